@@ -1,0 +1,22 @@
+# add_room(<name> FOLDERS <folder>... [EXCLUDE <regex>] [USES <room>...] [LIBRARIES <library>...])
+#
+# A room is an object library, so that the components it registers are never dropped by the linker.
+# Linking a room brings its objects and those of every room it uses.
+function(add_room name)
+  cmake_parse_arguments(ROOM "" "EXCLUDE" "FOLDERS;USES;LIBRARIES" ${ARGN})
+  list(TRANSFORM ROOM_FOLDERS APPEND "/*.cpp")
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${ROOM_FOLDERS})
+  if(ROOM_EXCLUDE)
+    list(FILTER sources EXCLUDE REGEX "${ROOM_EXCLUDE}")
+  endif()
+  if(NOT sources)
+    add_library(${name} INTERFACE)
+    target_link_libraries(${name} INTERFACE ${ROOM_USES})
+    return()
+  endif()
+  add_library(${name} OBJECT ${sources})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+  target_sources(${name} INTERFACE $<TARGET_OBJECTS:${name}>)
+  target_link_libraries(${name} PUBLIC ${ROOM_USES} PRIVATE ${ROOM_LIBRARIES})
+  set_target_properties(${name} PROPERTIES OPTIMIZE_DEPENDENCIES ON)
+endfunction()
