@@ -1,0 +1,11 @@
+#pragma once
+
+#include "content/core/source.h"
+#include "content/core/zip_writer.h"
+
+namespace tovin::tool {
+
+// The pictures of an npm icon set as SVG documents, by icon name, less the skin-tone variants.
+FileSet ReadEmoji(const Path& iconSet);
+
+}  // namespace tovin::tool
