@@ -1,0 +1,96 @@
+#include "content/letters/letter_sheet.h"
+
+#include <fmt/core.h>
+#include <librsvg/rsvg.h>
+
+#include <memory>
+
+#include "content/letters/drawing.h"
+#include "content/letters/tracing_files.h"
+
+namespace tovin::tool {
+namespace {
+
+constexpr int kCell = 560;
+constexpr double kZoom = 0.6;
+constexpr float kNumberAlong = 34;
+constexpr std::array<std::string_view, 5> kStrokeColours{"#F0475A", "#2090E0", "#3E9E2C", "#E88F00",
+                                                         "#8A52DC"};
+
+using Svg = std::unique_ptr<RsvgHandle, decltype(&g_object_unref)>;
+
+Svg Load(const std::string& body, int width, int height) {
+  const std::string text = fmt::format(
+      R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 {} {}">{}</svg>)", width, height, body);
+  Svg svg(rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(text.data()), text.size(), nullptr),
+          g_object_unref);
+  if (!svg) throw std::runtime_error("the sheet cannot be drawn");
+  return svg;
+}
+
+// The font's letter, made as tall as the traced one.
+std::string PrintedForm(const Letter& letter) {
+  const std::string text =
+      fmt::format(R"(<text font-family="Andika, Noto Sans Devanagari, sans-serif" font-size="500">{}</text>)",
+                  letter.name);
+  const RsvgRectangle cell{0, 0, kCell, kCell};
+  RsvgRectangle print{};
+  rsvg_handle_get_geometry_for_layer(Load("<g id=\"print\">" + text + "</g>", kCell, kCell).get(), "#print",
+                                     &cell, &print, nullptr, nullptr);
+  if (print.height <= 0) return "";
+  const Rect ink = letter.Ink();
+  return fmt::format(
+      R"svg(<g opacity=".3" transform="translate({} {}) scale({}) translate({} {})">{}</g>)svg",
+      ink.Centre().x, ink.Centre().y, ink.size.y / print.height, -print.x - print.width / 2,
+      -print.y - print.height / 2, text);
+}
+
+std::string Guide(const Letter& letter, size_t index) {
+  const Stroke& stroke = letter.strokes[index];
+  const std::vector<Vec2> dots = GuideDots(stroke, letter.pen);
+  std::string svg = fmt::format(R"(<g fill="{}">)", kStrokeColours[index % kStrokeColours.size()]);
+  for (const Vec2 dot : dots) svg += fmt::format(R"(<circle cx="{}" cy="{}" r="5"/>)", dot.x, dot.y);
+  if (!dots.empty()) {
+    svg += fmt::format(R"svg(<path d="M4 0L-26 14V-14Z" transform="translate({} {}) rotate({})"/>)svg",
+                       dots.back().x, dots.back().y, (stroke.back() - dots.back()).Angle());
+  }
+  const Vec2 badge = PointAlong(stroke, kNumberAlong);
+  return svg + fmt::format(R"(<circle cx="{0}" cy="{1}" r="17"/><text x="{0}" y="{1}" dy="10" fill="white" )"
+                           R"(font-family="Andika" font-weight="bold" font-size="28" text-anchor="middle">)"
+                           "{2}</text></g>",
+                           badge.x, badge.y, index + 1);
+}
+
+std::string Cell(const Letter& letter) {
+  std::string svg;
+  for (const float height : letter.lines) {
+    if (height < 0 || height > letter.Ink().Max().y) continue;
+    svg += fmt::format(R"(<path d="M0 {}h{}" stroke="#BFE0F5" stroke-width="3"/>)", height,
+                       letter.Ink().Max().x);
+  }
+  svg += PrintedForm(letter);
+  svg += R"(<g stroke="#FFC94D" opacity=".55">)" + SvgStrokes(letter, letter.strokes) + "</g>";
+  for (size_t index = 0; index < letter.strokes.size(); ++index) svg += Guide(letter, index);
+  return svg;
+}
+
+}  // namespace
+
+std::string LetterSheet(const std::vector<Letter>& letters) {
+  const int count = std::ssize(letters);
+  const int columns = std::max(1, int(std::ceil(std::sqrt(count * 1.3))));
+  const int width = columns * kCell, height = (count + columns - 1) / columns * kCell;
+  std::string body = R"(<rect width="100%" height="100%" fill="white"/>)";
+  for (int index = 0; index < count; ++index) {
+    const FramedLetter framed = Frame(letters[index]);
+    body += fmt::format(R"svg(<g transform="translate({} {})">{}</g>)svg",
+                        index % columns * kCell + (kCell - framed.width) / 2,
+                        index / columns * kCell + (kCell - framed.height) / 2, Cell(framed.letter));
+  }
+  const RsvgRectangle page{0, 0, width * kZoom, height * kZoom};
+  return DrawPng(int(page.width), int(page.height), [&](cairo_t* pen) {
+    rsvg_handle_render_document(Load(body, width, height).get(), pen, &page, nullptr);
+  });
+}
+
+}  // namespace tovin::tool

@@ -1,0 +1,12 @@
+// A proof sheet for whoever writes strokes.
+#pragma once
+
+#include "content/letters/stroke_file.h"
+
+namespace tovin::tool {
+
+// A PNG of the letters as the game has them, each over its printed form, with its guide dots and with a
+// numbered arrow along each stroke.
+std::string LetterSheet(const std::vector<Letter>& letters);
+
+}  // namespace tovin::tool

@@ -1,0 +1,27 @@
+// Draws the proof sheet of a language's strokes. See docs/content.md.
+#include <fmt/core.h>
+
+#include <algorithm>
+
+#include "content/letters/letter_sheet.h"
+
+int main(int argc, char** argv) {
+  using namespace tovin::tool;
+  if (argc < 3) {
+    fmt::print(stderr, "usage: letter_sheet <language folder> <sheet.png> [capital | small | <letter>]...\n");
+    return 2;
+  }
+  try {
+    std::vector<Letter> letters = ReadLetters(canonical(Path(argv[1])));
+    const std::vector<std::string> wanted(argv + 3, argv + argc);
+    std::erase_if(letters, [&wanted](const Letter& letter) {
+      return !wanted.empty() &&
+             std::ranges::count(wanted, letter.list) + std::ranges::count(wanted, letter.name) == 0;
+    });
+    if (letters.empty()) throw SourceError({argv[1]}, "has strokes for no such letter");
+    WriteFile(absolute(Path(argv[2])), LetterSheet(letters));
+  } catch (const std::exception& error) {
+    fmt::print(stderr, "{}\n", error.what());
+    return 1;
+  }
+}

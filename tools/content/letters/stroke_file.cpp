@@ -1,0 +1,133 @@
+#include "content/letters/stroke_file.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+
+#include "engine/core/strings.h"
+
+namespace tovin::tool {
+namespace {
+
+constexpr std::string_view kFileName = "strokes.txt";
+constexpr std::string_view kMarkList = "mark";
+constexpr float kShortestStroke = 40;
+constexpr float kThinnestPen = 20;
+
+// Reads files one after another, so that a later one can use the shapes of an earlier one.
+class Reader {
+ public:
+  std::vector<Letter> Read(const Path& file) {
+    if (!exists(file)) return {};
+    first_ = shapes_.size();
+    style_ = {};
+    for (const Line& line : ReadLines(file)) {
+      Words words(line);
+      line.indented ? ReadStrokes(words) : ReadHeading(words, line.place);
+      words.ExpectEnd();
+    }
+    std::vector<Letter> letters(shapes_.begin() + first_, shapes_.end());
+    for (const Letter& letter : letters) {
+      if (letter.strokes.empty()) throw SourceError(letter.place, letter.name + " has no strokes");
+    }
+    std::erase_if(letters, [](const Letter& letter) { return letter.list == kMarkList; });
+    return letters;
+  }
+
+ private:
+  void ReadHeading(Words& words, const Place& place) {
+    const std::string word = words.Take("a heading");
+    if (word == "pen") {
+      style_.pen = words.Number();
+    } else if (word == "lines") {
+      for (float& height : style_.lines) height = words.Number();
+    } else if (word == "capital" || word == "small" || word == kMarkList) {
+      Begin({word, words.Take("a name"), place, {}, style_.pen, style_.lines}, words);
+    } else {
+      words.Fail(fmt::format("expected pen, lines, capital, small or mark, not '{}'", word));
+    }
+  }
+
+  void Begin(Letter letter, const Words& words) {
+    if (letter.pen < kThinnestPen || letter.lines[2] <= letter.lines[0]) {
+      words.Fail(fmt::format("set 'pen' (at least {}) and 'lines' before the first letter", kThinnestPen));
+    }
+    if (letter.name.empty() || letter.name.find_first_of("_/\\.<>&") != std::string::npos) {
+      words.Fail("a name may hold none of _ / \\ . < > &");
+    }
+    const auto same = [&letter](const Letter& other) {
+      return other.list == letter.list && EqualsIgnoringCase(other.name, letter.name);
+    };
+    if (std::any_of(shapes_.begin() + first_, shapes_.end(), same))
+      words.Fail(letter.name + " is here twice");
+    shapes_.push_back(std::move(letter));
+  }
+
+  void ReadStrokes(Words& words) {
+    if (shapes_.size() == first_) words.Fail("a stroke belongs under a letter");
+    const std::vector<Stroke> strokes = words.Accept("use")   ? ReadUse(words)
+                                        : words.Accept("tap") ? std::vector<Stroke>{Stroke{words.Point()}}
+                                                              : std::vector<Stroke>{ReadStrokePath(words)};
+    for (const Stroke& stroke : strokes) {
+      if (stroke.size() > 1 && LengthOf(stroke) < kShortestStroke)
+        words.Fail("too short to trace: make it a tap");
+      shapes_.back().strokes.push_back(stroke);
+    }
+  }
+
+  std::vector<Stroke> ReadUse(Words& words) const {
+    const std::string name = words.Take("a letter or a mark");
+    const auto found = std::find_if(shapes_.rbegin() + 1, shapes_.rend(),
+                                    [&name](const Letter& shape) { return shape.name == name; });
+    if (found == shapes_.rend())
+      words.Fail(fmt::format("no letter or mark '{}' comes before this line", name));
+    const Vec2 scale = words.Accept("scale") ? words.Point() : Vec2(1, 1);
+    const Vec2 shift = words.Accept("at") ? words.Point() : Vec2();
+    return found->Transformed(Matrix::Of(shift, 0, scale)).strokes;
+  }
+
+  std::vector<Letter> shapes_;
+  size_t first_ = 0;
+  Letter style_;
+};
+
+}  // namespace
+
+Rect Letter::Ink() const {
+  Vec2 low = strokes[0][0], high = low;
+  for (const Stroke& stroke : strokes) {
+    const float reach = WidthOf(stroke) / 2;
+    for (const Vec2 point : stroke) {
+      low = {std::min(low.x, point.x - reach), std::min(low.y, point.y - reach)};
+      high = {std::max(high.x, point.x + reach), std::max(high.y, point.y + reach)};
+    }
+  }
+  return {low, high - low};
+}
+
+Letter Letter::Transformed(const Matrix& matrix) const {
+  Letter moved = *this;
+  for (Stroke& stroke : moved.strokes) {
+    for (Vec2& point : stroke) point = matrix.Point(point);
+  }
+  for (float& height : moved.lines) height = matrix.Point({0, height}).y;
+  moved.pen *= matrix.yAxis.Length();
+  return moved;
+}
+
+std::vector<Letter> ReadLetters(const Path& languageFolder) {
+  Reader reader;
+  if (languageFolder.filename() != "en") reader.Read(languageFolder.parent_path() / "en" / kFileName);
+  return reader.Read(languageFolder / kFileName);
+}
+
+std::vector<Letter> ReadAllLetters(const Path& languagesFolder) {
+  std::vector<Letter> letters;
+  for (const Path& file : FilesBelow(languagesFolder)) {
+    if (file.filename() == kFileName)
+      std::ranges::move(ReadLetters(file.parent_path()), back_inserter(letters));
+  }
+  return letters;
+}
+
+}  // namespace tovin::tool
