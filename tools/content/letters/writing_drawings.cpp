@@ -12,7 +12,7 @@ namespace {
 
 // The screen lowers a pair with a tail by 30 pixels: half of a tail's 150 units, at this scale.
 constexpr float kScale = 0.4f;
-constexpr float kLetterGap = 40;
+constexpr float kLetterGap = 56;
 constexpr float kMargin = 2;
 constexpr std::string_view kInk = "#3B2A4A";
 
