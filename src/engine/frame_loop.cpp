@@ -1,0 +1,33 @@
+#include "engine/frame_loop.h"
+
+#include "engine/core/clock.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/scheduler.h"
+
+namespace tovin {
+
+void StepFrame(const std::function<void()>& draw) {
+  Clock::Advance();
+  Scene::FinishLoading();
+
+  Scene::RunFirstFrames();
+  Scene::RunPhase(Phase::Frame);
+  Scene::RunPhase(Phase::Animate);
+  scheduler::ResumeRoutines();
+  scheduler::MakeDueCalls();
+
+  // What was made during this frame sets itself up before it is first seen.
+  Scene::RunFirstFrames();
+  Scene::RunPhase(Phase::LateFrame);
+  Scene::RunPhase(Phase::Layout);
+  if (draw) Guarded("drawing", draw);
+  scheduler::ResumeRoutinesAtFrameEnd();
+  Scene::FreeDestroyed();
+}
+
+void ResetEngine() {
+  Scene::Discard();
+  ResetRunState();
+}
+
+}  // namespace tovin
