@@ -13,14 +13,16 @@ std::vector<std::string> Library::Matching(std::string_view prefix, std::string_
   const std::string start = ToLower(prefix);
   const std::string end = ToLower(suffix);
   std::vector<std::string> paths = List();
-  std::erase_if(paths, [&](const std::string& path) { return !path.starts_with(start) || !path.ends_with(end); });
+  std::erase_if(paths,
+                [&](const std::string& path) { return !path.starts_with(start) || !path.ends_with(end); });
   return paths;
 }
 
 FolderLibrary::FolderLibrary(std::string folder) : folder_(std::move(folder)) {
   if (!folder_.ends_with('/')) folder_ += '/';
   std::error_code error;
-  for (fs::recursive_directory_iterator entry(folder_, error), end; !error && entry != end; entry.increment(error)) {
+  for (fs::recursive_directory_iterator entry(folder_, error), end; !error && entry != end;
+       entry.increment(error)) {
     if (std::error_code ignored; !entry->is_regular_file(ignored)) continue;
     const std::string path = entry->path().native().substr(folder_.size());
     filesByLowerPath_.emplace(ToLower(path), path);

@@ -8,7 +8,9 @@ namespace tovin {
 
 void EventBase::AddListener(const Tracked& owner, MemberKey method, std::shared_ptr<void> callback) {
   std::erase_if(listeners_, [](const Listener& listener) { return !listener.owner.IsAlive(); });
-  const auto isSame = [&](const Listener& other) { return other.owner == owner.GetLife() && other.method == method; };
+  const auto isSame = [&](const Listener& other) {
+    return other.owner == owner.GetLife() && other.method == method;
+  };
   if (method != MemberKey() && std::ranges::any_of(listeners_, isSame)) return;
   listeners_.push_back({owner.GetLife(), method, std::move(callback)});
 }
@@ -32,7 +34,8 @@ bool EventBase::HasListeners() const {
 void EventBase::Dispatch(void (*call)(void*, void*), void* arguments) const {
   const std::vector<Listener> snapshot = listeners_;
   for (const Listener& listener : snapshot) {
-    if (listener.owner.IsAlive()) Guarded("event listener", [&] { call(listener.callback.get(), arguments); });
+    if (listener.owner.IsAlive())
+      Guarded("event listener", [&] { call(listener.callback.get(), arguments); });
   }
 }
 

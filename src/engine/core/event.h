@@ -50,7 +50,7 @@ class Event : public EventBase {
 
   // The method takes the event's arguments, or none. Adding it a second time changes nothing.
   template <class Owner, class Method>
-    requires std::is_member_function_pointer_v<Method>
+  requires std::is_member_function_pointer_v<Method>
   void Add(Owner* owner, Method method) {
     AddListener(*owner, method, std::make_shared<Callback>([owner, method]([[maybe_unused]] Args... args) {
       if constexpr (std::is_invocable_v<Method, Owner*, Args...>) {

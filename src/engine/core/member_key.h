@@ -11,8 +11,7 @@ class MemberKey {
  public:
   MemberKey() = default;
   template <class Member>
-    requires std::is_member_pointer_v<Member>
-  MemberKey(Member member) {
+  requires std::is_member_pointer_v<Member> MemberKey(Member member) {
     static_assert(sizeof member <= sizeof words_);
     std::memcpy(words_, &member, sizeof member);
   }

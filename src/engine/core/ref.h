@@ -73,8 +73,8 @@ class Ref {
   Ref(T* target) : target_(target), life_(target ? target->GetLife() : Life()) {}
   Ref(T& target) : Ref(&target) {}
   template <class U>
-    requires(!std::same_as<U, T> && std::convertible_to<U*, T*>)
-  Ref(const Ref<U>& other) : target_(other.life_.IsInMemory() ? other.target_ : nullptr), life_(other.life_) {}
+  requires(!std::same_as<U, T> && std::convertible_to<U*, T*>) Ref(const Ref<U>& other)
+      : target_(other.life_.IsInMemory() ? other.target_ : nullptr), life_(other.life_) {}
 
   explicit operator bool() const { return life_.IsAlive(); }
   // Null when none.

@@ -31,7 +31,8 @@ T& PerRun(T initial) {
     T value;
   };
   Slot* slot = new Slot{initial, initial};
-  AddRunState(slot, [](void* state) { static_cast<Slot*>(state)->value = static_cast<Slot*>(state)->initial; });
+  AddRunState(slot,
+              [](void* state) { static_cast<Slot*>(state)->value = static_cast<Slot*>(state)->initial; });
   return slot->value;
 }
 

@@ -60,7 +60,8 @@ void Component::StopRoutines() { scheduler::StopRoutines(*this, std::nullopt); }
 bool Component::IsRunning(MemberKey method) const { return scheduler::IsRoutineRunning(*this, method); }
 
 void Component::AddCall(MemberKey method, float delay, float period, std::function<void()> call) {
-  scheduler::AddCall(*this, method, delay, period == kOnce ? std::nullopt : std::optional(period), std::move(call));
+  scheduler::AddCall(*this, method, delay, period == kOnce ? std::nullopt : std::optional(period),
+                     std::move(call));
 }
 
 void Component::CancelCall(MemberKey method) { scheduler::CancelCalls(*this, method); }

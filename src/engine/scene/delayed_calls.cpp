@@ -19,7 +19,8 @@ auto& calls = PerRun<std::vector<Call>>();
 
 }  // namespace
 
-void AddCall(Component& owner, MemberKey key, float delay, std::optional<float> period, std::function<void()> call) {
+void AddCall(Component& owner, MemberKey key, float delay, std::optional<float> period,
+             std::function<void()> call) {
   calls.push_back({owner, key, Clock::FrameAfter(delay), period, std::move(call)});
 }
 
@@ -30,7 +31,8 @@ void CancelCalls(const Component& owner, std::optional<MemberKey> key) {
 }
 
 bool IsCallPending(const Component& owner, MemberKey key) {
-  return std::ranges::any_of(calls, [&](const Call& call) { return call.owner == &owner && call.key == key; });
+  return std::ranges::any_of(calls,
+                             [&](const Call& call) { return call.owner == &owner && call.key == key; });
 }
 
 void MakeDueCalls() {

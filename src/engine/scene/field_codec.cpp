@@ -37,7 +37,9 @@ float FieldCodec<float>::Parse(std::string_view text, const FieldContext&) {
   return Expect(ParseFloat(text), text, "a number");
 }
 
-std::string FieldCodec<std::string>::Parse(std::string_view text, const FieldContext&) { return std::string(text); }
+std::string FieldCodec<std::string>::Parse(std::string_view text, const FieldContext&) {
+  return std::string(text);
+}
 
 Vec2 FieldCodec<Vec2>::Parse(std::string_view text, const FieldContext&) {
   const size_t comma = text.find(',');

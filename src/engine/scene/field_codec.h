@@ -59,7 +59,7 @@ void RemapField(T& value, const CopyMap& map) {
 
 // By number; Schema::Choice gives the enumerators names.
 template <class T>
-  requires std::is_enum_v<T>
+requires std::is_enum_v<T>
 struct FieldCodec<T> {
   static T Parse(std::string_view text, const FieldContext& context) {
     return static_cast<T>(FieldCodec<int>::Parse(text, context));
@@ -94,7 +94,8 @@ template <class T>
 struct FieldCodec<std::vector<T>> {
   static std::vector<T> Parse(std::string_view text, const FieldContext& context) {
     std::vector<T> items;
-    for (const std::string& item : SplitList(text, std::same_as<T, Vec2> || Contains(text, ";") ? ';' : ',')) {
+    for (const std::string& item :
+         SplitList(text, std::same_as<T, Vec2> || Contains(text, ";") ? ';' : ',')) {
       if constexpr (requires { FieldCodec<T>::On(context.object); }) {
         if (item.ends_with("/*")) {
           const Object& parent = context.FindObject(item.substr(0, item.size() - 2));

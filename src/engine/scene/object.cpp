@@ -82,7 +82,8 @@ std::vector<Ref<Object>> Object::Children() const {
 
 int Object::SiblingIndex() const {
   const auto& siblings = parent_->children_;
-  return static_cast<int>(std::ranges::find(siblings, this, &std::unique_ptr<Object>::get) - siblings.begin());
+  return static_cast<int>(std::ranges::find(siblings, this, &std::unique_ptr<Object>::get) -
+                          siblings.begin());
 }
 
 void Object::SetSiblingIndex(int index) {

@@ -37,8 +37,8 @@ class Copier : public CopyMap {
 
  private:
   static void CopyPlacement(const Object& original, Object& copy) {
-    for (const auto member : {&Object::anchorMin, &Object::anchorMax, &Object::pivot, &Object::anchoredPosition,
-                              &Object::sizeDelta, &Object::scale, &Object::tilt}) {
+    for (const auto member : {&Object::anchorMin, &Object::anchorMax, &Object::pivot,
+                              &Object::anchoredPosition, &Object::sizeDelta, &Object::scale, &Object::tilt}) {
       copy.*member = original.*member;
     }
     copy.rotation = original.rotation;

@@ -17,7 +17,9 @@ Matrix Object::MatrixIn(const Rect& parent) const {
   return Matrix::Of(PositionIn(parent), rotation, scale * shortening);
 }
 
-Matrix Object::WorldMatrix() const { return parent_ ? parent_->WorldMatrix() * MatrixIn(ParentRect()) : Matrix(); }
+Matrix Object::WorldMatrix() const {
+  return parent_ ? parent_->WorldMatrix() * MatrixIn(ParentRect()) : Matrix();
+}
 
 void Object::KeepPlacement(Vec2 worldPosition, Vec2 size, const Matrix& oldParentToNew) {
   SetSize(size);

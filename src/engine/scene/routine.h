@@ -34,9 +34,8 @@ class [[nodiscard]] Routine {
   struct promise_type {
     promise_type() = default;
     // A method's routine may run on another host; it must still end when its own `this` is destroyed.
-    template <class Self, class... Args>
-      requires std::derived_from<std::remove_cvref_t<Self>, Tracked>
-    explicit promise_type(Self&& self, Args&&...) : owner(self.GetLife()) {}
+    template <class... Args>
+    explicit promise_type(const Tracked& self, Args&&...) : owner(self.GetLife()) {}
 
     Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
     std::suspend_always initial_suspend() noexcept { return {}; }

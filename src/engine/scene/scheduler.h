@@ -20,7 +20,8 @@ void ResumeRoutines();
 void ResumeRoutinesAtFrameEnd();
 void DiscardRoutines();
 
-void AddCall(Component& owner, MemberKey key, float delay, std::optional<float> period, std::function<void()> call);
+void AddCall(Component& owner, MemberKey key, float delay, std::optional<float> period,
+             std::function<void()> call);
 void CancelCalls(const Component& owner, std::optional<MemberKey> key);
 bool IsCallPending(const Component& owner, MemberKey key);
 void MakeDueCalls();

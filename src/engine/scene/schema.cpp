@@ -38,7 +38,8 @@ Schema& Schema::AddHandler(const char* name, MemberKey method, decltype(HandlerI
   return *this;
 }
 
-void Schema::Set(void* owner, std::string_view name, std::string_view text, const FieldContext& context) const {
+void Schema::Set(void* owner, std::string_view name, std::string_view text,
+                 const FieldContext& context) const {
   const auto field = std::ranges::find(fields_, name, &FieldInfo::name);
   if (field == fields_.end() || !field->parse) throw Fault("no such field");
   void* value = field->locate(owner, field->member);

@@ -53,7 +53,9 @@ class Schema {
   template <class C, class Record>
   Schema& List(const char* element, std::vector<Record> C::*member) {
     FieldInfo& field = AddField(element, member, &Locate<C, std::vector<Record>>, &CopyRecords<Record>);
-    field.append = [](void* list) -> void* { return &static_cast<std::vector<Record>*>(list)->emplace_back(); };
+    field.append = [](void* list) -> void* {
+      return &static_cast<std::vector<Record>*>(list)->emplace_back();
+    };
     field.itemSchema = &Of<Record>;
     return *this;
   }
@@ -61,14 +63,15 @@ class Schema {
   // The method takes nothing or one parameter (see HandlerCall). A routine is started.
   template <class C, class Result, class... Param>
   Schema& Handler(const char* name, Result (C::*method)(Param...)) {
-    return AddHandler(name, method, [](Component& target, MemberKey key, [[maybe_unused]] const HandlerCall& call) {
-      const auto typed = key.As<Result (C::*)(Param...)>();
-      if constexpr (std::same_as<Result, Routine>) {
-        target.Start(typed, Argument<std::remove_cvref_t<Param>>(call)...);
-      } else {
-        (static_cast<C&>(target).*typed)(Argument<std::remove_cvref_t<Param>>(call)...);
-      }
-    });
+    return AddHandler(name, method,
+                      [](Component& target, MemberKey key, [[maybe_unused]] const HandlerCall& call) {
+                        const auto typed = key.As<Result (C::*)(Param...)>();
+                        if constexpr (std::same_as<Result, Routine>) {
+                          target.Start(typed, Argument<std::remove_cvref_t<Param>>(call)...);
+                        } else {
+                          (static_cast<C&>(target).*typed)(Argument<std::remove_cvref_t<Param>>(call)...);
+                        }
+                      });
   }
 
   // These two throw Fault for an unknown name or a bad value.
@@ -109,7 +112,8 @@ class Schema {
       if (call.argument) return FieldCodec<T>::Parse(*call.argument, call.context);
     }
     if (call.valueType == typeid(T)) return *static_cast<const T*>(call.value);
-    if constexpr (requires { FieldCodec<T>::On(call.context.object); }) return FieldCodec<T>::On(call.context.object);
+    if constexpr (requires { FieldCodec<T>::On(call.context.object); })
+      return FieldCodec<T>::On(call.context.object);
     throw Fault("the handler needs an argument");
   }
 

@@ -7,7 +7,8 @@
 namespace tovin {
 namespace {
 
-std::pair<Component*, const HandlerInfo*> FindHandler(Object& from, const Object& upTo, std::string_view name) {
+std::pair<Component*, const HandlerInfo*> FindHandler(Object& from, const Object& upTo,
+                                                      std::string_view name) {
   for (Object* object = &from; object; object = object == &upTo ? nullptr : object->ParentPointer()) {
     for (const auto& component : object->Components()) {
       const ComponentType* type = ComponentType::Of(*component);

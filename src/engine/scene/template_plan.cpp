@@ -21,7 +21,9 @@ constexpr std::string_view kObjectAttributes[] = {"name",  "at",       "size", "
                                                   "scale", "rotation", "tilt", "active"};
 constexpr std::string_view kDirectives[] = {"is", "if", "before"};
 
-[[noreturn]] void Fail(const std::string& place, const std::string& problem) { throw Fault(place + ": " + problem); }
+[[noreturn]] void Fail(const std::string& place, const std::string& problem) {
+  throw Fault(place + ": " + problem);
+}
 
 bool IsAmong(const auto& names, std::string_view name) { return std::ranges::count(names, name) > 0; }
 
@@ -66,9 +68,11 @@ class Source {
 std::string Substitute(const TemplateAttribute& attribute, const Variables& variables) {
   std::string result;
   std::string_view rest = attribute.value;
-  for (size_t open, close; (close = rest.find('}', open = rest.find('{'))) != rest.npos; rest.remove_prefix(close + 1)) {
+  for (size_t open, close; (close = rest.find('}', open = rest.find('{'))) != rest.npos;
+       rest.remove_prefix(close + 1)) {
     const std::string name(rest.substr(open + 1, close - open - 1));
-    if (!variables.contains(name)) Fail(attribute.place, fmt::format("{}: no parameter \"{}\"", attribute.name, name));
+    if (!variables.contains(name))
+      Fail(attribute.place, fmt::format("{}: no parameter \"{}\"", attribute.name, name));
     result.append(rest.substr(0, open)).append(variables.at(name));
   }
   return result.append(rest);
@@ -194,7 +198,8 @@ class Planner {
   void Overlay(ObjectPlan& plan, const TemplateElement& element, int depth) const {
     for (const TemplateAttribute& attribute : element.attributes) {
       if (IsAmong(kObjectAttributes, attribute.name)) plan.own.Set(attribute);
-      if (IsParameter(attribute) && !element.Find("is")) Fail(attribute.place, attribute.name + ": no such attribute");
+      if (IsParameter(attribute) && !element.Find("is"))
+        Fail(attribute.place, attribute.name + ": no such attribute");
     }
     const size_t inheritedComponents = plan.own.children.size();
     std::vector<std::string> inheritedChildren;
@@ -216,9 +221,10 @@ class Planner {
   static std::vector<ObjectPlan>::iterator ChildNamed(ObjectPlan& plan, const TemplateElement& element,
                                                       std::string_view attribute) {
     const std::string name = element.Value(attribute);
-    const auto found =
-        std::ranges::find_if(plan.children, [&](const ObjectPlan& child) { return child.own.Value("name") == name; });
-    if (found == plan.children.end()) Fail(element.place, fmt::format("{}: no sibling \"{}\"", attribute, name));
+    const auto found = std::ranges::find_if(
+        plan.children, [&](const ObjectPlan& child) { return child.own.Value("name") == name; });
+    if (found == plan.children.end())
+      Fail(element.place, fmt::format("{}: no sibling \"{}\"", attribute, name));
     return found;
   }
 

@@ -16,14 +16,22 @@ struct NamedAnchor {
 };
 
 constexpr NamedAnchor kNamedAnchors[] = {
-    {"centre", {0.5f, 0.5f}},         {"left", {0, 0.5f}},
-    {"right", {1, 0.5f}},             {"top", {0.5f, 1}},
-    {"bottom", {0.5f, 0}},            {"top-left", {0, 1}},
-    {"top-right", {1, 1}},            {"bottom-left", {0, 0}},
-    {"bottom-right", {1, 0}},         {"fill", {0, 0}, {1, 1}},
-    {"fill-x", {0, 0.5f}, {1, 0.5f}}, {"fill-y", {0.5f, 0}, {0.5f, 1}},
-    {"fill-top", {0, 1}, {1, 1}},     {"fill-bottom", {0, 0}, {1, 0}},
-    {"fill-left", {0, 0}, {0, 1}},    {"fill-right", {1, 0}, {1, 1}},
+    {"centre", {0.5f, 0.5f}},
+    {"left", {0, 0.5f}},
+    {"right", {1, 0.5f}},
+    {"top", {0.5f, 1}},
+    {"bottom", {0.5f, 0}},
+    {"top-left", {0, 1}},
+    {"top-right", {1, 1}},
+    {"bottom-left", {0, 0}},
+    {"bottom-right", {1, 0}},
+    {"fill", {0, 0}, {1, 1}},
+    {"fill-x", {0, 0.5f}, {1, 0.5f}},
+    {"fill-y", {0.5f, 0}, {0.5f, 1}},
+    {"fill-top", {0, 1}, {1, 1}},
+    {"fill-bottom", {0, 0}, {1, 0}},
+    {"fill-left", {0, 0}, {0, 1}},
+    {"fill-right", {1, 0}, {1, 1}},
 };
 
 NamedAnchor ParseAnchor(std::string_view text, const FieldContext& context) {
@@ -87,7 +95,8 @@ class Builder {
         ReportFault(fmt::format("{}: no component \"{}\"", element.place, element.tag));
       }
     }
-    for (const ObjectPlan& child : plan.children) BuildTree(child, Object::Create(child.own.Value("name"), object));
+    for (const ObjectPlan& child : plan.children)
+      BuildTree(child, Object::Create(child.own.Value("name"), object));
   }
 
   void SetFields() const {
@@ -104,8 +113,8 @@ class Builder {
   };
 
   // `component` is null for a record.
-  static void SetFieldsOf(void* owner, Component* component, const Schema& schema, const TemplateElement& element,
-                          const FieldContext& context) {
+  static void SetFieldsOf(void* owner, Component* component, const Schema& schema,
+                          const TemplateElement& element, const FieldContext& context) {
     for (const TemplateAttribute& attribute : element.attributes) {
       Attempt(attribute.place, element.tag, attribute.name, [&] {
         if (component && attribute.name == "enabled") {
