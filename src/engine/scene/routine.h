@@ -34,8 +34,11 @@ class [[nodiscard]] Routine {
   struct promise_type {
     promise_type() = default;
     // A method's routine may run on another host; it must still end when its own `this` is destroyed.
-    template <class... Args>
-    explicit promise_type(const Tracked& self, Args&&...) : owner(self.GetLife()) {}
+    // g++ 12 passes `*this` so oddly that only this exact form sees its type.
+    template <class Self, class... Args>
+    explicit promise_type(Self& self, Args&...) {
+      if constexpr (std::is_base_of_v<Tracked, std::remove_cvref_t<Self>>) owner = self.GetLife();
+    }
 
     Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
     std::suspend_always initial_suspend() noexcept { return {}; }
