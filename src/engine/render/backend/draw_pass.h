@@ -1,0 +1,61 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/core/geometry.h"
+
+namespace tovin {
+
+struct TextureData;
+
+// In pixels of the target, with a premultiplied colour.
+struct PackedVertex {
+  Vec2 position;
+  Vec2 uv;
+  uint32_t colour;
+};
+
+enum class Shading { Flat, Textured, Grey, Silhouette };
+
+// Where drawing may land.
+struct DrawClip {
+  // Whole pixels.
+  Rect box;
+  // The mask sheet whose coverage multiplies all that is drawn, or -1.
+  int sheet = -1;
+
+  bool operator==(const DrawClip&) const = default;
+};
+
+// Triangles that can be drawn in one call.
+struct DrawBatch {
+  std::shared_ptr<TextureData> texture;
+  Shading shading = Shading::Flat;
+  bool repeats = false;
+  // Needs no blending.
+  bool opaque = false;
+  DrawClip clip;
+  uint32_t firstIndex = 0;
+};
+
+// All that is to be drawn into one target, recorded without touching the graphics card.
+class DrawPass {
+ public:
+  void Clear() {
+    vertices.clear();
+    indices.clear();
+    batches.clear();
+  }
+
+  // All that can be drawn on.
+  Rect area;
+  // Applies to what is recorded next.
+  DrawClip clip;
+  std::vector<PackedVertex> vertices;
+  std::vector<uint32_t> indices;
+  std::vector<DrawBatch> batches;
+};
+
+}  // namespace tovin

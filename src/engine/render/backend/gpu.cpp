@@ -1,0 +1,204 @@
+#include "engine/render/backend/gpu.h"
+
+#include <GLES3/gl3.h>
+#include <SDL.h>
+
+#include <cstddef>
+#include <string>
+
+#include "engine/core/fault.h"
+#include "engine/render/backend/texture_data.h"
+
+namespace tovin {
+namespace {
+
+constexpr char kVertexShader[] = R"(#version 300 es
+layout(location = 0) in vec2 position;
+layout(location = 1) in vec2 vertexUv;
+layout(location = 2) in vec4 vertexColour;
+uniform vec2 pixelToClip;
+out vec2 uv;
+out vec4 colour;
+void main() {
+  uv = vertexUv;
+  colour = vertexColour;
+  gl_Position = vec4(position * pixelToClip - 1.0, 0.0, 1.0);
+})";
+
+// One small program for each case: a software renderer pays for every branch at every pixel.
+std::string FragmentShader(Shading shading, bool masked) {
+  constexpr const char* kShades[] = {
+      "result = colour;",
+      "result = texture(picture, uv) * colour;",
+      "vec4 t = texture(picture, uv); result = vec4(vec3(dot(t.rgb, vec3(0.299, 0.587, 0.114))), t.a) * "
+      "colour;",
+      "result = texture(picture, uv).a * colour;",
+  };
+  return std::string(R"(#version 300 es
+precision highp float;
+uniform highp sampler2D picture;
+uniform highp sampler2D sheet;
+in vec2 uv;
+in vec4 colour;
+out vec4 result;
+void main() {)") +
+         kShades[static_cast<int>(shading)] +
+         (masked ? "result *= texelFetch(sheet, ivec2(gl_FragCoord.xy), 0).r;}" : "}");
+}
+
+void Attach(GLuint program, GLenum kind, const char* source) {
+  const GLuint shader = glCreateShader(kind);
+  glShaderSource(shader, 1, &source, nullptr);
+  glCompileShader(shader);
+  glAttachShader(program, shader);
+  glDeleteShader(shader);
+}
+
+GLuint Link(Shading shading, bool masked) {
+  const GLuint program = glCreateProgram();
+  Attach(program, GL_VERTEX_SHADER, kVertexShader);
+  Attach(program, GL_FRAGMENT_SHADER, FragmentShader(shading, masked).c_str());
+  glLinkProgram(program);
+  GLint linked = GL_FALSE;
+  glGetProgramiv(program, GL_LINK_STATUS, &linked);
+  if (!linked) {
+    char reason[512] = {};
+    glGetProgramInfoLog(program, sizeof reason, nullptr, reason);
+    ReportFault(std::string("The graphics driver rejected a shader: ") + reason);
+  }
+  return program;
+}
+
+bool MakeHiddenContext() {
+  if (!SDL_WasInit(SDL_INIT_VIDEO)) {
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+  }
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+  SDL_Window* window = SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+  return window && SDL_GL_CreateContext(window);
+}
+
+void Scissor(const Rect& box) { glScissor(box.min.x, box.min.y, box.size.x, box.size.y); }
+
+void Clear(const Rect& box, Colour colour) {
+  Scissor(box);
+  glClearColor(colour.r * colour.a, colour.g * colour.a, colour.b * colour.a, colour.a);
+  glClear(GL_COLOR_BUFFER_BIT);
+}
+
+void DescribeAttribute(GLuint index, GLint count, GLenum type, size_t offset) {
+  glEnableVertexAttribArray(index);
+  glVertexAttribPointer(index, count, type, type != GL_FLOAT, sizeof(PackedVertex),
+                        reinterpret_cast<const void*>(offset));
+}
+
+}  // namespace
+
+Gpu* Gpu::Get() {
+  if (!SDL_GL_GetCurrentContext() && !MakeHiddenContext()) {
+    ReportFault(std::string("Cannot start OpenGL ES 3: ") + SDL_GetError());
+    return nullptr;
+  }
+  static Gpu gpu;
+  return &gpu;
+}
+
+Gpu::Gpu() {
+  glGenBuffers(2, buffers_);
+  glBindBuffer(GL_ARRAY_BUFFER, buffers_[0]);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers_[1]);
+  DescribeAttribute(0, 2, GL_FLOAT, offsetof(PackedVertex, position));
+  DescribeAttribute(1, 2, GL_FLOAT, offsetof(PackedVertex, uv));
+  DescribeAttribute(2, 4, GL_UNSIGNED_BYTE, offsetof(PackedVertex, colour));
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  glEnable(GL_SCISSOR_TEST);
+  glDisable(GL_DITHER);
+}
+
+int Gpu::Draw(Target target, Vec2 size, Colour background, std::span<const DrawPass> sheets,
+              const DrawPass& main) {
+  TextureData::FreeDead();
+  glViewport(0, 0, size.x, size.y);
+  int calls = 0;
+  if (sheets_.size() < sheets.size()) sheets_.resize(sheets.size());
+  for (size_t i = 0; i < sheets.size(); ++i) {
+    DrawInto(sheets_[i], size, true);
+    Clear({{}, size}, palette::kClear);
+    calls += Play(sheets[i], size);
+  }
+  if (target == Target::Hidden) {
+    DrawInto(hidden_, size, false);
+  } else {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  }
+  if (main.area.size != size) Clear({{}, size}, palette::kBlack);
+  Clear(main.area, background);
+  return calls + Play(main, size);
+}
+
+Bitmap Gpu::ReadHidden() {
+  Bitmap bitmap(hidden_.size.x, hidden_.size.y);
+  glBindFramebuffer(GL_FRAMEBUFFER, hidden_.framebuffer);
+  glReadPixels(0, 0, bitmap.Width(), bitmap.Height(), GL_RGBA, GL_UNSIGNED_BYTE, bitmap.Pixels().data());
+  return bitmap;
+}
+
+void Gpu::Finish() { glFinish(); }
+
+void Gpu::DrawInto(Surface& surface, Vec2 size, bool coverageOnly) {
+  if (!surface.framebuffer) {
+    glGenFramebuffers(1, &surface.framebuffer);
+    glGenTextures(1, &surface.texture);
+  }
+  glBindFramebuffer(GL_FRAMEBUFFER, surface.framebuffer);
+  if (surface.size == size) return;
+  surface.size = size;
+  glBindTexture(GL_TEXTURE_2D, surface.texture);
+  glTexImage2D(GL_TEXTURE_2D, 0, coverageOnly ? GL_R8 : GL_RGBA8, size.x, size.y, 0,
+               coverageOnly ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, surface.texture, 0);
+}
+
+void Gpu::Use(Shading shading, bool masked, Vec2 size) {
+  Program& program = programs_[static_cast<int>(shading) * 2 + masked];
+  if (!program.handle) {
+    program.handle = Link(shading, masked);
+    program.pixelToClip = glGetUniformLocation(program.handle, "pixelToClip");
+    glUseProgram(program.handle);
+    glUniform1i(glGetUniformLocation(program.handle, "sheet"), 1);
+  }
+  glUseProgram(program.handle);
+  glUniform2f(program.pixelToClip, 2 / size.x, 2 / size.y);
+}
+
+int Gpu::Play(const DrawPass& pass, Vec2 size) {
+  glBufferData(GL_ARRAY_BUFFER, pass.vertices.size() * sizeof(PackedVertex), pass.vertices.data(),
+               GL_STREAM_DRAW);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, pass.indices.size() * sizeof(uint32_t), pass.indices.data(),
+               GL_STREAM_DRAW);
+  for (size_t i = 0; i < pass.batches.size(); ++i) {
+    const DrawBatch& batch = pass.batches[i];
+    const bool masked = batch.clip.sheet >= 0;
+    Use(batch.shading, masked, size);
+    if (masked) {
+      glActiveTexture(GL_TEXTURE1);
+      glBindTexture(GL_TEXTURE_2D, sheets_[batch.clip.sheet].texture);
+      glActiveTexture(GL_TEXTURE0);
+    }
+    if (batch.texture) batch.texture->Bind(batch.repeats);
+    (batch.opaque ? glDisable : glEnable)(GL_BLEND);
+    Scissor(batch.clip.box);
+    const size_t end = i + 1 < pass.batches.size() ? pass.batches[i + 1].firstIndex : pass.indices.size();
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(end - batch.firstIndex), GL_UNSIGNED_INT,
+                   reinterpret_cast<const void*>(batch.firstIndex * sizeof(uint32_t)));
+  }
+  return static_cast<int>(pass.batches.size());
+}
+
+}  // namespace tovin

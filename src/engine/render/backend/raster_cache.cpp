@@ -1,0 +1,167 @@
+#include "engine/render/backend/raster_cache.h"
+
+#include <algorithm>
+
+#include "engine/core/run.h"
+#include "engine/render/svg.h"
+
+namespace tovin {
+namespace {
+
+constexpr int kPageSide = 1024;
+constexpr int kLargestShared = 256;
+constexpr float kSmallestSide = 8;
+constexpr float kLargestSide = 4096;
+// At the reference size; a larger display gets more.
+constexpr size_t kBudgetBytes = size_t{64} << 20;
+// A raster serves from half its size, below which filtering skips pixels, to a little over it.
+constexpr float kMostEnlarged = 1.08f;
+constexpr float kMostReduced = 2.05f;
+// Above this many pixels, too large a raster costs too much.
+constexpr float kLargeArea = 400 * 400;
+
+bool Serves(float have, float need) { return need <= have * kMostEnlarged && have <= need * kMostReduced; }
+
+float Limited(float side) { return side > kSmallestSide ? std::min(side, kLargestSide) : kSmallestSide; }
+
+// The first of rest * 2^(n / stepsPerOctave) that is large enough.
+float Rung(float need, float rest, float stepsPerOctave) {
+  const float step = std::ceil(std::log2(need / rest / 1.02f) * stepsPerOctave);
+  return std::round(Limited(rest * std::exp2(step / stepsPerOctave)));
+}
+
+size_t BytesOf(const RasterPage& page) { return sizeof(Rgba) * page.texture->width * page.texture->height; }
+
+void Survey(const Bitmap& bitmap, Raster& raster) {
+  const int width = bitmap.Width(), height = bitmap.Height();
+  int left = width, right = -1, bottom = height, top = -1;
+  int lowestAlpha = 255;
+  int edges[4] = {};
+  for (int y = 0; y < height; ++y) {
+    const Rgba* row = &bitmap.At(0, y);
+    int inked = 0;
+    for (int x = 0; x < width; ++x) {
+      lowestAlpha &= row[x].a;
+      if (row[x].a == 0) continue;
+      ++inked;
+      left = std::min(left, x);
+      right = std::max(right, x);
+    }
+    if (inked == 0) continue;
+    bottom = std::min(bottom, y);
+    top = y;
+    edges[0] += row[0].a != 0;
+    edges[1] += row[width - 1].a != 0;
+    if (y == 0) edges[2] = inked;
+    if (y == height - 1) edges[3] = inked;
+  }
+  raster.opaque = lowestAlpha == 255;
+  raster.solidEdge = std::max(edges[0], edges[1]) * 2 > height || std::max(edges[2], edges[3]) * 2 > width;
+  if (right < 0) return;
+  raster.inked = {Vec2(left - 1, bottom - 1) / raster.pixels,
+                  Vec2(right - left + 3, top - bottom + 3) / raster.pixels};
+}
+
+bool Shelve(RasterPage& page, TextureData::Patch& patch) {
+  auto shelf = std::ranges::find_if(page.shelves, [&](const RasterPage::Shelf& s) {
+    return s.height >= patch.height && s.height <= patch.height * 3 / 2 + 8 &&
+           s.used + patch.width <= kPageSide;
+  });
+  if (shelf == page.shelves.end()) {
+    const int y = page.shelves.empty() ? 0 : page.shelves.back().y + page.shelves.back().height;
+    if (y + patch.height > kPageSide) return false;
+    shelf = page.shelves.insert(shelf, {y, patch.height, 0});
+  }
+  patch.x = shelf->used;
+  patch.y = shelf->y;
+  shelf->used += patch.width;
+  return true;
+}
+
+}  // namespace
+
+RasterCache& RasterCache::Shared() {
+  // What is cached decides which raster is shown, so a run that is to repeat exactly starts without any.
+  static RasterCache& cache = PerRun<RasterCache>();
+  return cache;
+}
+
+void RasterCache::BeginFrame(float restScale) {
+  restScale_ = restScale;
+  rasterised_ = 0;
+  ++frame_;
+}
+
+const Raster& RasterCache::Get(VectorPicture& picture, Vec2 pixels, bool repeats) {
+  pixels = {Limited(pixels.x), Limited(pixels.y)};
+  std::erase_if(picture.rasters, [](const Raster& raster) { return raster.page.expired(); });
+  const auto misfit = [&](const Raster& raster) { return (raster.pixels - pixels).Length(); };
+  Raster* best = nullptr;
+  for (Raster& raster : picture.rasters) {
+    if (!Serves(raster.pixels.x, pixels.x) || !Serves(raster.pixels.y, pixels.y)) continue;
+    if (repeats && raster.hasMargin) continue;
+    if (!best || misfit(raster) < misfit(*best)) best = &raster;
+  }
+  if (!best) best = &picture.rasters.emplace_back(Make(picture, SizeFor(picture, pixels), repeats));
+  best->lastFrame = best->page.lock()->lastFrame = frame_;
+  return *best;
+}
+
+Vec2 RasterCache::SizeFor(const VectorPicture& picture, Vec2 pixels) const {
+  const Vec2 rest = picture.area.size * restScale_;
+  // What was on show at another size a frame ago is being scaled: stride, so as to rasterise seldom.
+  const bool scaling = std::ranges::any_of(
+      picture.rasters, [&](const Raster& raster) { return raster.lastFrame == frame_ - 1; });
+  const bool large = pixels.x * pixels.y > kLargeArea;
+  const float steps = large ? (scaling ? 2 : 8) : (scaling ? 1 : 3);
+  return {Rung(pixels.x, rest.x, steps), Rung(pixels.y, rest.y, steps)};
+}
+
+Raster RasterCache::Make(const VectorPicture& picture, Vec2 pixels, bool repeats) {
+  ++rasterised_;
+  const int width = static_cast<int>(pixels.x), height = static_cast<int>(pixels.y);
+  Bitmap bitmap = picture.drawing->RenderPremultiplied(picture.area, width, height);
+  Raster raster{.pixels = pixels, .hasMargin = !repeats && std::max(width, height) <= kLargestShared};
+  Survey(bitmap, raster);
+  const int margin = raster.hasMargin;
+  if (margin) bitmap = bitmap.Cropped(-1, -1, width + 2, height + 2);
+  const uint8_t* bytes = &bitmap.At(0, 0).r;
+  TextureData::Patch patch{
+      0, 0, bitmap.Width(), bitmap.Height(), {bytes, bytes + bitmap.Pixels().size() * sizeof(Rgba)}};
+  const std::shared_ptr<RasterPage> page = Reserve(patch, raster.hasMargin);
+  const Vec2 pageSize(page->texture->width, page->texture->height);
+  raster.page = page;
+  raster.place = {Vec2(patch.x + margin, patch.y + margin) / pageSize, pixels / pageSize};
+  page->texture->patches.push_back(std::move(patch));
+  return raster;
+}
+
+std::shared_ptr<RasterPage> RasterCache::Reserve(TextureData::Patch& patch, bool shared) {
+  for (const auto& page : pages_) {
+    if (shared && page->shared && Shelve(*page, patch)) return page;
+  }
+  const auto& page = pages_.emplace_back(std::make_shared<RasterPage>());
+  page->shared = shared;
+  page->texture = std::make_shared<TextureData>();
+  page->texture->width = shared ? kPageSide : patch.width;
+  page->texture->height = shared ? kPageSide : patch.height;
+  if (shared) Shelve(*page, patch);
+  return page;
+}
+
+void RasterCache::EndFrame() {
+  const auto budget = static_cast<size_t>(kBudgetBytes * std::clamp(restScale_ * restScale_, 1.f, 4.f));
+  while (Bytes() > budget) {
+    const auto oldest = std::ranges::min_element(pages_, {}, &RasterPage::lastFrame);
+    if ((*oldest)->lastFrame == frame_) return;
+    pages_.erase(oldest);
+  }
+}
+
+size_t RasterCache::Bytes() const {
+  size_t bytes = 0;
+  for (const auto& page : pages_) bytes += BytesOf(*page);
+  return bytes;
+}
+
+}  // namespace tovin

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <vector>
+
+#include "engine/core/geometry.h"
+#include "engine/render/backend/texture_data.h"
+
+namespace tovin {
+
+class Svg;
+
+// A texture that holds one large raster or rows of small ones.
+struct RasterPage {
+  struct Shelf {
+    int y, height, used;
+  };
+
+  std::shared_ptr<TextureData> texture;
+  std::vector<Shelf> shelves;
+  bool shared = false;
+  long lastFrame = 0;
+};
+
+// A drawing's pixels at one size.
+struct Raster {
+  // Expires when the cache needs the memory.
+  std::weak_ptr<RasterPage> page;
+  Vec2 pixels;
+  // Where it lies in the page, in the page's texture coordinates.
+  Rect place;
+  // Beyond this, in the picture's own texture coordinates, there is nothing to draw.
+  Rect inked;
+  // It shares its page, and so has a clear margin of one pixel.
+  bool hasMargin = false;
+  // Most of some edge is inked, so that it may have to meet a neighbour without a seam.
+  bool solidEdge = false;
+  bool opaque = false;
+  long lastFrame = 0;
+};
+
+// An area of a drawing with the rasters made of it so far.
+struct VectorPicture {
+  std::shared_ptr<Svg> drawing;
+  Rect area;
+  std::vector<Raster> rasters;
+};
+
+// Rasterises drawings when they are shown and keeps the results within a memory bound.
+class RasterCache {
+ public:
+  static RasterCache& Shared();
+
+  // `restScale` is the pixels a canvas unit covers: a picture at its native size is rasterised exactly.
+  void BeginFrame(float restScale);
+  // A raster of at least about `pixels`; one that `repeats` has a page to itself. Valid until the next call.
+  const Raster& Get(VectorPicture& picture, Vec2 pixels, bool repeats);
+  // Drops the pages that have gone unused longest until the rest fit.
+  void EndFrame();
+
+  size_t Bytes() const;
+  int RasterisedThisFrame() const { return rasterised_; }
+
+ private:
+  Vec2 SizeFor(const VectorPicture& picture, Vec2 pixels) const;
+  Raster Make(const VectorPicture& picture, Vec2 pixels, bool repeats);
+  std::shared_ptr<RasterPage> Reserve(TextureData::Patch& patch, bool shared);
+
+  std::vector<std::shared_ptr<RasterPage>> pages_;
+  float restScale_ = 1;
+  long frame_ = 0;
+  int rasterised_ = 0;
+};
+
+}  // namespace tovin

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/render/texture.h"
+
+namespace tovin {
+
+// What stands behind a Texture: the pixels that wait for upload, and the card's copy once there is one.
+struct TextureData {
+  // Bytes in the card's format for a part of the texture.
+  struct Patch {
+    int x, y, width, height;
+    std::vector<uint8_t> bytes;
+  };
+
+  TextureData() = default;
+  TextureData(const TextureData&) = delete;
+  ~TextureData();
+
+  // Brings the card's copy up to date and binds it to the active unit.
+  void Bind(bool repeating);
+  // Frees the copies of textures that have died. Needs the context, which a destructor cannot count on.
+  static void FreeDead();
+
+  int width = 0;
+  int height = 0;
+  bool alphaOnly = false;
+  Filter filter = Filter::Bilinear;
+  bool repeats = false;
+  // Empty for a texture that is only ever patched.
+  Bitmap pixels;
+  bool pixelsChanged = false;
+  std::vector<Patch> patches;
+
+ private:
+  void Create();
+  void UploadPixels();
+
+  unsigned handle_ = 0;
+  int appliedSampling_ = -1;
+};
+
+}  // namespace tovin

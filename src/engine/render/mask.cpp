@@ -1,0 +1,14 @@
+#include "engine/render/mask.h"
+
+#include "engine/scene/schema.h"
+
+namespace tovin {
+
+TOVIN_COMPONENT(Mask);
+TOVIN_COMPONENT(RectMask);
+
+void Mask::Describe(Schema& schema) { schema.Field("showGraphic", &Mask::showGraphic); }
+
+void RectMask::Describe(Schema& schema) { schema.Field("margin", &RectMask::margin); }
+
+}  // namespace tovin

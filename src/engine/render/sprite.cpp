@@ -1,0 +1,162 @@
+#include "engine/render/sprite.h"
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+
+#include "engine/assets/library.h"
+#include "engine/render/backend/sprite_data.h"
+#include "engine/render/svg.h"
+#include "engine/scene/field_codec.h"
+
+namespace tovin {
+namespace {
+
+// Keeps an element's anti-aliased edge off the edge of its raster.
+constexpr Vec2 kElementMargin{1, 1};
+
+const std::string kNoName;
+
+void SetPath(SpriteData& data, std::string path) {
+  data.name = path.substr(path.rfind('/') + 1);
+  data.path = std::move(path);
+}
+
+Border BorderOf(const Svg& drawing, std::string_view name) {
+  const std::string text = drawing.Attribute("data-border");
+  std::vector<float> sides;
+  for (const std::string& side : SplitList(text)) sides.push_back(ParseFloat(side).value_or(-1));
+  if (sides.empty()) return {};
+  if (sides.size() == 1) sides.assign(4, float{sides[0]});
+  if (sides.size() == 4 && std::ranges::min(sides) >= 0 && sides[0] + sides[2] <= drawing.Size().x &&
+      sides[1] + sides[3] <= drawing.Size().y) {
+    return {sides[0], sides[1], sides[2], sides[3]};
+  }
+  ReportFault(fmt::format("The picture \"{}\" has a bad data-border, \"{}\"", name, text));
+  return {};
+}
+
+bool LooksLikeXml(std::string_view bytes) {
+  return Trim(bytes.substr(0, 64)).starts_with('<') || bytes.starts_with("\xEF\xBB\xBF");
+}
+
+// Gives what `make` made the last time it succeeded for this key.
+template <class Make>
+Sprite Cached(const Library& library, const std::string& key, Make make) {
+  std::shared_ptr<void>& slot = library.CacheSlot(key);
+  if (slot) return *static_cast<Sprite*>(slot.get());
+  const Sprite sprite = make();
+  if (sprite) slot = std::make_shared<Sprite>(sprite);
+  return sprite;
+}
+
+Sprite ElementOf(const Sprite& whole, std::string_view id, std::string name) {
+  const std::shared_ptr<Svg> element = whole.Drawing() ? whole.Drawing()->Extract(id) : nullptr;
+  if (!element) return {};
+  Sprite sprite(element, std::move(name));
+  sprite.Data()->centred = false;
+  sprite.Data()->border = {};
+  sprite.Data()->vector->area = element->Bounds().value_or(Rect()).Grown(kElementMargin);
+  return sprite;
+}
+
+Sprite ReadResource(const Library& library, std::string_view name) {
+  const std::optional<Resource> file = FindResource(library, "art", name, {".svg", ".png", ".jpg"});
+  if (!file) return {};
+  // Shared among spellings and among the packs that fall back on a built-in picture.
+  const Sprite sprite = Cached(*file->library, ToLower(file->path), [&] {
+    Sprite read = Sprite::FromBytes(file->Read(), std::string(name));
+    if (!read)
+      ReportFault(fmt::format("The picture \"{}\" in {} is malformed", file->path, file->library->Name()));
+    return read;
+  });
+  return sprite.Path() == name ? sprite : sprite.Renamed(std::string(name));
+}
+
+}  // namespace
+
+Sprite::Sprite(const Texture& texture, std::string name) {
+  if (!texture) return;
+  data_ = std::make_shared<SpriteData>();
+  data_->texture = texture;
+  SetPath(*data_, std::move(name));
+}
+
+Sprite::Sprite(std::shared_ptr<Svg> drawing, std::string name) {
+  if (!drawing) return;
+  data_ = std::make_shared<SpriteData>();
+  data_->border = drawing->Size() == Vec2() ? Border() : BorderOf(*drawing, name);
+  data_->vector = std::make_shared<VectorPicture>(drawing, Rect{{}, drawing->Size()});
+  SetPath(*data_, std::move(name));
+}
+
+Sprite Sprite::Load(std::string_view name) { return Load(Resources(), name); }
+
+Sprite Sprite::Load(const Library& library, std::string_view name) {
+  Sprite sprite = Find(library, name);
+  if (!sprite) ReportFault(fmt::format("There is no picture \"{}\"", name));
+  return sprite;
+}
+
+Sprite Sprite::Find(std::string_view name) { return Find(Resources(), name); }
+
+Sprite Sprite::Find(const Library& library, std::string_view name) {
+  return Cached(library, std::string("sprite:").append(name), [&] {
+    const size_t hash = name.find('#');
+    if (hash == name.npos) return ReadResource(library, name);
+    return ElementOf(Find(library, name.substr(0, hash)), name.substr(hash + 1), std::string(name));
+  });
+}
+
+Sprite Sprite::FromBytes(std::string bytes, std::string name) {
+  if (LooksLikeXml(bytes)) return Sprite(Svg::Parse(std::move(bytes), name), name);
+  std::optional<Bitmap> bitmap = Bitmap::Decode(bytes, name);
+  return bitmap ? Sprite(Texture(std::move(*bitmap), Filter::Mipmapped), std::move(name)) : Sprite();
+}
+
+Sprite Sprite::FromFile(const std::string& path) {
+  std::ostringstream bytes;
+  if (!(bytes << std::ifstream(path, std::ios::binary).rdbuf())) {
+    LogError("Cannot read the picture \"{}\": it is missing or empty", path);
+    return {};
+  }
+  Sprite sprite = FromBytes(std::move(bytes).str(), path);
+  if (sprite) sprite.data_->name = sprite.Name().substr(0, sprite.Name().rfind('.'));
+  return sprite;
+}
+
+const std::string& Sprite::Name() const { return data_ ? data_->name : kNoName; }
+
+const std::string& Sprite::Path() const { return data_ ? data_->path : kNoName; }
+
+Rect Sprite::Bounds() const {
+  if (!data_) return {};
+  if (!data_->centred) return data_->vector->area;
+  const Vec2 size = data_->vector ? data_->vector->area.size : data_->texture.Size();
+  return {-size / 2, size};
+}
+
+Border Sprite::NineSlice() const { return data_ ? data_->border : Border(); }
+
+Sprite Sprite::Renamed(std::string name) const {
+  Sprite copy;
+  if (!data_) return copy;
+  copy.data_ = std::make_shared<SpriteData>(*data_);
+  SetPath(*copy.data_, std::move(name));
+  return copy;
+}
+
+std::shared_ptr<Svg> Sprite::Drawing() const {
+  return data_ && data_->vector ? data_->vector->drawing : nullptr;
+}
+
+Texture Sprite::Pixels() const { return data_ ? data_->texture : Texture(); }
+
+Sprite FieldCodec<Sprite>::Parse(std::string_view text, const FieldContext& context) {
+  if (text.empty()) return {};
+  Sprite sprite = Sprite::Find(context.library, text);
+  if (!sprite) throw Fault(fmt::format("there is no picture \"{}\"", text));
+  return sprite;
+}
+
+}  // namespace tovin
