@@ -1,0 +1,152 @@
+#include "platform/files.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+
+#include "engine/core/log.h"
+#include "engine/core/strings.h"
+#include "platform/descriptor.h"
+
+namespace tovin {
+namespace {
+
+namespace fs = std::filesystem;
+
+// File systems allow 255 bytes; the rest is for endings such as ".xml.damaged2".
+constexpr size_t kLongestSafeName = 230;
+constexpr const char* kUnfinishedEnding = ".unfinished";
+
+const FailingWrites* failingWrites = nullptr;
+
+fs::file_type TypeOf(const fs::path& path) {
+  std::error_code error;
+  return fs::status(path, error).type();
+}
+
+bool IsTaken(const std::string& path) {
+  std::error_code error;
+  return fs::exists(fs::symlink_status(path, error));
+}
+
+std::vector<std::string> List(const std::string& folder, fs::file_type type, std::string_view ending) {
+  std::vector<std::string> names;
+  std::error_code error;
+  for (fs::directory_iterator entry(folder, error), end; entry != end; entry.increment(error)) {
+    std::string name = entry->path().filename();
+    if (name.ends_with(ending) && !name.ends_with(kUnfinishedEnding) && TypeOf(entry->path()) == type) {
+      names.push_back(std::move(name));
+    }
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+// Returns why it failed, or null.
+const char* WriteThenRename(const std::string& unfinished, const std::string& path, std::string_view bytes) {
+  const auto allowed = [&](WriteStep step) {
+    if (!FailingWrites::Hits(step, path)) return true;
+    errno = ENOSPC;
+    return false;
+  };
+  if (!allowed(WriteStep::Create)) return std::strerror(errno);
+  const Descriptor file(unfinished, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW);
+  const bool done = file && allowed(WriteStep::Write) && file.WriteAll(bytes) && allowed(WriteStep::Flush) &&
+                    fdatasync(file.Number()) == 0 && allowed(WriteStep::Rename) &&
+                    std::rename(unfinished.c_str(), path.c_str()) == 0;
+  return done ? nullptr : std::strerror(errno);
+}
+
+}  // namespace
+
+std::string JoinPath(std::string_view folder, std::string_view name) {
+  std::string path(folder);
+  if (!path.empty() && !path.ends_with('/')) path += '/';
+  return path.append(name);
+}
+
+std::string FileNameOf(std::string_view path) { return fs::path(path).filename(); }
+std::string FolderOf(std::string_view path) { return fs::path(path).parent_path(); }
+
+bool IsSafeFileName(std::string_view name) {
+  const auto unsafe = [](char32_t c) { return c == '/' || c == '\\' || c < ' ' || (c >= 0x7F && c <= 0x9F); };
+  return name.size() <= kLongestSafeName && name.find_first_not_of(". ") != name.npos &&
+         std::ranges::none_of(ToCodePoints(name), unsafe);
+}
+
+bool FileExists(const std::string& path) { return TypeOf(path) == fs::file_type::regular; }
+bool FolderExists(const std::string& path) { return TypeOf(path) == fs::file_type::directory; }
+
+std::vector<std::string> ListFiles(const std::string& folder, std::string_view ending) {
+  return List(folder, fs::file_type::regular, ending);
+}
+
+std::vector<std::string> ListFolders(const std::string& folder) {
+  return List(folder, fs::file_type::directory, "");
+}
+
+std::optional<std::string> ReadFile(const std::string& path) {
+  const Descriptor file(path, O_RDONLY);
+  std::string bytes;
+  if (file && file.ReadAll(bytes)) return bytes;
+  if (errno != ENOENT) LogError("Cannot read {}: {}", path, std::strerror(errno));
+  return std::nullopt;
+}
+
+bool WriteFile(const std::string& path, std::string_view bytes) {
+  const std::string folder = FolderOf(path);
+  if (!folder.empty() && !MakeFolder(folder)) return false;
+  const std::string unfinished = path + kUnfinishedEnding;
+  const char* problem = WriteThenRename(unfinished, path, bytes);
+  if (!problem) return true;
+  LogError("Cannot write {}: {}", path, problem);
+  unlink(unfinished.c_str());
+  return false;
+}
+
+bool MakeFolder(const std::string& path) {
+  std::error_code error;
+  fs::create_directories(path, error);
+  if (error) LogError("Cannot make the folder {}: {}", path, error.message());
+  return !error;
+}
+
+bool RemovePath(const std::string& path) {
+  std::error_code error;
+  fs::remove_all(path, error);
+  if (error) LogError("Cannot remove {}: {}", path, error.message());
+  return !error;
+}
+
+bool RenamePath(const std::string& from, const std::string& to) {
+  std::error_code error = std::make_error_code(std::errc::file_exists);
+  if (!IsTaken(to)) fs::rename(from, to, error);
+  if (error) LogError("Cannot move {} to {}: {}", from, to, error.message());
+  return !error;
+}
+
+std::string SetAside(const std::string& path) {
+  std::string kept = path + ".damaged";
+  for (int number = 2; IsTaken(kept); ++number) kept = path + ".damaged" + std::to_string(number);
+  if (!RenamePath(path, kept)) return "";
+  LogWarning("{} is damaged and has been kept as {}", path, FileNameOf(kept));
+  return kept;
+}
+
+FailingWrites::FailingWrites(WriteStep step, std::string pathEnding)
+    : step_(step), pathEnding_(std::move(pathEnding)), outer_(std::exchange(failingWrites, this)) {}
+
+FailingWrites::~FailingWrites() { failingWrites = outer_; }
+
+bool FailingWrites::Hits(WriteStep step, std::string_view path) {
+  for (const FailingWrites* failing = failingWrites; failing; failing = failing->outer_) {
+    if (failing->step_ == step && path.ends_with(failing->pathEnding_)) return true;
+  }
+  return false;
+}
+
+}  // namespace tovin

@@ -1,0 +1,59 @@
+// Files and folders. Nothing here throws: a failure is logged with its path and reported by the result.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tovin {
+
+std::string JoinPath(std::string_view folder, std::string_view name);
+std::string FileNameOf(std::string_view path);
+std::string FolderOf(std::string_view path);
+
+// True if `name` can only ever mean one file directly inside a folder: it is not blank, not only dots, holds
+// no slash, backslash or control character, and leaves room for an ending. Test all outside input with it.
+bool IsSafeFileName(std::string_view name);
+
+bool FileExists(const std::string& path);
+bool FolderExists(const std::string& path);
+// Names, not paths, in byte order. A missing folder has none.
+std::vector<std::string> ListFiles(const std::string& folder, std::string_view ending = "");
+std::vector<std::string> ListFolders(const std::string& folder);
+
+// Nothing, and no log line, if the file is missing.
+std::optional<std::string> ReadFile(const std::string& path);
+// The one way to save. Whatever happens, even a power cut, `path` holds all of the old bytes or all of the
+// new ones. Makes the folders it needs.
+bool WriteFile(const std::string& path, std::string_view bytes);
+
+bool MakeFolder(const std::string& path);
+// Removes a file, or a folder with all that is in it. True if nothing is there afterwards.
+bool RemovePath(const std::string& path);
+// Moves a file or folder, but never over something else.
+bool RenamePath(const std::string& from, const std::string& to);
+// Keeps a corrupt file as "<path>.damaged", "<path>.damaged2"... Returns the new path, or "" on failure.
+std::string SetAside(const std::string& path);
+
+enum class WriteStep { Create, Write, Flush, Rename };
+inline constexpr WriteStep kWriteSteps[] = {WriteStep::Create, WriteStep::Write, WriteStep::Flush,
+                                            WriteStep::Rename};
+
+// For tests: while one lives, WriteFile fails at `step` for every path that ends in `pathEnding`.
+class FailingWrites {
+ public:
+  explicit FailingWrites(WriteStep step, std::string pathEnding = "");
+  ~FailingWrites();
+  FailingWrites(const FailingWrites&) = delete;
+  FailingWrites& operator=(const FailingWrites&) = delete;
+
+  static bool Hits(WriteStep step, std::string_view path);
+
+ private:
+  WriteStep step_;
+  std::string pathEnding_;
+  const FailingWrites* outer_;
+};
+
+}  // namespace tovin

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/descriptor.h"
+
+namespace tovin {
+
+// A log that cannot fill the disk: when it is full it becomes "<path>.old" and starts again.
+class LogFile {
+ public:
+  static constexpr size_t kDefaultLimit = 512 * 1024;
+
+  explicit LogFile(std::string path, size_t limitBytes = kDefaultLimit);
+  // Adds the time of day. A log that cannot be written is no reason to stop, so failures are ignored.
+  void Append(std::string_view line);
+
+ private:
+  void Open();
+
+  std::string path_;
+  size_t limit_;
+  size_t size_ = 0;
+  Descriptor file_;
+};
+
+}  // namespace tovin

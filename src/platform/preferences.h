@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace tovin {
+
+// The device-wide store of integers and strings. A key holds one or the other; asking for the other kind
+// gives the fallback. Each change is appended to the file at once, so it outlives a killed game without
+// waiting for the disk. Until Open is called the values live in memory only.
+class Preferences {
+ public:
+  static constexpr const char* kFileName = "playerprefs.dat";
+
+  static int GetInt(std::string_view key, int fallback = 0);
+  static std::string GetString(std::string_view key, std::string_view fallback = "");
+  static bool HasKey(std::string_view key);
+
+  static void SetInt(std::string_view key, int value);
+  static void SetString(std::string_view key, std::string_view value);
+  static void DeleteKey(std::string_view key);
+  static void DeleteAll();
+
+  // Rewrites the file compactly and waits for the disk, if anything changed. Done on pause and on quitting.
+  static void Save();
+
+  // A damaged file is set aside, and whatever can still be read from it is kept.
+  static void Open(const std::string& path);
+  // Saves, then forgets the file and every value.
+  static void Close();
+};
+
+}  // namespace tovin
