@@ -60,6 +60,17 @@ class Schema {
     return *this;
   }
 
+  // An attribute that sets other fields, through a component's method that takes its text. Copies keep those.
+  template <class C, void (C::*kSet)(std::string_view)>
+  Schema& Shorthand(const char* name) {
+    const auto locate = [](void* owner, MemberKey) { return owner; };
+    AddField(name, {}, locate, [](const void*, void*, const CopyMap&) {}).parse =
+        [](void* owner, std::string_view text, const FieldContext&) {
+          (static_cast<C*>(static_cast<Component*>(owner))->*kSet)(text);
+        };
+    return *this;
+  }
+
   // The method takes nothing or one parameter (see HandlerCall). A routine is started.
   template <class C, class Result, class... Param>
   Schema& Handler(const char* name, Result (C::*method)(Param...)) {
