@@ -2,7 +2,7 @@ find_package(PkgConfig REQUIRED)
 find_package(fmt REQUIRED)
 find_package(Threads REQUIRED)
 
-pkg_check_modules(Sdl REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_mixer)
+pkg_check_modules(Sdl REQUIRED IMPORTED_TARGET sdl2 SDL2_image)
 pkg_check_modules(Gles REQUIRED IMPORTED_TARGET glesv2)
 pkg_check_modules(Svg REQUIRED IMPORTED_TARGET librsvg-2.0 cairo)
 pkg_check_modules(Fonts REQUIRED IMPORTED_TARGET freetype2 harfbuzz fontconfig)

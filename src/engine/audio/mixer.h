@@ -1,0 +1,66 @@
+#pragma once
+
+#include <array>
+#include <atomic>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/opus_stream.h"
+
+namespace tovin {
+
+// The mixer works in blocks of about 5 ms. Every change of gain is spread over one, so that nothing clicks.
+inline constexpr int kBlockFrames = 256;
+using SoundBlock = std::array<float, kBlockFrames * kChannels>;
+
+// A clip on its way to the device. The game sets the public fields; the device's thread does the rest.
+class Voice {
+ public:
+  Voice(AudioClip clip, float position) : clip_(std::move(clip)), start_(position) {}
+
+  std::atomic<float> gain = 1;
+  std::atomic<bool> loop = false;
+  std::atomic<bool> paused = false;
+  std::atomic<bool> stopped = false;
+
+  // Adds its next block to `mix`. False once it has no more to play.
+  bool MixInto(SoundBlock& mix, float masterGain, bool allPaused);
+
+ private:
+  AudioClip clip_;
+  float start_;
+  std::optional<OpusStream> stream_;
+  float lastGain_ = 0;
+};
+
+// Adds the voices up, and turns the sum down just ahead of any peak that would clip.
+class Mixer {
+ public:
+  std::atomic<float> masterGain = 1;
+  std::atomic<bool> paused = false;
+
+  void Add(std::shared_ptr<Voice> voice);
+  // Interleaved stereo, of any length.
+  void Render(std::span<float> samples);
+
+ private:
+  SoundBlock MixVoices();
+  void NextBlock();
+
+  std::mutex arrivalsMutex_;
+  std::vector<std::shared_ptr<Voice>> arrivals_;
+  std::vector<std::shared_ptr<Voice>> voices_;
+  SoundBlock ahead_{};
+  SoundBlock ready_{};
+  size_t readyUsed_ = ready_.size();
+  float limiterGain_ = 1;
+};
+
+// Null while no sound device is open.
+Mixer* DeviceMixer();
+
+}  // namespace tovin
