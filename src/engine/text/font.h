@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace tovin {
+
+struct FieldContext;
+template <class T>
+struct FieldCodec;
+
+// A font family, or none, which draws in Andika. Whatever the family lacks comes from Andika and then from
+// Noto, so any font can show any script. A template gives the family: font="Noto Sans Arabic".
+class Font {
+ public:
+  Font() = default;
+  explicit Font(std::string_view family) : family_(family) {}
+
+  explicit operator bool() const { return !family_.empty(); }
+  bool operator==(const Font&) const = default;
+  const std::string& Name() const { return family_; }
+  bool IsInstalled() const;
+
+ private:
+  std::string family_;
+};
+
+template <>
+struct FieldCodec<Font> {
+  static Font Parse(std::string_view text, const FieldContext& context);
+};
+
+}  // namespace tovin

@@ -1,0 +1,92 @@
+#include "engine/text/glyph_atlas.h"
+
+#include <algorithm>
+
+namespace tovin {
+namespace {
+
+// Sizes go up in steps, so that a letter that swells is rasterised a few times, not in every frame.
+constexpr float kSizeStepsPerDoubling = 4;
+constexpr float kGrowthStepsPerDoubling = 8;
+constexpr float kSmallestSize = 8;
+constexpr float kLargestSize = 860;
+constexpr float kLeastGrowth = 1 / 256.f;
+constexpr float kMostGrowth = 0.5f;
+// Small glyphs seldom land on whole pixels; extra detail keeps them crisp there.
+constexpr float kSmallSize = 64;
+constexpr float kSmallOversampling = 1.45f;
+
+int SizeStep(float pixelsPerEm) {
+  const float wanted = std::max(pixelsPerEm, std::min(pixelsPerEm * kSmallOversampling, kSmallSize));
+  return std::ceil(std::log2(std::clamp(wanted, kSmallestSize, kLargestSize)) * kSizeStepsPerDoubling);
+}
+
+// 0 is no growth.
+int GrowthStep(float ems) {
+  if (!(ems > kLeastGrowth)) return 0;
+  return std::round(std::log2(std::min(ems, kMostGrowth) / kLeastGrowth) * kGrowthStepsPerDoubling);
+}
+
+}  // namespace
+
+const GlyphAtlas::Glyph& GlyphAtlas::Find(const Typeface& typeface, unsigned id, float pixelsPerEm,
+                                          float growEms) {
+  const int size = SizeStep(pixelsPerEm);
+  const int growth = GrowthStep(growEms);
+  const std::tuple key(&typeface, id, size, growth);
+  auto found = entries_.find(key);
+  if (found == entries_.end()) {
+    const float ems = growth ? kLeastGrowth * std::exp2(growth / kGrowthStepsPerDoubling) : 0;
+    found = entries_.emplace(key, Add(typeface, id, std::exp2(size / kSizeStepsPerDoubling), ems)).first;
+  }
+  const Entry& entry = found->second;
+  if (entry.glyph.page) pages_[entry.page].lastUse = ++uses_;
+  return entry.glyph;
+}
+
+GlyphAtlas::Entry GlyphAtlas::Add(const Typeface& typeface, unsigned id, float pixelsPerEm, float growEms) {
+  const GlyphImage image = typeface.Rasterise(id, pixelsPerEm, growEms * pixelsPerEm);
+  if (image.coverage.empty()) return {};
+  if (std::max(image.width, image.height) > kPageSide) return Add(typeface, id, pixelsPerEm * 0.7f, growEms);
+
+  std::optional<Vec2> corner;
+  size_t page = 0;
+  while (page < pages_.size() && !(corner = pages_[page].Reserve(image.width, image.height))) ++page;
+  if (!corner) {
+    page = EmptyPage();
+    corner = pages_[page].Reserve(image.width, image.height);
+  }
+  Texture& texture = pages_[page].texture;
+  texture.WriteAlpha(corner->x, corner->y, image.width, image.height, image.coverage.data());
+  const Vec2 size(image.width, image.height);
+  return {
+      {texture, {*corner / kPageSide, size / kPageSide}, {image.corner / pixelsPerEm, size / pixelsPerEm}},
+      page};
+}
+
+size_t GlyphAtlas::EmptyPage() {
+  if (pages_.size() < kMostPages) {
+    pages_.emplace_back();
+    return pages_.size() - 1;
+  }
+  // It gets a new texture, since quads that wait to be drawn may still use the old one.
+  const auto stalest = std::ranges::min_element(pages_, {}, &Page::lastUse);
+  std::erase_if(entries_, [&](const auto& entry) { return entry.second.glyph.page == stalest->texture; });
+  *stalest = Page();
+  return stalest - pages_.begin();
+}
+
+std::optional<Vec2> GlyphAtlas::Page::Reserve(int width, int height) {
+  auto shelf = std::ranges::find_if(shelves, [&](const Shelf& row) {
+    return height <= row.height && height * 2 >= row.height && row.used + width <= kPageSide;
+  });
+  if (shelf == shelves.end()) {
+    const int bottom = shelves.empty() ? 0 : shelves.back().bottom + shelves.back().height;
+    if (bottom + height > kPageSide) return {};
+    shelf = shelves.insert(shelves.end(), {bottom, std::min(height + height / 8, kPageSide - bottom)});
+  }
+  shelf->used += width;
+  return Vec2(shelf->used - width, shelf->bottom);
+}
+
+}  // namespace tovin

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <tuple>
+#include <vector>
+
+#include "engine/render/texture.h"
+#include "engine/text/typeface.h"
+
+namespace tovin {
+
+// Keeps the glyphs that have been drawn, each at about the size shown, on a bounded number of pages.
+class GlyphAtlas {
+ public:
+  static constexpr int kPageSide = 1024;
+  static constexpr size_t kMostPages = 12;
+
+  struct Glyph {
+    Texture page;  // None for a glyph with no ink.
+    Rect uv;
+    Rect rect;  // In ems from the pen.
+  };
+
+  // `growEms` fattens the glyph, for outlines. The result holds until the next call.
+  const Glyph& Find(const Typeface& typeface, unsigned id, float pixelsPerEm, float growEms = 0);
+  size_t PageCount() const { return pages_.size(); }
+
+ private:
+  struct Shelf {
+    int bottom = 0;
+    int height = 0;
+    int used = 0;
+  };
+  struct Page {
+    Texture texture = Texture::AlphaOnly(kPageSide, kPageSide);
+    std::vector<Shelf> shelves;
+    uint64_t lastUse = 0;
+
+    std::optional<Vec2> Reserve(int width, int height);
+  };
+  struct Entry {
+    Glyph glyph;
+    size_t page = 0;
+  };
+
+  Entry Add(const Typeface& typeface, unsigned id, float pixelsPerEm, float growEms);
+  size_t EmptyPage();
+
+  // By typeface, glyph, size step and growth step.
+  std::map<std::tuple<const Typeface*, unsigned, int, int>, Entry> entries_;
+  std::vector<Page> pages_;
+  uint64_t uses_ = 0;
+};
+
+}  // namespace tovin

@@ -1,0 +1,117 @@
+#include "engine/text/text.h"
+
+#include <algorithm>
+
+#include "engine/render/painter.h"
+#include "engine/scene/schema.h"
+#include "engine/text/glyph_atlas.h"
+#include "engine/text/text_layout.h"
+
+namespace tovin {
+namespace {
+
+constexpr struct NamedStyle {
+  std::string_view name;
+  float fontSize;
+  bool bold;
+} kStyles[] = {{"title", 56, true}, {"heading", 40, true},  {"label", 32, true},
+               {"body", 26, false}, {"caption", 20, false}, {"letter", 600, true}};
+
+// A schema takes members of the component itself, not of its plain base.
+template <class T>
+T Text::*Own(T TextFormat::*member) {
+  return member;
+}
+
+void DrawGlyph(Painter& painter, const PlacedGlyph& placed, float pixelsPerUnit, Colour colour, float grow) {
+  static GlyphAtlas& atlas = PerRun<GlyphAtlas>();
+  const float pixelsPerEm = placed.size * pixelsPerUnit;
+  if (!(pixelsPerEm > 0) || colour.a <= 0) return;
+  const GlyphAtlas::Glyph& glyph = atlas.Find(*placed.typeface, placed.id, pixelsPerEm, grow / placed.size);
+  if (!glyph.page) return;
+  painter.Draw(glyph.page, {placed.pen + glyph.rect.min * placed.size, glyph.rect.size * placed.size}, colour,
+               glyph.uv);
+}
+
+}  // namespace
+
+TOVIN_COMPONENT(Text);
+
+Font FieldCodec<Font>::Parse(std::string_view text, const FieldContext&) {
+  Font font(text);
+  if (font && !font.IsInstalled()) LogWarning("The font \"{}\" is not installed; others will stand in", text);
+  return font;
+}
+
+Text::Text() { colour = palette::kInk; }
+
+Text::~Text() = default;
+
+void Text::Describe(Schema& schema) {
+  Graphic::Describe(schema);
+  schema.Field("text", &Text::text)
+      .Field("id", &Text::id)
+      .Shorthand<Text, &Text::SetStyle>("style")
+      .Field("font", Own(&Text::font))
+      .Field("fontSize", Own(&Text::fontSize))
+      .Field("bold", Own(&Text::bold))
+      .Field("italic", Own(&Text::italic))
+      .Choice("align", Own(&Text::align),
+              {"top-left", "top", "top-right", "left", "centre", "right", "bottom-left", "bottom",
+               "bottom-right"})
+      .Field("lineSpacing", Own(&Text::lineSpacing))
+      .Field("wrap", Own(&Text::wrap))
+      .Field("truncate", Own(&Text::truncate))
+      .Field("bestFit", Own(&Text::bestFit))
+      .Field("minSize", Own(&Text::minSize))
+      .Field("maxSize", Own(&Text::maxSize))
+      .Field("richText", Own(&Text::richText))
+      .Field("centreLetter", Own(&Text::centreLetter));
+}
+
+void Text::SetStyle(std::string_view style) {
+  const NamedStyle* found = std::ranges::find(kStyles, style, &NamedStyle::name);
+  if (found == std::end(kStyles)) throw Fault(fmt::format("no text style \"{}\"", style));
+  fontSize = found->fontSize;
+  bold = found->bold;
+}
+
+Event<Text&>& Text::Created() {
+  static auto& created = PerRun<Event<Text&>>();
+  return created;
+}
+
+const TextLayout& Text::Layout() const {
+  const Rect box = Self().LocalRect();
+  if (!layout_ || !layout_->IsOf(text, *this)) {
+    layout_ = std::make_unique<TextLayout>(text, *this, box);
+  } else if (layout_->Box() != box) {
+    layout_->SetBox(box);
+  }
+  return *layout_;
+}
+
+float Text::PreferredWidth() const { return Layout().PreferredSize(0).x; }
+float Text::PreferredHeight(float width) const { return Layout().PreferredSize(width).y; }
+float Text::ShownFontSize() const { return Layout().FontSize(); }
+std::vector<size_t> Text::LineStarts() const { return Layout().LineStarts(); }
+Rect Text::CaretAt(size_t index) const { return Layout().CaretAt(index); }
+size_t Text::IndexAt(Vec2 localPoint) const { return Layout().IndexAt(localPoint); }
+bool Text::HasMissingGlyph() const { return Layout().HasMissingGlyph(); }
+bool Text::Overflows() const { return Layout().Overflows(); }
+
+void Text::Draw(Painter& painter) {
+  const float pixelsPerUnit = painter.PixelsPerUnit();
+  for (const PlacedGlyph& glyph : Layout().Glyphs()) {
+    const Colour shown = glyph.colour ? glyph.colour->WithAlpha(glyph.colour->a * colour.a) : colour;
+    DrawGlyph(painter, glyph, pixelsPerUnit, shown, 0);
+  }
+}
+
+void Text::DrawOutline(Painter& painter, Colour rim, Vec2 distance) {
+  const float pixelsPerUnit = painter.PixelsPerUnit();
+  const float width = std::max(std::abs(distance.x), std::abs(distance.y));
+  for (const PlacedGlyph& glyph : Layout().Glyphs()) DrawGlyph(painter, glyph, pixelsPerUnit, rim, width);
+}
+
+}  // namespace tovin
