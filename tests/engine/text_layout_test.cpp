@@ -34,7 +34,7 @@ TEST(TextLayout, ReportsWhereLinesStart) {
       {"one two three", "one two three", {0}},
       {"one two three", "one two", {0, 8}},
       {"a\n\nb", "wide", {0, 2, 3}},
-      {"<b>one</b> <color=coral>two</color>", "two", {0, 11}},
+      {"<b>one</b> <color=yellow>two</color>", "two", {0, 11}},
       {"мама мыла", "мамам", {0, 9}},
       {"สวัสดีครับ", "สวัสดีค", {0, 18}},
       {"mmmmm", "mm", {0, 2, 4}, true},

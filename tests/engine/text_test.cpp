@@ -1,5 +1,8 @@
 #include "engine/text/text.h"
 
+#include <algorithm>
+
+#include "engine/render/renderer.h"
 #include "support/scene_test.h"
 
 namespace tovin {
@@ -28,6 +31,20 @@ TEST_F(TextGraphic, LayoutFollowsEveryChangeEvenWhileInactive) {
   label.wrap = false;
   EXPECT_EQ(label.LineStarts().size(), 1u);
   EXPECT_LT(label.ShownFontSize(), label.fontSize);
+}
+
+TEST_F(TextGraphic, DrawsInsideItsOutlineAndTakesItAlongWhenItFades) {
+  Object& object =
+      Build("<object><Text text='l' style='letter'/><Outline colour='coral' distance='6'/></object>");
+  const Bitmap shown = Capture(object, 200, 200);
+  EXPECT_TRUE(shown.At(100, 100) == Rgba::Of(palette::kInk));
+  int rimPixels = 0;
+  for (int x = 0; x < shown.Width(); ++x) rimPixels += shown.At(x, 100) == Rgba::Of(palette::kCoral);
+  EXPECT_NEAR(rimPixels, 22, 3);
+
+  object.Get<Text>()->colour.a = 0;
+  EXPECT_TRUE(
+      std::ranges::all_of(Capture(object, 200, 200).Pixels(), [](Rgba pixel) { return pixel.a == 0; }));
 }
 
 TEST_F(TextGraphic, AListenerCanSupplyTheWords) {

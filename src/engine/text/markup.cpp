@@ -14,6 +14,13 @@ struct OpenTag {
   CharacterStyle style;
 };
 
+// Stored texts may use everyday names that the palette lacks.
+std::optional<Colour> ReadColour(std::string_view name) {
+  if (name == "yellow") return Colour::Hex(0xFFE14D);
+  if (name == "red") return Colour::Hex(0xE5394B);
+  return Colour::Parse(name);
+}
+
 // `tag` is in lower case, with its angle brackets.
 std::optional<OpenTag> ReadOpeningTag(std::string_view tag, CharacterStyle style, float fontSize) {
   const std::string_view inside = tag.substr(1, tag.size() - 2);
@@ -27,7 +34,7 @@ std::optional<OpenTag> ReadOpeningTag(std::string_view tag, CharacterStyle style
     style.scale = ParseFloat(value).value_or(0) / fontSize;
     if (!(style.scale > 0 && style.scale <= kLargestScale)) return {};
   } else if (name == "color") {
-    style.colour = Colour::Parse(value);
+    style.colour = ReadColour(value);
     if (!style.colour) return {};
   } else {
     return {};

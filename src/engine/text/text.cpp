@@ -110,6 +110,9 @@ void Text::Draw(Painter& painter) {
 
 void Text::DrawOutline(Painter& painter, Colour rim, Vec2 distance) {
   const float pixelsPerUnit = painter.PixelsPerUnit();
+  // The rim lies under the letters too, so it has to fade faster than they do.
+  const float fade = painter.tint.a * colour.a;
+  rim.a *= colour.a * fade * fade;
   const float width = std::max(std::abs(distance.x), std::abs(distance.y));
   for (const PlacedGlyph& glyph : Layout().Glyphs()) DrawGlyph(painter, glyph, pixelsPerUnit, rim, width);
 }
