@@ -19,9 +19,11 @@ void Graphic::Describe(Schema& schema) {
 void Graphic::DrawOutline(Painter& painter, Colour rim, Vec2 distance) {
   const float pixels = std::max(distance.x, distance.y) * painter.PixelsPerUnit();
   const int copies = pixels <= 3 ? 8 : pixels <= 8 ? 12 : 16;
-  // The copies pile up and lie under the graphic, so a fading rim has to fade faster than it.
-  const float fade = painter.tint.a * colour.a;
-  painter.tint = (rim * painter.tint).WithAlpha(rim.a * fade * fade * fade);
+  // The rim also lies under the graphic and would darken it, so it fades faster than the graphic does.
+  const float fade = Clamp01(painter.tint.a * colour.a);
+  const float opacity = Clamp01(rim.a) * fade * fade * fade;
+  // About half the copies pile up at any point of the rim.
+  painter.tint = (rim * painter.tint).WithAlpha(1 - std::pow(1 - opacity, 2.f / copies));
   painter.silhouette = true;
   for (int copy = 0; copy < copies; ++copy) {
     Painter shifted = painter;

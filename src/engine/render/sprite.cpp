@@ -12,9 +12,6 @@
 namespace tovin {
 namespace {
 
-// Keeps an element's anti-aliased edge off the edge of its raster.
-constexpr Vec2 kElementMargin{1, 1};
-
 const std::string kNoName;
 
 void SetPath(SpriteData& data, std::string path) {
@@ -55,8 +52,6 @@ Sprite ElementOf(const Sprite& whole, std::string_view id, std::string name) {
   if (!element) return {};
   Sprite sprite(element, std::move(name));
   sprite.Data()->centred = false;
-  sprite.Data()->border = {};
-  sprite.Data()->vector->area = element->Bounds().value_or(Rect()).Grown(kElementMargin);
   return sprite;
 }
 
@@ -85,8 +80,8 @@ Sprite::Sprite(const Texture& texture, std::string name) {
 Sprite::Sprite(std::shared_ptr<Svg> drawing, std::string name) {
   if (!drawing) return;
   data_ = std::make_shared<SpriteData>();
-  data_->border = drawing->Size() == Vec2() ? Border() : BorderOf(*drawing, name);
-  data_->vector = std::make_shared<VectorPicture>(drawing, Rect{{}, drawing->Size()});
+  data_->border = BorderOf(*drawing, name);
+  data_->vector = std::make_shared<VectorPicture>(drawing, drawing->Page());
   SetPath(*data_, std::move(name));
 }
 

@@ -9,11 +9,15 @@
 #include <sstream>
 #include <unordered_map>
 
+#include "engine/core/fault.h"
 #include "engine/core/log.h"
 #include "engine/core/strings.h"
 
 namespace tovin {
 namespace {
+
+// Keeps an element's anti-aliased edge off the edge of its page.
+constexpr Vec2 kElementMargin{1, 1};
 
 std::optional<float> Length(std::string_view text) {
   if (text.ends_with("px")) text.remove_suffix(2);
@@ -52,11 +56,41 @@ std::string ReferredId(pugi::xml_attribute attribute) {
 
 // Copies what an element hands down to its children, but not where or whether it is drawn.
 void CopyInherited(pugi::xml_node from, pugi::xml_node to) {
-  static const std::set<std::string_view> kOwn = {"id",     "transform", "display", "clip-path",
-                                                  "mask",   "filter",    "viewBox", "width",
-                                                  "height", "x",         "y",       "overflow"};
+  static const std::set<std::string_view> kOwn = {
+      "id",    "transform", "display", "clip-path", "mask",     "filter",      "viewBox",
+      "width", "height",    "x",       "y",         "overflow", "data-border", "preserveAspectRatio"};
   for (pugi::xml_attribute attribute : from.attributes()) {
     if (!kOwn.contains(attribute.name())) to.append_copy(attribute);
+  }
+}
+
+bool HasOrInherits(pugi::xml_node node, const char* name) {
+  return node && (node.attribute(name) || HasOrInherits(node.parent(), name));
+}
+
+// The rasteriser gives everything with an opacity a layer the size of the page. A shape that is only filled
+// or only stroked looks the same with translucent paint, which is many times faster.
+void FoldOpacityIntoPaint(pugi::xml_node shape) {
+  static const std::set<std::string_view> kShapes = {"path", "rect",    "circle",  "ellipse",
+                                                     "line", "polygon", "polyline"};
+  pugi::xml_attribute opacity = shape.attribute("opacity");
+  if (!opacity || !kShapes.contains(shape.name())) return;
+  for (const char* name : {"style", "class", "fill-opacity", "stroke-opacity"}) {
+    if (HasOrInherits(shape, name)) return;
+  }
+  const bool unfilled = std::string_view(shape.attribute("fill").value()) == "none";
+  if (!unfilled && HasOrInherits(shape, "stroke")) return;
+  opacity.set_name("fill-opacity");
+  shape.append_attribute("stroke-opacity") = opacity.value();
+}
+
+// Cairo's rows run downwards and its pixels are blue, green, red, alpha.
+void ConvertFromCairo(Bitmap& bitmap) {
+  static_assert(G_BYTE_ORDER == G_LITTLE_ENDIAN);
+  for (Rgba& pixel : bitmap.Pixels()) std::swap(pixel.r, pixel.b);
+  for (int low = 0, high = bitmap.Height() - 1; low < high; ++low, --high) {
+    Rgba* row = &bitmap.At(0, low);
+    std::swap_ranges(row, row + bitmap.Width(), &bitmap.At(0, high));
   }
 }
 
@@ -80,6 +114,7 @@ struct Svg::Document {
   // Made on first use: most of what is asked of a drawing needs only its XML.
   RsvgHandle* Handle() {
     if (handle || rejected) return handle;
+    ForEachElement(xml.document_element(), FoldOpacityIntoPaint);
     std::ostringstream stream;
     xml.save(stream, "", pugi::format_raw);
     const std::string text = std::move(stream).str();
@@ -91,11 +126,21 @@ struct Svg::Document {
   }
 
   void Complain(GError*& error) const {
-    if (error) LogError("Cannot draw the picture \"{}\": {}", name, error->message);
+    if (error) ReportFault(fmt::format("Cannot draw the picture \"{}\": {}", name, error->message));
     g_clear_error(&error);
   }
 
-  RsvgRectangle Viewport() const { return {0, 0, size.x > 0 ? size.x : 1, size.y > 0 ? size.y : 1}; }
+  RsvgRectangle Viewport() const { return {0, 0, page.size.x, page.size.y}; }
+
+  // For a drawing whose y is simply the negative of ours.
+  void SetPage(const Rect& rect) {
+    page = rect;
+    pugi::xml_node root = xml.document_element();
+    root.remove_attribute("viewBox");
+    root.append_attribute("viewBox") =
+        fmt::format("{} {} {} {}", page.min.x, -page.Max().y, page.size.x, page.size.y).c_str();
+    g_clear_object(&handle);
+  }
 
   // Copies into `definitions` all that `user` refers to, directly or not.
   void CopyReferred(pugi::xml_node user, pugi::xml_node definitions) {
@@ -119,7 +164,7 @@ struct Svg::Document {
 
   std::string name;
   pugi::xml_document xml;
-  Vec2 size;
+  Rect page;
   std::unordered_map<std::string_view, pugi::xml_node> elements;
   RsvgHandle* handle = nullptr;
   bool rejected = false;
@@ -134,14 +179,14 @@ std::shared_ptr<Svg> Svg::Parse(std::string text, std::string_view name) {
   document.name = name;
   const pugi::xml_parse_result parsed = document.xml.load_buffer(text.data(), text.size());
   const pugi::xml_node root = document.xml.document_element();
-  document.size = PageSize(root);
+  const Vec2 size = document.page.size = PageSize(root);
   if (!parsed) {
     const auto line =
         1 + std::count(text.begin(), text.begin() + std::min<size_t>(parsed.offset, text.size()), '\n');
     LogError("Cannot read the picture \"{}\": line {}: {}", name, line, parsed.description());
   } else if (std::string_view(root.name()) != "svg") {
     LogError("Cannot read the picture \"{}\": its root is not <svg>", name);
-  } else if (!(document.size.x > 0 && document.size.y > 0) || !std::isfinite(document.size.Length())) {
+  } else if (!(size.x > 0 && size.y > 0) || !std::isfinite(size.Length())) {
     LogError("Cannot read the picture \"{}\": it needs a width and a height, or a viewBox", name);
   } else {
     return svg;
@@ -149,7 +194,9 @@ std::shared_ptr<Svg> Svg::Parse(std::string text, std::string_view name) {
   return nullptr;
 }
 
-Vec2 Svg::Size() const { return document_->size; }
+Vec2 Svg::Size() const { return document_->page.size; }
+
+Rect Svg::Page() const { return document_->page; }
 
 std::string Svg::Attribute(const char* name) const { return document_->Element({}).attribute(name).value(); }
 
@@ -174,7 +221,7 @@ std::optional<Rect> Svg::Bounds(std::string_view id) const {
       document_->Handle(), id.empty() ? nullptr : fragment.c_str(), &viewport, &ink, &geometry, &error);
   document_->Complain(error);
   if (!measured) return std::nullopt;
-  return Rect{Vec2(ink.x, Size().y - ink.y - ink.height), Vec2(ink.width, ink.height)};
+  return Rect{Page().min + Vec2(ink.x, Size().y - ink.y - ink.height), Vec2(ink.width, ink.height)};
 }
 
 std::shared_ptr<Svg> Svg::Extract(std::string_view id) const {
@@ -187,8 +234,6 @@ std::shared_ptr<Svg> Svg::Extract(std::string_view id) const {
     ancestors.insert(ancestors.begin(), node);
   }
   pugi::xml_node root = part->document_->xml.append_child("svg");
-  root.append_attribute("width") = 1;
-  root.append_attribute("height") = 1;
   root.append_attribute("overflow") = "visible";
   CopyInherited(document_->Element({}), root);
   pugi::xml_node definitions = root.append_child("defs");
@@ -203,6 +248,9 @@ std::shared_ptr<Svg> Svg::Extract(std::string_view id) const {
     if (std::string_view(node.name()) == "style") definitions.append_copy(node);
   });
   document_->CopyReferred(drawn, definitions);
+  // Any page will do for measuring.
+  part->document_->SetPage({{}, {1, 1}});
+  part->document_->SetPage(part->Bounds().value_or(Rect()).Grown(kElementMargin));
   return part;
 }
 
@@ -213,9 +261,8 @@ Bitmap Svg::RenderPremultiplied(const Rect& area, int width, int height,
   cairo_surface_t* surface = cairo_image_surface_create_for_data(
       &bitmap.At(0, 0).r, CAIRO_FORMAT_ARGB32, width, height, width * static_cast<int>(sizeof(Rgba)));
   cairo_t* cairo = cairo_create(surface);
-  // Upside down for cairo, so that row 0 is the bottom.
-  cairo_scale(cairo, width / double{area.size.x}, -height / double{area.size.y});
-  cairo_translate(cairo, -area.min.x, area.min.y - Size().y);
+  cairo_scale(cairo, width / double{area.size.x}, height / double{area.size.y});
+  cairo_translate(cairo, Page().min.x - area.min.x, area.Max().y - Page().Max().y);
   const RsvgRectangle viewport = document_->Viewport();
   GError* error = nullptr;
   if (ids.empty()) rsvg_handle_render_document(document_->Handle(), cairo, &viewport, &error);
@@ -226,8 +273,7 @@ Bitmap Svg::RenderPremultiplied(const Rect& area, int width, int height,
   }
   cairo_destroy(cairo);
   cairo_surface_destroy(surface);
-  static_assert(G_BYTE_ORDER == G_LITTLE_ENDIAN, "cairo's pixels are taken to be blue, green, red, alpha");
-  for (Rgba& pixel : bitmap.Pixels()) std::swap(pixel.r, pixel.b);
+  ConvertFromCairo(bitmap);
   return bitmap;
 }
 

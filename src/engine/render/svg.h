@@ -21,6 +21,8 @@ class Svg {
 
   // The root's width and height, or else its viewBox's.
   Vec2 Size() const;
+  // It starts at (0, 0), except for an extracted element.
+  Rect Page() const;
   // An attribute of the root element; empty if it has none.
   std::string Attribute(const char* name) const;
   bool Has(std::string_view id) const;
@@ -28,8 +30,8 @@ class Svg {
   std::vector<std::string> ChildIds(std::string_view id = {}) const;
   // Around the element's ink where it lies on the page; around all ink for an empty id.
   std::optional<Rect> Bounds(std::string_view id = {}) const;
-  // A drawing of that element alone, freed of its own and its ancestors' transforms. Its page is empty, so
-  // that its (0, 0) is the element's own origin. Null for an unknown id.
+  // A drawing of that element alone, freed of its own and its ancestors' transforms. Its (0, 0) is the
+  // element's own origin and its page lies closely round the ink. Null for an unknown id.
   std::shared_ptr<Svg> Extract(std::string_view id) const;
 
   // Stretches `area` of the page over a new bitmap. With `ids`, only those elements are drawn.

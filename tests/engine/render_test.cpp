@@ -1,0 +1,274 @@
+#include <algorithm>
+
+#include "engine/render/camera.h"
+#include "engine/render/canvas.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/fade_group.h"
+#include "engine/render/image.h"
+#include "engine/render/renderer.h"
+#include "engine/render/svg.h"
+#include "engine/render/texture.h"
+#include "support/scene_test.h"
+
+namespace tovin {
+namespace {
+
+std::string SvgOf(const std::string& attributes, const std::string& content) {
+  return "<svg xmlns='http://www.w3.org/2000/svg' " + attributes + ">" + content + "</svg>";
+}
+
+std::string Hex(Rgba pixel) { return fmt::format("{:02X}{:02X}{:02X}", pixel.r, pixel.g, pixel.b); }
+
+// A black display of 100 by 100 pixels, one to a canvas unit.
+class RenderTest : public SceneTest {
+ protected:
+  RenderTest() {
+    MainCamera().SetDisplaySize({100, 100});
+    MainCamera().clearColour = palette::kBlack;
+    // Red and green above, blue and white below.
+    library.files["art/set/quarters.svg"] =
+        SvgOf("viewBox='0 0 20 20'",
+              "<path d='M0 0h10v10H0z' fill='red'/><path d='M10 0h10v10H10z' fill='lime'/>"
+              "<path d='M0 10h10v10H0z' fill='blue'/><path d='M10 10h10v10H10z' fill='white'/>");
+    library.files["art/disc.svg"] =
+        SvgOf("viewBox='0 0 20 20'", "<circle cx='10' cy='10' r='10' fill='white'/>");
+    library.files["art/frame.svg"] =
+        SvgOf("viewBox='0 0 30 30' data-border='10'",
+              "<path d='M0 0h30v30H0z' fill='red'/><path d='M10 10h10v10H10z' fill='blue'/>");
+  }
+
+  Object& Show(const std::string& content) {
+    return Build("<object name='Canvas'><Canvas/><CanvasScaler referenceSize='100'/>" + content +
+                 "</object>");
+  }
+
+  static std::string HitsAt(Vec2 screenPoint) {
+    std::string names;
+    for (const Graphic* hit : HitTest(screenPoint)) names += hit->Self().name;
+    return names;
+  }
+};
+
+TEST_F(RenderTest, DrawsEachLook) {
+  struct Probe {
+    int x, y;
+    const char* colour;
+  };
+  const std::pair<const char*, std::vector<Probe>> cases[] = {
+      {"<object><Image sprite='set/quarters'/></object>",
+       {{0, 99, "FF0000"}, {99, 99, "00FF00"}, {0, 0, "0000FF"}, {99, 0, "FFFFFF"}}},
+      {"<object scale='-1,1'><Image sprite='set/quarters' colour='#FF0000'/></object>",
+       {{90, 90, "FF0000"}, {10, 90, "000000"}}},
+      {"<object size='100,40'><Image sprite='set/quarters' mode='fit'/></object>",
+       {{32, 60, "FF0000"}, {28, 60, "000000"}}},
+      {"<object size='100,40' pivot='top'><Image sprite='set/quarters' mode='cover'/></object>",
+       {{2, 12, "FF0000"}, {2, 52, "000000"}}},
+      {"<object><Image sprite='set/quarters' mode='tiled'/></object>",
+       {{45, 45, "0000FF"}, {55, 55, "00FF00"}}},
+      {"<object><Image sprite='set/quarters' uvOffset='-0.5,0'/></object>",
+       {{25, 75, "00FF00"}, {75, 75, "FF0000"}}},
+      {"<object><Image sprite='set/quarters' nativeSize='true'/></object>",
+       {{42, 55, "FF0000"}, {38, 55, "000000"}}},
+      {"<object><Image sprite='frame'/></object>", {{0, 0, "FF0000"}, {8, 50, "FF0000"}, {16, 50, "0000FF"}}},
+      {"<object><Image fill='vertical' fillOrigin='1' fillAmount='0.3'/></object>",
+       {{50, 71, "FFFFFF"}, {50, 69, "000000"}}},
+      {"<object><Image sprite='set/quarters' fill='radial' fillOrigin='2' fillAmount='0.4'/></object>",
+       {{95, 95, "00FF00"}, {95, 20, "FFFFFF"}, {60, 5, "000000"}, {25, 75, "000000"}}},
+      {"<object><Image fill='radial' fillOrigin='3' fillClockwise='false' fillAmount='0.25'/></object>",
+       {{25, 25, "FFFFFF"}, {25, 75, "000000"}}},
+      {"<object><Image sprite='set/quarters' grey='true'/></object>", {{25, 75, "4C4C4C"}}},
+      {"<object><FadeGroup alpha='0.5'/><object><FadeGroup alpha='0.4'/><Image/></object></object>",
+       {{50, 50, "333333"}}},
+      {"<object size='40'><Image sprite='disc'/><Outline colour='#FF0000' distance='6'/>"
+       "<Outline colour='#0000FF' distance='6,-6'/></object>",
+       {{50, 50, "FFFFFF"}, {73, 50, "FF0000"}, {50, 79, "0000FF"}, {85, 50, "000000"}}},
+      {"<object size='40'><RectMask/><object><Image/></object></object>",
+       {{30, 30, "FFFFFF"}, {29, 50, "000000"}}},
+      {"<object size='40' rotation='45'><RectMask/><object><Image/></object></object>",
+       {{50, 75, "FFFFFF"}, {68, 68, "000000"}}},
+      {"<object><Image sprite='disc'/><Mask showGraphic='false'/>"
+       "<object at='50,0'><Image sprite='disc' colour='#0000FF'/><Mask/>"
+       "<object at='0,50' size='200,100'><Image colour='#FF0000'/></object></object></object>",
+       {{75, 60, "FF0000"}, {75, 40, "0000FF"}, {55, 85, "000000"}, {95, 90, "000000"}, {20, 50, "000000"}}},
+      {"<repeat as='x' values='-15,15'><object at='{x},0' size='60'><Image sprite='disc'/><Mask "
+       "showGraphic='false'/>"
+       "<object at='0,{x}' size='200,30'><Image/></object></object></repeat>",
+       {{35, 35, "FFFFFF"}, {65, 65, "FFFFFF"}, {64, 35, "000000"}}},
+      {"<object><Canvas sorting='1'/><Image colour='#FF0000'/></object><object><Image/></object>"
+       "<object><Canvas sorting='2' enabled='false'/><object><Image/></object></object>",
+       {{50, 50, "FF0000"}}},
+  };
+  for (const auto& [content, probes] : cases) {
+    Object& canvas = Show(content);
+    const Bitmap frame = CaptureFrame();
+    for (const Probe& probe : probes) {
+      EXPECT_EQ(Hex(frame.At(probe.x, probe.y)), probe.colour)
+          << probe.x << "," << probe.y << " of " << content;
+    }
+    canvas.Destroy();
+  }
+}
+
+TEST_F(RenderTest, TurnedQuadsAndMasksHaveSmoothEdges) {
+  for (const char* content :
+       {"<Image/>", "<Image sprite='set/quarters'/>", "<Image sprite='frame' mode='tiled'/>",
+        "<Image sprite='disc'/><Mask showGraphic='false'/><object><Image/></object>"}) {
+    Object& canvas = Show(std::string("<object size='60' rotation='20'>") + content + "</object>");
+    const Bitmap shot = Capture(canvas, 100, 100);
+    const auto blended = std::ranges::count_if(shot.Pixels(), [](Rgba p) { return p.a > 30 && p.a < 225; });
+    EXPECT_GT(blended, 100) << content;
+    EXPECT_LT(blended, 400) << content;
+  }
+}
+
+TEST_F(RenderTest, PressesGoTopFirstThroughMasksAndGroups) {
+  Object& canvas = Show(R"(
+    <object name="A"><Canvas sorting="UI 0"/><Image colour="clear" takesPresses="true"/></object>
+    <object name="B"><HitArea sorting="9"/></object>
+    <object name="C"><HitArea/></object>
+    <object name="Clip" size="20"><RectMask/>
+      <object name="D"><HitArea/></object>
+      <object name="E"><Canvas sorting="-1"/><HitArea/></object>
+    </object>
+    <object name="F"><FadeGroup blocksPresses="false"/><object name="G"><HitArea/></object></object>
+    <object name="Decoration"><Image/></object>
+    <object name="Flat" scale="0"><HitArea/></object>
+    <object name="Off" active="false"><HitArea/></object>)");
+  EXPECT_EQ(HitsAt({50, 50}), "ABDCE");
+  EXPECT_EQ(HitsAt({80, 50}), "ABCE");
+  canvas.Get<FadeGroup>("F")->blocksPresses = true;
+  canvas.Get<Canvas>("A")->sorting.overrides = false;
+  EXPECT_EQ(HitsAt({80, 50}), "BGCAE");
+}
+
+TEST_F(RenderTest, CanvasFollowsTheDisplayBeforeListenersHear) {
+  Object& canvas = Build("<object><CanvasScaler/><object name='Corner' anchor='top-right'/></object>");
+  Vec2 heard;
+  MainCamera().resized.Add(this, [&] { heard = canvas.Size(); });
+  MainCamera().SetDisplaySize({2560, 1280});
+  EXPECT_EQ(heard, Vec2(1280, 640));
+  EXPECT_EQ(canvas.At("Corner").WorldPosition(), Vec2(10, 5));
+  canvas.Get<CanvasScaler>()->SetMatch(0);
+  EXPECT_NEAR(canvas.Size().y, 568, 0.01);
+  EXPECT_LT(Distance(MainCamera().WorldToScreen(canvas.At("Corner").WorldPosition()), {2560, 1280}), 0.01);
+  EXPECT_TRUE(IsInView(canvas.At("Corner")));
+  canvas.At("Corner").anchoredPosition.x = 51;
+  EXPECT_FALSE(IsInView(canvas.At("Corner")));
+}
+
+TEST_F(RenderTest, LetterboxIsBlackAndDeaf) {
+  Show("<object name='A' size='900'><Image takesPresses='true'/></object>");
+  MainCamera().SetViewport({{0, 0.2f}, {1, 0.6f}});
+  const Bitmap frame = CaptureFrame();
+  EXPECT_EQ(Hex(frame.At(50, 19)) + Hex(frame.At(50, 20)), "000000FFFFFF");
+  EXPECT_EQ(HitsAt({50, 10}) + "/" + HitsAt({50, 30}), "/A");
+}
+
+TEST_F(RenderTest, CapturesAHiddenSubtreeWithItsEditedTexture) {
+  Object& sheet =
+      Show("<object name='Sheet' at='900,0' rotation='30' active='false'><Image/></object>").At("Sheet");
+  Texture paper(Bitmap(2, 2, {10, 20, 30, 255}), Filter::Point);
+  sheet.Get<Image>()->sprite = Sprite(paper);
+  EXPECT_EQ(Capture(sheet, 2, 2), paper.Pixels());
+  paper.Edit().At(1, 0) = {255, 0, 0, 128};
+  EXPECT_EQ(Capture(sheet, 2, 2), paper.Pixels());
+}
+
+TEST_F(RenderTest, RasterisesSeldomAndBatchesSmallPictures) {
+  Object& canvas = Show(
+      "<repeat count='20'><object size='20'><Image sprite='disc'/></object>"
+      "<object size='20'><Image sprite='set/quarters'/></object></repeat>"
+      "<object at='500,0'><Image sprite='frame'/></object>");
+  DrawSceneOffScreen();
+  EXPECT_EQ(LastRenderStats().rasterised, 2);
+  EXPECT_EQ(LastRenderStats().drawCalls, 1);
+  int rasterised = 0;
+  for (int frame = 0; frame < 60; ++frame) {
+    canvas.Child(0).scale = Vec2::All(frame / 8.f);
+    DrawSceneOffScreen();
+    rasterised += LastRenderStats().rasterised;
+  }
+  EXPECT_GT(rasterised, 0);
+  EXPECT_LE(rasterised, 5);
+}
+
+TEST_F(RenderTest, ForgetsUnusedRastersAndMakesThemAgain) {
+  Ref<Image> image =
+      Show("<object size='1500'><Image sprite='set/quarters'/></object>").GetInChildren<Image>();
+  const Sprite first = image->sprite;
+  for (int i = 0; i < 10; ++i) {
+    DrawSceneOffScreen();
+    image->sprite = Sprite::FromBytes(library.files["art/set/quarters.svg"], "copy");
+  }
+  EXPECT_LE(LastRenderStats().cachedBytes, 64u << 20);
+  image->sprite = first;
+  EXPECT_EQ(Hex(CaptureFrame().At(25, 75)), "FF0000");
+  EXPECT_EQ(LastRenderStats().rasterised, 1);
+}
+
+TEST_F(RenderTest, ElementsKeepTheirOriginAndWhatTheyInherit) {
+  library.files["art/rig.svg"] = SvgOf("viewBox='0 0 100 100'", R"svg(
+      <defs><linearGradient id="base"><stop stop-color="lime"/></linearGradient>
+        <linearGradient id="paint" href="#base"/></defs>
+      <g id="body" fill="red" transform="translate(50,50)">
+        <g id="arm" transform="translate(10,0)">
+          <path d="M-10 -30h10v20h-10z"/><path d="M0 -30h10v20h-10z" fill="url(#paint)"/></g>
+        <path id="leg" d="M-40 0h10v40h-10z"/></g>)svg");
+  const Sprite arm = Sprite::Load(library, "rig#arm");
+  EXPECT_EQ(arm.Bounds(), (Rect{{-11, 9}, {22, 22}}));
+  const Bitmap alone = arm.Drawing()->Render(arm.Bounds(), 22, 22);
+  EXPECT_EQ(Hex(alone.At(5, 10)) + Hex(alone.At(15, 10)), "FF000000FF00");
+
+  const std::shared_ptr<Svg> page = Sprite::Load(library, "rig").Drawing();
+  EXPECT_EQ(page->ChildIds("body"), (std::vector<std::string>{"arm", "leg"}));
+  EXPECT_EQ(page->Bounds("leg"), (Rect{{10, 10}, {10, 40}}));
+  const Bitmap leg = page->Render({{}, page->Size()}, 100, 100, {"leg"});
+  EXPECT_EQ(leg.At(15, 15), (Rgba{255, 0, 0, 255}));
+  EXPECT_EQ(leg.At(55, 70).a, 0);
+}
+
+TEST_F(RenderTest, TranslucentPartsOfADrawingAreKept) {
+  library.files["art/ghost.svg"] = SvgOf("viewBox='0 0 30 10'", R"svg(
+      <g id="all" transform="translate(30,10)" fill="white">
+        <g opacity="0.2"><path d="M-30 -10h10v10h-10z"/></g>
+        <path d="M-20 -10h10v10h-10z" opacity="0.4"/>
+        <path d="M-8 -8h6v6h-6z" stroke="white" stroke-width="4" opacity="0.6"/></g>)svg");
+  for (const char* name : {"ghost", "ghost#all"}) {
+    const std::shared_ptr<Svg> drawing = Sprite::Load(library, name).Drawing();
+    const Bitmap bitmap = drawing->Render(drawing->Bounds().value(), 60, 20);
+    EXPECT_NEAR(bitmap.At(10, 10).a, 51, 1) << name;
+    EXPECT_NEAR(bitmap.At(30, 10).a, 102, 1) << name;
+    EXPECT_NEAR(bitmap.At(46, 10).a, 153, 1) << name;
+  }
+}
+
+TEST_F(RenderTest, PicturesSurviveEncodingAndKeepTheirNames) {
+  Bitmap picture(32, 32, {200, 40, 10, 255});
+  picture.Paste(Bitmap(99, 99, {1, 2, 3, 0}), -5, 16);
+  library.files["art/set/photo.png"] = picture.EncodePng();
+  const Sprite photo = Sprite::Load(library, "Set/Photo");
+  EXPECT_EQ(photo.Name(), "Photo");
+  EXPECT_EQ(photo.Pixels().Pixels(), picture);
+  const Bitmap jpg = Bitmap::Decode(picture.EncodeJpg(), "photo").value();
+  EXPECT_NEAR(jpg.At(4, 4).r, 200, 4);
+  EXPECT_NEAR(jpg.At(4, 28).b, 255, 4);
+}
+
+TEST_F(RenderTest, BadPicturesAreNamedFaults) {
+  const std::pair<std::string, std::string> files[] = {{"cut.svg", "<svg viewBox='0 0 1 1'><g>"},
+                                                       {"sizeless.svg", "<svg/>"},
+                                                       {"page.svg", "<html/>"},
+                                                       {"empty.png", ""},
+                                                       {"half.png", Bitmap(64, 64).EncodePng().substr(0, 50)},
+                                                       {"noise.jpg", "\xFF\xD8\xFF noise"}};
+  for (const auto& [file, bytes] : files) {
+    library.files["art/" + file] = bytes;
+    EXPECT_FALSE(Sprite::Load(library, file.substr(0, file.find('.'))));
+    EXPECT_NE(Faults().find(file), std::string::npos) << file;
+  }
+  EXPECT_FALSE(Sprite::Find(library, "disc#nose"));
+  EXPECT_FALSE(Sprite::FromFile("no/such/file.png"));
+}
+
+}  // namespace
+}  // namespace tovin
