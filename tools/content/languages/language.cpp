@@ -1,0 +1,115 @@
+#include "content/languages/language.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+
+#include "content/languages/alphabet.h"
+#include "engine/core/strings.h"
+
+namespace tovin::tool {
+namespace {
+
+constexpr const char* kRecordFile = "language.txt";
+
+void ReadEntries(const Path& file, TextTable& table) {
+  for (const Line& line : ReadLines(file)) {
+    const auto [id, words] = SplitAssignment(line);
+    AddText(table, id, {Replace(words, "\\n", "\n"), line.place});
+  }
+}
+
+int WholeNumber(std::string_view text, const Place& place) {
+  if (const std::optional<int> number = ParseInt(text)) return *number;
+  throw SourceError(place, fmt::format("'{}' is not a whole number", text));
+}
+
+// True for the second of the two choices.
+bool Choice(const std::string& value, std::string_view first, std::string_view second, const Place& place) {
+  if (value != first && value != second) throw SourceError(place, fmt::format("expected {} or {}", first, second));
+  return value == second;
+}
+
+void ReadSetting(const Line& line, Language& language) {
+  const auto [key, value] = SplitAssignment(line);
+  if (key == "code") {
+    language.code = value;
+  } else if (key == "name") {
+    language.name = value;
+  } else if (key == "title") {
+    language.title = value;
+  } else if (key == "font") {
+    language.font = value;
+  } else if (key == "order") {
+    language.order = WholeNumber(value, line.place);
+  } else if (key == "direction") {
+    language.rightToLeft = Choice(value, "ltr", "rtl", line.place);
+  } else if (key == "regions") {
+    for (const std::string& region : SplitList(value)) {
+      const std::vector<std::string> halves = Split(region, ':');
+      language.regions.emplace_back(halves[0], halves.size() > 1 ? WholeNumber(halves[1], line.place) : 1);
+    }
+  } else if (key == "voice") {
+    language.voice = language.alphabet.voice = ParseVoice(value, line.place);
+  } else if (key == "letter clips") {
+    language.alphabet.numberedClips = Choice(value, "named", "numbered", line.place);
+  } else if (key == "whole phrases") {
+    language.alphabet.isFor = value;
+  } else if (key == "alphabet") {
+    language.alphabet.borrowed = Choice(value, "own", "english", line.place);
+  } else {
+    throw SourceError(line.place, fmt::format("'{}' is not a setting of a language", key));
+  }
+}
+
+Language ReadLanguage(const Path& folder) {
+  Language language{folder, ToUpper(folder.filename().native())};
+  for (const Line& line : ReadLines(folder / kRecordFile)) ReadSetting(line, language);
+  if (language.name.empty() || language.title.empty() || language.voice.name.empty()) {
+    throw SourceError({folder / kRecordFile}, "a language needs a name, a title and a voice");
+  }
+  if (!language.alphabet.borrowed) language.alphabet.letters = ReadAlphabet(folder / "alphabet.txt");
+  ReadEntries(folder / "phrases.txt", language.phrases);
+  language.texts = ReadTexts(folder);
+  return language;
+}
+
+// The game has no fallback of its own, and an English text is better than none.
+void BorrowFromEnglish(Language& language, const Language& english) {
+  language.texts.insert(english.texts.begin(), english.texts.end());
+  if (!language.alphabet.borrowed) return;
+  language.alphabet.letters = english.alphabet.letters;
+  language.alphabet.voice = english.voice;
+}
+
+}  // namespace
+
+std::string Language::Pack() const { return "sound_" + ToLower(code); }
+
+std::vector<Language> ReadLanguages(const Path& languagesFolder) {
+  std::vector<Language> languages;
+  for (const Path& file : FilesBelow(languagesFolder)) {
+    if (file.filename() == kRecordFile) languages.push_back(ReadLanguage(file.parent_path()));
+  }
+  std::ranges::stable_sort(languages, {}, &Language::order);
+  const auto english = std::ranges::find(languages, "EN", &Language::code);
+  for (Language& language : languages) {
+    if (english == languages.end()) throw SourceError({languagesFolder}, "there must be an English folder");
+    if (&language != &*english) BorrowFromEnglish(language, *english);
+  }
+  return languages;
+}
+
+TextTable ReadTexts(const Path& folder) {
+  TextTable table;
+  for (const Path& file : FilesBelow(folder / "texts")) ReadEntries(file, table);
+  return table;
+}
+
+void AddText(TextTable& table, const std::string& id, const TextEntry& entry) {
+  const TextEntry& first = table.try_emplace(id, entry).first->second;
+  if (first.words == entry.words) return;
+  throw SourceError(entry.place, fmt::format("'{}' has other words at {}", id, first.place.ToString()));
+}
+
+}  // namespace tovin::tool

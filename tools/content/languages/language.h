@@ -1,0 +1,70 @@
+// A language as its folder describes it. docs/content.md gives the formats.
+#pragma once
+
+#include <map>
+#include <optional>
+
+#include "content/sound/speech.h"
+
+namespace tovin::tool {
+
+struct PictureWord {
+  std::string id;
+  std::string shown;
+  std::string spoken;
+  Path picture;  // "emoji/<name>", or a file.
+  Place place;
+};
+
+// One of the two forms may be empty: Hindi's consonants are its capital list and its vowels the small one.
+struct AlphabetLetter {
+  std::string capital;
+  std::string small;
+  std::string name;   // As spoken.
+  std::string sound;  // As spoken; empty in a language that does not teach sounds.
+  std::vector<PictureWord> words;
+  Place place;
+};
+
+struct Alphabet {
+  std::vector<AlphabetLetter> letters;
+  Voice voice;
+  // Clips are "con1", "vowel1"... by a letter's position, not by the letter itself.
+  bool numberedClips = false;
+  // When set, a word's clip is the whole phrase "A is for apple", with these words in the middle.
+  std::string isFor;
+  // These are the English letters and words, so the English pack has their pictures.
+  bool borrowed = false;
+};
+
+struct TextEntry {
+  std::string words;
+  Place place;
+};
+
+using TextTable = std::map<std::string, TextEntry>;
+
+struct Language {
+  Path folder;
+  std::string code;
+  std::string name;
+  std::string title;
+  std::string font;
+  bool rightToLeft = false;
+  int order = 0;
+  std::vector<std::pair<std::string, int>> regions;  // A country, and the language's rank there.
+  Voice voice;
+  Alphabet alphabet;
+  TextTable phrases;
+  TextTable texts;
+
+  std::string Pack() const;
+};
+
+// Those of the folders that have a language.txt, in the order in which they are offered.
+std::vector<Language> ReadLanguages(const Path& languagesFolder);
+// From the files in `texts` below a folder.
+TextTable ReadTexts(const Path& folder);
+void AddText(TextTable& table, const std::string& id, const TextEntry& entry);
+
+}  // namespace tovin::tool
