@@ -1,25 +1,61 @@
 #include "content/build_content.h"
 
 #include "content/core/jobs.h"
+#include "content/languages/language_clips.h"
+#include "content/languages/language_data.h"
+#include "content/languages/word_pictures.h"
 #include "content/letters/letter_files.h"
+#include "content/sound/studio.h"
 #include "content/steps/assets.h"
 #include "content/steps/emoji.h"
 
 namespace tovin::tool {
+namespace {
+
+SoundBook ReadSounds(const std::vector<Asset>& assets, const std::vector<Language>& languages) {
+  SoundBook book;
+  std::vector<Asset> recordings;
+  for (const Asset& asset : assets) {
+    if (asset.kind != "sounds" || asset.path.extension() == ".abc") continue;
+    if (IsRecording(asset.file)) {
+      recordings.push_back(asset);
+    } else if (asset.path.extension() == ".txt") {
+      for (Recipe& recipe : ReadRecipes(asset.file, asset.pack)) book.Add(std::move(recipe));
+    } else {
+      throw SourceError({asset.file},
+                        "is neither recipes (.txt), a score (.abc) nor a recording (.wav, .flac, .ogg)");
+    }
+  }
+  for (Asset& asset : recordings) book.AddRecording(asset.pack, asset.path.replace_extension(), asset.file);
+  for (const Language& language : languages) AddLanguageClips(language, book);
+  return book;
+}
+
+}  // namespace
 
 void BuildContent(const Folders& folders) {
+  const Path languagesFolder = folders.assets / "languages";
+  const std::vector<Asset> assets = FindAssets(folders.assets);
+  const std::vector<Language> languages = ReadLanguages(languagesFolder);
+  const FileSet emoji = ReadEmoji(folders.iconSet);
+  const Cache cache(folders.cache);
   Outputs outputs;
-  for (const auto& [name, svg] : ReadEmoji(folders.iconSet)) {
+  for (const auto& [name, svg] : emoji)
     outputs.Add(kBuiltIn, "art/emoji/" + name + ".svg", svg, {folders.iconSet});
+
+  std::vector<Job> jobs = {
+      [&] { MakeSounds(ReadSounds(assets, languages), cache, outputs); },
+      [&] { AddLanguageData(languages, languagesFolder, outputs); },
+      [&] { AddWritingDrawings(languagesFolder, outputs); },
+  };
+  for (const Language& language : languages) {
+    jobs.push_back(
+        [&] { AddLetterFiles(language.folder, language.Pack(), folders.build / "cache/letters", outputs); });
+    jobs.push_back([&] { AddWordPictures(language, emoji, cache, outputs); });
   }
-  std::vector<Job> jobs;
-  for (const Asset& asset : FindAssets(folders.assets)) {
-    if (asset.kind != "sounds") jobs.push_back([asset, &outputs] { CopyAsset(asset, outputs); });
+  for (const Asset& asset : assets) {
+    if (asset.kind != "sounds") jobs.push_back([&] { CopyAsset(asset, outputs); });
   }
-  const Path languages = folders.assets / "languages";
-  jobs.push_back(
-      [&] { AddLetterFiles(languages / "en", "sound_en", folders.build / "cache/letters", outputs); });
-  jobs.push_back([&] { AddWritingDrawings(languages, outputs); });
   RunJobs(jobs);
   outputs.Write(folders.build);
 }

@@ -8,6 +8,7 @@ struct Folders {
   Path assets;
   Path iconSet;
   Path build;
+  Path cache;
 };
 
 // Makes the built-in resources and the packs. Throws, having changed neither, if a source is wrong.

@@ -6,8 +6,8 @@
 
 namespace tovin::tool {
 
-// Keeps what was slow to make, under a description of everything it was made from. Any number of builds may share
-// one folder, and it may be deleted at any time between builds.
+// Keeps what was slow to make, under a description of everything it was made from. Any number of builds may
+// share one folder, and it may be deleted at any time between builds.
 class Cache {
  public:
   // While one lives, another build that asks for one waits, and then finds the work done.

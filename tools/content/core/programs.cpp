@@ -47,7 +47,8 @@ std::string RunProgram(const Arguments& command, const Place& cause) {
   const std::string printed = ReadToEnd(ends[0]);
   close(ends[0]);
   if (error != 0) {
-    throw SourceError(cause, fmt::format("cannot run {}: {}", command[0], std::generic_category().message(error)));
+    throw SourceError(cause,
+                      fmt::format("cannot run {}: {}", command[0], std::generic_category().message(error)));
   }
   int status = 0;
   if (waitpid(process, &status, 0) != process || status != 0) {

@@ -22,16 +22,19 @@ std::string Field(const std::string& fields, size_t index, const std::string& ot
 }
 
 AlphabetLetter ParseLetter(const Line& line) {
-  const auto [left, fields] = Contains(line.text, "=") ? SplitAssignment(line) : std::pair(line.text, std::string());
+  const auto [left, fields] =
+      Contains(line.text, "=") ? SplitAssignment(line) : std::pair(line.text, std::string());
   std::vector<std::string> forms = SplitWords(left, line.place);
   if (forms.size() != 2 || forms[0] + forms[1] == "--") {
-    throw SourceError(line.place, "expected a capital and a small letter, with - for one that does not exist");
+    throw SourceError(line.place,
+                      "expected a capital and a small letter, with - for one that does not exist");
   }
   for (std::string& form : forms) {
     CheckName(form, line.place);
     if (form == "-") form.clear();
   }
-  return {forms[0], forms[1], Field(fields, 0, forms[forms[0].empty()]), Field(fields, 1, ""), {}, line.place};
+  return {forms[0], forms[1],  Field(fields, 0, forms[forms[0].empty()]), Field(fields, 1, ""),
+          {},       line.place};
 }
 
 PictureWord ParseWord(const Line& line) {
@@ -56,7 +59,8 @@ std::vector<AlphabetLetter> ReadAlphabet(const Path& file) {
     }
     const AlphabetLetter& letter = letters.emplace_back(ParseLetter(line));
     for (const std::string& form : std::set{letter.capital, letter.small}) {
-      if (!form.empty() && !forms.insert(form).second) throw SourceError(line.place, form + " is listed twice");
+      if (!form.empty() && !forms.insert(form).second)
+        throw SourceError(line.place, form + " is listed twice");
     }
   }
   return letters;

@@ -26,7 +26,8 @@ int WholeNumber(std::string_view text, const Place& place) {
 
 // True for the second of the two choices.
 bool Choice(const std::string& value, std::string_view first, std::string_view second, const Place& place) {
-  if (value != first && value != second) throw SourceError(place, fmt::format("expected {} or {}", first, second));
+  if (value != first && value != second)
+    throw SourceError(place, fmt::format("expected {} or {}", first, second));
   return value == second;
 }
 

@@ -38,13 +38,16 @@ void AppendLocale(pugi::xml_node list, const Language& language) {
   }
 }
 
-// An entry is "load_show/word_flag,word_flag", where flag 1 sends the game to the English pack for the picture.
+// An entry is "load_show/word_flag,word_flag", where flag 1 sends the game to the English pack for the
+// picture.
 void AppendAlphabet(pugi::xml_node list, const Language& language) {
   const pugi::xml_node alphabet = Append(list, "Alphabets", {{"localeCode", language.code}});
   for (const ListedLetter& listed : ListLetters(language.alphabet)) {
     std::vector<std::string> words;
-    for (const PictureWord& word : listed.letter.words) words.push_back(word.id + (language.alphabet.borrowed ? "_1" : "_0"));
-    const std::string entry = fmt::format("{0}_{0}/{1}", listed.form, words.empty() ? "NA" : Join(words, ","));
+    for (const PictureWord& word : listed.letter.words)
+      words.push_back(word.id + (language.alphabet.borrowed ? "_1" : "_0"));
+    const std::string entry =
+        fmt::format("{0}_{0}/{1}", listed.form, words.empty() ? "NA" : Join(words, ","));
     Append(alphabet, listed.isCapital ? "char_upper_info" : "char_lower_info").text() = entry.c_str();
   }
 }
@@ -53,7 +56,8 @@ TextTable WithPictureCaptions(const Language& language) {
   TextTable texts = language.texts;
   for (const ListedLetter& listed : ListLetters(language.alphabet)) {
     for (const PictureWord& word : listed.letter.words) {
-      AddText(texts, fmt::format("{}-{}_{}", listed.group, listed.position, word.id), {word.shown, word.place});
+      AddText(texts, fmt::format("{}-{}_{}", listed.group, listed.position, word.id),
+              {word.shown, word.place});
     }
   }
   return texts;
@@ -63,7 +67,8 @@ void AddTexts(const std::string& code, const TextTable& texts, const Path& folde
   pugi::xml_document document;
   const pugi::xml_node root = Append(document, "resources");
   for (const auto& [id, entry] : texts) Append(root, "string", {{"name", id}}).text() = entry.words.c_str();
-  outputs.Add(kBuiltIn, fmt::format("data/Locales/strings-{}.xml", ToUpper(code)), ToText(document), {folder});
+  outputs.Add(kBuiltIn, fmt::format("data/Locales/strings-{}.xml", ToUpper(code)), ToText(document),
+              {folder});
 }
 
 }  // namespace

@@ -31,10 +31,12 @@ cairo_status_t AppendBytes(void* png, const unsigned char* bytes, unsigned count
 
 std::string ToPng(const std::string& svg, const Place& place) {
   const std::unique_ptr<RsvgHandle, decltype(&g_object_unref)> drawing(
-      rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()), svg.size(), nullptr), g_object_unref);
+      rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()), svg.size(), nullptr),
+      g_object_unref);
   const std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> surface(
       cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kPictureSize, kPictureSize), cairo_surface_destroy);
-  const std::unique_ptr<cairo_t, decltype(&cairo_destroy)> context(cairo_create(surface.get()), cairo_destroy);
+  const std::unique_ptr<cairo_t, decltype(&cairo_destroy)> context(cairo_create(surface.get()),
+                                                                   cairo_destroy);
   const RsvgRectangle area{0, 0, kPictureSize, kPictureSize};
   std::string png;
   if (!drawing || !rsvg_handle_render_document(drawing.get(), context.get(), &area, nullptr) ||

@@ -46,7 +46,8 @@ std::vector<double> WeightedEnergy(const Audio& audio) {
 }
 
 void ScaleFrame(Audio& audio, size_t frame, float factor) {
-  for (int channel = 0; channel < audio.channels; ++channel) audio.samples[frame * audio.channels + channel] *= factor;
+  for (int channel = 0; channel < audio.channels; ++channel)
+    audio.samples[frame * audio.channels + channel] *= factor;
 }
 
 void Limit(Audio& audio) {
@@ -106,7 +107,9 @@ void Cut(Audio& audio, float fromSeconds, float toSeconds) {
 }
 
 void TrimSilence(Audio& audio, bool keepStart) {
-  const auto audible = [floor = Peak(audio) * kSilenceBelowPeak](float sample) { return std::abs(sample) > floor; };
+  const auto audible = [floor = Peak(audio) * kSilenceBelowPeak](float sample) {
+    return std::abs(sample) > floor;
+  };
   const auto& samples = audio.samples;
   const float perSecond = static_cast<float>(kSampleRate * audio.channels);
   const float from = (std::find_if(samples.begin(), samples.end(), audible) - samples.begin()) / perSecond;

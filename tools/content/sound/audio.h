@@ -1,6 +1,7 @@
 // Sound in memory, and the arithmetic done on it.
 #pragma once
 
+#include <cstdlib>
 #include <vector>
 
 namespace tovin::tool {

@@ -21,10 +21,12 @@ Arguments RawFile(const Path& file, int channels) {
 
 }  // namespace
 
-Audio Sox(const Arguments& input, const Arguments& effects, int channels, Scratch& scratch, const Place& cause) {
+Audio Sox(const Arguments& input, const Arguments& effects, int channels, Scratch& scratch,
+          const Place& cause) {
   const Path result = scratch.NewPath(".raw");
   Arguments command = {"sox", "-R", "-D", "-V1"};
-  for (const Arguments& file : {input, RawFile(result, channels)}) command.insert(command.end(), file.begin(), file.end());
+  for (const Arguments& file : {input, RawFile(result, channels)})
+    command.insert(command.end(), file.begin(), file.end());
   for (const std::string& word : effects) {
     // Left to itself, sox ends the reverberation where the input ends.
     if (word == "reverb") command.insert(command.end(), {"pad", "0", "2"});
@@ -50,11 +52,13 @@ void ApplyEffects(Audio& audio, const Arguments& effects, Scratch& scratch, cons
 
 std::string EncodeOpus(const Audio& audio, std::string_view genre, Scratch& scratch, const Place& cause) {
   std::vector<int16_t> samples;
-  for (const float sample : audio.samples) samples.push_back(static_cast<int16_t>(std::lround(sample * INT16_MAX)));
+  for (const float sample : audio.samples)
+    samples.push_back(static_cast<int16_t>(std::lround(sample * INT16_MAX)));
   const Path result = scratch.NewPath(".opus");
-  RunProgram({"opusenc", "--quiet", "--serial", "1", "--padding", "0", "--genre", std::string(genre), "--bitrate",
-              std::to_string(kKilobitsPerChannel * audio.channels), "--raw", "--raw-rate", std::to_string(kSampleRate),
-              "--raw-chan", std::to_string(audio.channels), scratch.NewFile(".raw", BytesOf(samples)), result},
+  RunProgram({"opusenc", "--quiet", "--serial", "1", "--padding", "0", "--genre", std::string(genre),
+              "--bitrate", std::to_string(kKilobitsPerChannel * audio.channels), "--raw", "--raw-rate",
+              std::to_string(kSampleRate), "--raw-chan", std::to_string(audio.channels),
+              scratch.NewFile(".raw", BytesOf(samples)), result},
              cause);
   return ReadFile(result);
 }

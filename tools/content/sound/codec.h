@@ -7,7 +7,8 @@
 namespace tovin::tool {
 
 // `input` is what sox reads: a file, or "-n" when the effects begin with "synth".
-Audio Sox(const Arguments& input, const Arguments& effects, int channels, Scratch& scratch, const Place& cause);
+Audio Sox(const Arguments& input, const Arguments& effects, int channels, Scratch& scratch,
+          const Place& cause);
 void ApplyEffects(Audio& audio, const Arguments& effects, Scratch& scratch, const Place& cause);
 // The same audio always gives the same bytes.
 std::string EncodeOpus(const Audio& audio, std::string_view genre, Scratch& scratch, const Place& cause);

@@ -10,9 +10,13 @@ namespace {
 constexpr std::string_view kVowels = " aa ae ah ao aw ax ay eh er ey ih iy ow oy uh uw ";
 constexpr std::string_view kConsonants = " b ch d dh f g hh jh k l m n ng p r s sh t th v w y z zh ";
 
-std::string Quote(std::string_view text) { return '"' + Replace(Replace(text, "\\", "\\\\"), "\"", "\\\"") + '"'; }
+std::string Quote(std::string_view text) {
+  return '"' + Replace(Replace(text, "\\", "\\\\"), "\"", "\\\"") + '"';
+}
 
-bool IsIn(std::string_view phonemes, const std::string& phoneme) { return Contains(phonemes, " " + phoneme + " "); }
+bool IsIn(std::string_view phonemes, const std::string& phoneme) {
+  return Contains(phonemes, " " + phoneme + " ");
+}
 
 // A vowel is stressed if it ends in 1, and unstressed if it ends in 0 or in no digit.
 std::string CheckedPhoneme(const std::string& phoneme, const Place& place) {
@@ -20,7 +24,8 @@ std::string CheckedPhoneme(const std::string& phoneme, const Place& place) {
   if (IsIn(kVowels, phoneme)) return phoneme + "0";
   const bool marked = phoneme.ends_with('0') || phoneme.ends_with('1');
   if (marked && IsIn(kVowels, phoneme.substr(0, phoneme.size() - 1))) return phoneme;
-  throw SourceError(place, fmt::format("'{}' is not one of the phonemes{}and{}", phoneme, kVowels, kConsonants));
+  throw SourceError(place,
+                    fmt::format("'{}' is not one of the phonemes{}and{}", phoneme, kVowels, kConsonants));
 }
 
 // Adds a made-up word with this spelling to the lexicon, and returns it.
@@ -36,8 +41,8 @@ std::string DefineWord(std::string_view spelling, size_t number, const Place& pl
   }
   if (phonemes.empty()) throw SourceError(place, "the square brackets hold no phonemes");
   const std::string word = fmt::format("zu{:c}a{:c}o", 'a' + number / 26 % 26, 'a' + number % 26);
-  script.scheme +=
-      fmt::format("(lex.add.entry (list \"{}\" 'nn (lex.syllabify.phstress '({}))))\n", word, Join(phonemes, " "));
+  script.scheme += fmt::format("(lex.add.entry (list \"{}\" 'nn (lex.syllabify.phstress '({}))))\n", word,
+                               Join(phonemes, " "));
   return word;
 }
 
@@ -57,10 +62,12 @@ FestivalScript WriteFestivalScript(const Speech& speech, float rate, const Path&
   for (size_t open, number = 0; (open = text.find('[')) != text.npos; ++number) {
     const size_t close = text.find(']', open);
     if (close == text.npos) throw SourceError(speech.place, "a square bracket is never closed");
-    text.replace(open, close - open + 1, DefineWord(text.substr(open + 1, close - open - 1), number, speech.place, script));
+    text.replace(open, close - open + 1,
+                 DefineWord(text.substr(open + 1, close - open - 1), number, speech.place, script));
   }
   script.scheme += fmt::format(
-      "(set! spoken (utt.synth (Utterance Text {})))\n(utt.save.segs spoken {})\n(utt.save.wave spoken {} 'riff)\n",
+      "(set! spoken (utt.synth (Utterance Text {})))\n(utt.save.segs spoken {})\n(utt.save.wave spoken {} "
+      "'riff)\n",
       Quote(text), Quote(timings.native()), Quote(wave.native()));
   return script;
 }

@@ -5,7 +5,8 @@
 
 namespace tovin::tool {
 
-// Phonemes in round brackets at either end of a speech are spoken, to shape their neighbours, and then cut off.
+// Phonemes in round brackets at either end of a speech are spoken, to shape their neighbours, and then cut
+// off.
 struct FestivalScript {
   std::string scheme;
   int cutAtStart = 0;

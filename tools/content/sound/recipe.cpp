@@ -13,7 +13,8 @@ constexpr std::string_view kEffectsFollow = "=>";
 
 Score ReadScore(std::string_view name, const Place& place) {
   const Path file = place.file.parent_path() / name;
-  if (!is_regular_file(file)) throw SourceError(place, fmt::format("there is no score '{}' beside this file", name));
+  if (!is_regular_file(file))
+    throw SourceError(place, fmt::format("there is no score '{}' beside this file", name));
   return {ReadFile(file), {file}};
 }
 
@@ -44,7 +45,8 @@ Step ParseStep(std::string_view text, const Place& place) {
   } else if (verb == "then") {
     step.effects = SplitWords(text, place);
   } else {
-    throw SourceError(place, fmt::format("'{}' is not say, play, score, synth, use, pause, then, kind or loop", verb));
+    throw SourceError(
+        place, fmt::format("'{}' is not say, play, score, synth, use, pause, then, kind or loop", verb));
   }
   return step;
 }

@@ -15,13 +15,14 @@ constexpr const char* kSoundFont = "/usr/share/sounds/sf3/MuseScore_General_Lite
 
 // General MIDI programs, counted from 0.
 constexpr std::pair<std::string_view, int> kInstruments[] = {
-    {"piano", 0},     {"celesta", 8},    {"glockenspiel", 9}, {"musicbox", 10},   {"vibraphone", 11}, {"marimba", 12},
-    {"xylophone", 13}, {"bells", 14},    {"accordion", 21},   {"harmonica", 22},  {"guitar", 24},     {"bass", 32},
-    {"pizzicato", 45}, {"harp", 46},     {"timpani", 47},     {"strings", 48},    {"choir", 52},      {"trumpet", 56},
-    {"trombone", 57}, {"tuba", 58},      {"horn", 60},        {"brass", 61},      {"bassoon", 70},    {"clarinet", 71},
-    {"piccolo", 72},  {"flute", 73},     {"panflute", 75},    {"whistle", 78},    {"ocarina", 79},    {"banjo", 105},
-    {"kalimba", 108}, {"tinkle", 112},   {"steeldrum", 114},  {"woodblock", 115}, {"taiko", 116},     {"tom", 117},
-    {"seashore", 122}, {"birds", 123},   {"helicopter", 125}, {"applause", 126},
+    {"piano", 0},     {"celesta", 8},    {"glockenspiel", 9}, {"musicbox", 10},    {"vibraphone", 11},
+    {"marimba", 12},  {"xylophone", 13}, {"bells", 14},       {"accordion", 21},   {"harmonica", 22},
+    {"guitar", 24},   {"bass", 32},      {"pizzicato", 45},   {"harp", 46},        {"timpani", 47},
+    {"strings", 48},  {"choir", 52},     {"trumpet", 56},     {"trombone", 57},    {"tuba", 58},
+    {"horn", 60},     {"brass", 61},     {"bassoon", 70},     {"clarinet", 71},    {"piccolo", 72},
+    {"flute", 73},    {"panflute", 75},  {"whistle", 78},     {"ocarina", 79},     {"banjo", 105},
+    {"kalimba", 108}, {"tinkle", 112},   {"steeldrum", 114},  {"woodblock", 115},  {"taiko", 116},
+    {"tom", 117},     {"seashore", 122}, {"birds", 123},      {"helicopter", 125}, {"applause", 126},
 };
 
 std::string Selection(const std::string& instrument, const Place& place) {
@@ -32,7 +33,8 @@ std::string Selection(const std::string& instrument, const Place& place) {
   if (const std::optional<int> program = ParseInt(instrument); program && *program >= 0 && *program < 128) {
     return fmt::format("program {}", *program);
   }
-  throw SourceError(place, fmt::format("'{}' is neither an instrument nor a General MIDI program", instrument));
+  throw SourceError(place,
+                    fmt::format("'{}' is neither an instrument nor a General MIDI program", instrument));
 }
 
 // abc2midi carries on past mistakes, and only prints them: "Error in line-char 7-12 : Bad note".
@@ -62,12 +64,13 @@ Score ParsePhrase(std::string_view text, const Place& place) {
 Audio Perform(const Score& score, int channels, Scratch& scratch) {
   const Path midi = scratch.NewPath(".mid");
   const Path wave = scratch.NewPath(".wav");
-  ThrowAnyComplaint(RunProgram({"abc2midi", scratch.NewFile(".abc", score.abc), "-o", midi}, score.place), score.place);
+  ThrowAnyComplaint(RunProgram({"abc2midi", scratch.NewFile(".abc", score.abc), "-o", midi}, score.place),
+                    score.place);
   // Loaded this way, only the instruments that are played get unpacked: a tenth of a second, not several.
   const Path setUp = scratch.NewFile(".txt", fmt::format("load {} 0\n", kSoundFont));
-  RunProgram({"fluidsynth", "-niq", "-f", setUp, "-o", "synth.default-soundfont=", "-o", "player.reset-synth=0", "-o",
-              "synth.dynamic-sample-loading=1", "-o", "synth.lock-memory=0", "-r", std::to_string(kSampleRate), "-O",
-              "float", "-F", wave, midi},
+  RunProgram({"fluidsynth", "-niq", "-f", setUp, "-o", "synth.default-soundfont=", "-o",
+              "player.reset-synth=0", "-o", "synth.dynamic-sample-loading=1", "-o", "synth.lock-memory=0",
+              "-r", std::to_string(kSampleRate), "-O", "float", "-F", wave, midi},
              score.place);
   return Sox({wave}, {}, channels, scratch, score.place);
 }

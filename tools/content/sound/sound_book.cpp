@@ -20,7 +20,9 @@ struct Describer {
   std::string operator()(const Speech& speech) const { return speech.Describe(); }
   std::string operator()(const Score& score) const { return score.abc; }
   std::string operator()(const Step::Synth& synth) const { return Join(synth.arguments, " "); }
-  std::string operator()(const Step::Use&) const { return Sha256(book.Describe(book.Used(recipe, step), depth + 1)); }
+  std::string operator()(const Step::Use&) const {
+    return Sha256(book.Describe(book.Used(recipe, step), depth + 1));
+  }
   std::string operator()(const Step::Recording& recording) const { return Sha256(ReadFile(recording.file)); }
   std::string operator()(const Step::Pause& pause) const { return fmt::format("{}", pause.seconds); }
   std::string operator()(const Step::Then&) const { return ""; }
@@ -31,7 +33,8 @@ struct Describer {
 void SoundBook::Add(Recipe recipe) {
   const auto [first, isNew] = recipes_.try_emplace({recipe.pack, ToLower(recipe.name)}, recipe);
   if (isNew) return;
-  throw SourceError(recipe.place, fmt::format("'{}' is also made by {}", recipe.name, first->second.place.ToString()));
+  throw SourceError(recipe.place,
+                    fmt::format("'{}' is also made by {}", recipe.name, first->second.place.ToString()));
 }
 
 void SoundBook::AddRecording(const std::string& pack, const std::string& name, const Path& file) {
@@ -56,8 +59,9 @@ std::string SoundBook::Describe(const Recipe& recipe, int depth) const {
   if (depth > kDeepestUse) throw SourceError(recipe.place, fmt::format("'{}' uses itself", recipe.name));
   std::string text = fmt::format("{} {} {}\n", recipe.kind.name, recipe.kind.loudness, recipe.loopSeconds);
   for (const Step& step : recipe.steps) {
-    text += fmt::format("{} {} {} {} => {}\n", step.what.index(), step.at.value_or(-1), step.gain,
-                        std::visit(Describer{*this, recipe, step, depth}, step.what), Join(step.effects, " "));
+    text +=
+        fmt::format("{} {} {} {} => {}\n", step.what.index(), step.at.value_or(-1), step.gain,
+                    std::visit(Describer{*this, recipe, step, depth}, step.what), Join(step.effects, " "));
   }
   return text;
 }

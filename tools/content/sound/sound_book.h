@@ -18,7 +18,8 @@ class SoundBook {
   const Recipes& All() const { return recipes_; }
   // What a `use` step means: a sound of the user's own pack, or else a built-in one.
   const Recipe& Used(const Recipe& user, const Step& step) const;
-  // Everything that decides how the clip sounds, and nothing else. Throws if it uses itself or an unknown sound.
+  // Everything that decides how the clip sounds, and nothing else. Throws if it uses itself or an unknown
+  // sound.
   std::string Describe(const Recipe& recipe, int depth = 0) const;
 
  private:

@@ -14,14 +14,16 @@ namespace {
 constexpr size_t kSpeechesPerFestival = 24;
 constexpr float kEspeakWordsPerMinute = 175;
 
-// A higher voice is spoken slowly and played back fast: that makes the speaker smaller too, and adds no warble.
+// A higher voice is spoken slowly and played back fast: that makes the speaker smaller too, and adds no
+// warble.
 float PlaybackSpeed(const Voice& voice) { return std::exp2(voice.pitch / 12); }
 float SpeakingRate(const Voice& voice) { return voice.pace / PlaybackSpeed(voice); }
 
 // The first and last are the pauses around the speech.
 std::vector<float> PhonemeEnds(const Path& timings) {
   std::vector<float> ends;
-  for (const Line& line : ReadLines(timings)) ends.push_back(ParseFloat(Split(line.text, ' ')[0]).value_or(0));
+  for (const Line& line : ReadLines(timings))
+    ends.push_back(ParseFloat(Split(line.text, ' ')[0]).value_or(0));
   return ends;
 }
 
@@ -72,8 +74,8 @@ void Speaker::RunFestival(std::span<const Take* const> takes) const {
 Audio Speaker::Say(const Speech& speech, int channels) const {
   const Take& take = takes_.at(speech.Describe());
   const float speed = PlaybackSpeed(speech.voice);
-  const Arguments effects = {"gain", "-6", "speed", fmt::format("{}", speed), "rate", std::to_string(kSampleRate),
-                             "highpass", "70"};
+  const Arguments effects = {
+      "gain", "-6", "speed", fmt::format("{}", speed), "rate", std::to_string(kSampleRate), "highpass", "70"};
   Audio audio = Sox({take.wave}, effects, channels, scratch_, speech.place);
   const size_t cutAtStart = take.script.cutAtStart;
   const size_t cutAtEnd = take.script.cutAtEnd;

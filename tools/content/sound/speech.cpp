@@ -17,7 +17,8 @@ struct Character {
 };
 
 constexpr Character kCharacters[] = {
-    {"narrator", 0.5f, 0.85f}, {"tovin", 3, 0.92f}, {"pella", 5, 1}, {"sorra", 1.5f, 0.9f}, {"quindle", 6.5f, 1.02f},
+    {"narrator", 0.5f, 0.85f}, {"tovin", 3, 0.92f},      {"pella", 5, 1},
+    {"sorra", 1.5f, 0.9f},     {"quindle", 6.5f, 1.02f},
 };
 
 void TakeAdjustments(std::string_view& text, Voice& voice, const Place& place) {
@@ -32,7 +33,8 @@ void TakeAdjustments(std::string_view& text, Voice& voice, const Place& place) {
 }  // namespace
 
 std::string Speech::Describe() const {
-  return fmt::format("{} {} {} {} {}", static_cast<int>(voice.engine), voice.name, voice.pitch, voice.pace, text);
+  return fmt::format("{} {} {} {} {}", static_cast<int>(voice.engine), voice.name, voice.pitch, voice.pace,
+                     text);
 }
 
 Voice ParseVoice(std::string_view text, const Place& place) {
