@@ -1,6 +1,7 @@
 #include "engine/frame_loop.h"
 
 #include "engine/core/clock.h"
+#include "engine/input/event_router.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scheduler.h"
 
@@ -9,6 +10,7 @@ namespace tovin {
 void StepFrame(const std::function<void()>& draw) {
   Clock::Advance();
   Scene::FinishLoading();
+  RouteInput();
 
   Scene::RunFirstFrames();
   Scene::RunPhase(Phase::Frame);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/scene/aspect.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scheduler.h"
 
@@ -17,6 +18,7 @@ void Component::SyncActivity() {
   if (IsDestroyed()) return;
   if (!created_ && object_->IsActive()) {
     created_ = true;
+    if (auto* aspect = dynamic_cast<Aspect*>(this)) aspect->Prepare(*this);
     Guard("creation", [this] { OnCreate(); });
   }
   if (activated_ == IsActive()) return;

@@ -1,0 +1,9 @@
+#include "engine/ui/blocker.h"
+
+#include "engine/scene/schema.h"
+
+namespace tovin {
+
+TOVIN_COMPONENT(Blocker);
+
+}  // namespace tovin
