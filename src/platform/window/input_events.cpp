@@ -1,0 +1,60 @@
+#include "platform/window/input_events.h"
+
+#include <SDL.h>
+
+#include "engine/input/input.h"
+
+namespace tovin {
+namespace {
+
+Key KeyOf(SDL_Keycode code) {
+  if (code > 0 && code <= SDLK_DELETE) return Key(code);
+  if (code >= SDLK_KP_1 && code <= SDLK_KP_9) return KeypadKey(code - SDLK_KP_1 + 1);
+  switch (code) {
+    case SDLK_KP_0: return KeypadKey(0);
+    case SDLK_KP_ENTER: return Key::kKeypadEnter;
+    case SDLK_AC_BACK: return Key::kEscape;
+    case SDLK_UP: return Key::kUp;
+    case SDLK_DOWN: return Key::kDown;
+    case SDLK_LEFT: return Key::kLeft;
+    case SDLK_RIGHT: return Key::kRight;
+    case SDLK_HOME: return Key::kHome;
+    case SDLK_END: return Key::kEnd;
+    case SDLK_LSHIFT: return Key::kLeftShift;
+    case SDLK_RSHIFT: return Key::kRightShift;
+    default: return Key::kOther;
+  }
+}
+
+void QueueButton(const SDL_MouseButtonEvent& button, Vec2 position) {
+  const bool pressed = button.state == SDL_PRESSED;
+  if (button.button == SDL_BUTTON_LEFT) {
+    (pressed ? InputQueue::FingerDown : InputQueue::FingerUp)(InputQueue::kMouse, position);
+  } else if (button.button == SDL_BUTTON_RIGHT) {
+    (pressed ? InputQueue::KeyDown : InputQueue::KeyUp)(Key::kMouseRight);
+  }
+}
+
+}  // namespace
+
+void QueueInput(const SDL_Event& event, Vec2 windowPoints, Vec2 windowPixels) {
+  const auto fromFractions = [&](float x, float y) { return Vec2(x, 1 - y) * windowPixels; };
+  const auto fromPoints = [&](int x, int y) { return fromFractions(x / windowPoints.x, y / windowPoints.y); };
+  const SDL_TouchFingerEvent& touch = event.tfinger;
+  switch (event.type) {
+    case SDL_FINGERDOWN: return InputQueue::FingerDown(touch.fingerId, fromFractions(touch.x, touch.y));
+    case SDL_FINGERMOTION: return InputQueue::FingerMove(touch.fingerId, fromFractions(touch.x, touch.y));
+    case SDL_FINGERUP: return InputQueue::FingerUp(touch.fingerId, fromFractions(touch.x, touch.y));
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP: return QueueButton(event.button, fromPoints(event.button.x, event.button.y));
+    case SDL_MOUSEMOTION: return InputQueue::MouseMove(fromPoints(event.motion.x, event.motion.y));
+    case SDL_MOUSEWHEEL: return InputQueue::Wheel({event.wheel.preciseX, event.wheel.preciseY});
+    case SDL_KEYDOWN: return InputQueue::KeyDown(KeyOf(event.key.keysym.sym));
+    case SDL_KEYUP: return InputQueue::KeyUp(KeyOf(event.key.keysym.sym));
+    case SDL_TEXTINPUT: return InputQueue::Type(event.text.text);
+    case SDL_WINDOWEVENT:
+      if (event.window.event == SDL_WINDOWEVENT_LEAVE) InputQueue::MouseLeave();
+  }
+}
+
+}  // namespace tovin

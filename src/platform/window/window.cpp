@@ -1,0 +1,198 @@
+#include "platform/window/window.h"
+
+#include <SDL.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <optional>
+#include <stdexcept>
+
+#include "engine/audio/audio.h"
+#include "engine/core/fault.h"
+#include "engine/core/log.h"
+#include "engine/frame_loop.h"
+#include "engine/render/camera.h"
+#include "engine/render/renderer.h"
+#include "engine/ui/text_field.h"
+#include "platform/descriptor.h"
+#include "platform/device.h"
+#include "platform/pausing.h"
+#include "platform/window/frame_pacer.h"
+#include "platform/window/input_events.h"
+
+namespace tovin {
+namespace {
+
+constexpr int kSmallestWidth = 320;
+constexpr int kSmallestHeight = 180;
+constexpr int kPausedNapMilliseconds = 50;
+constexpr Uint16 kRumbleStrength = 0x6000;
+
+double Now() { return static_cast<double>(SDL_GetPerformanceCounter()) / SDL_GetPerformanceFrequency(); }
+
+[[noreturn]] void Refuse(const std::string& what) { throw std::runtime_error(what + ": " + SDL_GetError()); }
+
+// Display and sound drivers complain on the terminal about every device they try in vain.
+class QuietTerminal {
+ public:
+  QuietTerminal() { dup2(Descriptor("/dev/null", O_WRONLY).Number(), STDERR_FILENO); }
+  ~QuietTerminal() {
+    dup2(saved_, STDERR_FILENO);
+    close(saved_);
+  }
+
+ private:
+  int saved_ = dup(STDERR_FILENO);
+};
+
+void StartVideo() {
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+  SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Refuse("There is no display to open a window on");
+  // Left to itself, SDL falls back on a driver that shows nothing.
+  const std::string_view driver = SDL_GetCurrentVideoDriver();
+  if ((driver == "offscreen" || driver == "dummy") && !SDL_getenv("SDL_VIDEODRIVER")) {
+    throw std::runtime_error("There is no display to open a window on: check DISPLAY or WAYLAND_DISPLAY");
+  }
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+  for (SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
+    SDL_GL_SetAttribute(channel, 8);
+}
+
+void Rumble(int milliseconds) {
+  if (!SDL_WasInit(SDL_INIT_JOYSTICK)) return;
+  SDL_Joystick* controller = SDL_JoystickFromInstanceID(SDL_JoystickGetDeviceInstanceID(0));
+  const Uint16 strength = milliseconds > 0 ? kRumbleStrength : 0;
+  if (controller) SDL_JoystickRumble(controller, strength, strength, milliseconds);
+}
+
+}  // namespace
+
+class Window::Desktop {
+ public:
+  explicit Desktop(const Options& options) {
+    std::optional<QuietTerminal> quiet;
+    if (!options.verbose) quiet.emplace();
+    StartVideo();
+    const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+                         (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    window_ = SDL_CreateWindow("Tovin's Letters", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                               options.width, options.height, flags);
+    if (!window_) Refuse("Cannot open a window");
+    if (!SDL_GL_CreateContext(window_)) Refuse("Cannot draw with OpenGL ES 3");
+    SDL_SetWindowMinimumSize(window_, kSmallestWidth, kSmallestHeight);
+    SDL_GL_SetSwapInterval(1);
+    sound_.emplace();
+    FollowSize();
+    Device::Current().simulated = false;
+    Device::Current().rumble = Rumble;
+  }
+
+  // The context stays: the engine's caches hold its textures until the process ends.
+  ~Desktop() { SDL_HideWindow(window_); }
+
+  void Run() {
+    StepAndDraw();
+    Log("The first frame is on screen");
+    // Looking for controllers can be slow, so it waits until there is something to see.
+    SDL_InitSubSystem(SDL_INIT_JOYSTICK);
+    pacer_.Restart(Now());
+    while (!Device::Current().QuitRequested()) {
+      for (SDL_Event event; SDL_PollEvent(&event);) Handle(event);
+      if (paused_) {
+        Rest();
+      } else {
+        Play();
+      }
+    }
+  }
+
+ private:
+  void Play() {
+    const int steps = pacer_.TakeSteps(Now());
+    if (steps == 0) return SDL_Delay(std::max(0.0, pacer_.SecondsToNextStep(Now())) * 1000);
+    FollowSize();
+    for (int step = 1; step < steps; ++step) StepFrame();
+    StepAndDraw();
+  }
+
+  void StepAndDraw() {
+    StepFrame(DrawScene);
+    SDL_GL_SwapWindow(window_);
+    FollowEditing();
+  }
+
+  void Rest() {
+    if (std::exchange(exposed_, false)) {
+      FollowSize();
+      Guarded("drawing", DrawScene);
+      SDL_GL_SwapWindow(window_);
+    }
+    SDL_Delay(kPausedNapMilliseconds);
+  }
+
+  void Handle(const SDL_Event& event) {
+    switch (event.type) {
+      case SDL_QUIT: return Device::Current().RequestQuit();
+      case SDL_JOYDEVICEADDED: SDL_JoystickOpen(event.jdevice.which); return;
+      case SDL_WINDOWEVENT: HandleWindowEvent(event.window.event); break;
+      // Not every desktop gives a window the focus when it is touched.
+      case SDL_MOUSEBUTTONDOWN:
+      case SDL_FINGERDOWN: SetPaused(false); break;
+    }
+    if (!paused_) QueueInput(event, points_, MainCamera().DisplaySize());
+  }
+
+  void HandleWindowEvent(int event) {
+    switch (event) {
+      case SDL_WINDOWEVENT_FOCUS_LOST:
+      case SDL_WINDOWEVENT_HIDDEN:
+      case SDL_WINDOWEVENT_MINIMIZED: return SetPaused(true);
+      case SDL_WINDOWEVENT_FOCUS_GAINED:
+      case SDL_WINDOWEVENT_RESTORED: return SetPaused(false);
+      case SDL_WINDOWEVENT_EXPOSED:
+      case SDL_WINDOWEVENT_SIZE_CHANGED: exposed_ = true;
+    }
+  }
+
+  void SetPaused(bool paused) {
+    if (paused == paused_) return;
+    paused_ = paused;
+    SetGamePaused(paused);
+    pacer_.Restart(Now());
+  }
+
+  void FollowSize() {
+    int width = 0;
+    int height = 0;
+    SDL_GetWindowSize(window_, &width, &height);
+    points_ = Vec2(width, height);
+    SDL_GL_GetDrawableSize(window_, &width, &height);
+    if (Vec2(width, height) != MainCamera().DisplaySize()) MainCamera().SetDisplaySize(Vec2(width, height));
+  }
+
+  // Text input brings up the on-screen keyboard or the input method, so it is on only in a text field.
+  void FollowEditing() {
+    const bool editing = TextField::AnyEditing();
+    if (editing != static_cast<bool>(SDL_IsTextInputActive()))
+      (editing ? SDL_StartTextInput : SDL_StopTextInput)();
+  }
+
+  SDL_Window* window_ = nullptr;
+  std::optional<SoundDevice> sound_;
+  FramePacer pacer_;
+  Vec2 points_;
+  bool paused_ = false;
+  bool exposed_ = false;
+};
+
+Window::Window(const Options& options) : desktop_(std::make_unique<Desktop>(options)) {}
+Window::~Window() = default;
+void Window::Run() { desktop_->Run(); }
+
+}  // namespace tovin

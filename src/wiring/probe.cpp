@@ -1,0 +1,10 @@
+#include "wiring/probe.h"
+
+namespace tovin {
+
+GameProbe MakeProbe() {
+  GameProbe probe;
+  return probe;
+}
+
+}  // namespace tovin

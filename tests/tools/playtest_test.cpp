@@ -1,0 +1,140 @@
+#include "engine/core/strings.h"
+#include "engine/input/input.h"
+#include "engine/render/bitmap.h"
+#include "engine/scene/schema.h"
+#include "engine/scene/templates.h"
+#include "platform/files.h"
+#include "platform/folders.h"
+#include "platform/preferences.h"
+#include "platform/window/frame_pacer.h"
+#include "playtest/script.h"
+#include "support/game_test.h"
+#include "support/scene_test.h"
+#include "wiring/probe.h"
+
+namespace tovin {
+namespace {
+
+class TapCounter : public Component {
+ public:
+  static void Describe(Schema& schema) { schema.Handler("Count", &TapCounter::Count); }
+  void Count(std::string key) { Preferences::SetInt(key, Preferences::GetInt(key) + 1); }
+};
+TOVIN_COMPONENT(TapCounter);
+
+constexpr const char* kBoard = R"xml(
+<object name="Board"><CanvasScaler/><Canvas/><TapCounter/>
+  <repeat as="n,x" values="Play now,-400; Quit,-200; Under,200; Away,2000">
+    <object name="{n}" at="{x},200"><Image colour="coral"/><Button onClick="Count({n})"/></object>
+  </repeat>
+  <object name="Lid" at="200,200" size="150"><Image takesPresses="true"/></object>
+  <object name="Off" active="false"><Image/><Button onClick="Count(Off)"/></object>
+  <object name="Title" size="300,60"><Text text="Hello"/></object>
+</object>)xml";
+
+class Playtest : public GameTest {
+ protected:
+  Playtest() {
+    library.files["templates/board.xml"] = kBoard;
+    options.firstScene = [this] { Template("board", library).Instantiate(nullptr); };
+    Start();
+    Probe().stack = [] { return std::vector<std::string>{"Board"}; };
+    Probe().inputAllowed = [] { return true; };
+  }
+
+  std::string Run(std::string_view line) { return script.Run(line); }
+
+  MemoryLibrary library;
+  Script script{*this};
+};
+
+TEST_F(Playtest, TapsGoThroughTheHitTestAndTheirEffectsOutliveARestart) {
+  EXPECT_EQ(Run("tap Board/Play now"),
+            R"({"ok":true,"time":0.083,"stack":["Board"],"heard":[],"faults":[]})");
+  Run("tap 168 120");
+  Run("tap 768 120");
+  EXPECT_TRUE(script.Passed());
+  Restart();
+  EXPECT_EQ(Preferences::GetInt("Play now"), 2);
+  EXPECT_EQ(Preferences::GetInt("Under"), 0);
+}
+
+TEST_F(Playtest, WhatCannotBeDoneIsRefusedWithTheReason) {
+  const std::pair<const char*, const char*> cases[] = {{"tap Under", "is covered by"},
+                                                       {"tap Off", "is hidden"},
+                                                       {"tap Away", "is hidden"},
+                                                       {"tap Title", "takes no presses"},
+                                                       {"tap now", "there is no object"},
+                                                       {"until Home 2", "waited 2 s in vain"},
+                                                       {"wait -1", "usage: wait"},
+                                                       {"wait nan", "usage: wait"},
+                                                       {"drag 1 2 3", "usage: drag"},
+                                                       {"resize 0x0", "usage: resize"},
+                                                       {"up", "not down"},
+                                                       {"key banana", "there is no key"},
+                                                       {"open No/Such", "there is no template"},
+                                                       {"dance", "unknown command"}};
+  for (const auto& [line, reason] : cases) {
+    const std::string answer = Run(line);
+    EXPECT_TRUE(answer.starts_with(R"({"ok":false)") && Contains(answer, reason)) << line << ": " << answer;
+  }
+  EXPECT_FALSE(script.Passed());
+}
+
+TEST_F(Playtest, AFaultIsAnsweredOnceAndFailsTheScript) {
+  ReportFault("oops");
+  EXPECT_TRUE(Contains(Run("wait 0.1"), R"("faults":["oops"])"));
+  EXPECT_TRUE(Contains(Run("wait 0.1"), R"("faults":[])"));
+  EXPECT_FALSE(script.Passed());
+}
+
+TEST_F(Playtest, TheTreeAndThePicturesShowWhatAPlayerSees) {
+  const std::string tree = Run("tree");
+  EXPECT_TRUE(Contains(tree, R"(/Quit","rect":[318,70,100,100],"tappable":true)")) << tree;
+  EXPECT_TRUE(Contains(tree, R"(/Under","rect":[718,70,100,100],"tappable":false)"));
+  EXPECT_TRUE(Contains(tree, R"("text":"Hello")"));
+  EXPECT_FALSE(Contains(tree, "Off") || Contains(tree, "Away"));
+
+  Run("resize 568x320");
+  Run("strip " + DataPath("a strip.png") + " 3 1");
+  const Bitmap strip = Bitmap::Load(DataPath("a strip.png")).value();
+  ASSERT_EQ(strip.Width(), 3 * 568);
+  EXPECT_EQ(strip.At(2 * 568 + 184, 260), Rgba::Of(palette::kCoral));
+}
+
+TEST_F(Playtest, NamedFingersAreSeparateAndPausingLiftsThem) {
+  for (const char* line : {"down 10 20 thumb", "down 50 60", "move 30 40 thumb"}) Run(line);
+  ASSERT_EQ(Input::Touches().size(), 2u);
+  EXPECT_EQ(Input::Touches()[0].position, Vec2(30, 600));
+  for (const char* line : {"pause", "wait 1", "resume", "wait 0.1"}) Run(line);
+  EXPECT_TRUE(Input::Touches().empty());
+  EXPECT_TRUE(script.Passed());
+}
+
+TEST_F(Playtest, TheMonkeyTapsAllButTheForbiddenAndNoticesTrouble) {
+  Probe().neverTap = {"Board/Quit"};
+  EXPECT_TRUE(Contains(Run("monkey 2"), R"("visited":["Board"])"));
+  EXPECT_TRUE(script.Passed());
+  EXPECT_GT(Preferences::GetInt("Play now"), 5);
+  EXPECT_EQ(Preferences::GetInt("Quit"), 0);
+
+  Probe().inputAllowed = [] { return false; };
+  EXPECT_TRUE(Contains(Run("monkey 2"), "stuck"));
+  Probe().gateBreach = [] { return "Settings"; };
+  EXPECT_TRUE(Contains(Run("monkey 2"), "without answering the gate"));
+}
+
+TEST(FramePacer, StepsSixtyTimesASecondOnAnyDisplayAndDropsALongHitch) {
+  for (int rate : {30, 60, 75, 144}) {
+    FramePacer pacer;
+    int steps = 0;
+    for (int frame = 0; frame < rate * 10; ++frame)
+      steps += pacer.TakeSteps(static_cast<double>(frame) / rate);
+    EXPECT_NEAR(steps, 600, 1) << rate;
+    EXPECT_EQ(pacer.TakeSteps(100), FramePacer::kMostStepsAtOnce);
+    EXPECT_EQ(pacer.TakeSteps(100.001), 0);
+  }
+}
+
+}  // namespace
+}  // namespace tovin

@@ -1,0 +1,75 @@
+#include "bench/bench.h"
+
+#include <fmt/core.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+
+#include "engine/core/strings.h"
+#include "engine/render/renderer.h"
+#include "platform/files.h"
+
+namespace tovin {
+namespace {
+
+double Now() {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+double Milliseconds(std::vector<double> seconds, double percentile) {
+  std::ranges::sort(seconds);
+  return 1000 * seconds[std::lround((seconds.size() - 1) * percentile / 100)];
+}
+
+long ResidentMebibytes() {
+  const std::vector<std::string> pages = SplitList(ReadFile("/proc/self/statm").value_or("0 0"), ' ');
+  return ParseInt(pages.at(1)).value_or(0) * sysconf(_SC_PAGESIZE) >> 20;
+}
+
+}  // namespace
+
+std::map<std::string, Bench::Scene>& Bench::Scenes() {
+  static std::map<std::string, Scene> scenes;
+  return scenes;
+}
+
+void Bench::PrintHeading() {
+  fmt::print("{:<18}{:>8}{:>11}{:>8}{:>8}{:>12}{:>9}{:>12}{:>6}\n", "scene", "frames", "median ms", "p99",
+             "worst", "own median", "own p99", "draw calls", "MiB");
+}
+
+void Bench::Measure(const std::function<void()>& play) {
+  std::vector<double> whole;
+  std::vector<double> own;
+  int drawCalls = 0;
+  // In the real game, the frames that led here would have made the context and the pictures.
+  Draw();
+  double began = Now();
+  OnEachFrame([&] {
+    const double stepping = Now() - began;
+    Draw();
+    whole.push_back(Now() - began);
+    own.push_back(stepping + LastRenderStats().ownSeconds);
+    drawCalls = std::max(drawCalls, LastRenderStats().drawCalls);
+    began = Now();
+  });
+  play();
+  OnEachFrame({});
+  if (whole.empty()) throw DriverError("no frame was played");
+  fmt::print("{:<18}{:>8}{:>11.2f}{:>8.2f}{:>8.2f}{:>12.2f}{:>9.2f}{:>12}{:>6}\n", sceneName_, whole.size(),
+             Milliseconds(whole, 50), Milliseconds(whole, 99), Milliseconds(whole, 100),
+             Milliseconds(own, 50), Milliseconds(own, 99), drawCalls, ResidentMebibytes());
+}
+
+void Bench::TimeOnce(std::string_view what, const std::function<void()>& work) {
+  fmt::print("{:<18}{}: {:.1f} ms\n", sceneName_, what, 1000 * SecondsTaken(work));
+}
+
+double SecondsTaken(const std::function<void()>& work) {
+  const double began = Now();
+  work();
+  return Now() - began;
+}
+
+}  // namespace tovin

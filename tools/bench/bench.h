@@ -1,0 +1,43 @@
+// A bench scene drives the real game to its busiest moment and measures it. One file in scenes/ each:
+//
+//   TOVIN_BENCH(balloons) {
+//     bench.Start();
+//     bench.Until("MainScreen");
+//     bench.TimeOnce("opening", [&] { bench.Open("UIPrefeb/BalloonPop"); });
+//     bench.Measure([&] { bench.Wait(10); });
+//   }
+#pragma once
+
+#include <map>
+
+#include "playtest/driver.h"
+
+namespace tovin {
+
+class Bench : public Driver {
+ public:
+  using Scene = void (*)(Bench&);
+
+  static std::map<std::string, Scene>& Scenes();
+  static void PrintHeading();
+
+  explicit Bench(std::string sceneName) : sceneName_(std::move(sceneName)) {}
+
+  // Draws and times every frame that `play` steps, and prints a row of figures.
+  void Measure(const std::function<void()>& play);
+  // Prints how long one piece of work takes.
+  void TimeOnce(std::string_view what, const std::function<void()>& work);
+
+ private:
+  std::string sceneName_;
+};
+
+// Of the real clock.
+double SecondsTaken(const std::function<void()>& work);
+
+}  // namespace tovin
+
+#define TOVIN_BENCH(name)                                                                      \
+  static void Bench_##name(::tovin::Bench& bench);                                             \
+  static const auto benchEntry_##name = ::tovin::Bench::Scenes().emplace(#name, Bench_##name); \
+  static void Bench_##name(::tovin::Bench& bench)
