@@ -13,10 +13,12 @@
 #include "engine/frame_loop.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
+#include "engine/render/sprite.h"
 #include "engine/ui/text_field.h"
 #include "platform/descriptor.h"
 #include "platform/device.h"
 #include "platform/pausing.h"
+#include "platform/window/cursor.h"
 #include "platform/window/frame_pacer.h"
 #include "platform/window/input_events.h"
 
@@ -101,6 +103,7 @@ class Window::Desktop {
     Log("The first frame is on screen");
     // Looking for controllers can be slow, so it waits until there is something to see.
     SDL_InitSubSystem(SDL_INIT_JOYSTICK);
+    SetWindowIcon(window_, Sprite::Find("app/icon"));
     pacer_.Restart(Now());
     while (!Device::Current().QuitRequested()) {
       for (SDL_Event event; SDL_PollEvent(&event);) Handle(event);
