@@ -1,5 +1,6 @@
 #include "engine/frame_loop.h"
 
+#include "engine/animation/tween.h"
 #include "engine/core/clock.h"
 #include "engine/input/event_router.h"
 #include "engine/scene/scene.h"
@@ -17,6 +18,7 @@ void StepFrame(const std::function<void()>& draw) {
   Scene::RunPhase(Phase::Animate);
   scheduler::ResumeRoutines();
   scheduler::MakeDueCalls();
+  tween::Advance(Clock::kStep);
 
   // What was made during this frame sets itself up before it is first seen.
   Scene::RunFirstFrames();

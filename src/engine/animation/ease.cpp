@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "engine/core/fault.h"
 #include "engine/core/geometry.h"
 #include "engine/core/strings.h"
 
@@ -116,6 +117,16 @@ float Curve::At(float time) const {
   const float t = (time - from.time) / span;
   const float lean = (1 - t) * slopes_[next - 1] - t * slopes_[next];
   return Lerp(from.value, to.value, t * t * (3 - 2 * t)) + span * t * (1 - t) * lean;
+}
+
+Ease FieldCodec<Ease>::Parse(std::string_view text, const FieldContext&) {
+  if (const auto ease = ParseEase(text)) return *ease;
+  throw Fault("no ease \"" + std::string(text) + "\"");
+}
+
+Curve FieldCodec<Curve>::Parse(std::string_view text, const FieldContext&) {
+  if (const auto curve = Curve::Parse(text)) return *curve;
+  throw Fault("needs an ease, or time:value keys in order");
 }
 
 }  // namespace tovin

@@ -55,4 +55,17 @@ class Curve {
   std::vector<float> slopes_;
 };
 
+// Both are template field types.
+struct FieldContext;
+template <class T>
+struct FieldCodec;
+template <>
+struct FieldCodec<Ease> {
+  static Ease Parse(std::string_view text, const FieldContext& context);
+};
+template <>
+struct FieldCodec<Curve> {
+  static Curve Parse(std::string_view text, const FieldContext& context);
+};
+
 }  // namespace tovin

@@ -1,0 +1,197 @@
+#include "engine/animation/tween.h"
+
+#include "engine/animation/spline.h"
+#include "support/scene_test.h"
+
+namespace tovin {
+namespace {
+
+TEST(EaseTest, NamesLeadToTheirShapes) {
+  const std::pair<const char*, float> atAQuarter[] = {{"linear", 0.25f},         {"hold", 0},
+                                                      {"in-quad", 0.0625f},      {"OutQuad", 0.4375f},
+                                                      {"out-sine", 0.3827f},     {"in-back", -0.0641f},
+                                                      {"in-out-cubic", 0.0625f}, {"in-out-quart", 0.0313f},
+                                                      {"out-expo", 0.8232f},     {"out-elastic", 0.9116f},
+                                                      {"out-bounce", 0.4727f}};
+  for (const auto& [name, expected] : atAQuarter)
+    EXPECT_NEAR(Eased(ParseEase(name).value(), 0.25f), expected, 1e-3) << name;
+  EXPECT_FALSE(ParseEase("out-wobble"));
+}
+
+TEST(EaseTest, CurvesPassThroughTheirKeysWithoutOvershooting) {
+  const Curve curve = Curve::Parse("0:0 0.1:1 0.8:1 1:0").value();
+  for (float t = -1; t < 2; t += 0.01f) EXPECT_NEAR(curve.At(t), 0.5f, 0.5001f) << t;
+  EXPECT_FLOAT_EQ(curve.At(0.4f), 1);
+  EXPECT_FLOAT_EQ(Curve::Parse("0 4 0")->At(0.5f), 4);
+  for (const char* bad : {"", "1:0 0:1", "0:x"}) EXPECT_FALSE(Curve::Parse(bad)) << bad;
+}
+
+TEST(SplineTest, EqualFractionsCoverEqualDistances) {
+  const Spline spline({{0, 0}, {0.3f, 0.1f}, {0.3f, 0.1f}, {4, 3}, {5, 0}});
+  const float stride = spline.Length() / 200;
+  for (float i = 0; i < 200; ++i) {
+    const Vec2 step = spline.Position((i + 1) / 200) - spline.Position(i / 200);
+    EXPECT_NEAR(step.Length(), stride, stride * 0.03f);
+    EXPECT_GT(Dot(step.Normalised(), spline.Tangent((i + 0.5f) / 200)), 0.999f);
+  }
+  EXPECT_NEAR(Distance(spline.Position(2), {5, 0}), 0, 1e-4);
+  EXPECT_EQ(Spline({Vec2(1, 2)}).Position(0.5f), Vec2(1, 2));
+}
+
+class Listener : public Component {
+ public:
+  std::string heard;
+
+  void Hear(std::string word) { heard += word; }
+  Routine Slide(Ref<Object> box) {
+    co_await tween::Move(box, {10, 0}, 0.5f).Ease(Ease::Linear).Then(this, &Listener::Hear, "then ");
+    heard += "awaited";
+  }
+};
+
+class TweenTest : public SceneTest {
+ protected:
+  float X() const { return box->anchoredPosition.x; }
+  Tween MoveTo(float x, float seconds = 1) { return tween::MoveX(box, x, seconds).Ease(Ease::Linear); }
+
+  Ref<Object> box = Object::Create("Box");
+  Ref<Listener> listener = Object::Create("Listener").Add<Listener>();
+};
+
+TEST_F(TweenTest, ReadsItsStartWhenTheDelayEndsAndFinishesOnTime) {
+  tween::MoveX(box, 100, 1)
+      .Delay(0.5f)
+      .OnStart(listener, &Listener::Hear, "a")
+      .Then(listener, &Listener::Hear, "b");
+  Pass(0.25f);
+  box->anchoredPosition = {20, 7};
+  Pass(0.75f);
+  EXPECT_NEAR(X(), 80, 0.01f);
+  Step(29);
+  EXPECT_EQ(listener->heard, "a");
+  Step();
+  EXPECT_EQ(listener->heard, "ab");
+  EXPECT_EQ(box->anchoredPosition, Vec2(100, 7));
+}
+
+TEST_F(TweenTest, FromRelativeAndLoops) {
+  struct Case {
+    Tween (*set)(Tween);
+    float atOnce, afterAQuarter, atTheEnd;
+  };
+  const Case cases[] = {
+      {[](Tween t) { return t.From(); }, 50, 40, 10},
+      {[](Tween t) { return t.From(30); }, 30, 35, 50},
+      {[](Tween t) { return t.Relative(); }, 10, 22.5f, 60},
+      {[](Tween t) { return t.From().Relative(); }, 60, 47.5f, 10},
+      {[](Tween t) { return t.Yoyo(2); }, 10, 20, 10},
+      {[](Tween t) { return t.Loops(3, Tween::Loop::Incremental); }, 10, 20, 130},
+      {[](Tween t) { return t.TimeScale(2); }, 10, 30, 50},
+  };
+  for (const Case& one : cases) {
+    SCOPED_TRACE(&one - cases);
+    box->anchoredPosition.x = 10;
+    one.set(MoveTo(50));
+    EXPECT_EQ(X(), one.atOnce);
+    Pass(0.25f);
+    EXPECT_NEAR(X(), one.afterAQuarter, 0.01f);
+    Pass(3);
+    EXPECT_EQ(X(), one.atTheEnd);
+  }
+}
+
+TEST_F(TweenTest, TheLaterStartedWinsAndAPausedOneIsInert) {
+  MoveTo(-100).From(-100).Delay(0.5f).Id("late");
+  MoveTo(100, 2).From(0);
+  Pass(0.75f);
+  EXPECT_EQ(X(), -100);
+  tween::Pause("late");
+  Pass(0.25f);
+  EXPECT_NEAR(X(), 50, 0.01f);
+}
+
+TEST_F(TweenTest, NothingIsCalledAfterAKillOrOnTheDestroyed) {
+  int calls = 0;
+  const auto count = [&] { ++calls; };
+  MoveTo(1).Then(this, count);
+  tween::Sequence(box).Append(MoveTo(1)).AppendCall(this, count);
+  tween::Kill(box);
+  MoveTo(1).Then(listener, count);
+  tween::Timer(listener, 1).Then(this, count);
+  tween::Sequence(box).AppendCall(&listener->Self(), &Object::Destroy);
+  Pass(2);
+  EXPECT_EQ(X(), 1);
+
+  tween::Timer(box, 0).OnStart(box, &Object::Destroy).Then(this, count);
+  Step(2);
+  tween::Scale(box, 2, 0).From().Then(this, count);
+  Step(2);
+  EXPECT_EQ(calls, 0);
+}
+
+TEST_F(TweenTest, ALoopingSequenceReplaysItsStepsAndCalls) {
+  const Tween sequence = tween::Sequence(box)
+                             .AppendCall(listener, &Listener::Hear, "<")
+                             .Append(MoveTo(10))
+                             .Join(tween::Scale(box, 2, 0.5f))
+                             .AppendWait(1)
+                             .Append(MoveTo(30))
+                             .AppendCall(listener, &Listener::Hear, ">")
+                             .Loops();
+  for (const float expected : {5, 10, 20, 5, 10, 20}) {
+    Pass(0.5f);
+    EXPECT_NEAR(X(), expected, 0.01f);
+    EXPECT_NEAR(box->scale.x, 2, 0.01f);
+    Pass(0.5f);
+  }
+  sequence.Complete();
+  EXPECT_EQ(listener->heard, "<><><>");
+  EXPECT_EQ(X(), 30);
+  EXPECT_FALSE(sequence.IsAlive());
+}
+
+TEST_F(TweenTest, AYoyoSequenceRunsBackwards) {
+  tween::Sequence(box).Append(MoveTo(10)).Append(MoveTo(30)).Yoyo();
+  for (const float expected : {5, 20, 20, 5, 5, 20}) {
+    Pass(0.5f);
+    EXPECT_NEAR(X(), expected, 0.01f);
+    Pass(0.5f);
+  }
+}
+
+TEST_F(TweenTest, OverlappingPunchesAndShakesLeaveTheObjectAsItWas) {
+  for (int tap = 0; tap < 5; ++tap) {
+    tween::PunchScale(box, 0.3f, 0.5f, 1);
+    tween::ShakePosition(box, {10, 0}, 1);
+    Step(8);
+    EXPECT_GT(box->scale.x, 1.1f);
+    EXPECT_NE(X(), 0);
+    EXPECT_EQ(box->anchoredPosition.y, 0);
+  }
+  Pass(1);
+  EXPECT_EQ(box->scale, Vec2(1, 1));
+  EXPECT_EQ(X(), 0);
+}
+
+TEST_F(TweenTest, AWorldPathKeepsAnEvenPaceAndFacesForward) {
+  listener->Self().scale = {0.5f, 0.5f};
+  box->SetParent(listener->Self());
+  tween::Path(box, {{1, 0}, {1, 3}}, 1, tween::Space::World).Ease(Ease::Linear).FaceForward();
+  Pass(0.5f);
+  EXPECT_NEAR(Distance(box->anchoredPosition, {2, 2}), 0, 0.01f);
+  EXPECT_NEAR(box->rotation, 90, 0.01f);
+}
+
+TEST_F(TweenTest, ARoutineWaitsForATweenButNotForEver) {
+  listener->Start(&Listener::Slide, box);
+  Pass(0.6f);
+  EXPECT_EQ(std::exchange(listener->heard, ""), "then awaited");
+  tween::Timer(box, 0).Then(listener, &Listener::Slide, box);
+  Step(2);
+  box->Destroy();
+  Step();
+  EXPECT_EQ(listener->heard, "awaited");
+}
+
+}  // namespace
+}  // namespace tovin
