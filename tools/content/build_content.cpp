@@ -49,8 +49,7 @@ void BuildContent(const Folders& folders) {
       [&] { AddWritingDrawings(languagesFolder, outputs); },
   };
   for (const Language& language : languages) {
-    jobs.push_back(
-        [&] { AddLetterFiles(language.folder, language.Pack(), folders.build / "cache/letters", outputs); });
+    jobs.push_back([&] { AddLetterFiles(language.folder, language.Pack(), cache, outputs); });
     jobs.push_back([&] { AddWordPictures(language, emoji, cache, outputs); });
   }
   for (const Asset& asset : assets) {

@@ -2,9 +2,8 @@
 
 #include <algorithm>
 
-#include "content/core/hash.h"
 #include "content/core/jobs.h"
-#include "content/letters/drawing.h"
+#include "content/letters/svg_strokes.h"
 #include "content/letters/tracing_files.h"
 #include "content/letters/writing_drawings.h"
 #include "engine/core/strings.h"
@@ -16,15 +15,14 @@ const std::string kWritingPack = "mode_letterwriting";
 // Raise this when masks or outlines are drawn differently.
 const std::string kDrawingVersion = "1";
 
-void AddLetter(const Letter& letter, const std::string& pack, const Path& cacheFolder, Outputs& outputs) {
+void AddLetter(const Letter& letter, const std::string& pack, const Cache& cache, Outputs& outputs) {
   const FramedLetter framed = Frame(letter);
   const std::string layout = LayoutJson(framed);
   const std::string shape = kDrawingVersion + layout + SvgStrokes(framed.letter, framed.letter.strokes);
   const auto addPicture = [&](const std::string& ending, std::string (*draw)(const FramedLetter&)) {
-    const Path cached =
-        cacheFolder / Sha256(letter.place.file.string() + letter.list + letter.name + ending + shape);
-    if (!exists(cached)) WriteFile(cached, draw(framed));
-    outputs.Add(pack, letter.list + "/" + letter.name + ending, ReadFile(cached), letter.place);
+    std::optional<std::string> png = cache.Find(ending + shape);
+    if (!png) cache.Store(ending + shape, png.emplace(draw(framed)));
+    outputs.Add(pack, letter.list + "/" + letter.name + ending, std::move(*png), letter.place);
   };
   addPicture(".bytes", MaskPng);
   addPicture("-Border.bytes", OutlinePng);
@@ -35,11 +33,11 @@ void AddLetter(const Letter& letter, const std::string& pack, const Path& cacheF
 
 }  // namespace
 
-void AddLetterFiles(const Path& languageFolder, const std::string& pack, const Path& cacheFolder,
+void AddLetterFiles(const Path& languageFolder, const std::string& pack, const Cache& cache,
                     Outputs& outputs) {
   std::vector<Job> jobs;
   for (const Letter& letter : ReadLetters(languageFolder)) {
-    jobs.push_back([&, letter] { AddLetter(letter, pack, cacheFolder, outputs); });
+    jobs.push_back([&, letter] { AddLetter(letter, pack, cache, outputs); });
   }
   RunJobs(jobs);
 }

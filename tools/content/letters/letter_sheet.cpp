@@ -1,11 +1,9 @@
 #include "content/letters/letter_sheet.h"
 
 #include <fmt/core.h>
-#include <librsvg/rsvg.h>
 
-#include <memory>
-
-#include "content/letters/drawing.h"
+#include "content/core/pictures.h"
+#include "content/letters/svg_strokes.h"
 #include "content/letters/tracing_files.h"
 
 namespace tovin::tool {
@@ -17,15 +15,9 @@ constexpr float kNumberAlong = 34;
 constexpr std::array<std::string_view, 5> kStrokeColours{"#F0475A", "#2090E0", "#3E9E2C", "#E88F00",
                                                          "#8A52DC"};
 
-using Svg = std::unique_ptr<RsvgHandle, decltype(&g_object_unref)>;
-
-Svg Load(const std::string& body, int width, int height) {
-  const std::string text = fmt::format(
-      R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 {} {}">{}</svg>)", width, height, body);
-  Svg svg(rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(text.data()), text.size(), nullptr),
-          g_object_unref);
-  if (!svg) throw std::runtime_error("the sheet cannot be drawn");
-  return svg;
+std::string Document(const std::string& body, int width, int height) {
+  return fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 {} {}">{}</svg>)", width, height,
+                     body);
 }
 
 // The font's letter, made as tall as the traced one.
@@ -35,8 +27,8 @@ std::string PrintedForm(const Letter& letter) {
                   letter.name);
   const RsvgRectangle cell{0, 0, kCell, kCell};
   RsvgRectangle print{};
-  rsvg_handle_get_geometry_for_layer(Load("<g id=\"print\">" + text + "</g>", kCell, kCell).get(), "#print",
-                                     &cell, &print, nullptr, nullptr);
+  const Svg svg = LoadSvg(Document("<g id=\"print\">" + text + "</g>", kCell, kCell), letter.place);
+  rsvg_handle_get_geometry_for_layer(svg.get(), "#print", &cell, &print, nullptr, nullptr);
   if (print.height <= 0) return "";
   const Rect ink = letter.Ink();
   return fmt::format(
@@ -87,10 +79,8 @@ std::string LetterSheet(const std::vector<Letter>& letters) {
                         index % columns * kCell + (kCell - framed.width) / 2,
                         index / columns * kCell + (kCell - framed.height) / 2, Cell(framed.letter));
   }
-  const RsvgRectangle page{0, 0, width * kZoom, height * kZoom};
-  return DrawPng(int(page.width), int(page.height), [&](cairo_t* pen) {
-    rsvg_handle_render_document(Load(body, width, height).get(), pen, &page, nullptr);
-  });
+  return SvgToPng(Document(body, width, height), int(width * kZoom), int(height * kZoom),
+                  {letters.at(0).place.file});
 }
 
 }  // namespace tovin::tool

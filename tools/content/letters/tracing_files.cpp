@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "content/letters/drawing.h"
+#include "content/core/pictures.h"
 #include "engine/core/colour.h"
 #include "engine/core/strings.h"
 

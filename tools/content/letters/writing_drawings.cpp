@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "content/letters/drawing.h"
+#include "content/letters/svg_strokes.h"
 #include "engine/core/strings.h"
 
 namespace tovin::tool {

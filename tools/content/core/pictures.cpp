@@ -1,8 +1,4 @@
-#include "content/letters/drawing.h"
-
-#include <fmt/core.h>
-
-#include <memory>
+#include "content/core/pictures.h"
 
 namespace tovin::tool {
 
@@ -22,16 +18,20 @@ std::string DrawPng(int width, int height, const std::function<void(cairo_t*)>& 
   return png;
 }
 
-std::string SvgStrokes(const Letter& letter, std::span<const Stroke> strokes) {
-  std::string svg;
-  for (const Stroke& stroke : strokes) {
-    std::string path = fmt::format("M{:.1f} {:.1f}", stroke[0].x, stroke[0].y);
-    for (const Vec2 point : stroke) path += fmt::format("L{:.1f} {:.1f}", point.x, point.y);
-    svg += fmt::format(
-        R"(<path d="{}" fill="none" stroke-width="{:.1f}" stroke-linecap="round" stroke-linejoin="round"/>)",
-        path, letter.WidthOf(stroke));
-  }
-  return svg;
+Svg LoadSvg(std::string_view svg, const Place& place) {
+  Svg drawing(rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()), svg.size(), nullptr),
+              g_object_unref);
+  if (!drawing) throw SourceError(place, "its picture cannot be read");
+  return drawing;
+}
+
+std::string SvgToPng(std::string_view svg, int width, int height, const Place& place) {
+  return DrawPng(width, height, [&](cairo_t* pen) {
+    const RsvgRectangle area{0, 0, double(width), double(height)};
+    if (!rsvg_handle_render_document(LoadSvg(svg, place).get(), pen, &area, nullptr)) {
+      throw SourceError(place, "its picture cannot be drawn");
+    }
+  });
 }
 
 }  // namespace tovin::tool
