@@ -1,0 +1,117 @@
+#include "engine/animation/skeleton/puppet.h"
+
+#include <numeric>
+
+#include "engine/render/painter.h"
+
+namespace tovin {
+namespace {
+
+constexpr float kRelaxSeconds = 0.18f;
+// Uneven gaps, and one double blink, over and over.
+constexpr float kBlinkTimes[] = {2.3f, 5.9f, 6.25f, 10.4f, 13.1f};
+constexpr float kBlinkRoundSeconds = 14.7f;
+constexpr float kBlinkSeconds = 0.16f;
+
+}  // namespace
+
+Puppet::Puppet(std::shared_ptr<LoadedRig> rig) : rig_(std::move(rig)), figure_(GetRig()) {
+  held_.Rest(GetRig().bones.size());
+  // Friends who stand side by side must not blink together.
+  blinkClock_ = std::accumulate(GetRig().name.begin(), GetRig().name.end(), 0.0);
+}
+
+void Puppet::Show(const rig::Clip* clip) {
+  BeginBlend(clip ? clip->blendSeconds : 0);
+  held_ = blendFrom_;
+  clip_ = clip;
+  clipTime_ = 0;
+}
+
+void Puppet::Relax() {
+  BeginBlend(kRelaxSeconds);
+  held_.Rest(GetRig().bones.size());
+  clip_ = nullptr;
+}
+
+void Puppet::Appear() {
+  seen_ = false;
+  blendLeft_ = 0;
+  sincePlaced_ = rig::kForEver;
+  stale_ = true;
+}
+
+void Puppet::Age(float seconds, bool blinks) {
+  blendLeft_ -= seconds;
+  sincePlaced_ += seconds;
+  if (blinks) blinkClock_ += seconds;
+  seen_ = stale_ = true;
+}
+
+void Puppet::Seek(float clipTime) {
+  clipTime_ = clipTime;
+  stale_ = true;
+}
+
+rig::Override& Puppet::OverrideOf(std::string_view bone) {
+  stale_ = true;
+  return figure_.overrides[std::string(bone)];
+}
+
+void Puppet::BeginBlend(float seconds) {
+  Evaluate();
+  blendFrom_ = pose_;
+  blendLeft_ = blendSeconds_ = seen_ ? seconds : 0;
+  stale_ = true;
+}
+
+void Puppet::Evaluate() {
+  if (clip_) {
+    pose_.Rest(GetRig().bones.size());
+    Apply(GetRig(), *clip_, clipTime_, pose_);
+  } else {
+    pose_ = held_;
+  }
+  if (blendLeft_ <= 0) return;
+  // Quick at first, so that a reaction to a touch shows at once.
+  const float left = blendLeft_ / blendSeconds_;
+  BlendFrom(blendFrom_, 1 - left * left, pose_);
+}
+
+void Puppet::Blink() {
+  const float now = std::fmod(blinkClock_, kBlinkRoundSeconds);
+  for (const float start : kBlinkTimes) {
+    const float closed = 1 - std::abs(2 * (now - start) / kBlinkSeconds - 1);
+    for (size_t i = 0; closed > 0 && i < pose_.bones.size(); ++i) {
+      const int blinkVariant = GetRig().bones[i].blinkVariant;
+      rig::Offsets& eyes = pose_.bones[i];
+      if (blinkVariant == rig::kNone || eyes.variant != 0) continue;
+      if (closed > 0.45f) {
+        eyes.variant = blinkVariant;
+      } else {
+        eyes[rig::kScaleY] *= 1 - closed;
+      }
+    }
+  }
+}
+
+const rig::Figure& Puppet::Placed() {
+  if (stale_) {
+    Evaluate();
+    Blink();
+    figure_.Place(pose_, sincePlaced_);
+    sincePlaced_ = 0;
+    stale_ = false;
+  }
+  return figure_;
+}
+
+void Puppet::Draw(Painter& painter, const Matrix& rigToLocal, Colour colour) {
+  for (const rig::Layer& layer : Placed().Layers()) {
+    const Sprite& sprite = rig_->Picture(layer.picture);
+    if (!sprite || layer.place.Determinant() == 0) continue;
+    painter.Draw(sprite, rigToLocal * layer.PlaceOf(sprite.Size()), colour.WithAlpha(colour.a * layer.alpha));
+  }
+}
+
+}  // namespace tovin
