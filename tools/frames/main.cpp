@@ -62,12 +62,14 @@ bool ReadOption(const std::string& word, SheetLayout& layout) {
   if (word == "contact") return layout.oneEach = true;
   return std::sscanf(word.c_str(), "frames=%d", &layout.frames) == 1 ||
          std::sscanf(word.c_str(), "zoom=%f", &layout.zoom) == 1 ||
-         std::sscanf(word.c_str(), "view=%f,%f,%f,%f", &view.min.x, &view.min.y, &view.size.x, &view.size.y) == 4;
+         std::sscanf(word.c_str(), "view=%f,%f,%f,%f", &view.min.x, &view.min.y, &view.size.x,
+                     &view.size.y) == 4;
 }
 
 bool Matches(const std::string& pattern, const rig::Clip& clip) {
   const std::string file = clip.place.substr(0, clip.place.rfind(':'));
-  return fnmatch(pattern.c_str(), clip.name.c_str(), 0) == 0 || fnmatch(pattern.c_str(), file.c_str(), 0) == 0;
+  return fnmatch(pattern.c_str(), clip.name.c_str(), 0) == 0 ||
+         fnmatch(pattern.c_str(), file.c_str(), 0) == 0;
 }
 
 int Run(const std::vector<std::string>& words) {
@@ -100,7 +102,8 @@ int Run(const std::vector<std::string>& words) {
     }
   }
   if (!rows.empty()) {
-    for (const std::string& problem : DrawSheet(rows, layout, FindPictures({build / "resources", assets}), words[0])) {
+    for (const std::string& problem :
+         DrawSheet(rows, layout, FindPictures({build / "resources", assets}), words[0])) {
       problems.insert(problem);
     }
   }

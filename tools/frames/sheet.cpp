@@ -20,7 +20,8 @@ class Sheet {
  public:
   Sheet(const SheetLayout& layout, int cells, const PictureFiles& files)
       : layout_(layout),
-        cell_(std::round(layout.view.size.x * layout.zoom), std::round(layout.view.size.y * layout.zoom) + kCaptionPixels),
+        cell_(std::round(layout.view.size.x * layout.zoom),
+              std::round(layout.view.size.y * layout.zoom) + kCaptionPixels),
         files_(files),
         surface_(cairo_image_surface_create(CAIRO_FORMAT_RGB24, cell_.x * layout.frames,
                                             cell_.y * ((cells + layout.frames - 1) / layout.frames)),

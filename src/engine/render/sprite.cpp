@@ -47,14 +47,6 @@ Sprite Cached(const Library& library, const std::string& key, Make make) {
   return sprite;
 }
 
-Sprite ElementOf(const Sprite& whole, std::string_view id, std::string name) {
-  const std::shared_ptr<Svg> element = whole.Drawing() ? whole.Drawing()->Extract(id) : nullptr;
-  if (!element) return {};
-  Sprite sprite(element, std::move(name));
-  sprite.Data()->centred = false;
-  return sprite;
-}
-
 Sprite ReadResource(const Library& library, std::string_view name) {
   const std::optional<Resource> file = FindResource(library, "art", name, {".svg", ".png", ".jpg"});
   if (!file) return {};
@@ -99,7 +91,7 @@ Sprite Sprite::Find(const Library& library, std::string_view name) {
   return Cached(library, std::string("sprite:").append(name), [&] {
     const size_t hash = name.find('#');
     if (hash == name.npos) return ReadResource(library, name);
-    return ElementOf(Find(library, name.substr(0, hash)), name.substr(hash + 1), std::string(name));
+    return Find(library, name.substr(0, hash)).Element(name.substr(hash + 1), std::string(name));
   });
 }
 
@@ -117,6 +109,14 @@ Sprite Sprite::FromFile(const std::string& path) {
   }
   Sprite sprite = FromBytes(std::move(bytes).str(), path);
   if (sprite) sprite.data_->name = sprite.Name().substr(0, sprite.Name().rfind('.'));
+  return sprite;
+}
+
+Sprite Sprite::Element(std::string_view id, std::string name) const {
+  const std::shared_ptr<Svg> element = Drawing() ? Drawing()->Extract(id) : nullptr;
+  if (!element) return {};
+  Sprite sprite(element, std::move(name));
+  sprite.Data()->centred = false;
   return sprite;
 }
 

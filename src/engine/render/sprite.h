@@ -62,6 +62,8 @@ class Sprite {
   Border NineSlice() const;
   // The same picture under another name.
   Sprite Renamed(std::string name) const;
+  // One element of a drawing, as a "#element" name gives it; empty if there is none.
+  Sprite Element(std::string_view id, std::string name) const;
   // Null unless the picture is a drawing.
   std::shared_ptr<Svg> Drawing() const;
   // The pixels behind a picture that is not a drawing; otherwise an empty texture.

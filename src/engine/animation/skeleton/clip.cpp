@@ -30,7 +30,8 @@ float Springy(float t) {
 float Presence(Span span, float fadeSeconds, float time, float (*ease)(float)) {
   if (time < span.from) return 0;
   if (fadeSeconds <= 0) return time <= span.to;
-  return ease(Clamp01((time - span.from) / fadeSeconds)) * (1 - ease(Clamp01((time - span.to) / fadeSeconds)));
+  return ease(Clamp01((time - span.from) / fadeSeconds)) *
+         (1 - ease(Clamp01((time - span.to) / fadeSeconds)));
 }
 
 float TimeWithin(const Step& step, float time) {
@@ -91,13 +92,16 @@ void ApplyMixed(const Rig& rig, const Clip& clip, float time, const Mix& mix, Po
   for (const KeyedChannel& keyed : clip.channels) ApplyChannel(rig, keyed, time, mix, pose);
   for (const Swap& swap : clip.swaps) {
     const int bone = mix.mirrored ? rig.bones[swap.bone].opposite : swap.bone;
-    if (mix.presence > 0.5f && swap.time <= time && !mix.without[bone]) pose.bones[bone].variant = swap.variant;
+    if (mix.presence > 0.5f && swap.time <= time && !mix.without[bone])
+      pose.bones[bone].variant = swap.variant;
   }
   for (const Prop& prop : clip.props) ApplyProp(prop, time, mix, pose);
 }
 
 }  // namespace
 
-void Apply(const Rig& rig, const Clip& clip, float time, Pose& pose) { ApplyMixed(rig, clip, time, {}, pose); }
+void Apply(const Rig& rig, const Clip& clip, float time, Pose& pose) {
+  ApplyMixed(rig, clip, time, {}, pose);
+}
 
 }  // namespace tovin::rig

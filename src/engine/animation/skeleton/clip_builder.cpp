@@ -15,7 +15,8 @@ constexpr float kPropBehind = -5;
 constexpr float kInstant = 1e-3f;
 
 std::vector<Channel> ChannelsCalled(std::string_view name, const Line& line) {
-  constexpr std::string_view kNames[kChannelCount] = {"x", "y", "turn", "yaw", "pitch", "z", "sx", "sy", "alpha"};
+  constexpr std::string_view kNames[kChannelCount] = {"x", "y",  "turn", "yaw",  "pitch",
+                                                      "z", "sx", "sy",   "alpha"};
   if (name == "scale") return {kScaleX, kScaleY};
   const auto found = std::ranges::find(kNames, name);
   if (found == std::end(kNames)) line.Fail("no channel is called", name);
@@ -139,7 +140,8 @@ void ClipBuilder::AddKeys(std::string_view target, Line line) {
   const Keys keys = line.RestAsKeys(AtRest(channels.front()));
   lastMoment_ = std::max(lastMoment_, keys.keys.back().time);
   for (const int bone : bones) {
-    for (const Channel channel : channels) (onProp ? prop->channels : clip_.channels).push_back({bone, channel, keys});
+    for (const Channel channel : channels)
+      (onProp ? prop->channels : clip_.channels).push_back({bone, channel, keys});
   }
 }
 
@@ -214,7 +216,8 @@ int ClipBuilder::PictureCalled(std::string_view name, const Line& line) {
   if (name == "none") return kNone;
   const auto found = std::ranges::find(rig_.pictures, name, &Picture::name);
   const int index = found - rig_.pictures.begin();
-  if (found == rig_.pictures.end()) rig_.pictures.push_back({.name = std::string(name), .place = line.Place()});
+  if (found == rig_.pictures.end())
+    rig_.pictures.push_back({.name = std::string(name), .place = line.Place()});
   return index;
 }
 

@@ -59,7 +59,8 @@ class ClipReader {
     const std::string_view name = named || isAlias ? line.Rest(" = ") : line.Word();
     const auto [entry, isNew] = blocks.try_emplace(name, Block{line, named, isAlias, {}});
     if (isNew) return &entry->second;
-    rig_.repeats.push_back(fmt::format("{}: \"{}\" is also at {}", line.Place(), name, entry->second.heading.Place()));
+    rig_.repeats.push_back(
+        fmt::format("{}: \"{}\" is also at {}", line.Place(), name, entry->second.heading.Place()));
     return nullptr;
   }
 

@@ -58,8 +58,9 @@ void Parse(const Sources& sources, const std::string& name, pugi::xml_document& 
   };
   const pugi::xml_parse_result parsed = document.load_string(text.c_str());
   if (!parsed) throw BadSource{fmt::format("{}: {}", place(parsed.offset), parsed.description())};
-  ForEachBone(document.document_element(),
-              [&](pugi::xml_node bone) { bone.append_attribute(kPlace) = place(bone.offset_debug()).c_str(); });
+  ForEachBone(document.document_element(), [&](pugi::xml_node bone) {
+    bone.append_attribute(kPlace) = place(bone.offset_debug()).c_str();
+  });
 }
 
 // A group replaces the base's of the same id, or else joins the bone that it names as its parent.
@@ -112,7 +113,8 @@ class DrawingReader {
  public:
   DrawingReader(pugi::xml_node svg, Rig& rig) : svg_(svg), rig_(rig) {
     for (pugi::xml_node node : svg) {
-      if (node.name() == std::string_view("style") || node.name() == std::string_view("defs")) shared_ += Xml(node);
+      if (node.name() == std::string_view("style") || node.name() == std::string_view("defs"))
+        shared_ += Xml(node);
     }
   }
 
@@ -122,7 +124,8 @@ class DrawingReader {
     }
     for (int i = 0; i < std::ssize(rig_.bones); ++i) {
       const int other = rig_.FindBone(OtherSide(rig_.bones[i].name));
-      rig_.bones[i].opposite = other != kNone && rig_.bones[other].variants == rig_.bones[i].variants ? other : i;
+      rig_.bones[i].opposite =
+          other != kNone && rig_.bones[other].variants == rig_.bones[i].variants ? other : i;
     }
   }
 
@@ -157,7 +160,8 @@ class DrawingReader {
       bone.faces = (faces == "right") != otherSide ? 1 : -1;
     }
     if (const pugi::xml_attribute trail = group.attribute("data-trail")) {
-      if (std::sscanf(trail.value(), "%f,%f", &bone.trail.x, &bone.trail.y) != 2) Fail(group, "data-trail is x,y");
+      if (std::sscanf(trail.value(), "%f,%f", &bone.trail.x, &bone.trail.y) != 2)
+        Fail(group, "data-trail is x,y");
       bone.trail.y = -bone.trail.y;
     }
   }
@@ -190,9 +194,10 @@ class DrawingReader {
     if (isNew) {
       rig_.pictures.push_back(
           {.name = rig_.name + "#" + rig_.bones[bone].name,
-           .svg = fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" width="1" height="1" overflow="visible">)"
-                              R"({}<g id="piece">{}</g></svg>)",
-                              shared_, shapes)});
+           .svg = fmt::format(
+               R"(<svg xmlns="http://www.w3.org/2000/svg" width="1" height="1" overflow="visible">)"
+               R"({}<g id="piece">{}</g></svg>)",
+               shared_, shapes)});
     }
     rig_.pieces.push_back({bone, known->second, variant});
   }

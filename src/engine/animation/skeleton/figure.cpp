@@ -39,8 +39,9 @@ Matrix LocalPlace(const Bone& bone, const Offsets& offsets, Vec2 facing) {
 Matrix Swing(Vec2 tip, Vec2 offset) {
   const float share = kSwingShare / Dot(tip, tip);
   const float stretch = Limit(Dot(tip, offset) * share, kMostStretch);
-  const Matrix along = Matrix::Of({}, tip.Angle() + Limit(Degrees(Cross(tip, offset) * share), kMostSwingDegrees),
-                                  {1 + stretch, 1 - stretch / 2});
+  const Matrix along =
+      Matrix::Of({}, tip.Angle() + Limit(Degrees(Cross(tip, offset) * share), kMostSwingDegrees),
+                 {1 + stretch, 1 - stretch / 2});
   return along * Matrix::Of({}, -tip.Angle());
 }
 
@@ -118,8 +119,12 @@ void Figure::PlaceProp(const PropPose& posed) {
   const Matrix local = Matrix::Of({offsets[kX] * side, offsets[kY]}, offsets[kTurn] * side,
                                   {offsets[kScaleX] * (prop.upright ? 1 : side), offsets[kScaleY]});
 
-  Layer layer{prop.picture, (prop.upright ? Matrix::Of(mount.place.origin) : mount.place) * local,
-              mount.alpha * Clamp01(offsets[kAlpha]), &prop, prop.z + offsets[kZ], kForEver};
+  Layer layer{prop.picture,
+              (prop.upright ? Matrix::Of(mount.place.origin) : mount.place) * local,
+              mount.alpha * Clamp01(offsets[kAlpha]),
+              &prop,
+              prop.z + offsets[kZ],
+              kForEver};
   ApplyOverride(prop.name, layer.place);
   if (prop.stretchTo) {
     const Layer end = MountOf(prop.stretchTo, posed.mirrored);
@@ -130,7 +135,8 @@ void Figure::PlaceProp(const PropPose& posed) {
   if (prop.under != kNone) {
     const int bone = posed.mirrored ? rig_.bones[prop.under].opposite : prop.under;
     // Bones and pieces are both in drawing order, so this is the first piece of the bone or of one below it.
-    const auto first = std::ranges::find_if(rig_.pieces, [&](const Piece& piece) { return piece.bone >= bone; });
+    const auto first =
+        std::ranges::find_if(rig_.pieces, [&](const Piece& piece) { return piece.bone >= bone; });
     layer.z = joints_[bone].z + offsets[kZ];
     layer.order = first - rig_.pieces.begin() - 0.5f;
   }

@@ -34,13 +34,15 @@ float CurveAt(const std::vector<Key>& keys, float time) {
   float arriving = SmoothSlope(keys, i + 1) * seconds;
   if (a.sharp) leaving = 2 * rise - arriving;
   if (b.sharp) arriving = 2 * rise - leaving;
-  return a.value + t * (leaving + t * (3 * rise - 2 * leaving - arriving + t * (leaving + arriving - 2 * rise)));
+  return a.value +
+         t * (leaving + t * (3 * rise - 2 * leaving - arriving + t * (leaving + arriving - 2 * rise)));
 }
 
 float WaveAt(const Wave& wave, float time) {
   const float strength = Clamp01(std::min(time - wave.span.from, wave.span.to - time) / kWaveFadeSeconds);
   const float periods = (time - std::max(wave.span.from, 0.f)) / wave.period + wave.phase;
-  return strength * wave.height * (wave.bounces ? std::abs(std::sin(kPi * periods)) : std::sin(2 * kPi * periods));
+  return strength * wave.height *
+         (wave.bounces ? std::abs(std::sin(kPi * periods)) : std::sin(2 * kPi * periods));
 }
 
 }  // namespace

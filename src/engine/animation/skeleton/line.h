@@ -13,7 +13,8 @@ namespace tovin::rig {
 // Views the text and the file name it is given.
 class Line {
  public:
-  Line(std::string_view text, std::string_view file, int number) : rest_(text), file_(file), number_(number) {}
+  Line(std::string_view text, std::string_view file, int number)
+      : rest_(text), file_(file), number_(number) {}
 
   std::string Place() const;
   [[noreturn]] void Fail(std::string_view why, std::string_view word) const;

@@ -3,7 +3,6 @@
 #include "engine/assets/library.h"
 #include "engine/core/fault.h"
 #include "engine/core/strings.h"
-#include "engine/render/svg.h"
 
 namespace tovin {
 
@@ -12,8 +11,7 @@ const Sprite& LoadedRig::Picture(int index) {
   if (sprite) return *sprite;
   const rig::Picture& picture = rig_->pictures[index];
   if (picture.svg.empty()) return sprite.emplace(Sprite::Load(picture.name));
-  const std::shared_ptr<Svg> document = Svg::Parse(picture.svg, picture.name);
-  return sprite.emplace(document ? Sprite::OfElement(*document, "piece", picture.name) : Sprite());
+  return sprite.emplace(Sprite::FromBytes(picture.svg, picture.name).Element("piece", picture.name));
 }
 
 const rig::Sources& RigSources(const Library& library) {

@@ -85,7 +85,8 @@ void Skeleton::SetToSetupPose() {
 
 void Skeleton::Begin(Entry entry, const std::string& replaced) {
   const rig::Clip* clip = GetPuppet().GetRig().FindClip(entry.name);
-  if (!clip) ReportFault(fmt::format("{}: rig \"{}\" has no animation \"{}\"", Place(), rigName_, entry.name));
+  if (!clip)
+    ReportFault(fmt::format("{}: rig \"{}\" has no animation \"{}\"", Place(), rigName_, entry.name));
   entry.seconds = clip && clip->seconds > 0 ? clip->seconds : kStandInSeconds;
   entry_ = entry;
   puppet_->Show(clip);
