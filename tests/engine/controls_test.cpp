@@ -89,16 +89,16 @@ TEST_F(ControlsTest, KeysFollowLinksOrPositionsWhileNavigationIsOn) {
     </object>)");
   NoteClicks(canvas);
   canvas.Get<Button>("Popup/A")->Select();
-  Press(Key::kRight);
-  Press(Key::kReturn);
+  Press(Key::Right);
+  Press(Key::Return);
   EXPECT_EQ(Selected(), "A");
 
   Selection::SetNavigation(true);
-  for (const auto& [key, selected] : {std::pair{Key::kRight, "B"}, {Key::kUp, "B"}, {Key::kRight, "A"}, {Key::kUp, "Askew"}}) {
+  for (const auto& [key, selected] : {std::pair{Key::Right, "B"}, {Key::Up, "B"}, {Key::Right, "A"}, {Key::Up, "Askew"}}) {
     Press(key);
     EXPECT_EQ(Selected(), selected);
   }
-  Press(Key::kSpace);
+  Press(Key::Space);
   EXPECT_EQ(TakeNotes(), "Askew");
   Tap({-400, 0});
   EXPECT_EQ(Selected(), "");
@@ -143,7 +143,7 @@ TEST_F(ControlsTest, ASliderFollowsFingerAndKeys) {
   MoveTo({500, 100});
   Up({500, 100});
   Selection::SetNavigation(true);
-  Press(Key::kLeft);
+  Press(Key::Left);
   EXPECT_EQ(TakeNotes(), "2 8 7");
   EXPECT_EQ(canvas.At("S/Fill").Size(), Vec2(350, 40));
   EXPECT_EQ(canvas.At("S/Knob").LocalPosition(), Vec2(150, 0));
@@ -232,20 +232,20 @@ TEST_F(ControlsTest, ATextFieldEditsUnicodeAndEndsBeforeTheConfirmClick) {
   EXPECT_TRUE(canvas.At("Field/Hint").IsActive() && canvas.At("Field/Text/Caret").IsActive());
 
   InputQueue::Type("Zö\nЯ");
-  Press(Key::kLeft);
-  Press(Key::kBackspace);
+  Press(Key::Left);
+  Press(Key::Backspace);
   InputQueue::Type("oëx!!");
   Step();
   EXPECT_EQ(field.label->text, "ZoëxЯ");
   EXPECT_FALSE(canvas.At("Field/Hint").IsActive());
   Tap({-199, 0});
-  Press(Key::kDelete);
+  Press(Key::Delete);
   InputQueue::Type("J");
   Tap(canvas.At("Confirm"));
   EXPECT_EQ(TakeNotes(), "JoëxЯ Confirm");
 
   field.Select();
-  InputQueue::KeyDown(Key::kReturn);
+  InputQueue::KeyDown(Key::Return);
   Step();
   Selection::Submit(field.Self());
   EXPECT_FALSE(TextField::AnyEditing());
@@ -286,7 +286,7 @@ TEST_F(ControlsTest, ADropdownOpensItsListOverEverythingAndReselectsItself) {
   EXPECT_EQ(TakeNotes(), "selected");
 
   Selection::SetNavigation(true);
-  for (const Key key : {Key::kReturn, Key::kUp, Key::kReturn}) Press(key);
+  for (const Key key : {Key::Return, Key::Up, Key::Return}) Press(key);
   EXPECT_EQ(TakeNotes(), "1 selected");
   EXPECT_FALSE(dropdown.IsOpen());
 }

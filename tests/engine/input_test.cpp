@@ -62,13 +62,13 @@ TEST_F(InputTest, PressesWithinOneFrameAreSpreadOutNotLost) {
     EXPECT_EQ(Input::PointerPosition(), Vec2(15, 20));
   }
 
-  InputQueue::KeyDown(Key::kEscape);
+  InputQueue::KeyDown(Key::Escape);
   Step();
-  EXPECT_TRUE(Input::KeyDown(Key::kEscape));
-  InputQueue::KeyDown(Key::kEscape);
+  EXPECT_TRUE(Input::KeyDown(Key::Escape));
+  InputQueue::KeyDown(Key::Escape);
   Step();
-  EXPECT_FALSE(Input::KeyDown(Key::kEscape)) << "a repeat is not a new press";
-  EXPECT_TRUE(Input::KeyHeld(Key::kEscape));
+  EXPECT_FALSE(Input::KeyDown(Key::Escape)) << "a repeat is not a new press";
+  EXPECT_TRUE(Input::KeyHeld(Key::Escape));
 }
 
 TEST_F(InputTest, FingersKeepTheirIdsAndObeyTheMultiTouchSwitch) {

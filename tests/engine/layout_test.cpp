@@ -1,5 +1,6 @@
 #include "engine/ui/layout/layout.h"
 
+#include "engine/core/strings.h"
 #include "engine/text/text.h"
 #include "support/scene_test.h"
 

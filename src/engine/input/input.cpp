@@ -15,13 +15,13 @@ struct Report {
   Kind kind;
   int64_t finger = 0;
   Vec2 position = {};
-  Key key = Key::kNone;
+  Key key = Key::None;
   std::string text = {};
 };
 
-using KeySet = std::bitset<size_t(Key::kCount)>;
+using KeySet = std::bitset<size_t(Key::Count)>;
 
-size_t Slot(Key key) { return size_t(key >= Key::kNone && key < Key::kCount ? key : Key::kOther); }
+size_t Slot(Key key) { return size_t(key >= Key::None && key < Key::Count ? key : Key::Other); }
 
 // Turns the queue of reports into one state a frame. A finger or key changes state at most once in a frame; a
 // report that would change it again waits, with all behind it, for the next.
@@ -97,7 +97,7 @@ class InputState {
     if (firstFinger_ == kNoFinger) {
       firstFinger_ = id;
       pointer = position;
-      down[Slot(Key::kMouseLeft)] = held[Slot(Key::kMouseLeft)] = true;
+      down[Slot(Key::MouseLeft)] = held[Slot(Key::MouseLeft)] = true;
     }
     return true;
   }
@@ -118,7 +118,7 @@ class InputState {
     touch->phase = phase;
     if (touch->fingerId != firstFinger_) return true;
     firstFinger_ = kNoFinger;
-    return ReleaseKey(Key::kMouseLeft);
+    return ReleaseKey(Key::MouseLeft);
   }
 
   bool MoveMouse(Vec2 position) {

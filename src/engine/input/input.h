@@ -27,7 +27,7 @@ struct Touch {
 // One step of typing: either text or a key that went down or repeated.
 struct Keystroke {
   std::string text;
-  Key key = Key::kNone;
+  Key key = Key::None;
 };
 
 // This frame's input.
@@ -43,9 +43,9 @@ class Input {
 
   // The pointer is the finger that landed first, or the mouse. It stays where it was last seen.
   static Vec2 PointerPosition();
-  static bool PointerDown() { return KeyDown(Key::kMouseLeft); }
-  static bool PointerHeld() { return KeyHeld(Key::kMouseLeft); }
-  static bool PointerUp() { return KeyUp(Key::kMouseLeft); }
+  static bool PointerDown() { return KeyDown(Key::MouseLeft); }
+  static bool PointerHeld() { return KeyHeld(Key::MouseLeft); }
+  static bool PointerUp() { return KeyUp(Key::MouseLeft); }
   // The mouse is over the window with no finger down.
   static bool Hovering();
   // Notches turned in this frame; y is positive away from the user.

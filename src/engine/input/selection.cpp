@@ -11,7 +11,7 @@ Ref<Object> current;
 bool& navigation = PerRun(false);
 
 constexpr std::pair<Key, Side> kArrows[] = {
-    {Key::kLeft, Side::Left}, {Key::kRight, Side::Right}, {Key::kUp, Side::Up}, {Key::kDown, Side::Down}};
+    {Key::Left, Side::Left}, {Key::Right, Side::Right}, {Key::Up, Side::Up}, {Key::Down, Side::Down}};
 
 template <class Handler, class... Params, class... Args>
 void Send(const Ref<Object>& object, void (Handler::*method)(Params...), const Args&... args) {
@@ -57,7 +57,7 @@ void Selection::RouteKeys() {
   for (const auto& [key, side] : kArrows) {
     if (Input::KeyDown(key)) Send(Current(), &MoveHandler::OnMove, side);
   }
-  if (Input::KeyDown(Key::kReturn) || Input::KeyDown(Key::kKeypadEnter) || Input::KeyDown(Key::kSpace)) {
+  if (Input::KeyDown(Key::Return) || Input::KeyDown(Key::KeypadEnter) || Input::KeyDown(Key::Space)) {
     Submit(Current());
   }
 }

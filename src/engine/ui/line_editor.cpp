@@ -25,12 +25,12 @@ void LineEditor::Insert(std::string_view text, int limit) {
 }
 
 void LineEditor::Press(Key key) {
-  if (key == Key::kBackspace && caret_ > 0) text_.erase(--caret_, 1);
-  if (key == Key::kDelete) text_.erase(caret_, 1);
-  if (key == Key::kLeft && caret_ > 0) --caret_;
-  if (key == Key::kRight) MoveCaret(caret_ + 1);
-  if (key == Key::kHome) caret_ = 0;
-  if (key == Key::kEnd) caret_ = text_.size();
+  if (key == Key::Backspace && caret_ > 0) text_.erase(--caret_, 1);
+  if (key == Key::Delete) text_.erase(caret_, 1);
+  if (key == Key::Left && caret_ > 0) --caret_;
+  if (key == Key::Right) MoveCaret(caret_ + 1);
+  if (key == Key::Home) caret_ = 0;
+  if (key == Key::End) caret_ = text_.size();
 }
 
 void LineEditor::MoveCaret(size_t position) { caret_ = std::min(position, text_.size()); }

@@ -46,7 +46,7 @@ void TextField::SetValue(std::string_view value) {
 
 void TextField::Edit() {
   if (!IsUsable()) return;
-  if (!std::exchange(editing_, true)) editor_.Press(Key::kEnd);
+  if (!std::exchange(editing_, true)) editor_.Press(Key::End);
   lastActivity_ = Clock::Now();
   Select();
 }
@@ -81,9 +81,9 @@ void TextField::OnSubmit() {
 
 void TextField::OnKeystroke(const Keystroke& stroke) {
   if (!editing_) return;
-  if (stroke.key == Key::kReturn || stroke.key == Key::kKeypadEnter || !IsUsable()) return EndEdit();
-  if (Selection::Navigation() && stroke.key == Key::kUp) return OnMove(Side::Up);
-  if (Selection::Navigation() && stroke.key == Key::kDown) return OnMove(Side::Down);
+  if (stroke.key == Key::Return || stroke.key == Key::KeypadEnter || !IsUsable()) return EndEdit();
+  if (Selection::Navigation() && stroke.key == Key::Up) return OnMove(Side::Up);
+  if (Selection::Navigation() && stroke.key == Key::Down) return OnMove(Side::Down);
   lastActivity_ = Clock::Now();
   editor_.Press(stroke.key);
   editor_.Insert(stroke.text, limit);

@@ -12,17 +12,17 @@ Key KeyOf(SDL_Keycode code) {
   if (code >= SDLK_KP_1 && code <= SDLK_KP_9) return KeypadKey(code - SDLK_KP_1 + 1);
   switch (code) {
     case SDLK_KP_0: return KeypadKey(0);
-    case SDLK_KP_ENTER: return Key::kKeypadEnter;
-    case SDLK_AC_BACK: return Key::kEscape;
-    case SDLK_UP: return Key::kUp;
-    case SDLK_DOWN: return Key::kDown;
-    case SDLK_LEFT: return Key::kLeft;
-    case SDLK_RIGHT: return Key::kRight;
-    case SDLK_HOME: return Key::kHome;
-    case SDLK_END: return Key::kEnd;
-    case SDLK_LSHIFT: return Key::kLeftShift;
-    case SDLK_RSHIFT: return Key::kRightShift;
-    default: return Key::kOther;
+    case SDLK_KP_ENTER: return Key::KeypadEnter;
+    case SDLK_AC_BACK: return Key::Escape;
+    case SDLK_UP: return Key::Up;
+    case SDLK_DOWN: return Key::Down;
+    case SDLK_LEFT: return Key::Left;
+    case SDLK_RIGHT: return Key::Right;
+    case SDLK_HOME: return Key::Home;
+    case SDLK_END: return Key::End;
+    case SDLK_LSHIFT: return Key::LeftShift;
+    case SDLK_RSHIFT: return Key::RightShift;
+    default: return Key::Other;
   }
 }
 
@@ -31,7 +31,7 @@ void QueueButton(const SDL_MouseButtonEvent& button, Vec2 position) {
   if (button.button == SDL_BUTTON_LEFT) {
     (pressed ? InputQueue::FingerDown : InputQueue::FingerUp)(InputQueue::kMouse, position);
   } else if (button.button == SDL_BUTTON_RIGHT) {
-    (pressed ? InputQueue::KeyDown : InputQueue::KeyUp)(Key::kMouseRight);
+    (pressed ? InputQueue::KeyDown : InputQueue::KeyUp)(Key::MouseRight);
   }
 }
 
