@@ -24,14 +24,17 @@ class ControlsTest : public PointerTest {
   }
   void NoteChanges(Object& root) {
     for (const Ref<Toggle>& toggle : root.GetAllInChildren<Toggle>()) {
-      toggle->onChange.Add(this, [this, toggle](bool on) { notes.push_back(toggle->Self().name + (on ? "+" : "-")); });
+      toggle->onChange.Add(
+          this, [this, toggle](bool on) { notes.push_back(toggle->Self().name + (on ? "+" : "-")); });
     }
   }
   static std::string Selected() { return Selection::Current() ? Selection::Current()->name : ""; }
 
   // Ten rows of 100 in a view 300 high.
   Object& ShowList(const std::string& fields = "") {
-    return Show(R"(<object name='List' size='300'><RectMask/><ScrollView content='Content' verticalBar='Bar' )" + fields + R"(/>
+    return Show(
+        R"(<object name='List' size='300'><RectMask/><ScrollView content='Content' verticalBar='Bar' )" +
+        fields + R"(/>
         <object name='Content' anchor='fill-top' pivot='top'><VerticalLayout/><SizeFitter height='true'/>
           <repeat count='10'><object name='Row{i}'><Button/></object></repeat>
         </object>
@@ -43,7 +46,8 @@ class ControlsTest : public PointerTest {
 };
 
 TEST_F(ControlsTest, AButtonShowsItsPressAndLeavesItsScaleAlone) {
-  Object& canvas = Show("<object name='Go' scale='2'><Button face='Face'/><object name='Face'><Image/></object></object>");
+  Object& canvas =
+      Show("<object name='Go' scale='2'><Button face='Face'/><object name='Face'><Image/></object></object>");
   Object& face = canvas.At("Go/Face");
   Down({0, 0});
   EXPECT_LT(face.Get<Image>()->stateTint.r, 0.9f);
@@ -65,7 +69,8 @@ TEST_F(ControlsTest, AButtonShowsItsPressAndLeavesItsScaleAlone) {
 }
 
 TEST_F(ControlsTest, ADisabledButtonPassesTapsOnAndALockedOneSwallowsThem) {
-  Object& canvas = Show("<object name='Outer'><Button/><object name='Inner'><Button/><FadeGroup/></object></object>");
+  Object& canvas =
+      Show("<object name='Outer'><Button/><object name='Inner'><Button/><FadeGroup/></object></object>");
   NoteClicks(canvas);
   Button& inner = *canvas.Get<Button>("Outer/Inner");
   Tap({0, 0});
@@ -94,7 +99,8 @@ TEST_F(ControlsTest, KeysFollowLinksOrPositionsWhileNavigationIsOn) {
   EXPECT_EQ(Selected(), "A");
 
   Selection::SetNavigation(true);
-  for (const auto& [key, selected] : {std::pair{Key::Right, "B"}, {Key::Up, "B"}, {Key::Right, "A"}, {Key::Up, "Askew"}}) {
+  for (const auto& [key, selected] :
+       {std::pair{Key::Right, "B"}, {Key::Up, "B"}, {Key::Right, "A"}, {Key::Up, "Askew"}}) {
     Press(key);
     EXPECT_EQ(Selected(), selected);
   }
@@ -135,9 +141,11 @@ TEST_F(ControlsTest, AGroupKeepsExactlyOneToggleOn) {
 }
 
 TEST_F(ControlsTest, ASliderFollowsFingerAndKeys) {
-  Object& canvas = Show(R"(<object name='S' size='400,40'><Slider fill='Fill' handle='Knob' max='8' wholeNumbers='true'/>
+  Object& canvas =
+      Show(R"(<object name='S' size='400,40'><Slider fill='Fill' handle='Knob' max='8' wholeNumbers='true'/>
     <object name='Fill' anchor='fill'/><object name='Knob' size='40'/></object>)");
-  canvas.Get<Slider>("S")->onChange.Add(this, [this](float value) { notes.push_back(fmt::format("{}", value)); });
+  canvas.Get<Slider>("S")->onChange.Add(this,
+                                        [this](float value) { notes.push_back(fmt::format("{}", value)); });
   Down({-90, 0});
   MoveTo({-95, 0});
   MoveTo({500, 100});
@@ -221,7 +229,8 @@ TEST_F(ControlsTest, AListCanBePlacedAsItIsFilledAndWhileScaledToNothing) {
 }
 
 TEST_F(ControlsTest, ATextFieldEditsUnicodeAndEndsBeforeTheConfirmClick) {
-  Object& canvas = Show(R"(<object name='Field' size='400,80'><TextField label='Text' placeholder='Hint' limit='5'/>
+  Object& canvas =
+      Show(R"(<object name='Field' size='400,80'><TextField label='Text' placeholder='Hint' limit='5'/>
       <object name='Text' anchor='fill'><Text align='left'/></object><object name='Hint'/></object>
     <object name='Confirm' at='0,-200'><Button/></object>)");
   NoteClicks(canvas);
@@ -267,9 +276,12 @@ TEST_F(ControlsTest, ADropdownOpensItsListOverEverythingAndReselectsItself) {
   NoteClicks(canvas);
   Object& names = canvas.At("Names");
   Dropdown& dropdown = *names.Get<Dropdown>();
-  const auto item = [&](int child) -> Object& { return names.At("Dropdown List/Viewport/Content").Child(child); };
+  const auto item = [&](int child) -> Object& {
+    return names.At("Dropdown List/Viewport/Content").Child(child);
+  };
   dropdown.onChange.Add(this, [&](int value) { notes.push_back(std::to_string(value)); });
-  names.Get<PointerEvents>()->onClick.Add(this, [&] (const PointerEvent&) { notes.push_back(item(2).Get<Text>("Item Label")->text); });
+  names.Get<PointerEvents>()->onClick.Add(
+      this, [&](const PointerEvent&) { notes.push_back(item(2).Get<Text>("Item Label")->text); });
   dropdown.onSelect.Add(this, [this] { notes.push_back("selected"); });
 
   Tap(names);

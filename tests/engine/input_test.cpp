@@ -27,12 +27,13 @@ class InputTest : public PointerTest {
   PointerEvents& Watch(Object& object, std::string_view names) {
     PointerEvents& events = object.GetOrAdd<PointerEvents>();
     const std::pair<const char*, PointerEvents::PointerSignal*> signals[] = {
-        {"enter", &events.onEnter}, {"exit", &events.onExit}, {"down", &events.onDown},
-        {"up", &events.onUp}, {"click", &events.onClick}, {"begin", &events.onBeginDrag},
-        {"drag", &events.onDrag}, {"end", &events.onEndDrag}, {"drop", &events.onDrop}};
+        {"enter", &events.onEnter}, {"exit", &events.onExit},   {"down", &events.onDown},
+        {"up", &events.onUp},       {"click", &events.onClick}, {"begin", &events.onBeginDrag},
+        {"drag", &events.onDrag},   {"end", &events.onEndDrag}, {"drop", &events.onDrop}};
     for (const auto& [name, signal] : signals) {
       if (names != "all" && !Contains(names, name)) continue;
-      signal->Add(this, [this, note = object.name + "." + name](const PointerEvent&) { notes.push_back(note); });
+      signal->Add(this,
+                  [this, note = object.name + "." + name](const PointerEvent&) { notes.push_back(note); });
     }
     return events;
   }
@@ -204,7 +205,8 @@ TEST_F(InputTest, TellsWhatCanBeTapped) {
     <object name='Away' at='900,0'><Button/></object>
     <object name='Hidden' at='0,200' active='false'><Button/></object>
     <object name='Cloud' at='0,-200'><Image/></object>)");
-  for (const char* name : {"Covered", "Away", "Hidden", "Cloud"}) EXPECT_FALSE(FindTapPoint(canvas.At(name))) << name;
+  for (const char* name : {"Covered", "Away", "Hidden", "Cloud"})
+    EXPECT_FALSE(FindTapPoint(canvas.At(name))) << name;
   for (const char* name : {"Half", "Half/Icon"}) {
     EXPECT_EQ(TapTargetAt(FindTapPoint(canvas.At(name)).value()), canvas.Find("Half"));
   }

@@ -11,13 +11,15 @@ class LayoutTest : public SceneTest {
  protected:
   // Three children of 100 by 100 in 600 by 400.
   Object& Group(const std::string& components) {
-    return Build("<object name='Group' size='600,400'>" + components + "<repeat count='3'><object name='{i}'/></repeat></object>");
+    return Build("<object name='Group' size='600,400'>" + components +
+                 "<repeat count='3'><object name='{i}'/></repeat></object>");
   }
 
   static std::string Places(const Object& group) {
     std::vector<std::string> places;
     for (const auto& child : group.ChildList()) {
-      places.push_back(fmt::format("{},{}", std::lround(child->LocalPosition().x), std::lround(child->LocalPosition().y)));
+      places.push_back(
+          fmt::format("{},{}", std::lround(child->LocalPosition().x), std::lround(child->LocalPosition().y)));
     }
     return Join(places, " ");
   }
@@ -26,7 +28,8 @@ class LayoutTest : public SceneTest {
 TEST_F(LayoutTest, GroupsPlaceTheirChildren) {
   const std::pair<const char*, const char*> cases[] = {
       {"<HorizontalLayout spacing='20'/>", "-120,0 0,0 120,0"},
-      {"<HorizontalLayout spacing='-30' align='top-left' padding='-84,0,10,0'/>", "-334,140 -264,140 -194,140"},
+      {"<HorizontalLayout spacing='-30' align='top-left' padding='-84,0,10,0'/>",
+       "-334,140 -264,140 -194,140"},
       {"<HorizontalLayout reverse='true' align='right'/>", "250,0 150,0 50,0"},
       {"<HorizontalLayout spread='true'/>", "-200,0 0,0 200,0"},
       {"<VerticalLayout align='bottom-left' padding='10'/>", "-240,60 -240,-40 -240,-140"},

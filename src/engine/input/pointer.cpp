@@ -51,8 +51,12 @@ Ref<Object> TapReceiverOf(const Ref<Object>& from) {
   return nullptr;
 }
 
+bool AnythingTakesPresses(const Object& object) {
+  return std::ranges::any_of(object.GetAllInChildren<Graphic>(),
+                             [](const Ref<Graphic>& graphic) { return graphic->takesPresses; });
+}
+
 bool TapReaches(const Object& object, Vec2 screenPoint) {
-  if (!MainCamera().PixelRect().Contains(screenPoint)) return false;
   const Ref<Object> hit = HitObjectAt(screenPoint);
   if (!hit) return false;
   // A button's icon takes no presses itself, but a tap on it is a tap on the button.
@@ -109,6 +113,8 @@ Ref<Object> TapTargetAt(Vec2 screenPoint) { return TapReceiverOf(HitObjectAt(scr
 std::optional<Vec2> FindTapPoint(const Object& object) {
   static constexpr float kFractions[] = {0.5f, 0.3f, 0.7f, 0.08f, 0.92f};
   if (!object.IsActive()) return std::nullopt;
+  // Most of a screen is decoration, and needs no hit tests to tell.
+  if (!AnythingTakesPresses(object) && !ReceiverOf(object.Parent(), Click)) return std::nullopt;
   const Matrix toScreen = MainCamera().WorldToScreenMatrix() * object.WorldMatrix();
   for (const float up : kFractions) {
     for (const float across : kFractions) {
