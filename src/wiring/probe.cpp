@@ -1,9 +1,33 @@
 #include "wiring/probe.h"
 
+#include "app/navigation/input_lock.h"
+#include "app/navigation/stack_manager.h"
+
 namespace tovin {
+namespace {
+
+std::vector<std::string> ScreenNames() {
+  std::vector<std::string> names;
+  for (const Ref<Object>& screen : StackManager::popupStack) {
+    if (screen) names.push_back(screen->name);
+  }
+  return names;
+}
+
+bool OpenScreen(const std::string& folder, const std::string& name) {
+  if (!StackManager::Instance()) return false;
+  gameInputController::EnableInput();
+  return static_cast<bool>(StackManager::SpawnObjectFromResource(folder, name));
+}
+
+}  // namespace
 
 GameProbe MakeProbe() {
   GameProbe probe;
+  probe.stack = ScreenNames;
+  probe.inputAllowed = [] { return gameInputController::canInput() && !StackManager::IsLeafAnimation(); };
+  probe.open = OpenScreen;
+  probe.neverTap = {"QuitConformPopup/Panel/btnYes"};
   return probe;
 }
 

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/core/random.h"
+#include "engine/core/strings.h"
+
+namespace tovin {
+
+class Object;
+
+// Small helpers that many screens share.
+struct ExtentionMenthods {
+  template <class List>
+  static void Shuffle(List& list) {
+    Random::Shuffle(list);
+  }
+  // Centres the object on its parent at scale 1, with no size beyond what its anchors span.
+  static void ResetRectTransform(Object& object);
+  static int TryParseInt(std::string_view text, int fallback) { return ParseInt(text).value_or(fallback); }
+  static float TryParseFloat(std::string_view text, float fallback) {
+    return ParseFloat(text).value_or(fallback);
+  }
+};
+
+// The other case of one letter or letter group, by the rules of the gameplay language.
+struct ExtentionMethods {
+  static std::string CustomUpper(std::string_view letter);
+  static std::string CustomLower(std::string_view letter);
+};
+
+}  // namespace tovin

@@ -1,0 +1,39 @@
+#include "app/common/local_time.h"
+
+#include <ctime>
+
+namespace tovin {
+namespace {
+
+constexpr double kTicksPerSecond = 1e7;
+constexpr double kSecondsFromYearOneTo1970 = 62'135'596'800;
+constexpr uint64_t kLocalKind = 2ull << 62;
+constexpr uint64_t kTickBits = (1ull << 62) - 1;
+
+}  // namespace
+
+std::string FormatLocalTime(double moment, const char* format) {
+  const auto seconds = static_cast<std::time_t>(moment);
+  std::tm fields{};
+  localtime_r(&seconds, &fields);
+  char text[128];
+  return {text, std::strftime(text, sizeof text, format, &fields)};
+}
+
+std::optional<double> ParseLocalTime(const std::string& text, const char* format) {
+  std::tm fields{.tm_isdst = -1};
+  const char* rest = strptime(text.c_str(), format, &fields);
+  if (!rest || *rest) return std::nullopt;
+  return std::mktime(&fields);
+}
+
+int64_t ToDateValue(double moment) {
+  return static_cast<int64_t>(static_cast<uint64_t>((moment + kSecondsFromYearOneTo1970) * kTicksPerSecond) |
+                              kLocalKind);
+}
+
+double FromDateValue(int64_t value) {
+  return static_cast<double>(value & kTickBits) / kTicksPerSecond - kSecondsFromYearOneTo1970;
+}
+
+}  // namespace tovin

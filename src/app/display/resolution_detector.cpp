@@ -1,0 +1,114 @@
+#include "app/display/resolution_detector.h"
+
+#include "app/navigation/game_ui_controller.h"
+#include "app/navigation/stack_manager.h"
+#include "app/settings/constants.h"
+#include "engine/render/camera.h"
+#include "engine/render/canvas.h"
+#include "engine/scene/schema.h"
+#include "engine/scene/templates.h"
+#include "platform/settings.h"
+
+namespace tovin {
+namespace {
+
+constexpr float kSquarestAspect = 1.05f;
+constexpr float kLongestAspect = 2.85f;
+constexpr float kNarrowestNotch = 10;
+constexpr float kNotchDelay = 0.5f;
+constexpr float kCanvasAspectDelay = 0.1f;
+
+float AspectOf(Vec2 size) { return size.x / size.y; }
+
+// Shrinks its object once on squarer screens.
+class resolutionchange : public Component {
+  void OnCreate() override {
+    if (AspectOf(MainCamera().DisplaySize()) < 1.5f) Self().scale = Vec2::All(0.9f);
+  }
+};
+TOVIN_COMPONENT(resolutionchange);
+
+}  // namespace
+
+ScreenType ClassifyScreen(Vec2 pixels) {
+  const float aspect = AspectOf(pixels);
+  if (aspect <= 1.2f) return ScreenType::ExtrTallFold6;
+  if (aspect <= 1.35f) return ScreenType::ExtraTall;
+  if (aspect <= 1.5f) return ScreenType::Tall;
+  if (aspect <= 1.65f) return ScreenType::NormalTall;
+  if (aspect < 2.0f) return ScreenType::Normal;
+  return aspect < 2.2f ? ScreenType::Wide : ScreenType::ExtraWide;
+}
+
+ScreenType ClassifySettingsScreen(Vec2 pixels) {
+  const float tallness = pixels.y / pixels.x;
+  if (tallness < 0.52f) return ScreenType::Wide;
+  if (tallness > 0.7f) return ScreenType::Tall;
+  return tallness > 0.57f ? ScreenType::NormalTall : ScreenType::Normal;
+}
+
+TOVIN_COMPONENT(ResolutionDetector);
+
+void ResolutionDetector::Describe(Schema& schema) {
+  schema.Field("targetAspectRatioHeight", &ResolutionDetector::targetAspectRatioHeight)
+      .Field("targetAspectRatioWidth", &ResolutionDetector::targetAspectRatioWidth)
+      .Field("mainCanvas", &ResolutionDetector::mainCanvas);
+}
+
+void ResolutionDetector::OnCreate() {
+  if (!Instance) Instance = this;
+  currentResolution = MainCamera().DisplaySize();
+  CalculateAspectRation();
+  MainCamera().resized.Add(this, &ResolutionDetector::CheckResolution);
+}
+
+void ResolutionDetector::OnFirstFrame() { CallAfter(kNotchDelay, &ResolutionDetector::GetNotchInfo); }
+
+void ResolutionDetector::CheckResolution() {
+  if (MainCamera().DisplaySize() != currentResolution) CheckResolutionManually();
+}
+
+void ResolutionDetector::CheckResolutionManually() {
+  currentResolution = MainCamera().DisplaySize();
+  CalculateAspectRation();
+  OnResolutionChangedEvent(currentResolution);
+}
+
+void ResolutionDetector::CalculateAspectRation() {
+  AspectRatio = AspectOf(currentResolution);
+  screenType = ClassifyScreen(currentResolution);
+  screenTypeSettingScreen = ClassifySettingsScreen(currentResolution);
+  UpdateLetterboxing();
+  GetNotchInfo();
+}
+
+// The renderer paints the bars: they are whatever the viewport leaves over.
+void ResolutionDetector::UpdateLetterboxing() {
+  Vec2 view(1, 1);
+  if (AspectRatio <= kSquarestAspect) view.y = AspectRatio / targetAspectRatioHeight;
+  if (AspectRatio > kLongestAspect) view.x = targetAspectRatioWidth / AspectRatio;
+  isLetterBoxOn = view != Vec2(1, 1);
+  MainCamera().SetViewport({(Vec2(1, 1) - view) / 2, view});
+  CallAfter(kCanvasAspectDelay, &ResolutionDetector::GetAspectAfterDelay);
+}
+
+void ResolutionDetector::GetAspectAfterDelay() {
+  const Ref<StackManager> stack = StackManager::Instance();
+  if (stack && stack->UICanvas) AspectRatioCanvas = AspectOf(stack->UICanvas->Size());
+}
+
+void ResolutionDetector::GetNotchInfo() {
+  const DeviceSettings& device = Settings();
+  const float hiddenPixels = static_cast<float>(device.notchLeft + device.notchRight);
+  GameUIController::NotchDifference = hiddenPixels / mainCanvas->Get<CanvasScaler>()->ScaleFactor();
+  GameUIController::BothSideNotch = device.notchLeft > 0 && device.notchRight > 0;
+  Constants::isNotchDevice = GameUIController::NotchDifference >= kNarrowestNotch;
+}
+
+void ResolutionDetector::CheckForPauseGame() {
+  if (!GamePause) GamePause = StackManager::SpawnScreen(Template("UIPrefeb/GamePause"), *mainCanvas);
+}
+
+void ResolutionDetector::ResumeGame() { Destroy(GamePause); }
+
+}  // namespace tovin

@@ -1,0 +1,66 @@
+#include "app/audio/bg_music_controller.h"
+#include "app/navigation/back_key_warning.h"
+#include "app/navigation/input_lock.h"
+#include "app/navigation/screen_rules.h"
+#include "app/navigation/stack_manager.h"
+#include "app/settings/constants.h"
+#include "engine/input/input.h"
+
+namespace tovin {
+namespace {
+
+constexpr float kExitLockSeconds = 3.5f;
+
+}  // namespace
+
+void StackManager::OnFrame() {
+  if (!Input::KeyDown(Key::Escape)) return;
+  if (!isbackButtonAvailable || IsLeafAnimation() || gameInputController::IsIntialHelpEnable) return;
+  const auto& intercept = ScreenRules::For(GetPeekScreenName()).interceptBackKey;
+  if (!intercept || !intercept(*popupStack.back())) back();
+}
+
+void StackManager::back() {
+  const std::string name = GetPeekScreenName();
+  LogError("SM:back peekObjName {}", name);
+  if (name == "MainScreen") return AskToQuit();
+
+  LogError("on back Press | {} | {}", name, gameInputController::canInput() ? "True" : "False");
+  isbackButtonAvailable = true;
+  if (!name.empty()) BackOutOf(*popupStack.back());
+  if (GetPeekScreenName() == "OnBoardingHelpPopup") gameInputController::IsIntialHelpEnable = true;
+  EventFireForScreenChange();
+}
+
+void StackManager::AskToQuit() {
+  if (const Ref<Object> popup = SpawnObjectFromResource("UIPrefeb", "QuitConformPopup")) Push(popup);
+}
+
+void StackManager::BackOutOf(Object& screen) {
+  const ScreenRules& rules = ScreenRules::For(screen.name);
+  if (rules.exitGame) return Instance()->ExitGameOnSecondPress(screen);
+  if (rules.back) return rules.back(screen);
+  LogError("{}", screen.name);
+  PopAndDestroy();
+}
+
+void StackManager::ExitGameOnSecondPress(Object& game) {
+  LogError("backcount : {} | peekObjName : {}", GamePlayAccidentalBack->backcount(), game.name);
+  if (!GamePlayAccidentalBack->RegisterPress()) return;
+  OnGameExiting();
+  BgMusicController::stopAllGameplayAudio();
+  gameInputController::DisableInputForDelay(kExitLockSeconds);
+  ScreenRules::For(game.name).exitGame(game);
+  OnGameExited();
+}
+
+void StackManager::DisableBackButtonDelay(float seconds) {
+  isbackButtonAvailable = false;
+  EnableBack(seconds);
+}
+
+void StackManager::EnableBack(float seconds) {
+  Instance()->CallAfter(seconds, [] { isbackButtonAvailable = true; });
+}
+
+}  // namespace tovin

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/core/ref.h"
+
+namespace tovin {
+
+// The loading curtain as the app frame sees it. The lion host provides it; without one these do nothing.
+class Curtain {
+ public:
+  static constexpr float kSeconds = 3;
+
+  struct Provider {
+    virtual void ShowCurtain() = 0;
+    virtual void HideCurtain() = 0;
+    virtual bool IsCurtainShowing() const = 0;
+
+   protected:
+    ~Provider() = default;
+  };
+
+  // For as long as `owner` lives.
+  static void Provide(const Tracked& owner, Provider& provider) {
+    life_ = owner.GetLife();
+    provider_ = &provider;
+  }
+  static void Show() {
+    if (life_.IsAlive()) provider_->ShowCurtain();
+  }
+  static void Hide() {
+    if (life_.IsAlive()) provider_->HideCurtain();
+  }
+  static bool IsShowing() { return life_.IsAlive() && provider_->IsCurtainShowing(); }
+
+ private:
+  static inline Life life_;
+  static inline Provider* provider_ = nullptr;
+};
+
+}  // namespace tovin

@@ -1,0 +1,80 @@
+#include "app/navigation/input_lock.h"
+
+#include <optional>
+
+#include "app/common/bounce.h"
+#include "engine/animation/tween.h"
+#include "engine/core/clock.h"
+#include "engine/render/fade_group.h"
+#include "engine/scene/schema.h"
+
+namespace tovin {
+namespace {
+
+constexpr Bounce kStrongBounce{.swell = {0.2f, 0.12f}};
+constexpr float kNoticeHoldSeconds = 0.3f;
+constexpr float kNoticeFadeSeconds = 0.8f;
+constexpr float kNoticeLastAlpha = 0.3f;
+
+bool& allowed = PerRun(true);
+std::optional<int64_t>& releaseFrame = PerRun<std::optional<int64_t>>();
+
+void Set(bool allowedNow, std::optional<int64_t> release = std::nullopt) {
+  allowed = allowedNow;
+  releaseFrame = release;
+}
+
+void ReleaseIfDue() {
+  if (releaseFrame && Clock::Frame() >= *releaseFrame) Set(true);
+}
+
+}  // namespace
+
+TOVIN_COMPONENT(gameInputController);
+
+void gameInputController::Describe(Schema& schema) {
+  schema.Field("ChangeUserSuccessPopup", &gameInputController::ChangeUserSuccessPopup);
+}
+
+void gameInputController::OnCreate() {
+  if (!instance) instance = this;
+}
+
+bool gameInputController::canInput() {
+  ReleaseIfDue();
+  return allowed;
+}
+
+void gameInputController::setCanInput(bool allowedNow) {
+  ReleaseIfDue();
+  allowed = allowedNow;
+}
+
+void gameInputController::DisableInputForDelay(float seconds) {
+  if (seconds <= 0) return EnableInput();
+  Set(false, Clock::FrameAfter(seconds));
+}
+
+void gameInputController::DisableInput() {
+  LogError("DisableInput");
+  Set(false);
+}
+
+void gameInputController::EnableInput() { Set(true); }
+
+void gameInputController::Object_Scale_Animation(Ref<Object> button, float delay) {
+  kStrongBounce.Play(button, delay);
+}
+
+void gameInputController::OnSuccessUserChange() {
+  ChangeUserSuccessPopup->SetActive(true);
+  const Ref<FadeGroup> contents = ChangeUserSuccessPopup->Get<FadeGroup>("Contain");
+  tween::Fade(contents, kNoticeLastAlpha, kNoticeFadeSeconds)
+      .Delay(kNoticeHoldSeconds)
+      .Then(this, [this, contents] {
+        ChangeUserSuccessPopup->SetActive(false);
+        contents->alpha = 1;
+      });
+}
+
+}  // namespace tovin

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/core/run.h"
+
+namespace tovin {
+
+// The ways out of the game. The parents' room provides them; everything more basic goes through here.
+struct Outward {
+  using OpenUrl = std::function<void(const std::string& address)>;
+  using Share =
+      std::function<void(const std::string& kind, const std::string& targetApp, const std::string& file)>;
+  using Question = std::function<bool()>;
+
+  static inline OpenUrl& openExternalURL = PerRun<OpenUrl>([](const std::string&) {});
+  static inline Share& share =
+      PerRun<Share>([](const std::string&, const std::string&, const std::string&) {});
+  static inline Question& isValidCountryForShop = PerRun<Question>([] { return false; });
+};
+
+}  // namespace tovin

@@ -1,0 +1,15 @@
+#include "app/navigation/screen_rules.h"
+
+#include <map>
+#include <string>
+
+#include "engine/core/run.h"
+
+namespace tovin {
+
+ScreenRules& ScreenRules::For(std::string_view screenName) {
+  static auto& rules = PerRun<std::map<std::string, ScreenRules>>();
+  return rules[std::string(screenName)];
+}
+
+}  // namespace tovin

@@ -1,0 +1,72 @@
+#include "app/navigation/stack_manager.h"
+#include "app/settings/constants.h"
+#include "engine/scene/templates.h"
+
+namespace tovin {
+namespace {
+
+Template ScreenTemplate(std::string_view folder, std::string_view name) {
+  return Template(fmt::format("{}/{}", folder, name));
+}
+
+Ref<Object> Create(const Template& screen, Ref<Object> parent) {
+  return screen.InstantiateAs(screen.Name().substr(screen.Name().rfind('/') + 1), parent);
+}
+
+}  // namespace
+
+bool StackManager::HasScreen(std::string_view ConcatPath, std::string_view ObjectName) {
+  return static_cast<bool>(ScreenTemplate(ConcatPath, ObjectName));
+}
+
+Ref<Object> StackManager::SpawnScreen(const Template& screen, Object& canvas) {
+  const Ref<Object> object = Create(screen, canvas);
+  if (!object) return nullptr;
+  object->scale = {1, 1};
+  object->anchoredPosition = {};
+  if (object->name != "Leaves") object->sizeDelta = {};
+  return object;
+}
+
+Ref<Object> StackManager::SpawnObjectFromResource(std::string_view ConcatPath, std::string_view ObjectName,
+                                                  bool isIncanvas) {
+  Log("SpawnObjectFromResource:{}", ObjectName);
+  const Template screen = ScreenTemplate(ConcatPath, ObjectName);
+  return isIncanvas ? SpawnScreen(screen, CanvasUIInstance()) : Create(screen, nullptr);
+}
+
+Ref<Object> StackManager::SpawnUIObjectFromResource(std::string_view ConcatPath, std::string_view ObjectName,
+                                                    bool useUICanvas) {
+  Log("My First log of onboarding :{}{}", ConcatPath, ObjectName);
+  LogError("SpawnUIScreen: {} , {}", ConcatPath, ObjectName);
+  if (ObjectName == "OnBoardingHelpPopup" && Instance()->onBoardingScreen) return ShowKeptOnboarding();
+  return SpawnScreen(ScreenTemplate(ConcatPath, ObjectName),
+                     useUICanvas ? staticUICanvas() : CanvasUIInstance());
+}
+
+Ref<Object> StackManager::ShowKeptOnboarding() {
+  Object& popup = *Instance()->onBoardingScreen;
+  popup.SetActive(true);
+  popup.MoveToFront();
+  for (size_t i = 0; i < popup.Components().size(); ++i) popup.Components()[i]->SetEnabled(true);
+  if (!Holds(popup)) {
+    Log("Push Onboarding from SpawnUI");
+    Push(popup);
+  }
+  return popup;
+}
+
+void StackManager::ReturnToMainScreen() {
+  Constants::isBackToMain = true;
+  SpawnObjectFromResource("UIPrefeb", "MainScreen");
+}
+
+void StackManager::CommonPopUp() {
+  LogError("CommonPopup");
+  if (isCommonPopup) return;
+  if (const Ref<Object> popup = SpawnObjectFromResource("UIPrefeb", "NoInternetConnectionErrorPopup")) {
+    popup->name = "CommonPopup";
+  }
+}
+
+}  // namespace tovin

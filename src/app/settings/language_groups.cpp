@@ -1,0 +1,50 @@
+#include <algorithm>
+
+#include "app/navigation/outward.h"
+#include "app/settings/constants.h"
+#include "engine/core/strings.h"
+#include "localisation/ui_language.h"
+#include "platform/preferences.h"
+
+namespace tovin {
+namespace {
+
+bool IsOneOf(std::initializer_list<std::string_view> codes, std::string_view code = {}) {
+  return std::ranges::count(codes, code.empty() ? ToUpper(uiLanguage) : std::string(code)) > 0;
+}
+
+}  // namespace
+
+bool Constants::IsLatinLanguage(std::string_view incomingLocale) {
+  return !IsOneOf({"TE", "KN", "BN", "PA", "MR", "NE", "ML", "GU", "HI"}, incomingLocale);
+}
+
+bool Constants::IsPhonicLanguage(std::string_view incomingLocale) {
+  return IsOneOf({"EN", "ES", "TR", "AF", "IN", "RU", "HU", "FI", "UK"}, incomingLocale);
+}
+
+bool Constants::IsHindiLikeLanguage() { return !IsLatinLanguage() || IsOneOf({"BHO", "TA", "MAI", "OD"}); }
+bool Constants::IsArabicLanguage() { return IsOneOf({"AR", "UR", "FA"}); }
+bool Constants::allowedLanguageForLetterColoring() { return IsOneOf({"EN", "IT", "AF", "FR", "MS", "IN"}); }
+bool Constants::IsMessageForAdultsEnable() { return !IsOneOf({"BG", "KK", "ET", "EU", "SL", "SQ", "IW"}); }
+bool Constants::IsFullContentOurStory() { return IsOneOf({"FR", "EN", "ES", "DE", "PT", "RU"}); }
+
+bool Constants::IsShortStoryLang() {
+  const bool isShort = IsOneOf({"KN", "TE", "ML"});
+  Preferences::SetInt("isShortStoryLang", isShort);
+  return isShort;
+}
+
+bool Constants::IsOurstoryVideoEnable() {
+  return uiLanguage == "EN" && Preferences::GetInt("IsDeviceSupportVideo", 1) == 1;
+}
+
+bool Constants::IsSpeechAvailable() {
+  return uiLanguage == "EN" && Preferences::GetString("getDeviceSystemLanguage") == "EN";
+}
+
+bool Constants::IsToyModuleEnable() {
+  return Outward::isValidCountryForShop() && (uiLanguage == "ES" || uiLanguage == "EN");
+}
+
+}  // namespace tovin
