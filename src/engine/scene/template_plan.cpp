@@ -38,9 +38,7 @@ class Source {
     pugi::xml_document document;
     const pugi::xml_parse_result result = document.load_buffer(text_.data(), text_.size());
     if (!result) Fail(Place(result.offset), result.description());
-    TemplateElement root = Convert(document.document_element());
-    if (root.tag != "object") Fail(root.place, "a template begins with <object>");
-    return root;
+    return Convert(document.document_element());
   }
 
  private:
@@ -158,8 +156,9 @@ class Planner {
     const auto resource = FindResource(library_, "templates", name, {".xml"});
     if (!resource) throw Fault(fmt::format("{}{}no template \"{}\"", user.place, depth ? ": " : "", name));
     std::shared_ptr<void>& cached = resource->library->CacheSlot("source:" + resource->path);
-    if (!cached) cached = std::make_shared<TemplateElement>(Source(*resource).Parse());
+    if (!cached) cached = std::make_shared<TemplateElement>(ReadElementTree(*resource));
     const auto& source = *static_cast<TemplateElement*>(cached.get());
+    if (source.tag != "object") Fail(source.place, "a template begins with <object>");
 
     const Variables variables = Parameters(source, user);
     TemplateElement root = WithValues(source, variables);
@@ -253,6 +252,8 @@ void TemplateElement::Set(const TemplateAttribute& attribute) {
   const auto found = std::ranges::find(attributes, attribute.name, &TemplateAttribute::name);
   (found == attributes.end() ? attributes.emplace_back() : *found) = attribute;
 }
+
+TemplateElement ReadElementTree(const Resource& file) { return Source(file).Parse(); }
 
 const ObjectPlan& PlanOf(std::string_view templateName, const Library& library) {
   std::shared_ptr<void>& cached = library.CacheSlot(fmt::format("plan:{}", templateName));

@@ -8,6 +8,8 @@
 namespace tovin {
 
 class Library;
+struct FieldContext;
+struct Resource;
 
 struct TemplateAttribute {
   std::string name;
@@ -25,6 +27,19 @@ struct TemplateElement {
   const std::string* Find(std::string_view name) const;
   std::string Value(std::string_view name) const { return Find(name) ? *Find(name) : ""; }
   void Set(const TemplateAttribute& attribute);
+};
+
+// Any XML file of elements and attributes. Throws Fault, naming file and line.
+TemplateElement ReadElementTree(const Resource& file);
+
+// A component with this base reads the elements inside its own by itself.
+class ReadsElements {
+ public:
+  // `element` lives as long as the context's library. Throws Fault.
+  virtual void ReadElements(const TemplateElement& element, const FieldContext& context) = 0;
+
+ protected:
+  ~ReadsElements() = default;
 };
 
 struct ObjectPlan {

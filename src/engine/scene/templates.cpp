@@ -124,6 +124,9 @@ class Builder {
         }
       });
     }
+    if (auto* reader = dynamic_cast<ReadsElements*>(component); reader && !element.children.empty()) {
+      return Guarded("template", [&] { reader->ReadElements(element, context); });
+    }
     for (const TemplateElement& item : element.children) {
       Attempt(item.place, element.tag, item.tag, [&] {
         const Schema::FieldInfo& list = schema.GetList(item.tag);
