@@ -1,0 +1,163 @@
+#include "app/audio/bg_music_controller.h"
+#include "app/common/extensions.h"
+#include "app/display/resolution_detector.h"
+#include "app/navigation/game_ui_controller.h"
+#include "app/navigation/input_lock.h"
+#include "app/navigation/screen_rules.h"
+#include "app/navigation/stack_manager.h"
+#include "app/settings/constants.h"
+#include "engine/audio/audio_source.h"
+#include "engine/core/clock.h"
+#include "engine/render/camera.h"
+#include "platform/device.h"
+#include "support/game_test.h"
+
+namespace tovin {
+namespace {
+
+// The main scene with an empty stack, on which each test puts screens of its own.
+class Navigation : public GameTest {
+ protected:
+  Navigation() {
+    options.firstScene = [] { Scene::Load("Scenes/Main"); };
+    Start();
+    while (StackManager::Peek()) StackManager::PopAndDestroy();
+    gameInputController::IsIntialHelpEnable = false;
+    gameInputController::EnableInput();
+    ScreenRules::For("Game").exitGame = [this](Object&) { ++exits; };
+  }
+
+  static Object& PushScreen(const char* name) {
+    Object& screen = Object::Create(name, StackManager::CanvasUIInstance());
+    StackManager::Push(screen);
+    return screen;
+  }
+
+  int exits = 0;
+};
+
+TEST_F(Navigation, PeekDropsOneDestroyedEntryAndCloseAnnouncesTheNewTop) {
+  PushScreen("Bottom");
+  PushScreen("Middle");
+  PushScreen("Gone").Destroy();
+  EXPECT_EQ(StackManager::GetPeekScreenName(), "");
+  std::string announced;
+  StackManager::OnScreenStatusUpdatedEvent.Add(ThisRun(),
+                                               [&](bool, const std::string& top) { announced = top; });
+  StackManager::close();
+  EXPECT_EQ(announced, "Bottom");
+  EXPECT_FALSE(Scene::Find("Middle"));
+}
+
+TEST_F(Navigation, ClosingTheCertificatePopupStartsTheNextRound) {
+  int rounds = 0;
+  ScreenRules::For("Game").nextRound = [&](Object&) { ++rounds; };
+  PushScreen("Game");
+  PushScreen("CertificateGetPopup");
+  StackManager::close();
+  EXPECT_EQ(rounds, 1);
+  EXPECT_EQ(Top(), "Game");
+}
+
+TEST_F(Navigation, AGameIsLeftOnlyByASecondBackPressInTimeAndOnlyOnce) {
+  PushScreen("Game");
+  PressKey("Escape");
+  Wait(1);
+  EXPECT_TRUE(IsVisible("GamePlayAccidentalBack"));
+  Wait(1.1f);
+  EXPECT_FALSE(IsVisible("GamePlayAccidentalBack"));
+  PressKey("Escape");
+  EXPECT_EQ(exits, 0);
+  Wait(1);
+  PressKey("Escape");
+  PressKey("Escape");
+  EXPECT_EQ(exits, 1);
+  Wait(3.3f);
+  EXPECT_FALSE(gameInputController::canInput());
+  Wait(0.3f);
+  EXPECT_TRUE(gameInputController::canInput());
+}
+
+TEST_F(Navigation, TheLatestLockDecides) {
+  gameInputController::DisableInputForDelay(3.5f);
+  gameInputController::DisableInputForDelay(0.3f);
+  Wait(0.3f);
+  EXPECT_TRUE(gameInputController::canInput());
+  gameInputController::DisableInputForDelay(0.2f);
+  gameInputController::DisableInput();
+  Wait(0.3f);
+  EXPECT_FALSE(gameInputController::canInput());
+}
+
+TEST_F(Navigation, ADelayedActionDiesWithItsButtonAndABounceSettles) {
+  Object& kept = Object::Create("Kept");
+  Object& lost = Object::Create("Lost");
+  int actions = 0;
+  for (Object* button : {&kept, &lost, &kept}) {
+    GameUIController::Object_Scale_Animation(button);
+    GameUIController::Popup_Open_Delay(button, 0.4f, [&] { ++actions; });
+  }
+  lost.Destroy();
+  Wait(0.7f);
+  EXPECT_EQ(actions, 0);
+  Wait(0.1f);
+  EXPECT_EQ(actions, 2);
+  EXPECT_EQ(kept.scale, Vec2(1, 1));
+}
+
+TEST_F(Navigation, MusicDipsSwapsAndRisesWhateverTheSoundSwitch) {
+  Wait(3);
+  TakeHeard();
+  Constants::SOUND_STATUS = 1;
+  BgMusicController& player = *BgMusicController::_instance;
+  player.playAudio(AudioClip::Load("sfx/pop"), SoundType::_SFX);
+  player.Start(player.GoodJobBackgroundMusic());
+  Wait(0.85f);
+  EXPECT_LT(player._Music->volume, 0.45f);
+  EXPECT_FALSE(Heard("GoodJobMusic"));
+  Wait(1.5f);
+  EXPECT_TRUE(Heard("GoodJobMusic"));
+  EXPECT_FALSE(Heard("pop"));
+  EXPECT_FLOAT_EQ(player._Music->volume, 1);
+}
+
+TEST_F(Navigation, ResizingReclassifiesAndAddsBarsAtTheExtremes) {
+  const struct {
+    int width, height;
+    ScreenType type;
+    bool bars;
+  } cases[] = {{1050, 1000, ScreenType::ExtrTallFold6, true}, {1200, 1000, ScreenType::ExtrTallFold6, false},
+               {1080, 800, ScreenType::ExtraTall, false},     {1500, 1000, ScreenType::Tall, false},
+               {1650, 1000, ScreenType::NormalTall, false},   {1920, 1080, ScreenType::Normal, false},
+               {2000, 1000, ScreenType::Wide, false},         {2850, 1000, ScreenType::ExtraWide, false},
+               {3200, 1120, ScreenType::ExtraWide, true}};
+  size_t events = 0;
+  ResolutionDetector::OnResolutionChangedEvent.Add(ThisRun(), [&](Vec2) { ++events; });
+  for (const auto& [width, height, type, bars] : cases) {
+    Resize(width, height);
+    EXPECT_EQ(ResolutionDetector::screenType, type) << width;
+    EXPECT_EQ(MainCamera().Viewport().size != Vec2(1, 1), bars) << width;
+  }
+  EXPECT_EQ(events, std::size(cases));
+}
+
+TEST_F(Navigation, SettingsRules) {
+  Device::Current().pretendedFreeBytes = 500ll << 20;
+  EXPECT_FALSE(Constants::ISRunningLowMemory(500));
+  --*Device::Current().pretendedFreeBytes;
+  EXPECT_TRUE(Constants::ISRunningLowMemory(500));
+
+  Constants::RestartStickerPeriod();
+  for (const bool dayIsOver : {false, true}) {
+    Clock::FixWallTime(Clock::WallTime() + 13 * 3600);
+    Constants::StickerManage();
+    EXPECT_EQ(Constants::IsStickerReloaded, dayIsOver);
+  }
+
+  EXPECT_EQ(ExtentionMethods::CustomUpper("i"), "I");
+  Constants::gameplayLocale = "TR";
+  EXPECT_EQ(ExtentionMethods::CustomUpper("i"), "İ");
+}
+
+}  // namespace
+}  // namespace tovin
