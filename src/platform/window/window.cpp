@@ -83,8 +83,10 @@ class Window::Desktop {
     StartVideo();
     const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
                          (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-    window_ = SDL_CreateWindow("Tovin's Letters", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                               options.width, options.height, flags);
+    SDL_Rect area{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width, options.height};
+    // A kiosk may have no window manager to stretch the window.
+    if (options.fullscreen) SDL_GetDisplayBounds(0, &area);
+    window_ = SDL_CreateWindow("Tovin's Letters", area.x, area.y, area.w, area.h, flags);
     if (!window_) Refuse("Cannot open a window");
     if (!SDL_GL_CreateContext(window_)) Refuse("Cannot draw with OpenGL ES 3");
     SDL_SetWindowMinimumSize(window_, kSmallestWidth, kSmallestHeight);
