@@ -17,6 +17,12 @@ double Now() {
   return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
+double SecondsTaken(const std::function<void()>& work) {
+  const double began = Now();
+  work();
+  return Now() - began;
+}
+
 double Milliseconds(std::vector<double> seconds, double percentile) {
   std::ranges::sort(seconds);
   return 1000 * seconds[std::lround((seconds.size() - 1) * percentile / 100)];
@@ -66,10 +72,9 @@ void Bench::TimeOnce(std::string_view what, const std::function<void()>& work) {
   fmt::print("{:<18}{}: {:.1f} ms\n", sceneName_, what, 1000 * SecondsTaken(work));
 }
 
-double SecondsTaken(const std::function<void()>& work) {
-  const double began = Now();
-  work();
-  return Now() - began;
+void Bench::MeasureSpeed(float gameSeconds) {
+  const double taken = SecondsTaken([&] { Wait(gameSeconds); });
+  fmt::print("{:<18}without drawing: {:.0f} times real time\n", sceneName_, gameSeconds / taken);
 }
 
 }  // namespace tovin

@@ -27,13 +27,12 @@ class Bench : public Driver {
   void Measure(const std::function<void()>& play);
   // Prints how long one piece of work takes.
   void TimeOnce(std::string_view what, const std::function<void()>& work);
+  // Plays on without drawing, and prints how many times faster than real time that is.
+  void MeasureSpeed(float gameSeconds);
 
  private:
   std::string sceneName_;
 };
-
-// Of the real clock.
-double SecondsTaken(const std::function<void()>& work);
 
 }  // namespace tovin
 

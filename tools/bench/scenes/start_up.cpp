@@ -1,5 +1,4 @@
 // How soon the real program shows its first frame, and how fast the game plays when nothing is drawn.
-#include <fmt/core.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -43,10 +42,8 @@ TOVIN_BENCH(start_up) {
 }
 
 TOVIN_BENCH(playtest_speed) {
-  constexpr float kGameSeconds = 120;
   bench.Start();
-  const double taken = SecondsTaken([&] { bench.Wait(kGameSeconds); });
-  fmt::print("{:<18}without drawing: {:.0f} times real time\n", "playtest_speed", kGameSeconds / taken);
+  bench.MeasureSpeed(120);
 }
 
 }  // namespace
