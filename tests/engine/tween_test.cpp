@@ -1,6 +1,10 @@
 #include "engine/animation/tween.h"
 
 #include "engine/animation/spline.h"
+#include "engine/audio/audio_source.h"
+#include "engine/render/fade_group.h"
+#include "engine/render/image.h"
+#include "engine/render/outline.h"
 #include "support/scene_test.h"
 
 namespace tovin {
@@ -180,6 +184,30 @@ TEST_F(TweenTest, AWorldPathKeepsAnEvenPaceAndFacesForward) {
   Pass(0.5f);
   EXPECT_NEAR(Distance(box->anchoredPosition, {2, 2}), 0, 0.01f);
   EXPECT_NEAR(box->rotation, 90, 0.01f);
+}
+
+TEST_F(TweenTest, ComponentTweensFindWhatTheyActOnAndEndWithIt) {
+  Object& card = Build("<object><Image/><FadeGroup/><Outline/><AudioSource/></object>");
+  const Ref<Image> image = card.Get<Image>();
+  float shown = 0;
+  tween::Tint(card, palette::kCoral, 0.5f);
+  tween::Fade(image, 0.25f, 1);
+  tween::Fade(card, 0.5f, 1);
+  tween::Fill(card, 0.75f, 1);
+  tween::Volume(card, 0, 1);
+  tween::Value(card, 2, 4, 1, [&](float value) { shown = value; });
+  const Tween rim = tween::Field(card.Get<Outline>(), &Outline::distance, {6, 6}, 1).Then([] { FAIL(); });
+  Step();
+  card.Get<Outline>()->Remove();
+  EXPECT_FALSE(rim.IsAlive());
+  Pass(1);
+  EXPECT_EQ(image->colour, palette::kCoral.WithAlpha(0.25f));
+  EXPECT_EQ(card.Get<FadeGroup>()->alpha, 0.5f);
+  EXPECT_EQ(image->fillAmount, 0.75f);
+  EXPECT_EQ(card.Get<AudioSource>()->volume, 0);
+  EXPECT_EQ(shown, 4);
+  tween::Fill(box, 1, 1);
+  EXPECT_NE(Faults(), "");
 }
 
 TEST_F(TweenTest, ARoutineWaitsForATweenButNotForEver) {

@@ -142,13 +142,7 @@ void Particles::Emit(float seconds) {
   owed_ -= flowing;
 
   if (emitting && bursting + flowing > 0) {
-    Matrix toSpace;
-    if (space == Space::World) {
-      const Matrix toWorld = EmitterToWorld();
-      if (particles_.empty())
-        worldUnit_ = std::max(toWorld.yAxis.Length(), kCanvasUnit * kSmallestWorldScale);
-      toSpace = SpaceToWorld().Inverse() * toWorld;
-    }
+    const Matrix toSpace = space == Space::World ? SpaceToWorld().Inverse() * EmitterToWorld() : Matrix();
     const float jitter = random_.Value();
     for (int i = 0; i < bursting; ++i) Spawn(even ? (i + jitter) / bursting : random_.Value(), toSpace);
     for (int i = 0; i < flowing; ++i) Spawn(random_.Value(), toSpace);
@@ -174,7 +168,7 @@ void Particles::Spawn(float shareOfSpread, const Matrix& toSpace) {
                         .colour = colours.empty() ? Colour() : colours[index(colours.size())],
                         .age = 0,
                         .lifetime = std::max(Pick(lifetime), Clock::kStep),
-                        .size = Pick(size),
+                        .size = Pick(size) * toSpace.yAxis.Length(),
                         .angle = Pick(angle),
                         .spin = Pick(spin),
                         .phase = random_.Value(),
@@ -205,7 +199,7 @@ Matrix Particles::EmitterToWorld() const {
 }
 
 Matrix Particles::SpaceToWorld() const {
-  return space == Space::World ? Matrix::Of({}, 0, Vec2::All(worldUnit_)) : EmitterToWorld();
+  return space == Space::World ? Matrix::Of({}, 0, Vec2::All(kCanvasUnit)) : EmitterToWorld();
 }
 
 Matrix Particles::Placement(const Particle& particle, float pictureWidth) const {

@@ -120,7 +120,6 @@ class Particles : public Graphic {
   RandomStream random_;
   std::optional<float> time_;  // Within the current round, while emitting; negative during the delay.
   float owed_ = 0;             // The part of a particle that the rate has earned so far.
-  float worldUnit_ = 1;        // The size of a unit when particles were last left in world space.
   bool burstDue_ = false;
   bool played_ = false;
   bool paused_ = false;

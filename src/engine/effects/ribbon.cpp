@@ -23,10 +23,9 @@ void Ribbon::Draw(Painter& painter) {
   const float aspect = sprite ? sprite.Size().x / sprite.Size().y : 1;
   const float copyLength = tileLength > 0 ? tileLength : width * aspect;
   const Vec2 offset = uvOffset - Vec2(static_cast<float>(std::fmod(flow * Clock::Now(), 1.0)), 0);
-  const RibbonMesh mesh =
-      BuildRibbon(WorldPath(), {width, width * taper, tiled ? copyLength : 0, offset, colour, roundEnds});
-  if (mesh.indices.empty()) return;
   painter.SetTransform(Matrix());
+  const RibbonMesh mesh = BuildRibbon(WorldPath(), {width, width * taper, tiled ? copyLength : 0, offset,
+                                                    colour, roundEnds, 1 / painter.PixelsPerUnit()});
   painter.Mesh(sprite, {copyLength, width}, mesh.vertices, mesh.indices, tiled || offset != Vec2());
 }
 

@@ -8,7 +8,8 @@ namespace {
 
 constexpr float kDegreesPerFacet = 12;
 constexpr float kSamePoint = 1e-4f;
-constexpr size_t kMostSections = 20000;  // Keeps the indices within 16 bits.
+constexpr int kRowLength = 5;
+constexpr size_t kMostSections = 13000;  // Keeps the indices within 16 bits.
 // How far along the path, in widths, a corner may pull the inner edge together.
 constexpr float kCornerReach = 3;
 
@@ -17,6 +18,7 @@ struct Section {
   Vec2 left, centre, right;
   Vec2 heading;
   float distance;
+  Vec2 outwards;  // From the left edge.
 };
 using Edge = Vec2 Section::*;
 
@@ -39,7 +41,7 @@ std::vector<Section> CutSections(const std::vector<Vec2>& points, float length, 
     const float halfWidth = Lerp(style.startWidth, style.endWidth, distance / length) / 2;
     const auto cut = [&](Vec2 heading) {
       const Vec2 side = heading.Perpendicular() * halfWidth;
-      sections.push_back({centre + side, centre, centre - side, heading, distance});
+      sections.push_back({centre + side, centre, centre - side, heading, distance, heading.Perpendicular()});
     };
     const float turn = Degrees(std::atan2(Cross(in, out), Dot(in, out)));
     const int facets = static_cast<int>(std::ceil(std::abs(turn) / kDegreesPerFacet));
@@ -82,20 +84,46 @@ void UntieLoops(std::vector<Section>& sections, Edge edge, float reach) {
   }
 }
 
-// Closes an end with a half disc, made of ever narrower sections. `outwards` is 1 at the end, -1 at the
+// Closes an end with a half disc, made of ever narrower sections. `way` is 1 at the end, -1 at the
 // start.
-std::vector<Section> Cap(const Section& end, float outwards) {
+std::vector<Section> Cap(const Section& end, float way) {
   constexpr int kFacets = 7;
   const Vec2 side = end.left - end.centre;
   std::vector<Section> cap;
   for (int facet = 1; facet <= kFacets; ++facet) {
     const Vec2 round = Direction(90.f * facet / kFacets);
-    const float beyond = outwards * side.Length() * round.y;
+    const float beyond = way * side.Length() * round.y;
     const Vec2 centre = end.centre + end.heading * beyond;
-    cap.push_back(
-        {centre + side * round.x, centre, centre - side * round.x, end.heading, end.distance + beyond});
+    cap.push_back({centre + side * round.x, centre, centre - side * round.x, end.heading,
+                   end.distance + beyond, end.outwards * round.x + end.heading * (way * round.y)});
   }
   return cap;
+}
+
+// Appends a row of vertices and joins it to the row before.
+void AddSection(RibbonMesh& mesh, const Section& section, float length, const RibbonStyle& style) {
+  const int first = static_cast<int>(mesh.vertices.size());
+  const auto add = [&](Vec2 position, float v, Colour colour) {
+    // An edge that was drawn into a corner has moved along the path, and the picture must not shear with it.
+    const float distance = section.distance + Dot(position - section.centre, section.heading);
+    const float u = style.tileLength > 0 ? distance / style.tileLength : Clamp01(distance / length);
+    mesh.vertices.push_back({position, style.offset + Vec2(u, v), colour});
+  };
+  const Vec2 fringe = section.outwards * style.fringe;
+  const Vec2 forwards = section.heading * Dot(fringe, section.heading);
+  // Keeps a repeating picture's far edge from bleeding in.
+  const float inset = style.fringe / std::max({style.startWidth, style.endWidth, 2 * style.fringe});
+  add(section.left + fringe, 1 - inset, style.colour.WithAlpha(0));
+  add(section.left, 1 - inset, style.colour);
+  add(section.centre, 0.5f, style.colour);
+  add(section.right, inset, style.colour);
+  add(section.right - fringe + forwards * 2, inset, style.colour.WithAlpha(0));
+  for (int here = first; first > 0 && here + 1 < first + kRowLength; ++here) {
+    const int before = here - kRowLength;
+    for (const int corner : {before, before + 1, here, here, before + 1, here + 1}) {
+      mesh.indices.push_back(static_cast<uint16_t>(corner));
+    }
+  }
 }
 
 }  // namespace
@@ -118,18 +146,7 @@ RibbonMesh BuildRibbon(std::span<const Vec2> path, const RibbonStyle& style) {
   }
 
   RibbonMesh mesh;
-  for (const Section& section : sections) {
-    const float u =
-        style.tileLength > 0 ? section.distance / style.tileLength : Clamp01(section.distance / length);
-    const int first = static_cast<int>(mesh.vertices.size());
-    mesh.vertices.push_back({section.left, style.offset + Vec2(u, 1), style.colour});
-    mesh.vertices.push_back({section.centre, style.offset + Vec2(u, 0.5f), style.colour});
-    mesh.vertices.push_back({section.right, style.offset + Vec2(u, 0), style.colour});
-    if (first == 0) continue;
-    for (const int corner : {-3, -2, 0, 0, -2, 1, -2, -1, 2, -2, 2, 1}) {
-      mesh.indices.push_back(static_cast<uint16_t>(first + corner));
-    }
-  }
+  for (const Section& section : sections) AddSection(mesh, section, length, style);
   return mesh;
 }
 

@@ -18,6 +18,8 @@ struct RibbonStyle {
   Vec2 offset;
   Colour colour;
   bool roundEnds = false;
+  // The width of the fading rim that smooths each side: one pixel.
+  float fringe = 0;
 };
 
 struct RibbonMesh {
