@@ -50,6 +50,7 @@ class Skeleton : public Graphic {
   void SetRig(std::string_view name);
   void SetRig(std::string_view name, const Library& library);
   const std::string& RigName() const { return rigName_; }
+  const std::string& StartingAnimation() const { return startingAnimation_; }
 
   // Replaces the current animation and empties the queue. An unknown name is a fault, but still completes;
   // an empty one does nothing. A finished one-shot stays current and holds its last pose.
