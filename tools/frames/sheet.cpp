@@ -1,20 +1,39 @@
 #include "sheet.h"
 
+#include <cairo.h>
 #include <fmt/core.h>
-#include <librsvg/rsvg.h>
 
 #include <memory>
 
 #include "engine/animation/skeleton/figure.h"
+#include "engine/animation/skeleton/rig_cache.h"
 #include "engine/core/strings.h"
+#include "engine/render/svg.h"
 
 namespace tovin::tool {
 namespace {
 
 constexpr float kFrameSeconds = 1 / 60.f;
 constexpr int kCaptionPixels = 16;
-// A part of a rig lies around its origin, so it is drawn in the middle of a page this large.
-constexpr float kPartPage = 1000;
+constexpr float kOversampling = 2;
+
+struct Raster {
+  std::shared_ptr<cairo_surface_t> pixels;
+  Vec2 size;
+  Matrix toPicture;
+};
+
+Raster Rasterise(const Sprite& sprite, float pixelsPerUnit) {
+  const Rect bounds = sprite.Bounds();
+  const int width = std::max<int>(std::ceil(bounds.size.x * pixelsPerUnit), 1);
+  const int height = std::max<int>(std::ceil(bounds.size.y * pixelsPerUnit), 1);
+  Bitmap bitmap = sprite.Drawing()->RenderPremultiplied(sprite.Drawing()->Page(), width, height);
+  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+  auto* word = reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(surface));
+  for (const Rgba pixel : bitmap.Pixels()) *word++ = pixel.a << 24 | pixel.r << 16 | pixel.g << 8 | pixel.b;
+  cairo_surface_mark_dirty(surface);
+  return {{surface, cairo_surface_destroy}, bounds.size, Matrix::Of(bounds.min, 0, bounds.size / Vec2(width, height))};
+}
 
 class Sheet {
  public:
@@ -26,7 +45,10 @@ class Sheet {
         surface_(cairo_image_surface_create(CAIRO_FORMAT_RGB24, cell_.x * layout.frames,
                                             cell_.y * ((cells + layout.frames - 1) / layout.frames)),
                  cairo_surface_destroy),
-        cairo_(cairo_create(surface_.get()), cairo_destroy) {}
+        cairo_(cairo_create(surface_.get()), cairo_destroy) {
+    cairo_set_source_rgb(cairo_.get(), 1, 1, 1);
+    cairo_paint(cairo_.get());
+  }
 
   std::vector<std::string> problems;
 
@@ -53,8 +75,6 @@ class Sheet {
   }
 
  private:
-  using Drawing = std::shared_ptr<RsvgHandle>;
-
   void AddCell(const rig::Rig& rig, const rig::Figure& figure, const std::string& caption) {
     cairo_t* cairo = cairo_.get();
     const int column = cells_ % layout_.frames;
@@ -77,47 +97,31 @@ class Sheet {
   }
 
   void DrawLayer(const rig::Picture& picture, const rig::Layer& layer) {
-    RsvgHandle* drawing = DrawingOf(picture);
-    if (!drawing) return;
-    const Vec2 size = SizeOf(drawing);
-    const Matrix place = layer.PlaceOf(size);
-    if (std::abs(place.Determinant()) < 1e-5f) return;
+    const Raster& raster = RasterOf(picture);
+    if (!raster.pixels) return;
+    const Matrix place = layer.PlaceOf(raster.size) * raster.toPicture;
+    if (std::abs(place.Determinant()) < 1e-6f) return;
 
     cairo_t* cairo = cairo_.get();
-    const cairo_matrix_t matrix{place.xAxis.x,  place.xAxis.y,  -place.yAxis.x,
-                                -place.yAxis.y, place.origin.x, place.origin.y};
-    const RsvgRectangle page{-size.x / 2, -size.y / 2, size.x, size.y};
-    cairo_push_group(cairo);
+    const cairo_matrix_t matrix{place.xAxis.x, place.xAxis.y, place.yAxis.x, place.yAxis.y, place.origin.x, place.origin.y};
+    cairo_save(cairo);
     cairo_transform(cairo, &matrix);
-    rsvg_handle_render_document(drawing, cairo, &page, nullptr);
-    cairo_pop_group_to_source(cairo);
+    cairo_set_source_surface(cairo, raster.pixels.get(), 0, 0);
     cairo_paint_with_alpha(cairo, layer.alpha);
+    cairo_restore(cairo);
   }
 
-  static Vec2 SizeOf(RsvgHandle* drawing) {
-    double width = 0;
-    double height = 0;
-    if (rsvg_handle_get_intrinsic_size_in_pixels(drawing, &width, &height)) return Vec2(width, height);
-    RsvgRectangle box{0, 0, 1, 1};
-    gboolean hasBox = false;
-    rsvg_handle_get_intrinsic_dimensions(drawing, nullptr, nullptr, nullptr, nullptr, &hasBox, &box);
-    return Vec2(box.width, box.height);
-  }
-
-  RsvgHandle* DrawingOf(const rig::Picture& picture) {
-    const auto [entry, isNew] = drawings_.try_emplace(&picture);
-    if (!isNew) return entry->second.get();
-    RsvgHandle* drawing = nullptr;
-    if (!picture.svg.empty()) {
-      const std::string page = fmt::format(R"(viewBox="{0} {0} {1} {1}")", -kPartPage / 2, kPartPage);
-      const std::string svg = Replace(picture.svg, R"(width="1" height="1" overflow="visible")", page);
-      drawing = rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()), svg.size(), nullptr);
-    } else if (const auto file = files_.find(ToLower(picture.name)); file != files_.end()) {
-      drawing = rsvg_handle_new_from_file(file->second.c_str(), nullptr);
+  const Raster& RasterOf(const rig::Picture& picture) {
+    const auto [entry, isNew] = rasters_.try_emplace(&picture);
+    if (!isNew) return entry->second;
+    const auto file = files_.find(ToLower(picture.name));
+    const Sprite sprite = file == files_.end() ? PartSprite(picture) : Sprite::FromFile(file->second);
+    if (sprite.Drawing()) {
+      entry->second = Rasterise(sprite, layout_.zoom * kOversampling);
+    } else {
+      problems.push_back(fmt::format("{}: there is no drawing \"{}\"", picture.place, picture.name));
     }
-    if (drawing) entry->second = Drawing(drawing, g_object_unref);
-    if (!drawing) problems.push_back(fmt::format("{}: cannot draw \"{}\"", picture.place, picture.name));
-    return drawing;
+    return entry->second;
   }
 
   SheetLayout layout_;
@@ -125,7 +129,7 @@ class Sheet {
   const PictureFiles& files_;
   std::shared_ptr<cairo_surface_t> surface_;
   std::shared_ptr<cairo_t> cairo_;
-  std::map<const rig::Picture*, Drawing> drawings_;
+  std::map<const rig::Picture*, Raster> rasters_;
   int cells_ = 0;
 };
 

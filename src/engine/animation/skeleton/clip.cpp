@@ -23,7 +23,7 @@ float Smooth(float t) { return t * t * (3 - 2 * t); }
 
 // Draws back a little, goes too far and settles: what makes a held pose look alive.
 float Springy(float t) {
-  static const Keys curve{{{0, 0}, {0.14f, -0.05f}, {0.66f, 1.1f}, {1, 1}}, {}};
+  static const Keys curve{{{0, 0}, {0.1f, -0.04f}, {0.72f, 1.09f}, {1, 1}}, {}};
   return curve.At(t);
 }
 

@@ -10,8 +10,12 @@ const Sprite& LoadedRig::Picture(int index) {
   std::optional<Sprite>& sprite = sprites_[index];
   if (sprite) return *sprite;
   const rig::Picture& picture = rig_->pictures[index];
-  if (picture.svg.empty()) return sprite.emplace(Sprite::Load(picture.name));
-  return sprite.emplace(Sprite::FromBytes(picture.svg, picture.name).Element("piece", picture.name));
+  return sprite.emplace(picture.svg.empty() ? Sprite::Load(picture.name) : PartSprite(picture));
+}
+
+Sprite PartSprite(const rig::Picture& picture) {
+  if (picture.svg.empty()) return {};
+  return Sprite::FromBytes(picture.svg, picture.name).Element("piece", picture.name);
 }
 
 const rig::Sources& RigSources(const Library& library) {

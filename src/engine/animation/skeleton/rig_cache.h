@@ -22,6 +22,8 @@ class LoadedRig {
   std::vector<std::optional<Sprite>> sprites_;
 };
 
+// Empty unless the picture is a part of a rig's own drawing.
+Sprite PartSprite(const rig::Picture& picture);
 // Every file below the library's "rigs".
 const rig::Sources& RigSources(const Library& library);
 // Never null. The rig's errors are faults when it is first loaded.
