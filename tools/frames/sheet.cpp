@@ -32,7 +32,9 @@ Raster Rasterise(const Sprite& sprite, float pixelsPerUnit) {
   auto* word = reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(surface));
   for (const Rgba pixel : bitmap.Pixels()) *word++ = pixel.a << 24 | pixel.r << 16 | pixel.g << 8 | pixel.b;
   cairo_surface_mark_dirty(surface);
-  return {{surface, cairo_surface_destroy}, bounds.size, Matrix::Of(bounds.min, 0, bounds.size / Vec2(width, height))};
+  return {{surface, cairo_surface_destroy},
+          bounds.size,
+          Matrix::Of(bounds.min, 0, bounds.size / Vec2(width, height))};
 }
 
 class Sheet {
@@ -103,7 +105,8 @@ class Sheet {
     if (std::abs(place.Determinant()) < 1e-6f) return;
 
     cairo_t* cairo = cairo_.get();
-    const cairo_matrix_t matrix{place.xAxis.x, place.xAxis.y, place.yAxis.x, place.yAxis.y, place.origin.x, place.origin.y};
+    const cairo_matrix_t matrix{place.xAxis.x, place.xAxis.y,  place.yAxis.x,
+                                place.yAxis.y, place.origin.x, place.origin.y};
     cairo_save(cairo);
     cairo_transform(cairo, &matrix);
     cairo_set_source_surface(cairo, raster.pixels.get(), 0, 0);
