@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/strings.h"
+#include "engine/effects/ribbon.h"
+#include "support/scene_test.h"
 #include "tracing/layout/curves.h"
 #include "tracing/layout/letter_layout.h"
 
@@ -50,6 +52,19 @@ TEST(Curves, TwoPointsMakeAnEvenLineAndFewerOrRepeatedOnesDoNoHarm) {
   EXPECT_NEAR(SplineCurve({{0, 0}, {0, 0}, {30, 40}}).GetLength(), 50, 1);
   EXPECT_EQ(SplineCurve({Vec2(3, 4)}).GetPoint(0.5f), Vec2(3, 4));
   EXPECT_EQ(SplineCurve({}).GetLength(), 0);
+}
+
+using CurvesPreview = SceneTest;
+
+TEST_F(CurvesPreview, DrawsThroughItsChildrenAndTakesItsLinesWithIt) {
+  Object& preview = Build(R"(<object name="Preview"><SplineSceneController/></object>)");
+  for (int i = 0; i < 6; ++i) Object::Create("Point", &preview).SetWorldPosition(Vec2(i, i % 2));
+  Step(2);
+  EXPECT_LT(Distance(Scene::Find("ChordalSpline")->Get<Line>()->points.back(), {5, 1}), 1e-3f);
+  EXPECT_EQ(Scene::Find("CubicBezierCurve_0")->Get<Line>()->points.back(), Vec2(3, 1));
+  EXPECT_FALSE(Scene::Find("CubicBezierCurve_1"));
+  preview.Destroy();
+  EXPECT_FALSE(Scene::Find("ChordalSpline"));
 }
 
 TEST(LetterLayout, AStrokeRunsFromItsStartThroughItsMiddlePointsInFileOrderToJustShortOfItsEnd) {
