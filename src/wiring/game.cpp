@@ -3,6 +3,7 @@
 #include "engine/assets/library.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/templates.h"
+#include "localisation/text/locale_text.h"
 
 namespace tovin {
 namespace {
@@ -11,7 +12,7 @@ constexpr const char* kStartupScene = "Scenes/Startup";
 
 }  // namespace
 
-void WireRooms() {}
+void WireRooms() { LocaleText_uGUI::AttachToEveryText(); }
 
 void StartGame() {
   if (!Template(kStartupScene))

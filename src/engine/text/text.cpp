@@ -33,6 +33,12 @@ void DrawGlyph(Painter& painter, const PlacedGlyph& placed, float pixelsPerUnit,
                glyph.uv);
 }
 
+// The place in `reversed` with as many characters before it as `text` has after `index`.
+size_t MirroredIndex(std::string_view text, size_t index, std::string_view reversed) {
+  const size_t count = ToCodePoints(text.substr(std::min(index, text.size()))).size();
+  return ToUtf8(ToCodePoints(reversed).substr(0, count)).size();
+}
+
 }  // namespace
 
 TOVIN_COMPONENT(Text);
@@ -85,24 +91,56 @@ const TextLayout& Text::Layout() const {
   const Rect box = Self().LocalRect();
   if (!layout_ || !layout_->IsOf(text, *this)) {
     layout_ = std::make_unique<TextLayout>(text, *this, box);
+    displayIsStale_ = true;
   } else if (layout_->Box() != box) {
     layout_->SetBox(box);
+    displayIsStale_ = true;
   }
   return *layout_;
 }
 
+const TextLayout& Text::ShownLayout() const {
+  const TextLayout& stored = Layout();
+  if (std::exchange(displayIsStale_, false)) {
+    displayLayout_.reset();
+    if (auto lines = displayForm_ ? displayForm_(*this) : std::nullopt) {
+      TextFormat format = *this;
+      format.wrap = false;  // Wrapping reversed lines again would put their ends first.
+      displayLayout_ = std::make_unique<TextLayout>(std::move(*lines), format, stored.Box());
+    }
+  }
+  return displayLayout_ ? *displayLayout_ : stored;
+}
+
+void Text::SetDisplayForm(DisplayForm displayForm) {
+  displayForm_ = std::move(displayForm);
+  displayIsStale_ = true;
+}
+
+const std::string& Text::ShownText() const { return ShownLayout().Words(); }
+
 float Text::PreferredWidth() const { return Layout().PreferredSize(0).x; }
 float Text::PreferredHeight(float width) const { return Layout().PreferredSize(width).y; }
-float Text::ShownFontSize() const { return Layout().FontSize(); }
+float Text::ShownFontSize() const { return ShownLayout().FontSize(); }
 std::vector<size_t> Text::LineStarts() const { return Layout().LineStarts(); }
-Rect Text::CaretAt(size_t index) const { return Layout().CaretAt(index); }
-size_t Text::IndexAt(Vec2 localPoint) const { return Layout().IndexAt(localPoint); }
-bool Text::HasMissingGlyph() const { return Layout().HasMissingGlyph(); }
-bool Text::Overflows() const { return Layout().Overflows(); }
+
+Rect Text::CaretAt(size_t index) const {
+  const TextLayout& shown = ShownLayout();
+  return shown.CaretAt(displayLayout_ ? MirroredIndex(text, index, shown.Words()) : index);
+}
+
+size_t Text::IndexAt(Vec2 localPoint) const {
+  const TextLayout& shown = ShownLayout();
+  const size_t index = shown.IndexAt(localPoint);
+  return displayLayout_ ? MirroredIndex(shown.Words(), index, text) : index;
+}
+
+bool Text::HasMissingGlyph() const { return ShownLayout().HasMissingGlyph(); }
+bool Text::Overflows() const { return ShownLayout().Overflows(); }
 
 void Text::Draw(Painter& painter) {
   const float pixelsPerUnit = painter.PixelsPerUnit();
-  for (const PlacedGlyph& glyph : Layout().Glyphs()) {
+  for (const PlacedGlyph& glyph : ShownLayout().Glyphs()) {
     const Colour shown = glyph.colour ? glyph.colour->WithAlpha(glyph.colour->a * colour.a) : colour;
     DrawGlyph(painter, glyph, pixelsPerUnit, shown, 0);
   }
@@ -114,7 +152,8 @@ void Text::DrawOutline(Painter& painter, Colour rim, Vec2 distance) {
   const float fade = painter.tint.a * colour.a;
   rim.a *= colour.a * fade * fade;
   const float width = std::max(std::abs(distance.x), std::abs(distance.y));
-  for (const PlacedGlyph& glyph : Layout().Glyphs()) DrawGlyph(painter, glyph, pixelsPerUnit, rim, width);
+  for (const PlacedGlyph& glyph : ShownLayout().Glyphs())
+    DrawGlyph(painter, glyph, pixelsPerUnit, rim, width);
 }
 
 }  // namespace tovin

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,7 +21,7 @@ class TextLayout;
 //   <Text id="title_quitConfirm" style="heading"/>
 //   <Text text="A" style="letter" colour="white"/> <Outline .../>
 //
-// Characters go left to right as given: right-to-left text must arrive joined and reversed.
+// Characters go left to right as given; a display form (below) joins and reverses right-to-left words.
 class Text : public Graphic, public TextFormat {
  public:
   std::string text;
@@ -35,6 +37,12 @@ class Text : public Graphic, public TextFormat {
   // Raised once for each text, copies too, as it first becomes active. Localisation listens, to attach what
   // keeps the words and the font in step with the language.
   static Event<Text&>& Created();
+
+  // Gives the lines to draw in place of `text`, or none to draw it as it is. It is asked again whenever the
+  // words, the format or the box change.
+  using DisplayForm = std::function<std::optional<std::string>(const Text&)>;
+  void SetDisplayForm(DisplayForm displayForm);
+  const std::string& ShownText() const;
 
   // All that follows is up to date at once, even on an inactive object. Indices are bytes of `text`.
   float PreferredWidth() const;              // Unwrapped, at `fontSize`.
@@ -57,8 +65,12 @@ class Text : public Graphic, public TextFormat {
 
  private:
   const TextLayout& Layout() const;
+  const TextLayout& ShownLayout() const;
 
+  DisplayForm displayForm_;
   mutable std::unique_ptr<TextLayout> layout_;
+  mutable std::unique_ptr<TextLayout> displayLayout_;  // Only where the display form differs.
+  mutable bool displayIsStale_ = true;
 };
 
 }  // namespace tovin

@@ -24,6 +24,7 @@ class TextLayout {
   bool IsOf(const std::string& text, const TextFormat& format) const {
     return text == text_ && format == format_;
   }
+  const std::string& Words() const { return text_; }
   const Rect& Box() const { return box_; }
   // Lays the same glyphs out afresh.
   void SetBox(const Rect& box);

@@ -1,0 +1,78 @@
+#include "localisation/device_language.h"
+
+#include "engine/core/strings.h"
+#include "platform/device.h"
+
+namespace tovin {
+namespace {
+
+// The first name contained in the device's wins, so Malayalam stands before Malay.
+constexpr struct {
+  std::string_view name;
+  const char* code;
+} kLanguages[] = {{"English", "EN"},
+                  {"Danish", "DA"},
+                  {"German", "DE"},
+                  {"Spanish", "ES"},
+                  {"French", "FR"},
+                  {"Indonesian", "IN"},
+                  {"Italian", "IT"},
+                  {"Dutch", "NL"},
+                  {"Russian", "RU"},
+                  {"Vietnamese", "VI"},
+                  {"Portuguese", "PT"},
+                  {"Polish", "PL"},
+                  {"Malayalam", "ML"},
+                  {"Malay", "MS"},
+                  {"Romanian", "RO"},
+                  {"Zulu", "ZU"},
+                  {"Hindi", "HI"},
+                  {"Marathi", "MR"},
+                  {"Persian", "FA"},
+                  {"Serbian", "SR"},
+                  {"Nepali", "NE"},
+                  {"Lithuanian", "LT"},
+                  {"Bulgarian", "BG"},
+                  {"Turkish", "TR"},
+                  {"Swedish", "SV"},
+                  {"Swahili", "SW"},
+                  {"Korean", "KO"},
+                  {"Norwegian", "NO"},
+                  {"Japanese", "JA"},
+                  {"Hungarian", "HU"},
+                  {"Greek", "EL"},
+                  {"Afrikaans", "AF"},
+                  {"Arabic", "AR"},
+                  {"Catalan", "CA"},
+                  {"Croatian", "HR"},
+                  {"Czech", "CS"},
+                  {"Slovak", "SK"},
+                  {"ChineseSimplified", "ZHsi"},
+                  {"ChineseTraditional", "ZHtr"},
+                  {"Tagalog", "FIL"},
+                  {"Filipino", "FIL"},
+                  {"Ukrainian", "UK"},
+                  {"Thai", "TH"},
+                  {"Punjabi", "PA"},
+                  {"Tamil", "TA"},
+                  {"Telugu", "TE"},
+                  {"Kannada", "KN"},
+                  {"Gujarati", "GU"},
+                  {"Bengali", "BN"},
+                  {"Bangla", "BN"},
+                  {"Urdu", "UR"}};
+
+}  // namespace
+
+std::string LanguageCodeOf(const DeviceLocale& device) {
+  const std::string name = device.LanguageName();
+  if (Contains(name, "Unknown") || name == "Serbo-Croatian" || name == "Finnish") {
+    return device.language.empty() ? "EN" : ToUpper(device.language);
+  }
+  for (const auto& language : kLanguages) {
+    if (Contains(name, language.name)) return language.code;
+  }
+  return "EN";
+}
+
+}  // namespace tovin

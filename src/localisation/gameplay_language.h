@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/core/event.h"
+#include "engine/scene/component.h"
+
+namespace tovin {
+
+// Announces the languages of the games, the tracing screens and the certificates. Write the code into
+// Constants first, then call its trigger; listeners read it from there.
+class GameplayLanguageContoller : public Component {
+ public:
+  static inline Event<>& gameplayLocalization = PerRun<Event<>>();
+  static inline Event<>& tracingLocalization = PerRun<Event<>>();
+  static inline Event<>& certificateLocalization = PerRun<Event<>>();
+
+  // Also refills the games' pool of letters.
+  static void gameplayLocalizationtrigger();
+  static void tracingLocalizationtrigger() { tracingLocalization(); }
+  static void certificateLocalizationtrigger() { certificateLocalization(); }
+
+ private:
+  void OnActivate() override;
+};
+
+}  // namespace tovin

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/text/font.h"
+
+namespace tovin {
+
+// A country for which a language is proposed, and its rank among the languages proposed there.
+struct LangaugeRegion {
+  std::string regionId;
+  int langaugeOrder = 0;
+};
+
+// A language that the game offers.
+struct Locale {
+  std::string languageName;    // In English.
+  std::string languageTitle;   // In itself.
+  std::string languageLocale;  // Its code: "EN", "HI", "ZHsi".
+  Font LanguageFont;           // With none, texts keep their own.
+  std::vector<LangaugeRegion> regionData;
+};
+
+// A substitution in a text: every `Key` becomes `Value`.
+struct TextFormation {
+  std::string Key;
+  std::string Value;
+};
+
+}  // namespace tovin

@@ -1,0 +1,142 @@
+#include "localisation/locale_manager.h"
+
+#include <algorithm>
+
+#include "app/settings/constants.h"
+#include "engine/scene/schema.h"
+#include "engine/text/text.h"
+#include "localisation/device_language.h"
+#include "localisation/language_data.h"
+#include "localisation/right_to_left/arabic_text_core.h"
+#include "localisation/text/locale_text.h"
+#include "platform/device.h"
+#include "platform/preferences.h"
+
+namespace tovin {
+namespace {
+
+constexpr const char* kFallbackLanguage = "EN";
+constexpr const char* kFallbackPack = "sound_en";
+constexpr const char* kSavedLocaleKey = "currentLocaleCode";
+
+auto& tablesByCode = PerRun<std::map<std::string, std::optional<TextTable>>>();
+auto& currentTable = PerRun<const TextTable*>();
+auto& packNames = PerRun<TextTable>();
+
+// Read on first use; null for a language whose texts are missing.
+const TextTable* TableOf(std::string_view code) {
+  const auto [entry, isNew] = tablesByCode.try_emplace(ToUpper(code));
+  if (isNew) entry->second = ReadTexts(code);
+  return entry->second ? &*entry->second : nullptr;
+}
+
+std::string LookUp(const TextTable* table, std::string_view id) {
+  if (!table || id.empty()) return "";
+  const auto found = table->find(id);
+  return found == table->end() ? "" : found->second;
+}
+
+template <class Test>
+const Locale* FindLocale(Test test) {
+  const auto found = std::ranges::find_if(LocaleManager::locales, test);
+  return found == LocaleManager::locales.end() ? nullptr : &*found;
+}
+
+const Locale* FindIgnoringCase(std::string_view code) {
+  return FindLocale([&](const Locale& locale) { return EqualsIgnoringCase(locale.languageLocale, code); });
+}
+
+// The next start shows its caption before there is a manager to ask.
+void StoreLoadingCaption() {
+  std::string caption = LocaleManager::GetTextFromID("txtloading");
+  if (Constants::IsArabicLanguage()) caption = ArabicTextCore::CorrectString(caption).value_or(caption);
+  Preferences::SetString("DisplayLoadingScreen", caption);
+  Preferences::SetString("DisplayLoadingScreenLocale", ToUpper(uiLanguage));
+}
+
+}  // namespace
+
+TOVIN_COMPONENT(LocaleManager);
+
+void LocaleManager::OnCreate() {
+  if (Instance) return;
+  Instance = this;
+  LocaleText_uGUI::AttachToEveryText();
+  currentLocale = nullptr;
+  locales = ReadLocales();
+  packNames = ReadPackNames();
+  DeviceSystemLanguage = getSystemLanguageCode();
+  Preferences::SetString("getDeviceSystemLanguage", DeviceSystemLanguage);
+  initLocale(GetCurrentLocale());
+  if (!currentLocale) ChangeLocale(kFallbackLanguage);
+}
+
+void LocaleManager::OnActivate() { iscomingfromEnable = true; }
+
+std::string LocaleManager::GetTextFromID(std::string_view txtID) { return LookUp(currentTable, txtID); }
+
+std::string LocaleManager::GetFormattedTextFromID(std::string_view txtID, const TextFormation& formation) {
+  return Replace(GetTextFromID(txtID), formation.Key, formation.Value);
+}
+
+std::string LocaleManager::GetTextFromIDByLocaleCode(std::string_view txtID, std::string_view localeCode) {
+  return LookUp(TableOf(localeCode), txtID);
+}
+
+const Locale* LocaleManager::GetCurrentLocale() {
+  return GetLocaleFromCode(Preferences::GetString(kSavedLocaleKey, kFallbackLanguage));
+}
+
+const Locale* LocaleManager::GetLocaleFromCode(std::string_view languageCode) {
+  return FindLocale([&](const Locale& locale) { return locale.languageLocale == languageCode; });
+}
+
+const Locale* LocaleManager::GetLocaleFromName(std::string_view languageName) {
+  return FindLocale([&](const Locale& locale) { return locale.languageName == languageName; });
+}
+
+void LocaleManager::initLocale(const Locale* locale) {
+  if (locale) locale = GetLocaleFromCode(locale->languageLocale);  // The caller's may be a copy.
+  if (!locale || locale == currentLocale) return;
+  const TextTable* table = TableOf(locale->languageLocale);
+  if (!table) return;
+  currentTable = table;
+  currentLocale = locale;
+  uiLanguage = locale->languageLocale;
+  Preferences::SetString(kSavedLocaleKey, uiLanguage);
+  OnLocaleChangedEvent(*locale);
+  StoreLoadingCaption();
+}
+
+std::string LocaleManager::getSystemLanguageCode() {
+  const std::string code = LanguageCodeOf(Device::Current().locale);
+  return FindIgnoringCase(code) ? code : kFallbackLanguage;
+}
+
+Font LocaleManager::GetFontFromLocale(std::string_view locale) {
+  const Locale* found = FindIgnoringCase(locale);
+  return found && found->LanguageFont ? found->LanguageFont : DefaultFont;
+}
+
+void LocaleManager::ChangeFontForText(Text& txtComponent, bool isSystemFont, bool isnepalitohindi) {
+  if (currentLocale && currentLocale->LanguageFont) txtComponent.font = currentLocale->LanguageFont;
+  if (isSystemFont) txtComponent.font = GetFontFromLocale(DeviceSystemLanguage);
+  if (isnepalitohindi && uiLanguage == "NE") txtComponent.font = GetFontFromLocale("HI");
+}
+
+std::string LocaleManager::GetAssetBundleNameFromCountryCode(std::string_view countryCode) {
+  const std::string name = LookUp(&packNames, ToUpper(countryCode));
+  return name.empty() ? kFallbackPack : name;
+}
+
+void LocaleManager::AdoptLanguagePack(std::string_view packName) {
+  Preferences::SetString("OtherLanguageIs", packName);
+  const std::string awaited = Preferences::GetString("GameLanguageAfterDownload");
+  const bool keepsLanguage = std::exchange(iscomingfromEnable, false) || awaited.empty();
+  Constants::gameplayLocale =
+      keepsLanguage ? Preferences::GetString("gameplayLocale", kFallbackLanguage) : awaited;
+  Preferences::SetString("gameplayLocale", Constants::gameplayLocale);
+  ChangeLocale(awaited);
+}
+
+}  // namespace tovin

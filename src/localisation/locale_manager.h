@@ -1,0 +1,64 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/event.h"
+#include "engine/scene/component.h"
+#include "localisation/locale.h"
+#include "localisation/ui_language.h"
+
+namespace tovin {
+
+class Text;
+
+// Decides the language of the interface and holds its texts. The letters and voices of the games follow
+// another language, Constants::gameplayLocale. To show a text, see localisation/text/texts.h.
+class LocaleManager : public Component {
+ public:
+  static inline Ref<LocaleManager> Instance;
+  // The offered languages, in order.
+  static inline std::vector<Locale>& locales = PerRun<std::vector<Locale>>();
+  // One of `locales`; null until the main scene is loaded. Its code is also in `uiLanguage`.
+  static inline const Locale*& currentLocale = PerRun<const Locale*>();
+  static inline std::string& DeviceSystemLanguage = PerRun<std::string>("EN");
+  static inline Font& DefaultFont = PerRun(Font("Andika"));
+  // Raised once the new language's texts can be looked up.
+  static inline Event<const Locale&>& OnLocaleChangedEvent = PerRun<Event<const Locale&>>();
+
+  // An unknown id gives ""; there is no falling back on another language.
+  static std::string GetTextFromID(std::string_view txtID);
+  static std::string GetFormattedTextFromID(std::string_view txtID, const TextFormation& formation);
+  // `localeCode` is any language's or "common", in any case.
+  static std::string GetTextFromIDByLocaleCode(std::string_view txtID, std::string_view localeCode);
+
+  // These give null for a language that is not offered.
+  static const Locale* GetCurrentLocale();  // The saved one.
+  static const Locale* GetLocaleFromCode(std::string_view languageCode);
+  static const Locale* GetLocaleFromName(std::string_view languageName);
+
+  // Nothing happens for the current language, one that is not offered, or one whose texts are missing.
+  static void ChangeLocale(std::string_view languageCode) { initLocale(GetLocaleFromCode(languageCode)); }
+  static void initLocale(const Locale* locale);
+
+  // The device's language if it is offered, else "EN".
+  static std::string getSystemLanguageCode();
+  static Font GetFontFromLocale(std::string_view locale);
+  // Texts take the interface's font by themselves: this is for the device's font, or Hindi's for Nepali.
+  static void ChangeFontForText(Text& txtComponent, bool isSystemFont = false, bool isnepalitohindi = false);
+  // "sound_en" for a language with no pack.
+  static std::string GetAssetBundleNameFromCountryCode(std::string_view countryCode);
+
+  // Switches to the language that was waiting for this pack.
+  static void AdoptLanguagePack(std::string_view packName);
+
+ private:
+  void OnCreate() override;
+  void OnActivate() override;
+
+  // The next pack is the one that every start announces, not one that was asked for.
+  static inline bool& iscomingfromEnable = PerRun(true);
+};
+
+}  // namespace tovin

@@ -1,0 +1,147 @@
+#include "localisation/right_to_left/display_line.h"
+
+#include <unicode/uchar.h>
+
+#include <algorithm>
+
+#include "engine/core/strings.h"
+#include "localisation/right_to_left/joining.h"
+
+namespace tovin {
+namespace {
+
+constexpr struct TagPair {
+  std::string_view opening;  // Or how it begins.
+  std::string_view closing;
+} kTags[] = {{"<i>", "</i>"}, {"<b>", "</b>"}, {"<size=", "</size>"}, {"<color=", "</color>"}};
+
+// By ArabicTextCore::numCase. Text draws U+A001 and U+A002 as Urdu's own four and seven.
+constexpr std::u32string_view kDigits[] = {U"0123456789",
+                                           U"\u0660\u0661\u0662\u0663\u0664\u0665\u0666\u0667\u0668\u0669",
+                                           U"\u06F0\u06F1\u06F2\u06F3\u06F4\u06F5\u06F6\u06F7\u06F8\u06F9",
+                                           U"\u0660\u0661\u0662\u0663\uA001\u06F5\u0666\uA002\u0668\u0669"};
+
+bool IsRightToLeft(char32_t code) {
+  return u_charDirection(code) == U_RIGHT_TO_LEFT || u_charDirection(code) == U_RIGHT_TO_LEFT_ARABIC;
+}
+
+bool IsLeftToRight(char32_t code) { return u_charDirection(code) == U_LEFT_TO_RIGHT; }
+bool IsSign(char32_t code) { return u_charDirection(code) == U_DIR_NON_SPACING_MARK; }
+
+// The end of the word or number that begins at `first`. It takes in the punctuation inside it ("3.5",
+// "don't").
+size_t EndOfReadableRun(std::u32string_view text, size_t first) {
+  size_t end = first;
+  for (size_t at = first; at < text.size() && text[at] != ' ' && !IsRightToLeft(text[at]); ++at) {
+    if (IsLeftToRight(text[at]) || u_isdigit(text[at]) || (IsSign(text[at]) && at == end)) end = at + 1;
+  }
+  return end;
+}
+
+bool BeginsReadableRun(std::u32string_view rest) {
+  const auto isReadable = [](char32_t code) { return IsLeftToRight(code) || u_isdigit(code); };
+  return isReadable(rest[0]) ||
+         (rest.size() > 1 && (rest[0] == '@' || rest[0] == '#') && isReadable(rest[1]));
+}
+
+std::u32string Reversed(std::u32string text) {
+  for (size_t at = 0; at < text.size();) {
+    if (BeginsReadableRun(std::u32string_view(text).substr(at))) {
+      // Turned here and again with the whole line, it ends up as it was.
+      const size_t end = std::max(EndOfReadableRun(text, at), at + 1);
+      std::reverse(text.begin() + at, text.begin() + end);
+      at = end;
+    } else {
+      text[at] = u_charMirror(text[at]);
+      ++at;
+    }
+  }
+  std::ranges::reverse(text);
+  return text;
+}
+
+const TagPair* TagOpening(std::string_view rest) {
+  for (const TagPair& tag : kTags) {
+    if (EqualsIgnoringCase(rest.substr(0, tag.opening.size()), tag.opening)) return &tag;
+  }
+  return nullptr;
+}
+
+size_t FindOpeningTag(std::string_view text) {
+  size_t at = text.find('<');
+  while (at != text.npos && !TagOpening(text.substr(at))) at = text.find('<', at + 1);
+  return at;
+}
+
+}  // namespace
+
+bool NeedsDisplayForm(std::string_view text) {
+  const std::u32string codes = ToCodePoints(text);
+  return std::ranges::any_of(codes, IsRightToLeft) && std::ranges::none_of(codes, IsPresentationForm);
+}
+
+bool HasLeftToRightLetter(std::string_view text) {
+  return std::ranges::any_of(ToCodePoints(text), IsLeftToRight);
+}
+
+std::string DisplayPlainLine(std::string_view line, int numsFormat) {
+  const std::u32string_view digits =
+      kDigits[numsFormat >= 0 && numsFormat < std::ssize(kDigits) ? numsFormat : 0];
+  std::u32string codes = Reversed(JoinArabicLetters(ToCodePoints(line)));
+  for (char32_t& code : codes) {
+    if (code >= '0' && code <= '9') code = digits[code - '0'];
+  }
+  return ToUtf8(codes);
+}
+
+std::optional<std::string> DisplayRichLine(std::string_view line, int numsFormat) {
+  const size_t opening = FindOpeningTag(line);
+  if (opening == line.npos) return DisplayPlainLine(line, numsFormat);
+  const std::string_view closingTag = TagOpening(line.substr(opening))->closing;
+  const size_t openingEnd = line.find('>', opening);
+  const size_t closing = line.find(closingTag, openingEnd);
+  if (closing == line.npos) return {};
+
+  const auto inside = DisplayRichLine(line.substr(openingEnd + 1, closing - openingEnd - 1), numsFormat);
+  auto shown = DisplayRichLine(line.substr(closing + closingTag.size()), numsFormat);
+  if (!inside || !shown) return {};
+  return shown->append(line.substr(opening, openingEnd + 1 - opening))
+      .append(*inside)
+      .append(closingTag)
+      .append(DisplayPlainLine(line.substr(0, opening), numsFormat));
+}
+
+std::string DisplayEmbeddedWords(std::string_view line) {
+  std::u32string codes = ToCodePoints(line);
+  for (size_t first = 0; first < codes.size(); ++first) {
+    if (!IsRightToLeft(codes[first])) continue;
+    size_t end = first;
+    for (size_t at = first; at < codes.size() && !IsLeftToRight(codes[at]); ++at) {
+      if (IsRightToLeft(codes[at]) || IsSign(codes[at]) || u_isdigit(codes[at])) end = at + 1;
+    }
+    const std::u32string shown = Reversed(JoinArabicLetters(codes.substr(first, end - first)));
+    codes.replace(first, end - first, shown);
+    first += shown.size() - 1;
+  }
+  return ToUtf8(codes);
+}
+
+void BalanceTags(std::vector<std::string>& lines) {
+  std::vector<std::string> open;
+  for (std::string& line : lines) {
+    const std::string reopened = Join(open, "");
+    for (size_t at = line.find('<'); at != line.npos; at = line.find('<', at + 1)) {
+      const std::string_view rest = std::string_view(line).substr(at);
+      if (TagOpening(rest) && Contains(rest, ">")) {
+        open.emplace_back(rest.substr(0, rest.find('>') + 1));
+      } else if (!open.empty() && rest.starts_with(TagOpening(open.back())->closing)) {
+        open.pop_back();
+      }
+    }
+    line.insert(0, reopened);
+    if (&line == &lines.back()) break;  // A tag that is open here was never closed.
+    for (auto tag = open.rbegin(); tag != open.rend(); ++tag) line += TagOpening(*tag)->closing;
+  }
+}
+
+}  // namespace tovin

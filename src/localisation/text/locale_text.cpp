@@ -1,0 +1,126 @@
+#include "localisation/text/locale_text.h"
+
+#include "app/settings/constants.h"
+#include "engine/scene/schema.h"
+#include "localisation/locale_manager.h"
+#include "localisation/right_to_left/arabic_text_core.h"
+#include "localisation/right_to_left/display_line.h"
+#include "localisation/text/texts.h"
+
+namespace tovin {
+namespace {
+
+bool InterfaceIsRightToLeft() { return Constants::IsArabicLanguage() || uiLanguage == "IW"; }
+
+// Hebrew stores these two in the order in which they are drawn.
+bool IsStoredAsShown(std::string_view id) {
+  return uiLanguage == "IW" && (id == "txt_tagus" || id == "txt_getfeaturedon");
+}
+
+}  // namespace
+
+TOVIN_COMPONENT(LocaleText_uGUI);
+TOVIN_COMPONENT(Localetext_ugui_common);
+
+void LocaleText_uGUI::Describe(Schema& schema) {
+  schema.Field("iswrappingfixrequired", &LocaleText_uGUI::iswrappingfixrequired)
+      .Field("englishText", &LocaleText_uGUI::englishText)
+      .Field("IsTovinFriendstext", &LocaleText_uGUI::IsTovinFriendstext)
+      .Field("isAboutUs", &LocaleText_uGUI::isAboutUs)
+      .Field("delayedLoad", &LocaleText_uGUI::delayedLoad)
+      .Field("isFadeOutColor", &LocaleText_uGUI::isFadeOutColor);
+}
+
+void LocaleText_uGUI::AttachToEveryText() {
+  Text::Created().Remove(ThisRun());
+  Text::Created().Add(ThisRun(), [](Text& text) { Of(text); });
+}
+
+LocaleText_uGUI& LocaleText_uGUI::Of(Text& text) { return text.Self().GetOrAdd<LocaleText_uGUI>(); }
+
+void LocaleText_uGUI::OnCreate() {
+  thisText = Self().Get<Text>();
+  if (!defaultFont) defaultFont = thisText->font;
+}
+
+void LocaleText_uGUI::OnCopiedFrom(const Component& original) {
+  const auto& source = static_cast<const LocaleText_uGUI&>(original);
+  defaultFont = source.defaultFont;
+  formation = source.formation;
+  alphaBeforeHiding_ = source.alphaBeforeHiding_;
+}
+
+void LocaleText_uGUI::OnActivate() {
+  LocaleManager::OnLocaleChangedEvent.Add(this, &LocaleText_uGUI::OnLocaleChanged);
+  OnLocaleChanged();
+}
+
+void LocaleText_uGUI::OnDeactivate() {
+  LocaleManager::OnLocaleChangedEvent.Remove(this);
+  StopWaiting();
+}
+
+void LocaleText_uGUI::OnLocaleChanged() {
+  if (!thisText) return;
+  if (const Locale* locale = LocaleManager::currentLocale) {
+    thisText->font = locale->LanguageFont && !IsTovinFriendstext ? locale->LanguageFont : *defaultFont;
+    RefreshWords();
+  }
+  StopWaiting();
+  if (delayedLoad > 0 && InterfaceIsRightToLeft()) {
+    Start(&LocaleText_uGUI::ConvertAfterDelay);
+  } else {
+    stringconversion();
+  }
+}
+
+void LocaleText_uGUI::RefreshWords() {
+  if (LocaleManager::GetTextFromID(thisText->id).empty()) return;
+  thisText->text =
+      formation ? LocaleManager::GetFormattedTextFromID(thisText->id, *formation) : Localised(thisText->id);
+}
+
+Routine LocaleText_uGUI::ConvertAfterDelay() {
+  thisText->SetDisplayForm({});
+  co_await Seconds(delayedLoad);
+  if (isFadeOutColor) alphaBeforeHiding_ = std::exchange(thisText->colour.a, 0.f);
+  if (!isAboutUs) co_await Seconds(delayedLoad);
+  stringconversion();
+}
+
+void LocaleText_uGUI::StopWaiting() {
+  Stop(&LocaleText_uGUI::ConvertAfterDelay);
+  if (thisText && alphaBeforeHiding_) thisText->colour.a = *std::exchange(alphaBeforeHiding_, {});
+}
+
+// From here on the text converts itself whenever its words or its box change.
+void LocaleText_uGUI::stringconversion() {
+  if (alphaBeforeHiding_) thisText->colour.a = *std::exchange(alphaBeforeHiding_, {});
+  thisText->SetDisplayForm(
+      [self = Ref(this)](const Text& text) { return self ? self->DisplayForm(text) : std::nullopt; });
+}
+
+std::optional<std::string> LocaleText_uGUI::DisplayForm(const Text& text) const {
+  const std::string& words = text.text;
+  if (englishText || IsStoredAsShown(text.id) || !NeedsDisplayForm(words)) return {};
+  if (!InterfaceIsRightToLeft() && HasLeftToRightLetter(words))
+    return ArabicTextCore::CorrectEmbeddedWords(words, text);
+
+  const int digits =
+      isAboutUs ? ArabicTextCore::GetNumberFormatForLanguage(uiLanguage) : ArabicTextCore::LATIN;
+  if (uiLanguage == "IW") return ArabicTextCore::CorrectWithLineWrapping_hebrew(words, text);
+  if (!iswrappingfixrequired) return ArabicTextCore::CorrectString(words, digits);
+  if (uiLanguage == "UR") return ArabicTextCore::CorrectWithLineWrapping_Urdu(words, text, digits);
+  return ArabicTextCore::CorrectWithLineWrapping(words, text, digits);
+}
+
+void Localetext_ugui_common::Describe(Schema& schema) {
+  schema.Field("txtID", &Localetext_ugui_common::txtID);
+}
+
+void Localetext_ugui_common::OnActivate() {
+  if (!txtID.empty())
+    ShowWords(*Self().Get<Text>(), LocaleManager::GetTextFromIDByLocaleCode(txtID, "common"));
+}
+
+}  // namespace tovin
