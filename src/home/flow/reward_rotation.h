@@ -1,0 +1,45 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/event.h"
+#include "engine/scene/component.h"
+
+namespace tovin {
+
+// The reward rotation: decides which reward screen, if any, comes between two rounds, and ends it.
+class ScreenManager : public Component {
+ public:
+  static inline Ref<ScreenManager> Instance;
+  // Letter writing listens for as long as it is open: a reward then ends by raising this, with no gameplay
+  // background.
+  static inline Event<>& OnBackToLetterWriting = PerRun<Event<>>();
+
+  // Gameplay backgrounds so far. Closing a game sets it to 0.
+  int completedLevels = 1;
+  // The results of NextScreenName; the name is that of a template in "UIPrefeb", or empty.
+  bool spawnSpecialScreen = false;
+  std::string nextScreenName;
+  // The game that the reward interrupts: "Gameplay", "Find", "Match"...
+  std::string CurrentLocation;
+  // The reward screen, or else the game's own.
+  Ref<Object> CurrentGameScreen;
+  int TovinSpecialScreenCounter = 0;
+  std::vector<std::string> ScreenNamesforGame = {
+      "TovinSpecialScreen", "TovinSpecialScreen", "TovinSpecialScreen", "TovinBalloonPopScreen",
+      "CollectGiftScreen",  "StickerScreen",      "StickerScreen",      "GoodJob",
+      "FindTovinGiftScreen"};
+
+  // Counts one gameplay background. A reward that the build lacks gives its turn to the next in the list.
+  void NextScreenName();
+  // Closes the reward screen on top of the stack and brings the game back.
+  void OnCloseButtonPressed();
+
+ private:
+  void OnCreate() override;
+  std::string RewardFrom(size_t turn) const;
+  void StartNextRound();
+};
+
+}  // namespace tovin
