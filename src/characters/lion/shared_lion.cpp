@@ -8,7 +8,8 @@ namespace tovin {
 TOVIN_COMPONENT(ManageTovinParent);
 
 void ManageTovinParent::Describe(Schema& schema) {
-  schema.Field("src_audio", &ManageTovinParent::src_audio).Field("BalloonPop", &ManageTovinParent::BalloonPop);
+  schema.Field("src_audio", &ManageTovinParent::src_audio)
+      .Field("BalloonPop", &ManageTovinParent::BalloonPop);
 }
 
 void ManageTovinParent::OnCreate() {

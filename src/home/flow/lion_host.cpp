@@ -33,14 +33,10 @@ constexpr Sorting kRabbitHomeSorting = Sorting::At(5, SortingLayer::UI);
 float BalloonPopScale() {
   switch (ResolutionDetector::screenType) {
     case ScreenType::ExtrTallFold6:
-    case ScreenType::ExtraTall:
-      return 0.64f;
-    case ScreenType::Tall:
-      return 0.725f;
-    case ScreenType::NormalTall:
-      return 0.8f;
-    default:
-      return 0.875f;
+    case ScreenType::ExtraTall: return 0.64f;
+    case ScreenType::Tall: return 0.725f;
+    case ScreenType::NormalTall: return 0.8f;
+    default: return 0.875f;
   }
 }
 
@@ -137,7 +133,8 @@ void MainScreen_Tovin::DisableTovin() {
   lion_->SetToSetupPose();
   lion_->Play(kLionIdle);
   lion_->SetEnabled(false);
-  if (oldTovinLayer != kNoLayer && !lion.Get<Canvas>()) lion.Add<Canvas>().sorting = Sorting::At(oldTovinLayer);
+  if (oldTovinLayer != kNoLayer && !lion.Get<Canvas>())
+    lion.Add<Canvas>().sorting = Sorting::At(oldTovinLayer);
 }
 
 void MainScreen_Tovin::OnInitCharacterInSpecificScreen_Pella(_TovinState state, Ref<Object>) {
