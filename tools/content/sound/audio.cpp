@@ -7,7 +7,7 @@
 namespace tovin::tool {
 namespace {
 
-constexpr float kSilenceBelowPeak = 0.004f;  // -48 dB.
+constexpr float kSilenceBelowPeak = 0.002f;  // -54 dB.
 constexpr float kCeiling = 0.7f;             // Leaves room for the encoder's overshoot.
 constexpr float kFadeInSeconds = 0.002f;
 constexpr float kFadeOutSeconds = 0.012f;
@@ -94,14 +94,14 @@ void MixIn(Audio& mix, const Audio& layer, float startSeconds) {
   for (size_t i = 0; i < layer.samples.size(); ++i) mix.samples[start + i] += layer.samples[i];
 }
 
-void Cut(Audio& audio, float fromSeconds, float toSeconds) {
+void Cut(Audio& audio, float fromSeconds, float toSeconds, float fadeInSeconds, float fadeOutSeconds) {
   const size_t end = std::min(FramesIn(toSeconds), audio.Frames());
   const size_t start = std::min(FramesIn(fromSeconds), end);
   audio.samples.resize(end * audio.channels);
   audio.samples.erase(audio.samples.begin(), audio.samples.begin() + start * audio.channels);
   const size_t frames = audio.Frames();
-  const size_t fadeIn = std::min(FramesIn(kFadeInSeconds), frames / 4);
-  const size_t fadeOut = std::min(FramesIn(kFadeOutSeconds), frames / 4);
+  const size_t fadeIn = std::min(FramesIn(fadeInSeconds), frames / 4);
+  const size_t fadeOut = std::min(FramesIn(fadeOutSeconds), frames / 4);
   for (size_t i = 0; i < fadeIn; ++i) ScaleFrame(audio, i, static_cast<float>(i) / fadeIn);
   for (size_t i = 0; i < fadeOut; ++i) ScaleFrame(audio, frames - 1 - i, static_cast<float>(i) / fadeOut);
 }
@@ -114,7 +114,7 @@ void TrimSilence(Audio& audio, bool keepStart) {
   const float perSecond = static_cast<float>(kSampleRate * audio.channels);
   const float from = (std::find_if(samples.begin(), samples.end(), audible) - samples.begin()) / perSecond;
   const float to = (samples.rend() - std::find_if(samples.rbegin(), samples.rend(), audible)) / perSecond;
-  Cut(audio, keepStart ? 0 : std::max(0.f, from - kFadeInSeconds), to + kFadeOutSeconds);
+  Cut(audio, keepStart ? 0 : std::max(0.f, from - kFadeInSeconds), to + kFadeOutSeconds, kFadeInSeconds, kFadeOutSeconds);
 }
 
 void FoldIntoLoop(Audio& audio, float seconds) {

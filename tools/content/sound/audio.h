@@ -24,8 +24,8 @@ void Scale(Audio& audio, float factor);
 void Amplify(Audio& audio, float decibels);
 // Lengthens `mix` if need be.
 void MixIn(Audio& mix, const Audio& layer, float startSeconds);
-// Keeps one stretch, with fades too short to hear that keep the cuts from clicking.
-void Cut(Audio& audio, float fromSeconds, float toSeconds);
+// Keeps one stretch, fading at both ends so that the cuts do not click.
+void Cut(Audio& audio, float fromSeconds, float toSeconds, float fadeInSeconds, float fadeOutSeconds);
 void TrimSilence(Audio& audio, bool keepStart = false);
 // Makes it exactly this long, with whatever rings on past the end heard at the start.
 void FoldIntoLoop(Audio& audio, float seconds);

@@ -13,6 +13,7 @@ namespace {
 
 constexpr size_t kSpeechesPerFestival = 24;
 constexpr float kEspeakWordsPerMinute = 175;
+constexpr float kCutFadeSeconds = 0.06f;
 
 // A higher voice is spoken slowly and played back fast: that makes the speaker smaller too, and adds no
 // warble.
@@ -74,16 +75,17 @@ void Speaker::RunFestival(std::span<const Take* const> takes) const {
 Audio Speaker::Say(const Speech& speech, int channels) const {
   const Take& take = takes_.at(speech.Describe());
   const float speed = PlaybackSpeed(speech.voice);
+  // The lift in the treble brings out f, s and th, which synthetic voices all but swallow.
   const Arguments effects = {
-      "gain", "-6", "speed", fmt::format("{}", speed), "rate", std::to_string(kSampleRate), "highpass", "70"};
+      "gain", "-10", "speed", fmt::format("{}", speed), "rate", std::to_string(kSampleRate), "highpass", "70", "treble", "+5", "3500"};
   Audio audio = Sox({take.wave}, effects, channels, scratch_, speech.place);
   const size_t cutAtStart = take.script.cutAtStart;
   const size_t cutAtEnd = take.script.cutAtEnd;
   if (cutAtStart + cutAtEnd > 0) {
     const std::vector<float> ends = PhonemeEnds(take.timings);
     if (cutAtStart + cutAtEnd + 2 >= ends.size()) throw SourceError(speech.place, "every phoneme is cut off");
-    Cut(audio, cutAtStart > 0 ? ends[cutAtStart] / speed : 0,
-        cutAtEnd > 0 ? ends[ends.size() - 2 - cutAtEnd] / speed : audio.Seconds());
+    Cut(audio, ends[cutAtStart] / speed, ends[ends.size() - 2 - cutAtEnd] / speed,
+ cutAtStart > 0 ? kCutFadeSeconds : 0, kCutFadeSeconds);
   }
   return audio;
 }

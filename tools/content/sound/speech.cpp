@@ -17,7 +17,7 @@ struct Character {
 };
 
 constexpr Character kCharacters[] = {
-    {"narrator", 0.5f, 0.85f}, {"tovin", 3, 0.92f},      {"pella", 5, 1},
+    {"narrator", -0.4f, 0.88f}, {"tovin", 3, 0.92f},      {"pella", 5, 1},
     {"sorra", 1.5f, 0.9f},     {"quindle", 6.5f, 1.02f},
 };
 
