@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <regex>
+
 #include "engine/core/strings.h"
 
 namespace tovin::tool {
@@ -28,6 +30,13 @@ std::string CheckedPhoneme(const std::string& phoneme, const Place& place) {
                     fmt::format("'{}' is not one of the phonemes{}and{}", phoneme, kVowels, kConsonants));
 }
 
+void CheckCutsAreAtTheEnds(const Speech& speech) {
+  static const std::regex kAtTheEnds(R"(^\[(\s*\(\w+\))+|(\(\w+\)\s*)+(?=\][.!?]*$))");
+  static const std::regex kAnyCut(R"((^|\[)[^\[\]]*\([^\[]*\])");
+  if (!std::regex_search(std::regex_replace(speech.text, kAtTheEnds, ""), kAnyCut)) return;
+  throw SourceError(speech.place, "only phonemes at the very start or end can be cut off");
+}
+
 // Adds a made-up word with this spelling to the lexicon, and returns it.
 std::string DefineWord(std::string_view spelling, size_t number, const Place& place, FestivalScript& script) {
   std::vector<std::string> phonemes;
@@ -49,6 +58,7 @@ std::string DefineWord(std::string_view spelling, size_t number, const Place& pl
 }  // namespace
 
 FestivalScript WriteFestivalScript(const Speech& speech, float rate, const Path& wave, const Path& timings) {
+  CheckCutsAreAtTheEnds(speech);
   FestivalScript script;
   script.scheme = fmt::format("(if (not (string-equal current-voice {0})) (voice.select (intern {0})))\n",
                               Quote(speech.voice.name));

@@ -1,0 +1,116 @@
+// Checks what the build really made, reading it as the game does.
+#include <gtest/gtest.h>
+
+#include <pugixml.hpp>
+#include <set>
+
+#include "content/core/source.h"
+#include "engine/assets/zip_library.h"
+#include "engine/core/strings.h"
+#include "tools/decoded_clip.h"
+
+namespace tovin::tool {
+namespace {
+
+Path BuildFolder() { return canonical(Path("/proc/self/exe")).parent_path().parent_path(); }
+
+pugi::xml_document ReadData(const std::string& name) {
+  pugi::xml_document document;
+  EXPECT_TRUE(document.load_file((BuildFolder() / "resources/data" / (name + ".xml")).c_str())) << name;
+  return document;
+}
+
+TEST(BuiltContent, NoClipIsSilentOrClippedAndEachKindIsEquallyLoud) {
+  std::vector<std::unique_ptr<Library>> libraries;
+  libraries.push_back(std::make_unique<FolderLibrary>(BuildFolder() / "resources"));
+  for (const Path& file : FilesBelow(BuildFolder() / "packs")) {
+    if (file.extension() == ".zip") libraries.push_back(ZipLibrary::Open(file));
+  }
+  std::map<std::string, std::set<std::pair<float, std::string>>> byKind;
+  for (const auto& library : libraries) {
+    for (const std::string& path : library->List()) {
+      if (!path.ends_with(".opus")) continue;
+      const auto [audio, kind] = DecodeClip(library->Read(path).value());
+      EXPECT_GT(Peak(audio), 0.02f) << path;
+      EXPECT_LT(Peak(audio), 1) << path;
+      byKind[kind].emplace(Loudness(audio), path);
+    }
+  }
+  for (const auto& [kind, clips] : byKind) {
+    const auto& quietest = *clips.begin();
+    const auto& loudest = *clips.rbegin();
+    EXPECT_LE(loudest.first - quietest.first, 3) << quietest.second << " against " << loudest.second;
+  }
+  EXPECT_GT(byKind.at("speech").begin()->first, byKind.at("music").rbegin()->first + 3);
+}
+
+// The files that the game will ask one language's pack for.
+struct LanguageCheck {
+  std::string code;
+  const Library& pack;
+  const Library& english;
+
+  bool IsOneOf(std::string_view codes) const { return Contains(codes, " " + code + " "); }
+  bool IsIndic() const { return IsOneOf(" TE KN BN PA MR NE ML GU HI "); }
+  static void Expect(const Library& library, const std::string& path) {
+    EXPECT_TRUE(library.Has(path)) << library.Name() << " lacks " << path;
+  }
+  void Clip(const std::string& id) const { Expect(pack, "sounds/" + id + "_" + code + ".opus"); }
+
+  void Phrases() const {
+    const std::string common =
+        "perfect, great, fantastic, amazing, nice, wow, well_done, good_job, you_can_do_it, i_believe_in_you,"
+        "touch_letter, select_letter, tap_the_card, match_the_same_letter, fill_in_the_blank, take_a_sticker,"
+        "Tap_the_picture_that_starts_with_letter, my_collection, congratulation_you_got_a_certificate,"
+        "please_ask_an_adult_for_help, pleaseeeee, One, Two, Three,";
+    const char* own = code != "EN" ? "is_for, pick_a_stamp"
+                                   : "Select your favorite stamp, i_love_cannons_lets_collect_all_the_letter,"
+                                     "lets_explore_underwater_by_finding_all_the_letter";
+    for (const std::string& id : SplitList(common + own)) Clip(id);
+  }
+
+  void Letter(const std::string& entry, bool capital, int position) const {
+    const std::string letter = Split(entry, '_')[0];
+    Clip(IsIndic() ? (capital ? "con" : "vowel") + std::to_string(position) : letter);
+    if (IsOneOf(" EN ES TR AF IN RU HU FI UK ")) Clip(letter + "_ph");
+    for (const char* ending : {".bytes", "-Border.bytes", "_layout.json"}) {
+      Expect(letter.size() == 1 ? english : pack, (capital ? "capital/" : "small/") + letter + ending);
+    }
+    const std::string words = Split(entry, '/').at(1);
+    if (words == "NA") return;
+    for (const std::string& item : SplitList(words)) {
+      const std::string word = Split(item, '_')[0];
+      Clip(word);
+      if (!IsIndic()) Clip(word + "1");
+      Expect(item.ends_with("_1") ? english : pack, "images/" + word + ".bytes");
+    }
+  }
+};
+
+TEST(BuiltContent, EveryOfferedLanguageHasAllItsClipsPicturesAndLetterFiles) {
+  const pugi::xml_document locales = ReadData("Locale");
+  const pugi::xml_document alphabets = ReadData("Alphabets");
+  const pugi::xml_document packs = ReadData("DataFiles/LanguagesBundleNames");
+  const auto english = ZipLibrary::Open(BuildFolder() / "packs/sound_en.zip");
+  ASSERT_TRUE(english && locales.first_child().first_child());
+  for (const pugi::xml_node locale : locales.first_child()) {
+    const std::string code = locale.attribute("languageLocale").value();
+    SCOPED_TRACE(code);
+    const pugi::xml_node row = packs.first_child().find_child_by_attribute("LangCode", code.c_str());
+    const auto pack = ZipLibrary::Open(BuildFolder() / "packs" / (row.attribute("LangBundleName").value() + std::string(".zip")));
+    ASSERT_TRUE(pack);
+    const LanguageCheck check{code, *pack, *english};
+    check.Phrases();
+    const pugi::xml_node alphabet = alphabets.first_child().find_child_by_attribute("localeCode", code.c_str());
+    for (const bool capital : {true, false}) {
+      int position = 0;
+      for (const pugi::xml_node entry : alphabet.children(capital ? "char_upper_info" : "char_lower_info")) {
+        check.Letter(entry.text().get(), capital, ++position);
+      }
+      EXPECT_GT(position, 0);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace tovin::tool

@@ -1,0 +1,152 @@
+#include <gtest/gtest.h>
+
+#include "content/build_content.h"
+#include "content/core/hash.h"
+#include "content/core/programs.h"
+#include "engine/assets/zip_library.h"
+#include "engine/core/strings.h"
+#include "tools/decoded_clip.h"
+
+namespace tovin::tool {
+namespace {
+
+using Files = std::map<std::string, std::string>;
+
+const Files kEnglish = {
+    {"languages/en/language.txt", "name = English\ntitle = English\nvoice = espeak en\nwhole phrases = is for"},
+    {"languages/en/alphabet.txt", "A a\n  ant = emoji/dot"},
+    {"languages/en/phrases.txt", ""},
+    {"languages/en/texts/a.txt", "yes = Yes\nno = No & never"},
+};
+
+// A small project in a temporary folder.
+struct Project {
+  Scratch scratch;
+  Path root = scratch.Folder();
+
+  void Build(const Files& sources = {}) const {
+    for (const auto& [path, text] : sources) WriteFile(root / "assets" / path, text);
+    WriteFile(root / "icons.json", R"({"width": 32, "height": 32, "aliases": {}, "icons": {
+        "dot": {"body": "<circle r='9'/>"}, "dot-dark": {"body": ""}, "traffic-light": {"body": ""}}})");
+    BuildContent({root / "assets", root / "icons.json", root / "build", root / "cache"});
+  }
+  std::string ErrorOf(const Files& sources) const {
+    try {
+      Build(sources);
+    } catch (const std::exception& error) {
+      return error.what();
+    }
+    return "no error";
+  }
+  std::string Built(const std::string& path) const { return ReadFile(root / "build" / path); }
+  Audio Clip(const std::string& name) const { return DecodeClip(Built("resources/sounds/" + name + ".opus")).audio; }
+  std::string Listing(const std::string& pack) const {
+    std::vector<std::string> paths = ZipLibrary::Open(root / "build/packs" / (pack + ".zip"))->List();
+    std::ranges::sort(paths);
+    return ToLower(Join(paths, " "));
+  }
+};
+
+TEST(ContentTool, OutputsFollowTheSources) {
+  const Project project;
+  project.Build({{"home/art/sky/Sun.svg", "<svg/>"}, {"games/fish/packs/fishing/data/deep/rod.txt", "long"}});
+  EXPECT_EQ(project.Built("resources/art/sky/Sun.svg"), "<svg/>");
+  EXPECT_EQ(project.Listing("fishing"), "data/deep/rod.txt");
+  EXPECT_TRUE(Contains(project.Built("packs/SHA256SUMS"), Sha256(project.Built("packs/fishing.zip")) + "  fishing.zip\n"));
+  EXPECT_TRUE(exists(project.root / "build/resources/art/emoji/traffic-light.svg"));
+  EXPECT_FALSE(exists(project.root / "build/resources/art/emoji/dot-dark.svg"));
+
+  EXPECT_NE(project.ErrorOf({{"home/art/sky/Sun.svg", "<svg>"}}), "no error");
+  EXPECT_EQ(project.Built("resources/art/sky/Sun.svg"), "<svg/>") << "a failed build must change nothing";
+
+  remove_all(project.root / "assets");
+  project.Build();
+  EXPECT_FALSE(exists(project.root / "build/resources/art/sky"));
+  EXPECT_FALSE(exists(project.root / "build/packs/fishing.zip"));
+}
+
+TEST(ContentTool, ABadSourceIsNamedWithItsLine) {
+  const struct {
+    const char* path;
+    const char* text;
+    const char* error;
+  } kCases[] = {
+      {"a/templates/x.xml", "<a>\n<b c='1' c='2'/></a>", "x.xml:2: error: duplicate attribute"},
+      {"a/pictures/x.svg", "<svg/>", "x.svg: error: belongs in a folder"},
+      {"a/art/Emoji/DOT.png", "", "DOT.png: error: 'art/Emoji/DOT' is also made by"},
+      {"a/sounds/s.txt", "x = pause 1\n\nX = pause 1", "s.txt:3: error: 'X' is also made by"},
+      {"a/sounds/s.txt", "x =\n  sing C", "s.txt:2: error: 'sing' is not"},
+      {"a/sounds/s.txt", "../x = pause 1", "s.txt:1: error: expected a sound's name"},
+      {"a/sounds/s.txt", "x = use y", "s.txt:1: error: there is no other sound 'y'"},
+      {"a/sounds/s.txt", "x = use y\ny = use x", "uses itself"},
+      {"a/sounds/s.txt", "x = synth 0.1 sine 440 vol 0", "s.txt:1: error: makes no sound"},
+      {"a/sounds/s.txt", "x = synth 0.1 sine 440\n  then wobble", "s.txt:2: error: sox failed"},
+      {"a/sounds/s.txt", "# Bad note\nx = play harp C^", "s.txt:2: error:"},
+      {"a/sounds/s.txt", "x = say tovin [b ee1]", "s.txt:1: error: 'ee1' is not one of the phonemes"},
+      {"a/sounds/s.txt", "x = say tovin [b (iy1)] for ball", "s.txt:1: error: only phonemes at the very start"},
+      {"languages/en/alphabet.txt", "A a\n  ant = emoji/aunt", "alphabet.txt:2: error: there is no picture"},
+      {"languages/en/alphabet.txt", "A a\n  a_b = emoji/dot", "alphabet.txt:2: error: 'a_b' may not contain"},
+      {"languages/en/texts/b.txt", "no = No & never\nyes = Aye", "b.txt:2: error: 'yes' has other words at"},
+      {"languages/en/recordings/aunt.wav", "", "aunt.wav: error: is not a"},
+  };
+  for (const auto& [path, text, expected] : kCases) {
+    Files files = std::string_view(path).starts_with("languages") ? kEnglish : Files();
+    files[path] = text;
+    const std::string error = Project().ErrorOf(files);
+    EXPECT_TRUE(Contains(error, expected)) << text << "\ngave: " << error;
+  }
+}
+
+TEST(ContentTool, StepsAreTimedAsWrittenAndChangesReachTheirUsers) {
+  const Project project;
+  const std::string users =
+      "row = use note\n pause 0.3\n use note\n"
+      "chord = use note\n at 0.1 use note\n"
+      "ring = use row\n loop 0.5\n";
+  project.Build({{"a/sounds/s.txt", users + "note = synth 0.2 sine 440 pad 1 1"}});
+  EXPECT_NEAR(project.Clip("row").Seconds(), 0.7, 0.05);
+  EXPECT_NEAR(project.Clip("chord").Seconds(), 0.3, 0.05);
+  EXPECT_EQ(project.Clip("ring").Frames(), kSampleRate / 2u);
+
+  RunProgram({"sox", "-n", project.root / "assets/a/sounds/Note.wav", "synth", "0.4", "sine", "300", "vol", "0.01"}, {});
+  project.Build();
+  EXPECT_NEAR(project.Clip("row").Seconds(), 1.1, 0.05) << "a recording takes the recipe's place";
+  EXPECT_NEAR(Loudness(project.Clip("note")), Loudness(project.Clip("chord")), 1);
+}
+
+TEST(ContentTool, AClipIsTheSameWhateverIsMadeBesideIt) {
+  const std::string clip = "x = say pella \"Hi\" (to) [t ow1 v ih n]!\n play harp CE\n synth 0.1 pinknoise\n";
+  const Project alone, crowded;
+  alone.Build({{"a/packs/p/sounds/s.txt", clip}});
+  crowded.Build({{"a/packs/p/sounds/s.txt", clip}, {"a/sounds/s.txt", "a = say sorra pace=0.5 [(ah1) m]"}});
+  EXPECT_EQ(Sha256(alone.Built("packs/p.zip")), Sha256(crowded.Built("packs/p.zip")));
+}
+
+TEST(ContentTool, EachWayOfNamingLettersGetsItsOwnClipsAndEntries) {
+  const Project project;
+  Files files = {
+      {"languages/hi/language.txt", "name = Hindi\ntitle = हिन्दी\nvoice = espeak hi\nletter clips = numbered"},
+      {"languages/hi/alphabet.txt", "ङ -\nक -\n  कमल = emoji/dot\n- अ\n  अनार = emoji/dot"},
+      {"languages/hi/phrases.txt", "is_for = से"},
+      {"languages/hi/texts/a.txt", "yes = हाँ"},
+      {"languages/ar/language.txt", "name = Arabic\ntitle = العربية\nvoice = espeak ar\nalphabet = english"},
+      {"languages/ar/phrases.txt", "is_for = مثل"},
+  };
+  files.insert(kEnglish.begin(), kEnglish.end());
+  project.Build(files);
+
+  EXPECT_EQ(project.Listing("sound_en"), "images/ant.bytes sounds/a_en.opus sounds/ant1_en.opus sounds/ant_en.opus");
+  EXPECT_EQ(project.Listing("sound_ar"), "sounds/a_ar.opus sounds/ant1_ar.opus sounds/ant_ar.opus sounds/is_for_ar.opus");
+  EXPECT_EQ(project.Listing("sound_hi"),
+            "images/अनार.bytes images/कमल.bytes sounds/con1_hi.opus sounds/con2_hi.opus sounds/is_for_hi.opus "
+            "sounds/vowel1_hi.opus sounds/अनार_hi.opus sounds/कमल_hi.opus");
+  for (const char* entry : {">A_A/ant_0<", ">a_a/ant_1<", "upper_info>ङ_ङ/NA<", "lower_info>अ_अ/अनार_0<"}) {
+    EXPECT_TRUE(Contains(project.Built("resources/data/Alphabets.xml"), entry)) << entry;
+  }
+  for (const char* text : {"\"con-2_कमल\">कमल<", "\"vowel-1_अनार\">", "\"yes\">हाँ<", "\"no\">No &amp; never<"}) {
+    EXPECT_TRUE(Contains(project.Built("resources/data/Locales/strings-HI.xml"), text)) << text;
+  }
+}
+
+}  // namespace
+}  // namespace tovin::tool
