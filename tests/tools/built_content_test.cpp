@@ -97,11 +97,13 @@ TEST(BuiltContent, EveryOfferedLanguageHasAllItsClipsPicturesAndLetterFiles) {
     const std::string code = locale.attribute("languageLocale").value();
     SCOPED_TRACE(code);
     const pugi::xml_node row = packs.first_child().find_child_by_attribute("LangCode", code.c_str());
-    const auto pack = ZipLibrary::Open(BuildFolder() / "packs" / (row.attribute("LangBundleName").value() + std::string(".zip")));
+    const auto pack = ZipLibrary::Open(BuildFolder() / "packs" /
+                                       (row.attribute("LangBundleName").value() + std::string(".zip")));
     ASSERT_TRUE(pack);
     const LanguageCheck check{code, *pack, *english};
     check.Phrases();
-    const pugi::xml_node alphabet = alphabets.first_child().find_child_by_attribute("localeCode", code.c_str());
+    const pugi::xml_node alphabet =
+        alphabets.first_child().find_child_by_attribute("localeCode", code.c_str());
     for (const bool capital : {true, false}) {
       int position = 0;
       for (const pugi::xml_node entry : alphabet.children(capital ? "char_upper_info" : "char_lower_info")) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "content/build_content.h"
 #include "content/core/hash.h"
 #include "content/core/programs.h"
@@ -13,7 +15,8 @@ namespace {
 using Files = std::map<std::string, std::string>;
 
 const Files kEnglish = {
-    {"languages/en/language.txt", "name = English\ntitle = English\nvoice = espeak en\nwhole phrases = is for"},
+    {"languages/en/language.txt",
+     "name = English\ntitle = English\nvoice = espeak en\nwhole phrases = is for"},
     {"languages/en/alphabet.txt", "A a\n  ant = emoji/dot"},
     {"languages/en/phrases.txt", ""},
     {"languages/en/texts/a.txt", "yes = Yes\nno = No & never"},
@@ -39,7 +42,9 @@ struct Project {
     return "no error";
   }
   std::string Built(const std::string& path) const { return ReadFile(root / "build" / path); }
-  Audio Clip(const std::string& name) const { return DecodeClip(Built("resources/sounds/" + name + ".opus")).audio; }
+  Audio Clip(const std::string& name) const {
+    return DecodeClip(Built("resources/sounds/" + name + ".opus")).audio;
+  }
   std::string Listing(const std::string& pack) const {
     std::vector<std::string> paths = ZipLibrary::Open(root / "build/packs" / (pack + ".zip"))->List();
     std::ranges::sort(paths);
@@ -52,7 +57,8 @@ TEST(ContentTool, OutputsFollowTheSources) {
   project.Build({{"home/art/sky/Sun.svg", "<svg/>"}, {"games/fish/packs/fishing/data/deep/rod.txt", "long"}});
   EXPECT_EQ(project.Built("resources/art/sky/Sun.svg"), "<svg/>");
   EXPECT_EQ(project.Listing("fishing"), "data/deep/rod.txt");
-  EXPECT_TRUE(Contains(project.Built("packs/SHA256SUMS"), Sha256(project.Built("packs/fishing.zip")) + "  fishing.zip\n"));
+  EXPECT_TRUE(Contains(project.Built("packs/SHA256SUMS"),
+                       Sha256(project.Built("packs/fishing.zip")) + "  fishing.zip\n"));
   EXPECT_TRUE(exists(project.root / "build/resources/art/emoji/traffic-light.svg"));
   EXPECT_FALSE(exists(project.root / "build/resources/art/emoji/dot-dark.svg"));
 
@@ -83,7 +89,8 @@ TEST(ContentTool, ABadSourceIsNamedWithItsLine) {
       {"a/sounds/s.txt", "x = synth 0.1 sine 440\n  then wobble", "s.txt:2: error: sox failed"},
       {"a/sounds/s.txt", "# Bad note\nx = play harp C^", "s.txt:2: error:"},
       {"a/sounds/s.txt", "x = say tovin [b ee1]", "s.txt:1: error: 'ee1' is not one of the phonemes"},
-      {"a/sounds/s.txt", "x = say tovin [b (iy1)] for ball", "s.txt:1: error: only phonemes at the very start"},
+      {"a/sounds/s.txt", "x = say tovin [b (iy1)] for ball",
+       "s.txt:1: error: only phonemes at the very start"},
       {"languages/en/alphabet.txt", "A a\n  ant = emoji/aunt", "alphabet.txt:2: error: there is no picture"},
       {"languages/en/alphabet.txt", "A a\n  a_b = emoji/dot", "alphabet.txt:2: error: 'a_b' may not contain"},
       {"languages/en/texts/b.txt", "no = No & never\nyes = Aye", "b.txt:2: error: 'yes' has other words at"},
@@ -108,7 +115,9 @@ TEST(ContentTool, StepsAreTimedAsWrittenAndChangesReachTheirUsers) {
   EXPECT_NEAR(project.Clip("chord").Seconds(), 0.3, 0.05);
   EXPECT_EQ(project.Clip("ring").Frames(), kSampleRate / 2u);
 
-  RunProgram({"sox", "-n", project.root / "assets/a/sounds/Note.wav", "synth", "0.4", "sine", "300", "vol", "0.01"}, {});
+  RunProgram(
+      {"sox", "-n", project.root / "assets/a/sounds/Note.wav", "synth", "0.4", "sine", "300", "vol", "0.01"},
+      {});
   project.Build();
   EXPECT_NEAR(project.Clip("row").Seconds(), 1.1, 0.05) << "a recording takes the recipe's place";
   EXPECT_NEAR(Loudness(project.Clip("note")), Loudness(project.Clip("chord")), 1);
@@ -125,7 +134,8 @@ TEST(ContentTool, AClipIsTheSameWhateverIsMadeBesideIt) {
 TEST(ContentTool, EachWayOfNamingLettersGetsItsOwnClipsAndEntries) {
   const Project project;
   Files files = {
-      {"languages/hi/language.txt", "name = Hindi\ntitle = हिन्दी\nvoice = espeak hi\nletter clips = numbered"},
+      {"languages/hi/language.txt",
+       "name = Hindi\ntitle = हिन्दी\nvoice = espeak hi\nletter clips = numbered"},
       {"languages/hi/alphabet.txt", "ङ -\nक -\n  कमल = emoji/dot\n- अ\n  अनार = emoji/dot"},
       {"languages/hi/phrases.txt", "is_for = से"},
       {"languages/hi/texts/a.txt", "yes = हाँ"},
@@ -135,15 +145,19 @@ TEST(ContentTool, EachWayOfNamingLettersGetsItsOwnClipsAndEntries) {
   files.insert(kEnglish.begin(), kEnglish.end());
   project.Build(files);
 
-  EXPECT_EQ(project.Listing("sound_en"), "images/ant.bytes sounds/a_en.opus sounds/ant1_en.opus sounds/ant_en.opus");
-  EXPECT_EQ(project.Listing("sound_ar"), "sounds/a_ar.opus sounds/ant1_ar.opus sounds/ant_ar.opus sounds/is_for_ar.opus");
-  EXPECT_EQ(project.Listing("sound_hi"),
-            "images/अनार.bytes images/कमल.bytes sounds/con1_hi.opus sounds/con2_hi.opus sounds/is_for_hi.opus "
-            "sounds/vowel1_hi.opus sounds/अनार_hi.opus sounds/कमल_hi.opus");
+  EXPECT_EQ(project.Listing("sound_en"),
+            "images/ant.bytes sounds/a_en.opus sounds/ant1_en.opus sounds/ant_en.opus");
+  EXPECT_EQ(project.Listing("sound_ar"),
+            "sounds/a_ar.opus sounds/ant1_ar.opus sounds/ant_ar.opus sounds/is_for_ar.opus");
+  EXPECT_EQ(
+      project.Listing("sound_hi"),
+      "images/अनार.bytes images/कमल.bytes sounds/con1_hi.opus sounds/con2_hi.opus sounds/is_for_hi.opus "
+      "sounds/vowel1_hi.opus sounds/अनार_hi.opus sounds/कमल_hi.opus");
   for (const char* entry : {">A_A/ant_0<", ">a_a/ant_1<", "upper_info>ङ_ङ/NA<", "lower_info>अ_अ/अनार_0<"}) {
     EXPECT_TRUE(Contains(project.Built("resources/data/Alphabets.xml"), entry)) << entry;
   }
-  for (const char* text : {"\"con-2_कमल\">कमल<", "\"vowel-1_अनार\">", "\"yes\">हाँ<", "\"no\">No &amp; never<"}) {
+  for (const char* text :
+       {"\"con-2_कमल\">कमल<", "\"vowel-1_अनार\">", "\"yes\">हाँ<", "\"no\">No &amp; never<"}) {
     EXPECT_TRUE(Contains(project.Built("resources/data/Locales/strings-HI.xml"), text)) << text;
   }
 }

@@ -24,7 +24,8 @@ inline DecodedClip DecodeClip(const std::string& bytes) {
   std::vector<float>& samples = clip.audio.samples;
   samples.resize(op_pcm_total(file.get(), 0) * clip.audio.channels);
   size_t filled = 0;
-  while (const int frames = std::max(0, op_read_float(file.get(), samples.data() + filled, samples.size() - filled, nullptr))) {
+  while (const int frames = std::max(
+             0, op_read_float(file.get(), samples.data() + filled, samples.size() - filled, nullptr))) {
     filled += frames * clip.audio.channels;
   }
   return clip;

@@ -114,7 +114,8 @@ void TrimSilence(Audio& audio, bool keepStart) {
   const float perSecond = static_cast<float>(kSampleRate * audio.channels);
   const float from = (std::find_if(samples.begin(), samples.end(), audible) - samples.begin()) / perSecond;
   const float to = (samples.rend() - std::find_if(samples.rbegin(), samples.rend(), audible)) / perSecond;
-  Cut(audio, keepStart ? 0 : std::max(0.f, from - kFadeInSeconds), to + kFadeOutSeconds, kFadeInSeconds, kFadeOutSeconds);
+  Cut(audio, keepStart ? 0 : std::max(0.f, from - kFadeInSeconds), to + kFadeOutSeconds, kFadeInSeconds,
+      kFadeOutSeconds);
 }
 
 void FoldIntoLoop(Audio& audio, float seconds) {

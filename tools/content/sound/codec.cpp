@@ -55,9 +55,9 @@ std::string EncodeOpus(const Audio& audio, std::string_view genre, Scratch& scra
   for (const float sample : audio.samples)
     samples.push_back(static_cast<int16_t>(std::lround(sample * INT16_MAX)));
   const Path result = scratch.NewPath(".opus");
-  RunProgram({"opusenc", "--quiet", "--serial", "1", "--padding", "0", "--genre", std::string(genre),
-              "--bitrate", std::to_string(kKilobitsPerChannel * audio.channels), "--raw", "--raw-rate",
-              std::to_string(kSampleRate), "--raw-chan", std::to_string(audio.channels),
+  RunProgram({"opusenc", "--quiet", "--music", "--serial", "1", "--padding", "0", "--genre",
+              std::string(genre), "--bitrate", std::to_string(kKilobitsPerChannel * audio.channels), "--raw",
+              "--raw-rate", std::to_string(kSampleRate), "--raw-chan", std::to_string(audio.channels),
               scratch.NewFile(".raw", BytesOf(samples)), result},
              cause);
   return ReadFile(result);

@@ -76,8 +76,12 @@ Audio Speaker::Say(const Speech& speech, int channels) const {
   const Take& take = takes_.at(speech.Describe());
   const float speed = PlaybackSpeed(speech.voice);
   // The lift in the treble brings out f, s and th, which synthetic voices all but swallow.
-  const Arguments effects = {
-      "gain", "-10", "speed", fmt::format("{}", speed), "rate", std::to_string(kSampleRate), "highpass", "70", "treble", "+5", "3500"};
+  const Arguments effects = {"gain",     "-10",
+                             "speed",    fmt::format("{}", speed),
+                             "rate",     std::to_string(kSampleRate),
+                             "highpass", "70",
+                             "treble",   "+5",
+                             "3500"};
   Audio audio = Sox({take.wave}, effects, channels, scratch_, speech.place);
   const size_t cutAtStart = take.script.cutAtStart;
   const size_t cutAtEnd = take.script.cutAtEnd;
@@ -85,7 +89,7 @@ Audio Speaker::Say(const Speech& speech, int channels) const {
     const std::vector<float> ends = PhonemeEnds(take.timings);
     if (cutAtStart + cutAtEnd + 2 >= ends.size()) throw SourceError(speech.place, "every phoneme is cut off");
     Cut(audio, ends[cutAtStart] / speed, ends[ends.size() - 2 - cutAtEnd] / speed,
- cutAtStart > 0 ? kCutFadeSeconds : 0, kCutFadeSeconds);
+        cutAtStart > 0 ? kCutFadeSeconds : 0, kCutFadeSeconds);
   }
   return audio;
 }

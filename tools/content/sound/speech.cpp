@@ -18,7 +18,7 @@ struct Character {
 
 constexpr Character kCharacters[] = {
     {"narrator", -0.4f, 0.88f}, {"tovin", 3, 0.92f},      {"pella", 5, 1},
-    {"sorra", 1.5f, 0.9f},     {"quindle", 6.5f, 1.02f},
+    {"sorra", 1.5f, 0.9f},      {"quindle", 6.5f, 1.02f},
 };
 
 void TakeAdjustments(std::string_view& text, Voice& voice, const Place& place) {

@@ -10,7 +10,7 @@ namespace tovin::tool {
 namespace {
 
 // Part of every cached clip's description. Raise it when a change to the tool changes how a recipe sounds.
-constexpr int kEdition = 3;
+constexpr int kEdition = 5;
 // Every layer is brought to this before its own gain, so that gains mean the same whatever the source.
 constexpr float kLayerLoudness = -24;
 constexpr float kSilentPeak = 1e-4f;
@@ -35,6 +35,8 @@ struct Mixer {
     if (const auto* synth = std::get_if<Step::Synth>(&step.what)) {
       Arguments effects = synth->arguments;
       effects.insert(effects.begin(), "synth");
+      // Some of sox's sweeps sit far off centre, which would use up all the headroom.
+      effects.insert(effects.end(), {"gain", "-6", "highpass", "20"});
       return Sox({"-r", std::to_string(kSampleRate), "-n"}, effects, channels, scratch, step.place);
     }
     return Mix(book.Used(recipe, step));
