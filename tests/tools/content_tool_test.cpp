@@ -110,7 +110,7 @@ TEST(ContentTool, StepsAreTimedAsWrittenAndChangesReachTheirUsers) {
       "row = use note\n pause 0.3\n use note\n"
       "chord = use note\n at 0.1 use note\n"
       "ring = use row\n loop 0.5\n";
-  project.Build({{"a/sounds/s.txt", users + "note = synth 0.2 sine 440 pad 1 1"}});
+  project.Build({{"a/sounds/s.txt", users + "note = synth 0.2 sine 440 fade h 0.02 0.2 pad 1 1"}});
   EXPECT_NEAR(project.Clip("row").Seconds(), 0.7, 0.05);
   EXPECT_NEAR(project.Clip("chord").Seconds(), 0.3, 0.05);
   EXPECT_EQ(project.Clip("ring").Frames(), kSampleRate / 2u);
