@@ -1,0 +1,143 @@
+// Listing, adding, renaming, deleting and switching children. Each operation writes what is new first, then
+// the index, and removes what is old last, so that stopping anywhere loses nobody.
+#include "app/settings/constants.h"
+#include "platform/files.h"
+#include "platform/folders.h"
+#include "platform/preferences.h"
+#include "profiles/store/documents.h"
+#include "profiles/store/profile_keys.h"
+#include "profiles/user_data_manager.h"
+
+namespace tovin {
+namespace {
+
+constexpr float kLoadEventDelay = 0.6f;
+
+// A folder of the new name may be left from a deleted child; the drawings then join those in it.
+void MoveDrawings(const std::string& from, const std::string& to) {
+  if (!FolderExists(from)) return;
+  if (!FolderExists(to)) {
+    RenamePath(from, to);
+    return;
+  }
+  for (const std::string& file : ListFiles(from)) RenamePath(JoinPath(from, file), JoinPath(to, file));
+  if (ListFiles(from).empty() && ListFolders(from).empty()) RemovePath(from);
+}
+
+}  // namespace
+
+std::string UserDataManager::ActiveName() {
+  std::string name = Preferences::GetString(kActiveProfileKey);
+  return IsUsableProfileName(name) ? name : kFirstChild;
+}
+
+void UserDataManager::SetActiveName(const std::string& name) {
+  Preferences::SetString(kActiveProfileKey, name);
+  Constants::CurrentActivatedProfileName = name;
+}
+
+std::vector<std::string> UserDataManager::LoadCreatedUserDataFromAddUser() {
+  std::vector<std::string> names;
+  for (const XmlNode entry : xDocUserData.Root().Children(kIndexEntry)) names.push_back(entry.Get("Name"));
+  return names;
+}
+
+int UserDataManager::CheckUsersCount() { return static_cast<int>(LoadCreatedUserDataFromAddUser().size()); }
+
+XmlNode UserDataManager::IndexEntry(const std::string& name) {
+  return xDocUserData.Root().ChildWith(kIndexEntry, "Name", name);
+}
+
+bool UserDataManager::IsStudentAddAlready(const std::string& EnterName) {
+  return bool(IndexEntry(EnterName));
+}
+
+bool UserDataManager::IsNameAvailable(const std::string& name) {
+  return IsUsableProfileName(name) && !IsStudentAddAlready(name);
+}
+
+std::string UserDataManager::DrawingsFolder(const std::string& name) {
+  return JoinPath(DataPath("LetterWritingMode"), name);
+}
+
+bool UserDataManager::SaveUserData(const std::string& activeName) {
+  for (const XmlNode entry : xDocUserData.Root().Children(kIndexEntry)) {
+    entry.Set("IsActive", entry.Get("Name") == activeName ? "true" : "false");
+  }
+  return WriteDocument(xDocUserData, kIndexFile);
+}
+
+bool UserDataManager::OnAddNewUser(const std::string& StudentName) {
+  const XmlNode entry = xDocUserData.Root().Append(kIndexEntry, {{"Name", StudentName}});
+  if (!SaveUserData(StudentName)) {
+    entry.Remove();
+    return false;
+  }
+  SetActiveName(StudentName);
+  return true;
+}
+
+void UserDataManager::LoadCurrentUserData() {
+  StudentData = ReadDocument(ProfileFile(ActiveName()));
+  if (!StudentData) {
+    StudentData = BuiltInDocument(kFirstChild);
+    SaveStudentData();
+  }
+  if (Instance) Instance->CallAfter(kLoadEventDelay, [] { OnLoadUser(); });
+}
+
+void UserDataManager::SwitchTo(const std::string& name) {
+  if (IndexEntry(name).Get("IsActive") != "true") SaveUserData(name);
+  SetActiveName(name);
+  LoadCurrentUserData();
+}
+
+bool UserDataManager::CreateNewUserXML(const std::string& FileName) {
+  if (!IsNameAvailable(FileName)) return false;
+  // A file that a lost index left behind is taken up as it is: the child has her progress back.
+  const std::string file = ProfileFile(FileName);
+  if (!DocumentExists(file) && !WriteDocument(BuiltInDocument(kFirstChild), file)) return false;
+  if (!OnAddNewUser(FileName)) return false;
+  LoadCurrentUserData();
+  return true;
+}
+
+bool UserDataManager::OnEditUserDetails(const std::string& newXmlName, const std::string& OldXmlName) {
+  const XmlNode entry = IndexEntry(OldXmlName);
+  if (!entry || !IsNameAvailable(newXmlName)) return false;
+
+  const std::string newFile = ProfileFile(newXmlName);
+  if (DocumentExists(newFile) && SetAside(DataPath(newFile)).empty()) return false;
+  const XmlDocument document = ReadDocument(ProfileFile(OldXmlName));
+  if (document && !WriteDocument(document, newFile)) return false;
+
+  const std::string active = ActiveName() == OldXmlName ? newXmlName : ActiveName();
+  entry.Set("Name", newXmlName);
+  if (!SaveUserData(active)) {
+    entry.Set("Name", OldXmlName);
+    DeleteDocument(newFile);
+    return false;
+  }
+  SetActiveName(active);
+  if (IsUsableProfileName(OldXmlName)) MoveDrawings(DrawingsFolder(OldXmlName), DrawingsFolder(newXmlName));
+  DeleteDocument(ProfileFile(OldXmlName));
+  return true;
+}
+
+bool UserDataManager::OnDeleteXml(const std::string& FileName) {
+  if (!IsStudentAddAlready(FileName) || CheckUsersCount() < 2) return false;
+  const std::string indexBefore = xDocUserData.Serialise();
+  IndexEntry(FileName).Remove();
+
+  const bool wasActive = FileName == ActiveName();
+  const std::string active = wasActive ? LoadCreatedUserDataFromAddUser().front() : ActiveName();
+  if (!SaveUserData(active)) {
+    xDocUserData = XmlDocument::Parse(indexBefore);
+    return false;
+  }
+  if (wasActive) SwitchTo(active);
+  DeleteDocument(ProfileFile(FileName));
+  return true;
+}
+
+}  // namespace tovin

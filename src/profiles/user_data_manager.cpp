@@ -1,0 +1,102 @@
+// The store's start-up, and the active child's entries.
+#include "profiles/user_data_manager.h"
+
+#include "engine/core/strings.h"
+#include "engine/scene/schema.h"
+#include "platform/preferences.h"
+#include "platform/settings.h"
+#include "profiles/migration/migration.h"
+#include "profiles/store/documents.h"
+#include "profiles/store/profile_keys.h"
+
+namespace tovin {
+namespace {
+
+XmlNode Entry(std::string_view key) { return UserDataManager::Records(kEntriesContainer).Child(key); }
+
+}  // namespace
+
+TOVIN_COMPONENT(UserDataManager);
+
+void UserDataManager::Describe(Schema& schema) {
+  schema.Field("CharcterIntro", &UserDataManager::CharcterIntro);
+}
+
+void UserDataManager::OnCreate() {
+  if (!Instance) Instance = this;
+  if (CharcterIntro) CharcterIntro->SetActive(true);
+
+  const bool isFirstRun = !Preferences::HasKey(kActiveProfileKey);
+  if (isFirstRun) {
+    MarkDataAsCurrent();
+    ResetPrefForNewUser();
+  }
+  EncryptPlainDocuments();
+
+  xDocUserData = ReadDocument(kIndexFile);
+  const bool isIndexLost = !xDocUserData && !isFirstRun;
+  if (isIndexLost) {
+    Preferences::DeleteAll();
+    isPopupshown = true;
+  }
+  OnLoadUserData();
+  LoadCurrentUserData();
+  if (!isIndexLost) Start(DoCheckPreviousData());
+  SetPatchForGame();
+}
+
+void UserDataManager::OnActivate() {
+  // Every desktop counts as a current system.
+  Preferences::SetInt("IsDeviceSupportVideo", 1);
+  Preferences::SetInt("IsAndroidVersionAboveSix", 1);
+  Start(GeneratePossibilitiesOfWord());
+}
+
+void UserDataManager::ResetPrefForNewUser() {
+  Log("ResetPrefForNewUser");
+  for (const char* key : {"Sticker_Event", "StickerBadgeONOff", "Stamp_Event", "BalloonModeUpdate",
+                          "IsPatchDoneForIosBundles", "IsNewContentAvailable"}) {
+    Preferences::SetInt(key, 1);
+  }
+  Preferences::SetInt("StickerFirstTwoTimes", 2);
+  Preferences::SetInt("IsPacthNewLangBundlesDownling", 2);
+}
+
+// Makes sure that there is an index, and that it lists the active child.
+void UserDataManager::OnLoadUserData() {
+  if (!xDocUserData) xDocUserData = BuiltInDocument(kIndexFile);
+  // If only the device preferences were lost, the index still knows who was playing.
+  const XmlNode lastActive = xDocUserData.Root().ChildWith(kIndexEntry, "IsActive", "true");
+  if (lastActive && !Preferences::HasKey(kActiveProfileKey)) SetActiveName(lastActive.Get("Name"));
+
+  if (IsStudentAddAlready(ActiveName()) || OnAddNewUser(ActiveName())) return;
+  // The disk is full: the child can play all the same.
+  xDocUserData.Root().Append(kIndexEntry, {{"Name", ActiveName()}, {"IsActive", "true"}});
+}
+
+bool UserDataManager::IsRateUsFlowEnable() { return !Settings().carDisplay; }
+bool UserDataManager::IsNativeShareEnable() { return !Settings().carDisplay; }
+
+bool UserDataManager::SaveStudentData() { return WriteDocument(StudentData, ProfileFile(ActiveName())); }
+
+std::string UserDataManager::GetPrefsValueString(std::string_view PrefsName) {
+  return Entry(PrefsName).Get("Value");
+}
+
+int UserDataManager::GetPrefsValueInt(std::string_view PrefsName) {
+  return ParseInt(GetPrefsValueString(PrefsName)).value_or(0);
+}
+
+bool UserDataManager::GetPrefsValueBool(std::string_view PrefsName, bool fallback) {
+  const std::string value = ToLower(Trim(GetPrefsValueString(PrefsName)));
+  return value == "true" || (value != "false" && fallback);
+}
+
+void UserDataManager::SetPrefsValue(std::string_view PrefsName, const std::string& Value) {
+  const XmlNode entry = Entry(PrefsName);
+  if (!entry) return;
+  entry.Set("Value", Value);
+  SaveStudentData();
+}
+
+}  // namespace tovin

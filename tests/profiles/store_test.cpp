@@ -1,0 +1,393 @@
+#include <algorithm>
+#include <set>
+
+#include "app/common/local_time.h"
+#include "app/settings/constants.h"
+#include "engine/core/clock.h"
+#include "engine/core/strings.h"
+#include "engine/scene/scene.h"
+#include "platform/files.h"
+#include "platform/folders.h"
+#include "platform/preferences.h"
+#include "profiles/records/xml_parser.h"
+#include "profiles/store/documents.h"
+#include "profiles/store/pack_availability.h"
+#include "profiles/user_data_manager.h"
+#include "support/game_test.h"
+
+namespace tovin {
+namespace {
+
+using Store = UserDataManager;
+using Names = std::vector<std::string>;
+
+// Runs the store alone, without the rest of the main scene.
+class ProfileStore : public GameTest {
+ protected:
+  ProfileStore() {
+    options.firstScene = [] {
+      Object& managers = Object::Create("Managers");
+      managers.Add<UserDataManager>();
+      managers.Add<XMLParser>();
+    };
+  }
+
+  void StartAfter(std::function<void()> prepare) {
+    options.beforeStart = std::move(prepare);
+    Start();
+    options.beforeStart = nullptr;
+  }
+
+  // "Child 1" has earned 1 gift, and Ann, who is active, 2.
+  void StartWithAnn() {
+    Start();
+    Store::SetPrefsValue("GiftCount", 1);
+    ASSERT_TRUE(Store::CreateNewUserXML("Ann"));
+    Store::SetPrefsValue("GiftCount", 2);
+  }
+
+  static Names Children() { return Store::LoadCreatedUserDataFromAddUser(); }
+  static int Gifts() { return Store::GetPrefsValueInt("GiftCount"); }
+  static std::string Stored(const std::string& child, const char* key) {
+    return ReadDocument(child + ".xml").Root().Child("Prefference").Child(key).Get("Value");
+  }
+  static Names Column(XmlNode container, const char* attribute) {
+    Names values;
+    for (const XmlNode record : container.Children()) values.push_back(record.Get(attribute));
+    return values;
+  }
+};
+
+TEST_F(ProfileStore, FirstRunWritesEncryptedFiles) {
+  Start();
+  for (const char* file : {"UserData.xml", "Child 1.xml"}) {
+    EXPECT_EQ(ReadFile(DataPath(file)).value_or("<").find_first_of("< \n"), std::string::npos) << file;
+  }
+  EXPECT_EQ(ReadDocument(kIndexFile).Serialise(),
+            "<UserData>\n  <StudentName Name=\"Child 1\" IsActive=\"true\" />\n</UserData>\n");
+  EXPECT_EQ(Preferences::GetInt("CurrentGameVersionCode"), 34);
+  EXPECT_EQ(Preferences::GetInt("StickerFirstTwoTimes"), 2);
+  EXPECT_FALSE(Store::isPopupshown);
+  EXPECT_TRUE(Constants::isFunTracingModeOn);
+}
+
+TEST_F(ProfileStore, SettingsAndProgressAreOnDiskAtOnceAndPerChild) {
+  StartWithAnn();
+  Store::SetPrefsValue("isMusic", 1);
+  EXPECT_EQ(Stored("Ann", "isMusic"), "1");
+  Store::SetPrefsValueBool("IsShowModel", false);
+  Store::SetTeachModeSmallDataAlt("ä/ß/");
+  Store::AddCollectedStampDetails("7");
+  XMLParser::CreateToy("4");
+  XMLParser::CreateToy("9");
+  const std::string time = CaptureScreenshots::SaveScreenShot("Tracing", "<&>", "EN");
+
+  Restart();
+  EXPECT_EQ(Constants::CurrentActivatedProfileName, "Ann");
+  EXPECT_FALSE(Constants::MusicIsOn());
+  EXPECT_FALSE(Constants::IsShowModel);
+  EXPECT_EQ(Store::Records("TeachMode_Small_alt").Text(), "ä/ß/");
+  EXPECT_EQ(Column(Store::Records("Stamps"), "StampName"), Names{"7"});
+  EXPECT_EQ(Column(Store::Records("Gifts"), "id"), (Names{"1", "2"}));
+  EXPECT_EQ(XMLParser::ToysList, (Names{"4", "9"}));
+  ASSERT_EQ(XMLParser::lstShotsInfo.size(), 1u);
+  const clsShotsInfo shot = XMLParser::lstShotsInfo[0];
+  EXPECT_EQ(shot.LetterName, "<&>");
+  EXPECT_EQ(ParseLocalTime(shot.TimeOfDo, "%d %B %Y %I:%M:%S %p"), std::stod(time));
+
+  Store::SwitchTo("Child 1");
+  XMLParser::OnUserChangeFromMainScreen();
+  EXPECT_EQ(Gifts(), 1);
+  EXPECT_TRUE(XMLParser::ToysList.empty() && XMLParser::lstShotsInfo.empty());
+}
+
+TEST_F(ProfileStore, MissingAndUnreadableEntriesGiveDefaults) {
+  Start();
+  Store::SetPrefsValue("Unknown", 5);
+  Store::SetPrefsValue("GiftCount", "many");
+  Store::SetPrefsValue("IsShowModel", "perhaps");
+  Store::SetPrefsValue("IsHideMatch", "FALSE");
+  Constants::IsShowModel = false;
+  Constants::Update_GamePlayerPrefs();
+  EXPECT_EQ(Store::GetPrefsValueString("Unknown"), "");
+  EXPECT_EQ(Gifts(), 0);
+  EXPECT_TRUE(Constants::IsShowModel);
+  EXPECT_FALSE(Constants::IsHideMatch);
+}
+
+TEST_F(ProfileStore, CertificatesAreKeptPerLanguage) {
+  Start();
+  Store::Records("CertificatesData").AppendCopy(Store::CertiEmptyNode("EN").Root());
+  Store::updateCertificateDataInStudentDataBasedOnLocale("3", "today", "50", "EN");
+  Store::updateCertificateDataInStudentDataBasedOnLocale("4", "today", "50", "FR");
+  Restart();
+  EXPECT_FALSE(Store::getCurrentChildElementsBasedOnLocale("en"));
+  const auto records = Store::getCurrentChildElementsBasedOnLocale("EN").value();
+  ASSERT_EQ(records.size(), 14u);
+  EXPECT_EQ(records[1].completeCount, "a,b,c,d,e,f,g,h,i,j,k,l,m,n,o,p,q,r,s,t,u,v,w,x,y,z");
+  EXPECT_EQ(records[2].completeDate + records[2].completeCount, "today50");
+  EXPECT_EQ(records[3].completeDate + records[3].completeCount, "0");
+}
+
+TEST_F(ProfileStore, RefusesNamesThatAreTakenOrWouldBePaths) {
+  StartWithAnn();
+  const Names files = ListFiles(DataPath());
+  for (const std::string& name : Names{"Child 1", "UserData", "DownloadData", "../Bob", "a\\b", "..", " ",
+                                       "a\nb", std::string(300, 'x')}) {
+    EXPECT_FALSE(Store::CreateNewUserXML(name)) << name;
+    EXPECT_FALSE(Store::OnEditUserDetails(name, "Ann")) << name;
+  }
+  EXPECT_EQ(ListFiles(DataPath()), files);
+  EXPECT_TRUE(Store::CreateNewUserXML("ann"));
+  EXPECT_TRUE(Store::CreateNewUserXML(" Zoë \"&\" 安"));
+  Restart();
+  EXPECT_EQ(Children(), (Names{"Child 1", "Ann", "ann", " Zoë \"&\" 安"}));
+}
+
+TEST_F(ProfileStore, RenameTakesProgressAndDrawingsAlongAndOverwritesNothing) {
+  StartWithAnn();
+  WriteFile(JoinPath(Store::DrawingsFolder(), "1.png"), "A");
+  WriteFile(DataPath("Bea.xml"), "an unlisted child");
+  ASSERT_TRUE(Store::OnEditUserDetails("Bea", "Ann"));
+  Store::SetPrefsValue("isSound", 1);
+  Restart();
+  EXPECT_EQ(Children(), (Names{"Child 1", "Bea"}));
+  EXPECT_EQ(Gifts(), 2);
+  EXPECT_FALSE(Constants::SoundIsOn());
+  EXPECT_FALSE(DocumentExists("Ann.xml"));
+  EXPECT_EQ(ReadFile(DataPath("LetterWritingMode/Bea/1.png")), "A");
+  EXPECT_EQ(ReadFile(DataPath("Bea.xml.damaged")), "an unlisted child");
+}
+
+TEST_F(ProfileStore, EveryFailedSaveLeavesBothChildrenAsTheyWere) {
+  struct Case {
+    const char* failingFile;
+    bool (*change)();
+  };
+  const auto save = [] { return Store::SetPrefsValue("GiftCount", 9), Store::SaveStudentData(); };
+  const auto add = [] { return Store::CreateNewUserXML("Cal"); };
+  const auto rename = [] { return Store::OnEditUserDetails("Bea", "Ann"); };
+  const auto remove = [] { return Store::OnDeleteXml("Ann"); };
+  const Case cases[] = {{"Ann.xml", save},   {"Cal.xml", add},     {kIndexFile, add},
+                        {"Bea.xml", rename}, {kIndexFile, rename}, {kIndexFile, remove}};
+  StartWithAnn();
+  for (const Case& test : cases) {
+    for (const WriteStep step : kWriteSteps) {
+      SCOPED_TRACE(fmt::format("case {}, step {}", &test - cases, static_cast<int>(step)));
+      {
+        const FailingWrites failing(step, test.failingFile);
+        EXPECT_FALSE(test.change());
+      }
+      EXPECT_EQ(Children(), (Names{"Child 1", "Ann"}));
+      Restart();
+      EXPECT_EQ(Children(), (Names{"Child 1", "Ann"}));
+      EXPECT_EQ(Gifts(), 2);
+      EXPECT_EQ(Stored("Child 1", "GiftCount"), "1");
+    }
+  }
+}
+
+TEST_F(ProfileStore, BeingKilledHalfWayLosesNobody) {
+  StartWithAnn();
+  // Before a save's rename.
+  StartAfter([] { WriteFile(DataPath("Ann.xml.unfinished"), "half a fi"); });
+  EXPECT_EQ(Gifts(), 2);
+  // In a rename, after the index was saved and before the active name followed.
+  const std::string ann = ReadFile(DataPath("Ann.xml")).value();
+  Store::OnEditUserDetails("Bea", "Ann");
+  StartAfter([&] {
+    WriteFile(DataPath("Ann.xml"), ann);
+    Preferences::SetString("CurrentActiveFile", "Ann");
+  });
+  EXPECT_EQ(Gifts(), 2);
+  EXPECT_EQ(Stored("Bea", "GiftCount"), "2");
+}
+
+TEST_F(ProfileStore, PlaysOnAFullDisk) {
+  const FailingWrites failing(WriteStep::Write, ".xml");
+  Start();
+  Store::SetPrefsValue("GiftCount", 3);
+  EXPECT_EQ(Gifts(), 3);
+  EXPECT_EQ(Children(), Names{"Child 1"});
+}
+
+TEST_F(ProfileStore, DamagedFilesAreKeptAndTheGameStarts) {
+  Start();
+  for (const std::string file : {"Child 1.xml", "UserData.xml"}) {
+    const std::string good = ReadFile(DataPath(file)).value();
+    for (const std::string& bad :
+         Names{"", good.substr(0, good.size() / 2), good.substr(0, 64), "\xFF\x01 <a/>", "<a><b>"}) {
+      StartAfter([&] { WriteFile(DataPath(file), bad); });
+      EXPECT_EQ(ReadFile(DataPath(file + ".damaged")), bad) << file;
+      EXPECT_EQ(Store::isPopupshown, file == kIndexFile);
+      EXPECT_EQ(Stored("Child 1", "IsShowModel"), "True");
+      EXPECT_EQ(Children(), Names{"Child 1"});
+      RemovePath(DataPath(file + ".damaged"));
+    }
+  }
+}
+
+TEST_F(ProfileStore, LostPreferencesDoNotChangeWhoIsPlaying) {
+  StartWithAnn();
+  Store::OnDeleteXml("Child 1");
+  Stop();
+  WriteFile(JoinPath(DataFolder(), Preferences::kFileName), "\x07garbage");
+  Start();
+  EXPECT_EQ(Children(), Names{"Ann"});
+  EXPECT_EQ(Gifts(), 2);
+}
+
+TEST_F(ProfileStore, LostIndexStartsOverWithoutHarmingTheChildren) {
+  Start();
+  Store::Records("CertificatesData").AppendCopy(Store::CertiEmptyNode("EN").Root());
+  Store::SaveStudentData();
+  StartWithAnn();
+  Preferences::SetInt("LaunchCount", 9);
+  StartAfter([] { DeleteDocument(kIndexFile); });
+  EXPECT_TRUE(Store::isPopupshown);
+  EXPECT_FALSE(Preferences::HasKey("LaunchCount"));
+  EXPECT_EQ(Children(), Names{"Child 1"});
+  EXPECT_EQ(Store::getCurrentChildElementsBasedOnLocale("EN")->size(), 14u);
+
+  Restart();
+  EXPECT_FALSE(Store::isPopupshown);
+  EXPECT_EQ(Gifts(), 1);
+  Store::CreateNewUserXML("Ann");
+  EXPECT_EQ(Gifts(), 2);
+}
+
+// The plain files of the very first version, for Ann, who is active, and Bob; Cal's file is missing.
+void InstallOldestVersion() {
+  std::string stickers = "<sticker name='loose'/>";
+  for (int i = 0; i < 20; ++i) stickers += "<sticker parent='Old'/>";
+  for (const std::string name : {"Ann", "Bob"}) {
+    WriteFile(DataPath(name + ".xml"), R"(<?xml version="1.0"?><Child>
+      <Prefference><isMusic Value="0"/><IsHideABC Value="False"/><IsHideabc Value="True"/></Prefference>
+      <ReportData><Screen Time="03/04/2019 1:02:03 PM"/><Screen Time="long ago" lang="FR"/></ReportData>
+      <CertificateData>
+        <Certificate id="3" completeCount="12"/><Certificate id="4" completeCount="-2"/>
+        <Certificate id="7" completeCount="25"/><Certificate id="8" completeCount="6"/>
+      </CertificateData><Stickers>)" + stickers +
+                                           "</Stickers></Child>");
+  }
+  WriteFile(
+      DataPath("Bob_Letter.xml"),
+      "<L><Letter Name='A' IsUChecked='True'/><Letter Name='B' IsUChecked='True' IsLChecked='True'/></L>");
+  WriteFile(DataPath(kIndexFile),
+            "<Users><StudentName Name='Ann'/><StudentName Name='Bob'/><StudentName Name='Cal'/></Users>");
+  WriteFile(DataPath("Toys"), "<Toys/>");
+  WriteFile(DataPath("photo.JPG"), "<picture/>");
+  Preferences::SetString("CurrentActiveFile", "Ann");
+  Preferences::SetInt("isMusic", 1);
+  Preferences::SetString("CaptureScreenData", "<Log><Screen LetterName='Q'/></Log>");
+}
+
+TEST_F(ProfileStore, MigratesTheOldestVersionEvenIfTheFirstTryFails) {
+  std::optional<FailingWrites> failing;
+  StartAfter([&] {
+    InstallOldestVersion();
+    failing.emplace(WriteStep::Rename, "Bob.xml");
+  });
+  failing.reset();
+  Restart();
+  Wait(0.3f);
+  for (const std::string name : {"Ann", "Bob"}) {
+    SCOPED_TRACE(name);
+    EXPECT_FALSE(ReadFile(DataPath(name + ".xml"))->starts_with('<'));
+    const XmlDocument document = ReadDocument(name + ".xml");
+    const XmlNode child = document.Root();
+    EXPECT_EQ(Stored(name, "IsHideTracing") + Stored(name, "IsHideabc"), "True");
+    EXPECT_EQ(Stored(name, "IsFunModeBadge") + Stored(name, "isCaterpillarModeHelp") +
+                  Stored(name, "IsBalloonModeOn"),
+              "00True");
+    EXPECT_TRUE(child.Child("Stamps") && child.Child("TeachMode_Small_alt") &&
+                !child.Child("CertificateData"));
+    EXPECT_EQ(child.Child("TeachMode_Capital").Text() + child.Child("TeachMode_Small").Text(),
+              name == "Bob" ? "A/B/b/" : "");
+
+    const std::vector<XmlNode> report = child.Child("ReportData").Children();
+    EXPECT_EQ(FormatLocalTime(std::stod(report[0].Get("Time"))) + report[0].Get("lang"),
+              "2019-03-04 13:02:03EN");
+    EXPECT_EQ(report[1].Get("Time") + report[1].Get("lang"), "long agoFR");
+    EXPECT_EQ(report.size(), name == "Ann" ? 3u : 2u);
+
+    const XmlNode english = child.Child("CertificatesData").ChildWith("certiData", "lang", "EN");
+    EXPECT_EQ(Join(Column(english, "id"), " "), "3 4 7 8 9 13 14 12 11 10");
+    EXPECT_EQ(Join(Column(english, "completeCount"), " "), "12 -2 25 6 0 10 0 20 6 0");
+
+    const Names blocks = Column(child.Child("Stickers"), "parent");
+    EXPECT_EQ(std::set(blocks.begin() + 1, blocks.end()).size(), 18u);
+    EXPECT_EQ(blocks[0] + blocks[19] + blocks[20], blocks[1] + blocks[2]);
+  }
+  EXPECT_FALSE(Constants::MusicIsOn());
+  EXPECT_FALSE(Preferences::HasKey("isMusic") || Preferences::HasKey("CaptureScreenData"));
+  EXPECT_FALSE(DocumentExists("Bob_Letter.xml") || DocumentExists("Toys") || DocumentExists("Cal.xml"));
+  EXPECT_EQ(ReadFile(DataPath("photo.JPG")), "<picture/>");
+  EXPECT_EQ(Preferences::GetInt("CurrentGameVersionCode"), 34);
+
+  // Whatever a migration adds, a new child has too.
+  const XmlDocument fresh = BuiltInDocument("Child 1");
+  for (const XmlNode entry : Store::Records("Prefference").Children()) {
+    EXPECT_TRUE(fresh.Root().Child("Prefference").Child(entry.Name())) << entry.Name();
+  }
+}
+
+TEST_F(ProfileStore, RunsOnlyTheStepsSinceTheStoredVersion) {
+  StartAfter([] {
+    InstallOldestVersion();
+    Preferences::SetInt("CurrentGameVersionCode", 32);
+    Preferences::SetInt("Sticker_Event", 1);
+  });
+  EXPECT_EQ(Stored("Bob", "isBingoModeHelp"), "");
+  EXPECT_EQ(Stored("Bob", "isUppercaseLowercaseAndObjectsHelp"), "0");
+  EXPECT_EQ(Stored("Bob", "IsShopIconBtn"), "0");
+  EXPECT_EQ(Preferences::GetInt("Sticker_Event"), 1);
+}
+
+TEST_F(ProfileStore, AnnouncesALoadAndBuildsTheWordFilterInTime) {
+  Start();
+  int loads = 0;
+  Store::OnLoadUser.Add(ThisRun(), [&] { ++loads; });
+  Wait(0.5f);
+  EXPECT_EQ(loads, 0);
+  Wait(0.6f);
+  EXPECT_EQ(loads, 1);
+  EXPECT_EQ(Store::lstRemovableWordsPossibilities.size(), 372u);
+  EXPECT_TRUE(Store::SpellsRemovableWord("TUBT"));
+  EXPECT_FALSE(Store::SpellsRemovableWord("SEXA"));
+}
+
+TEST_F(ProfileStore, DailyResetNeedsAWholeDayBetweenChecks) {
+  Start();
+  XMLParser::CreateToy("1");
+  StartWithAnn();
+  XMLParser::CreateToy("2");
+  for (const auto& [hours, toys] : {std::pair(0, 1u), {23, 1}, {23, 1}, {25, 0}}) {
+    Clock::FixWallTime(Clock::WallTime() + hours * 3600);
+    Store::CheckForLastOpenedDate();
+    EXPECT_EQ(Store::Records("Gifts").Children().size(), toys);
+    Wait(0.3f);
+    EXPECT_EQ(ReadDocument("Child 1.xml").Root().Child("Gifts").Children().size(), toys);
+  }
+}
+
+TEST_F(ProfileStore, AFailedFetchMattersOnlyWhileThePackIsMissing) {
+  Start();
+  Names failed;
+  std::vector<PackIcon> icons;
+  PackAvailability::OnRequestFailed.Add(ThisRun(), [&](std::string_view pack) { failed.emplace_back(pack); });
+  PackAvailability::OnIconChanged.Add(ThisRun(),
+                                      [&](std::string_view, PackIcon icon) { icons.push_back(icon); });
+  for (const bool arrived : {false, true, false}) {
+    for (const char* pack : {"mode_fishing", "mode_video", "other"})
+      PackAvailability::OnModeBundleDownload(arrived, pack);
+    PackAvailability::OnTovinRoomRevampBundleDownload(arrived);
+  }
+  using enum PackIcon;
+  EXPECT_EQ(failed, (Names{"mode_fishing", "mode_video", "TovinRoom"}));
+  EXPECT_EQ(icons, (std::vector{Download, Download, None, NewContent, None}));
+  EXPECT_EQ(Preferences::GetInt("isFishModeAvilable"), 1);
+}
+
+}  // namespace
+}  // namespace tovin
