@@ -4,6 +4,7 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/templates.h"
 #include "localisation/text/locale_text.h"
+#include "profiles/wire_profiles.h"
 
 namespace tovin {
 namespace {
@@ -12,7 +13,10 @@ constexpr const char* kStartupScene = "Scenes/Startup";
 
 }  // namespace
 
-void WireRooms() { LocaleText_uGUI::AttachToEveryText(); }
+void WireRooms() {
+  LocaleText_uGUI::AttachToEveryText();
+  WireProfiles();
+}
 
 void StartGame() {
   if (!Template(kStartupScene))

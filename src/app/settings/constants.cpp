@@ -8,10 +8,12 @@
 #include "engine/core/clock.h"
 #include "engine/core/random.h"
 #include "engine/scene/schema.h"
+#include "localisation/locale_manager.h"
 #include "platform/device.h"
 #include "platform/folders.h"
 #include "platform/preferences.h"
 #include "platform/settings.h"
+#include "profiles/user_data_manager.h"
 
 namespace tovin {
 namespace {
@@ -24,6 +26,12 @@ constexpr const char* kStickerPeriodKey = "currentTime";
 TOVIN_COMPONENT(Constants);
 
 void Constants::OnActivate() {
+  LocaleManager::OnLocaleChangedEvent.Add(this, [](const Locale&) {
+    // Another alphabet: the letter-case chooser is offered again.
+    IsLetterCasePopupShown = false;
+    UserDataManager::SetPrefsValueBool("IsLetterCasePopupShown", false);
+    setIntital();
+  });
   gameplayLocale = Preferences::GetString("gameplayLocale", "EN");
   setIntital();
 }

@@ -1,0 +1,164 @@
+#include "profiles/screens/add_user.h"
+
+#include <algorithm>
+
+#include "app/keyboard/keyboard_mode.h"
+#include "app/navigation/game_ui_controller.h"
+#include "app/navigation/outward.h"
+#include "app/navigation/stack_manager.h"
+#include "app/settings/constants.h"
+#include "engine/scene/schema.h"
+#include "engine/scene/templates.h"
+#include "engine/ui/button.h"
+#include "engine/ui/layout/layout.h"
+#include "engine/ui/scroll/scroll_view.h"
+#include "platform/preferences.h"
+#include "profiles/screens/name_form.h"
+#include "profiles/screens/user_change_button.h"
+#include "profiles/screens/user_contain_edit.h"
+#include "profiles/user_data_manager.h"
+
+namespace tovin {
+namespace {
+
+constexpr float kGuardSeconds = 0.5f;
+constexpr float kShareLockSeconds = 0.9f;
+constexpr float kRowHeight = 90;
+constexpr float kPeekAbove = 25;  // How much shows of the row above the active one.
+constexpr int kRowsInView = 3;
+
+// On the stack manager, so that the flag is cleared even if the screen has gone.
+void ClearSoon(bool& flag) {
+  if (const Ref<StackManager> host = StackManager::Instance())
+    host->CallAfter(kGuardSeconds, [&flag] { flag = false; });
+}
+
+}  // namespace
+
+TOVIN_COMPONENT(AddUser);
+
+void AddUser::Describe(Schema& schema) {
+  schema.Field("Addbtn", &AddUser::Addbtn)
+      .Field("btnClose", &AddUser::btnClose)
+      .Field("btnShare", &AddUser::btnShare)
+      .Field("HintImage", &AddUser::HintImage)
+      .Field("maxchildText", &AddUser::maxchildText)
+      .Field("list", &AddUser::list_)
+      .Field("Container", &AddUser::Container)
+      .Field("AddUserContain", &AddUser::AddUserContain)
+      .Handler("OnAddUserBtnPressed", &AddUser::OnAddUserBtnPressed)
+      .Handler("CreateUserProfile", &AddUser::CreateUserProfile)
+      .Handler("OnCloseUserAddPopup", &AddUser::OnCloseUserAddPopup)
+      .Handler("OnShareBtn", &AddUser::OnShareBtn)
+      .Handler("OnBackBtnPressed", &AddUser::OnBackBtnPressed);
+}
+
+void AddUser::OnCreate() {
+  if (!Instance) Instance = this;
+}
+
+void AddUser::OnActivate() { btnShare->SetActive(UserDataManager::IsNativeShareEnable()); }
+void AddUser::OnDeactivate() { ClearSoon(isOpenScreen); }
+
+void AddUser::OnFirstFrame() {
+  StackManager::Push(Self());
+  const bool isFirstTime = Preferences::GetInt(kHasNamedChildKey) == 0;
+  HintImage->SetActive(isFirstTime);
+  if (isFirstTime) isOpenScreen = false;
+  for (const std::string& name : UserDataManager::LoadCreatedUserDataFromAddUser()) AddRow(name);
+  OnRowsChanged();
+}
+
+void AddUser::AddRow(const std::string& name) {
+  Template(fmt::format("{}/ContentUser", kFolder)).InstantiateAs(name, Container)->MoveToBack();
+}
+
+void AddUser::RemoveRow(Object& row) {
+  row.Destroy();
+  for (const Ref<UserContainEdit>& other : Container->GetAllInChildren<UserContainEdit>())
+    other->SwitchOnIfActive();
+  OnRowsChanged();
+}
+
+void AddUser::OnRowsChanged() {
+  for (const Ref<Object>& row : Container->Children()) {
+    row->Get<Button>("Btn-Delete")->interactable = Container->ChildCount() > 1;
+  }
+  SetScrollPosition();
+  DoAddbtnVisible();
+  AddSelectableInListForNavigation();
+  OnProfilesChanged();
+  if (UserChangebtnMainScreen::Instance) UserChangebtnMainScreen::Instance->LoadUserName();
+}
+
+// Brings the active child's row into view.
+void AddUser::SetScrollPosition() {
+  ForceLayout(*Container);
+  const std::vector<Ref<Object>> rows = Container->Children();
+  const auto active = std::ranges::find(rows, UserDataManager::ActiveName(),
+                                        [](const Ref<Object>& row) { return row->name; });
+  const auto rowsAbove = active - rows.begin();
+  const float end = std::max(0.f, Container->Size().y - list_->View().Size().y);
+  list_->StopMovement();
+  Container->anchoredPosition.y =
+      rowsAbove < kRowsInView ? 0 : std::min(kRowHeight * rowsAbove - kPeekAbove, end);
+}
+
+void AddUser::DoAddbtnVisible() {
+  const bool hasRoom = UserDataManager::CheckUsersCount() < UserDataManager::kMostProfiles;
+  Addbtn->SetActive(hasRoom);
+  maxchildText->SetActive(!hasRoom);
+}
+
+Ref<Object> AddUser::OpenRowPopup(const char* name) {
+  DestroyHelp();
+  Addbtn->SetActive(false);
+  return StackManager::SpawnObjectFromResource(kFolder, name);
+}
+
+void AddUser::OnAddUserBtnPressed() {
+  if (isOpenScreen || AddUserContain->IsActive()) return;
+  StackManager::PlayAudio();
+  isOpenScreen = true;
+  ClearSoon(isOpenScreen);
+  DestroyHelp();
+  AddUserContain->Self().SetActive(true);
+  StackManager::Push(AddUserContain->Self());
+  AddUserContain->Focus();
+}
+
+void AddUser::CreateUserProfile() {
+  StackManager::PlayAudio();
+  const std::string name = AddUserContain->Name();
+  if (!UserDataManager::CreateNewUserXML(name)) return AddUserContain->ShowErrorMsg();
+  Preferences::SetInt(kHasNamedChildKey, 1);
+  Constants::isNewUserLoaded = true;
+  ClearSoon(Constants::isNewUserLoaded);
+  AddRow(name);
+  OnRowsChanged();
+  HideAddPopup();
+}
+
+void AddUser::OnCloseUserAddPopup() {
+  if (isOpenScreen) return;
+  StackManager::PlayAudio();
+  HideAddPopup();
+}
+
+void AddUser::HideAddPopup() {
+  StackManager::close();
+  KeyboardNavigationController::Focus(Addbtn->IsActive() ? Addbtn : btnClose);
+}
+
+void AddUser::OnShareBtn(Ref<Object> button) {
+  if (!GameUIController::AcceptPress(button, kShareLockSeconds)) return;
+  GameUIController::Popup_Open_Delay(button, 0, [] { Outward::share("General", "", ""); });
+}
+
+void AddUser::OnBackBtnPressed() {
+  StackManager::PlayAudio();
+  isOpenScreen = false;
+  StackManager::close();
+}
+
+}  // namespace tovin

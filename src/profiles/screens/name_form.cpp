@@ -1,0 +1,68 @@
+#include "profiles/screens/name_form.h"
+
+#include "app/keyboard/keyboard_mode.h"
+#include "app/navigation/stack_manager.h"
+#include "engine/scene/schema.h"
+#include "engine/ui/button.h"
+#include "engine/ui/text_field.h"
+#include "localisation/text/texts.h"
+#include "platform/files.h"
+#include "profiles/user_data_manager.h"
+
+namespace tovin {
+namespace {
+
+const char* ProblemWith(const std::string& name) {
+  if (!IsSafeFileName(name)) return "txt_profileNameUnusable";
+  return UserDataManager::IsNameAvailable(name) ? "txt_profileNotSaved" : "txt_profileNameTaken";
+}
+
+}  // namespace
+
+TOVIN_COMPONENT(NameForm);
+
+void NameForm::Describe(Schema& schema) {
+  schema.Field("InputField", &NameForm::InputField)
+      .Field("confirm", &NameForm::confirm_)
+      .Field("ErrorMsg", &NameForm::ErrorMsg)
+      .Handler("OnTyped", &NameForm::OnTyped)
+      .Handler("OnClear", &NameForm::OnClear);
+}
+
+void NameForm::OnActivate() {
+  SetName("");
+  HideErrorMsg();
+}
+
+std::string NameForm::Name() const { return InputField->Value(); }
+
+void NameForm::SetName(const std::string& name) {
+  InputField->SetValue(name);
+  OnTyped();
+}
+
+void NameForm::Focus() {
+  KeyboardNavigationController::Focus(InputField->Self());
+  InputField->Edit();
+}
+
+void NameForm::OnTyped() { confirm_->interactable = !Trim(Name()).empty(); }
+
+void NameForm::OnClear() {
+  StackManager::PlayAudio();
+  SetName("");
+  Focus();
+}
+
+void NameForm::ShowErrorMsg() {
+  ShowText(*ErrorMsg, ProblemWith(Name()));
+  ErrorMsg->Self().SetActive(true);
+  SetName("");
+  Focus();
+  CancelCall(&NameForm::HideErrorMsg);
+  CallAfter(kErrorSeconds, &NameForm::HideErrorMsg);
+}
+
+void NameForm::HideErrorMsg() { ErrorMsg->Self().SetActive(false); }
+
+}  // namespace tovin

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <string>
+
+#include "engine/scene/component.h"
+
+namespace tovin {
+
+class Button;
+class Text;
+class TextField;
+
+// The name field, confirm button and error message that the add and rename popups share.
+class NameForm : public Component {
+ public:
+  static constexpr float kErrorSeconds = 1.3f;
+
+  static void Describe(Schema& schema);
+
+  // As typed.
+  std::string Name() const;
+  void SetName(const std::string& name);
+  void Focus();
+  // Empties the field and says for a moment why the store did not take the name.
+  void ShowErrorMsg();
+
+ private:
+  void OnActivate() override;
+  void OnTyped();
+  void OnClear();
+  void HideErrorMsg();
+
+  Ref<TextField> InputField;
+  Ref<Button> confirm_;
+  Ref<Text> ErrorMsg;
+};
+
+}  // namespace tovin

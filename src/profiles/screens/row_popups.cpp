@@ -1,0 +1,82 @@
+#include "profiles/screens/row_popups.h"
+
+#include "app/navigation/stack_manager.h"
+#include "engine/scene/schema.h"
+#include "localisation/text/texts.h"
+#include "platform/preferences.h"
+#include "profiles/screens/add_user.h"
+#include "profiles/screens/name_form.h"
+#include "profiles/screens/user_change_button.h"
+#include "profiles/user_data_manager.h"
+
+namespace tovin {
+namespace {
+
+constexpr float kCloseAfterRenameSeconds = 0.6f;
+
+}  // namespace
+
+TOVIN_COMPONENT(UpdateUser);
+TOVIN_COMPONENT(DeleteUserDataPopup);
+
+void RowPopup::Describe(Schema& schema) {
+  schema.Handler("OnBackButtonPressed", &RowPopup::OnBackButtonPressed);
+}
+void RowPopup::OnFirstFrame() { StackManager::Push(Self()); }
+
+void RowPopup::OnDeactivate() {
+  if (AddUser::Instance) AddUser::Instance->DoAddbtnVisible();
+}
+
+void RowPopup::OnBackButtonPressed() {
+  StackManager::PlayAudio();
+  StackManager::close();
+}
+
+void UpdateUser::Describe(Schema& schema) {
+  RowPopup::Describe(schema);
+  schema.Field("form", &UpdateUser::form_).Handler("OnSaveBtnClick", &UpdateUser::OnSaveBtnClick);
+}
+
+void UpdateUser::OnFirstFrame() {
+  RowPopup::OnFirstFrame();
+  form_->SetName(OldName);
+  form_->Focus();
+}
+
+Routine UpdateUser::OnSaveBtnClick() {
+  StackManager::PlayAudio();
+  const std::string newName = form_->Name();
+  if (UserDataManager::OnEditUserDetails(newName, OldName)) {
+    Preferences::SetInt(AddUser::kHasNamedChildKey, 1);
+    OnEditUserDetails(newName, std::exchange(OldName, newName));
+    if (UserChangebtnMainScreen::Instance) UserChangebtnMainScreen::Instance->LoadUserName();
+    form_->SetName("");
+    co_await Seconds(kCloseAfterRenameSeconds);
+  } else {
+    form_->ShowErrorMsg();
+    co_await Seconds(NameForm::kErrorSeconds);
+  }
+  StackManager::close();
+}
+
+void DeleteUserDataPopup::Describe(Schema& schema) {
+  RowPopup::Describe(schema);
+  schema.Field("question", &DeleteUserDataPopup::question_)
+      .Handler("OnYesBtnClick", &DeleteUserDataPopup::OnYesBtnClick);
+}
+
+void DeleteUserDataPopup::AskAbout(Object& row) {
+  ObjToDelete = row;
+  ShowText(*question_, "txtDeleteProfileConfirm", row.name);
+}
+
+void DeleteUserDataPopup::OnYesBtnClick() {
+  if (!ObjToDelete) return;
+  StackManager::PlayAudio();
+  if (!UserDataManager::OnDeleteXml(ObjToDelete->name)) return ShowText(*question_, "txt_profileNotSaved");
+  AddUser::Instance->RemoveRow(*ObjToDelete);
+  StackManager::close();
+}
+
+}  // namespace tovin

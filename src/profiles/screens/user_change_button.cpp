@@ -1,0 +1,98 @@
+#include "profiles/screens/user_change_button.h"
+
+#include "app/audio/bg_music_controller.h"
+#include "app/keyboard/keyboard_mode.h"
+#include "app/navigation/game_ui_controller.h"
+#include "app/navigation/input_lock.h"
+#include "app/navigation/stack_manager.h"
+#include "app/settings/constants.h"
+#include "engine/scene/schema.h"
+#include "engine/text/text.h"
+#include "engine/ui/dropdown.h"
+#include "profiles/records/xml_parser.h"
+#include "profiles/user_data_manager.h"
+
+namespace tovin {
+namespace {
+
+constexpr float kLockSeconds = 0.5f;
+constexpr Colour kCurrentNameColour{14 / 255.f, 61 / 255.f, 133 / 255.f};
+constexpr const char* kGateFolder = "UIScreens";
+constexpr const char* kGate = "GrownUPScreenForUserSelect";
+
+}  // namespace
+
+TOVIN_COMPONENT(UserChangebtnMainScreen);
+
+void UserChangebtnMainScreen::Describe(Schema& schema) {
+  schema.Field("DropDownBtn", &UserChangebtnMainScreen::DropDownBtn)
+      .Field("Img_BlackBG", &UserChangebtnMainScreen::Img_BlackBG)
+      .Handler("OnDropDown_UserChange", &UserChangebtnMainScreen::OnDropDown_UserChange)
+      .Handler("OnBlackBgClick", &UserChangebtnMainScreen::OnBlackBgClick);
+}
+
+void UserChangebtnMainScreen::OnCreate() {
+  if (!Instance) Instance = this;
+}
+
+void UserChangebtnMainScreen::LoadUserName() {
+  std::vector<std::string> userName = UserDataManager::LoadCreatedUserDataFromAddUser();
+  std::erase(userName, UserDataManager::ActiveName());
+  userName.insert(userName.begin(), UserDataManager::ActiveName());
+  DropDownBtn->SetOptions({});  // Back to the first option, without a change being reported.
+  DropDownBtn->SetOptions(std::move(userName));
+}
+
+// The drop-down has opened its list on the same tap or key.
+void UserChangebtnMainScreen::OnListOpened() {
+  if (!DropDownBtn->IsOpen() || Img_BlackBG->IsActiveSelf()) return;
+  if (!GameUIController::AcceptPress(nullptr, kLockSeconds)) return DropDownBtn->Close();
+  Object& list = Self().At(kListName);
+  StackManager::Push(list);
+  Img_BlackBG->SetActive(true);
+  list.At("Viewport/Content").Child(DropDownBtn->Value() + 1).Get<Text>("Item Label")->colour =
+      kCurrentNameColour;
+}
+
+// However the list was closed, the dimming and its place on the stack go with it.
+void UserChangebtnMainScreen::OnLateFrame() {
+  if (DropDownBtn->IsOpen() || !Img_BlackBG->IsActiveSelf()) return;
+  Img_BlackBG->SetActive(false);
+  KeyboardNavigationController::ResetHighlightImageProperties();
+  if (PopDropDown()) StackManager::EventFireForScreenChange();
+}
+
+bool UserChangebtnMainScreen::PopDropDown() {
+  return StackManager::GetPeekScreenName() == kListName && StackManager::Pop();
+}
+
+void UserChangebtnMainScreen::OnBlackBgClick() {
+  gameInputController::DisableInputForDelay(kLockSeconds);
+  DropDownBtn->Close();
+}
+
+void UserChangebtnMainScreen::OnDropDown_UserChange(int userIndex) {
+  if (!gameInputController::canInput() || !PopDropDown()) return LoadUserName();
+  NewUser = DropDownBtn->Options()[userIndex];
+  StackManager::PlayAudio();
+  if (!StackManager::HasScreen(kGateFolder, kGate)) return LoadUserName();
+  StackManager::SpawnUIObjectFromResource(kGateFolder, kGate);
+}
+
+void UserChangebtnMainScreen::OnSuccessfulPasswordMatch() {
+  const std::string chosen = std::exchange(NewUser, "");
+  if (!UserDataManager::IsStudentAddAlready(chosen)) return;
+  gameInputController::instance->OnSuccessUserChange();
+  UserDataManager::SwitchTo(chosen);
+  if (Instance) Instance->LoadUserName();
+  Constants::Update_GamePlayerPrefs();
+  XMLParser::OnUserChangeFromMainScreen();
+  BgMusicController::PlayBGMusic();
+}
+
+void UserChangebtnMainScreen::OnWrongPassword() {
+  NewUser.clear();
+  if (Instance) Instance->LoadUserName();
+}
+
+}  // namespace tovin

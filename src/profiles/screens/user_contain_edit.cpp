@@ -1,0 +1,74 @@
+#include "profiles/screens/user_contain_edit.h"
+
+#include "app/navigation/stack_manager.h"
+#include "app/settings/constants.h"
+#include "engine/scene/schema.h"
+#include "engine/ui/toggle.h"
+#include "localisation/text/texts.h"
+#include "profiles/records/xml_parser.h"
+#include "profiles/screens/add_user.h"
+#include "profiles/screens/row_popups.h"
+#include "profiles/user_data_manager.h"
+
+namespace tovin {
+namespace {
+
+constexpr Colour kActiveNameColour{1, 16 / 255.f, 0};
+constexpr Colour kOtherNameColour{0, 0, 0};
+
+}  // namespace
+
+TOVIN_COMPONENT(UserContainEdit);
+
+void UserContainEdit::Describe(Schema& schema) {
+  schema.Field("toggle", &UserContainEdit::toggle)
+      .Field("label", &UserContainEdit::label_)
+      .Handler("OnBoolChange", &UserContainEdit::OnBoolChange)
+      .Handler("OnEditBtnClicked", &UserContainEdit::OnEditBtnClicked)
+      .Handler("DeleteUserAndData", &UserContainEdit::DeleteUserAndData);
+}
+
+void UserContainEdit::OnActivate() {
+  ShowWords(*label_, Self().name);
+  UpdateUser::OnEditUserDetails.Add(this, &UserContainEdit::OnRenamed);
+}
+
+void UserContainEdit::OnFirstFrame() {
+  isFromStart = !Constants::isNewUserLoaded;
+  SwitchOnIfActive();
+  isFromStart = false;
+}
+
+void UserContainEdit::SwitchOnIfActive() {
+  if (Self().name == UserDataManager::ActiveName()) toggle->SetOn(true);
+}
+
+// The list's toggle group turns the other rows off, and keeps this one on until another takes over.
+void UserContainEdit::OnBoolChange(bool isOn) {
+  label_->colour = isOn ? kActiveNameColour : kOtherNameColour;
+  if (!isOn) return;
+  StackManager::PlayAudio();
+  UserDataManager::SwitchTo(Self().name);
+  Constants::Update_GamePlayerPrefs();
+  XMLParser::OnUserChangeFromMainScreen();
+  OnChangeUser(Self().name, isFromStart);
+}
+
+void UserContainEdit::OnEditBtnClicked() {
+  StackManager::PlayAudio();
+  AddUser::Instance->OpenRowPopup("UpdateUser")->Get<UpdateUser>()->OldName = Self().name;
+}
+
+void UserContainEdit::DeleteUserAndData() {
+  StackManager::PlayAudio();
+  if (UserDataManager::CheckUsersCount() < 2) return;
+  AddUser::Instance->OpenRowPopup("DeleteUser")->Get<DeleteUserDataPopup>()->AskAbout(Self());
+}
+
+void UserContainEdit::OnRenamed(const std::string& newXmlName, const std::string& OldXmlName) {
+  if (Self().name != OldXmlName) return;
+  Self().name = newXmlName;
+  ShowWords(*label_, newXmlName);
+}
+
+}  // namespace tovin

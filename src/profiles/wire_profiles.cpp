@@ -1,0 +1,42 @@
+#include "profiles/wire_profiles.h"
+
+#include "app/navigation/input_lock.h"
+#include "app/navigation/screen_rules.h"
+#include "app/navigation/stack_manager.h"
+#include "engine/ui/dropdown.h"
+#include "profiles/screens/user_change_button.h"
+
+namespace tovin {
+namespace {
+
+constexpr float kListCloseLockSeconds = 1.2f;
+constexpr float kListBackLockSeconds = 0.5f;
+
+void PopAndHide(Object& popup) {
+  StackManager::Pop();
+  popup.SetActive(false);
+}
+
+void OnEscapedPressed(Object& list) {
+  StackManager::Pop();
+  list.GetInParents<Dropdown>()->Close();
+}
+
+}  // namespace
+
+void WireProfiles() {
+  ScreenRules& addPopup = ScreenRules::For("AddUser");
+  addPopup.close = addPopup.back = PopAndHide;
+
+  ScreenRules& openList = ScreenRules::For(UserChangebtnMainScreen::kListName);
+  openList.close = [](Object& list) {
+    gameInputController::DisableInputForDelay(kListCloseLockSeconds);
+    OnEscapedPressed(list);
+  };
+  openList.back = [](Object& list) {
+    StackManager::DisableBackButtonDelay(kListBackLockSeconds);
+    OnEscapedPressed(list);
+  };
+}
+
+}  // namespace tovin

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace tovin {
+
+// Tells the screen stack how the profile screens close.
+void WireProfiles();
+
+}  // namespace tovin

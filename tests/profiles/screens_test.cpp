@@ -1,0 +1,198 @@
+#include "app/audio/bg_music_controller.h"
+#include "app/navigation/input_lock.h"
+#include "app/navigation/stack_manager.h"
+#include "app/settings/constants.h"
+#include "engine/audio/audio_source.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/templates.h"
+#include "engine/text/text.h"
+#include "engine/ui/button.h"
+#include "engine/ui/dropdown.h"
+#include "platform/files.h"
+#include "profiles/records/xml_parser.h"
+#include "profiles/screens/user_change_button.h"
+#include "profiles/screens/user_contain_edit.h"
+#include "profiles/user_data_manager.h"
+#include "support/game_test.h"
+
+namespace tovin {
+namespace {
+
+using Store = UserDataManager;
+using Names = std::vector<std::string>;
+
+constexpr const char* kList = "AddUpdateUserPopup";
+
+class ProfileScreens : public GameTest {
+ protected:
+  // The main scene's managers under a bare canvas, with these children after "Child 1".
+  void StartWith(const Names& children) {
+    options.firstScene = [] {
+      Scene::Load("Scenes/Main");
+      StackManager::CanvasUIInstance().DestroyChildren();
+    };
+    Start();
+    Wait(2);
+    StackManager::CanvasUIInstance().DestroyChildren();
+    StackManager::Reset();
+    gameInputController::IsIntialHelpEnable = false;
+    gameInputController::EnableInput();
+    for (const std::string& name : children) ASSERT_TRUE(Store::CreateNewUserXML(name));
+  }
+
+  void OpenList() {
+    Open("UIPrefeb/MultiUser/AddUpdateUserPopup");
+    Wait(0.6f);
+  }
+
+  void Press(std::string_view name) {
+    Tap(name);
+    Wait(0.7f);
+  }
+
+  void Submit(std::string_view name) {
+    Tap("btnClear");
+    Type(name);
+    Press("btnSave");
+  }
+
+  // Top to bottom, with a star on a name in red.
+  std::string Rows() {
+    std::string rows;
+    for (const Ref<Object>& row : Get("ScrollView/Container").Children()) {
+      const Text& label = *row->Get<Text>("txt-UserName");
+      rows += label.text + (label.colour.r == 1 ? "*," : ",");
+    }
+    return rows;
+  }
+
+  void ShowSwitcher() {
+    Object& home = Object::Create("Home", StackManager::CanvasUIInstance());
+    Instantiate("UIPrefeb/MultiUser/UserNameLogo", home)->anchoredPosition = {0, -250};
+    StackManager::Push(home);
+    Step(2);
+  }
+};
+
+TEST_F(ProfileScreens, AnAddedChildIsOnTopAndActiveAndABadNameIsRefused) {
+  StartWith({});
+  std::string switches;
+  UserContainEdit::OnChangeUser.Add(ThisRun(), [&](const std::string& name, bool isFromStart) {
+    switches += name + (isFromStart ? " at start," : ",");
+  });
+  OpenList();
+  EXPECT_TRUE(IsVisible("HintImage/Hand"));
+  EXPECT_FALSE(Get("Btn-Delete").Get<Button>()->interactable);
+  Press("Addbtn");
+  Type("  ");
+  EXPECT_FALSE(Get("btnSave").Get<Button>()->interactable);
+  for (const auto& [name, message] :
+       {std::pair("Child 1", "taken"), {"UserData", "taken"}, {"../Ann", "can't be used"}}) {
+    Submit(name);
+    EXPECT_TRUE(IsVisible("txt_Errormsg") && Contains(TextOf("txt_Errormsg"), message)) << name;
+    Wait(0.7f);
+    EXPECT_FALSE(IsVisible("txt_Errormsg"));
+  }
+  Submit("Ann");
+  EXPECT_EQ(Top(), kList);
+  EXPECT_EQ(Rows(), "Ann*,Child 1,");
+  EXPECT_EQ(switches, "Child 1 at start,Ann,");
+
+  Press("Addbtn");
+  PressKey("Escape");
+  Press("Addbtn");
+  EXPECT_EQ(Stack(), (Names{kList, "AddUser"}));
+}
+
+TEST_F(ProfileScreens, SwitchingRenamingAndDeleting) {
+  StartWith({"Ann", "Bob"});
+  Store::SetPrefsValue("isSound", 1);
+  XMLParser::CreateToy("3");
+  OpenList();
+  Press("Bob/Toggle");
+  EXPECT_EQ(Rows(), "Bob*,Ann,Child 1,");
+  Press("Ann/Toggle");
+  EXPECT_TRUE(Constants::SoundIsOn() && XMLParser::ToysList.empty());
+
+  Press("Bob/Btn-Edit");
+  Submit("Ann");
+  Until(kList, 1);
+  Press("Bob/Btn-Edit");
+  Submit("Rob");
+  Press("Rob/Toggle");
+  EXPECT_EQ(Rows(), "Rob*,Ann,Child 1,");
+  EXPECT_EQ(XMLParser::ToysList, Names{"3"});
+
+  Press("Rob/Btn-Delete");
+  EXPECT_TRUE(TextOf("DeleteUserBoard/Text").starts_with("Delete Rob "));
+  {
+    const FailingWrites failing(WriteStep::Write);
+    Press("btnYes");
+    EXPECT_EQ(Rows(), "Rob*,Ann,Child 1,");
+  }
+  Press("btnYes");
+  EXPECT_EQ(Rows(), "Ann,Child 1*,");
+  EXPECT_TRUE(Constants::SoundIsOn() && IsVisible("Addbtn"));
+  Press("Ann/Btn-Delete");
+  Press("btnYes");
+  EXPECT_FALSE(Get("Btn-Delete").Get<Button>()->interactable);
+  Press("btnClose");
+  EXPECT_TRUE(Stack().empty());
+}
+
+TEST_F(ProfileScreens, TheTwentiethChildIsTheLast) {
+  Names children;
+  for (int i = 2; i < 20; ++i) children.push_back(fmt::format("Child {}", i));
+  StartWith(children);
+  Store::SwitchTo("Child 5");
+  OpenList();
+  EXPECT_TRUE(IsTappable("Child 5/Toggle"));
+  Press("Addbtn");
+  Submit("Zoe");
+  Press("Zoe/Btn-Delete");
+  Press("btnNo");
+  EXPECT_FALSE(IsVisible("Addbtn"));
+  EXPECT_TRUE(IsVisible("maxchildText"));
+}
+
+TEST_F(ProfileScreens, TheSwitchersListLeavesNothingBehind) {
+  StartWith({"Ann"});
+  ShowSwitcher();
+  const std::function<void()> waysOut[] = {[&] { PressKey("Escape"); },
+                                           [&] {
+                                             Tap(Vec2{40, 40});
+                                           },
+                                           [&] { Tap("Item 0: Ann"); }, StackManager::close};
+  for (const auto& leave : waysOut) {
+    Press("UserDropdown");
+    EXPECT_EQ(Top(), "Dropdown List");
+    leave();
+    Wait(1.3f);
+    EXPECT_EQ(Stack(), Names{"Home"});
+    EXPECT_FALSE(IsVisible("Img-BlackBG"));
+  }
+}
+
+TEST_F(ProfileScreens, OnlyARightAnswerSwitchesEvenIfHomeIsGone) {
+  StartWith({"Ann"});
+  Store::SetPrefsValue("isMusic", 1);
+  Store::SwitchTo("Child 1");
+  for (const bool isRight : {false, true}) {
+    ShowSwitcher();
+    EXPECT_EQ(Get("UserDropdown").Get<Dropdown>()->Options(), (Names{"Child 1", "Ann"}));
+    Press("UserDropdown");
+    Tap("Item 1: Ann");
+    EXPECT_EQ(Store::ActiveName(), "Child 1");
+
+    Get("Home").Destroy();
+    if (!isRight) UserChangebtnMainScreen::OnWrongPassword();
+    UserChangebtnMainScreen::OnSuccessfulPasswordMatch();
+    StackManager::CanvasUIInstance().DestroyChildren();
+    Wait(2);
+    EXPECT_EQ(Store::ActiveName(), isRight ? "Ann" : "Child 1");
+    EXPECT_EQ(BgMusicController::_instance->_Music->IsPlaying(), !isRight);
+  }
+}
+
+}  // namespace
+}  // namespace tovin
