@@ -31,6 +31,7 @@ class Device {
   // What a simulated device was asked to do in the outside world, oldest first.
   std::vector<std::string> outwardRequests;
   std::optional<std::int64_t> pretendedFreeBytes;
+  float timeScale = 1;                           // Game seconds that the window plays in a real one.
   std::function<void(int milliseconds)> rumble;  // Set by the window.
 
   // The one of this run. A test may change it.

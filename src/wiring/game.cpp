@@ -1,5 +1,6 @@
 #include "wiring/game.h"
 
+#include "app/wire_app.h"
 #include "engine/assets/library.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/templates.h"
@@ -10,19 +11,21 @@ namespace tovin {
 namespace {
 
 constexpr const char* kStartupScene = "Scenes/Startup";
+constexpr const char* kMainScene = "Scenes/Main";
 
 }  // namespace
 
 void WireRooms() {
   LocaleText_uGUI::AttachToEveryText();
+  WireApp();
   WireProfiles();
 }
 
-void StartGame() {
+void StartGame(bool withStartUpScene) {
   if (!Template(kStartupScene))
     throw std::runtime_error("The game's resources are not in " + Resources().Name());
   WireRooms();
-  Scene::Load(kStartupScene);
+  Scene::Load(withStartUpScene ? kStartupScene : kMainScene);
 }
 
 }  // namespace tovin

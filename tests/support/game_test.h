@@ -1,7 +1,7 @@
 // The fixture of every end-to-end test: the whole game, in-process, on a data folder of its own.
 //
 //   TEST_F(Quitting, AsksFirst) {           // using Quitting = GameTest;
-//     options.locale = "hi_IN";             // also width, height, seed, keyboard, link, beforeStart
+//     options.locale = "hi_IN";             // also width, height, seed, keyboard, returning, intro...
 //     Start();
 //     Until("MainScreen");
 //     PressKey("Escape");

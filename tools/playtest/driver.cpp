@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "app/launch/first_launch.h"
 #include "engine/audio/audio.h"
 #include "engine/core/clock.h"
 #include "engine/core/fault.h"
@@ -50,13 +51,14 @@ void Driver::Start() {
   state_->run.emplace(options, options.seed);
   MainCamera().SetDisplaySize(Vec2(options.width, options.height));
   Clock::FixWallTime(options.wallTime);
+  if (options.returning) IntialHelpController::SkipFirstLaunches();
   if (options.beforeStart) options.beforeStart();
   state_->probe = MakeProbe();
   if (options.firstScene) {
     WireRooms();
     options.firstScene();
   } else {
-    StartGame();
+    StartGame(options.intro);
   }
   Step();
 }

@@ -31,6 +31,8 @@ struct DriverOptions : SessionOptions {
   std::uint32_t seed = 1;
   // Seconds since 1970 at the start: noon on 2 June 2025. Quitting moves it on by the time played.
   double wallTime = 1748865600;
+  bool intro = false;      // Begin with the start-up scene, as the real program does, not with the main one.
+  bool returning = false;  // The first launches, with their language offer and onboarding, are over.
   // Runs once preferences, settings and folders can be used, before anything of the game exists.
   std::function<void()> beforeStart;
   // If set, runs in place of loading the start-up scene. The rooms are wired either way.

@@ -28,6 +28,8 @@ int Main(CommandLine& line) {
   std::string scriptFile;
   line.AddGameOptions(driver.options, size);
   line.Add("--seed", driver.options.seed, "Seed of the game's and the monkey's random numbers");
+  line.Add("--intro", driver.options.intro, "Begin with the start-up scene");
+  line.Add("--returning", driver.options.returning, "Play as one whose first launches are over");
   line.Add("SCRIPT", scriptFile, "File of commands, one a line; standard input if none");
   if (const std::optional<int> status = line.Parse()) return *status;
   driver.options.width = size.width;

@@ -1,5 +1,6 @@
 #include "app/display/resolution_detector.h"
 
+#include "app/display/screen_fit.h"
 #include "app/navigation/game_ui_controller.h"
 #include "app/navigation/stack_manager.h"
 #include "app/settings/constants.h"
@@ -79,6 +80,7 @@ void ResolutionDetector::CalculateAspectRation() {
   screenType = ClassifyScreen(currentResolution);
   screenTypeSettingScreen = ClassifySettingsScreen(currentResolution);
   UpdateLetterboxing();
+  CanvasAutoScalar::RefitAll();  // Now, so that those who hear of the change find the new sizes.
   GetNotchInfo();
 }
 
@@ -109,6 +111,10 @@ void ResolutionDetector::CheckForPauseGame() {
   if (!GamePause) GamePause = StackManager::SpawnScreen(Template("UIPrefeb/GamePause"), *mainCanvas);
 }
 
-void ResolutionDetector::ResumeGame() { Destroy(GamePause); }
+void ResolutionDetector::ResumeGame() {
+  if (!GamePause) return;
+  GamePause->Destroy();
+  StackManager::SetTimeScale(1);
+}
 
 }  // namespace tovin

@@ -3,9 +3,12 @@
 #include <algorithm>
 
 #include "app/navigation/stack_manager.h"
+#include "engine/input/input.h"
 #include "engine/input/selection.h"
+#include "engine/render/sprite.h"
 #include "engine/scene/schema.h"
 #include "platform/device.h"
+#include "platform/window/cursor.h"
 
 namespace tovin {
 namespace {
@@ -32,8 +35,17 @@ void KeyboardNavigationController::OnCreate() {
   if (!Instance) Instance = this;
   CheckKeyboard();
   Selection::SetNavigation(isKeyBoardNavigation);
+  setDefaultCursor();
   CallEvery(kCheckPeriod, kCheckPeriod, &KeyboardNavigationController::CheckKeyboard);
 }
+
+void KeyboardNavigationController::OnFrame() {
+  if (Input::PointerDown()) setClickCurson();
+  if (Input::PointerUp()) setDefaultCursor();
+}
+
+void KeyboardNavigationController::setDefaultCursor() { SetPointerCursor(Sprite::Load("app/cursor")); }
+void KeyboardNavigationController::setClickCurson() { SetPointerCursor(Sprite::Load("app/cursor_pressed")); }
 
 void KeyboardNavigationController::CheckKeyboard() { isKeyBoardNavigation = isChromeBook(); }
 

@@ -23,9 +23,12 @@ class KeyboardNavigationController : public Component {
   static void ResetHighlightImageProperties();
   // Switches the engine's own arrow-key navigation, in keyboard mode only.
   static void updateSendNavigationEventsFlag(bool send);
+  static void setDefaultCursor();
+  static void setClickCurson();
 
  private:
   void OnCreate() override;
+  void OnFrame() override;
   void CheckKeyboard();
 
   Ref<Object> canvas;  // Where the hidden frame is parked.

@@ -11,6 +11,7 @@
 #include "engine/input/input.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/schema.h"
+#include "platform/device.h"
 #include "platform/preferences.h"
 
 namespace tovin {
@@ -150,6 +151,8 @@ void StackManager::PlayAudio() {
 }
 
 void StackManager::PlayAudioForced() { Instance()->click_->Play(); }
+
+void StackManager::SetTimeScale(float scale) { Device::Current().timeScale = scale; }
 
 void StackManager::OpenRateUS() {
   Preferences::SetInt("RateUsDone", 1);

@@ -83,6 +83,8 @@ class StackManager : public Component {
   static void PlayAudio();
   static void PlayAudioForced();
   static void OpenRateUS();
+  // How fast the game runs in its window; 0 stops it.
+  static void SetTimeScale(float scale);
   static void UpdateEnergy() { OnEnergyUpdated(); }
 
  private:

@@ -22,11 +22,20 @@ class FramePacer {
     return steps;
   }
 
+  // The steps to play for those that are due, at another speed. Fractions are carried over.
+  int Scaled(int steps, float timeScale) {
+    owed_ += steps * timeScale;
+    const int whole = static_cast<int>(owed_);
+    owed_ -= whole;
+    return whole;
+  }
+
  private:
   // A 60 Hz display that wakes us a moment early still gets its one step.
   static constexpr double kSlackSeconds = 0.002;
 
   double nextStepAt_ = 0;
+  float owed_ = 0;
 };
 
 }  // namespace tovin

@@ -119,8 +119,10 @@ class Window::Desktop {
 
  private:
   void Play() {
-    const int steps = pacer_.TakeSteps(Now());
-    if (steps == 0) return SDL_Delay(std::max(0.0, pacer_.SecondsToNextStep(Now())) * 1000);
+    const int due = pacer_.TakeSteps(Now());
+    if (due == 0) return SDL_Delay(std::max(0.0, pacer_.SecondsToNextStep(Now())) * 1000);
+    const int steps = pacer_.Scaled(due, Device::Current().timeScale);
+    if (steps == 0) return;
     FollowSize();
     for (int step = 1; step < steps; ++step) StepFrame();
     StepAndDraw();

@@ -1,0 +1,54 @@
+#include "app/keyboard/next_button_focus.h"
+
+#include "app/keyboard/keyboard_mode.h"
+#include "app/keyboard/keys.h"
+#include "engine/scene/schema.h"
+
+namespace tovin {
+namespace {
+
+using Keyboard = KeyboardNavigationController;
+
+constexpr float kResumeDelay = 0.5f;
+
+}  // namespace
+
+TOVIN_COMPONENT(nextbuttonHiglight);
+TOVIN_COMPONENT(TracingnextbuttonHiglight);
+
+void nextbuttonHiglight::OnCreate() { Keyboard::updateSendNavigationEventsFlag(true); }
+void nextbuttonHiglight::SelectthisObject() { Keyboard::Focus(Self()); }
+void nextbuttonHiglight::OnSubmit() { Keyboard::ResetHighlightImageProperties(); }
+
+void nextbuttonHiglight::OnFrame() {
+  if (!Keyboard::isKeyBoardNavigation) return;
+  if (Input::KeyDown(keys::ChromReturn)) Keyboard::ResetHighlightImageProperties();
+  if (keys::ArrowDown() || keys::MouseDown()) Refocus();
+}
+
+void nextbuttonHiglight::OnPause(bool paused) {
+  if (!paused) return CallAfter(kResumeDelay, [this] { SelectthisObject(); });
+  if (!Keyboard::isKeyBoardNavigation) return;
+  Selection::SendDeselect(Self());
+  Keyboard::ResetHighlightImageProperties();
+}
+
+void TracingnextbuttonHiglight::Describe(Schema& schema) {
+  schema.Field("retryButton", &TracingnextbuttonHiglight::retryButton);
+}
+
+void TracingnextbuttonHiglight::SelectthisObject() {
+  nextselected = true;
+  Keyboard::Focus(Self());
+}
+
+void TracingnextbuttonHiglight::SelectotherObject() {
+  nextselected = false;
+  Keyboard::Focus(retryButton);
+}
+
+void TracingnextbuttonHiglight::Refocus() {
+  nextselected&& retryButton && retryButton->IsActive() ? SelectotherObject() : SelectthisObject();
+}
+
+}  // namespace tovin

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/input/selection.h"
+#include "engine/scene/component.h"
+
+namespace tovin {
+
+// On the next button that ends a round: keeps the keyboard's focus there.
+class nextbuttonHiglight : public Component, public SubmitHandler {
+ public:
+  // Does nothing outside keyboard mode.
+  virtual void SelectthisObject();
+  void OnSubmit() override;
+
+ protected:
+  // An arrow key or a mouse button went down.
+  virtual void Refocus() { SelectthisObject(); }
+
+ private:
+  void OnCreate() override;
+  void OnFrame() override;
+  void OnPause(bool paused) override;
+};
+
+// On the tracing screens' next button: the arrows switch between it and the retry button.
+class TracingnextbuttonHiglight : public nextbuttonHiglight {
+ public:
+  static void Describe(Schema& schema);
+  void SelectthisObject() override;
+  void SelectotherObject();
+
+ private:
+  void Refocus() override;
+
+  bool nextselected = true;
+  Ref<Object> retryButton;
+};
+
+}  // namespace tovin

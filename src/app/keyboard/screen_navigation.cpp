@@ -1,0 +1,261 @@
+#include "app/keyboard/screen_navigation.h"
+
+#include <algorithm>
+
+#include "app/keyboard/keyboard_mode.h"
+#include "app/keyboard/keys.h"
+#include "app/keyboard/scroll_companions.h"
+#include "app/navigation/stack_manager.h"
+#include "app/scrolling/ui_extensions.h"
+#include "engine/core/clock.h"
+#include "engine/scene/schema.h"
+#include "engine/ui/button.h"
+#include "engine/ui/scroll/scroll_view.h"
+#include "engine/ui/toggle.h"
+
+namespace tovin {
+namespace {
+
+using Keyboard = KeyboardNavigationController;
+
+constexpr float kFirstSelectionDelay = 0.6f;
+constexpr float kAfterHintDelay = 0.5f;
+
+// A key that closes one screen must not also act on the one that it uncovers.
+int64_t& lastKeyFrame = PerRun<int64_t>(-1);
+
+// The hint in the profile form goes away when it is pressed, and would take the selection with it.
+bool IsFormHint(const Ref<Object>& object) {
+  return object && object->name == "HintImg" && StackManager::GetPeekScreenName() == "AddUpdateUserPopup";
+}
+
+}  // namespace
+
+TOVIN_COMPONENT(ExplicitKeyboardNavigation);
+TOVIN_COMPONENT(MainScreenNavigation);
+TOVIN_COMPONENT(ExplicitNavigation);
+
+void Explicit_Selectable::Describe(Schema& schema) {
+  schema.Field("selectableObject", &Explicit_Selectable::selectableObject)
+      .Field("HighLightParent", &Explicit_Selectable::HighLightParent);
+}
+
+void ExplicitKeyboardNavigation::Describe(Schema& schema) {
+  using Navigator = ExplicitKeyboardNavigation;
+  schema.List("control", &Navigator::lstOfExplicitSelectables)
+      .Field("onlyListed", &Navigator::onlyListed)
+      .Field("first", &Navigator::lstOfDefaultSelectables)
+      .Field("IsListLoaded", &Navigator::IsListLoaded)
+      .Field("onPressKey", &Navigator::onPressKey)
+      .Handler("SelectFirstSelectable", &Navigator::SelectFirstSelectable);
+}
+
+void ExplicitKeyboardNavigation::OnFirstFrame() {
+  if (!Keyboard::isKeyBoardNavigation) return;
+  if (!SelectedControl()) DeselectSelectable();
+  CallAfter(kFirstSelectionDelay, &ExplicitKeyboardNavigation::SelectFirstIfOnTop);
+}
+
+void ExplicitKeyboardNavigation::OnDeactivate() {
+  if (Keyboard::HighlightImage && Keyboard::HighlightImage->IsInside(Self())) {
+    Keyboard::ResetHighlightImageProperties();
+  }
+  if (std::exchange(tookOverArrows_, false)) Keyboard::updateSendNavigationEventsFlag(true);
+}
+
+bool ExplicitKeyboardNavigation::IsOnTop() const {
+  const std::vector<Ref<Object>>& stack = StackManager::popupStack;
+  const std::string top = StackManager::GetPeekScreenName();
+  if (top != "Dropdown List") return top == Self().name;
+  return stack.size() >= 2 && stack[stack.size() - 2] == &Self();
+}
+
+void ExplicitKeyboardNavigation::OnFrame() {
+  if (!Keyboard::isKeyBoardNavigation) return;
+  if (!IsOnTop()) {
+    wasCovered_ = wasOnTop_;
+    return;
+  }
+  wasOnTop_ = true;
+  if (std::exchange(wasCovered_, false)) return SelectFirstIfOnTop();
+  if (Selection::Navigation()) {
+    // The engine has dealt with this frame's keys already.
+    tookOverArrows_ = true;
+    return Selection::SetNavigation(false);
+  }
+  if (!IsListLoaded || !Input::AnyKeyDown()) return;
+  if (std::exchange(lastKeyFrame, Clock::Frame()) != Clock::Frame()) HandleKeys();
+}
+
+void ExplicitKeyboardNavigation::HandleKeys() {
+  if (keys::MouseDown()) OnMouseDown();
+  if (const std::optional<Side> side = keys::Direction()) HandleHotKeySelect(*side);
+  if (keys::PressDown() && !Selection::IsTyping()) onPressKey.HasListeners() ? onPressKey() : InvokeMethod();
+  if (Input::KeyDown(Key::Escape)) DeselectSelectable();
+}
+
+void ExplicitKeyboardNavigation::OnMouseDown() {
+  Keyboard::ResetHighlightImageProperties();
+  if (IsFormHint(Selection::Current())) SelectFirstSelectableAfterDelay(kAfterHintDelay);
+}
+
+void ExplicitKeyboardNavigation::DeselectSelectable() { Keyboard::ResetHighlightImageProperties(); }
+
+// None when the selection was left behind on a screen that this one covers.
+Ref<Selectable> ExplicitKeyboardNavigation::SelectedControl() const {
+  const Ref<Object> selected = Selection::Current();
+  if (!selected || !selected->IsActive()) return nullptr;
+  return selected->IsInside(Self()) || FindTapPoint(*selected) ? selected->Get<Selectable>() : nullptr;
+}
+
+void ExplicitKeyboardNavigation::HandleHotKeySelect(Side side) {
+  Ref<Selectable> control = SelectedControl();
+  if (!control) return SelectFirstSelectable();
+  for (int step = 0; step < MostSteps(); ++step) {
+    control = control->Neighbour(side);
+    if (!control) return;
+    if (!CanStopAt(*control)) continue;
+    if (onlyListed && !EntryOf(control)) return;
+    LastSelected = control;
+    return Choose(*control);
+  }
+}
+
+void ExplicitKeyboardNavigation::SelectFirstSelectable() {
+  if (!Keyboard::isKeyBoardNavigation) return;
+  const bool remembers = LastSelected && LastSelected->Self().IsActive();
+  if (const Ref<Selectable> control = remembers ? LastSelected : DefaultControl()) Choose(*control);
+}
+
+void ExplicitKeyboardNavigation::SelectFirstIfOnTop() {
+  if (IsListLoaded && IsOnTop()) SelectFirstSelectable();
+}
+
+void ExplicitKeyboardNavigation::SelectFirstSelectableAfterDelay(float seconds) {
+  CallAfter(seconds, &ExplicitKeyboardNavigation::SelectFirstSelectable);
+}
+
+Ref<Selectable> ExplicitKeyboardNavigation::DefaultControl() const {
+  for (const Ref<Selectable>& control : lstOfDefaultSelectables) {
+    if (control && control->Self().IsActive()) return control;
+  }
+  for (const Ref<Selectable>& control : Self().GetAllInChildren<Selectable>()) {
+    if (control->IsUsable() && (!onlyListed || EntryOf(control))) return control;
+  }
+  return nullptr;
+}
+
+const Explicit_Selectable* ExplicitKeyboardNavigation::EntryOf(const Ref<Selectable>& control) const {
+  const auto entry =
+      std::ranges::find(lstOfExplicitSelectables, control, &Explicit_Selectable::selectableObject);
+  return entry == lstOfExplicitSelectables.end() ? nullptr : &*entry;
+}
+
+void ExplicitKeyboardNavigation::Choose(Selectable& control) {
+  control.Select();
+  if (!control.Self().Get<ScrollCompanion>()) UIExtensions::Reveal(control.Self());
+  const Explicit_Selectable* entry = EntryOf(control);
+  Keyboard::SetHighlightImageForSelectedUI(entry && entry->HighLightParent ? *entry->HighLightParent
+                                                                           : control.Self());
+}
+
+void ExplicitKeyboardNavigation::InvokeMethod() {
+  const Ref<Selectable> control = SelectedControl();
+  if (!control) return;
+  Selection::Submit(control->Self());
+  if (!control) return;
+  AfterPress(control->Self());
+  // A drop-down list moves the selection as it opens and closes.
+  const Ref<Selectable> selected = IsDestroyed() ? nullptr : SelectedControl();
+  if (selected && selected != control) Choose(*selected);
+}
+
+void ExplicitKeyboardNavigation::AfterPress(Object& pressed) {
+  if (!pressed.Get<Button>()) return;
+  if (IsFormHint(pressed)) SelectFirstSelectable();
+  OnButtonPressed();
+}
+
+void MainScreenNavigation::OnCreate() {
+  if (!Instance) Instance = this;
+}
+
+void MainScreenNavigation::MainMenuSelectFirstSelectable() {
+  if (Instance) Instance->SelectFirstSelectable();
+}
+
+void MainScreenNavigation::DeselectSelectable() {
+  Selection::Clear();
+  Keyboard::ResetHighlightImageProperties();
+}
+
+void MainScreenNavigation::OnMouseDown() {
+  if (!Selection::Current()) Keyboard::ResetHighlightImageProperties();
+}
+
+// The profile switcher fills its list on a click.
+void MainScreenNavigation::AfterPress(Object& pressed) {
+  if (pressed.name == "UserNameLogo") SendPointerEvent(pressed, PointerAction::Click, {});
+}
+
+void MainScreenNavigation::AddDropDownChildIntoSelectable(const std::vector<Ref<Selectable>>& items,
+                                                          Ref<Object> content, Ref<Object> scrollView) {
+  if (!Instance) return;
+  int row = 1;
+  for (const Ref<Selectable>& item : items) {
+    if (!item->Self().Get<SelectScrollObject>()) {
+      SelectScrollObject& companion = item->Self().Add<SelectScrollObject>();
+      companion.itemScrollbar = scrollView->Get<ScrollView>();
+      companion.ScrollContent = content;
+      companion.Row_ID = row++;
+      companion.TotalNoOFRow = items.size();
+    }
+    if (!Instance->EntryOf(item)) Instance->lstOfExplicitSelectables.push_back({item, item->Self(), true});
+  }
+}
+
+void MainScreenNavigation::ClearDropDownChild() {
+  if (!Instance) return;
+  std::erase_if(Instance->lstOfExplicitSelectables, [](const auto& entry) { return entry.IsDropDownChild; });
+}
+
+void ExplicitNavigation::Describe(Schema& schema) {
+  schema.Field("Firstselectable", &ExplicitNavigation::Firstselectable)
+      .Field("isCallFromGamePlay", &ExplicitNavigation::isCallFromGamePlay);
+}
+
+void ExplicitNavigation::OnActivate() {
+  if (isCallFromGamePlay) CallAfter(kFirstSelectionDelay, &ExplicitNavigation::SelectFirstSelectable);
+}
+
+void ExplicitNavigation::OnFirstFrame() {
+  if (!isCallFromGamePlay) CallAfter(kFirstSelectionDelay, &ExplicitNavigation::SelectFirstSelectable);
+}
+
+void ExplicitNavigation::SelectFirstSelectable() {
+  if (Firstselectable) Keyboard::Focus(Firstselectable->Self());
+}
+
+void ExplicitNavigation::HandleHotKeySelect() {
+  const Ref<Object> selected = Selection::Current();
+  if (!selected || !selected->Get<Selectable>()) return SelectFirstSelectable();
+  Keyboard::SetHighlightImageForSelectedUI(selected);
+}
+
+void ExplicitNavigation::OnFrame() {
+  if (!Keyboard::isKeyBoardNavigation) return;
+  if (keys::MouseDown()) Keyboard::ResetHighlightImageProperties();
+  if (StackManager::GetPeekScreenName() != Self().name) return;
+  Selection::SetNavigation(true);
+  if (keys::ArrowDown()) HandleHotKeySelect();
+  const Ref<Object> selected = Selection::Current();
+  if (Input::KeyDown(keys::ChromReturn) && selected && !selected->Get<Toggle>()) Selection::Submit(selected);
+}
+
+void ExplicitNavigation::OnDeactivate() { Keyboard::ResetHighlightImageProperties(); }
+
+void ExplicitNavigation::OnPause(bool paused) {
+  if (!paused) SelectFirstSelectable();
+}
+
+}  // namespace tovin

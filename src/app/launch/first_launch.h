@@ -1,0 +1,51 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/scene/component.h"
+
+namespace tovin {
+
+// Counts the launches and decides what greets the player over the home screen: a language offer and the
+// onboarding the first time, the friends' introduction later. It is also what first opens the input lock.
+class IntialHelpController : public Component {
+ public:
+  // What later rooms tell or do; each fills in its own when it is wired.
+  struct Hooks {
+    std::function<bool()> isInternetAvailable = [] { return false; };
+    // Whether a language on offer has the device's country among its regions.
+    std::function<bool()> isCountryServed = [] { return false; };
+    std::function<bool()> isLanguagePackReady = [] { return false; };
+    std::function<void()> startCharacterIntro = [] {};
+    std::function<void()> offerSettingsHand = [] {};
+  };
+
+  static Hooks& hooks;
+  static inline Ref<IntialHelpController> Instance;
+  // 1 on the first launch; 0 until the main scene's first frame.
+  static inline int& LaunchCountForInitalHelp = PerRun(0);
+  // The language offer was started in this run.
+  static inline bool& isCalledAnyAnimation = PerRun(false);
+  static inline bool& isMainScreenHandShow = PerRun(true);
+
+  static int EarlierLaunches();
+  // Stores that the first launches, with all their help, are over.
+  static void SkipFirstLaunches();
+
+  static void InitialHelp();
+  // The onboarding step; it runs only once in the life of an installation.
+  static void InvokeInvokeSpawnChangeLanguageInitialHelp();
+  // The language screens call this when they are done.
+  static void SetPrefsForSelectLanguageFlow();
+  static void CallKeyboardIntialHelp();
+  static void mainScreenHandHideSet() { isMainScreenHandShow = false; }
+  // What the keyboard help holds back until it closes.
+  static void Greet();
+
+ private:
+  void OnCreate() override;
+  void OnFirstFrame() override;
+  Routine SystemLanguageDetectFlow();
+};
+
+}  // namespace tovin
