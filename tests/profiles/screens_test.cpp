@@ -1,4 +1,5 @@
 #include "app/audio/bg_music_controller.h"
+#include "app/keyboard/screen_navigation.h"
 #include "app/navigation/input_lock.h"
 #include "app/navigation/stack_manager.h"
 #include "app/settings/constants.h"
@@ -153,6 +154,36 @@ TEST_F(ProfileScreens, TheTwentiethChildIsTheLast) {
   Press("btnNo");
   EXPECT_FALSE(IsVisible("Addbtn"));
   EXPECT_TRUE(IsVisible("maxchildText"));
+}
+
+TEST_F(ProfileScreens, WorksByKeyboardAlone) {
+  options.keyboard = true;
+  StartWith({"Ann", "Bob", "Cal", "Dee", "Eve"});
+  OpenList();
+  Wait(0.2f);
+  const auto keys = [&](std::string_view names) {
+    for (const std::string& name : SplitList(names, ' ')) {
+      PressKey(name);
+      Wait(0.7f);
+    }
+  };
+  keys("Return");
+  Type("Mia Li");
+  keys("Down Return");
+  EXPECT_EQ(Rows(), "Mia Li*,Eve,Dee,Cal,Bob,Ann,Child 1,");
+  keys("Down Down Down Down Down Down Return");
+  EXPECT_EQ(Store::ActiveName(), "Ann");
+  EXPECT_TRUE(IsTappable("Ann/Toggle"));
+  keys("Right Right Return Right Return");
+  EXPECT_EQ(Rows(), "Mia Li,Eve,Dee,Cal,Bob,Child 1*,");
+  keys("Escape");
+
+  ShowSwitcher();
+  Get("Home").Add<MainScreenNavigation>();
+  Wait(0.7f);
+  keys("Return Down Return");
+  UserChangebtnMainScreen::OnSuccessfulPasswordMatch();
+  EXPECT_EQ(Store::ActiveName(), "Bob");
 }
 
 TEST_F(ProfileScreens, TheSwitchersListLeavesNothingBehind) {

@@ -1,4 +1,5 @@
 // How the arrow keys move through the list of children.
+#include "app/keyboard/screen_navigation.h"
 #include "engine/ui/selectable.h"
 #include "profiles/screens/add_user.h"
 
@@ -22,7 +23,12 @@ void AddUser::AddSelectableInListForNavigation() {
 
   // The buttons round the list stand in for a row above the first and a row below the last.
   std::vector<RowControls> rows = {{close, add, add}};
-  for (const Ref<Object>& row : Container->Children()) rows.push_back(ControlsOf(*row));
+  std::vector<Explicit_Selectable> framed;
+  for (const Ref<Object>& row : Container->Children()) {
+    rows.push_back(ControlsOf(*row));
+    framed.push_back({rows.back().toggle, row->Find("Toggle/Background")});
+  }
+  Self().Get<ExplicitKeyboardNavigation>()->lstOfExplicitSelectables = std::move(framed);
   rows.push_back({share, share, share});
 
   for (size_t i = 1; i + 1 < rows.size(); ++i) {

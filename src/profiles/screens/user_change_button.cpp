@@ -2,6 +2,7 @@
 
 #include "app/audio/bg_music_controller.h"
 #include "app/keyboard/keyboard_mode.h"
+#include "app/keyboard/screen_navigation.h"
 #include "app/navigation/game_ui_controller.h"
 #include "app/navigation/input_lock.h"
 #include "app/navigation/stack_manager.h"
@@ -50,14 +51,19 @@ void UserChangebtnMainScreen::OnListOpened() {
   Object& list = Self().At(kListName);
   StackManager::Push(list);
   Img_BlackBG->SetActive(true);
-  list.At("Viewport/Content").Child(DropDownBtn->Value() + 1).Get<Text>("Item Label")->colour =
-      kCurrentNameColour;
+  Object& content = list.At("Viewport/Content");
+  content.Child(DropDownBtn->Value() + 1).Get<Text>("Item Label")->colour = kCurrentNameColour;
+  if (!KeyboardNavigationController::isKeyBoardNavigation) return;
+  std::vector<Ref<Selectable>> items = content.GetAllInChildren<Selectable>();
+  items.erase(items.begin());  // The hidden model of an item.
+  MainScreenNavigation::AddDropDownChildIntoSelectable(items, content, list);
 }
 
 // However the list was closed, the dimming and its place on the stack go with it.
 void UserChangebtnMainScreen::OnLateFrame() {
   if (DropDownBtn->IsOpen() || !Img_BlackBG->IsActiveSelf()) return;
   Img_BlackBG->SetActive(false);
+  MainScreenNavigation::ClearDropDownChild();
   KeyboardNavigationController::ResetHighlightImageProperties();
   if (PopDropDown()) StackManager::EventFireForScreenChange();
 }
