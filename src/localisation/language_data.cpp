@@ -88,13 +88,4 @@ std::vector<Alphabets> ReadAlphabets() {
   return alphabets;
 }
 
-TextTable ReadPackNames() {
-  TextTable names;
-  const pugi::xml_document document = Load("DataFiles/LanguagesBundleNames");
-  for (const pugi::xml_node row : document.document_element().children("Language")) {
-    names.try_emplace(ToUpper(row.attribute("LangCode").value()), row.attribute("LangBundleName").value());
-  }
-  return names;
-}
-
 }  // namespace tovin

@@ -31,7 +31,5 @@ std::vector<Locale> ReadLocales();
 // `code` is a language's or "common", in any case.
 std::optional<TextTable> ReadTexts(std::string_view code);
 std::vector<Alphabets> ReadAlphabets();
-// The name of each language's pack, by its code in capitals.
-TextTable ReadPackNames();
 
 }  // namespace tovin

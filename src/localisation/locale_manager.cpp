@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/settings/constants.h"
+#include "content/asset_bundle_manager.h"
 #include "engine/scene/schema.h"
 #include "engine/text/text.h"
 #include "localisation/device_language.h"
@@ -16,12 +17,10 @@ namespace tovin {
 namespace {
 
 constexpr const char* kFallbackLanguage = "EN";
-constexpr const char* kFallbackPack = "sound_en";
 constexpr const char* kSavedLocaleKey = "currentLocaleCode";
 
 auto& tablesByCode = PerRun<std::map<std::string, std::optional<TextTable>>>();
 auto& currentTable = PerRun<const TextTable*>();
-auto& packNames = PerRun<TextTable>();
 
 // Read on first use; null for a language whose texts are missing.
 const TextTable* TableOf(std::string_view code) {
@@ -64,7 +63,6 @@ void LocaleManager::OnCreate() {
   LocaleText_uGUI::AttachToEveryText();
   currentLocale = nullptr;
   locales = ReadLocales();
-  packNames = ReadPackNames();
   DeviceSystemLanguage = getSystemLanguageCode();
   Preferences::SetString("getDeviceSystemLanguage", DeviceSystemLanguage);
   initLocale(GetCurrentLocale());
@@ -125,8 +123,7 @@ void LocaleManager::ChangeFontForText(Text& txtComponent, bool isSystemFont, boo
 }
 
 std::string LocaleManager::GetAssetBundleNameFromCountryCode(std::string_view countryCode) {
-  const std::string name = LookUp(&packNames, ToUpper(countryCode));
-  return name.empty() ? kFallbackPack : name;
+  return AssetBundleManager::PackNameFor(countryCode);
 }
 
 void LocaleManager::AdoptLanguagePack(std::string_view packName) {

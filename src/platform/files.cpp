@@ -47,7 +47,8 @@ std::vector<std::string> List(const std::string& folder, fs::file_type type, std
 }
 
 // Returns why it failed, or null.
-const char* WriteThenRename(const std::string& unfinished, const std::string& path, std::string_view bytes) {
+const char* WriteThenRename(const std::string& unfinished, const std::string& path, std::string_view bytes,
+                            bool waitForDisk) {
   const auto allowed = [&](WriteStep step) {
     if (!FailingWrites::Hits(step, path)) return true;
     errno = ENOSPC;
@@ -56,9 +57,20 @@ const char* WriteThenRename(const std::string& unfinished, const std::string& pa
   if (!allowed(WriteStep::Create)) return std::strerror(errno);
   const Descriptor file(unfinished, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW);
   const bool done = file && allowed(WriteStep::Write) && file.WriteAll(bytes) && allowed(WriteStep::Flush) &&
-                    fdatasync(file.Number()) == 0 && allowed(WriteStep::Rename) &&
+                    (!waitForDisk || fdatasync(file.Number()) == 0) && allowed(WriteStep::Rename) &&
                     std::rename(unfinished.c_str(), path.c_str()) == 0;
   return done ? nullptr : std::strerror(errno);
+}
+
+bool Write(const std::string& path, std::string_view bytes, bool waitForDisk) {
+  const std::string folder = FolderOf(path);
+  if (!folder.empty() && !MakeFolder(folder)) return false;
+  const std::string unfinished = path + kUnfinishedEnding;
+  const char* problem = WriteThenRename(unfinished, path, bytes, waitForDisk);
+  if (!problem) return true;
+  LogError("Cannot write {}: {}", path, problem);
+  unlink(unfinished.c_str());
+  return false;
 }
 
 }  // namespace
@@ -97,15 +109,9 @@ std::optional<std::string> ReadFile(const std::string& path) {
   return std::nullopt;
 }
 
-bool WriteFile(const std::string& path, std::string_view bytes) {
-  const std::string folder = FolderOf(path);
-  if (!folder.empty() && !MakeFolder(folder)) return false;
-  const std::string unfinished = path + kUnfinishedEnding;
-  const char* problem = WriteThenRename(unfinished, path, bytes);
-  if (!problem) return true;
-  LogError("Cannot write {}: {}", path, problem);
-  unlink(unfinished.c_str());
-  return false;
+bool WriteFile(const std::string& path, std::string_view bytes) { return Write(path, bytes, true); }
+bool WriteExpendableFile(const std::string& path, std::string_view bytes) {
+  return Write(path, bytes, false);
 }
 
 bool MakeFolder(const std::string& path) {

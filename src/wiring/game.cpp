@@ -1,6 +1,7 @@
 #include "wiring/game.h"
 
 #include "app/wire_app.h"
+#include "content/wire_content.h"
 #include "engine/assets/library.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/templates.h"
@@ -19,6 +20,7 @@ void WireRooms() {
   LocaleText_uGUI::AttachToEveryText();
   WireApp();
   WireProfiles();
+  WireContent();
 }
 
 void StartGame(bool withStartUpScene) {

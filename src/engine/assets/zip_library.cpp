@@ -74,4 +74,9 @@ std::vector<std::string> ZipLibrary::List() const {
   return paths;
 }
 
+std::string ZipLibrary::Spelling(std::string_view path) const {
+  const auto found = entriesByLowerPath_.find(ToLower(path));
+  return found == entriesByLowerPath_.end() ? "" : zip_get_name(archive_, found->second, ZIP_FL_ENC_GUESS);
+}
+
 }  // namespace tovin

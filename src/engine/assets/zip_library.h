@@ -22,6 +22,8 @@ class ZipLibrary : public Library {
   // A damaged entry is logged and gives nothing.
   std::optional<std::string> Read(std::string_view path) const override;
   std::vector<std::string> List() const override;
+  // The path in the case that the archive gives it; empty if there is no such file.
+  std::string Spelling(std::string_view path) const;
 
  private:
   ZipLibrary(std::string file, zip* archive);

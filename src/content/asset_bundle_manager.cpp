@@ -1,0 +1,87 @@
+#include "content/asset_bundle_manager.h"
+
+#include <pugixml.hpp>
+
+#include "content/extraction/sprite_setter.h"
+#include "engine/core/strings.h"
+#include "engine/scene/schema.h"
+#include "localisation/ui_language.h"
+#include "platform/preferences.h"
+
+namespace tovin {
+namespace {
+
+constexpr float kStartDelaySeconds = 0.5f;
+
+LanguagesBundleNames ReadBundleNames() {
+  pugi::xml_document document;
+  if (const auto table = FindResource(Resources(), "data", "DataFiles/LanguagesBundleNames", {".xml"})) {
+    document.load_string(table->Read().c_str());
+  }
+  LanguagesBundleNames names;
+  for (const pugi::xml_node row : document.child("LanguagesBundleNames").children("Language")) {
+    names.lstLanguagesBundleNames.push_back({row.attribute("LangName").value(),
+                                             row.attribute("LangCode").value(),
+                                             row.attribute("LangBundleName").value()});
+  }
+  return names;
+}
+
+}  // namespace
+
+TOVIN_COMPONENT(AssetBundleManager);
+
+void AssetBundleManager::Describe(Schema& schema) { schema.Field("loading", &AssetBundleManager::loading_); }
+
+void AssetBundleManager::OnCreate() {
+  if (Instance) return;
+  Instance = this;
+  loading = loading_;
+}
+
+void AssetBundleManager::OnActivate() {
+  objLanguagesBundleNames = ReadBundleNames();
+  // What came with the game can be used from the first frame; it is announced with the rest.
+  LoadForceFullEnglishBundle();
+  NoteInstalledGamePacks();
+  CallAfter(kStartDelaySeconds, &AssetBundleManager::LoadSoundBundle);
+  CallAfter(kStartDelaySeconds, &AssetBundleManager::LoadSpeechandBannerBundle);
+}
+
+void AssetBundleManager::LoadSoundBundle() {
+  const std::string inUse = Preferences::GetString("OtherLanguageIs", defaultsName);
+  if (uiLanguage != "EN" && inUse != defaultsName) {
+    CacheOrDownloadAssetBundleCall(inUse);
+    // Every language traces A to Z from the English pack.
+    UpdateImageBundleOnAssetBundle::Extract(englishdownloadedBundle);
+  } else {
+    LoadEnglishBundle();
+  }
+  LoadGamePacksAtStart();
+}
+
+const Pack* AssetBundleManager::Bundle(std::string_view assetName) {
+  const auto found = dictDownloadedBundles.find(assetName);
+  return found == dictDownloadedBundles.end() ? nullptr : found->second;
+}
+
+std::string AssetBundleManager::PackNameFor(std::string_view languageCode) {
+  for (const auto& language : objLanguagesBundleNames.lstLanguagesBundleNames) {
+    if (EqualsIgnoringCase(language.LangCode, languageCode)) return language.LangBundleName;
+  }
+  return defaultsName;
+}
+
+AudioClip AssetBundleManager::LoadAudioFromAssetBundle(std::string_view audioClip,
+                                                       std::string_view incomingLocale) {
+  const std::string_view code = incomingLocale.empty() ? uiLanguage : incomingLocale;
+  const bool english = EqualsIgnoringCase(code, "EN");
+  const Pack* pack = english ? englishdownloadedBundle : downloadedBundle;
+  if (!pack) return {};
+  const std::string name = fmt::format("{}_{}", ToLower(audioClip), code);
+  const AudioClip clip = AudioClip::Find(*pack, name);
+  Log("{}English Audio Request Made | {} | {}", english ? "" : "Non-", name, clip.Name());
+  return clip;
+}
+
+}  // namespace tovin

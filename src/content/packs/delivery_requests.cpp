@@ -1,0 +1,50 @@
+#include "content/packs/delivery_requests.h"
+
+#include "engine/scene/schema.h"
+
+namespace tovin {
+namespace {
+
+const char* Explain(DeliveryError error) {
+  switch (error) {
+    case DeliveryError::None: return "none has occurred";
+    case DeliveryError::NotFound: return "the pack source has no pack of that name";
+    case DeliveryError::Network: return "the pack source cannot be reached; check the network and try again";
+    case DeliveryError::NotPermitted: return "the pack source does not permit the download";
+    case DeliveryError::NoStorage: return "there is not enough storage; make room and try again";
+    case DeliveryError::Unreadable: return "the pack is damaged";
+    case DeliveryError::Cancelled: return "the download was cancelled";
+    case DeliveryError::Internal: break;
+  }
+  return "the delivery itself has failed";
+}
+
+}  // namespace
+
+TOVIN_COMPONENT(GoogleAssetBundleManager);
+
+void GoogleAssetBundleManager::OnCreate() {
+  if (Instance) return Self().Destroy();
+  Instance = this;
+}
+
+Routine GoogleAssetBundleManager::LoadAssetBundleCoroutine(PackDelivery::Request bundleRequest,
+                                                           Callback callback) {
+  while (!bundleRequest->done) co_await NextFrame();
+  const bool ok = bundleRequest->error == DeliveryError::None;
+  if (!ok) GetErrorDataForAssetBundle(*bundleRequest);
+  if (callback) callback(*bundleRequest, ok);
+  if (!ok) co_await NextFrame();
+}
+
+Routine GoogleAssetBundleManager::Deliver(std::string packName, const Pack** delivered) {
+  const PackDelivery::Request request = PackDelivery::Retrieve(packName);
+  co_await LoadAssetBundleCoroutine(request, nullptr);
+  *delivered = request->pack;
+}
+
+void GoogleAssetBundleManager::GetErrorDataForAssetBundle(const PackRequest& request) {
+  Log("Pack download error: {}", Explain(request.error));
+}
+
+}  // namespace tovin

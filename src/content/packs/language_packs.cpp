@@ -1,0 +1,124 @@
+// The registry's handling of the languages' sound packs.
+#include "content/asset_bundle_manager.h"
+#include "content/packs/one_pack_fetch.h"
+#include "engine/core/strings.h"
+#include "localisation/ui_language.h"
+#include "platform/delivery/pack_delivery.h"
+#include "platform/preferences.h"
+#include "platform/version.h"
+
+namespace tovin {
+namespace {
+
+constexpr const char* kPatchState = "IsPacthNewLangBundlesDownling";
+constexpr int kPatchShowsProgress = 1;
+constexpr int kPatchDone = 2;
+
+std::string FirstLaunchPack() {
+  return AssetBundleManager::PackNameFor(AssetBundleManager::FirstLaunchDownloadingBundle());
+}
+
+std::string ReadyKey(const std::string& packName) { return "showPopupinmainmenu_" + ToLower(packName); }
+
+// The one version that must not trust a cached pack it has never fetched itself.
+void DropStaleHash(const std::string& assetName) {
+  const std::string key = assetName + "_hash";
+  if (AppVersion() == "1.6.0" && Preferences::HasKey(key) &&
+      Preferences::GetInt("IsDone_" + assetName) == 0) {
+    Preferences::SetString(key, "");
+  }
+}
+
+}  // namespace
+
+void AssetBundleManager::LoadForceFullEnglishBundle() {
+  if (!englishdownloadedBundle) englishdownloadedBundle = PackDelivery::OpenInstalled(defaultsName);
+  if (englishdownloadedBundle) Register(*englishdownloadedBundle);
+}
+
+void AssetBundleManager::LoadEnglishBundle() {
+  Instance->wantedLanguagePack_ = defaultsName;
+  LoadForceFullEnglishBundle();
+  Preferences::SetString("GameLanguageAfterDownload", "EN");
+  Preferences::SetString("OtherLanguageIs", PackNameFor("EN"));
+  OnDownloadAssetBundle(englishdownloadedBundle);
+}
+
+void AssetBundleManager::CacheOrDownloadAssetBundleCall(const std::string& assetName) {
+  Instance->wantedLanguagePack_ = assetName;
+  DropStaleHash(assetName);
+  if (const Pack* pack = Bundle(assetName)) {
+    Preferences::SetString("DownloadingProgress", "Bundle");
+    downloadedBundle = pack;
+    Announce(pack);
+  } else if (Instance->languagesBeingFetched_.insert(assetName).second) {
+    Instance->Start(&AssetBundleManager::FetchLanguage, assetName);
+  }
+}
+
+Routine AssetBundleManager::FetchLanguage(std::string assetName) {
+  if (Preferences::GetInt(kPatchState) == kPatchShowsProgress && loading) loading->SetActive(true);
+  const AllInOneAssetBundleManager::Callback fetched = [&](bool, const Pack* pack) {
+    OnLanguageFetched(assetName, pack);
+  };
+  co_await AllInOneAssetBundleManager::DownloadBundleFromCache(assetName, assetName, fetched);
+}
+
+void AssetBundleManager::OnLanguageFetched(const std::string& assetName, const Pack* pack) {
+  languagesBeingFetched_.erase(assetName);
+  const bool skipped = IsSkipped(assetName);
+  if (pack) {
+    if (skipped) Preferences::SetString(ReadyKey(assetName), assetName);
+    Preferences::SetInt(kPatchState, kPatchDone);
+    Register(*pack);
+  }
+
+  if (assetName != wantedLanguagePack_) {
+    // Another language has been chosen since, and must keep its own voices.
+  } else if (isDownloadingCanceledForcefully && !skipped) {
+    isDownloadingCanceledForcefully = false;
+    CacheOrDownloadAssetBundleCall(Preferences::GetString("OtherLanguageIs", defaultsName));
+  } else {
+    if (pack && !skipped) downloadedBundle = pack;
+    Announce(pack);
+  }
+
+  if (skipped) isLanguageDownloadSkiped = false;
+  Preferences::SetInt("IsDone_" + assetName, 1);
+}
+
+// The chosen language takes over only with its own pack: the choice may have been cancelled or have failed.
+void AssetBundleManager::Announce(const Pack* pack) {
+  const std::string chosen = Preferences::GetString("SelectedLanguageForDownload");
+  if (pack && !chosen.empty() && pack->name == PackNameFor(chosen)) {
+    Preferences::SetString("GameLanguageAfterDownload", chosen);
+  }
+  OnDownloadAssetBundle(pack);
+}
+
+std::string AssetBundleManager::FirstLaunchDownloadingBundle() {
+  const std::string code = ToUpper(Preferences::GetString("FirstLaunchDownloadingBundle"));
+  if (code == "ZHSI") return "ZHsi";
+  if (code == "ZHTR") return "ZHtr";
+  return code.empty() ? "N/A" : code;
+}
+
+bool AssetBundleManager::IsSkipped(std::string_view assetName) {
+  return isLanguageDownloadSkiped && assetName == FirstLaunchPack();
+}
+
+bool AssetBundleManager::IsSkippedLanguageReady() {
+  return !Preferences::GetString(ReadyKey(FirstLaunchPack())).empty();
+}
+
+void AssetBundleManager::ForgetSkippedLanguage() { Preferences::SetString(ReadyKey(FirstLaunchPack()), ""); }
+
+bool AssetBundleManager::IsNewLangBundleAvilableForPatch() {
+  return uiLanguage == "HU" || uiLanguage == "FI" || uiLanguage == "DE";
+}
+
+void AssetBundleManager::SetEmptyHashValue() {
+  for (const char* key : {"sound_hu_hash", "sound_fi_hash", "sound_de_hash"}) Preferences::SetString(key, "");
+}
+
+}  // namespace tovin

@@ -1,0 +1,62 @@
+#include "content/packs/one_pack_fetch.h"
+
+#include <cmath>
+
+#include "app/navigation/stack_manager.h"
+#include "content/packs/delivery_requests.h"
+#include "engine/core/strings.h"
+#include "platform/folders.h"
+#include "platform/preferences.h"
+
+namespace tovin {
+namespace {
+
+constexpr float kProgressPeriodSeconds = 0.1f;
+
+}  // namespace
+
+void AllInOneAssetBundleManager::ShowNoInternetPopup() {
+  if (StackManager::HasScreen("UIPrefeb", "NoInternetConnectionErrorPopup")) {
+    StackManager::SpawnObjectFromResource("UIPrefeb", "NoInternetConnectionErrorPopup");
+  }
+}
+
+Routine AllInOneAssetBundleManager::DownloadBundleFromCache(std::string assetName, std::string assetPath,
+                                                            Callback callback) {
+  if (Contains(assetPath, InstalledPacksFolder())) {
+    const Pack* pack = PackDelivery::OpenInstalled(assetName);
+    callback(pack != nullptr, pack);
+    co_return;
+  }
+  // A stored hash names a version in a cache of earlier releases, which this device does not hold.
+  if (!Preferences::GetString(assetName + "_hash").empty()) {
+    callback(false, nullptr);
+    co_return;
+  }
+
+  downloadingProgress = 0;
+  co_await NextFrame();
+  Preferences::SetString("DownloadingProgress", "Bundle");
+  const PackDelivery::Request request = PackDelivery::Retrieve(assetName);
+  Instance().Start(ShowProgress(request));
+  co_await GoogleAssetBundleManager::LoadAssetBundleCoroutine(request, nullptr);
+  callback(request->pack != nullptr, request->pack);
+  co_await NextFrame();
+}
+
+Routine AllInOneAssetBundleManager::LoadDefaultAssetBundle(std::string BundleName,
+                                                           std::function<void(const Pack*)> callback) {
+  const Pack* pack = nullptr;
+  co_await GoogleAssetBundleManager::Deliver(BundleName, &pack);
+  co_await NextFrame();
+  callback(pack);
+}
+
+Routine AllInOneAssetBundleManager::ShowProgress(PackDelivery::Request bundleRequest) {
+  while (!bundleRequest->done) {
+    downloadingProgress = std::nearbyint(bundleRequest->progress * 100);
+    co_await Seconds(kProgressPeriodSeconds);
+  }
+}
+
+}  // namespace tovin

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "app/common/singleton.h"
+#include "platform/delivery/pack_delivery.h"
+
+namespace tovin {
+
+// Fetches one pack for a screen that shows the progress. The caller starts the routines on a component.
+class AllInOneAssetBundleManager : public Singleton<AllInOneAssetBundleManager> {
+ public:
+  using Callback = std::function<void(bool success, const Pack* pack)>;
+
+  static inline float& downloadingProgress = PerRun(0.f);  // A whole percentage.
+
+  // Whether there is a pack source to ask.
+  static bool IsInternetAvailable() { return PackDelivery::SourceIsAvailable(); }
+  static void ShowNoInternetPopup();
+
+  // Calls back once. An `assetPath` inside the folder of installed packs takes the pack from there.
+  static Routine DownloadBundleFromCache(std::string assetName, std::string assetPath, Callback callback);
+  // The same with no progress; null after a failure.
+  static Routine LoadDefaultAssetBundle(std::string BundleName, std::function<void(const Pack*)> callback);
+  static Routine ShowProgress(PackDelivery::Request bundleRequest);
+};
+
+}  // namespace tovin

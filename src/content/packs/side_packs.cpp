@@ -1,0 +1,74 @@
+// The registry's two packs for grown-ups: the more-apps banners and the founder's speech.
+#include "app/navigation/stack_manager.h"
+#include "content/asset_bundle_manager.h"
+#include "content/packs/delivery_requests.h"
+#include "content/packs/one_pack_fetch.h"
+#include "engine/render/sprite.h"
+#include "platform/preferences.h"
+#include "platform/settings.h"
+
+namespace tovin {
+namespace {
+
+constexpr const char* kSpeechPack = "speechfounder";
+constexpr const char* kSpeechDelivered = "IsSpeechBundleDownloaded";
+
+}  // namespace
+
+void AssetBundleManager::LoadSpeechandBannerBundle() {
+  Start(LoadBannerBundle());
+  if (Preferences::GetInt(kSpeechDelivered) == 1) Start(LoadSpeechBundle());
+}
+
+Routine AssetBundleManager::LoadBannerBundle() {
+  if (Settings().developmentMode) {
+    downloadedMoreAppsBannerBundle = PackDelivery::OpenInstalled(defaultsMoreAppsBannerName);
+  } else {
+    const Pack* pack = nullptr;
+    co_await GoogleAssetBundleManager::Deliver(defaultsMoreAppsBannerName, &pack);
+    if (pack) {
+      downloadedMoreAppsBannerBundle = pack;
+      Register(*pack);
+      Preferences::SetInt("isMoreAppsBannerBundleDownloaded", 1);
+    }
+    OnBannerBundleDownloadStatus(pack != nullptr);
+  }
+  co_await NextFrame();
+}
+
+Sprite AssetBundleManager::GetAssetBundleImageForBanner(std::string_view BannerName) {
+  return downloadedMoreAppsBannerBundle ? Sprite::Find(*downloadedMoreAppsBannerBundle, BannerName)
+                                        : Sprite();
+}
+
+Routine AssetBundleManager::LoadSpeechBundle() {
+  if (downloadedSpeech || isSpeechBundleRequested) {
+    isSpeechBundleRequested = false;
+    co_return;
+  }
+  isSpeechBundleRequested = true;
+  const PackDelivery::Request request = PackDelivery::Retrieve(kSpeechPack);
+  co_await GoogleAssetBundleManager::LoadAssetBundleCoroutine(request, nullptr);
+  isSpeechBundleRequested = false;
+  if (request->pack) {
+    Preferences::SetInt(kSpeechDelivered, 1);
+    downloadedSpeech = request->pack;
+    Register(*downloadedSpeech);
+  } else if (request->error == DeliveryError::Network &&
+             StackManager::GetPeekScreenName() == "Setting_ScreenNew") {
+    AllInOneAssetBundleManager::ShowNoInternetPopup();
+  }
+  OnDownloadSpeechAssetBundle(downloadedSpeech);
+}
+
+bool AssetBundleManager::IsSpeechBundleDownloaded() {
+  if (downloadedSpeech) return true;
+  if (AllInOneAssetBundleManager::IsInternetAvailable()) Instance->Start(LoadSpeechBundle());
+  return downloadedSpeech != nullptr;
+}
+
+AudioClip AssetBundleManager::GetAssetBundleSoundForSpeech(std::string_view SoundName) {
+  return downloadedSpeech ? AudioClip::Find(*downloadedSpeech, SoundName) : AudioClip();
+}
+
+}  // namespace tovin

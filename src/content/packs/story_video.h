@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+
+#include "app/common/singleton.h"
+#include "engine/core/event.h"
+#include "platform/delivery/pack_delivery.h"
+
+namespace tovin {
+
+// Fetches the video in which the makers tell their story, once, and keeps it as a file.
+class OurStoryDownloadController : public Singleton<OurStoryDownloadController> {
+ public:
+  static inline Event<bool>& OnVideoDownloadCompleted = PerRun<Event<bool>>();
+  static inline Event<float>& OnVideoDownloadProcess = PerRun<Event<float>>();  // From 0 to 1.
+
+  std::string videopath;
+
+  // Does nothing while a fetch is running or once the video is there.
+  static void DownloadVideoFromServer();
+  static bool isVideoDownloadAtPath();
+  static bool isVideoDownloadAtPathForShare() { return isVideoDownloadAtPath(); }
+  // Opens the makers' channel page. The caller has passed the grown-up gate.
+  static void getYoutubeLink();
+
+ private:
+  void OnCreate() override;
+  Routine Fetch();
+  static Routine ReportProgress(PackDelivery::Request request);
+  bool Save(const Pack& pack) const;
+  void openLink();
+
+  bool IsCalledFromDownload = false;
+};
+
+}  // namespace tovin

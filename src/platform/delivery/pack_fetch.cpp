@@ -1,0 +1,89 @@
+#include "platform/delivery/pack_fetch.h"
+
+#include <fcntl.h>
+#include <openssl/evp.h>
+
+#include <cstdio>
+
+#include "engine/core/log.h"
+#include "platform/device.h"
+#include "platform/files.h"
+
+namespace tovin {
+namespace {
+
+constexpr const char* kListFile = "SHA256SUMS";
+constexpr size_t kLongestListBytes = 1 << 20;
+
+std::string FinishDigest(EVP_MD_CTX* digest) {
+  unsigned char bytes[EVP_MAX_MD_SIZE];
+  unsigned count = 0;
+  EVP_DigestFinal_ex(digest, bytes, &count);
+  std::string digits;
+  for (unsigned i = 0; i < count; ++i) digits += fmt::format("{:02x}", bytes[i]);
+  return digits;
+}
+
+}  // namespace
+
+PackFetch::PackFetch(PackSource source, std::string path)
+    : source_(std::move(source)), path_(std::move(path)), digest_(EVP_MD_CTX_new(), EVP_MD_CTX_free) {
+  transfer_.emplace(source_, kListFile, [this](std::string_view bytes) { return TakeListBytes(bytes); });
+}
+
+PackFetch::~PackFetch() {
+  if (file_) RemovePath(UnfinishedPath());
+}
+
+std::optional<DeliveryError> PackFetch::Pump() {
+  if (!transfer_->Pump()) return std::nullopt;
+  if (transfer_->Error() != DeliveryError::None) return transfer_->Error();
+  return expectedSum_.empty() ? BeginPack() : PutInPlace();
+}
+
+float PackFetch::Progress() const {
+  const std::int64_t size = expectedSum_.empty() ? 0 : transfer_->Size();
+  return size > 0 ? static_cast<float>(transfer_->Received()) / size : 0;
+}
+
+std::optional<DeliveryError> PackFetch::BeginPack() {
+  expectedSum_ = ListedSum(list_, FileNameOf(path_));
+  if (expectedSum_.empty()) return DeliveryError::NotFound;
+  if (FileExists(path_) && ReadFile(SumFileOf(path_)) == expectedSum_) return DeliveryError::None;
+
+  if (MakeFolder(FolderOf(path_)))
+    file_ = Descriptor(UnfinishedPath(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW);
+  if (!file_) return DeliveryError::NoStorage;
+  freeBytes_ = Device::Current().FreeBytes();
+  EVP_DigestInit_ex(digest_.get(), EVP_sha256(), nullptr);
+  transfer_.emplace(source_, FileNameOf(path_),
+                    [this](std::string_view bytes) { return TakePackBytes(bytes); });
+  return std::nullopt;
+}
+
+DeliveryError PackFetch::TakeListBytes(std::string_view bytes) {
+  list_ += bytes;
+  return list_.size() > kLongestListBytes ? DeliveryError::Unreadable : DeliveryError::None;
+}
+
+DeliveryError PackFetch::TakePackBytes(std::string_view bytes) {
+  const bool fits = std::max(transfer_->Size(), transfer_->Received() + std::ssize(bytes)) <= freeBytes_;
+  if (!fits || FailingWrites::Hits(WriteStep::Write, path_) || !file_.WriteAll(bytes)) {
+    return DeliveryError::NoStorage;
+  }
+  EVP_DigestUpdate(digest_.get(), bytes.data(), bytes.size());
+  return DeliveryError::None;
+}
+
+// Waiting for the disk would hold up a frame. A copy that a power cut spoils is fetched again.
+DeliveryError PackFetch::PutInPlace() {
+  if (FinishDigest(digest_.get()) != expectedSum_) {
+    LogWarning("{} does not match its sum", FileNameOf(path_));
+    return DeliveryError::Unreadable;
+  }
+  if (std::rename(UnfinishedPath().c_str(), path_.c_str()) != 0) return DeliveryError::NoStorage;
+  WriteExpendableFile(SumFileOf(path_), expectedSum_);
+  return DeliveryError::None;
+}
+
+}  // namespace tovin

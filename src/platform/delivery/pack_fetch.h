@@ -1,0 +1,44 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include "platform/delivery/pack_source.h"
+#include "platform/delivery/transfer.h"
+#include "platform/descriptor.h"
+
+struct evp_md_ctx_st;
+
+namespace tovin {
+
+// Copies one pack from a source to `path`: the list of sums first, then the pack under a temporary name,
+// which it loses only when its sum is right. The sum is kept beside it, so the same pack is not copied twice.
+class PackFetch {
+ public:
+  PackFetch(PackSource source, std::string path);
+  ~PackFetch();
+
+  static std::string SumFileOf(const std::string& path) { return path + ".sha256"; }
+
+  // The outcome, once there is one.
+  std::optional<DeliveryError> Pump();
+  float Progress() const;
+
+ private:
+  std::optional<DeliveryError> BeginPack();
+  DeliveryError TakeListBytes(std::string_view bytes);
+  DeliveryError TakePackBytes(std::string_view bytes);
+  DeliveryError PutInPlace();
+  std::string UnfinishedPath() const { return path_ + ".unfinished"; }
+
+  PackSource source_;
+  std::string path_;
+  std::string list_;
+  std::string expectedSum_;  // Empty until the list has come.
+  Descriptor file_;
+  std::int64_t freeBytes_ = 0;
+  std::unique_ptr<evp_md_ctx_st, void (*)(evp_md_ctx_st*)> digest_;
+  std::optional<Transfer> transfer_;
+};
+
+}  // namespace tovin

@@ -1,0 +1,34 @@
+#include "support/language_test.h"
+
+#include "content/asset_bundle_manager.h"
+#include "engine/core/strings.h"
+#include "localisation/language_data.h"
+#include "platform/preferences.h"
+
+namespace tovin {
+
+std::vector<std::string> OfferedLanguages() {
+  std::vector<std::string> codes;
+  for (const Locale& locale : ReadLocales()) codes.push_back(locale.languageLocale);
+  return codes;
+}
+
+void StartIn(Driver& game, const std::string& languageCode) {
+  const std::function<void()> ownSetUp = game.options.beforeStart;
+  const Tracked listener;
+  bool announced = false;
+  game.options.beforeStart = [&] {
+    for (const char* key : {"currentLocaleCode", "gameplayLocale", "SelectedLanguageForDownload",
+                            "GameLanguageAfterDownload"}) {
+      Preferences::SetString(key, languageCode);
+    }
+    Preferences::SetString("OtherLanguageIs", "sound_" + ToLower(languageCode));
+    AssetBundleManager::OnDownloadAssetBundle.Add(&listener, [&](const Pack* pack) { announced = pack; });
+    if (ownSetUp) ownSetUp();
+  };
+  game.Start();
+  game.options.beforeStart = ownSetUp;
+  game.Until([&] { return announced; });
+}
+
+}  // namespace tovin
