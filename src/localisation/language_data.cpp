@@ -14,9 +14,8 @@ Ref<const Library>& replacement = PerRun<Ref<const Library>>();
 
 pugi::xml_document Load(const std::string& name) {
   pugi::xml_document document;
-  const auto resource = FindResource(replacement ? *replacement : Resources(), "data", name, {".xml"});
-  if (!resource ||
-      !document.load_string(resource->Read().c_str(), pugi::parse_default | pugi::parse_ws_pcdata)) {
+  const auto xml = ReadLanguageFile(name);
+  if (!xml || !document.load_string(xml->c_str(), pugi::parse_default | pugi::parse_ws_pcdata)) {
     LogError("The language data \"{}\" is missing or malformed", name);
     document.reset();
   }
@@ -51,6 +50,11 @@ std::vector<std::string> TextsOfChildren(pugi::xml_node parent, const char* name
 }  // namespace
 
 void UseLanguageData(const Library& library) { replacement = library; }
+
+std::optional<std::string> ReadLanguageFile(std::string_view name) {
+  const auto resource = FindResource(replacement ? *replacement : Resources(), "data", name, {".xml"});
+  return resource ? std::optional(resource->Read()) : std::nullopt;
+}
 
 std::vector<Locale> ReadLocales() {
   std::vector<Locale> locales;

@@ -26,6 +26,8 @@ struct Alphabets {
 // For the rest of this run, the files of `library` take the place of the built-in ones.
 void UseLanguageData(const Library& library);
 
+// The XML of a file such as "Locales/strings-EN".
+std::optional<std::string> ReadLanguageFile(std::string_view name);
 // Those that are available, in the order in which they are offered.
 std::vector<Locale> ReadLocales();
 // `code` is a language's or "common", in any case.

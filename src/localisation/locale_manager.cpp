@@ -5,6 +5,7 @@
 #include "app/settings/constants.h"
 #include "content/asset_bundle_manager.h"
 #include "engine/scene/schema.h"
+#include "engine/scene/templates.h"
 #include "engine/text/text.h"
 #include "localisation/device_language.h"
 #include "localisation/language_data.h"
@@ -12,11 +13,13 @@
 #include "localisation/text/locale_text.h"
 #include "platform/device.h"
 #include "platform/preferences.h"
+#include "platform/settings.h"
 
 namespace tovin {
 namespace {
 
 constexpr const char* kFallbackLanguage = "EN";
+constexpr const char* kStepper = "LanguageChangeHandler";
 constexpr const char* kSavedLocaleKey = "currentLocaleCode";
 
 auto& tablesByCode = PerRun<std::map<std::string, std::optional<TextTable>>>();
@@ -67,6 +70,7 @@ void LocaleManager::OnCreate() {
   Preferences::SetString("getDeviceSystemLanguage", DeviceSystemLanguage);
   initLocale(GetCurrentLocale());
   if (!currentLocale) ChangeLocale(kFallbackLanguage);
+  if (Settings().developmentMode) Template(kStepper).InstantiateAs(kStepper, nullptr);
 }
 
 void LocaleManager::OnActivate() { iscomingfromEnable = true; }

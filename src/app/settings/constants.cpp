@@ -25,13 +25,17 @@ constexpr const char* kStickerPeriodKey = "currentTime";
 
 TOVIN_COMPONENT(Constants);
 
+// Another alphabet: the letter-case chooser is offered again.
+void Constants::localeChange() {
+  IsLetterCasePopupShown = false;
+  UserDataManager::SetPrefsValueBool("IsLetterCasePopupShown", false);
+  setIntital();
+}
+
+void Constants::OnDeactivate() { LocaleManager::OnLocaleChangedEvent.Remove(this); }
+
 void Constants::OnActivate() {
-  LocaleManager::OnLocaleChangedEvent.Add(this, [](const Locale&) {
-    // Another alphabet: the letter-case chooser is offered again.
-    IsLetterCasePopupShown = false;
-    UserDataManager::SetPrefsValueBool("IsLetterCasePopupShown", false);
-    setIntital();
-  });
+  LocaleManager::OnLocaleChangedEvent.Add(this, &Constants::localeChange);
   gameplayLocale = Preferences::GetString("gameplayLocale", "EN");
   setIntital();
 }

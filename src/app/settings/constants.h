@@ -186,6 +186,8 @@ class Constants : public Component {
 
  private:
   void OnActivate() override;
+  void OnDeactivate() override;
+  void localeChange();
   static void setIntital();
 };
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "engine/core/strings.h"
+#include "engine/text/markup.h"
 #include "localisation/right_to_left/joining.h"
 
 namespace tovin {
@@ -80,8 +81,13 @@ bool NeedsDisplayForm(std::string_view text) {
   return std::ranges::any_of(codes, IsRightToLeft) && std::ranges::none_of(codes, IsPresentationForm);
 }
 
-bool HasLeftToRightLetter(std::string_view text) {
-  return std::ranges::any_of(ToCodePoints(text), IsLeftToRight);
+bool ReadsRightToLeft(std::string_view text) {
+  std::u32string letters;
+  for (const StyledCharacter& character : ParseMarkup(text, {})) {
+    if (IsRightToLeft(character.code) || IsLeftToRight(character.code)) letters += character.code;
+  }
+  return !letters.empty() && IsRightToLeft(letters[0]) &&
+         2 * std::ranges::count_if(letters, IsRightToLeft) > std::ssize(letters);
 }
 
 std::string DisplayPlainLine(std::string_view line, int numsFormat) {

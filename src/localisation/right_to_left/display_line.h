@@ -10,7 +10,8 @@ namespace tovin {
 
 // It holds right-to-left letters, and has not been joined already.
 bool NeedsDisplayForm(std::string_view text);
-bool HasLeftToRightLetter(std::string_view text);
+// It begins with a right-to-left letter and most of its letters are such; tags do not count.
+bool ReadsRightToLeft(std::string_view text);
 
 // Joined and reversed, with the digits of `numsFormat`. Latin words and numbers stay readable.
 std::string DisplayPlainLine(std::string_view line, int numsFormat);

@@ -103,7 +103,7 @@ void LocaleText_uGUI::stringconversion() {
 std::optional<std::string> LocaleText_uGUI::DisplayForm(const Text& text) const {
   const std::string& words = text.text;
   if (englishText || IsStoredAsShown(text.id) || !NeedsDisplayForm(words)) return {};
-  if (!InterfaceIsRightToLeft() && HasLeftToRightLetter(words))
+  if (!InterfaceIsRightToLeft() && !ReadsRightToLeft(words))
     return ArabicTextCore::CorrectEmbeddedWords(words, text);
 
   const int digits =

@@ -21,6 +21,7 @@ class LocaleText_uGUI : public Component {
   float delayedLoad = 0;              // Seconds to wait, twice over, before reversing.
   bool isFadeOutColor = false;        // Hidden during the second of those waits.
   std::optional<TextFormation> formation;
+  std::optional<Font> defaultFont;  // The text's own, noted on creation.
 
   static void Describe(Schema& schema);
   static void AttachToEveryText();
@@ -41,7 +42,6 @@ class LocaleText_uGUI : public Component {
   std::optional<std::string> DisplayForm(const Text& text) const;
 
   Ref<Text> thisText;
-  std::optional<Font> defaultFont;
   std::optional<float> alphaBeforeHiding_;
 };
 

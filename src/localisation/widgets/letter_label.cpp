@@ -1,0 +1,74 @@
+#include "localisation/widgets/letter_label.h"
+
+#include "app/settings/constants.h"
+#include "engine/scene/schema.h"
+#include "engine/text/text.h"
+#include "localisation/locale_manager.h"
+#include "localisation/text/locale_text.h"
+
+namespace tovin {
+namespace {
+
+using Label = EnglishToCurrentLocaleTextConvert;
+
+// A field's name lists the languages that it serves.
+constexpr struct {
+  const char* name;
+  std::string Label::*letter;
+} kLetterFields[] = {{"char_GU", &Label::char_GU}, {"char_HI_MR_NE", &Label::char_HI_MR_NE},
+                     {"char_KN", &Label::char_KN}, {"char_PA", &Label::char_PA},
+                     {"char_RU", &Label::char_RU}, {"char_UK", &Label::char_UK},
+                     {"char_VI", &Label::char_VI}, {"char_RO", &Label::char_RO},
+                     {"char_BN", &Label::char_BN}, {"char_ML", &Label::char_ML},
+                     {"char_TE", &Label::char_TE}, {"char_TR", &Label::char_TR},
+                     {"char_HU", &Label::char_HU}};
+
+// The home button that has a picture, its child "EN", in place of English letters.
+bool IsPictureBox(const Object* object) { return object && object->name == "Box8"; }
+
+}  // namespace
+
+TOVIN_COMPONENT(EnglishToCurrentLocaleTextConvert);
+
+void Label::Describe(Schema& schema) {
+  schema.Field("isShowText", &Label::isShowText).Field("EnglishChar", &Label::EnglishChar);
+  for (const auto& field : kLetterFields) schema.Field(field.name, field.letter);
+}
+
+void Label::OnCreate() {
+  thisText = Self().Get<Text>();
+  LocaleText_uGUI& localeText = LocaleText_uGUI::Of(*thisText);
+  localeText.IsTovinFriendstext = true;  // Here the letters decide the font, not the interface.
+  defaultFont = localeText.defaultFont.value_or(thisText->font);
+}
+
+const std::string& Label::CurrentLetter() const {
+  for (const auto& field : kLetterFields) {
+    if (Contains(field.name + std::string("_"), "_" + Constants::gameplayLocale + "_"))
+      return this->*field.letter;
+  }
+  return EnglishChar;
+}
+
+void Label::mainscreennumberchange() {
+  const bool isEnglish = Constants::gameplayLocale == "EN";
+  thisText->text = isEnglish && IsBlankInEnglish() ? "" : CurrentLetter();
+  if (isEnglish) {
+    thisText->font = defaultFont;
+  } else {
+    LocaleManager::ChangeFontForText(*thisText);
+  }
+
+  if (!IsPictureBox(Self().ParentPointer())) return;
+  if (const Ref<Object> picture = Self().Find("../EN")) picture->SetActive(isEnglish);
+  if (const Ref<Text> second = Self().Get<Text>("Text (Legacy) (1)"); second && isEnglish)
+    second->text.clear();
+}
+
+bool Label::IsBlankInEnglish() const {
+  const Object* parent = Self().ParentPointer();
+  return !isShowText || IsPictureBox(parent) || (parent && IsPictureBox(parent->ParentPointer())) ||
+         Contains(Self().name, "RecogniseMode") || Contains(Self().name, "CollectLetterMode");
+}
+
+}  // namespace tovin
