@@ -47,13 +47,15 @@ void LoadingScreen_CC::Describe(Schema& schema) {
       .Field("ball_Jump_small_2", &LoadingScreen_CC::ball_Jump_small_2)
       .Field("pogo_Stick_1", &LoadingScreen_CC::pogo_Stick_1)
       .Field("pogo_Stick_2", &LoadingScreen_CC::pogo_Stick_2)
-      .Field("mud_Jump", &LoadingScreen_CC::mud_Jump);
+      .Field("mud_Jump", &LoadingScreen_CC::mud_Jump)
+.Field("rustle", &LoadingScreen_CC::rustle_);
 }
 
 void LoadingScreen_CC::OnCreate() { Random::Shuffle(lstLoadingAnimNumbers); }
 
 void LoadingScreen_CC::InitLoadingScreen(Skeleton& lionChar) {
   BgMusicController::StopBackgroundMusicinOurStory();
+  BgMusicController::playAudio(rustle_, SoundType::_SFX);
   // He may come straight from a show, or from a curtain that is still up.
   MainScreen_Tovin::Instance->DisableTovin();
   Stop(&LoadingScreen_CC::SetLoadingAnimation);

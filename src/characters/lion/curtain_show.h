@@ -33,6 +33,7 @@ class LoadingScreen_CC : public Component {
   AudioClip ball_Jump_small_1, ball_Jump_small_2;
   AudioClip pogo_Stick_1, pogo_Stick_2;
   AudioClip mud_Jump;
+  AudioClip rustle_;
 
   Ref<Skeleton> _lionSpineChar;
   std::array<int, 4> lstLoadingAnimNumbers{1, 2, 3, 4};

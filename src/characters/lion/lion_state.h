@@ -21,5 +21,7 @@ enum class _TovinState {
 
 // His animation whenever he has nothing else to do.
 constexpr const char* kLionIdle = "Intro/Idle";
+// How the names of his reactions to a touch begin.
+constexpr const char* kTouchReactions = "Intro/Tovin_Room_Touch/";
 
 }  // namespace tovin

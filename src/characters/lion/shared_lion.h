@@ -1,15 +1,17 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "characters/lion/lion_state.h"
-#include "engine/audio/audio_clip.h"
+#include "characters/lion/sound_cue.h"
 #include "engine/core/event.h"
 #include "engine/scene/component.h"
 
 namespace tovin {
 
 class AudioSource;
+class LionShows;
 class Skeleton;
 
 // Drives the host's lion: his idling, the sounds that his animations call for, and his shows.
@@ -27,11 +29,29 @@ class ManageTovinParent : public Component {
 
   static void Describe(Schema& schema);
 
+  // Each plays one show on ScreenManager's CurrentGameScreen and then ends that screen. Start it there.
+  Routine StartJumpAnimation();
+  Routine StartPickabooAnimation();
+  Routine StartBalloonReleaseAnimation();
+  Routine StartBrushAnimation();
+
+  // Plays the clip after the delay, if sounds are on.
+  void PlayClip(const AudioClip& clip, float delay = 0);
   // Silences him and ends whatever he was used for.
   void EndUse();
 
  private:
   void OnCreate() override;
+  void OnAnimationStarted(const std::string& animation);
+  void OnAnimationEvent(const std::string& event);
+  void OnAnimationCompleted(const std::string& animation);
+  void ContinueIdling();
+  void ContinueIdlingInRoom();
+
+  std::vector<SoundCue> cues_;
+  AudioClip letsjump, balloonPop, Touch_Hi_iam_Tovin, Touch_Hi;
+  Ref<Skeleton> lion_;
+  Ref<LionShows> shows_;
 };
 
 }  // namespace tovin

@@ -137,6 +137,11 @@ void MainScreen_Tovin::DisableTovin() {
     lion.Add<Canvas>().sorting = Sorting::At(oldTovinLayer);
 }
 
+void MainScreen_Tovin::TakeLionBackFrom(const Object& borrower) {
+  if (Instance && Instance->IsActive() && Instance->lion_ && Instance->lion_->Self().IsInside(borrower))
+    Instance->DisableTovin();
+}
+
 void MainScreen_Tovin::OnInitCharacterInSpecificScreen_Pella(_TovinState state, Ref<Object>) {
   if (state != _TovinState::FindTovinInGift) return;
   Object& rabbit = _PellaCC->Self();

@@ -41,6 +41,7 @@ class MainScreen_Tovin : public Component, private Curtain::Provider {
 
   // The lion, created now if he does not exist yet. He is 265 units high at scale 1, feet on his pivot.
   Skeleton& _TovinMain();
+  void SpawnTovinCC();
   // His first child, which holds what follows his bones.
   Object& BoneRoot();
 
@@ -51,6 +52,8 @@ class MainScreen_Tovin : public Component, private Curtain::Provider {
   // Lends the lion for TovinTouch, BalloonPop or FindTovinInGift. Give him back before `parent` is destroyed.
   void OnInitCharacterInSpecificScreen_Tovin(_TovinState state, Ref<Object> parent);
   void DisableTovin();
+  // For a borrower's OnDeactivate: takes the lion back only if he is still inside that object.
+  static void TakeLionBackFrom(const Object& borrower);
   void OnInitCharacterInSpecificScreen_Pella(_TovinState state, Ref<Object> parent = nullptr);
   void DisablePella();
 
@@ -68,7 +71,6 @@ class MainScreen_Tovin : public Component, private Curtain::Provider {
   void HideCurtain() override { CloseActiveScreen(); }
   bool IsCurtainShowing() const override { return LoadingScreen->IsActiveSelf(); }
 
-  void SpawnTovinCC();
   Object& PlaceLion(_TovinState state, Ref<Object> parent, Vec2 position, float scale, bool shown);
   void LendForTouch(Ref<Object> parent);
   void LendForBalloonPop(Ref<Object> parent);
