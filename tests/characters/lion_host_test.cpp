@@ -107,7 +107,8 @@ TEST_F(LionHost, TheColouringCurtainWaitsForItsScreen) {
 }
 
 TEST_F(LionHost, TheLionGetsBackACanvasThatTheGiftGameRemoved) {
-  Host().OnInitCharacterInSpecificScreen_Tovin(_TovinState::FindTovinInGift, StackManager::CanvasUIInstance());
+  Host().OnInitCharacterInSpecificScreen_Tovin(_TovinState::FindTovinInGift,
+                                               StackManager::CanvasUIInstance());
   Lion().Self().Get<Canvas>()->Remove();
   Host().DisableTovin();
   EXPECT_EQ(Lion().Self().Get<Canvas>()->sorting.order, 3);
@@ -215,7 +216,8 @@ TEST_F(LionHost, HeLandsOnEachTrampolineInTurn) {
 }
 
 TEST_F(LionHost, TheFourthTouchOnTheFacePullsAFace) {
-  const Ref<Skeleton> lion = Instantiate("Lion/TouchableLion", StackManager::CanvasUIInstance())->Get<Skeleton>();
+  const Ref<Skeleton> lion =
+      Instantiate("Lion/TouchableLion", StackManager::CanvasUIInstance())->Get<Skeleton>();
   Wait(3);
   for (const char* area : {"Ray_Face_Left", "Ray_Face_Mid", "Ray_Face_Right", "Ray_Face_Mid"}) {
     TapWhenReady(area);

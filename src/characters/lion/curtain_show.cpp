@@ -48,7 +48,7 @@ void LoadingScreen_CC::Describe(Schema& schema) {
       .Field("pogo_Stick_1", &LoadingScreen_CC::pogo_Stick_1)
       .Field("pogo_Stick_2", &LoadingScreen_CC::pogo_Stick_2)
       .Field("mud_Jump", &LoadingScreen_CC::mud_Jump)
-.Field("rustle", &LoadingScreen_CC::rustle_);
+      .Field("rustle", &LoadingScreen_CC::rustle_);
 }
 
 void LoadingScreen_CC::OnCreate() { Random::Shuffle(lstLoadingAnimNumbers); }

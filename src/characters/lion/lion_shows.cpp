@@ -23,9 +23,9 @@ constexpr const char* kKangarooLoop = "Intro/Tv_Jump_Jump_Jump_Kangaroo_Loop";
 constexpr const char* kRelease = "Intro/Tv_Release_Balloon";
 constexpr const char* kReleaseLaughing = "Intro/Tv_Release_Balloon_Laugh";
 
-// His positions are measured from these heights, as fractions of the screen's.
-constexpr float kStandingLine = 0.37f;
-constexpr float kPeekingLine = 0.26f;
+// His positions are measured from these heights above the bottom edge.
+constexpr float kStandingLine = 240;
+constexpr float kPeekingLine = 166;
 
 constexpr Sorting kOnStage = Sorting::At(3, SortingLayer::UI);
 constexpr float kStageY = -200;
@@ -39,6 +39,7 @@ constexpr float kSideStepSeconds = 0.589f;
 constexpr float kSideSteps[2][3] = {{250, 0, -250}, {0, 250, 0}};
 
 constexpr float kPeekSeconds = 0.4f;
+constexpr float kPeekInset = 0.06f;  // Of the width: keeps both paws in view in a corner.
 constexpr float kPeekLaughSeconds = 1.9f;
 constexpr float kBalloonHoldSeconds = 3.4f;
 
@@ -130,6 +131,7 @@ Routine LionShows::Peekaboo() {
   Random::Shuffle(sides);
   for (const float side : sides) {
     const PeekPlace place = PeekPlaceAt(side, Stage().Size().x);
+    Self().anchorMin.x = Self().anchorMax.x = 0.5f - side * kPeekInset;
     Self().anchoredPosition = place.start;
     Self().rotation = place.tilt;
     lion_->Play(kLionIdle, Skeleton::kLoop);
@@ -173,7 +175,8 @@ void LionShows::CountToThree(bool english) {
 void LionShows::LetBalloonGo() {
   const Ref<Object> balloon = Balloon.Instantiate(Self().Parent());
   balloon->SetWorldPosition(BalloonwithHand->WorldPosition());
-  balloon->Get<Animator>("BalloonContainer/BalloonAnim")->SetTrigger(++BallonPath % 2 ? "release_1" : "release_2");
+  balloon->Get<Animator>("BalloonContainer/BalloonAnim")
+      ->SetTrigger(++BallonPath % 2 ? "release_1" : "release_2");
   BalloonwithHand->SetActive(false);
   Tovin().PlayClip(BalloonRealeaseSound);
 }
@@ -210,7 +213,7 @@ void LionShows::TakeTheStage(_TovinState state, float groundLine, float scale) {
   Tovin()._currentTovinState = state;
   Tovin().TovinIdleAnimCounter = 0;
   Self().SetParent(Stage(), Keep::Local);
-  Self().anchorMin = Self().anchorMax = {0.5f, groundLine};
+  Self().anchorMin = Self().anchorMax = {0.5f, groundLine / Stage().Size().y};
   Self().scale = Vec2::All(scale);
   Self().GetOrAdd<Canvas>().sorting = kOnStage;
   Self().SetActive(true);

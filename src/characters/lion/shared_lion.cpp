@@ -110,16 +110,10 @@ void ManageTovinParent::ContinueIdling() {
 void ManageTovinParent::ContinueIdlingInRoom() {
   if (TovinIdleAnimCounter >= kRoomTurns) TovinIdleAnimCounter = 0;
   switch (TovinIdleAnimCounter) {
-    case kIntroductionTurn:
-      PlayClip(Touch_Hi_iam_Tovin);
-      return lion_->Play(kIntroduction);
-    case kWonderingTurn:
-      return lion_->Play(kWondering);
-    case kHiTurn:
-      PlayClip(Touch_Hi);
-      return lion_->Play(kHi);
-    default:
-      return lion_->Play(kLionIdle, Skeleton::kLoop);
+    case kIntroductionTurn: PlayClip(Touch_Hi_iam_Tovin); return lion_->Play(kIntroduction);
+    case kWonderingTurn: return lion_->Play(kWondering);
+    case kHiTurn: PlayClip(Touch_Hi); return lion_->Play(kHi);
+    default: return lion_->Play(kLionIdle, Skeleton::kLoop);
   }
 }
 

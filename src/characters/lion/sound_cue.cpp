@@ -6,7 +6,9 @@
 
 namespace tovin {
 
-void SoundCue::Describe(Schema& schema) { schema.Field("event", &SoundCue::event).Field("clip", &SoundCue::clip); }
+void SoundCue::Describe(Schema& schema) {
+  schema.Field("event", &SoundCue::event).Field("clip", &SoundCue::clip);
+}
 
 AudioClip SoundCue::Find(const std::vector<SoundCue>& cues, std::string_view event) {
   const auto cue = std::ranges::find(cues, event, &SoundCue::event);

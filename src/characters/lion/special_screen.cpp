@@ -22,9 +22,13 @@ constexpr Turn kTurns[] = {{_TovinState::Jump, &ManageTovinParent::StartJumpAnim
 
 TOVIN_COMPONENT(TovinSpecialScreen);
 
-void TovinSpecialScreen::Describe(Schema& schema) { schema.Field("backdrop", &TovinSpecialScreen::backdrop_); }
+void TovinSpecialScreen::Describe(Schema& schema) {
+  schema.Field("backdrop", &TovinSpecialScreen::backdrop_);
+}
 
-void TovinSpecialScreen::OnCreate() { backdrop_->SetActive(ScreenManager::OnBackToLetterWriting.HasListeners()); }
+void TovinSpecialScreen::OnCreate() {
+  backdrop_->SetActive(ScreenManager::OnBackToLetterWriting.HasListeners());
+}
 
 void TovinSpecialScreen::OnDeactivate() {
   RewardScreen::OnDeactivate();

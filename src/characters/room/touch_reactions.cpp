@@ -20,13 +20,14 @@ struct Area {
   float fedUpLock;
   const char* afterFedUp = nullptr;
 };
-constexpr Area kAreas[] = {{"Ray_Left_Leg", "Touch_Left_Leg", "Touch_Left_Leg_Jump", 0, "Touch_left_Leg2"},
-                           {"Ray_Right_Leg", "Touch_Right_Leg", "Touch_Right_Leg_Jump", 0, "Touch_Right_Leg2"},
-                           {"Ray_Left_Hand", "Touch_Left_Hand", "Saying_No_1", 0.8f},
-                           {"Ray_Right_Hand", "Touch_Right_Hand", "Saying_No", 0.8f},
-                           {"Ray_Face_Left", "Touch_Face_Left", "Touch_Face_Fun", 2.6f},
-                           {"Ray_Face_Right", "Touch_Face_Right", "Touch_Face_Fun", 2.6f},
-                           {"Ray_Face_Mid", "Touch_Face_Mid", "Touch_Face_Fun", 2.6f}};
+constexpr Area kAreas[] = {
+    {"Ray_Left_Leg", "Touch_Left_Leg", "Touch_Left_Leg_Jump", 0, "Touch_left_Leg2"},
+    {"Ray_Right_Leg", "Touch_Right_Leg", "Touch_Right_Leg_Jump", 0, "Touch_Right_Leg2"},
+    {"Ray_Left_Hand", "Touch_Left_Hand", "Saying_No_1", 0.8f},
+    {"Ray_Right_Hand", "Touch_Right_Hand", "Saying_No", 0.8f},
+    {"Ray_Face_Left", "Touch_Face_Left", "Touch_Face_Fun", 2.6f},
+    {"Ray_Face_Right", "Touch_Face_Right", "Touch_Face_Fun", 2.6f},
+    {"Ray_Face_Mid", "Touch_Face_Mid", "Touch_Face_Fun", 2.6f}};
 
 // Areas that lead to the same reaction, as those of the face do, count together.
 bool CountsTowards(const Area& touched, std::string_view reaction) {

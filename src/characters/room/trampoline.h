@@ -11,7 +11,8 @@ namespace tovin {
 class AudioSource;
 class Skeleton;
 
-// Borrows the host's lion for 9 s, bounces him leftwards over a row of trampolines, and then hides its object.
+// Borrows the host's lion for 9 s, bounces him leftwards over a row of trampolines, and then hides its
+// object.
 class TrempolineJump : public Component {
  public:
   static void Describe(Schema& schema);
