@@ -1,0 +1,110 @@
+#include "home/flow/close_handle.h"
+
+#include <algorithm>
+
+#include "app/keyboard/keyboard_mode.h"
+#include "app/navigation/stack_manager.h"
+#include "app/settings/constants.h"
+#include "engine/animation/tween.h"
+#include "engine/input/pointer.h"
+#include "engine/scene/schema.h"
+#include "home/flow/game_table.h"
+#include "home/flow/reward_rotation.h"
+
+namespace tovin {
+namespace {
+
+constexpr const char* kName = "GameplayClose";
+constexpr const char* kAids[] = {"transBG", "Close_Left", "arrow", "hand"};
+constexpr float kMarkReach = 160;
+constexpr float kSpringBackSeconds = 0.2f;
+
+}  // namespace
+
+TOVIN_COMPONENT(CloseAnim);
+
+void CloseAnim::Describe(Schema& schema) {
+  schema.Field("Location", &CloseAnim::Location)
+      .Handler("OnDowned", &CloseAnim::OnDowned)
+      .Handler("onDrag", &CloseAnim::onDrag)
+      .Handler("OnUpped", &CloseAnim::OnUpped);
+}
+
+Ref<Object> CloseAnim::Spawn(std::string_view closeKey) {
+  Destroy(Current());
+  const Ref<Object> handle = StackManager::SpawnObjectFromResource("UIPrefeb", kName);
+  handle->Get<CloseAnim>()->Location = closeKey;
+  return handle;
+}
+
+Ref<Object> CloseAnim::Current() { return StackManager::CanvasUIInstance().Find(kName); }
+
+void CloseAnim::OnCreate() {
+  knob_ = Self().At("Close_Right");
+  mark_ = Self().At("Close_Left");
+  Pos_right = knob_->anchoredPosition;
+  SetOff(false);
+}
+
+void CloseAnim::OnActivate() { KeyboardNavigationController::updateSendNavigationEventsFlag(true); }
+
+void CloseAnim::OnDeactivate() {
+  FromPause();
+  Constants::isTouchAvailable = true;
+  KeyboardNavigationController::updateSendNavigationEventsFlag(false);
+}
+
+void CloseAnim::OnPause(bool paused) {
+  if (paused) return;
+  Constants::MatchletterTouchID = kNoFinger;
+  FromPause();
+}
+
+void CloseAnim::OnDowned(const PointerEvent& event) {
+  if (finger_ID != kNoFinger || Constants::MatchletterTouchID != kNoFinger) return;
+  finger_ID = event.fingerId;
+  allowLetterColoringInput(false);
+  Constants::isTouchAvailable = false;
+  StackManager::PlayAudio();
+  tween::Kill(knob_);
+  SetOff(true);
+}
+
+void CloseAnim::onDrag(const PointerEvent& event) {
+  if (event.fingerId != finger_ID) return;
+  Self().At("hand").SetActive(false);
+  knob_->SetWorldPosition({event.world.x, knob_->WorldPosition().y});
+  knob_->anchoredPosition.x = std::min(knob_->anchoredPosition.x, Pos_right.x);
+  const float closeLeftX = mark_->LocalPosition().x + kMarkReach;
+  if (knob_->LocalPosition().x < closeLeftX) CloseGame();
+}
+
+void CloseAnim::OnUpped(const PointerEvent& event) {
+  if (event.fingerId == finger_ID) FromPause();
+}
+
+void CloseAnim::FromPause() {
+  if (finger_ID == kNoFinger) return;
+  finger_ID = kNoFinger;
+  allowLetterColoringInput(true);
+  Constants::isTouchAvailable = true;
+  tween::Move(knob_, Pos_right, kSpringBackSeconds);
+  SetOff(false);
+}
+
+void CloseAnim::SetOff(bool show) {
+  isCloseAnim = show;
+  for (const char* aid : kAids) Self().At(aid).SetActive(show);
+}
+
+void CloseAnim::CloseGame() {
+  Log("Location:{}", Location);
+  ScreenManager::Instance->completedLevels = 0;
+  KeyboardNavigationController::ResetHighlightImageProperties();
+  const RunningGame game = GameTable::WithCloseKey(Location);
+  // The handle goes first, because going switches touch back on.
+  Self().Destroy();
+  GameTable::Close(game);
+}
+
+}  // namespace tovin
