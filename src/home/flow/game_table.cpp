@@ -32,7 +32,7 @@ RunningGame FindRunning(Test matches) {
 }
 
 void SendAway(Rabbits rabbits) {
-  (void)rabbits;  //RABBITS
+  (void)rabbits;  // RABBITS
 }
 
 void ShowTracing(Object& screen, bool show) {
@@ -82,7 +82,8 @@ RunningGame GameTable::WithCloseKey(std::string_view key) {
 }
 
 RunningGame GameTable::AtLocation(int location) {
-  return FindRunning([location](const GameEntry& entry) { return entry.rounds && entry.rounds->location == location; });
+  return FindRunning(
+      [location](const GameEntry& entry) { return entry.rounds && entry.rounds->location == location; });
 }
 
 void GameTable::Close(const RunningGame& game) {

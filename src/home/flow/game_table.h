@@ -1,7 +1,8 @@
 // The table of games. One call from a game's wiring tells the close handle, the back key, the certificate
 // popup and the gameplay background all they need to know of it:
 //
-//   GameTable::Register({.screenName = "BingoMode", .closeKey = "BingoMode", .close = On(&BingoMode::CloseScreen)});
+//   GameTable::Register({.screenName = "BingoMode", .closeKey = "BingoMode", .close =
+//   On(&BingoMode::CloseScreen)});
 #pragma once
 
 #include <functional>
@@ -54,7 +55,8 @@ struct RoundChange {
   GameAction show = {};
   GameAction onBackgroundGone = {};
 
-  // Tracing's: its screen turns transparent and its button bar hides. `onRestored` runs as it starts to return.
+  // Tracing's: its screen turns transparent and its button bar hides. `onRestored` runs as it starts to
+  // return.
   static RoundChange Tracing(GameAction onRestored = {});
 };
 

@@ -92,7 +92,7 @@ void BGAnimation::PlaceLion() {
 }
 
 Routine BGAnimation::startAllRoutines() {
-  //LION
+  // LION
   co_await Seconds(game_ ? Change().sceneryDelay : 0);
   for (const auto& [layer, distance] : kDrifts) {
     tween::MoveX(Self().At(layer), -distance, kDriftSeconds).Relative().Ease(Ease::Linear);

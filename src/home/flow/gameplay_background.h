@@ -5,8 +5,9 @@
 
 namespace tovin {
 
-// The walk between two rounds. It hides the game at Constants::Location, lets the scenery drift past the lion,
-// and slides in a reward screen or the game again. It then stays as their backdrop until the next one comes.
+// The walk between two rounds. It hides the game at Constants::Location, lets the scenery drift past the
+// lion, and slides in a reward screen or the game again. It then stays as their backdrop until the next one
+// comes.
 class BGAnimation : public Component {
  public:
   static void Describe(Schema& schema);

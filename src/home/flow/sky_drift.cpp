@@ -16,7 +16,8 @@ class SkyDrift : public Component {
 
   void OnActivate() override { OnFrame(); }
   void OnFrame() override {
-    Self().anchoredPosition.x = kReach * static_cast<float>(std::sin(Clock::Time() * kRadiansPerSecond + phase_));
+    Self().anchoredPosition.x =
+        kReach * static_cast<float>(std::sin(Clock::Now() * kRadiansPerSecond + phase_));
   }
 
   float phase_ = 0;
