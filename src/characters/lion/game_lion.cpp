@@ -1,0 +1,344 @@
+#include "characters/lion/game_lion.h"
+
+#include "app/audio/bg_music_controller.h"
+#include "app/navigation/stack_manager.h"
+#include "characters/lion/lion_moves.h"
+#include "content/asset_bundle_manager.h"
+#include "engine/animation/skeleton/skeleton.h"
+#include "engine/animation/tween.h"
+#include "engine/core/random.h"
+#include "engine/scene/schema.h"
+
+namespace tovin {
+namespace {
+
+using namespace lion;
+
+constexpr std::string_view kTapThePicture = "Vocal/Tv_Tap_The_Picture";
+constexpr std::string_view kSayNo = "Saying_No";
+constexpr std::string_view kJump = "Happy_Jumping";
+constexpr std::string_view kDanceStep = "Dance_Step";
+constexpr std::string_view kDanceEnd = "Dance_Reverse";
+constexpr std::string_view kPopUp = "Recognize_Letter_Frog/Tv_N_Pop_Up";
+constexpr std::string_view kPopDown = "Recognize_Letter_Frog/Tv_N_Pop_Down";
+constexpr std::string_view kCheers[] = {"Recognize_Letter_Frog/Clapping_V2", "C_Saying_Yes", "Tv_Good_Luck"};
+
+constexpr float kSoundDelay = 0.1f;
+constexpr float kWhistleSoundDelay = 0.48f;
+constexpr float kShrinkSeconds = 0.3f;
+
+bool IsCheer(std::string_view name) { return name == kCheers[0] || name == kCheers[1] || name == kCheers[2]; }
+bool IsPresenting(std::string_view name) { return name == kShowLetters || name == kTapThePicture; }
+
+bool StandsInFindLetter(const Object& lion) {
+  const Ref<Object> canvas = lion.Parent() ? lion.Parent()->Parent() : nullptr;
+  return canvas && canvas->Find("FindLetter");
+}
+
+}  // namespace
+
+TOVIN_COMPONENT(LionGameplay);
+
+void LionGameplay::Describe(Schema& schema) {
+  CornerLion::Describe(schema);
+  schema
+      .Choice("AnimationStateGamePlay", &LionGameplay::AnimationStateGamePlay,
+              {"Normal", "MatchLetter", "TouchComplete", "Tracing", "MatchComplete", "complete", "sticker"})
+      .Field("isCallFromStatusUpdate", &LionGameplay::isCallFromStatusUpdate)
+      .Field("lionNotchScale", &LionGameplay::lionNotchScale)
+      .Field("clip_jump", &LionGameplay::clip_jump)
+      .Field("clip_No", &LionGameplay::clip_No)
+      .Field("clip_Whistle", &LionGameplay::clip_Whistle)
+      .Field("clip_clap", &LionGameplay::clip_clap)
+      .Field("Tovin_Laugh", &LionGameplay::Tovin_Laugh);
+}
+
+void LionGameplay::OnCreate() {
+  CornerLion::OnCreate();
+  RegisterAs(instance);
+}
+
+void LionGameplay::BackToNormal() {
+  AnimationStateGamePlay = State::Normal;
+  idelcount = 0;
+}
+
+void LionGameplay::Clap() {
+  PlayOnce(kClap);
+  Sound(clip_clap, kSoundDelay);
+}
+
+void LionGameplay::Whistle() {
+  PlayOnce(kWhistle);
+  Sound(clip_Whistle, kWhistleSoundDelay);
+}
+
+Routine LionGameplay::Jump(State state) {
+  AnimationStateGamePlay = state;
+  co_await EndOfFrame();
+  PlayOnce(kJump);
+  Sound(clip_jump, kSoundDelay);
+}
+
+Routine LionGameplay::PlayAfter(float delay, std::string animation) {
+  co_await Seconds(delay);
+  PlayOnce(animation);
+}
+
+Routine LionGameplay::WhistleAfterPause(State state) {
+  if (IsPlaying(kClap) || IsPlaying(kJump)) co_return;
+  AnimationStateGamePlay = state;
+  co_await Seconds(0.3f);
+  Whistle();
+}
+
+Routine LionGameplay::EnterAnimation() {
+  BackToNormal();
+  co_await EndOfFrame();
+  PlayOnce(kIdle);
+}
+
+Routine LionGameplay::ShowingAlphabests() {
+  BackToNormal();
+  PlayOnce(kShowLetters);
+  co_return;
+}
+
+Routine LionGameplay::ShowingAlphabests_ISpyMode() {
+  BackToNormal();
+  co_await Seconds(0.2f);
+  PlayOnce(kTapThePicture);
+}
+
+Routine LionGameplay::InitialAnimation_UpperLower() {
+  AnimationStateGamePlay = State::Normal;
+  co_await Seconds(0.8f);
+  skeleton->Clear();
+  OnInstructionDue();
+}
+
+Routine LionGameplay::TovinEntry_UpperLower() {
+  AnimationStateGamePlay = State::Normal;
+  co_await Seconds(0.2f);
+  PlayOnce("Screen_Entry");
+}
+
+Routine LionGameplay::Idle_UpperLower() {
+  AnimationStateGamePlay = State::Normal;
+  co_await Seconds(0.2f);
+  PlayOnce(kIdle);
+}
+
+Routine LionGameplay::Idol() {
+  BackToNormal();
+  PlayOnce(kDanceEnd);
+  co_return;
+}
+
+Routine LionGameplay::WrongClick() {
+  co_await EndOfFrame();
+  PlayOnce(kSayNo);
+  Sound(clip_No, kSoundDelay);
+}
+
+Routine LionGameplay::Clapping() {
+  if (IsPlaying(kJump) || IsPlaying(kWhistle)) co_return;
+  AnimationStateGamePlay = State::MatchLetter;
+  Clap();
+}
+
+Routine LionGameplay::HappyJumping() {
+  if (IsPlaying(kClap) || IsPlaying(kWhistle)) co_return;
+  co_await Jump(State::MatchLetter);
+}
+
+Routine LionGameplay::MatchWhistle() { return WhistleAfterPause(State::MatchLetter); }
+
+Routine LionGameplay::LineComplete() {
+  const bool clapsNext = animationCount == 0;
+  if (clapsNext ? IsPlaying(kDanceStep) || IsPlaying(kShowLetters) : IsPlaying(kClap)) co_return;
+  co_await Seconds(0.15f);
+  AnimationStateGamePlay = State::Normal;
+  animationCount = clapsNext ? 1 : 0;
+  PlayOnce(clapsNext ? kClap : kDanceStep);
+  if (clapsNext) BgMusicController::playAudio(clip_clap, SoundType::_SFX);
+}
+
+Routine LionGameplay::Tracing() {
+  co_await EndOfFrame();
+  if (tracingcount++ % 2 == 1) {
+    PlayOnce(kDanceStep);
+  } else {
+    Clap();
+  }
+}
+
+Routine LionGameplay::playWhistle() { return WhistleAfterPause(State::Normal); }
+
+Routine LionGameplay::MatchWhistleUpperLower() {
+  AnimationStateGamePlay = State::Normal;
+  Whistle();
+  co_return;
+}
+
+Routine LionGameplay::MatchComplete() {
+  AnimationStateGamePlay = State::MatchComplete;
+  co_await Seconds(0.1f);
+  PlayOnce(kDancePose);
+}
+
+Routine LionGameplay::MatchCompleteUpperLower() {
+  AnimationStateGamePlay = State::Normal;
+  co_await Seconds(0.1f);
+  PlayOnce(kDancePose);
+}
+
+Routine LionGameplay::TouchHappyJumping() { return Jump(State::TouchComplete); }
+
+Routine LionGameplay::Jumping() { return Jump(State::Tracing); }
+
+Routine LionGameplay::OnCompleteAnimation() {
+  animationCount = 0;
+  co_await Jumping();
+}
+
+void LionGameplay::PlayAnimationForRecogniseLettersMode(std::string name, float delay) {
+  Start(PlayAfter(delay, std::move(name)));
+}
+
+void LionGameplay::SideStepIn(bool) {
+  AnimationStateGamePlay = State::TouchComplete;
+  isTovinOutSide = false;
+  StepIn();
+}
+
+void LionGameplay::SideStepOut() {
+  AnimationStateGamePlay = State::TouchComplete;
+  isTovinOutSide = true;
+  StepOut();
+}
+
+Routine LionGameplay::ExitFromScreen() {
+  RunAndSkid();
+  co_return;
+}
+
+// What follows a finished animation.
+
+void LionGameplay::OnAnimationEnd(const std::string& finished) {
+  switch (AnimationStateGamePlay) {
+    case State::Normal: return FollowNormally(finished);
+    case State::TouchComplete:
+    case State::Tracing: return FollowCelebration(finished);
+    case State::Sticker: return FollowOnStickerBoard(finished);
+    case State::MatchLetter:
+      if (finished != kWhistle && finished != kClap && finished != kJump) return;
+      BackToNormal();
+      return PlayOnce(kIdle);
+    case State::Complete:
+      if (finished == kWhistle) {
+        PlayOnce(kDancePose);
+        Sound(clip_Whistle, kWhistleSoundDelay);
+      }
+      [[fallthrough]];
+    case State::MatchComplete: KeepDancing(finished);
+  }
+}
+
+void LionGameplay::FollowNormally(const std::string& finished) {
+  FollowIdle(finished);
+  if (IsPresenting(finished) || finished == kClap || finished == kDanceStep) {
+    PlayOnce(kIdle);
+  } else if (finished == kSayNo || finished == kPopDown) {
+    idelcount = 0;
+    PlayOnce(kIdle);
+  } else if (finished == kDanceEnd) {
+    EndDance();
+  } else if (finished == kWhistle) {
+    BeginDance();
+  } else if (finished == kPopUp) {
+    idelcount = 0;
+    PlayOnce(Random::Pick(kCheers));
+  } else if (IsCheer(finished)) {
+    idelcount = 0;
+    BeginDance();
+  }
+}
+
+// Whatever has ended counts towards the blink. After that he waves to a child who has touched nothing.
+void LionGameplay::FollowIdle(const std::string& finished) {
+  const bool restless = idelcount >= kPlainIdles;
+  if (!restless) ++idelcount;
+
+  if (finished == kIdle) {
+    PlayOnce(restless ? kIdleBlink : kIdle);
+  } else if (finished == kIdleBlink) {
+    idelcount = 0;
+    if (userIntract && !restless) {
+      Start(Idol1());
+    } else {
+      PlayOnce(restless && !userIntract ? kIdleWave : kIdle);
+    }
+  } else if (finished == kIdleWave && !restless) {
+    idelcount = 0;
+    if (userIntract) return PlayOnce(kIdle);
+    Start(LionMotivation());
+  }
+}
+
+Routine LionGameplay::Idol1() {
+  co_await Seconds(0.5f);
+  PlayOnce(kIdle);
+}
+
+// By turns: "you can do it", the letter's sound, "I believe in you", the letter's sound.
+Routine LionGameplay::LionMotivation() {
+  PlayOnce(kShowLetters);
+  co_await Seconds(0.1f);
+  if (tracingcount >= 3) tracingcount = 0;
+  if (++tracingwordCount % 2 == 1) {
+    const char* line = ++LionMotivationCount % 2 == 1 ? "you_can_do_it" : "i_believe_in_you";
+    BgMusicController::playAudio(AssetBundleManager::LoadAudioFromAssetBundle(line, ""),
+                                 SoundType::_Motivation);
+  } else if (StackManager::GetPeekScreenName() == "GamePlay") {
+    OnLetterSoundDue();
+  }
+}
+
+void LionGameplay::FollowCelebration(const std::string& finished) {
+  // In find the letter he takes a breath between the jump and the whistle.
+  const bool pauses = StandsInFindLetter(Self());
+  if (pauses && finished == kJump) {
+    PlayOnce(kIdle);
+  } else if (finished == (pauses ? kIdle : kJump)) {
+    Whistle();
+  } else if (finished == kWhistle) {
+    PlayOnce(kDancePose);
+  } else {
+    KeepDancing(finished);
+  }
+}
+
+void LionGameplay::FollowOnStickerBoard(const std::string& finished) {
+  if (finished == kClap) {
+    BeginDance();
+  } else if (idelcount <= 1 && (IsPresenting(finished) || finished == kIdle)) {
+    PlayOnce(kIdle);
+  } else if (finished == kIdle) {
+    PlayOnce(kIdleBlink);
+  }
+}
+
+void LionGameplay::BeginDance() {
+  AnimationStateGamePlay = State::Complete;
+  PlayOnce(kDancePose);
+}
+
+void LionGameplay::EndDance() {
+  if (!OnDive.HasListeners()) return PlayOnce(kIdle);
+  PlayOnce(kPopDown);
+  OnDive();
+  tween::Scale(this, 0, kShrinkSeconds).Delay(kShrinkSeconds);
+}
+
+}  // namespace tovin

@@ -1,0 +1,80 @@
+#include "characters/lion/sticker_lion.h"
+
+#include "app/display/resolution_detector.h"
+#include "app/settings/constants.h"
+#include "characters/lion/lion_moves.h"
+#include "engine/scene/schema.h"
+
+namespace tovin {
+
+using namespace lion;
+
+TOVIN_COMPONENT(LionSticker);
+
+void LionSticker::Describe(Schema& schema) {
+  Character::Describe(schema);
+  schema
+      .Choice("StickerAnimStateGamePlay", &LionSticker::StickerAnimStateGamePlay,
+              {"sticker", "Normal", "complete"})
+      .Field("Clip_clap", &LionSticker::Clip_clap);
+}
+
+void LionSticker::OnCreate() {
+  Character::OnCreate();
+  RegisterAs(instance);
+  ResolutionDetector::OnResolutionChangedEvent.Add(this, &LionSticker::ResolutionUpdate);
+}
+
+void LionSticker::ResolutionUpdate() {
+  if (!IsActive()) return;
+  Self().scale = Vec2::All(Constants::TovinScale());
+  Self().anchoredPosition = Constants::TovinPos();
+}
+
+Routine LionSticker::StickerScreen() {
+  co_await Seconds(0.3f);
+  idlecount = 0;
+  StickerAnimStateGamePlay = State::Normal;
+  PlayOnce(kShowLetters);
+}
+
+Routine LionSticker::StickeCollect() {
+  co_await NextFrame();
+  idlecount = 0;
+  StickerAnimStateGamePlay = State::Sticker;
+  PlayOnce(kClap);
+  Sound(Clip_clap, 0.1f);
+}
+
+void LionSticker::OnAnimationEnd(const std::string& finished) {
+  if (StickerAnimStateGamePlay == State::Complete) {
+    KeepDancing(finished);
+  } else if (StickerAnimStateGamePlay == State::Normal) {
+    FollowIdle(finished);
+  } else if (finished == kClap) {
+    StickerAnimStateGamePlay = State::Complete;
+    PlayOnce(kDancePose);
+  } else if (finished == kShowLetters) {
+    PlayOnce(kIdle);
+  } else if (finished == kIdle) {
+    idlecount = 0;
+    StickerAnimStateGamePlay = State::Normal;
+    PlayOnce(kIdle);
+  }
+}
+
+void LionSticker::FollowIdle(const std::string& finished) {
+  const bool restless = idlecount >= kPlainIdles;
+  if (!restless) ++idlecount;
+
+  if (finished == kShowLetters || (finished == kIdleWave && !restless)) {
+    PlayOnce(kIdle);
+  } else if (finished == kIdle) {
+    PlayOnce(restless ? kIdleBlink : kIdle);
+  } else if (finished == kIdleBlink && restless) {
+    idlecount = 0;
+    PlayOnce(userIntractSticker ? kIdle : kIdleWave);
+  }
+}
+
+}  // namespace tovin
