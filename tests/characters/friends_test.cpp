@@ -1,0 +1,355 @@
+#include "app/settings/constants.h"
+#include "characters/effects/balloon_burst.h"
+#include "characters/effects/curved_mover.h"
+#include "characters/lion/game_lion.h"
+#include "characters/lion/gift_lion.h"
+#include "characters/lion/sticker_lion.h"
+#include "characters/lion/transition_lion.h"
+#include "characters/lion/trick_lion.h"
+#include "characters/rabbit/dancing_rabbit.h"
+#include "characters/rabbit/reward_rabbit.h"
+#include "characters/rabbit/seesaw_rabbit.h"
+#include "engine/animation/skeleton/skeleton.h"
+#include "engine/core/strings.h"
+#include "engine/effects/particles.h"
+#include "engine/render/image.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/templates.h"
+#include "support/game_test.h"
+
+namespace tovin {
+namespace {
+
+using Names = std::vector<std::string>;
+
+// The main scene, with an empty screen over everything for the friends to stand in.
+class Friends : public GameTest {
+ protected:
+  Friends() {
+    options.firstScene = [] { Scene::Load("Scenes/Main"); };
+    Start();
+    Wait(8);
+    stage = Object::Create("Stage", Get("Overlays"));
+    stage->anchorMin = {0, 0};
+    stage->anchorMax = {1, 1};
+    stage->sizeDelta = {};
+    screen = stage->Add<Component>();
+    TakeHeard();
+  }
+
+  template <class T>
+  T& Bring(const char* name) {
+    T& character = *Instantiate(name, stage)->Get<T>();
+    Watch(character);
+    return character;
+  }
+  void Watch(Character& character) {
+    character.skeleton->started.Add(&character, [this](const std::string& name) { played.push_back(name); });
+  }
+  void Run(Routine routine) { screen->Start(std::move(routine)); }
+
+  // Waits for as many animations to start as are named.
+  void ExpectNext(std::string_view names) {
+    const size_t count = Split(names, ' ').size();
+    for (int frame = 0; frame < 60 * 60 && played.size() < count; ++frame) Step();
+    EXPECT_EQ(Join(std::exchange(played, {}), " "), names);
+  }
+  Names HeardAmong(const Names& wanted) {
+    Names found;
+    for (const std::string& clip : TakeHeard()) {
+      for (const std::string& name : wanted) {
+        if (Contains(ToLower(clip), ToLower(name))) found.push_back(name);
+      }
+    }
+    return found;
+  }
+
+  Ref<Object> stage;
+  Ref<Component> screen;
+  Names played;
+};
+
+TEST_F(Friends, TheGameLionEncouragesOnlyAnIdleChild) {
+  auto& lion = Bring<LionGameplay>("Animation/LionNew");
+  Run(lion.EnterAnimation());
+  ExpectNext("Idle Idle Idle Idle Idle Idle_EB Idle_New Showing_Alphabets");
+  ExpectNext("Idle Idle Idle Idle Idle_EB Idle_New Showing_Alphabets");
+  ExpectNext("Idle Idle Idle Idle Idle_EB Idle_New Showing_Alphabets");
+  lion.userIntract = true;
+  ExpectNext("Idle Idle Idle Idle Idle_EB Idle Idle Idle Idle Idle Idle_EB Idle");
+  const Names lines = {"you_can_do_it", "i_believe_in_you"};
+  EXPECT_EQ(HeardAmong(lines), lines);
+}
+
+TEST_F(Friends, EachReactionLeadsWhereItShould) {
+  const std::pair<Routine (LionGameplay::*)(), const char*> cases[] = {
+      {&LionGameplay::ShowingAlphabests_ISpyMode, "Vocal/Tv_Tap_The_Picture Idle Idle"},
+      {&LionGameplay::WrongClick, "Saying_No Idle Idle"},
+      {&LionGameplay::Clapping, "Clapping Idle Idle"},
+      {&LionGameplay::HappyJumping, "Happy_Jumping Idle Idle"},
+      {&LionGameplay::MatchWhistle, "Blowing_Whistle Idle Idle"},
+      {&LionGameplay::playWhistle, "Blowing_Whistle Dance_Pose Dance_Loop Dance_Loop"},
+      {&LionGameplay::MatchComplete, "Dance_Pose Dance_Loop Dance_Loop"},
+      {&LionGameplay::OnCompleteAnimation, "Happy_Jumping Blowing_Whistle Dance_Pose Dance_Loop Dance_Loop"},
+      {&LionGameplay::StopDance, "Dance_Reverse Idle Idle"}};
+  auto& lion = Bring<LionGameplay>("Animation/LionNew");
+  for (const auto& [reaction, animations] : cases) {
+    Run((lion.*reaction)());
+    ExpectNext(animations);
+  }
+
+  stage->name = "FindLetter";
+  Run(lion.TouchHappyJumping());
+  ExpectNext("Happy_Jumping Idle Blowing_Whistle");
+  Run(lion.Clapping());  // Dropped while he whistles.
+  ExpectNext("Dance_Pose Dance_Loop");
+}
+
+TEST_F(Friends, TwoStrokesAtOnceDoNotStopHimReacting) {
+  auto& lion = Bring<LionGameplay>("Animation/LionNew");
+  Run(lion.LineComplete());
+  Run(lion.LineComplete());
+  ExpectNext("Clapping Clapping Idle");
+  Run(lion.LineComplete());
+  ExpectNext("Dance_Step Idle");
+  Run(lion.LineComplete());
+  ExpectNext("Clapping");
+}
+
+TEST_F(Friends, HeLeansInOnlyFromOutsideAndOneAtATime) {
+  auto& lion = Bring<LionGameplay>("Animation/LionNew");
+  int missed = 0;
+  LionGameplay::OnWrongBlastMissed.Add(&lion, [&] { ++missed; });
+  lion.setSideEntryFlag();
+  Run(lion.showProperBalloonBlastAnim());
+  lion.SideStepOut();
+  Wait(1);
+  Run(lion.showProperBalloonBlastAnim());
+  Wait(1);
+  EXPECT_EQ(lion.Self().rotation, -45);
+  Run(lion.showWrongBalloonBlastAnim());
+  Wait(2);
+  EXPECT_EQ(missed, 1);
+  EXPECT_EQ(lion.Self().anchoredPosition, Vec2(-200, -206));
+  Run(lion.showWrongBalloonBlastAnim());
+  ExpectNext("Screen_Exit Entry_Thumbs_Up Idle Entry_Smile");
+}
+
+TEST_F(Friends, AtThePondHeCheersDancesAndDives) {
+  auto& lion = Bring<LionGameplay>("Animation/LionNew");
+  int dives = 0;
+  LionGameplay::OnDive.Add(&lion, [&] { ++dives; });
+  lion.PlayAnimationForRecogniseLettersMode("Recognize_Letter_Frog/Tv_N_Pop_Up", 0);
+  Until([&] { return lion.IsPlaying("Dance_Loop"); });
+  EXPECT_EQ(std::exchange(played, {}).size(), 4u);
+  Run(lion.StopDance());
+  ExpectNext("Dance_Reverse Recognize_Letter_Frog/Tv_N_Pop_Down Idle");
+  EXPECT_EQ(dives, 1);
+  EXPECT_EQ(lion.Self().scale, Vec2());
+}
+
+TEST_F(Friends, TheTransitionLionTakesHisShowsInTurn) {
+  for (const char* show : {"Running_Animation", "Fan_On_Head_Step_1 Fan_On_Head_Step_2 Fan_On_Head_Step_3",
+                           "Skateboard_1 Skateboard_2 Skateboard_2 Skateboard_3", "Running_Animation"}) {
+    auto& lion = Bring<LionTransition>("Animation/LionTransition");
+    Run(LionTransition::instance->TrasactionScreen());
+    Wait(6);
+    ExpectNext(show);
+    EXPECT_EQ(lion.Self().ChildCount(), 0) << "the dust clears";
+    lion.Self().Destroy();
+  }
+}
+
+TEST_F(Friends, TheTransitionLionGreetsRewardsAndKeepsHisRegistration) {
+  auto& lion = Bring<LionTransition>("Animation/LionTransition");
+  Instantiate("Animation/LionTransition", stage)->SetActive(false);
+  EXPECT_EQ(LionTransition::instance.Get(), &lion);
+
+  Run(lion.ShowingAlphabests());
+  Wait(20);
+  ExpectNext("Showing_Alphabets Idle Idle Idle Idle");
+  Run(lion.GiftCollection());
+  ExpectNext("Blowing_Whistle Dance_Pose Dance_Loop Dance_Loop");
+
+  int taps = 0;
+  LionTransition::OnTapped.Add(&lion, [&] { ++taps; });
+  Tap(lion.Self());
+  EXPECT_EQ(taps, 1);
+  lion.Self().SetActive(false);
+  EXPECT_FALSE(LionTransition::instance);
+}
+
+TEST_F(Friends, TheBoardLionsIdleAndDance) {
+  auto& lion = Bring<LionSticker>("Animation/LionSticker");
+  Run(lion.StickerScreen());
+  ExpectNext("Showing_Alphabets Idle Idle Idle Idle Idle_EB Idle_New");
+  lion.userIntractSticker = true;
+  ExpectNext("Idle Idle Idle Idle Idle_EB Idle");
+  Run(lion.StickeCollect());
+  ExpectNext("Clapping Dance_Pose Dance_Loop Dance_Loop");
+  lion.Self().Destroy();
+
+  auto& gift = Instantiate("Animation/LionBody", stage)->Add<AsItLionSpineController>();
+  Watch(gift);
+  Run(gift.Idle(true));
+  Wait(20);
+  ExpectNext("C_Entry Idle Idle Idle Idle Idle Idle_EB");
+  gift.GiftCollect();
+  ExpectNext("Blowing_Whistle Dance_Pose Dance_Loop Dance_Loop Dance_Loop Dance_Loop_EB Dance_Loop");
+}
+
+TEST_F(Friends, TracingBringsTheSeesawOrTheBoard) {
+  auto& seesaw = *RabbitBottomGamePlay::instance;
+  Watch(seesaw);
+  Watch(*RabbitMoving::instance);
+  seesaw.DrawLineBottomEntry("c");
+  seesaw.DrawLineBottomGoes("c", true);
+  Wait(3);
+  EXPECT_EQ(played, Names());
+
+  seesaw.DrawLineBottomEntry("C");
+  ExpectNext("See_Board_Entry See_Board_Idle See_Board_Idle See_Board_Idle_2 See_Board_Idle");
+  seesaw.DrawLineBottomGoes("C", true);
+  Wait(2);
+  ExpectNext("See_Board_Go");
+  EXPECT_EQ(seesaw.RabbitBottom->anchoredPosition, Vec2(210, -400));
+
+  for (const int soundStatus : {0, 0, 1}) {
+    Constants::SOUND_STATUS = soundStatus;
+    seesaw.DrawLineBottomGoes("A", true);
+    Wait(4);
+    ExpectNext("Enter_With_Board");
+    EXPECT_FALSE(RabbitMoving::instance->IsActive());
+  }
+  const Names praise = {"good_job", "well_done"};
+  EXPECT_EQ(HeardAmong(praise), praise);
+}
+
+TEST_F(Friends, RoundsAlternateTheSeesawAndTheFlight) {
+  auto& rabbit = *RabbitBottomGamePlay::instance;
+  Watch(rabbit);
+  for (const char* round : {"See_Board_Entry See_Board_Go", "Jump_Fly", "See_Board_Entry See_Board_Go"}) {
+    Run(rabbit.RabbitBottomEntry(0.5f));
+    Wait(1.5f);
+    rabbit.RabbitBottomCompleteRandom();
+    Wait(4);
+    ExpectNext(round);
+  }
+
+  // Called back in the middle of her exit, she stays.
+  Run(rabbit.BottomEntry1());
+  Wait(2);
+  rabbit.RabbitGoesDown();
+  Wait(1);
+  Run(rabbit.BottomEntry1());
+  Wait(3);
+  EXPECT_EQ(rabbit.RabbitBottom->anchoredPosition, Vec2(9, -75));
+  EXPECT_EQ(rabbit.RabbitBottom->rotation, 33);
+}
+
+TEST_F(Friends, TheRabbitDancesRunsOffAndIsClearedAway) {
+  auto& rabbit = *RabbitMoving::instance;
+  Watch(rabbit);
+  rabbit.StartRabbitRoutines(false);
+  ExpectNext("Hop_In Dance_P Dance Dance Dance_EB Dance Dance Dance_EB");
+  const Vec2 spot = rabbit.Self().anchoredPosition;
+  rabbit.rabbitNextCalling(1.6f);
+  Wait(2.5f);
+  ExpectNext("Dance_R Lion_Passing");
+
+  // Her slow run, cut short, leaves nothing behind.
+  rabbit.StartRabbitRoutines(true);
+  Wait(4);
+  EXPECT_EQ(rabbit.Self().anchoredPosition, spot);
+  EXPECT_EQ(rabbit.skeleton->timeScale, 1);
+  rabbit.rabbitNextCalling(1.6f);
+  EXPECT_EQ(rabbit.Self().anchoredPosition, Vec2(400, -200));
+
+  rabbit.StartRabbitRoutines(false);
+  Wait(2);
+  rabbit.WhenscreenClosed();
+  Wait(1.1f);
+  Resize(2340, 1080);
+  Wait(1);
+  EXPECT_EQ(rabbit.Self().anchoredPosition, Vec2(400, -280));
+  EXPECT_EQ(rabbit.skeleton->Current(), "");
+}
+
+TEST_F(Friends, TheRewardRabbitPeepsOrThrowsConfetti) {
+  auto& rabbit = Bring<RabbitStickerAndGift>("Animation/RabbitSticker");
+  for (const bool stickers : {true, false}) {
+    Run(rabbit.StickerCollectRabit(stickers));
+    Wait(3);
+    ExpectNext("Sticker_Board");
+    EXPECT_EQ(rabbit.Rabbit->anchoredPosition, stickers ? Vec2(180, 0) : Vec2(210, -130));
+    Wait(3);
+    EXPECT_FALSE(rabbit.Rabbit->IsActive());
+  }
+
+  rabbit.animationState = RabbitStickerAndGift::State::Gift;
+  rabbit.Rabbit->SetActive(true);
+  rabbit.PlayOnce("Sketboard_Loop");
+  ExpectNext("Sketboard_Loop Throw_Confetti Sketboard_Kick");
+  EXPECT_EQ(rabbit.Self().ChildCount(), 3);
+  ExpectNext("Sketboard_Kick");
+}
+
+template <class Lion>
+void PerformAll(Lion& lion, Driver& driver) {
+  void (Lion::*const tricks[])() = {&Lion::Clap,      &Lion::Dance,      &Lion::Jump,     &Lion::Pointing,
+                                    &Lion::RoundJump, &Lion::Sketing,    &Lion::Spring,   &Lion::Train_HI,
+                                    &Lion::Telling_NO, &Lion::Train_Whistle};
+  for (const auto trick : tricks) {
+    (lion.*trick)();
+    driver.Wait(0.6f);
+  }
+}
+
+TEST_F(Friends, TricksPlayInSilenceAndShowTheirProps) {
+  auto& lion = Bring<LionAnimModel>("Animation/LionNew");
+  Run(lion.Flute());
+  Wait(1.5f);
+  EXPECT_TRUE(IsVisible("flute"));
+  EXPECT_TRUE(Heard("Friends/Flute"));
+  Wait(0.2f);
+  EXPECT_FALSE(IsVisible("flute"));
+
+  Constants::SOUND_STATUS = 1;
+  TakeHeard();
+  PerformAll(lion, *this);
+  PerformAll(lion.Self().Add<LionAnim>(), *this);
+  EXPECT_EQ(played.size(), 21u);
+  EXPECT_EQ(HeardAmong({"sfx/", "Friends/"}), Names());
+  EXPECT_TRUE(IsVisible("spring"));
+}
+
+TEST_F(Friends, BalloonsBurstInTheirColour) {
+  const ParticleHandler& handler = *ParticleHandler::Instance;
+  EXPECT_EQ(handler.TintFor("green_red"), handler.TintFor("red"));
+  EXPECT_FALSE(handler.TintFor("shared/balloon"));
+
+  Object& balloon = Object::Create("Balloon", stage);
+  balloon.anchoredPosition = {120, 40};
+  balloon.Add<Image>().sprite = Sprite::Load("emoji/blue-heart");
+  for (const int mode : {1, 2, 3, 4, 5, 6}) handler.spawnBalloonParticle(balloon, mode, stage);
+  ASSERT_EQ(stage->ChildCount(), 6);
+  EXPECT_EQ(stage->Child(2).LocalPosition(), balloon.LocalPosition());
+  EXPECT_EQ(stage->Child(2).Get<Particles>("p-1/Bits")->colours, std::vector{Colour::Bytes(28, 130, 255, 200)});
+  Wait(2);
+  EXPECT_EQ(stage->ChildCount(), 1);
+}
+
+TEST_F(Friends, TheCurvedMoverKeepsItsTimeAndLandsExactly) {
+  auto& mover = Object::Create("Prize").Add<SlerpTest2>();
+  for (const float seconds : {2.5f, 0.f}) {
+    mover.startAnimation({0, 0}, {10, 0}, seconds);
+    Wait(1.25f);
+    EXPECT_NEAR(mover.Self().WorldPosition().x, 5, 0.3f);
+    EXPECT_NE(mover.Self().WorldPosition().y, 0);
+    Wait(1.4f);
+    EXPECT_EQ(mover.Self().WorldPosition(), Vec2(10, 0));
+  }
+}
+
+}  // namespace
+}  // namespace tovin
