@@ -296,8 +296,8 @@ TEST_F(Friends, TheRewardRabbitPeepsOrThrowsConfetti) {
 
 template <class Lion>
 void PerformAll(Lion& lion, Driver& driver) {
-  void (Lion::*const tricks[])() = {&Lion::Clap,      &Lion::Dance,      &Lion::Jump,     &Lion::Pointing,
-                                    &Lion::RoundJump, &Lion::Sketing,    &Lion::Spring,   &Lion::Train_HI,
+  void (Lion::*const tricks[])() = {&Lion::Clap,       &Lion::Dance,        &Lion::Jump,   &Lion::Pointing,
+                                    &Lion::RoundJump,  &Lion::Sketing,      &Lion::Spring, &Lion::Train_HI,
                                     &Lion::Telling_NO, &Lion::Train_Whistle};
   for (const auto trick : tricks) {
     (lion.*trick)();
@@ -310,7 +310,7 @@ TEST_F(Friends, TricksPlayInSilenceAndShowTheirProps) {
   Run(lion.Flute());
   Wait(1.5f);
   EXPECT_TRUE(IsVisible("flute"));
-  EXPECT_TRUE(Heard("Friends/Flute"));
+  EXPECT_TRUE(Heard("Flute"));
   Wait(0.2f);
   EXPECT_FALSE(IsVisible("flute"));
 
@@ -319,7 +319,7 @@ TEST_F(Friends, TricksPlayInSilenceAndShowTheirProps) {
   PerformAll(lion, *this);
   PerformAll(lion.Self().Add<LionAnim>(), *this);
   EXPECT_EQ(played.size(), 21u);
-  EXPECT_EQ(HeardAmong({"sfx/", "Friends/"}), Names());
+  EXPECT_EQ(TakeHeard(), Names());
   EXPECT_TRUE(IsVisible("spring"));
 }
 
@@ -334,7 +334,8 @@ TEST_F(Friends, BalloonsBurstInTheirColour) {
   for (const int mode : {1, 2, 3, 4, 5, 6}) handler.spawnBalloonParticle(balloon, mode, stage);
   ASSERT_EQ(stage->ChildCount(), 6);
   EXPECT_EQ(stage->Child(2).LocalPosition(), balloon.LocalPosition());
-  EXPECT_EQ(stage->Child(2).Get<Particles>("p-1/Bits")->colours, std::vector{Colour::Bytes(28, 130, 255, 200)});
+  EXPECT_EQ(stage->Child(2).Get<Particles>("p-1/Bits")->colours,
+            std::vector{Colour::Bytes(28, 130, 255, 200)});
   Wait(2);
   EXPECT_EQ(stage->ChildCount(), 1);
 }

@@ -25,7 +25,7 @@ class LionGameplay : public CornerLion {
   static inline Event<>& OnDive = PerRun<Event<>>();
 
   State AnimationStateGamePlay = State::Normal;
-  bool userIntract = false;       // The child has touched something in this round.
+  bool userIntract = false;        // The child has touched something in this round.
   bool TovinIntroRunning = false;  // The balloon game's own introduction.
   bool isTovinOutSide = false;
 
