@@ -1,3 +1,4 @@
+#include "app/navigation/stack_manager.h"
 #include "app/settings/constants.h"
 #include "characters/effects/balloon_burst.h"
 #include "characters/effects/curved_mover.h"
@@ -13,7 +14,6 @@
 #include "engine/core/strings.h"
 #include "engine/effects/particles.h"
 #include "engine/render/image.h"
-#include "engine/scene/scene.h"
 #include "engine/scene/templates.h"
 #include "support/game_test.h"
 
@@ -26,7 +26,7 @@ using Names = std::vector<std::string>;
 class Friends : public GameTest {
  protected:
   Friends() {
-    options.firstScene = [] { Scene::Load("Scenes/Main"); };
+    options.returning = true;
     Start();
     Wait(8);
     stage = Object::Create("Stage", Get("Overlays"));
@@ -71,6 +71,10 @@ class Friends : public GameTest {
 
 TEST_F(Friends, TheGameLionEncouragesOnlyAnIdleChild) {
   auto& lion = Bring<LionGameplay>("Animation/LionNew");
+  stage->name = "GamePlay";
+  StackManager::Push(stage);
+  int letterSounds = 0;
+  LionGameplay::OnLetterSoundDue.Add(&lion, [&] { ++letterSounds; });
   Run(lion.EnterAnimation());
   ExpectNext("Idle Idle Idle Idle Idle Idle_EB Idle_New Showing_Alphabets");
   ExpectNext("Idle Idle Idle Idle Idle_EB Idle_New Showing_Alphabets");
@@ -79,6 +83,7 @@ TEST_F(Friends, TheGameLionEncouragesOnlyAnIdleChild) {
   ExpectNext("Idle Idle Idle Idle Idle_EB Idle Idle Idle Idle Idle Idle_EB Idle");
   const Names lines = {"you_can_do_it", "i_believe_in_you"};
   EXPECT_EQ(HeardAmong(lines), lines);
+  EXPECT_EQ(letterSounds, 1);
 }
 
 TEST_F(Friends, EachReactionLeadsWhereItShould) {
