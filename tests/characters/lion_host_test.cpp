@@ -9,6 +9,7 @@
 #include "app/navigation/stack_manager.h"
 #include "app/settings/constants.h"
 #include "characters/lion/shared_lion.h"
+#include "characters/lion/transition_lion.h"
 #include "characters/room/touch_reactions.h"
 #include "engine/animation/skeleton/skeleton.h"
 #include "engine/audio/audio_source.h"
@@ -167,6 +168,16 @@ TEST_F(LionHost, TheShowsTakeTurnsAndHandBack) {
     EXPECT_TRUE(LionIsHome() && InputAllowed() && StackManager::isbackButtonAvailable);
   }
   EXPECT_EQ(handBacks, 4);
+}
+
+TEST_F(LionHost, TheTransitionLionStepsAsideForAShowAndComesBack) {
+  Instantiate("Animation/LionTransition", StackManager::CanvasUIInstance());
+  const Object& corner = LionTransition::instance->Self();
+  const Ref<Object> screen = OpenShow();
+  Wait(3);
+  EXPECT_LT(corner.anchoredPosition.x, 0);
+  Until([&] { return !screen; });
+  EXPECT_GT(corner.anchoredPosition.x, 0);
 }
 
 TEST_F(LionHost, TheShowsLeaveOutEnglishInOtherLanguagesAndObeyTheSoundSwitch) {

@@ -4,6 +4,7 @@
 #include "app/navigation/game_ui_controller.h"
 #include "app/settings/constants.h"
 #include "characters/lion/shared_lion.h"
+#include "characters/rabbit/dancing_rabbit.h"
 #include "engine/animation/skeleton/skeleton.h"
 #include "engine/core/random.h"
 #include "engine/render/canvas.h"
@@ -93,6 +94,7 @@ Routine LoadingScreen_CC::SetLoadingAnimation(int number) {
   co_await Until([] { return Constants::isLetterColoringModeLoaded; });
   _lionSpineChar->Clear();
   MainScreen_Tovin::Instance->BoneRoot().SetActive(false);
+  if (RabbitMoving::instance) RabbitMoving::instance->pellaisDancing = false;
   if (!Constants::currentModeIsLetterColoring) co_return;
   GameUIController::StartGameplayEvent();
   MainScreen_Tovin::Instance->CloseActiveScreen();

@@ -5,6 +5,7 @@
 #include "app/display/resolution_detector.h"
 #include "app/navigation/input_lock.h"
 #include "characters/lion/shared_lion.h"
+#include "characters/lion/transition_lion.h"
 #include "content/asset_bundle_manager.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/skeleton/skeleton.h"
@@ -98,18 +99,20 @@ void LionShows::Reset() {
 }
 
 Routine LionShows::Jump() {
+  // Unlike the others, this show needs the whole stage even in the lion's room.
+  if (LionTransition::instance && Host().isFromDemoScreen) LionTransition::instance->SideStepOutCC();
   co_await ClearTheStage(7, kStepAsideSeconds);
   TakeTheStage(_TovinState::Jump, kStandingLine, IsWideScreen() ? 1.9f : 1.7f);
   co_await Rise(0);
   if (SpeaksEnglish()) {
-    Tovin().PlayClip(letshavesomeFun);
+    Tovin().Sound(letshavesomeFun);
     co_await Perform("Intro/Tv_Lets_Jump");
   } else {
-    Tovin().PlayClip(jumpLocalize, 0.3f);
+    Tovin().Sound(jumpLocalize, 0.3f);
   }
   co_await Perform("Intro/Tv_Jump_Jump_Jump_Kangaroo_P");
   for (int loop = 0; loop < kKangarooLoops; ++loop) {
-    if (SpeaksEnglish()) Tovin().PlayClip(jump, 0.35f);
+    if (SpeaksEnglish()) Tovin().Sound(jump, 0.35f);
     co_await Perform(kKangarooLoop);
     co_await Seconds(0.2f);
   }
@@ -135,13 +138,13 @@ Routine LionShows::Peekaboo() {
     Self().anchoredPosition = place.start;
     Self().rotation = place.tilt;
     lion_->Play(kLionIdle, Skeleton::kLoop);
-    Tovin().PlayClip(peekaboo_In);
+    Tovin().Sound(peekaboo_In);
     co_await tween::Move(Self(), place.peek, kPeekSeconds).Ease(Ease::OutBack);
-    Tovin().PlayClip(pickaboo, 0.2f);
+    Tovin().Sound(pickaboo, 0.2f);
     co_await Perform("Intro/Tv_Peekaboo");
     if (side == sides.back()) {
       lion_->ClearAndPlay("Intro/Tovin_Room_Touch/Touch_Tummy1", Skeleton::kLoop);
-      Tovin().PlayClip(Tummy1);
+      Tovin().Sound(Tummy1);
       co_await Seconds(kPeekLaughSeconds);
     }
     co_await tween::Move(Self(), place.start, kPeekSeconds).Ease(Ease::OutQuart);
@@ -155,7 +158,7 @@ Routine LionShows::ReleaseBalloon() {
   Host().BoneRoot().SetActive(true);
   BalloonwithHand->SetActive(true);
   co_await Rise((550 - Stage().Size().x) / 2);
-  if (!SpeaksEnglish()) Tovin().PlayClip(releaseBalloonlaugh);
+  if (!SpeaksEnglish()) Tovin().Sound(releaseBalloonlaugh);
   co_await Perform(SpeaksEnglish() ? kRelease : kReleaseLaughing);
   Host().BoneRoot().SetActive(false);
   co_await SinkAndFinish(0.5f);
@@ -166,10 +169,10 @@ void LionShows::CountToThree(bool english) {
   const AudioClip one = AssetBundleManager::LoadAudioFromAssetBundle("One", uiLanguage);
   const AudioClip two = AssetBundleManager::LoadAudioFromAssetBundle("Two", uiLanguage);
   const AudioClip three = AssetBundleManager::LoadAudioFromAssetBundle("Three", uiLanguage);
-  if (!one || !two || !three) return Tovin().PlayClip(count123);
-  Tovin().PlayClip(one);
-  Tovin().PlayClip(two, one.Length() + (english ? 0.5f : 0.3f));
-  Tovin().PlayClip(three, one.Length() + two.Length() + (english ? 1 : 0.7f));
+  if (!one || !two || !three) return Tovin().Sound(count123);
+  Tovin().Sound(one);
+  Tovin().Sound(two, one.Length() + (english ? 0.5f : 0.3f));
+  Tovin().Sound(three, one.Length() + two.Length() + (english ? 1 : 0.7f));
 }
 
 void LionShows::LetBalloonGo() {
@@ -178,16 +181,16 @@ void LionShows::LetBalloonGo() {
   balloon->Get<Animator>("BalloonContainer/BalloonAnim")
       ->SetTrigger(++BallonPath % 2 ? "release_1" : "release_2");
   BalloonwithHand->SetActive(false);
-  Tovin().PlayClip(BalloonRealeaseSound);
+  Tovin().Sound(BalloonRealeaseSound);
 }
 
 Routine LionShows::BrushTeeth() {
   co_await ClearTheStage(15, kStepAsideSeconds);
   TakeTheStage(_TovinState::Brush, kStandingLine, 1.7f);
   co_await Rise(0);
-  Tovin().PlayClip(brush);
+  Tovin().Sound(brush);
   co_await Perform("Intro/Hey friend check out my teeth I brush");
-  Tovin().PlayClip(teethdisplay, 0.3f);
+  Tovin().Sound(teethdisplay, 0.3f);
   co_await Perform("Intro/Tv_EEE");
   lion_->Play(kLionIdle, Skeleton::kLoop);
   co_await SinkAndFinish(1);
@@ -197,7 +200,7 @@ void LionShows::OnAnimationEvent(const std::string& event, const std::string& an
   if (event == "Intro/15 One two three") return CountToThree(animation == kRelease);
   if (animation != kKangarooLoop) return;
   if (event == "Play_Audio") {
-    Tovin().PlayClip(jumpSoundCounter == 1 ? Big_Ball_1 : Big_Ball_2);
+    Tovin().Sound(jumpSoundCounter == 1 ? Big_Ball_1 : Big_Ball_2);
     jumpSoundCounter = jumpSoundCounter % kHopSounds + 1;
   } else {
     Start(&LionShows::TovinLeftRightMove);
@@ -206,6 +209,7 @@ void LionShows::OnAnimationEvent(const std::string& event, const std::string& an
 
 Routine LionShows::ClearTheStage(float lockSeconds, float waitSeconds) {
   gameInputController::DisableInputForDelay(lockSeconds);
+  if (LionTransition::instance && !Host().isFromDemoScreen) LionTransition::instance->SideStepOutCC();
   co_await Seconds(waitSeconds);
 }
 

@@ -1,6 +1,5 @@
 #include "characters/lion/shared_lion.h"
 
-#include "app/settings/constants.h"
 #include "characters/lion/lion_shows.h"
 #include "engine/animation/skeleton/skeleton.h"
 #include "engine/audio/audio_source.h"
@@ -38,6 +37,7 @@ constexpr IdleStep kIdleSteps[] = {{kIntroduction, kBlink, true},
 TOVIN_COMPONENT(ManageTovinParent);
 
 void ManageTovinParent::Describe(Schema& schema) {
+  Character::Describe(schema);
   schema.Field("src_audio", &ManageTovinParent::src_audio)
       .Field("BalloonPop", &ManageTovinParent::BalloonPop)
       .Field("letsjump", &ManageTovinParent::letsjump)
@@ -48,12 +48,10 @@ void ManageTovinParent::Describe(Schema& schema) {
 }
 
 void ManageTovinParent::OnCreate() {
-  if (!Instance) Instance = this;
-  lion_ = Self().Get<Skeleton>();
+  Character::OnCreate();
+  RegisterAs(Instance);
   shows_ = Self().Get<LionShows>();
-  lion_->started.Add(this, &ManageTovinParent::OnAnimationStarted);
-  lion_->cued.Add(this, [this](const std::string& event, const std::string&) { OnAnimationEvent(event); });
-  lion_->completed.Add(this, &ManageTovinParent::OnAnimationCompleted);
+  skeleton->started.Add(this, &ManageTovinParent::OnAnimationStarted);
 }
 
 Routine ManageTovinParent::StartJumpAnimation() { return shows_->Jump(); }
@@ -61,13 +59,8 @@ Routine ManageTovinParent::StartPickabooAnimation() { return shows_->Peekaboo();
 Routine ManageTovinParent::StartBalloonReleaseAnimation() { return shows_->ReleaseBalloon(); }
 Routine ManageTovinParent::StartBrushAnimation() { return shows_->BrushTeeth(); }
 
-void ManageTovinParent::PlayClip(const AudioClip& clip, float delay) {
-  if (delay > 0) return CallAfter(delay, [this, clip] { PlayClip(clip); });
-  if (Constants::SoundIsOn()) src_audio->PlayOneShot(clip);
-}
-
 void ManageTovinParent::EndUse() {
-  CancelCalls();
+  StopRoutines();
   src_audio->Stop();
   shows_->Reset();
   _currentTovinState = _TovinState::None;
@@ -75,45 +68,45 @@ void ManageTovinParent::EndUse() {
 
 void ManageTovinParent::OnAnimationStarted(const std::string& animation) {
   if (_currentTovinState != _TovinState::BalloonPop || animation != kBubble) return;
-  if (uiLanguage == "EN") PlayClip(balloonPop);
+  if (uiLanguage == "EN") Sound(balloonPop);
   OnBubbleStarted();
 }
 
-void ManageTovinParent::OnAnimationEvent(const std::string& event) { PlayClip(SoundCue::Find(cues_, event)); }
+void ManageTovinParent::OnAnimationEvent(const std::string& event) { Sound(SoundCue::Find(cues_, event)); }
 
-void ManageTovinParent::OnAnimationCompleted(const std::string& animation) {
+void ManageTovinParent::OnAnimationEnd(const std::string& animation) {
   const bool inRoom = _currentTovinState == _TovinState::TovinTouch;
   for (const IdleStep& step : kIdleSteps) {
     if (animation != step.after) continue;
     ++TovinIdleAnimCounter;
-    return lion_->Play(step.next, step.loop);
+    return skeleton->Play(step.next, step.loop);
   }
   if (animation == kLionIdle) {
     inRoom ? ContinueIdlingInRoom() : ContinueIdling();
     ++TovinIdleAnimCounter;
   } else if (inRoom && animation.starts_with(kTouchReactions)) {
     TovinIdleAnimCounter = 0;
-    lion_->Play(kLionIdle, Skeleton::kLoop);
+    skeleton->Play(kLionIdle, Skeleton::kLoop);
   } else if (animation == kBubble || animation == "Intro/Tv_Look_Bubble") {
-    lion_->ClearAndPlay(kLionIdle, Skeleton::kLoop);
+    skeleton->ClearAndPlay(kLionIdle, Skeleton::kLoop);
   } else if (animation == "Intro/How about we both jump together") {
-    lion_->Play("Intro/Tv_Lets_Jump");
-    PlayClip(letsjump);
+    skeleton->Play("Intro/Tv_Lets_Jump");
+    Sound(letsjump);
   }
 }
 
 void ManageTovinParent::ContinueIdling() {
   const bool plain = TovinIdleAnimCounter < kPlainIdles;
-  lion_->Play(plain ? kLionIdle : kBlink, plain);
+  skeleton->Play(plain ? kLionIdle : kBlink, plain);
 }
 
 void ManageTovinParent::ContinueIdlingInRoom() {
   if (TovinIdleAnimCounter >= kRoomTurns) TovinIdleAnimCounter = 0;
   switch (TovinIdleAnimCounter) {
-    case kIntroductionTurn: PlayClip(Touch_Hi_iam_Tovin); return lion_->Play(kIntroduction);
-    case kWonderingTurn: return lion_->Play(kWondering);
-    case kHiTurn: PlayClip(Touch_Hi); return lion_->Play(kHi);
-    default: return lion_->Play(kLionIdle, Skeleton::kLoop);
+    case kIntroductionTurn: Sound(Touch_Hi_iam_Tovin); return skeleton->Play(kIntroduction);
+    case kWonderingTurn: return skeleton->Play(kWondering);
+    case kHiTurn: Sound(Touch_Hi); return skeleton->Play(kHi);
+    default: return skeleton->Play(kLionIdle, Skeleton::kLoop);
   }
 }
 

@@ -3,19 +3,17 @@
 #include <string>
 #include <vector>
 
+#include "characters/character.h"
 #include "characters/lion/lion_state.h"
 #include "characters/lion/sound_cue.h"
 #include "engine/core/event.h"
-#include "engine/scene/component.h"
 
 namespace tovin {
 
-class AudioSource;
 class LionShows;
-class Skeleton;
 
 // Drives the host's lion: his idling, the sounds that his animations call for, and his shows.
-class ManageTovinParent : public Component {
+class ManageTovinParent : public Character {
  public:
   // Exists once the host has created the lion.
   static inline Ref<ManageTovinParent> Instance;
@@ -35,22 +33,20 @@ class ManageTovinParent : public Component {
   Routine StartBalloonReleaseAnimation();
   Routine StartBrushAnimation();
 
-  // Plays the clip after the delay, if sounds are on.
-  void PlayClip(const AudioClip& clip, float delay = 0);
+  using Character::Sound;
   // Silences him and ends whatever he was used for.
   void EndUse();
 
  private:
   void OnCreate() override;
   void OnAnimationStarted(const std::string& animation);
-  void OnAnimationEvent(const std::string& event);
-  void OnAnimationCompleted(const std::string& animation);
+  void OnAnimationEvent(const std::string& event) override;
+  void OnAnimationEnd(const std::string& animation) override;
   void ContinueIdling();
   void ContinueIdlingInRoom();
 
   std::vector<SoundCue> cues_;
   AudioClip letsjump, balloonPop, Touch_Hi_iam_Tovin, Touch_Hi;
-  Ref<Skeleton> lion_;
   Ref<LionShows> shows_;
 };
 

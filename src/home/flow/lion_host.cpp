@@ -6,9 +6,9 @@
 #include "app/settings/constants.h"
 #include "characters/lion/curtain_show.h"
 #include "characters/lion/shared_lion.h"
+#include "characters/lion/transition_lion.h"
 #include "engine/animation/skeleton/skeleton.h"
 #include "engine/animation/tween.h"
-#include "engine/audio/audio_source.h"
 #include "engine/render/canvas.h"
 #include "engine/scene/schema.h"
 #include "home/flow/reward_rotation.h"
@@ -112,6 +112,8 @@ void MainScreen_Tovin::LendForBalloonPop(Ref<Object> parent) {
   lion.pivot = {0.5f, 0.5f};
   if (isFromDemoScreen) {
     lion_->ClearAndPlay("Intro/Tv_Woow_Pop_Bubble_Idle");
+  } else if (LionTransition::instance) {
+    LionTransition::instance->SetCanvasEnabled(false);
   }
 }
 
@@ -168,6 +170,7 @@ void MainScreen_Tovin::DisablePella() {
 Routine MainScreen_Tovin::moveLionInside() {
   if (isFromDemoScreen) co_return;
   DisableTovin();
+  if (LionTransition::instance) LionTransition::instance->SideStepInCC();
   co_await Seconds(kStepInSeconds);
   gameInputController::EnableInput();
   if (ScreenManager::Instance) ScreenManager::Instance->OnCloseButtonPressed();
