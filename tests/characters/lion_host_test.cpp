@@ -15,6 +15,8 @@
 #include "engine/audio/audio_source.h"
 #include "engine/render/canvas.h"
 #include "engine/scene/scene.h"
+#include "home/flow/game_table.h"
+#include "home/flow/gameplay_background.h"
 #include "home/flow/reward_rotation.h"
 #include "localisation/ui_language.h"
 #include "rewards/reward_screen.h"
@@ -150,7 +152,7 @@ TEST_F(LionHost, TheShowsTakeTurnsAndHandBack) {
   const std::pair<Names, const char*> shows[] = {
       {jump, "hop2"},
       {{"Tv_Peekaboo", "Tv_Peekaboo", "Tv_Peekaboo", "Touch_Tummy1"}, "peekaboo"},
-      {{"Tv_Release_Balloon"}, "balloon_away"},
+      {{"Tv_Release_Balloon"}, "three_EN"},
       {jump, "jump"}};
   Watch();
   for (const auto& [animations, sound] : shows) {
@@ -180,6 +182,24 @@ TEST_F(LionHost, TheTransitionLionStepsAsideForAShowAndComesBack) {
   EXPECT_GT(corner.anchoredPosition.x, 0);
 }
 
+TEST_F(LionHost, TheSameGameResumesAfterAShow) {
+  Constants::Location = 42;
+  GameTable::Register({.screenName = "StandIn",
+                       .closeKey = "StandIn",
+                       .rounds = RoundChange{.location = Constants::Location, .rewardLocation = "StandIn"}});
+  Object& game = Object::Create("StandIn", StackManager::CanvasUIInstance());
+  StackManager::Push(game);
+  Rotation().ScreenNamesforGame.assign(9, "TovinSpecialScreen");
+  Rotation().completedLevels = 3;
+  BGAnimation::Spawn();
+  UntilHeard("hop1");
+  EXPECT_EQ(Top(), "TovinSpecialScreen");
+  EXPECT_FALSE(game.IsActive());
+  Until([&] { return game.IsActive(); });
+  EXPECT_EQ(Stack(), Names{"StandIn"});
+  EXPECT_EQ(Rotation().completedLevels, 5);
+}
+
 TEST_F(LionHost, TheShowsLeaveOutEnglishInOtherLanguagesAndObeyTheSoundSwitch) {
   Wait(1);
   uiLanguage = "DE";
@@ -193,6 +213,22 @@ TEST_F(LionHost, TheShowsLeaveOutEnglishInOtherLanguagesAndObeyTheSoundSwitch) {
   EXPECT_EQ(played.front(), "Tv_Jump_Jump_Jump_Kangaroo_P");
   EXPECT_EQ(played.back(), "Tv_Release_Balloon_Laugh");
   EXPECT_EQ(TakeHeard(), Names());
+}
+
+TEST_F(LionHost, TheBrushingShowEndsItsScreenToo) {
+  Watch();
+  const Ref<Object> screen = StackManager::SpawnObjectFromResource("UIPrefeb", "TovinSpecialScreen");
+  Rotation().CurrentGameScreen = screen;
+  screen->Get<RewardScreen>()->Start(ManageTovinParent::Instance->StartBrushAnimation());
+  Until([&] { return !screen; });
+  EXPECT_EQ(played, Names({"Hey friend check out my teeth I brush", "Tv_EEE"}));
+}
+
+TEST_F(LionHost, LentToHisRoomHeIntroducesHimselfAndPassesTheTime) {
+  Watch();
+  Host().OnInitCharacterInSpecificScreen_Tovin(_TovinState::TovinTouch, StackManager::CanvasUIInstance());
+  Wait(35);
+  EXPECT_EQ(played, Names({"Tv_Hi_I'm_Tovin", "Idle_EB", "Tv_Wondering", "Tv_Wondering", "Tv_Hi"}));
 }
 
 TEST_F(LionHost, TheLionOutlivesAScreenThatClosesEarly) {

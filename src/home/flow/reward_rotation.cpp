@@ -5,13 +5,13 @@
 #include "engine/core/random.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/schema.h"
+#include "home/flow/gameplay_background.h"
 #include "localisation/ui_language.h"
 
 namespace tovin {
 namespace {
 
 constexpr const char* kFolder = "UIPrefeb";
-constexpr const char* kBackground = "GamePlayBG";
 // The background that follows a reward counts too, so this is every third round.
 constexpr int kBackgroundsPerReward = 4;
 
@@ -58,9 +58,7 @@ void ScreenManager::OnCloseButtonPressed() {
 
 void ScreenManager::StartNextRound() {
   StackManager::Instance()->GameplayBackground->SetActive(true);
-  Destroy(Scene::Find(kBackground));
-  if (StackManager::HasScreen(kFolder, kBackground))
-    StackManager::SpawnUIObjectFromResource(kFolder, kBackground);
+  BGAnimation::Spawn();
   for (const auto& [key, location] : kLocations) {
     if (key == CurrentLocation) Constants::Location = location;
   }
