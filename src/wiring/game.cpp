@@ -5,6 +5,7 @@
 #include "engine/assets/library.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/templates.h"
+#include "games/finding/wire_finding.h"
 #include "localisation/text/locale_text.h"
 #include "profiles/wire_profiles.h"
 
@@ -21,6 +22,7 @@ void WireRooms() {
   WireApp();
   WireProfiles();
   WireContent();
+  WireFindingGames();
 }
 
 void StartGame(bool withStartUpScene) {

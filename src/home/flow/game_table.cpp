@@ -4,6 +4,8 @@
 
 #include "app/navigation/screen_rules.h"
 #include "app/navigation/stack_manager.h"
+#include "characters/rabbit/dancing_rabbit.h"
+#include "characters/rabbit/seesaw_rabbit.h"
 #include "engine/render/fade_group.h"
 #include "engine/scene/scene.h"
 #include "home/flow/close_handle.h"
@@ -32,7 +34,9 @@ RunningGame FindRunning(Test matches) {
 }
 
 void SendAway(Rabbits rabbits) {
-  (void)rabbits;  // RABBITS
+  if (rabbits != Rabbits::None && RabbitMoving::instance) RabbitMoving::instance->WhenscreenClosed();
+  if (rabbits == Rabbits::Both && RabbitBottomGamePlay::instance)
+    RabbitBottomGamePlay::instance->RabbitGoesDown();
 }
 
 void ShowTracing(Object& screen, bool show) {
@@ -74,6 +78,7 @@ void GameTable::Register(GameEntry entry) {
   rules.exitGame = [&kept](Object& screen) {
     Close({&kept, screen});
     Destroy(CloseAnim::Current());
+    if (kept.rabbits == Rabbits::None) SendAway(Rabbits::GoodJob);
   };
 }
 

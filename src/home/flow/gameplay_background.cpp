@@ -4,6 +4,7 @@
 #include "app/display/resolution_detector.h"
 #include "app/navigation/stack_manager.h"
 #include "app/settings/constants.h"
+#include "characters/lion/transition_lion.h"
 #include "engine/animation/tween.h"
 #include "engine/scene/schema.h"
 #include "home/flow/reward_rotation.h"
@@ -92,7 +93,7 @@ void BGAnimation::PlaceLion() {
 }
 
 Routine BGAnimation::startAllRoutines() {
-  // LION
+  Start(Self().Get<LionTransition>("Lion")->TrasactionScreen());
   co_await Seconds(game_ ? Change().sceneryDelay : 0);
   for (const auto& [layer, distance] : kDrifts) {
     tween::MoveX(Self().At(layer), -distance, kDriftSeconds).Relative().Ease(Ease::Linear);

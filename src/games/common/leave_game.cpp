@@ -1,0 +1,55 @@
+#include "games/common/leave_game.h"
+
+#include "app/keyboard/keyboard_mode.h"
+#include "app/navigation/curtain.h"
+#include "app/navigation/game_ui_controller.h"
+#include "app/navigation/input_lock.h"
+#include "app/navigation/stack_manager.h"
+#include "home/flow/close_handle.h"
+#include "home/flow/gameplay_background.h"
+#include "platform/preferences.h"
+
+namespace tovin {
+namespace {
+
+Ref<Object> leaving;
+
+Routine ReturnHomeFrom(Ref<Object> screen) {
+  co_await Seconds(Curtain::kSeconds);
+  Curtain::Hide();
+  Destroy(CloseAnim::Current());
+  if (screen && StackManager::Holds(*screen)) {
+    while (StackManager::popupStack.back() != screen) StackManager::PopAndDestroy();
+    StackManager::close();
+  }
+  Destroy(screen);
+  StackManager::ShowGameBG(false);
+  StackManager::ReturnToMainScreen();
+}
+
+}  // namespace
+
+void LeaveGame(Object& screen, Backdrop backdrop) {
+  if (IsLeaving(screen)) return;
+  leaving = screen;
+  KeyboardNavigationController::ResetHighlightImageProperties();
+  Destroy(BGAnimation::Current());
+  StackManager::ShowGameBG(backdrop == Backdrop::Gameplay);
+  Curtain::Show();
+  gameInputController::DisableInputForDelay(Curtain::kSeconds);
+  GameUIController::Instance().Start(ReturnHomeFrom(screen));
+}
+
+bool IsLeaving(const Object& screen) { return leaving == &screen; }
+
+bool ShowPendingCertificate() {
+  constexpr const char* kPopup = "CertificateGetPopup";
+  if (Preferences::GetInt("isCertificateUnlockPopupShow") != 1 ||
+      !StackManager::HasScreen("UIPrefeb", kPopup))
+    return false;
+  if (!StackManager::CanvasUIInstance().Find(kPopup))
+    StackManager::SpawnObjectFromResource("UIPrefeb", kPopup);
+  return true;
+}
+
+}  // namespace tovin

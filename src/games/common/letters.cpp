@@ -1,0 +1,69 @@
+#include "games/common/letters.h"
+
+#include "app/settings/constants.h"
+#include "content/sprite_getter.h"
+#include "engine/core/random.h"
+#include "engine/core/strings.h"
+#include "localisation/letters/characters_manager.h"
+#include "localisation/locale_manager.h"
+#include "profiles/user_data_manager.h"
+
+namespace tovin {
+
+Letters LetterPool(LetterCase letterCase, size_t atLeast) {
+  const bool capitals = letterCase == LetterCase::Capital;
+  const Letters& own =
+      capitals ? CharactersManager::char_upper_nontracing : CharactersManager::char_lower_nontracing;
+  if (Constants::gameplayLocale != "EN" && own.size() >= atLeast) return own;
+  return capitals ? CharactersManager::char_upper_en : CharactersManager::char_lower_en;
+}
+
+int LetterNumber(std::string_view letter) {
+  const Letter* found = CharactersManager::Find(letter);
+  return found ? found->number : 0;
+}
+
+bool SpellsFilteredWord(const Letters& letters) {
+  return UserDataManager::SpellsRemovableWord(Join(letters, ""));
+}
+
+LetterBag::Question LetterBag::Draw(size_t choices) {
+  if (PendingLetterList.empty()) PendingLetterList = LetterList;
+  Question question;
+  do {
+    question.answer = Random::Pick(PendingLetterList);
+    question.choices = LetterList;
+    std::erase(question.choices, question.answer);
+    Random::Shuffle(question.choices);
+    question.choices.resize(choices - 1);
+    question.choices.push_back(question.answer);
+  } while (SpellsFilteredWord(question.choices));
+  Random::Shuffle(question.choices);
+  std::erase(PendingLetterList, question.answer);
+  return question;
+}
+
+std::optional<PictureWord> RandomWord(std::string_view letter) {
+  const std::vector<PictureWord> words = CharactersManager::WordsOf(letter);
+  if (words.empty()) return std::nullopt;
+  return Random::Pick(words);
+}
+
+Sprite WordPicture(const PictureWord& word) {
+  return SpriteGetter::GetSprite(word.id, word.PictureLanguage(Constants::gameplayLocale));
+}
+
+std::string WordCaption(std::string_view letter, LetterCase letterCase, const PictureWord& word) {
+  const bool latin = Constants::IsLatinLanguage(Constants::gameplayLocale);
+  const bool capital = letterCase == LetterCase::Capital;
+  const std::string id =
+      fmt::format("{}-{}_{}", capital || latin ? "con" : "vowel", LetterNumber(letter), word.id);
+  const std::string caption = LocaleManager::GetTextFromIDByLocaleCode(id, Constants::gameplayLocale);
+  if (!latin || caption.empty()) return caption;
+  if (!capital) return ToLower(caption);
+  if (Constants::forceFullCasing()) return ToUpper(caption);
+  const std::u32string points = ToCodePoints(caption);
+  return ToUpper(ToUtf8(points.substr(0, 1))) + ToUtf8(points.substr(1));
+}
+
+}  // namespace tovin

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace tovin {
+
+// The Next button of a finished round, which rises from below the edge and pulses:
+//   <object name="panel_Next" is="Games/NextPanel" onClick="OnNextButtonPressed"/>
+class NextPanel : public Component {
+ public:
+  // In seconds from Raise.
+  struct Timing {
+    float inputLock = 0;
+    float riseDelay = 2.5f;
+    float riseSeconds = 0.8f;
+    float focusDelay = 1;  // Then it takes the keyboard focus and begins to pulse.
+    bool pulsesWithoutRest = false;
+  };
+
+  void Raise(const Timing& timing);
+  void Hide();
+  Object& NextButton() const { return Self().At("btnFindNext"); }
+
+ private:
+  void OnCreate() override { Hide(); }
+  Routine nextAnim(Timing timing);
+};
+
+}  // namespace tovin

@@ -1,0 +1,80 @@
+#include "support/round_game_test.h"
+
+#include "app/navigation/curtain.h"
+#include "app/navigation/stack_manager.h"
+#include "app/settings/constants.h"
+#include "engine/animation/tween.h"
+#include "engine/scene/scene.h"
+#include "home/flow/reward_rotation.h"
+#include "support/language_test.h"
+
+namespace tovin {
+namespace {
+
+int CountBelow(const Object& object, std::string_view name) {
+  int count = object.name == name;
+  for (const auto& child : object.ChildList()) count += CountBelow(*child, name);
+  return count;
+}
+
+}  // namespace
+
+void RoundGameTest::OpenGame(const std::string& screen, const std::string& language) {
+  options.returning = true;
+  if (!Running()) StartIn(*this, language);
+  while (StackManager::Peek()) StackManager::PopAndDestroy();
+  Open("UIPrefeb/" + screen);
+  Until(screen);
+}
+
+void RoundGameTest::UntilPlayable() {
+  Until([this] { return Constants::isTouchAvailable && InputAllowed(); });
+}
+
+void RoundGameTest::PressNext() {
+  UntilTappable("btnFindNext");
+  Until([this] { return !tween::IsTweening(Get("panel_Next")); });
+  TapWhenReady("btnFindNext");
+}
+
+void RoundGameTest::UntilNextRound(const std::string& screen) {
+  Object& game = Get(screen);
+  Until([&] { return !game.IsActive(); });
+  Until([&] { return game.IsActive() || Top() != screen; });
+  if (Top() != screen) {
+    // Each reward has tests of its own.
+    Wait(2);
+    ScreenManager::Instance->OnCloseButtonPressed();
+  }
+  Until([&] { return game.IsActive() && !tween::IsTweening(game); });
+  Step(2);
+}
+
+void RoundGameTest::DragHandle(float pixels) {
+  Until([this] { return IsTappable("Close_Right"); });
+  const Vec2 knob = CentreOf("Close_Right");
+  Drag(knob, knob - Vec2(pixels, 0));
+}
+
+void RoundGameTest::PressBackTwice() {
+  PressKey("Escape");
+  Step(2);
+  PressKey("Escape");
+}
+
+void RoundGameTest::ExpectHome(const std::string& screen) {
+  EXPECT_TRUE(Curtain::IsShowing());
+  Until([] { return !Curtain::IsShowing(); });
+  if (StackManager::HasScreen("UIPrefeb", "MainScreen")) {
+    Until("MainScreen");
+    EXPECT_EQ(Stack(), std::vector<std::string>{"MainScreen"});
+  } else {
+    EXPECT_EQ(TakeFaults().size(), 1u);
+  }
+  EXPECT_FALSE(StackManager::CanvasUIInstance().Find(screen));
+  EXPECT_EQ(Count("GamePlayBG") + Count("GameplayClose"), 0);
+}
+
+int RoundGameTest::Count(std::string_view name) const { return CountBelow(Scene::World(), name); }
+
+}  // namespace tovin

@@ -1,0 +1,29 @@
+// The fixture of the games' end-to-end tests: the steps that are the same in every game, done as a player
+// does them.
+#pragma once
+
+#include "support/game_test.h"
+
+namespace tovin {
+
+class RoundGameTest : public GameTest {
+ protected:
+  // Starts the game in that language, if it is not running, and opens "UIPrefeb/<screen>" in place of the
+  // home screen.
+  void OpenGame(const std::string& screen, const std::string& language = "EN");
+  // Until the playing field takes taps.
+  void UntilPlayable();
+  // Waits for the Next button to rise, and taps it.
+  void PressNext();
+  // From Next until `screen` is back in place, through whatever reward comes between.
+  void UntilNextRound(const std::string& screen);
+  // Drags the close handle's knob that many pixels to the left and lets go.
+  void DragHandle(float pixels = 620);
+  void PressBackTwice();
+  // Until the curtain has lifted on a fresh home screen, with nothing of the game left.
+  void ExpectHome(const std::string& screen);
+  // How many objects of that name are in the scene, hidden ones too.
+  int Count(std::string_view name) const;
+};
+
+}  // namespace tovin
