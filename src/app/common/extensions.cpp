@@ -2,6 +2,7 @@
 
 #include <span>
 
+#include "app/popups/window_transition.h"
 #include "app/settings/constants.h"
 #include "engine/scene/schema.h"
 
@@ -35,6 +36,12 @@ class ForcefullyDisable : public Component {
 TOVIN_COMPONENT(ForcefullyDisable);
 
 }  // namespace
+
+bool ExtentionMenthods::OnWindowSpawned(Object& window) {
+  const Ref<WindowTransition> transition = window.Get<WindowTransition>();
+  if (transition) transition->OnWindowSpawn();
+  return static_cast<bool>(transition);
+}
 
 void ExtentionMenthods::ResetRectTransform(Object& object) {
   object.scale = {1, 1};

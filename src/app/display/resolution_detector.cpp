@@ -48,6 +48,16 @@ ScreenType ClassifySettingsScreen(Vec2 pixels) {
   return tallness > 0.57f ? ScreenType::NormalTall : ScreenType::Normal;
 }
 
+// The renderer paints the bars: they are whatever the viewport leaves over.
+bool Letterbox(float aspectWhenSquare, float aspectWhenLong) {
+  const float aspect = AspectOf(MainCamera().DisplaySize());
+  Vec2 view(1, 1);
+  if (aspect <= kSquarestAspect) view.y = aspect / aspectWhenSquare;
+  if (aspect > kLongestAspect) view.x = aspectWhenLong / aspect;
+  MainCamera().SetViewport({(Vec2(1, 1) - view) / 2, view});
+  return view != Vec2(1, 1);
+}
+
 TOVIN_COMPONENT(ResolutionDetector);
 
 void ResolutionDetector::Describe(Schema& schema) {
@@ -84,13 +94,8 @@ void ResolutionDetector::CalculateAspectRation() {
   GetNotchInfo();
 }
 
-// The renderer paints the bars: they are whatever the viewport leaves over.
 void ResolutionDetector::UpdateLetterboxing() {
-  Vec2 view(1, 1);
-  if (AspectRatio <= kSquarestAspect) view.y = AspectRatio / targetAspectRatioHeight;
-  if (AspectRatio > kLongestAspect) view.x = targetAspectRatioWidth / AspectRatio;
-  isLetterBoxOn = view != Vec2(1, 1);
-  MainCamera().SetViewport({(Vec2(1, 1) - view) / 2, view});
+  isLetterBoxOn = Letterbox(targetAspectRatioHeight, targetAspectRatioWidth);
   CallAfter(kCanvasAspectDelay, &ResolutionDetector::GetAspectAfterDelay);
 }
 

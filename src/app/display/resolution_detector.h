@@ -20,6 +20,8 @@ enum class ScreenType {
 ScreenType ClassifyScreen(Vec2 pixels);
 // The coarser class that the settings screens and the lion's place go by.
 ScreenType ClassifySettingsScreen(Vec2 pixels);
+// Narrows the view to one of these shapes if the screen is too square or too long; true if it did.
+bool Letterbox(float aspectWhenSquare, float aspectWhenLong);
 
 // Decides how the screen is shaped: its class, its notch, and bars where it is too square or too long.
 class ResolutionDetector : public Component {

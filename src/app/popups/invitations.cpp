@@ -27,7 +27,8 @@ class RateUs_Game : public SmallPopup {
 
  private:
   void onRateUsButtonClick(Ref<Object> button) {
-    if (!gameInputController::canInput()) return;
+    // Once it is closing, a second tap must not open the page again.
+    if (!gameInputController::canInput() || std::exchange(rated_, true)) return;
     onCloseButtonClicked(button);
     if (HandClickAnimation) HandClickAnimation->SetActive(false);
     StackManager::Instance()->CallAfter(kActSeconds, StackManager::OpenRateUS);
@@ -39,6 +40,7 @@ class RateUs_Game : public SmallPopup {
   }
 
   Ref<Object> HandClickAnimation;
+  bool rated_ = false;
 };
 TOVIN_COMPONENT(RateUs_Game);
 

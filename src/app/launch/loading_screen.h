@@ -1,0 +1,37 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/component.h"
+
+namespace tovin {
+
+class Image;
+class Intro_Video_Friends;
+class Text;
+
+// The start-up scene: a caption, the friends' show over a make-believe progress bar, then the main scene.
+class LoadingScreen : public Component {
+ public:
+  static void Describe(Schema& schema);
+  // The rising percentages at which the bar's steps begin.
+  static std::vector<int> DrawSteps();
+
+  void OnAnimationCompletes();
+
+ private:
+  void OnActivate() override;
+  void OnFirstFrame() override { Start(&LoadingScreen::Begin); }
+  Routine Begin();
+  Routine BarFill();
+  Routine CallDealy(int startValue, int stopValue);
+  void ShowPercentage(int percent);
+
+  Ref<Text> txtLoadingScreen;
+  Ref<Text> txtPercentage;
+  Ref<Image> PercentageFill;
+  Ref<Object> yt_btn;  // Skips the show.
+  Ref<Intro_Video_Friends> objIntro_Video_Friends;
+};
+
+}  // namespace tovin

@@ -1,0 +1,318 @@
+#include "app/capture/camera_script.h"
+#include "app/keyboard/keyboard_mode.h"
+#include "app/launch/first_launch.h"
+#include "app/launch/intro_show.h"
+#include "app/navigation/input_lock.h"
+#include "app/navigation/outward.h"
+#include "app/navigation/stack_manager.h"
+#include "app/settings/constants.h"
+#include "engine/input/selection.h"
+#include "engine/render/bitmap.h"
+#include "engine/render/image.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/templates.h"
+#include "platform/device.h"
+#include "platform/files.h"
+#include "platform/folders.h"
+#include "platform/preferences.h"
+#include "platform/settings.h"
+#include "support/game_test.h"
+#include "support/scene_test.h"
+
+namespace tovin {
+namespace {
+
+using StartUp = GameTest;
+
+TEST_F(StartUp, BothShowsFillTheBarAndGrowTheLogoBeforeTheMainScene) {
+  options.intro = true;
+  for (const auto& [show, track] : {std::pair(1, "good_morning"), std::pair(2, "letter_train")}) {
+    Start();
+    Scene::FindComponent<Intro_Video_Friends>()->videoId = show;
+    Wait(1.5f);
+    EXPECT_TRUE(Heard(track));
+    EXPECT_FALSE(IsVisible("Bar"));
+    EXPECT_EQ(IsVisible("yt_btn"), show == 2) << "only after an odd number of launches";
+    Wait(7.2f);
+    EXPECT_EQ(TextOf("Percentage"), "100%");
+    Wait(1.1f);
+    EXPECT_NEAR(Get("Logo").scale.x, 2, 0.01);
+    Wait(0.5f);
+    EXPECT_EQ(Scene::Name(), "Scenes/Main");
+  }
+}
+
+TEST_F(StartUp, WithTheIntroOffTheMainSceneLoadsAtOnce) {
+  options.intro = true;
+  options.beforeStart = [] {
+    Preferences::SetInt("IsShowCharIntroOnLaunch", 0);
+    Preferences::SetString("DisplayLoadingScreen", "Chargement...");
+  };
+  Start();
+  EXPECT_EQ(TextOf("Caption"), "Chargement...");
+  Step(2);
+  EXPECT_EQ(Scene::Name(), "Scenes/Main");
+}
+
+TEST_F(StartUp, HelpMovesThroughItsStagesAndLaterLaunchesIntroduceTheFriends) {
+  int intros = 0;
+  options.firstScene = [&] {
+    IntialHelpController::hooks = {.startCharacterIntro = [&] { ++intros; }};
+    Scene::Load("Scenes/Main");
+  };
+  const struct {
+    int stage, intros;
+    float lockSeconds;
+  } launches[] = {{2, 0, 3.5f}, {3, 1, 2.5f}, {3, 2, 2.5f}};
+  for (const auto& launch : launches) {
+    Start();
+    Until(gameInputController::canInput);
+    EXPECT_NEAR(Time(), launch.lockSeconds, 0.1);
+    EXPECT_EQ(Preferences::GetInt("AppLaunchCountForHelp"), launch.stage);
+    EXPECT_EQ(intros, launch.intros);
+  }
+  EXPECT_EQ(IntialHelpController::LaunchCountForInitalHelp, 3);
+}
+
+TEST_F(StartUp, KeyboardHelpHoldsTheGreetingBackUntilAKeyIsPressed) {
+  options.keyboard = true;
+  Start();
+  Wait(2);
+  EXPECT_EQ(Top(), "KeyBoardIntialHelp");
+  EXPECT_FALSE(IntialHelpController::isCalledAnyAnimation);
+  PressKey("Escape");
+  EXPECT_FALSE(IsVisible("KeyBoardIntialHelp"));
+  EXPECT_FALSE(IsVisible("QuitConformPopup"));
+  EXPECT_TRUE(IntialHelpController::isCalledAnyAnimation);
+}
+
+// The main scene, emptied, with a screen that the test writes.
+class Frame : public GameTest {
+ protected:
+  Frame() {
+    options.returning = true;
+    options.firstScene = [] {
+      IntialHelpController::hooks = {};
+      KeyboardNavigationController::isKeyBoardHelpShowingOnLaunch = false;
+      Scene::Load("Scenes/Main");
+    };
+  }
+
+  Object& Show(const std::string& contents) {
+    Start();
+    while (StackManager::Peek()) StackManager::PopAndDestroy();
+    gameInputController::EnableInput();
+    library_.files["templates/screen.xml"] = "<object anchor='fill'>" + contents + "</object>";
+    Object& screen =
+        *StackManager::SpawnScreen(Template("Screen", library_), StackManager::CanvasUIInstance());
+    StackManager::Push(screen);
+    Step();
+    return screen;
+  }
+
+  static std::string Framed() {
+    const Ref<Object> frame = KeyboardNavigationController::HighlightImage;
+    return frame && frame->IsActive() ? frame->Parent()->name : "";
+  }
+
+ private:
+  MemoryLibrary library_;
+};
+
+TEST_F(Frame, TheCanvasAndItsObjectsFollowALiveResize) {
+  const Object& screen = Show(R"(
+      <object name="Cover"><Image sprite="meadow/land"/><FillImageCover/></object>
+      <object name="Scaled"><ObjectScale/><ObjectPosition ExtraTall="0,70" Wide="40,0"/></object>)");
+  const struct {
+    Vec2 window, canvas;
+    float scale;
+    Vec2 place;
+  } cases[] = {{{1024, 768}, {1136, 852}, 0.7f, {0, 70}},
+               {{2340, 1080}, {1386.7f, 640}, 1, {40, 0}},
+               {{1100, 1000}, {1136, 1032.7f}, 0.6f, {0, 70}},
+               {{1000, 1000}, {1326, 946.7f}, 0.7f, {0, 70}},
+               {{1136, 640}, {1136, 640}, 1, {0, 0}}};
+  for (const auto& expected : cases) {
+    SCOPED_TRACE(expected.window.x);
+    Resize(expected.window.x, expected.window.y);
+    EXPECT_LT(Distance(screen.Size(), expected.canvas), 1);
+    EXPECT_FLOAT_EQ(Get("Scaled").scale.x, expected.scale);
+    EXPECT_EQ(Get("Scaled").anchoredPosition, expected.place);
+    const Vec2 overhang = Get("Cover").Size() - screen.Size();
+    EXPECT_NEAR(std::min(overhang.x, overhang.y), 0, 0.1);
+  }
+}
+
+TEST_F(Frame, TheSafeAreaKeepsClearOfANotch) {
+  options.beforeStart = [] { Settings().notchLeft = 80; };
+  Show("<object name='Safe' anchor='fill'><SafeArea/></object>");
+  EXPECT_NEAR(RectOf(Get("Safe")).min.x, 80, 0.1);
+  EXPECT_NEAR(RectOf(Get("Safe")).Max().x, 1136, 0.1);
+}
+
+TEST_F(Frame, KeysSkipHiddenButtonsAndTheFocusReturnsAfterAPopup) {
+  options.keyboard = true;
+  Show(R"(<ExplicitKeyboardNavigation first="B, A"/>
+      <object name="A" at="-450,0"><Button right="B"/></object>
+      <object name="B" active="false"><Button right="C"/></object>
+      <object name="C" at="450,0"><Toggle/></object>)");
+  Wait(0.7f);
+  EXPECT_EQ(Framed(), "A");
+  PressKey("Tab");
+  EXPECT_EQ(Framed(), "C");
+
+  Open("UIPrefeb/QuitConformPopup");
+  Wait(0.7f);
+  EXPECT_EQ(Framed(), "btnNo");
+  PressKey("Right");
+  EXPECT_EQ(Framed(), "btnNo") << "the screen beneath is out of reach";
+  PressKey("Return");
+  Until("Screen");
+  Step(2);
+  EXPECT_EQ(Framed(), "C");
+  PressKey("Left");
+  EXPECT_EQ(Framed(), "A") << "found by position";
+  EXPECT_FALSE(Device::Current().QuitRequested());
+}
+
+TEST_F(Frame, ArrowsScrollAListToTheSelectedRow) {
+  options.keyboard = true;
+  Show(R"(<ExplicitKeyboardNavigation/>
+      <object size="400,300"><ScrollView content="Rows"/><RectMask/>
+        <object name="Rows" anchor="fill-top" pivot="top" size="0,800">
+          <repeat count="8" step="0,-100"><object name="Row{i}" anchor="top" at="0,-50"><Button/></object></repeat>
+      </object></object>)");
+  Wait(0.7f);
+  for (int row = 1; row < 8; ++row) PressKey("Down");
+  EXPECT_EQ(Framed(), "Row8");
+  EXPECT_TRUE(IsTappable("Row8"));
+  EXPECT_FALSE(IsTappable("Row1"));
+}
+
+TEST_F(Frame, ArrowsSwitchBetweenNextAndRetry) {
+  options.keyboard = true;
+  Show(R"(<object name="Retry" at="-200,0"><Button/></object>
+      <object name="Next"><Button/><TracingnextbuttonHiglight retryButton="Retry"/></object>)");
+  for (const char* expected : {"Retry", "Next", "Retry"}) {
+    PressKey("Up");
+    EXPECT_EQ(Framed(), expected);
+  }
+}
+
+TEST_F(Frame, ANestedListHandsSidewaysDragsToItsPager) {
+  Show(R"(<object anchor="fill"><ScrollView content="Pages" horizontal="true"/>
+      <object name="Pages" size="3000,600"><object size="600"><ScrollHandler content="Rows"/>
+        <object name="Rows" size="600,3000"/></object></object></object>)");
+  Drag({600, 300}, {560, 100});
+  EXPECT_NEAR(Get("Pages").anchoredPosition.x, 0, 0.1);
+  Wait(5);
+  const float scrolled = Get("Rows").anchoredPosition.y;
+  EXPECT_GT(scrolled, 100);
+  Drag({600, 300}, {400, 260});
+  EXPECT_LT(Get("Pages").anchoredPosition.x, -100);
+  EXPECT_NEAR(Get("Rows").anchoredPosition.y, scrolled, 1);
+}
+
+TEST_F(Frame, TheCarouselWrapsRoundAndASwipeMovesItOnePage) {
+  Show(R"(<object name="Dots"><repeat count="3"><object name="Dot{i}"><Image/></object></repeat></object>
+      <object name="Strip" size="5000,400">
+        <QuickFactsScrollManager circlePanel="Dots" circleEnable="kit/disc" circleDisable="kit/ring"/></object>)");
+  const auto page = [&] { return std::lround(Get("Strip").anchoredPosition.x / -727); };
+  for (const int expected : {1, 2, 0}) {
+    Wait(5);
+    EXPECT_EQ(page(), expected);
+    EXPECT_EQ(Get("Dots").Child(expected).Get<Image>()->sprite.Name(), "disc");
+  }
+  Drag({400, 300}, {700, 300});
+  EXPECT_EQ(page(), 0);
+  Drag({700, 300}, {400, 300});
+  Wait(4);
+  EXPECT_EQ(page(), 1);
+}
+
+TEST_F(Frame, QuittingIgnoresTheLockButStayingDoesNot) {
+  Show("");
+  Open("UIPrefeb/QuitConformPopup");
+  Wait(0.5f);
+  gameInputController::DisableInput();
+  Tap("btnNo");
+  Wait(0.5f);
+  Tap("QuitConformPopup/Panel/btnYes");
+  EXPECT_FALSE(Device::Current().QuitRequested());
+  Until([] { return Device::Current().QuitRequested(); }, 0.5f);
+}
+
+TEST_F(Frame, EveryPopupClosesOnlyItselfHoweverOftenItIsTapped) {
+  Show("");
+  int pagesOpened = 0;
+  Outward::openExternalURL = [&](const std::string&) { ++pagesOpened; };
+  const std::pair<const char*, const char*> popups[] = {
+      {"UIPrefeb/NoInternetConnectionErrorPopup", "btnOk"},
+      {"UIPrefeb/NewSettingFlow/AlertForDataWipeout", "btnOk"},
+      {"UIPrefeb/RateUsPopup", "btnRate"},
+      {"UIPrefeb/ShareKidsEducationPopup", "btnClose"},
+      {"UIPrefeb/EarlyAccessPopup", "btnOk"},
+      {"UIPrefeb/Zelqo_ParentPopup", "btnOk"},
+      {"UIScreens/YoutubePopup", "btnClose"},
+      {"UIScreens/YoutubeWatchVideoScreen", "btnClose"}};
+  for (const auto& [popup, button] : popups) {
+    SCOPED_TRACE(popup);
+    Open(popup);
+    Wait(0.6f);
+    const Vec2 point = CentreOf(button);
+    Tap(point);
+    Tap(point);
+    Wait(1.2f);
+    EXPECT_EQ(Stack(), std::vector<std::string>{"Screen"});
+  }
+  EXPECT_EQ(pagesOpened, 1);
+  EXPECT_TRUE(Constants::isBackToMain);
+}
+
+class Capturing : public Frame {
+ protected:
+  Capturing() {
+    CameraScript::CapturedScreen_Obj =
+        Show("<object size='200,100'><Image colour='#FF0000'/></object>").Child(0);
+  }
+  void Capture(bool toGallery) {
+    CameraScript::customCapturePath = toGallery;
+    CameraScript::loadScreenForCapture(
+        [this](const std::string& path) { written.push_back(FileNameOf(path)); });
+  }
+
+  std::vector<std::string> written;
+};
+
+TEST_F(Capturing, OverlappingCapturesAllArriveAndNoGalleryPictureIsReplaced) {
+  const std::string kept = DataPath("lettercoloringgallery/2.jpg");
+  WriteFile(kept, "kept");
+  Capture(true);
+  Capture(true);
+  Capture(false);
+  Step(2);
+  EXPECT_EQ(written, (std::vector<std::string>{"3.jpg", "4.jpg", "Child 1.jpg"}));
+  EXPECT_EQ(ReadFile(kept), "kept");
+  EXPECT_EQ(Bitmap::Load(DataPath("lettercoloringgallery/3.jpg")).value().Width(), 880);
+  const Bitmap shared = Bitmap::Load(CameraScript::CapturedImage_path).value();
+  EXPECT_EQ(shared.Width(), 200);
+  EXPECT_LT(shared.At(100, 50).g, 10);
+}
+
+TEST_F(Capturing, AFailureReportsNothingAndDoesNotStallTheNext) {
+  {
+    const FailingWrites diskFull(WriteStep::Write, ".jpg");
+    Capture(true);
+    Step(2);
+  }
+  Preferences::SetString("CurrentActiveFile", "../outside");
+  Capture(false);
+  Step(2);
+  EXPECT_TRUE(written.empty());
+  Capture(true);
+  Step(2);
+  EXPECT_EQ(written, std::vector<std::string>{"1.jpg"});
+}
+
+}  // namespace
+}  // namespace tovin
