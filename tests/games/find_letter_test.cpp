@@ -1,9 +1,11 @@
 #include <algorithm>
 #include <set>
 
+#include "app/keyboard/keyboard_mode.h"
 #include "app/navigation/stack_manager.h"
 #include "app/settings/constants.h"
 #include "engine/core/strings.h"
+#include "engine/input/selection.h"
 #include "games/common/letters.h"
 #include "games/common/progress.h"
 #include "games/common/voices.h"
@@ -112,6 +114,26 @@ TEST_F(FindTheLetter, BeckonsAnIdleChildUnlessHelpIsOff) {
     EXPECT_FALSE(Beckons(6));
   }
   EXPECT_EQ(Count("hand_click"), 0);
+}
+
+TEST_F(FindTheLetter, IsPlayedByKeyboardAcrossAResize) {
+  options.keyboard = true;
+  options.beforeStart = [] { KeyboardNavigationController::isKeyBoardHelpShowingOnLaunch = false; };
+  OpenGame(kGame);
+  for (int round = 0; round < 2; ++round) {
+    UntilPlayable();
+    for (const char* arrow : {"Right", "Down", "Left", "Up", "Right"}) {
+      if (Selection::Current() == &Get(Balloon(true))) break;
+      PressKey(arrow);
+      Wait(0.3f);
+    }
+    PressKey("Return");
+    Wait(1);
+    Resize(round ? 2340 : 1024, round ? 1080 : 768);
+    Wait(9);
+    PressKey("Return");
+    UntilNextRound(kGame);
+  }
 }
 
 TEST_F(FindTheLetter, BackKeyLeavesCleanlyAtAnyMomentAfterNext) {

@@ -22,6 +22,7 @@ int CountBelow(const Object& object, std::string_view name) {
 void RoundGameTest::OpenGame(const std::string& screen, const std::string& language) {
   options.returning = true;
   if (!Running()) StartIn(*this, language);
+  UntilInputAllowed();
   while (StackManager::Peek()) StackManager::PopAndDestroy();
   Open("UIPrefeb/" + screen);
   Until(screen);

@@ -3,6 +3,7 @@
 #include "app/audio/bg_music_controller.h"
 #include "app/display/resolution_detector.h"
 #include "app/keyboard/keyboard_mode.h"
+#include "app/keyboard/screen_navigation.h"
 #include "app/navigation/game_ui_controller.h"
 #include "app/navigation/input_lock.h"
 #include "app/navigation/stack_manager.h"
@@ -134,6 +135,7 @@ void RoundGame::OnBGAnimComplete() {
   EnsureLion();
   Next().Hide();
   StartNextRound();
+  if (const auto navigator = Self().Get<ExplicitKeyboardNavigation>()) navigator->SelectFirstSelectable();
 }
 
 void RoundGame::OnCloseButtonPressed() {

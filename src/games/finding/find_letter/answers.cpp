@@ -1,4 +1,5 @@
 // What follows a tap in find the letter.
+#include "app/keyboard/keyboard_mode.h"
 #include "app/navigation/input_lock.h"
 #include "app/settings/constants.h"
 #include "characters/effects/balloon_burst.h"
@@ -50,6 +51,7 @@ void FindLetter::OnRightTap() {
   Stop(&FindLetter::stopAnimator);
   CancelCall(&FindLetter::ShowHelp);
   Destroy(Hand);
+  KeyboardNavigationController::ResetHighlightImageProperties();
   Start(Lion->Get<LionGameplay>()->TouchHappyJumping());
   if (RabbitBottomGamePlay::instance) RabbitBottomGamePlay::instance->RabbitBottomCompleteRandom();
   LiftBanner(Title());

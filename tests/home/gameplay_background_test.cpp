@@ -1,0 +1,89 @@
+#include "home/flow/gameplay_background.h"
+
+#include "app/navigation/stack_manager.h"
+#include "app/settings/constants.h"
+#include "engine/render/fade_group.h"
+#include "home/flow/reward_rotation.h"
+#include "support/round_game_test.h"
+
+namespace tovin {
+namespace {
+
+class GameplayBackground : public RoundGameTest {
+ protected:
+  GameplayBackground() {
+    options.returning = true;
+    Start();
+    UntilInputAllowed();
+  }
+
+  // An empty screen that stands in for a game.
+  Object& AddGame(const std::string& name, RoundChange rounds) {
+    Object& screen = Object::Create(name, StackManager::CanvasUIInstance());
+    StackManager::Push(screen);
+    Constants::Location = rounds.location;
+    GameTable::Register({.screenName = name, .closeKey = name, .rounds = rounds});
+    return screen;
+  }
+  void Begin(bool withReward) {
+    ScreenManager::Instance->completedLevels = withReward ? 3 : 0;
+    BGAnimation::Spawn();
+    Step();
+    begun_ = Time();
+  }
+  GameAction Note(double& moment) {
+    return [this, &moment](Object&) { moment = Time() - begun_; };
+  }
+
+ private:
+  double begun_ = 0;
+};
+
+TEST_F(GameplayBackground, BringsBackAGameThatHasNoRewardsEvenWhenOneIsDue) {
+  double slidIn = 0, back = 0;
+  Object& game = AddGame(
+      "Quiz", {.location = 42, .slideInHookDelay = 0.24f, .onSlideIn = Note(slidIn), .onBack = Note(back)});
+  Begin(true);
+  const float grass = Get("GamePlayBG/BG1/Grass1").anchoredPosition.x;
+  EXPECT_FALSE(game.IsActive() || Constants::isTouchAvailable);
+  Wait(1.85f);
+  EXPECT_GT(game.WorldPosition().x, 11);
+  Wait(2);
+  EXPECT_NEAR(slidIn, 2.04, 0.05);
+  EXPECT_NEAR(back, 3.54, 0.05);
+  EXPECT_NEAR(game.WorldPosition().x, 0, 0.001);
+  EXPECT_NEAR(Get("GamePlayBG/BG1/Grass1").anchoredPosition.x, grass - 1136, 0.01);
+  EXPECT_EQ(Top(), "Quiz");
+}
+
+TEST_F(GameplayBackground, KeepsTracingTransparentUntilItReturnsOrTheBackgroundGoes) {
+  double restored = 0;
+  Object& tracing = AddGame("GamePlay", RoundChange::Tracing(Note(restored)));
+  Object& bar = Object::Create("GamePlayUI", StackManager::CanvasUIInstance());
+  const auto shown = [&] { return tracing.Get<FadeGroup>()->alpha == 1 && bar.IsActive(); };
+
+  Begin(false);
+  EXPECT_TRUE(tracing.IsActive() && !shown());
+  Wait(4);
+  EXPECT_NEAR(restored, 1.97, 0.05);
+  EXPECT_TRUE(shown());
+
+  Begin(true);
+  Wait(4);
+  EXPECT_EQ(Top(), ScreenManager::Instance->nextScreenName);
+  EXPECT_EQ(ScreenManager::Instance->CurrentLocation, "Gameplay");
+  EXPECT_FALSE(shown());
+  Destroy(BGAnimation::Current());
+  EXPECT_TRUE(shown());
+}
+
+TEST_F(GameplayBackground, HandsOverNothingAtAnUnknownLocation) {
+  const std::vector<std::string> before = Stack();
+  Constants::Location = -1;
+  Begin(true);
+  Wait(5);
+  EXPECT_EQ(Stack(), before);
+}
+
+}  // namespace
+}  // namespace tovin
