@@ -1,0 +1,97 @@
+#include "home/greetings/home_lion.h"
+
+#include "app/audio/bg_music_controller.h"
+#include "app/display/resolution_detector.h"
+#include "app/navigation/game_ui_controller.h"
+#include "engine/animation/skeleton/skeleton.h"
+#include "engine/animation/tween.h"
+#include "engine/audio/audio_source.h"
+#include "engine/scene/schema.h"
+#include "home/flow/lion_host.h"
+#include "home/greetings/intro_queue.h"
+#include "home/screen/main_screen.h"
+
+namespace tovin {
+namespace {
+
+using Lion = LionSpineMainScreenController;
+
+constexpr const char* kIdle = "Idle";
+constexpr const char* kGreeting = "Front_W_S_Hi";
+constexpr const char* kSpecials[] = {"Showing_Alphabets", "Idle_EB", kGreeting};
+constexpr int kIdlesBeforeSpecial = 4;
+constexpr float kCapSeconds = 0.1f;
+
+}  // namespace
+
+TOVIN_COMPONENT(LionSpineMainScreenController);
+
+void Lion::Describe(Schema& schema) {
+  schema.Field("LionSpineSkeletonGraphics", &Lion::LionSpineSkeletonGraphics)
+      .Field("LionIntrodSound", &Lion::LionIntrodSound)
+      .Field("LionLaughSound", &Lion::LionLaughSound)
+      .Field("cap", &Lion::cap);
+}
+
+void Lion::OnCreate() {
+  if (Instance) return Self().Destroy();
+  Instance = this;
+  LionSpineSkeletonGraphics->completed.Add(this, &Lion::OnCompleted);
+  LionSpineSkeletonGraphics->cued.Add(this, &Lion::OnCue);
+  MainScreen_Tovin::OnCurtainChanged.Add(this, &Lion::OnCurtainChanged);
+  PutOnCap();
+}
+
+void Lion::OnActivate() {
+  UpdateResolution();
+  if (isIdling_) MainScreenLionIdleAnimation();
+  ResolutionDetector::OnResolutionChangedEvent.Add(this, &Lion::UpdateResolution);
+}
+
+void Lion::OnDeactivate() {
+  ResolutionDetector::OnResolutionChangedEvent.Remove(this);
+  isShowIntroLionAnimation = false;
+  isIdling_ = true;
+}
+
+void Lion::UpdateResolution() { Self().scale = Vec2::All(GameUIController::NewLionMainScreenScale()); }
+
+// There is only one Tovin, and the curtain has him.
+void Lion::OnCurtainChanged(bool isShowing) { LionSpineSkeletonGraphics->SetEnabled(!isShowing); }
+
+void Lion::PutOnCap() {
+  tween::Fade(cap, 1, kCapSeconds).From(0).Delay(kCapSeconds).Then(this, [this] { LionSpineSkeletonGraphics->ScaleBone("hair", 0); });
+}
+
+void Lion::stopPlayClipWhenPressedAnyMode() { BgMusicController::_instance->_SFX->Stop(); }
+
+void Lion::MainScreenLionIdleAnimation() {
+  OtherObjectCount = 0;
+  StartIdling();
+}
+
+void Lion::StartIdling() {
+  IdelCount = 0;
+  isIdling_ = true;
+  LionSpineSkeletonGraphics->ClearAndPlay(kIdle);
+}
+
+void Lion::OnCompleted(const std::string& animation) {
+  if (isShowIntroLionAnimation) {
+    if (animation != kGreeting) return LionSpineSkeletonGraphics->ClearAndPlay(kGreeting);
+    isShowIntroLionAnimation = false;
+    if (CharacterIntroController::Instance) CharacterIntroController::Instance->AgainCounterForAnimation();
+    return StartIdling();
+  }
+  IdelCount = (IdelCount + 1) % (kIdlesBeforeSpecial + 1);
+  const bool isSpecial = IdelCount == kIdlesBeforeSpecial;
+  LionSpineSkeletonGraphics->ClearAndPlay(isSpecial ? kSpecials[++OtherObjectCount % std::size(kSpecials)] : kIdle);
+}
+
+void Lion::OnCue(const std::string& event, const std::string&) {
+  if (!Mainscreen::IsOnTop()) return;
+  if (event == "Lion_Lipsing") BgMusicController::playAudio(LionIntrodSound, SoundType::_SFX);
+  if (event == "Lion_Smiling") BgMusicController::playAudio(LionLaughSound, SoundType::_SFX);
+}
+
+}  // namespace tovin

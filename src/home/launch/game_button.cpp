@@ -1,0 +1,58 @@
+#include "home/launch/game_button.h"
+
+#include "app/navigation/stack_manager.h"
+#include "content/asset_bundle_manager.h"
+#include "content/packs/room_packs.h"
+#include "engine/scene/schema.h"
+#include "home/launch/pack_road.h"
+#include "platform/preferences.h"
+
+namespace tovin {
+namespace {
+
+// The lion's room, on the home screen and wherever else its state is shown.
+class RoomButton : public PackButton {
+  void OnCreate() override { pack = PackRoad::kRoomPack; }
+  bool IsNew() const override { return PackRoad::WasDelivered(pack) && Preferences::GetInt("isnewTovinRoomOpened") == 0; }
+};
+
+// The button of the fun-modes popup, which is new while any game in it is.
+class FunModesButton : public PackButton {
+  bool IsNew() const override { return HasNewFunModes(); }
+};
+
+TOVIN_COMPONENT(RoomButton);
+TOVIN_COMPONENT(FunModesButton);
+
+}  // namespace
+
+TOVIN_COMPONENT(GameButton);
+
+void PackButton::Describe(Schema& schema) {
+  schema.Field("badge", &PackButton::badge).Field("downloadIcon", &PackButton::downloadIcon).Field("progressIcon", &PackButton::progressIcon);
+}
+
+void PackButton::OnActivate() {
+  AssetBundleManager::OnModeBundleRequest.Add(this, &PackButton::Refresh);
+  AssetBundleManager::OnModeBundleDownload.Add(this, &PackButton::Refresh);
+  ZorurIrovazDownloadManager::OnTovinRoomRevampBundleRequest.Add(this, &PackButton::Refresh);
+  ZorurIrovazDownloadManager::OnTovinRoomRevampBundleDownload.Add(this, &PackButton::Refresh);
+  StackManager::OnScreenStatusUpdatedEvent.Add(this, &PackButton::Refresh);
+  Refresh();
+}
+
+void PackButton::Refresh() {
+  const bool isFetching = !pack.empty() && PackRoad::IsOnItsWay(pack);
+  if (badge) badge->SetActive(IsNew());
+  if (progressIcon) progressIcon->SetActive(isFetching);
+  if (downloadIcon) downloadIcon->SetActive(!pack.empty() && !isFetching && !PackRoad::WasDelivered(pack));
+}
+
+void GameButton::OnCreate() {
+  for (const HomeGame& game : HomeGame::All()) {
+    if (game.button == Self().name) row_ = &game;
+  }
+  if (row_ && row_->pack) pack = row_->pack;
+}
+
+}  // namespace tovin

@@ -1,0 +1,96 @@
+#include "home/launch/home_game.h"
+
+#include <algorithm>
+
+#include "app/navigation/stack_manager.h"
+#include "app/settings/constants.h"
+#include "home/launch/pack_road.h"
+#include "platform/preferences.h"
+#include "profiles/user_data_manager.h"
+
+namespace tovin {
+namespace {
+
+using Road = HomeGame::Road;
+
+constexpr HomeGame::Badge DeviceBadge(const char* key, int fallback = 0) { return {key, false, fallback}; }
+
+const char* ChooserOf(Road road) {
+  if (road == Road::LetterChooser) return "LetterSelection";
+  return road == Road::MemoryChooser ? "SelectMemoryCase" : nullptr;
+}
+
+}  // namespace
+
+std::span<const HomeGame> HomeGame::All() {
+  // clang-format off
+  static const HomeGame games[] = {
+    {Game::Trace, "Box1", Road::LetterChooser, "GamePlay", nullptr, {}, &Constants::IsHideTracing},
+    {Game::FunTrace, "Box2", Road::LetterChooser, "FunTracingMode", "mode_funtrace", {"IsFunTracingModeBadge"},
+     &Constants::isFunTracingModeOn},
+    {Game::Learn, "Box3", Road::CaseChooser, "FindLetter", nullptr, {}, &Constants::IsHideLearn},
+    {Game::Match, "Box4", Road::Curtain, "MatchLetter", nullptr, {}, &Constants::IsHideMatch},
+    {Game::Balloon, "Box5", Road::Curtain, "BalloonMode", nullptr, DeviceBadge("BalloonModeUpdate"),
+     &Constants::isBalloonModeOn},
+    {Game::Memory, "Box6", Road::MemoryChooser, "SelectMemoryCase", nullptr, DeviceBadge("IsMemoryModeBadge", 1),
+     &Constants::isMemoryCardModeOn},
+    {Game::FillTheBlank, "Box7", Road::Curtain, "FillTheBlankMode", nullptr, DeviceBadge("New_filltheblankMode"),
+     &Constants::IsHideFillTheBlank},
+    {Game::Video, "Box8", Road::Curtain, "AutoMode", "mode_video", {.key = "IsAutoModeBadge", .seen = 2},
+     &Constants::isAutoModeOn},
+
+    {Game::LetterWriting, "LetterWritingButton", Road::LetterChooser, "LetterWritingMode", "mode_letterwriting",
+     {"IsLetterWritingModeBadge"}},
+    {Game::Bingo, "BingoButton", Road::Curtain, "BingoMode", nullptr, {"IsBingoModeBadge"}},
+    {Game::UppercaseLowercase, "UppercaseLowercaseAndObjectsButton", Road::Curtain, "UppercaseLowercaseAndObjects",
+     nullptr, {"IsUppercaseLowercaseAndObjectsBadge"}},
+    {Game::Cannon, "CannonButton", Road::FunMode, "CannonMode", nullptr, DeviceBadge("IsNewContentAvailable")},
+    {Game::Submarine, "SubmarineButton", Road::FunMode, "SubmarineMode"},
+    {Game::Fish, "FishButton", Road::PackScreen, "FishingMode_GamePlay", "mode_fishing", {"IsFishModeBadge"}},
+    {Game::Caterpillar, "CaterpillarButton", Road::PackScreen, "CaterpillarMode", "mode_caterpillar",
+     {"IsCaterpillarModeBadge"}},
+    {Game::LetterColoring, "LetterColoringButton", Road::Picker, "SelectColoringLetter", "mode_lettercoloring",
+     {"IsLetterColoringModeBadge"}},
+    {Game::ISpy, "ISpyButton", Road::Curtain, "ISpyMode", nullptr, {"IsISpyModeBadge"}},
+    {Game::RecogniseLetter, "RecogniseLetterButton", Road::CurtainOverPopup, "RecogniseLetterMode_GamePlay",
+     "mode_recogniseletter", {"IsRecogniseLetterModeBadge"}},
+    {Game::CollectLetter, "CollectLetterButton", Road::CurtainOverPopup, "CollectLetterMode", "mode_collectletter",
+     {"IsCollectLetterModeBadge"}},
+  };
+  // clang-format on
+  return games;
+}
+
+bool HomeGame::IsBuilt() const {
+  const char* chooser = ChooserOf(road);
+  if (chooser && !StackManager::HasScreen("UIPrefeb", chooser)) return false;
+  return StackManager::HasScreen("UIPrefeb", screen) || (pack && PackRoad::Ships(pack, screen));
+}
+
+bool HomeGame::IsOffered() const {
+  if (shown && !*shown) return false;
+  if (id == Game::LetterColoring && !Constants::allowedLanguageForLetterColoring()) return false;
+  return IsBuilt();
+}
+
+bool HomeGame::IsNew() const {
+  if (!badge.key || (pack && !PackRoad::WasDelivered(pack))) return false;
+  if (badge.perChild) return UserDataManager::GetPrefsValueString(badge.key) == "0";
+  return Preferences::GetInt(badge.key, badge.fallback) == 0;
+}
+
+void HomeGame::MarkSeen() const {
+  if (!badge.key) return;
+  if (!badge.perChild) return Preferences::SetInt(badge.key, badge.seen);
+  if (UserDataManager::GetPrefsValueInt(badge.key) < badge.seen) UserDataManager::SetPrefsValue(badge.key, badge.seen);
+}
+
+bool HasFunModes() {
+  return std::ranges::any_of(HomeGame::All(), [](const HomeGame& game) { return game.IsInPopup() && game.IsOffered(); });
+}
+
+bool HasNewFunModes() {
+  return std::ranges::any_of(HomeGame::All(), [](const HomeGame& game) { return game.IsInPopup() && game.IsNew() && game.IsOffered(); });
+}
+
+}  // namespace tovin

@@ -1,0 +1,182 @@
+#include "home/launch/launch_road.h"
+
+#include "app/navigation/curtain.h"
+#include "app/navigation/game_ui_controller.h"
+#include "app/navigation/input_lock.h"
+#include "app/navigation/stack_manager.h"
+#include "app/settings/constants.h"
+#include "engine/animation/animator.h"
+#include "engine/scene/schema.h"
+#include "home/launch/pack_road.h"
+#include "platform/preferences.h"
+#include "profiles/user_data_manager.h"
+
+namespace tovin {
+namespace {
+
+using Road = HomeGame::Road;
+
+constexpr float kPressDelay = 0.4f;
+constexpr float kPressLockSeconds = 1;
+constexpr float kCurtainLingerSeconds = 0.1f;
+
+bool CanLaunch() { return gameInputController::canInput() && !StackManager::IsLeafAnimation(); }
+
+void ShowPressed(const Ref<Object>& button) {
+  if (const Ref<Animator> animator = button->Get<Animator>()) animator->SetTrigger("Pressed");
+}
+
+void ActAfterPress(const Ref<Object>& button, std::function<void()> action) {
+  ShowPressed(button);
+  GameUIController::Popup_Open_Delay(button, kPressDelay, std::move(action));
+}
+
+Routine WaitBehindCurtain() {
+  Curtain::Show();
+  gameInputController::DisableInputForDelay(Curtain::kSeconds);
+  co_await Seconds(Curtain::kSeconds);
+}
+
+void StartFunMode() { GameUIController::Instance().Start(&GameUIController::ChangeFunMode); }
+
+Ref<Object> SpawnFromPack(const HomeGame& game) {
+  return StackManager::SpawnScreen(PackRoad::Screen(game.pack, game.screen), StackManager::staticUICanvas());
+}
+
+TracingDesignType DesignOf(Game game) {
+  if (game == Game::FunTrace) return TracingDesignType::FunTracing;
+  return game == Game::LetterWriting ? TracingDesignType::LetterWriting : TracingDesignType::Normal;
+}
+
+}  // namespace
+
+TOVIN_COMPONENT(LaunchRoad);
+
+bool LaunchRoad::Press(const HomeGame& game, Ref<Object> button) {
+  if (!CanLaunch()) return false;
+  if (game.IsInPopup()) StackManager::PlayAudio();
+  if (game.id == Game::Video) gameInputController::DisableInputForDelay(kPressLockSeconds);
+  if (game.pack && !PackRoad::IsLoaded(game.pack)) {
+    PackRoad::Request(game.pack);
+    return false;
+  }
+
+  game.MarkSeen();
+  if (game.road == Road::FunMode) Preferences::SetInt("LastModeId", game.id == Game::Cannon ? kCannonModeId : kSubmarineModeId);
+  if (button && game.id != Game::Video) {
+    ActAfterPress(button, [this, &game] { Start(&LaunchRoad::Open, &game); });
+  } else {
+    if (button) ShowPressed(button);
+    Start(&LaunchRoad::Open, &game);
+  }
+  return true;
+}
+
+Routine LaunchRoad::Open(const HomeGame* game) {
+  if (game->IsInPopup() && game->road != Road::CurtainOverPopup) StackManager::close();
+  switch (game->road) {
+    case Road::Curtain: co_await ChangeScreen(game->screen); break;
+    case Road::LetterChooser: co_await OpenTraceScreen(game->id); break;
+    case Road::MemoryChooser: co_await OpenMemoryCardSelectionPanel(); break;
+    case Road::FunMode: StartFunMode(); break;
+    case Road::PackScreen: co_await OpenPackScreen(game); break;
+    case Road::Picker: SpawnFromPack(*game); break;
+    case Road::CurtainOverPopup: co_await OpenBehindPopup(game); break;
+    case Road::CaseChooser:
+      if (Constants::IsLetterCasePopupShown) {
+        co_await ChangeScreen(game->screen);
+      } else {
+        co_await OpenChooser("SelectLetterCase", kChooserLockSeconds);
+      }
+  }
+}
+
+Routine LaunchRoad::ChangeScreen(std::string screenName) {
+  StackManager::PlayAudio();
+  co_await WaitBehindCurtain();
+  Curtain::Hide();
+  StackManager::close();
+  if (const Ref<Object> game = StackManager::SpawnObjectFromResource("UIPrefeb", screenName)) game->SetActive(true);
+}
+
+Routine LaunchRoad::OpenChooser(std::string chooser, float lockSeconds) {
+  StackManager::PlayAudio();
+  gameInputController::DisableInputForDelay(lockSeconds);
+  co_await NextFrame();
+  Curtain::Hide();
+  StackManager::SpawnObjectFromResource("UIPrefeb", chooser);
+}
+
+Routine LaunchRoad::OpenTraceScreen(Game game) {
+  Constants::tracingDesignType = DesignOf(game);
+  if (game == Game::LetterWriting) {
+    StackManager::SpawnObjectFromResource("UIPrefeb", "LetterSelection");
+  } else {
+    co_await OpenChooser("LetterSelection", Curtain::kSeconds);
+  }
+}
+
+Routine LaunchRoad::OpenPackScreen(const HomeGame* game) {
+  co_await WaitBehindCurtain();
+  Curtain::Hide();
+  StackManager::close();
+  StackManager::Push(SpawnFromPack(*game));
+}
+
+// The popup stays up until the curtain has hidden it.
+Routine LaunchRoad::OpenBehindPopup(const HomeGame* game) {
+  co_await WaitBehindCurtain();
+  StackManager::close();
+  if (game->id == Game::CollectLetter) {
+    StackManager::Push(SpawnFromPack(*game));
+    co_await Seconds(kCurtainLingerSeconds);
+    Curtain::Hide();
+    RemoveMainScreenFromStack();
+  } else {
+    Curtain::Hide();
+    StackManager::close();
+    SpawnFromPack(*game);
+  }
+}
+
+void LaunchRoad::RemoveMainScreenFromStack() {
+  const Ref<Object> home = StackManager::CanvasUIInstance().Find("MainScreen");
+  if (!home) return;
+  home->Destroy();
+  for (const Ref<Object>& screen : std::vector(StackManager::popupStack)) {
+    if (screen && screen->name == "MainScreen") screen->Destroy();
+  }
+  std::erase_if(StackManager::popupStack, [](const Ref<Object>& screen) { return !screen; });
+}
+
+bool LaunchRoad::PressFunModes(Ref<Object> button) {
+  if (!CanLaunch()) return false;
+  StackManager::PlayAudio();
+  ActAfterPress(button, [] { StackManager::SpawnUIObjectFromResource("UIScreens", "FunModesScreen", true); });
+  return true;
+}
+
+bool LaunchRoad::PressLastFunMode(Ref<Object> button) {
+  if (!CanLaunch()) return false;
+  if (const Ref<Object> badge = button->Find("badge_animation")) badge->SetActive(false);
+  UserDataManager::SetPrefsValue("IsFunModeBadge", 1);
+  StackManager::PlayAudio();
+  ActAfterPress(button, StartFunMode);
+  return true;
+}
+
+bool LaunchRoad::PressRoom(Ref<Object> button) {
+  if (!GameUIController::AcceptPress(button, kPressLockSeconds)) return false;
+  GameUIController::Popup_Open_Delay(button, kPressDelay, OpenRoom);
+  return true;
+}
+
+void LaunchRoad::OpenRoom() {
+  if (!PackRoad::IsLoaded(PackRoad::kRoomPack)) return PackRoad::Request(PackRoad::kRoomPack);
+  const Template room = PackRoad::Screen(PackRoad::kRoomPack, PackRoad::kRoomScreen);
+  if (!room) return Log("ist null");
+  Preferences::SetInt("isnewTovinRoomOpened", 1);
+  StackManager::Push(StackManager::SpawnScreen(room, StackManager::CanvasUIInstance()));
+}
+
+}  // namespace tovin

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/scene/templates.h"
+
+namespace tovin {
+
+// What the home screen needs of the packs that hold games and the lion's room, each known by its name.
+struct PackRoad {
+  static constexpr const char* kRoomPack = "dovazevadorared";
+  static constexpr const char* kRoomScreen = "DovazEvadOrared";
+
+  // This build comes with the pack, and the pack with that screen, whether or not it has been delivered.
+  static bool Ships(std::string_view pack, std::string_view screen);
+  // To this device, in this run or an earlier one.
+  static bool WasDelivered(std::string_view pack);
+  static bool IsLoaded(std::string_view pack);
+  static bool IsOnItsWay(std::string_view pack);
+  // Empty unless the pack is loaded and holds it.
+  static Template Screen(std::string_view pack, std::string_view screen);
+  // Starts the download, or tells the grown-up why it cannot.
+  static void Request(std::string_view pack);
+};
+
+}  // namespace tovin

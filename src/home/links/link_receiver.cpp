@@ -1,0 +1,144 @@
+#include "home/links/link_receiver.h"
+
+#include <algorithm>
+
+#include "app/navigation/input_lock.h"
+#include "app/navigation/stack_manager.h"
+#include "engine/core/strings.h"
+#include "engine/scene/schema.h"
+#include "home/launch/launch_road.h"
+#include "home/screen/main_screen.h"
+#include "platform/device.h"
+#include "platform/preferences.h"
+#include "profiles/user_data_manager.h"
+
+namespace tovin {
+namespace {
+
+constexpr float kBadgeDelay = 0.9f;
+
+constexpr std::string_view kAcceptedEvents[] = {"tovinroom", "trace25", "springtheme", "eastertheme", "tovinandegg", "slideingarden", "newstamps", "zorurirovaz", "newbubbleupdate", "backtoschool", "fishmode", "memorymatchmode", "halloweentheme", "halloween", "submarineupdates", "submarineoptions", "wintertheme", "abcvideo", "funtracing", "abcvideophase2", "motherdaysticker", "environmentday", "coloralphabet", "chocolateday", "pellagarden", "ispymode", "gardenactvities", "atozwriting", "basketcollect", "tovinstickers", "christmasthemenew", "bingo", "newmixmode", "caterpillar"};
+
+void OpenLanguages() {
+  IOSEventManager::Instance->trace25Event = true;
+  StackManager::SpawnObjectFromResource("UIScreens", "LanguageChangePopup");
+}
+
+void OpenAlbum(std::initializer_list<const char*> unseenKeys) {
+  for (const char* key : unseenKeys) Preferences::SetInt(key, 0);
+  StackManager::SpawnObjectFromResource("UIPrefeb", "StickerShowcase");
+}
+
+// The home screen, ready to take a press.
+Mainscreen& Home() {
+  gameInputController::EnableInput();
+  return *Mainscreen::instance;
+}
+
+void OpenRoom() { Home().OnTovinRoombuttonPressed(Mainscreen::instance->TovinRoomBtn); }
+
+void OpenGarden() {
+  OpenRoom();
+  Preferences::SetInt("ISZorurIrovazOpen", 0);
+}
+
+void OpenSubmarine() {
+  Preferences::SetInt("LastModeId", LaunchRoad::kSubmarineModeId);
+  Home().OnFunModeButtonPressed(Mainscreen::instance->newModeBadge->Parent());
+}
+
+void OpenFunTracing() { Home().OnFunTraceModeButtonPressed(Mainscreen::instance->funTracingModeBadge->Parent()); }
+
+void OpenFunModes() {
+  if (Mainscreen::instance) Home().OnFunModeButtonPressedNewFun(Mainscreen::instance->newModeBadge->Parent());
+}
+
+void OpenColoring() {
+  Preferences::SetInt("isLetterColoringModeAvilable", 0);
+  OpenFunModes();
+}
+
+template <Game game>
+void RenewBadge() {
+  UserDataManager::SetPrefsValue(HomeGame::Of(game).badge.key, 0);
+}
+
+template <Game game>
+void OpenWithBadge() {
+  RenewBadge<game>();
+  OpenFunModes();
+}
+
+template <Game game>
+void OpenThenBadge() {
+  Constants::OpenEventForFunMode = true;
+  OpenFunModes();
+  IOSEventManager::Instance->CallAfter(kBadgeDelay, RenewBadge<game>);
+}
+
+constexpr struct EventAction {
+  std::string_view events;  // Separated by spaces.
+  void (*act)();
+  bool clearsName = true;
+  bool needsHome = true;
+} kActions[] = {
+    {"trace25", OpenLanguages, false},
+    {"newstamps", [] { OpenAlbum({"Stamp_Event"}); }, false},
+    {"motherdaysticker tovinstickers", [] { OpenAlbum({"Sticker_Event", "StickerBadgeONOff"}); }, false},
+    {"springtheme eastertheme tovinandegg slideingarden pellagarden gardenactvities", OpenGarden},
+    {"halloweentheme christmasthemenew", OpenRoom},
+    {"bingo", OpenThenBadge<Game::Bingo>},
+    {"newmixmode", OpenThenBadge<Game::UppercaseLowercase>},
+    {"caterpillar", OpenThenBadge<Game::Caterpillar>},
+    {"newbubbleupdate", [] { Mainscreen::instance->OnBalloonModeButtonPressed(nullptr); }, false},
+    {"memorymatchmode", [] { Mainscreen::instance->OpenMemoryCardSelectionPanel(); }},
+    {"submarineupdates submarineoptions", OpenSubmarine},
+    {"funtracing", OpenFunTracing},
+    {"chocolateday", OpenFunModes},
+    {"atozwriting", OpenWithBadge<Game::LetterWriting>, false},
+    {"basketcollect", OpenWithBadge<Game::CollectLetter>, false},
+    {"recognizeletter", OpenFunModes, false},
+    {"coloralphabet", OpenColoring, true, false},
+    {"ispymode", OpenColoring, false, false},
+    {"environmentday halloween", gameInputController::EnableInput, true, false},
+    {"backtoschool wintertheme", [] {}},
+};
+
+}  // namespace
+
+TOVIN_COMPONENT(IOSEventManager);
+
+void IOSEventManager::OnCreate() {
+  if (!Instance) Instance = this;
+}
+
+void IOSEventManager::OnActivate() {
+  if (const std::string& link = Device::Current().launchLink; !link.empty()) onDeepLinkActivated(link);
+}
+
+bool IOSEventManager::TakeEvent(std::string_view name) {
+  if (!Instance || Instance->myEventName != name) return false;
+  Instance->myEventName.clear();
+  return true;
+}
+
+void IOSEventManager::onDeepLinkActivated(std::string_view url) {
+  Log("onDeepLinkActivated url : {}", url);
+  const auto pieces = Split(url, '=');
+  if (pieces.size() < 2) return;
+  Log("onDeepLinkActivated eventName : {}", pieces[1]);
+  if (std::ranges::count(kAcceptedEvents, pieces[1]) > 0) myEventName = pieces[1];
+}
+
+Routine IOSEventManager::IOSEventAction(float delay) {
+  co_await Seconds(delay);
+  for (const EventAction& action : kActions) {
+    if (std::ranges::count(Split(action.events, ' '), myEventName) == 0) continue;
+    if (action.needsHome && !(Mainscreen::instance && Mainscreen::IsOnTop())) break;
+    action.act();
+    if (action.clearsName) myEventName.clear();
+    break;
+  }
+}
+
+}  // namespace tovin

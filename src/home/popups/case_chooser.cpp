@@ -1,0 +1,83 @@
+#include "home/popups/case_chooser.h"
+
+#include "app/navigation/curtain.h"
+#include "app/navigation/game_ui_controller.h"
+#include "app/navigation/input_lock.h"
+#include "app/navigation/stack_manager.h"
+#include "app/settings/constants.h"
+#include "engine/scene/schema.h"
+#include "home/flow/reward_rotation.h"
+#include "home/launch/launch_road.h"
+#include "localisation/text/texts.h"
+#include "profiles/user_data_manager.h"
+
+namespace tovin {
+namespace {
+
+constexpr float kChoiceLockSeconds = 1;
+constexpr float kToggleLockSeconds = 0.5f;
+
+}  // namespace
+
+TOVIN_COMPONENT(SelectCaseMode);
+
+void SelectCaseMode::Describe(Schema& schema) {
+  schema.Field("firstbox", &SelectCaseMode::firstbox)
+      .Field("secondbox", &SelectCaseMode::secondbox)
+      .Handler("OnUpper_Lower_CaseBtnPressed", &SelectCaseMode::OnUpper_Lower_CaseBtnPressed)
+      .Handler("OnNotShowAgainButtonPressed", &SelectCaseMode::OnNotShowAgainButtonPressed)
+      .Handler("OnCloseButtonPressed", &SelectCaseMode::OnCloseButtonPressed);
+}
+
+void SelectCaseMode::OnActivate() {
+  if (!Constants::IsLatinLanguage() && Constants::IsLatinLanguage(Constants::gameplayLocale)) {
+    ShowWords(*firstbox, "ABC");
+    ShowWords(*secondbox, "abc");
+  } else {
+    ShowText(*firstbox, "txt_UPPERCASE");
+    ShowText(*secondbox, "txt_lowercase");
+  }
+}
+
+void SelectCaseMode::OnFirstFrame() {
+  StackManager::close();
+  StackManager::Push(Self());
+}
+
+void SelectCaseMode::OnUpper_Lower_CaseBtnPressed(bool IsUpperLettercase) {
+  if (!GameUIController::AcceptPress(nullptr, kChoiceLockSeconds)) return;
+  Constants::isUpperCaseSelected = IsUpperLettercase;
+  UserDataManager::SetPrefsValueBool("isUpperCaseSelected", IsUpperLettercase);
+  Start(&SelectCaseMode::ChangeScreen);
+}
+
+Routine SelectCaseMode::ChangeScreen() {
+  ScreenManager::Instance->CurrentLocation = "Main";
+  co_await LaunchRoad::ChangeScreen("FindLetter");
+}
+
+// The box has already changed, so the choice is stored even while input is locked.
+void SelectCaseMode::OnNotShowAgainButtonPressed(bool isOn) {
+  GameUIController::AcceptPress(nullptr, kToggleLockSeconds);
+  Constants::IsLetterCasePopupShown = isOn;
+  UserDataManager::SetPrefsValueBool("IsLetterCasePopupShown", isOn);
+}
+
+void SelectCaseMode::OnCloseButtonPressed() {
+  if (Curtain::IsShowing()) return;
+  StackManager::PlayAudio();
+  Start(&SelectCaseMode::CloseScreen);
+}
+
+Routine SelectCaseMode::CloseScreen() {
+  Stop(&SelectCaseMode::ChangeScreen);
+  Self().scale = {};
+  gameInputController::DisableInputForDelay(Curtain::kSeconds);
+  co_await NextFrame();
+  Curtain::Hide();
+  std::erase(StackManager::popupStack, Ref<Object>(Self()));
+  StackManager::ReturnToMainScreen();
+  Self().Destroy();
+}
+
+}  // namespace tovin

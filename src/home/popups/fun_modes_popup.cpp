@@ -1,0 +1,88 @@
+#include "home/popups/fun_modes_popup.h"
+
+#include <algorithm>
+
+#include "app/keyboard/keyboard_mode.h"
+#include "app/navigation/game_ui_controller.h"
+#include "app/navigation/stack_manager.h"
+#include "engine/animation/tween.h"
+#include "engine/input/selection.h"
+#include "engine/scene/schema.h"
+#include "engine/ui/layout/layout.h"
+#include "engine/ui/scroll/scroll_view.h"
+#include "home/launch/game_button.h"
+#include "home/links/link_receiver.h"
+#include "home/screen/game_rows.h"
+#include "home/screen/main_screen.h"
+
+namespace tovin {
+namespace {
+
+constexpr float kScrollSeconds = 0.5f;
+constexpr float kCloseLockSeconds = 0.9f;
+constexpr size_t kColumns = 4;
+// A list of one line has the whole panel to itself.
+constexpr float kOneLineScale = 1.3f;
+
+}  // namespace
+
+TOVIN_COMPONENT(FunModepopupScript);
+
+void FunModepopupScript::Describe(Schema& schema) {
+  schema.Field("FunmodeScrollRect", &FunModepopupScript::FunmodeScrollRect)
+      .Handler("OnGamePressed", &FunModepopupScript::OnGamePressed)
+      .Handler("OnCloseButtonClick", &FunModepopupScript::OnCloseButtonClick);
+}
+
+void FunModepopupScript::OnActivate() { Start(&FunModepopupScript::ScrollThroughList); }
+
+void FunModepopupScript::OnFirstFrame() {
+  ShowOfferedGames();
+  StackManager::Push(Self());
+  if (IOSEventManager::TakeEvent("recognizeletter")) {
+    Self().FindBelow(HomeGame::Of(Game::RecogniseLetter).button)->Get<GameButton>()->badge->SetActive(true);
+  }
+}
+
+void FunModepopupScript::ShowOfferedGames() {
+  Object& list = *FunmodeScrollRect->content;
+  std::vector<GameRows::Line> lines = {{Self().FindBelow("btnClose")}};
+  size_t shown = 0;
+  for (const Ref<GameButton>& button : list.GetAllInChildren<GameButton>()) {
+    button->Self().SetActive(button->Row().IsOffered());
+    if (!button->Self().IsActiveSelf()) continue;
+    if (shown++ % kColumns == 0) lines.emplace_back();
+    lines.back().push_back(button->Self());
+  }
+  LinkLines(lines);
+  if (shown < kColumns) list.scale = Vec2::All(kOneLineScale);
+  ForceLayout(list);
+}
+
+// So that the child sees the whole list go by.
+Routine FunModepopupScript::ScrollThroughList() {
+  co_await NextFrame();
+  FunmodeScrollRect->SetVerticalPosition(0);
+  tween::Value(this, 0.f, 1.f, kScrollSeconds, [this](float position) { FunmodeScrollRect->SetVerticalPosition(position); }).Ease(Ease::Linear);
+}
+
+// Keeps the keyboard's selection in view.
+void FunModepopupScript::OnFrame() {
+  const Ref<Object> selected = Selection::Current();
+  if (!KeyboardNavigationController::isKeyBoardNavigation || selected == std::exchange(followed_, selected)) return;
+  const Object& list = *FunmodeScrollRect->content;
+  if (!selected || selected->Parent() != &list) return;
+  const float travel = list.Size().y - selected->Size().y;
+  const float height = selected->LocalPosition().y - list.LocalRect().Centre().y;
+  FunmodeScrollRect->SetVerticalPosition(std::clamp(0.5f + 2 * height / std::max(travel, 1.f), 0.f, 1.f));
+}
+
+void FunModepopupScript::OnGamePressed(Ref<Object> button) {
+  if (Mainscreen::instance) Mainscreen::instance->Launch(button->Get<GameButton>()->Row().id, button);
+}
+
+void FunModepopupScript::OnCloseButtonClick(Ref<Object> button) {
+  if (GameUIController::AcceptPress(button, kCloseLockSeconds)) GameUIController::Popup_Open_Delay(button, 0, StackManager::close);
+}
+
+}  // namespace tovin

@@ -1,0 +1,70 @@
+#include "app/navigation/game_ui_controller.h"
+#include "app/navigation/stack_manager.h"
+#include "app/settings/constants.h"
+#include "engine/scene/schema.h"
+#include "engine/ui/toggle.h"
+#include "localisation/text/texts.h"
+#include "profiles/user_data_manager.h"
+
+namespace tovin {
+namespace {
+
+constexpr float kQuietSeconds = 0.5f;
+constexpr float kCloseLockSeconds = 0.9f;
+
+// The grown-up's popup that hides side buttons of the home screen from the active child.
+class HideMainScreenButtons : public Component {
+ public:
+  static void Describe(Schema& schema) {
+    schema.Field("IsMoreBtn", &HideMainScreenButtons::IsMoreBtn)
+        .Field("IsTovinRoomBtn", &HideMainScreenButtons::IsTovinRoomBtn)
+        .Field("IsOurStorybtn", &HideMainScreenButtons::IsOurStorybtn)
+        .Field("IsOurStoryContainer", &HideMainScreenButtons::IsOurStoryContainer)
+        .Field("MoreAppsContainer", &HideMainScreenButtons::MoreAppsContainer)
+        .Handler("IsMoreApp", &HideMainScreenButtons::IsMoreApp)
+        .Handler("IsTovinRoom", &HideMainScreenButtons::IsTovinRoom)
+        .Handler("IsOurStory", &HideMainScreenButtons::IsOurStory)
+        .Handler("onCloseClick", &HideMainScreenButtons::onCloseClick);
+  }
+
+ private:
+  void OnActivate() override {
+    ShowText(*IsOurStoryContainer->Get<Text>("Bg/Text"), Constants::IsMessageForAdultsEnable() ? "For_Parents" : "txtOurStorySettingsNew");
+    MoreAppsContainer->At("Shop_Non_Amazon").SetActive(!Constants::WoodenToyButtonVisibility());
+    Start(&HideMainScreenButtons::SetToggleValue);
+  }
+
+  void OnFirstFrame() override { StackManager::Push(Self()); }
+
+  Routine SetToggleValue() {
+    playAudio = false;
+    IsMoreBtn->SetOnQuietly(Constants::IsMoreAppBtn != 0);
+    IsTovinRoomBtn->SetOnQuietly(Constants::IsTovinRoomBtn != 0);
+    IsOurStorybtn->SetOnQuietly(Constants::IsOurStoryBtn != 0);
+    co_await Seconds(kQuietSeconds);
+    playAudio = true;
+  }
+
+  void IsMoreApp(bool hide) { Store(Constants::IsMoreAppBtn, "IsMoreAppBtn", hide); }
+  void IsTovinRoom(bool hide) { Store(Constants::IsTovinRoomBtn, "IsTovinRoomBtn", hide); }
+  void IsOurStory(bool hide) { Store(Constants::IsOurStoryBtn, "IsOurStoryBtn", hide); }
+
+  void Store(int& setting, const char* key, bool hide) const {
+    if (playAudio) StackManager::PlayAudio();
+    setting = hide;
+    UserDataManager::SetPrefsValue(key, setting);
+  }
+
+  void onCloseClick(Ref<Object> button) {
+    if (GameUIController::AcceptPress(button, kCloseLockSeconds)) GameUIController::Popup_Open_Delay(button, 0, StackManager::close);
+  }
+
+  Ref<Toggle> IsMoreBtn, IsTovinRoomBtn, IsOurStorybtn;
+  Ref<Object> IsOurStoryContainer, MoreAppsContainer;
+  bool playAudio = true;
+};
+
+TOVIN_COMPONENT(HideMainScreenButtons);
+
+}  // namespace
+}  // namespace tovin

@@ -1,0 +1,84 @@
+#include "home/screen/game_rows.h"
+
+#include <algorithm>
+
+#include "app/settings/constants.h"
+#include "engine/scene/schema.h"
+#include "engine/ui/layout/layout.h"
+#include "engine/ui/selectable.h"
+
+namespace tovin {
+namespace {
+
+constexpr int kFewestInTwoRows = 3;
+constexpr int kMostInTwoRows = 10;
+constexpr int kLongestLowerRow = 4;
+constexpr float kCrowdedPadding = -84;
+constexpr float kLargestScale = 1.25f;
+
+Ref<Selectable> ControlAt(const GameRows::Line& line, int place) {
+  return place >= 0 && place < std::ssize(line) ? line[place]->Get<Selectable>() : nullptr;
+}
+
+}  // namespace
+
+TOVIN_COMPONENT(GameRows);
+
+RowPlan RowPlan::For(int buttonCount, bool hasFunModes) {
+  const bool twoRows = buttonCount >= kFewestInTwoRows && buttonCount <= kMostInTwoRows;
+  const int lowerCount = twoRows ? std::min(buttonCount / 2, kLongestLowerRow) : 0;
+  const bool crowded = buttonCount >= (hasFunModes ? 8 : 9);
+  return {buttonCount - lowerCount, crowded ? kCrowdedPadding : 0};
+}
+
+void GameRows::Deal(const Line& buttons, bool hasFunModes) {
+  const int count = static_cast<int>(buttons.size());
+  const RowPlan plan = RowPlan::For(count, hasFunModes);
+  Object& upper = Self().At("1");
+  Object& lower = Self().At("2");
+  lower.SetActive(true);
+  for (int place = 0; place < count; ++place) {
+    const bool isUpper = place < plan.upperCount;
+    buttons[place]->SetParent(isUpper ? upper : lower, Keep::Local);
+    buttons[place]->SetSiblingIndex(isUpper ? place : place - plan.upperCount);
+  }
+  lower.SetActive(plan.upperCount < count);
+
+  // On both sides, so that the row stays centred under the upper one.
+  Padding& padding = lower.Get<LayoutGroup>()->padding;
+  padding.left = padding.right = plan.lowerPadding;
+  for (Object* row : {&upper, &lower}) row->Get<LayoutGroup>()->reverse = Constants::IsArabicLanguage();
+  ForceLayout(Self());
+}
+
+GameRows::Line GameRows::Shown(const char* row) const {
+  Line line = Self().At(row).Children();
+  std::erase_if(line, [](const Ref<Object>& button) { return !button->IsActiveSelf(); });
+  if (Self().Get<LayoutGroup>(row)->reverse) std::ranges::reverse(line);
+  return line;
+}
+
+void GameRows::OnLateFrame() {
+  const Vec2 room = Self().Parent()->Size();
+  const float width = Self().Get<LayoutGroup>("1")->PreferredSize().x;
+  const float height = Self().Get<LayoutGroup>()->PreferredSize().y;
+  Self().scale = Vec2::All(std::min({room.x / std::max(width, 1.f), room.y / height, kLargestScale}));
+}
+
+void LinkLines(std::vector<GameRows::Line> lines) {
+  for (GameRows::Line& line : lines) std::erase_if(line, [](const Ref<Object>& control) { return !control || !control->IsActive(); });
+  std::erase_if(lines, [](const GameRows::Line& line) { return line.empty(); });
+
+  const auto across = [&](int row, int place) -> Ref<Selectable> {
+    if (row < 0 || row >= std::ssize(lines)) return nullptr;
+    return ControlAt(lines[row], std::min<int>(place, lines[row].size() - 1));
+  };
+  for (int row = 0; row < std::ssize(lines); ++row) {
+    const GameRows::Line& line = lines[row];
+    for (int place = 0; place < std::ssize(line); ++place) {
+      ControlAt(line, place)->SetLinks(ControlAt(line, place - 1), ControlAt(line, place + 1), across(row - 1, place), across(row + 1, place));
+    }
+  }
+}
+
+}  // namespace tovin

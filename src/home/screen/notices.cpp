@@ -1,0 +1,131 @@
+// The home screen's badges, and the notices that it brings up.
+#include "app/display/resolution_detector.h"
+#include "app/navigation/input_lock.h"
+#include "app/navigation/stack_manager.h"
+#include "content/asset_bundle_manager.h"
+#include "engine/core/strings.h"
+#include "engine/render/canvas.h"
+#include "engine/ui/selectable.h"
+#include "home/screen/main_screen.h"
+#include "localisation/locale_manager.h"
+#include "localisation/text/texts.h"
+#include "platform/delivery/pack_delivery.h"
+#include "platform/preferences.h"
+#include "profiles/user_data_manager.h"
+
+namespace tovin {
+namespace {
+
+constexpr const char* kBadge = "badge_animation";
+constexpr const char* kNoNetworkPopup = "NoInternetConnectionErrorPopup";
+constexpr float kNoticeDelay = 0.3f;
+constexpr float kNoticeLockSeconds = 0.5f;
+constexpr float kAlbumDelay = 0.5f;
+constexpr float kHandDelay = 0.1f;
+constexpr float kBackOnlineSeconds = 3;
+constexpr int kNoNetworkOrder = 11;
+
+bool IsUnset(const char* key) { return Preferences::GetInt(key) == 0; }
+
+// Stamps and stickers each have the last word once the certificates have been opened.
+bool AlbumHasNews(bool hasCertificates) {
+  const bool opened = UserDataManager::GetPrefsValueInt("isCertificateOpen") == 1;
+  bool isNew = hasCertificates && (!opened || IsUnset("NewCertificatesfive"));
+  for (const char* key : {"Stamp_Event", "Sticker_Event"}) isNew = IsUnset(key) || (isNew && !opened);
+  return isNew;
+}
+
+bool IsCertificateNoticeDue() {
+  return Mainscreen::IsCertificateModuleEnable() && StackManager::isBackFromGamePlay && Preferences::GetInt("isCertificateUnlockMaskPopupShow") == 1;
+}
+
+}  // namespace
+
+void Mainscreen::OnlocaleChange() {
+  if (Constants::IsLatinLanguage()) {
+    certificateBadgeShowCheck();
+  } else {
+    btnSticker->At(kBadge).SetActive(false);
+  }
+  const Locale& locale = *LocaleManager::currentLocale;
+  const bool isEnglish = locale.languageLocale == "EN";
+  ShowWords(*bubbleLangTitle, locale.languageTitle);
+  GameplayLangSelect->SetActive(!isEnglish && StackManager::HasScreen("UIScreens", "NLBInitialHelp"));
+  ShowText(*btnWhyFREE->Get<Text>("btnWhyFree/Text"), Constants::IsMessageForAdultsEnable() ? "For_Parents" : "txtOurStorySettingsNew");
+  if (startInitialized) CallAfter(0, &Mainscreen::ManageModes);
+}
+
+void Mainscreen::certificateBadgeShowCheck() {
+  ResolutionDetector::AspectSubmarine = Self().Size().x / Self().Size().y;
+  btnSticker->At(kBadge).SetActive(AlbumHasNews(IsCertificateModuleEnable()));
+}
+
+void Mainscreen::Deactive_BadgeOnWhyFree_Btn() { ForParentsButton()->At(kBadge).SetActive(false); }
+
+void Mainscreen::OnScreenStatusUpdatedEvent(bool, const std::string& screenName) {
+  if (screenName == kName) {
+    btnMoreApps->Get<Selectable>()->interactable = true;
+    // A screen that is being pushed is announced just before it is on top.
+    CancelCall(&Mainscreen::showCertificateUnlockPopup);
+    CallAfter(0, &Mainscreen::showCertificateUnlockPopup);
+  }
+  CancelCall(&Mainscreen::OfferReadyLanguage);
+  CallAfter(kNoticeDelay, &Mainscreen::OfferReadyLanguage);
+}
+
+void Mainscreen::OfferReadyLanguage() {
+  if (LaunchNumber() == 1 && IsShowLanguageReadyPopup()) StackManager::SpawnUIObjectFromResource("UIScreens", "PreferedLangugaeDownloadedPopup");
+}
+
+bool Mainscreen::IsShowLanguageReadyPopup() { return IsOnTop() && AssetBundleManager::IsSkippedLanguageReady(); }
+
+void Mainscreen::showCertificateUnlockPopup() {
+  if (!IsCertificateNoticeDue() || !IsOnTop()) return;
+  gameInputController::DisableInputForDelay(kNoticeLockSeconds);
+  StackManager::isBackFromGamePlay = false;
+  CancelCall(&Mainscreen::onShowCertificateGetPopup);
+  CallAfter(kNoticeDelay, &Mainscreen::onShowCertificateGetPopup);
+}
+
+void Mainscreen::onShowCertificateGetPopup() { StackManager::SpawnObjectFromResource("Prefabs/UIScreens", "CertificateGotMaskPopup"); }
+
+void Mainscreen::showCertificateAfterZoomPopup() {
+  if (!StackManager::CanvasUIInstance().Find("StickerShowcase")) CallAfter(kAlbumDelay, &Mainscreen::showCertificateScren);
+}
+
+void Mainscreen::showCertificateScren() {
+  if (!IsOnTop()) return;
+  if (const Ref<Object> album = StackManager::SpawnObjectFromResource("UIPrefeb", "StickerShowcase")) OnCertificatesWanted(*album);
+}
+
+void Mainscreen::EnableSettingButtonHandAnimation() {
+  const bool isDue = IsUnset("DisLikeCounter") && IsUnset("RateUsDone") && IsUnset("IsSettingScreenOpenAnyTime") && LaunchNumber() % 2 == 0;
+  if (isDue) CallAfter(kHandDelay, [this] { SettingScreenHandClick->SetActive(true); });
+}
+
+void Mainscreen::StopRabbit() {
+  if (std::exchange(UserDataManager::isPopupshown, false)) StackManager::SpawnUIObjectFromResource("UIPrefeb/NewSettingFlow", "AlertForDataWipeout");
+}
+
+void Mainscreen::CheckInternetConnection() {
+  const bool isOnline = PackDelivery::SourceIsAvailable();
+  if (std::exchange(storelastStatus, isOnline) == isOnline) return;
+  wifiObject->Child(0).SetActive(!isOnline);
+  if (!isOnline) {
+    CancelCall(&Mainscreen::DisableWifiButton);
+    return wifiObject->SetActive(true);
+  }
+  if (Contains(StackManager::GetPeekScreenName(), kNoNetworkPopup)) {
+    gameInputController::DisableInputForDelay(kNoticeLockSeconds);
+    StackManager::close();
+  }
+  CallAfter(kBackOnlineSeconds, &Mainscreen::DisableWifiButton);
+}
+
+void Mainscreen::onNoWIFIbuttonClicked() {
+  if (StackManager::IsLeafAnimation()) return;
+  StackManager::PlayAudio();
+  if (const Ref<Object> popup = StackManager::SpawnObjectFromResource("UIPrefeb", kNoNetworkPopup)) popup->GetOrAdd<Canvas>().sorting = Sorting::At(kNoNetworkOrder, SortingLayer::UI);
+}
+
+}  // namespace tovin
