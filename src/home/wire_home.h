@@ -2,7 +2,7 @@
 
 namespace tovin {
 
-// Tells the screen stack how the home screen's choosers are left.
+// Joins the home screen to the first-launch help and the back key.
 void WireHome();
 
 }  // namespace tovin

@@ -6,6 +6,7 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/templates.h"
 #include "games/finding/wire_finding.h"
+#include "home/wire_home.h"
 #include "localisation/text/locale_text.h"
 #include "profiles/wire_profiles.h"
 
@@ -23,6 +24,7 @@ void WireRooms() {
   WireProfiles();
   WireContent();
   WireFindingGames();
+  WireHome();
 }
 
 void StartGame(bool withStartUpScene) {

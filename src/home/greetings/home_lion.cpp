@@ -60,7 +60,9 @@ void Lion::UpdateResolution() { Self().scale = Vec2::All(GameUIController::NewLi
 void Lion::OnCurtainChanged(bool isShowing) { LionSpineSkeletonGraphics->SetEnabled(!isShowing); }
 
 void Lion::PutOnCap() {
-  tween::Fade(cap, 1, kCapSeconds).From(0).Delay(kCapSeconds).Then(this, [this] { LionSpineSkeletonGraphics->ScaleBone("hair", 0); });
+  tween::Fade(cap, 1, kCapSeconds).From(0).Delay(kCapSeconds).Then(this, [this] {
+    LionSpineSkeletonGraphics->ScaleBone("hair", 0);
+  });
 }
 
 void Lion::stopPlayClipWhenPressedAnyMode() { BgMusicController::_instance->_SFX->Stop(); }
@@ -85,7 +87,8 @@ void Lion::OnCompleted(const std::string& animation) {
   }
   IdelCount = (IdelCount + 1) % (kIdlesBeforeSpecial + 1);
   const bool isSpecial = IdelCount == kIdlesBeforeSpecial;
-  LionSpineSkeletonGraphics->ClearAndPlay(isSpecial ? kSpecials[++OtherObjectCount % std::size(kSpecials)] : kIdle);
+  LionSpineSkeletonGraphics->ClearAndPlay(isSpecial ? kSpecials[++OtherObjectCount % std::size(kSpecials)]
+                                                    : kIdle);
 }
 
 void Lion::OnCue(const std::string& event, const std::string&) {

@@ -38,7 +38,9 @@ Routine MainScreenRabbit::RabbitSayHiOnSkateBoard(float delay) {
   RabbitSkeletonAnimation->Clear();
   SayHi = false;
   co_await Seconds(delay);
-  tween::MoveLocalX(this, kEndX, kCrossingSeconds).Ease(Ease::Linear).Then(this, &MainScreenRabbit::OnCrossed);
+  tween::MoveLocalX(this, kEndX, kCrossingSeconds)
+      .Ease(Ease::Linear)
+      .Then(this, &MainScreenRabbit::OnCrossed);
   RabbitSkeletonAnimation->SetEnabled(true);
   RabbitSkeletonAnimation->ClearAndPlay(kRoll);
 }
@@ -62,7 +64,8 @@ void MainScreenRabbit::OnCompleted(const std::string& animation) {
 }
 
 void MainScreenRabbit::OnCue(const std::string& event, const std::string&) {
-  if (event == "Rabbit_Lipsing" && Mainscreen::IsOnTop()) BgMusicController::playAudio(Rabbit_Hi, SoundType::_Motivation);
+  if (event == "Rabbit_Lipsing" && Mainscreen::IsOnTop())
+    BgMusicController::playAudio(Rabbit_Hi, SoundType::_Motivation);
 }
 
 }  // namespace tovin

@@ -25,7 +25,8 @@ void CharacterIntroController::OnCreate() {
 }
 
 void CharacterIntroController::StartAnimationFromMainScreen() {
-  StackManager::OnScreenStatusUpdatedEvent.Add(this, &CharacterIntroController::OnScreenStatusUpdatedEventFire);
+  StackManager::OnScreenStatusUpdatedEvent.Add(this,
+                                               &CharacterIntroController::OnScreenStatusUpdatedEventFire);
   isAnyOtherAnimationWorking = false;
   lstCharacterName = {kLion, kRabbit};
   startMainScreenAnimation = true;

@@ -13,7 +13,9 @@ namespace {
 // The lion's room, on the home screen and wherever else its state is shown.
 class RoomButton : public PackButton {
   void OnCreate() override { pack = PackRoad::kRoomPack; }
-  bool IsNew() const override { return PackRoad::WasDelivered(pack) && Preferences::GetInt("isnewTovinRoomOpened") == 0; }
+  bool IsNew() const override {
+    return PackRoad::WasDelivered(pack) && Preferences::GetInt("isnewTovinRoomOpened") == 0;
+  }
 };
 
 // The button of the fun-modes popup, which is new while any game in it is.
@@ -29,7 +31,9 @@ TOVIN_COMPONENT(FunModesButton);
 TOVIN_COMPONENT(GameButton);
 
 void PackButton::Describe(Schema& schema) {
-  schema.Field("badge", &PackButton::badge).Field("downloadIcon", &PackButton::downloadIcon).Field("progressIcon", &PackButton::progressIcon);
+  schema.Field("badge", &PackButton::badge)
+      .Field("downloadIcon", &PackButton::downloadIcon)
+      .Field("progressIcon", &PackButton::progressIcon);
 }
 
 void PackButton::OnActivate() {

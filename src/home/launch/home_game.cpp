@@ -25,7 +25,7 @@ const char* ChooserOf(Road road) {
 std::span<const HomeGame> HomeGame::All() {
   // clang-format off
   static const HomeGame games[] = {
-    {Game::Trace, "Box1", Road::LetterChooser, "GamePlay", nullptr, {}, &Constants::IsHideTracing},
+    {Game::Trace, "Box1", Road::LetterChooser, "GamePlayNew", nullptr, {}, &Constants::IsHideTracing},
     {Game::FunTrace, "Box2", Road::LetterChooser, "FunTracingMode", "mode_funtrace", {"IsFunTracingModeBadge"},
      &Constants::isFunTracingModeOn},
     {Game::Learn, "Box3", Road::CaseChooser, "FindLetter", nullptr, {}, &Constants::IsHideLearn},
@@ -82,15 +82,19 @@ bool HomeGame::IsNew() const {
 void HomeGame::MarkSeen() const {
   if (!badge.key) return;
   if (!badge.perChild) return Preferences::SetInt(badge.key, badge.seen);
-  if (UserDataManager::GetPrefsValueInt(badge.key) < badge.seen) UserDataManager::SetPrefsValue(badge.key, badge.seen);
+  if (UserDataManager::GetPrefsValueInt(badge.key) < badge.seen)
+    UserDataManager::SetPrefsValue(badge.key, badge.seen);
 }
 
 bool HasFunModes() {
-  return std::ranges::any_of(HomeGame::All(), [](const HomeGame& game) { return game.IsInPopup() && game.IsOffered(); });
+  return std::ranges::any_of(HomeGame::All(),
+                             [](const HomeGame& game) { return game.IsInPopup() && game.IsOffered(); });
 }
 
 bool HasNewFunModes() {
-  return std::ranges::any_of(HomeGame::All(), [](const HomeGame& game) { return game.IsInPopup() && game.IsNew() && game.IsOffered(); });
+  return std::ranges::any_of(HomeGame::All(), [](const HomeGame& game) {
+    return game.IsInPopup() && game.IsNew() && game.IsOffered();
+  });
 }
 
 }  // namespace tovin

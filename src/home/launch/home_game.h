@@ -6,14 +6,40 @@ namespace tovin {
 
 // Every game that the home screen or its fun-modes popup can start, in the order of HomeGame::All.
 enum class Game {
-  Trace, FunTrace, Learn, Match, Balloon, Memory, FillTheBlank, Video,
-  LetterWriting, Bingo, UppercaseLowercase, Cannon, Submarine, Fish, Caterpillar, LetterColoring, ISpy, RecogniseLetter, CollectLetter
+  Trace,
+  FunTrace,
+  Learn,
+  Match,
+  Balloon,
+  Memory,
+  FillTheBlank,
+  Video,
+  LetterWriting,
+  Bingo,
+  UppercaseLowercase,
+  Cannon,
+  Submarine,
+  Fish,
+  Caterpillar,
+  LetterColoring,
+  ISpy,
+  RecogniseLetter,
+  CollectLetter
 };
 
 // A row of the table of games: where its screen is, the way there, and when it counts as new.
 struct HomeGame {
   // What follows the press.
-  enum class Road { Curtain, LetterChooser, CaseChooser, MemoryChooser, FunMode, PackScreen, Picker, CurtainOverPopup };
+  enum class Road {
+    Curtain,
+    LetterChooser,
+    CaseChooser,
+    MemoryChooser,
+    FunMode,
+    PackScreen,
+    Picker,
+    CurtainOverPopup
+  };
 
   // A stored value that is 0 until the game has been opened.
   struct Badge {

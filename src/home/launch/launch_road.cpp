@@ -62,7 +62,8 @@ bool LaunchRoad::Press(const HomeGame& game, Ref<Object> button) {
   }
 
   game.MarkSeen();
-  if (game.road == Road::FunMode) Preferences::SetInt("LastModeId", game.id == Game::Cannon ? kCannonModeId : kSubmarineModeId);
+  if (game.road == Road::FunMode)
+    Preferences::SetInt("LastModeId", game.id == Game::Cannon ? kCannonModeId : kSubmarineModeId);
   if (button && game.id != Game::Video) {
     ActAfterPress(button, [this, &game] { Start(&LaunchRoad::Open, &game); });
   } else {
@@ -96,7 +97,8 @@ Routine LaunchRoad::ChangeScreen(std::string screenName) {
   co_await WaitBehindCurtain();
   Curtain::Hide();
   StackManager::close();
-  if (const Ref<Object> game = StackManager::SpawnObjectFromResource("UIPrefeb", screenName)) game->SetActive(true);
+  if (const Ref<Object> game = StackManager::SpawnObjectFromResource("UIPrefeb", screenName))
+    game->SetActive(true);
 }
 
 Routine LaunchRoad::OpenChooser(std::string chooser, float lockSeconds) {

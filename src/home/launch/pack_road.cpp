@@ -26,9 +26,8 @@ bool& RequestFlag(std::string_view pack) {
 }  // namespace
 
 bool PackRoad::Ships(std::string_view pack, std::string_view screen) {
-  const Pack* found = Loaded(pack);
-  if (!found) found = PackDelivery::OpenInstalled(std::string(pack));
-  return found && Template(screen, *found);
+  return Screen(pack, screen) ||
+         PackDelivery::InstalledPackHas(std::string(pack), fmt::format("templates/{}.xml", screen));
 }
 
 bool PackRoad::WasDelivered(std::string_view pack) {

@@ -17,7 +17,14 @@ namespace {
 
 constexpr float kBadgeDelay = 0.9f;
 
-constexpr std::string_view kAcceptedEvents[] = {"tovinroom", "trace25", "springtheme", "eastertheme", "tovinandegg", "slideingarden", "newstamps", "zorurirovaz", "newbubbleupdate", "backtoschool", "fishmode", "memorymatchmode", "halloweentheme", "halloween", "submarineupdates", "submarineoptions", "wintertheme", "abcvideo", "funtracing", "abcvideophase2", "motherdaysticker", "environmentday", "coloralphabet", "chocolateday", "pellagarden", "ispymode", "gardenactvities", "atozwriting", "basketcollect", "tovinstickers", "christmasthemenew", "bingo", "newmixmode", "caterpillar"};
+constexpr std::string_view kAcceptedEvents[] = {
+    "tovinroom",         "trace25",         "springtheme",    "eastertheme",     "tovinandegg",
+    "slideingarden",     "newstamps",       "zorurirovaz",    "newbubbleupdate", "backtoschool",
+    "fishmode",          "memorymatchmode", "halloweentheme", "halloween",       "submarineupdates",
+    "submarineoptions",  "wintertheme",     "abcvideo",       "funtracing",      "abcvideophase2",
+    "motherdaysticker",  "environmentday",  "coloralphabet",  "chocolateday",    "pellagarden",
+    "ispymode",          "gardenactvities", "atozwriting",    "basketcollect",   "tovinstickers",
+    "christmasthemenew", "bingo",           "newmixmode",     "caterpillar"};
 
 void OpenLanguages() {
   IOSEventManager::Instance->trace25Event = true;
@@ -47,7 +54,9 @@ void OpenSubmarine() {
   Home().OnFunModeButtonPressed(Mainscreen::instance->newModeBadge->Parent());
 }
 
-void OpenFunTracing() { Home().OnFunTraceModeButtonPressed(Mainscreen::instance->funTracingModeBadge->Parent()); }
+void OpenFunTracing() {
+  Home().OnFunTraceModeButtonPressed(Mainscreen::instance->funTracingModeBadge->Parent());
+}
 
 void OpenFunModes() {
   if (Mainscreen::instance) Home().OnFunModeButtonPressedNewFun(Mainscreen::instance->newModeBadge->Parent());
@@ -84,7 +93,11 @@ constexpr struct EventAction {
 } kActions[] = {
     {"trace25", OpenLanguages, false},
     {"newstamps", [] { OpenAlbum({"Stamp_Event"}); }, false},
-    {"motherdaysticker tovinstickers", [] { OpenAlbum({"Sticker_Event", "StickerBadgeONOff"}); }, false},
+    {"motherdaysticker tovinstickers",
+     [] {
+       OpenAlbum({"Sticker_Event", "StickerBadgeONOff"});
+     },
+     false},
     {"springtheme eastertheme tovinandegg slideingarden pellagarden gardenactvities", OpenGarden},
     {"halloweentheme christmasthemenew", OpenRoom},
     {"bingo", OpenThenBadge<Game::Bingo>},

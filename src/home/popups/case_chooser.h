@@ -6,7 +6,8 @@ namespace tovin {
 
 class Text;
 
-// Asks whether find-the-letter is to be played with capitals or small letters. It takes the home screen's place.
+// Asks whether find-the-letter is to be played with capitals or small letters. It takes the home screen's
+// place.
 class SelectCaseMode : public Component {
  public:
   static void Describe(Schema& schema);

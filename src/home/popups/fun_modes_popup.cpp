@@ -1,18 +1,13 @@
 #include "home/popups/fun_modes_popup.h"
 
-#include <algorithm>
-
-#include "app/keyboard/keyboard_mode.h"
 #include "app/navigation/game_ui_controller.h"
 #include "app/navigation/stack_manager.h"
 #include "engine/animation/tween.h"
-#include "engine/input/selection.h"
 #include "engine/scene/schema.h"
 #include "engine/ui/layout/layout.h"
 #include "engine/ui/scroll/scroll_view.h"
 #include "home/launch/game_button.h"
 #include "home/links/link_receiver.h"
-#include "home/screen/game_rows.h"
 #include "home/screen/main_screen.h"
 
 namespace tovin {
@@ -20,8 +15,8 @@ namespace {
 
 constexpr float kScrollSeconds = 0.5f;
 constexpr float kCloseLockSeconds = 0.9f;
-constexpr size_t kColumns = 4;
-// A list of one line has the whole panel to itself.
+constexpr int kColumns = 4;
+// A list shorter than a line has the whole panel to itself.
 constexpr float kOneLineScale = 1.3f;
 
 }  // namespace
@@ -46,15 +41,11 @@ void FunModepopupScript::OnFirstFrame() {
 
 void FunModepopupScript::ShowOfferedGames() {
   Object& list = *FunmodeScrollRect->content;
-  std::vector<GameRows::Line> lines = {{Self().FindBelow("btnClose")}};
-  size_t shown = 0;
+  int shown = 0;
   for (const Ref<GameButton>& button : list.GetAllInChildren<GameButton>()) {
     button->Self().SetActive(button->Row().IsOffered());
-    if (!button->Self().IsActiveSelf()) continue;
-    if (shown++ % kColumns == 0) lines.emplace_back();
-    lines.back().push_back(button->Self());
+    shown += button->Self().IsActiveSelf();
   }
-  LinkLines(lines);
   if (shown < kColumns) list.scale = Vec2::All(kOneLineScale);
   ForceLayout(list);
 }
@@ -63,18 +54,9 @@ void FunModepopupScript::ShowOfferedGames() {
 Routine FunModepopupScript::ScrollThroughList() {
   co_await NextFrame();
   FunmodeScrollRect->SetVerticalPosition(0);
-  tween::Value(this, 0.f, 1.f, kScrollSeconds, [this](float position) { FunmodeScrollRect->SetVerticalPosition(position); }).Ease(Ease::Linear);
-}
-
-// Keeps the keyboard's selection in view.
-void FunModepopupScript::OnFrame() {
-  const Ref<Object> selected = Selection::Current();
-  if (!KeyboardNavigationController::isKeyBoardNavigation || selected == std::exchange(followed_, selected)) return;
-  const Object& list = *FunmodeScrollRect->content;
-  if (!selected || selected->Parent() != &list) return;
-  const float travel = list.Size().y - selected->Size().y;
-  const float height = selected->LocalPosition().y - list.LocalRect().Centre().y;
-  FunmodeScrollRect->SetVerticalPosition(std::clamp(0.5f + 2 * height / std::max(travel, 1.f), 0.f, 1.f));
+  tween::Value(this, 0.f, 1.f, kScrollSeconds, [this](float position) {
+    FunmodeScrollRect->SetVerticalPosition(position);
+  }).Ease(Ease::Linear);
 }
 
 void FunModepopupScript::OnGamePressed(Ref<Object> button) {
@@ -82,7 +64,8 @@ void FunModepopupScript::OnGamePressed(Ref<Object> button) {
 }
 
 void FunModepopupScript::OnCloseButtonClick(Ref<Object> button) {
-  if (GameUIController::AcceptPress(button, kCloseLockSeconds)) GameUIController::Popup_Open_Delay(button, 0, StackManager::close);
+  if (GameUIController::AcceptPress(button, kCloseLockSeconds))
+    GameUIController::Popup_Open_Delay(button, 0, StackManager::close);
 }
 
 }  // namespace tovin

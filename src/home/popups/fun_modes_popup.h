@@ -6,8 +6,8 @@ namespace tovin {
 
 class ScrollView;
 
-// The popup that lists the extra games. Its buttons hand their presses to the home screen, and look after their
-// own badges and download icons.
+// The popup that lists the extra games. Its buttons hand their presses to the home screen, and look after
+// their own badges and download icons.
 class FunModepopupScript : public Component {
  public:
   static inline Ref<FunModepopupScript> instance;
@@ -19,13 +19,11 @@ class FunModepopupScript : public Component {
   void OnCreate() override { instance = this; }
   void OnActivate() override;
   void OnFirstFrame() override;
-  void OnFrame() override;
   void OnGamePressed(Ref<Object> button);
   void ShowOfferedGames();
   Routine ScrollThroughList();
 
   Ref<ScrollView> FunmodeScrollRect;
-  Ref<Object> followed_;  // The selected control that the list last scrolled to.
 };
 
 }  // namespace tovin

@@ -1,3 +1,4 @@
+#include "app/display/car_display.h"
 #include "app/navigation/game_ui_controller.h"
 #include "app/navigation/stack_manager.h"
 #include "app/settings/constants.h"
@@ -29,7 +30,9 @@ class HideMainScreenButtons : public Component {
 
  private:
   void OnActivate() override {
-    ShowText(*IsOurStoryContainer->Get<Text>("Bg/Text"), Constants::IsMessageForAdultsEnable() ? "For_Parents" : "txtOurStorySettingsNew");
+    MoreAppsContainer->SetActive(!AndroidAutoDetection::IsInCar());
+    ShowText(*IsOurStoryContainer->Get<Text>("Bg/Text"),
+             Constants::IsMessageForAdultsEnable() ? "For_Parents" : "txtOurStorySettingsNew");
     MoreAppsContainer->At("Shop_Non_Amazon").SetActive(!Constants::WoodenToyButtonVisibility());
     Start(&HideMainScreenButtons::SetToggleValue);
   }
@@ -56,7 +59,8 @@ class HideMainScreenButtons : public Component {
   }
 
   void onCloseClick(Ref<Object> button) {
-    if (GameUIController::AcceptPress(button, kCloseLockSeconds)) GameUIController::Popup_Open_Delay(button, 0, StackManager::close);
+    if (GameUIController::AcceptPress(button, kCloseLockSeconds))
+      GameUIController::Popup_Open_Delay(button, 0, StackManager::close);
   }
 
   Ref<Toggle> IsMoreBtn, IsTovinRoomBtn, IsOurStorybtn;

@@ -8,8 +8,7 @@
 namespace tovin {
 
 void Mainscreen::DescribeGameButtons(Schema& schema) {
-  schema
-      .Handler("OnTraceButtonPressed", &Mainscreen::OnTraceButtonPressed)
+  schema.Handler("OnTraceButtonPressed", &Mainscreen::OnTraceButtonPressed)
       .Handler("OnFunTraceModeButtonPressed", &Mainscreen::OnFunTraceModeButtonPressed)
       .Handler("OnLearnButtonPressed", &Mainscreen::OnLearnButtonPressed)
       .Handler("OnMatchButtonPressed", &Mainscreen::OnMatchButtonPressed)
@@ -20,7 +19,8 @@ void Mainscreen::DescribeGameButtons(Schema& schema) {
       .Handler("OnCannonModeButtonPressed", &Mainscreen::OnCannonModeButtonPressed)
       .Handler("OnSubmarineModeButtonPressed", &Mainscreen::OnSubmarineModeButtonPressed)
       .Handler("OnBingoModeButtonPressed", &Mainscreen::OnBingoModeButtonPressed)
-      .Handler("OnUppercaseLowercaseAndObjectsButtonPressed", &Mainscreen::OnUppercaseLowercaseAndObjectsButtonPressed)
+      .Handler("OnUppercaseLowercaseAndObjectsButtonPressed",
+               &Mainscreen::OnUppercaseLowercaseAndObjectsButtonPressed)
       .Handler("OnISpyModeButtonPressed", &Mainscreen::OnISpyModeButtonPressed)
       .Handler("OnCaterpillarModeButtonPressed", &Mainscreen::OnCaterpillarModeButtonPressed)
       .Handler("OnFishModeButtonPressed", &Mainscreen::OnFishModeButtonPressed)
@@ -51,7 +51,9 @@ void Mainscreen::OnTovinRoombuttonPressed(Ref<Object> button) {
   if (Self().Get<LaunchRoad>()->PressRoom(button)) DisableUserNameLogo_Raycaster();
 }
 
-void Mainscreen::OpenMemoryCardSelectionPanel() { Self().Get<LaunchRoad>()->Start(&LaunchRoad::OpenMemoryCardSelectionPanel); }
+void Mainscreen::OpenMemoryCardSelectionPanel() {
+  Self().Get<LaunchRoad>()->Start(&LaunchRoad::OpenMemoryCardSelectionPanel);
+}
 
 Routine Mainscreen::AutoModeFromEvent() {
   co_await Until([this] { return startInitialized; });

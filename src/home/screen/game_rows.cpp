@@ -66,7 +66,8 @@ void GameRows::OnLateFrame() {
 }
 
 void LinkLines(std::vector<GameRows::Line> lines) {
-  for (GameRows::Line& line : lines) std::erase_if(line, [](const Ref<Object>& control) { return !control || !control->IsActive(); });
+  for (GameRows::Line& line : lines)
+    std::erase_if(line, [](const Ref<Object>& control) { return !control || !control->IsActive(); });
   std::erase_if(lines, [](const GameRows::Line& line) { return line.empty(); });
 
   const auto across = [&](int row, int place) -> Ref<Selectable> {
@@ -76,7 +77,9 @@ void LinkLines(std::vector<GameRows::Line> lines) {
   for (int row = 0; row < std::ssize(lines); ++row) {
     const GameRows::Line& line = lines[row];
     for (int place = 0; place < std::ssize(line); ++place) {
-      ControlAt(line, place)->SetLinks(ControlAt(line, place - 1), ControlAt(line, place + 1), across(row - 1, place), across(row + 1, place));
+      ControlAt(line, place)
+          ->SetLinks(ControlAt(line, place - 1), ControlAt(line, place + 1), across(row - 1, place),
+                     across(row + 1, place));
     }
   }
 }

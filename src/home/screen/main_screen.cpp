@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "app/audio/bg_music_controller.h"
+#include "app/display/car_display.h"
 #include "app/keyboard/keyboard_mode.h"
+#include "app/keyboard/screen_navigation.h"
 #include "app/navigation/game_ui_controller.h"
 #include "app/navigation/stack_manager.h"
 #include "engine/animation/tween.h"
@@ -38,7 +40,8 @@ constexpr int kRoomHintVisit = 2;
 void ForgetOldMoreAppsState() {
   if (Preferences::GetInt("Zarbelle") != 0) return;
   Preferences::SetInt("Zarbelle", 1);
-  for (const char* key : {"IsMoreAppBtn", "MoreAppKidsClicked", "MoreAppParentClicked", "MoreAppAlertBtn"}) Preferences::DeleteKey(key);
+  for (const char* key : {"IsMoreAppBtn", "MoreAppKidsClicked", "MoreAppParentClicked", "MoreAppAlertBtn"})
+    Preferences::DeleteKey(key);
 }
 
 void PopEach(std::vector<Ref<Object>> controls) {
@@ -51,7 +54,27 @@ TOVIN_COMPONENT(Mainscreen);
 
 void Mainscreen::Describe(Schema& schema) {
   schema.Field("btnSticker", &Mainscreen::btnSticker)
-.Field("SettingButton", &Mainscreen::SettingButton).Field("btnMoreApps", &Mainscreen::btnMoreApps).Field("btnWhyFREE", &Mainscreen::btnWhyFREE).Field("MoreLanguageBtn", &Mainscreen::MoreLanguageBtn).Field("GameplayLangSelect", &Mainscreen::GameplayLangSelect).Field("TovinRoomBtn", &Mainscreen::TovinRoomBtn).Field("UserNameLogo", &Mainscreen::UserNameLogo).Field("newModeBadge", &Mainscreen::newModeBadge).Field("funTracingModeBadge", &Mainscreen::funTracingModeBadge).Field("lstModeButtons", &Mainscreen::lstModeButtons).Field("BtnUpperLeftParent", &Mainscreen::BtnUpperLeftParent).Field("BtnBottomRightParent", &Mainscreen::BtnBottomRightParent).Field("BtnBottomLeftParent", &Mainscreen::BtnBottomLeftParent).Field("GameplayModeBtn", &Mainscreen::GameplayModeBtn).Field("leftSide_Parent", &Mainscreen::leftSide_Parent).Field("rightSide_Parent", &Mainscreen::rightSide_Parent).Field("HighLightForMore", &Mainscreen::HighLightForMore).Field("SettingScreenHandClick", &Mainscreen::SettingScreenHandClick).Field("TovinRoomHelp", &Mainscreen::TovinRoomHelp).Field("wifiObject", &Mainscreen::wifiObject).Field("bubbleLangTitle", &Mainscreen::bubbleLangTitle)
+      .Field("SettingButton", &Mainscreen::SettingButton)
+      .Field("btnMoreApps", &Mainscreen::btnMoreApps)
+      .Field("btnWhyFREE", &Mainscreen::btnWhyFREE)
+      .Field("MoreLanguageBtn", &Mainscreen::MoreLanguageBtn)
+      .Field("GameplayLangSelect", &Mainscreen::GameplayLangSelect)
+      .Field("TovinRoomBtn", &Mainscreen::TovinRoomBtn)
+      .Field("UserNameLogo", &Mainscreen::UserNameLogo)
+      .Field("newModeBadge", &Mainscreen::newModeBadge)
+      .Field("funTracingModeBadge", &Mainscreen::funTracingModeBadge)
+      .Field("lstModeButtons", &Mainscreen::lstModeButtons)
+      .Field("BtnUpperLeftParent", &Mainscreen::BtnUpperLeftParent)
+      .Field("BtnBottomRightParent", &Mainscreen::BtnBottomRightParent)
+      .Field("BtnBottomLeftParent", &Mainscreen::BtnBottomLeftParent)
+      .Field("GameplayModeBtn", &Mainscreen::GameplayModeBtn)
+      .Field("leftSide_Parent", &Mainscreen::leftSide_Parent)
+      .Field("rightSide_Parent", &Mainscreen::rightSide_Parent)
+      .Field("HighLightForMore", &Mainscreen::HighLightForMore)
+      .Field("SettingScreenHandClick", &Mainscreen::SettingScreenHandClick)
+      .Field("TovinRoomHelp", &Mainscreen::TovinRoomHelp)
+      .Field("wifiObject", &Mainscreen::wifiObject)
+      .Field("bubbleLangTitle", &Mainscreen::bubbleLangTitle)
       .Handler("Experimental", &Mainscreen::Experimental)
       .Handler("onNoWIFIbuttonClicked", &Mainscreen::onNoWIFIbuttonClicked);
   DescribeGameButtons(schema);
@@ -59,8 +82,6 @@ void Mainscreen::Describe(Schema& schema) {
 }
 
 bool Mainscreen::IsOnTop() { return StackManager::GetPeekScreenName() == kName; }
-
-int Mainscreen::LaunchNumber() { return Constants::LaunchCount; }
 
 void Mainscreen::OnCreate() {
   if (!instance) instance = this;
@@ -79,7 +100,8 @@ void Mainscreen::OnActivate() {
   SettingScreenHandClick->SetActive(false);
   EnableUserNameLogo_Raycaster();
   CallAfter(kNoticeDelay, &Mainscreen::certificateBadgeShowCheck);
-  if (++Constants::MainScreenCounter == kRoomHintVisit && Preferences::GetInt("TovinRoomOpen") == 0) TovinRoomHelp->SetActive(true);
+  if (++Constants::MainScreenCounter == kRoomHintVisit && Preferences::GetInt("TovinRoomOpen") == 0)
+    TovinRoomHelp->SetActive(true);
 }
 
 void Mainscreen::OnFirstFrame() {
@@ -89,7 +111,8 @@ void Mainscreen::OnFirstFrame() {
   if (Constants::isBackToMain) BgMusicController::ChangeBackgroundMusicVolume(1);
   OnChangeUser();
   CallAfter(kNoticeDelay, &Mainscreen::StopRabbit);
-  if (KeyboardNavigationController::isKeyBoardNavigation) CallEvery(kFirstNetworkCheck, kNetworkCheckPeriod, &Mainscreen::CheckInternetConnection);
+  if (KeyboardNavigationController::isKeyBoardNavigation)
+    CallEvery(kFirstNetworkCheck, kNetworkCheckPeriod, &Mainscreen::CheckInternetConnection);
   ManageModes();
 }
 
@@ -107,20 +130,28 @@ void Mainscreen::ShowSideButtons() {
   SettingButton->SetActive(hasGate);
   MoreLanguageBtn->SetActive(hasGate && StackManager::HasScreen("UIScreens", "LanguageChangePopup"));
   btnSticker->SetActive(StackManager::HasScreen("UIPrefeb", "StickerShowcase"));
-  TovinRoomBtn->SetActive(!Constants::IsTovinRoomBtn && PackRoad::Ships(PackRoad::kRoomPack, PackRoad::kRoomScreen));
+  TovinRoomBtn->SetActive(!Constants::IsTovinRoomBtn &&
+                          PackRoad::Ships(PackRoad::kRoomPack, PackRoad::kRoomScreen));
 
-  ForParentsButton()->SetActive(!Constants::IsOurStoryBtn && StackManager::HasScreen("UIPrefeb", "ForParents"));
+  ForParentsButton()->SetActive(!Constants::IsOurStoryBtn &&
+                                StackManager::HasScreen("UIPrefeb", "ForParents"));
   if (Preferences::GetInt("WhyItsFreeBadgeAnim") == 1) Deactive_BadgeOnWhyFree_Btn();
 
-  const bool showMoreApps = !Constants::IsMoreAppBtn && StackManager::HasScreen("UIPrefeb", "MoreAppsMainScreen");
+  const bool showMoreApps = !Constants::IsMoreAppBtn && !AndroidAutoDetection::IsInCar() &&
+                            StackManager::HasScreen("UIPrefeb", "MoreAppsMainScreen");
   btnMoreApps->SetActive(showMoreApps);
-  BtnBottomLeftParent->Get<LayoutGroup>()->padding = {.left = showMoreApps ? 0 : kIndentWithoutMoreApps, .bottom = 3};
+  BtnBottomLeftParent->Get<LayoutGroup>()->padding = {.left = showMoreApps ? 0 : kIndentWithoutMoreApps,
+                                                      .bottom = 3};
   HighLightForMore->SetActive(Preferences::GetInt("AlertNewAppQuibbet") != 1);
   btnMoreApps->At("Shop_Non_Amazon").SetActive(!Constants::WoodenToyButtonVisibility());
 }
 
 void Mainscreen::ParkButtons() {
-  const std::pair<const Ref<Object>&, Vec2> places[] = {{BtnUpperLeftParent, {0, kOffScreen}}, {BtnBottomRightParent, {0, -kOffScreen}}, {BtnBottomLeftParent, {0, -kOffScreen}}, {TovinRoomBtn, {-20, kOffScreen}}, {UserNameLogo, {50, -kOffScreen}}};
+  const std::pair<const Ref<Object>&, Vec2> places[] = {{BtnUpperLeftParent, {0, kOffScreen}},
+                                                        {BtnBottomRightParent, {0, -kOffScreen}},
+                                                        {BtnBottomLeftParent, {0, -kOffScreen}},
+                                                        {TovinRoomBtn, {-20, kOffScreen}},
+                                                        {UserNameLogo, {50, -kOffScreen}}};
   for (const auto& [cluster, place] : places) {
     if (!cluster) continue;
     tween::Kill(cluster);
@@ -140,7 +171,10 @@ void Mainscreen::ButtonsAnimtion() {
                 {UserNameLogo, {-10, 40}, {UserNameLogo}}};
   float delay = 0;
   for (const auto& slide : slides) {
-    tween::Move(slide.cluster, slide.place, kSlideSeconds).Ease(Ease::Linear).Delay(delay).Then(this, PopEach, slide.popping);
+    tween::Move(slide.cluster, slide.place, kSlideSeconds)
+        .Ease(Ease::Linear)
+        .Delay(delay)
+        .Then(this, PopEach, slide.popping);
     delay += kSlideStagger;
   }
 }
@@ -159,8 +193,9 @@ void Mainscreen::ManageModes() {
 }
 
 void Mainscreen::LinkControls() {
-  GameRows::Line top = {MoreLanguageBtn, GameplayLangSelect, TovinRoomBtn};
-  GameRows::Line bottom = {btnMoreApps, ForParentsButton(), UserNameLogo->Find("UserDropdown"), btnSticker, SettingButton};
+  GameRows::Line top = {MoreLanguageBtn, GameplayLangSelect->Find("Press"), TovinRoomBtn};
+  GameRows::Line bottom = {btnMoreApps, ForParentsButton(), UserNameLogo->Find("UserDropdown"), btnSticker,
+                           SettingButton};
   if (Constants::IsArabicLanguage()) {
     std::ranges::reverse(top);
     std::ranges::reverse(bottom);
@@ -169,14 +204,13 @@ void Mainscreen::LinkControls() {
   LinkLines({top, rows.Shown("1"), rows.Shown("2"), bottom});
 }
 
-void Mainscreen::Experimental() {
-  if (!modesList.empty()) KeyboardNavigationController::Focus(modesList.front());
-}
+void Mainscreen::Experimental() { MainScreenNavigation::MainMenuSelectFirstSelectable(); }
 
 void Mainscreen::OnChangeUser() {
   const bool show = Preferences::GetInt("IsFirstTimeUserAdd") == 1 && UserDataManager::CheckUsersCount() >= 2;
   UserNameLogo->SetActive(show);
-  if (show && UserNameLogo->IsActive()) UserNameLogo->GetInChildren<UserChangebtnMainScreen>()->LoadUserName();
+  if (show && UserNameLogo->IsActive())
+    UserNameLogo->GetInChildren<UserChangebtnMainScreen>()->LoadUserName();
 }
 
 // So that the list of children cannot open during a transition.

@@ -48,7 +48,9 @@ class Mainscreen : public Component {
   void OnCannonModeButtonPressed(Ref<Object> button) { Launch(Game::Cannon, button); }
   void OnSubmarineModeButtonPressed(Ref<Object> button) { Launch(Game::Submarine, button); }
   void OnBingoModeButtonPressed(Ref<Object> button) { Launch(Game::Bingo, button); }
-  void OnUppercaseLowercaseAndObjectsButtonPressed(Ref<Object> button) { Launch(Game::UppercaseLowercase, button); }
+  void OnUppercaseLowercaseAndObjectsButtonPressed(Ref<Object> button) {
+    Launch(Game::UppercaseLowercase, button);
+  }
   void OnISpyModeButtonPressed(Ref<Object> button) { Launch(Game::ISpy, button); }
   void OnCaterpillarModeButtonPressed(Ref<Object> button) { Launch(Game::Caterpillar, button); }
   void OnFishModeButtonPressed(Ref<Object> button) { Launch(Game::Fish, button); }
@@ -92,7 +94,6 @@ class Mainscreen : public Component {
  private:
   static void DescribeGameButtons(Schema& schema);
   static void DescribeSideButtons(Schema& schema);
-  static int LaunchNumber();
 
   void OnCreate() override;
   void OnActivate() override;

@@ -1,5 +1,6 @@
 // The home screen's badges, and the notices that it brings up.
 #include "app/display/resolution_detector.h"
+#include "app/launch/first_launch.h"
 #include "app/navigation/input_lock.h"
 #include "app/navigation/stack_manager.h"
 #include "content/asset_bundle_manager.h"
@@ -8,6 +9,7 @@
 #include "engine/ui/selectable.h"
 #include "home/screen/main_screen.h"
 #include "localisation/locale_manager.h"
+#include "localisation/seasons/theme_objects.h"
 #include "localisation/text/texts.h"
 #include "platform/delivery/pack_delivery.h"
 #include "platform/preferences.h"
@@ -36,7 +38,8 @@ bool AlbumHasNews(bool hasCertificates) {
 }
 
 bool IsCertificateNoticeDue() {
-  return Mainscreen::IsCertificateModuleEnable() && StackManager::isBackFromGamePlay && Preferences::GetInt("isCertificateUnlockMaskPopupShow") == 1;
+  return Mainscreen::IsCertificateModuleEnable() && StackManager::isBackFromGamePlay &&
+         Preferences::GetInt("isCertificateUnlockMaskPopupShow") == 1;
 }
 
 }  // namespace
@@ -51,7 +54,10 @@ void Mainscreen::OnlocaleChange() {
   const bool isEnglish = locale.languageLocale == "EN";
   ShowWords(*bubbleLangTitle, locale.languageTitle);
   GameplayLangSelect->SetActive(!isEnglish && StackManager::HasScreen("UIScreens", "NLBInitialHelp"));
-  ShowText(*btnWhyFREE->Get<Text>("btnWhyFree/Text"), Constants::IsMessageForAdultsEnable() ? "For_Parents" : "txtOurStorySettingsNew");
+  if (EnableThemeObjectOnLoacleChange::Instance)
+    EnableThemeObjectOnLoacleChange::Instance->Self().SetActive(isEnglish);
+  ShowText(*btnWhyFREE->Get<Text>("btnWhyFree/Text"),
+           Constants::IsMessageForAdultsEnable() ? "For_Parents" : "txtOurStorySettingsNew");
   if (startInitialized) CallAfter(0, &Mainscreen::ManageModes);
 }
 
@@ -74,10 +80,13 @@ void Mainscreen::OnScreenStatusUpdatedEvent(bool, const std::string& screenName)
 }
 
 void Mainscreen::OfferReadyLanguage() {
-  if (LaunchNumber() == 1 && IsShowLanguageReadyPopup()) StackManager::SpawnUIObjectFromResource("UIScreens", "PreferedLangugaeDownloadedPopup");
+  if (IntialHelpController::LaunchCountForInitalHelp == 1 && IsShowLanguageReadyPopup())
+    StackManager::SpawnUIObjectFromResource("UIScreens", "PreferedLangugaeDownloadedPopup");
 }
 
-bool Mainscreen::IsShowLanguageReadyPopup() { return IsOnTop() && AssetBundleManager::IsSkippedLanguageReady(); }
+bool Mainscreen::IsShowLanguageReadyPopup() {
+  return IsOnTop() && AssetBundleManager::IsSkippedLanguageReady();
+}
 
 void Mainscreen::showCertificateUnlockPopup() {
   if (!IsCertificateNoticeDue() || !IsOnTop()) return;
@@ -87,24 +96,32 @@ void Mainscreen::showCertificateUnlockPopup() {
   CallAfter(kNoticeDelay, &Mainscreen::onShowCertificateGetPopup);
 }
 
-void Mainscreen::onShowCertificateGetPopup() { StackManager::SpawnObjectFromResource("Prefabs/UIScreens", "CertificateGotMaskPopup"); }
+void Mainscreen::onShowCertificateGetPopup() {
+  StackManager::SpawnObjectFromResource("Prefabs/UIScreens", "CertificateGotMaskPopup");
+}
 
 void Mainscreen::showCertificateAfterZoomPopup() {
-  if (!StackManager::CanvasUIInstance().Find("StickerShowcase")) CallAfter(kAlbumDelay, &Mainscreen::showCertificateScren);
+  if (!StackManager::CanvasUIInstance().Find("StickerShowcase"))
+    CallAfter(kAlbumDelay, &Mainscreen::showCertificateScren);
 }
 
 void Mainscreen::showCertificateScren() {
   if (!IsOnTop()) return;
-  if (const Ref<Object> album = StackManager::SpawnObjectFromResource("UIPrefeb", "StickerShowcase")) OnCertificatesWanted(*album);
+  if (const Ref<Object> album = StackManager::SpawnObjectFromResource("UIPrefeb", "StickerShowcase"))
+    OnCertificatesWanted(*album);
 }
 
 void Mainscreen::EnableSettingButtonHandAnimation() {
-  const bool isDue = IsUnset("DisLikeCounter") && IsUnset("RateUsDone") && IsUnset("IsSettingScreenOpenAnyTime") && LaunchNumber() % 2 == 0;
+  const bool isDue = IsUnset("DisLikeCounter") && IsUnset("RateUsDone") &&
+                     IsUnset("IsSettingScreenOpenAnyTime") &&
+                     IntialHelpController::LaunchCountForInitalHelp % 2 == 0;
   if (isDue) CallAfter(kHandDelay, [this] { SettingScreenHandClick->SetActive(true); });
+  IntialHelpController::mainScreenHandHideSet();
 }
 
 void Mainscreen::StopRabbit() {
-  if (std::exchange(UserDataManager::isPopupshown, false)) StackManager::SpawnUIObjectFromResource("UIPrefeb/NewSettingFlow", "AlertForDataWipeout");
+  if (std::exchange(UserDataManager::isPopupshown, false))
+    StackManager::SpawnUIObjectFromResource("UIPrefeb/NewSettingFlow", "AlertForDataWipeout");
 }
 
 void Mainscreen::CheckInternetConnection() {
@@ -125,7 +142,8 @@ void Mainscreen::CheckInternetConnection() {
 void Mainscreen::onNoWIFIbuttonClicked() {
   if (StackManager::IsLeafAnimation()) return;
   StackManager::PlayAudio();
-  if (const Ref<Object> popup = StackManager::SpawnObjectFromResource("UIPrefeb", kNoNetworkPopup)) popup->GetOrAdd<Canvas>().sorting = Sorting::At(kNoNetworkOrder, SortingLayer::UI);
+  if (const Ref<Object> popup = StackManager::SpawnObjectFromResource("UIPrefeb", kNoNetworkPopup))
+    popup->GetOrAdd<Canvas>().sorting = Sorting::At(kNoNetworkOrder, SortingLayer::UI);
 }
 
 }  // namespace tovin

@@ -1,4 +1,5 @@
 // The buttons round the edge of the home screen.
+#include "app/launch/first_launch.h"
 #include "app/navigation/game_ui_controller.h"
 #include "app/navigation/stack_manager.h"
 #include "engine/scene/schema.h"
@@ -44,7 +45,9 @@ void Mainscreen::OpenGate(Destination destination) {
 
 void Mainscreen::OnSettingsButtonPressed(Ref<Object> button) {
   PressSideButton(button, kOpenDelay, [this] {
-    const bool friendsAreDue = Preferences::GetInt("InstaOpenOnce") == 2 && LaunchNumber() >= kFriendsTabLaunch && Preferences::GetInt("TovinFriendsTabOpen") == 0;
+    const bool friendsAreDue = Preferences::GetInt("InstaOpenOnce") == 2 &&
+                               IntialHelpController::LaunchCountForInitalHelp >= kFriendsTabLaunch &&
+                               Preferences::GetInt("TovinFriendsTabOpen") == 0;
     OpenGate(friendsAreDue ? Destination::TovinFriends : Destination::Home);
   });
 }
@@ -58,11 +61,13 @@ void Mainscreen::OnRateUSButtonPressed() {
 }
 
 void Mainscreen::OnStickersButtonPressed(Ref<Object> button) {
-  PressSideButton(button, kOpenDelay, [] { StackManager::SpawnUIObjectFromResource("UIPrefeb", "StickerShowcase"); });
+  PressSideButton(button, kOpenDelay,
+                  [] { StackManager::SpawnUIObjectFromResource("UIPrefeb", "StickerShowcase"); });
 }
 
 void Mainscreen::OnNumTypeBtn(Ref<Object> button) {
-  PressSideButton(button, kOpenDelay, [] { StackManager::SpawnUIObjectFromResource("UIScreens", "NLBInitialHelp"); });
+  PressSideButton(button, kOpenDelay,
+                  [] { StackManager::SpawnUIObjectFromResource("UIScreens", "NLBInitialHelp"); });
 }
 
 void Mainscreen::OnMoreButtonPressed(Ref<Object> button) {

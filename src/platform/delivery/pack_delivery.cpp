@@ -109,6 +109,12 @@ bool PackDelivery::CameWithTheGame(const std::string& name) {
          IsSafeFileName(name) && FileExists(InstalledPath(name));
 }
 
+bool PackDelivery::InstalledPackHas(const std::string& name, const std::string& path) {
+  if (!IsSafeFileName(name) || !FileExists(InstalledPath(name))) return false;
+  const std::unique_ptr<ZipLibrary> archive = ZipLibrary::Open(InstalledPath(name));
+  return archive && archive->Has(path);
+}
+
 const Pack* PackDelivery::OpenInstalled(const std::string& name) {
   return IsSafeFileName(name) ? Open(name, InstalledPath(name)) : nullptr;
 }

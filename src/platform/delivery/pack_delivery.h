@@ -43,6 +43,8 @@ class PackDelivery {
 
   // A game pack that was installed with the game, while the settings count those as delivered.
   static bool CameWithTheGame(const std::string& name);
+  // Looks into an installed pack without loading it.
+  static bool InstalledPackHas(const std::string& name, const std::string& path);
   // Straight from the installed packs; null if it is not among them.
   static const Pack* OpenInstalled(const std::string& name);
 };
