@@ -3,6 +3,7 @@
 #include "app/launch/first_launch.h"
 #include "app/navigation/input_lock.h"
 #include "app/navigation/stack_manager.h"
+#include "characters/rabbit/dancing_rabbit.h"
 #include "content/asset_bundle_manager.h"
 #include "engine/core/strings.h"
 #include "engine/render/canvas.h"
@@ -120,6 +121,7 @@ void Mainscreen::EnableSettingButtonHandAnimation() {
 }
 
 void Mainscreen::StopRabbit() {
+  if (RabbitMoving::instance) RabbitMoving::instance->RabbitStopRoutines();
   if (std::exchange(UserDataManager::isPopupshown, false))
     StackManager::SpawnUIObjectFromResource("UIPrefeb/NewSettingFlow", "AlertForDataWipeout");
 }
