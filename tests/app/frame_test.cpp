@@ -1,4 +1,5 @@
 #include "app/capture/camera_script.h"
+#include "app/display/resolution_detector.h"
 #include "app/keyboard/keyboard_mode.h"
 #include "app/launch/first_launch.h"
 #include "app/launch/intro_show.h"
@@ -10,6 +11,7 @@
 #include "engine/render/bitmap.h"
 #include "engine/render/image.h"
 #include "engine/scene/scene.h"
+#include "engine/scene/signal.h"
 #include "engine/scene/templates.h"
 #include "platform/device.h"
 #include "platform/files.h"
@@ -267,6 +269,50 @@ TEST_F(Frame, EveryPopupClosesOnlyItselfHoweverOftenItIsTapped) {
   }
   EXPECT_EQ(pagesOpened, 1);
   EXPECT_TRUE(Constants::isBackToMain);
+}
+
+TEST_F(Frame, SmallComponentsActOnTimeAndOnCue) {
+  const Object& screen = Show(R"(
+      <object name="Once"><DestroyObject Delay="1"/></object>
+      <object name="Twice"><DestroyObjectTwice Delay="1"/></object>
+      <object name="Spring"><ObjectThemeData EasterTheme_isActive="true"/></object>
+      <object name="Chimney"><SmokeAnim/></object>
+      <object name="Toy"><Image/><ChangeSpriteOnEvent Object="." lstofImages="kit/disc, kit/ring" CurrentIndex="1"/></object>
+      <object name="Hand"><HandHelp ButtonClick="Toy"/></object>
+      <object name="Number"><Text/><NumberdigitLangChange/><numberTextEngllishValue EnglishValue="4" OtherLangValue="४"/></object>
+      <object name="Words" scale="64"><Text text="ab cd ef" fontSize="10"/><WrapTextMesh desiredWidthOfMesh="35"/></object>)");
+  EXPECT_FALSE(Get("Spring").IsActive());
+  EXPECT_EQ(TextOf("Words"), "ab cd \nef ");
+  for (const char* digit : {"4", "४", "4"}) {
+    CallHandler(Get("Number"), "OnButtonClick");
+    EXPECT_EQ(TextOf("Number"), digit);
+  }
+  CallHandler(Get("Toy"), "OnImageChangebuttonClick");
+  EXPECT_EQ(Get("Toy").Get<Image>()->sprite.Name(), "disc");
+
+  CallHandler(Get("Chimney"), "StartSmokeAnim");
+  CallHandler(Get("Hand"), "onEventTriggerCalled");
+  Wait(0.3f);
+  EXPECT_GT(Get("Toy").scale.y, 1.05f);
+  Get("Hand").SetActive(false);
+  Wait(1.3f);
+  EXPECT_EQ(Get("Toy").scale, Vec2(1, 1));
+  EXPECT_EQ(Get("Chimney").ChildCount(), 1);
+  EXPECT_FALSE(screen.Find("Once"));
+  EXPECT_TRUE(screen.Find("Twice"));
+  Wait(0.5f);
+  EXPECT_FALSE(screen.Find("Twice"));
+}
+
+TEST_F(Frame, ResumingRemovesThePauseOverlayAndRestoresTheSpeed) {
+  Show("");
+  StackManager::SetTimeScale(0.5f);
+  ResolutionDetector::Instance->CheckForPauseGame();
+  ResolutionDetector::Instance->CheckForPauseGame();
+  Wait(0.5f);
+  Tap("btnResume");
+  EXPECT_FALSE(IsVisible("GamePause"));
+  EXPECT_EQ(Device::Current().timeScale, 1);
 }
 
 class Capturing : public Frame {

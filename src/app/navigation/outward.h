@@ -17,8 +17,6 @@ struct Outward {
   static inline OpenUrl& openExternalURL = PerRun<OpenUrl>([](const std::string&) {});
   static inline Share& share =
       PerRun<Share>([](const std::string&, const std::string&, const std::string&) {});
-  // Opens the maker's video channel.
-  static inline std::function<void()>& getYoutubeLink = PerRun<std::function<void()>>([] {});
   static inline Question& isValidCountryForShop = PerRun<Question>([] { return false; });
 };
 

@@ -5,6 +5,7 @@
 #include "app/navigation/outward.h"
 #include "app/popups/small_popup.h"
 #include "app/settings/constants.h"
+#include "content/packs/story_video.h"
 #include "engine/scene/schema.h"
 #include "platform/preferences.h"
 
@@ -85,7 +86,7 @@ class YoutubeWatchVideoScreen : public SmallPopup {
     SmallPopup::OnFirstFrame();
     Preferences::SetInt("IsYouTubeVideoWatched", 1);
   }
-  void onWatchButtonClick(Ref<Object> button) { Press(button, Outward::getYoutubeLink); }
+  void onWatchButtonClick(Ref<Object> button) { Press(button, OurStoryDownloadController::getYoutubeLink); }
   void OnCloseButtonClick(Ref<Object> button) { Press(button, StackManager::close); }
   static void Press(Ref<Object> button, std::function<void()> action) {
     if (GameUIController::AcceptPress(button))

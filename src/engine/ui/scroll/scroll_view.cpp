@@ -12,7 +12,6 @@ namespace tovin {
 namespace {
 
 constexpr Axis kAxes[] = {Axis::Horizontal, Axis::Vertical};
-constexpr float kWheelStep = 70;
 constexpr float kVelocitySmoothing = 0.4f;
 constexpr float kShortestHandle = 0.1f;
 // Less than this is rounding.
@@ -121,7 +120,7 @@ void ScrollView::OnWheel(const PointerEvent& event) {
   StopMovement();
   for (const Axis axis : kAxes) {
     const auto [motion, offset] = Measure(axis);
-    if (Scrolls(axis)) MoveTo(axis, motion.Clamped(offset + Along(notches, axis) * kWheelStep));
+    if (Scrolls(axis)) MoveTo(axis, motion.Clamped(offset + Along(notches, axis) * wheelStep));
   }
 }
 

@@ -23,6 +23,7 @@ class ScrollView : public Component, public DragHandler, public WheelHandler {
   bool vertical = false;  // With neither set at creation, it scrolls vertically.
   bool elastic = true;
   bool inertia = true;
+  float wheelStep = 70;  // Units for each notch.
   // Set before the first frame. A bar hides while everything is in view, unless `keepBars`.
   Ref<Scrollbar> horizontalBar, verticalBar;
   bool keepBars = false;
