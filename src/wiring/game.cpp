@@ -9,6 +9,7 @@
 #include "home/wire_home.h"
 #include "localisation/text/locale_text.h"
 #include "profiles/wire_profiles.h"
+#include "tracing/wire_tracing.h"
 
 namespace tovin {
 namespace {
@@ -25,6 +26,7 @@ void WireRooms() {
   WireContent();
   WireFindingGames();
   WireHome();
+  WireTracing();
 }
 
 void StartGame(bool withStartUpScene) {

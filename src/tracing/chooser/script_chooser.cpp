@@ -1,0 +1,77 @@
+#include "app/navigation/game_ui_controller.h"
+#include "app/navigation/stack_manager.h"
+#include "app/settings/constants.h"
+#include "engine/core/strings.h"
+#include "engine/scene/schema.h"
+#include "engine/ui/toggle.h"
+#include "localisation/gameplay_language.h"
+#include "localisation/locale_manager.h"
+#include "localisation/text/texts.h"
+#include "localisation/widgets/script_button.h"
+#include "platform/preferences.h"
+
+namespace tovin {
+
+// The popup that chooses whose letters the games teach: English or the interface language's own.
+class NLBInitialHelp : public Component {
+ public:
+  static void Describe(Schema& schema) {
+    schema.Field("EngToggle", &NLBInitialHelp::EngToggle)
+        .Field("OtherToggle", &NLBInitialHelp::OtherToggle)
+        .Field("ImgContainer", &NLBInitialHelp::ImgContainer)
+        .Field("LatinMainText", &NLBInitialHelp::LatinMainText)
+        .Handler("EnglangSelection", &NLBInitialHelp::EnglangSelection)
+        .Handler("OtherLangSelection", &NLBInitialHelp::OtherLangSelection)
+        .Handler("onCloseClick", &NLBInitialHelp::onCloseClick);
+  }
+
+ private:
+  static constexpr float kCloseLockSeconds = 0.5f;
+
+  void OnActivate() override {
+    localeCode = ToUpper(uiLanguage);
+    const std::string picture = Constants::IsLatinLanguage() ? "EN" : localeCode;
+    for (const Ref<Object>& child : ImgContainer->Children()) child->SetActive(child->name == picture);
+    for (const Ref<Text>& title : LatinMainText) ShowWords(*title, LocaleManager::currentLocale->languageTitle);
+  }
+
+  void OnFirstFrame() override {
+    StackManager::Push(Self());
+    (ToUpper(Constants::gameplayLocale) == "EN" ? EngToggle : OtherToggle)->SetOnQuietly(true);
+    RefreshHomeButton();
+  }
+
+  void EnglangSelection(bool isOn) {
+    if (isOn) Choose("EN", Constants::kEnglishCapitals);
+  }
+
+  void OtherLangSelection(bool isOn) {
+    if (isOn) Choose(localeCode, Constants::kOwnCapitals);
+  }
+
+  static void Choose(const std::string& language, int selection) {
+    Constants::TracingTypeSelection = selection;
+    Constants::gameplayLocale = language;
+    StackManager::PlayAudio();
+    Preferences::SetString("gameplayLocale", language);
+    GameplayLanguageContoller::gameplayLocalizationtrigger();
+    RefreshHomeButton();
+  }
+
+  static void RefreshHomeButton() {
+    if (NLBButton::instance) NLBButton::instance->setProperVisibility();
+  }
+
+  void onCloseClick() {
+    if (GameUIController::AcceptPress(nullptr, kCloseLockSeconds)) StackManager::close();
+  }
+
+  Ref<Toggle> EngToggle, OtherToggle;
+  Ref<Object> ImgContainer;
+  std::vector<Ref<Text>> LatinMainText;  // The language's own name, as chosen and as not chosen.
+  std::string localeCode = "EN";
+};
+
+TOVIN_COMPONENT(NLBInitialHelp);
+
+}  // namespace tovin

@@ -1,0 +1,131 @@
+#include "tracing/common/button_bar.h"
+
+#include "app/keyboard/keyboard_mode.h"
+#include "app/keyboard/next_button_focus.h"
+#include "app/navigation/curtain.h"
+#include "app/navigation/game_ui_controller.h"
+#include "app/navigation/input_lock.h"
+#include "app/navigation/stack_manager.h"
+#include "app/settings/constants.h"
+#include "engine/animation/tween.h"
+#include "engine/scene/schema.h"
+#include "home/flow/close_handle.h"
+#include "home/flow/gameplay_background.h"
+#include "home/flow/reward_rotation.h"
+
+namespace tovin {
+namespace {
+
+constexpr Vec2 kNextHidden{-115, -100};
+constexpr Vec2 kRetryHidden{-130, -100};
+constexpr float kShownY = 15;
+constexpr float kRiseDelay = 2.8f;
+constexpr float kRiseSeconds = 0.8f;
+constexpr float kFirstPulseDelay = 0.9f;
+constexpr float kPulsePeriod = 4;
+
+void Send(void (TracingScreen::*press)()) {
+  const bool classic = Constants::tracingDesignType == TracingDesignType::Normal;
+  for (const Ref<Object>& screen : StackManager::popupStack) {
+    if (!screen || screen->name != (classic ? TracingScreen::kClassic : TracingScreen::kVehicle)) continue;
+    if (TracingScreen* tracing = screen->Pointer<TracingScreen>()) return (tracing->*press)();
+  }
+}
+
+void Pulse(Object& button) {
+  constexpr std::pair<float, float> kBeats[] = {{1.25f, 0.25f}, {1, 0.25f}, {1.15f, 0.35f}, {1, 0.3f}};
+  const Tween pulse = tween::Sequence(button);
+  for (const auto& [scale, seconds] : kBeats) pulse.Append(tween::Scale(button, scale, seconds).Ease(Ease::Linear));
+}
+
+Routine OpenChooserBehindCurtain() {
+  Curtain::Show();
+  gameInputController::DisableInputForDelay(Curtain::kSeconds);
+  co_await Seconds(Curtain::kSeconds);
+  Curtain::Hide();
+  StackManager::SpawnObjectFromResource("UIPrefeb", "LetterSelection");
+}
+
+}  // namespace
+
+TOVIN_COMPONENT(GameplayUI);
+
+void GameplayUI::Describe(Schema& schema) {
+  schema.Field("panelNext", &GameplayUI::panelNext_)
+      .Field("panelRetry", &GameplayUI::panelRetry_)
+      .Field("btnNext", &GameplayUI::btnNext_)
+      .Field("btnRetry", &GameplayUI::btnRetry_)
+      .Field("btnPrev", &GameplayUI::btnPrev_)
+      .Handler("OnPress", &GameplayUI::OnPress);
+}
+
+void GameplayUI::OnCreate() {
+  Instance = this;
+  HideButtons();
+}
+
+void GameplayUI::OnActivate() {
+  closeBtn = CloseAnim::Spawn(kCloseKey);
+  ShowCloseHandle(false);
+}
+
+void GameplayUI::OnBtnNext() { Send(&TracingScreen::OnBtnNext); }
+void GameplayUI::OnBtnRetry() { Send(&TracingScreen::OnBtnRetry); }
+void GameplayUI::OnBtnPrev() { Send(&TracingScreen::OnBtnPrev); }
+void GameplayUI::OnBtnClose() { Send(&TracingScreen::OnBtnClose); }
+
+void GameplayUI::OnPress(Ref<Object> button) {
+  if (!gameInputController::canInput()) return;
+  if (button == btnNext_) return OnBtnNext();
+  if (button == btnRetry_) return OnBtnRetry();
+  OnBtnPrev();
+}
+
+void GameplayUI::ShowCloseHandle(bool show) {
+  if (closeBtn) closeBtn->SetActive(show);
+}
+
+void GameplayUI::ShowPrev(bool show) { btnPrev_->SetActive(show); }
+
+void GameplayUI::RevealButtons() {
+  if (!IsRunning(&GameplayUI::EnableButtons)) Start(&GameplayUI::EnableButtons);
+}
+
+Routine GameplayUI::EnableButtons() {
+  co_await Seconds(kRiseDelay);
+  btnNext_->SetActive(true);
+  btnRetry_->SetActive(true);
+  btnNext_->Get<TracingnextbuttonHiglight>()->SelectthisObject();
+  tween::MoveY(panelNext_, kShownY, kRiseSeconds);
+  tween::MoveY(panelRetry_, kShownY, kRiseSeconds);
+  co_await Seconds(kFirstPulseDelay);
+  for (;;) {
+    Pulse(*btnNext_);
+    Pulse(*btnRetry_);
+    co_await Seconds(kPulsePeriod);
+  }
+}
+
+void GameplayUI::HideButtons() {
+  Stop(&GameplayUI::EnableButtons);
+  if (btnNext_->IsActive()) KeyboardNavigationController::ResetHighlightImageProperties();
+  for (const Ref<Object>& button : {btnNext_, btnRetry_}) {
+    tween::Kill(button);
+    tween::Kill(button->Parent());
+    button->scale = {1, 1};
+    button->SetActive(false);
+  }
+  panelNext_->anchoredPosition = kNextHidden;
+  panelRetry_->anchoredPosition = kRetryHidden;
+}
+
+void GameplayUI::LeaveForChooser() {
+  ScreenManager::Instance->completedLevels = 0;
+  KeyboardNavigationController::ResetHighlightImageProperties();
+  Destroy(BGAnimation::Current());
+  Destroy(closeBtn);
+  GameUIController::Instance().Start(OpenChooserBehindCurtain());
+  Self().Destroy();
+}
+
+}  // namespace tovin

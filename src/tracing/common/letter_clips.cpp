@@ -1,0 +1,29 @@
+#include "tracing/common/letter_clips.h"
+
+#include "app/settings/constants.h"
+#include "content/asset_bundle_manager.h"
+#include "tracing/common/traced_letters.h"
+
+namespace tovin {
+
+LetterClips LetterClips::Of(std::string_view loadName) {
+  const Letter* traced = FindTracedLetter(loadName);
+  if (!traced) return {};
+  const std::string& language = Constants::tracingLocale;
+  const auto voice = [&](std::string_view id) {
+    return AssetBundleManager::LoadAudioFromAssetBundle(id, language);
+  };
+
+  LetterClips clips;
+  const char* kind = TracedCase() == LetterCase::Capital ? "con" : "vowel";
+  clips.letter =
+      voice(Constants::IsLatinLanguage(language) ? traced->load : kind + std::to_string(traced->number));
+  if (Constants::IsPhonicLanguage(language)) clips.phonic = voice(traced->load + "_ph");
+  if (language != "EN") clips.isFor = voice("is_for");
+  for (const PictureWord& word : traced->words) {
+    if (const AudioClip clip = voice(word.id)) clips.words.push_back(clip);
+  }
+  return clips;
+}
+
+}  // namespace tovin

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "engine/audio/audio_clip.h"
+
+namespace tovin {
+
+// What can be said of a traced letter, in Constants::tracingLocale. Whatever the language lacks is none.
+struct LetterClips {
+  AudioClip letter;
+  AudioClip phonic;              // Only in a phonic language.
+  AudioClip isFor;               // None in English, where a word's clip is the whole phrase.
+  std::vector<AudioClip> words;  // Those that there are, in the alphabet's order.
+
+  static LetterClips Of(std::string_view loadName);
+};
+
+}  // namespace tovin

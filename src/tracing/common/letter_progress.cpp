@@ -1,0 +1,40 @@
+#include "tracing/common/letter_progress.h"
+
+#include "app/settings/constants.h"
+#include "characters/rabbit/dancing_rabbit.h"
+#include "engine/core/strings.h"
+#include "profiles/records/activity_record.h"
+
+#include "tracing/common/traced_letters.h"
+
+namespace tovin {
+namespace {
+
+constexpr int kChildLoaded = 2;
+constexpr int kCapitalsCertificate = 1;
+constexpr int kSmallLettersCertificate = 2;
+
+bool IsTeaching() {
+  return Constants::GameMode == kChildLoaded && (Constants::isTeachOnabc || Constants::isTeachOnABC ||
+                                                 Constants::isTeachOnSmall || Constants::isTeachOnCapital);
+}
+
+}  // namespace
+
+void RecordTracedLetter(const std::string& loadName) {
+  const Letter* letter = FindTracedLetter(loadName);
+  if (!letter || Constants::GenerateReport != 0) return;
+  CaptureScreenshots::SaveScreenShot(IsTeaching() ? "Teaching" : "Tracing", letter->show, Constants::tracingLocale);
+}
+
+void AdvanceTracingCertificate(const std::string& loadName) {
+  const int certificate = Constants::getCapitalSprite() ? kCapitalsCertificate : kSmallLettersCertificate;
+  Log("certificate {} {}", certificate, loadName);
+}
+
+void StartRabbitDance(const std::string& loadName) {
+  const std::vector<Letter>& alphabet = TracedAlphabet();
+  RabbitMoving::instance->StartRabbitRoutines(!alphabet.empty() && alphabet.back().load == loadName);
+}
+
+}  // namespace tovin
