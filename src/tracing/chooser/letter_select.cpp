@@ -119,7 +119,8 @@ void LetterSelect::OnFirstFrame() {
   StackManager::Push(Self());
   Start(RabbitBottomGamePlay::instance->BottomEntry1());
   CallAfter(kTitleDelay, [] {
-    BgMusicController::playAudio(AssetBundleManager::LoadAudioFromAssetBundle("select_letter", ""), SoundType::_Vocal);
+    BgMusicController::playAudio(AssetBundleManager::LoadAudioFromAssetBundle("select_letter", ""),
+                                 SoundType::_Vocal);
   });
   CallAfter(kRabbitStopDelay, [] { RabbitMoving::instance->RabbitStopRoutines(); });
 }
@@ -208,7 +209,8 @@ void LetterSelect::LetterNavigation() {
   for (int i = 1; i < count; ++i) {
     const bool isLetter = i >= firstLetter;
     const int above = !isLetter ? 0 : i - kColumns >= firstLetter ? i - kColumns : 1;
-    chain[i]->SetLinks(chain[i - 1], orClose(i + 1), chain[above], orClose(isLetter ? i + kColumns : firstLetter));
+    chain[i]->SetLinks(chain[i - 1], orClose(i + 1), chain[above],
+                       orClose(isLetter ? i + kColumns : firstLetter));
   }
 }
 
@@ -216,7 +218,9 @@ void LetterSelect::OnLetterPointerEntered(Ref<Object> button) {
   if (!Curtain::IsShowing()) button->GetInChildren<Text>()->colour = kHoverColour;
 }
 
-void LetterSelect::OnLetterPointerExited(Ref<Object> button) { button->GetInChildren<Text>()->colour = kLetterColour; }
+void LetterSelect::OnLetterPointerExited(Ref<Object> button) {
+  button->GetInChildren<Text>()->colour = kLetterColour;
+}
 
 void LetterSelect::OnLetterPressed(Ref<Object> button) {
   if (!gameInputController::canInput()) return;

@@ -4,8 +4,8 @@
 
 namespace tovin {
 
-// Puts the screen of Constants::tracingDesignType, with that letter, in place of the top screen. If the screen
-// is not to be had, logs that and changes nothing.
+// Puts the screen of Constants::tracingDesignType, with that letter, in place of the top screen. If the
+// screen is not to be had, logs that and changes nothing.
 bool OpenTracing(const std::string& loadName);
 
 }  // namespace tovin

@@ -32,7 +32,8 @@ class NLBInitialHelp : public Component {
     localeCode = ToUpper(uiLanguage);
     const std::string picture = Constants::IsLatinLanguage() ? "EN" : localeCode;
     for (const Ref<Object>& child : ImgContainer->Children()) child->SetActive(child->name == picture);
-    for (const Ref<Text>& title : LatinMainText) ShowWords(*title, LocaleManager::currentLocale->languageTitle);
+    for (const Ref<Text>& title : LatinMainText)
+      ShowWords(*title, LocaleManager::currentLocale->languageTitle);
   }
 
   void OnFirstFrame() override {

@@ -9,6 +9,7 @@
 #include "app/settings/constants.h"
 #include "engine/animation/tween.h"
 #include "engine/scene/schema.h"
+#include "games/common/props.h"
 #include "home/flow/close_handle.h"
 #include "home/flow/gameplay_background.h"
 #include "home/flow/reward_rotation.h"
@@ -30,12 +31,6 @@ void Send(void (TracingScreen::*press)()) {
     if (!screen || screen->name != (classic ? TracingScreen::kClassic : TracingScreen::kVehicle)) continue;
     if (TracingScreen* tracing = screen->Pointer<TracingScreen>()) return (tracing->*press)();
   }
-}
-
-void Pulse(Object& button) {
-  constexpr std::pair<float, float> kBeats[] = {{1.25f, 0.25f}, {1, 0.25f}, {1.15f, 0.35f}, {1, 0.3f}};
-  const Tween pulse = tween::Sequence(button);
-  for (const auto& [scale, seconds] : kBeats) pulse.Append(tween::Scale(button, scale, seconds).Ease(Ease::Linear));
 }
 
 Routine OpenChooserBehindCurtain() {
@@ -100,8 +95,8 @@ Routine GameplayUI::EnableButtons() {
   tween::MoveY(panelRetry_, kShownY, kRiseSeconds);
   co_await Seconds(kFirstPulseDelay);
   for (;;) {
-    Pulse(*btnNext_);
-    Pulse(*btnRetry_);
+    Heartbeat(*btnNext_, 0.35f, 0.3f);
+    Heartbeat(*btnRetry_, 0.35f, 0.3f);
     co_await Seconds(kPulsePeriod);
   }
 }

@@ -4,7 +4,6 @@
 #include "characters/rabbit/dancing_rabbit.h"
 #include "engine/core/strings.h"
 #include "profiles/records/activity_record.h"
-
 #include "tracing/common/traced_letters.h"
 
 namespace tovin {
@@ -24,7 +23,8 @@ bool IsTeaching() {
 void RecordTracedLetter(const std::string& loadName) {
   const Letter* letter = FindTracedLetter(loadName);
   if (!letter || Constants::GenerateReport != 0) return;
-  CaptureScreenshots::SaveScreenShot(IsTeaching() ? "Teaching" : "Tracing", letter->show, Constants::tracingLocale);
+  CaptureScreenshots::SaveScreenShot(IsTeaching() ? "Teaching" : "Tracing", letter->show,
+                                     Constants::tracingLocale);
 }
 
 void AdvanceTracingCertificate(const std::string& loadName) {
