@@ -34,6 +34,7 @@ TEST_F(StartUp, BothShowsFillTheBarAndGrowTheLogoBeforeTheMainScene) {
     Wait(1.5f);
     EXPECT_TRUE(Heard(track));
     EXPECT_FALSE(IsVisible("Bar"));
+    EXPECT_EQ(TextOf("Caption"), "Loading...");
     EXPECT_EQ(IsVisible("yt_btn"), show == 2) << "only after an odd number of launches";
     Wait(7.2f);
     EXPECT_EQ(TextOf("Percentage"), "100%");
