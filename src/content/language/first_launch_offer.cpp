@@ -1,0 +1,134 @@
+#include "app/launch/first_launch.h"
+#include "app/navigation/game_ui_controller.h"
+#include "app/navigation/input_lock.h"
+#include "app/navigation/stack_manager.h"
+#include "content/asset_bundle_manager.h"
+#include "content/language/foreign_texts.h"
+#include "engine/core/strings.h"
+#include "engine/scene/schema.h"
+#include "localisation/locale_manager.h"
+#include "localisation/text/texts.h"
+#include "platform/preferences.h"
+
+namespace tovin {
+namespace {
+
+using Registry = AssetBundleManager;
+
+constexpr float kPressSeconds = 0.5f;
+
+// Where a box's name goes and how large it is: over plain letters, or under a picture of the script.
+struct BoxLook {
+  float nameY;
+  float fontSize;
+};
+constexpr BoxLook kWithLetters{10, 36};
+constexpr BoxLook kWithScript{-54, 26};
+
+// The first launch's choice between English and the device's language, whose download begins at once.
+class InitialLanguageSelect : public Component {
+  using Offer = InitialLanguageSelect;
+
+ public:
+  static void Describe(Schema& schema) {
+    schema.Field("btnContinue", &Offer::btnContinue)
+        .Field("HeadingLocalized", &Offer::HeadingLocalized)
+        .Field("HeadingEnglish", &Offer::HeadingEnglish)
+        .Field("LeftBox", &Offer::LeftBox)
+        .Field("RightBox", &Offer::RightBox)
+        .Handler("DeviceLanguageSelect", &Offer::DeviceLanguageSelect)
+        .Handler("EnglishlanguageSelect", &Offer::EnglishlanguageSelect)
+        .Handler("OnContinueBtnClick", &Offer::OnContinueBtnClick);
+  }
+
+ private:
+  void OnActivate() override { gameInputController::IsIntialHelpEnable = true; }
+  void OnDeactivate() override { gameInputController::IsIntialHelpEnable = false; }
+
+  void OnFirstFrame() override {
+    StackManager::Push(Self());
+    DeviceSystemLanguage = Preferences::GetString("getDeviceSystemLanguage", LocaleManager::DeviceSystemLanguage);
+    MyAssetName = ToLower(Registry::PackNameFor(DeviceSystemLanguage));
+    ShowWordsIn(DeviceSystemLanguage, *HeadingLocalized, ToUpper(TextIn(DeviceSystemLanguage, "txtSelectLanguage")));
+    ShowWords(*HeadingEnglish, Localised("txtSelectLanguage"));
+    DressBoxes();
+    Choose(DeviceSystemLanguage);
+    RequestPack();
+  }
+
+  void RequestPack() const {
+    Preferences::SetString("SelectedLanguageForDownload", DeviceSystemLanguage);
+    Registry::CacheOrDownloadAssetBundleCall(MyAssetName);
+  }
+
+  // The template holds a sample for each language that has a script of its own to show.
+  void DressBoxes() const {
+    const Ref<Object> script = RightBox->Find(DeviceSystemLanguage);
+    if (script) script->SetActive(true);
+    LeftBox->At("Text").SetActive(static_cast<bool>(script));
+    const BoxLook look = script ? kWithScript : kWithLetters;
+    for (const Ref<Object>& box : {LeftBox, RightBox}) {
+      box->At("Letter").SetActive(!script);
+      Text& name = *box->Get<Text>("Text_main");
+      name.Self().anchoredPosition = {0, look.nameY};
+      name.fontSize = look.fontSize;
+      ShowWordsIn(DeviceSystemLanguage, name, box == LeftBox ? " English " : LanguageTitle(DeviceSystemLanguage));
+    }
+  }
+
+  void DeviceLanguageSelect(bool isOn) { OnBoxChanged(isOn, DeviceSystemLanguage); }
+  void EnglishlanguageSelect(bool isOn) { OnBoxChanged(isOn, "EN"); }
+
+  void OnBoxChanged(bool isOn, const std::string& code) {
+    if (!isOn) return;
+    StackManager::PlayAudio();
+    Choose(code);
+  }
+
+  void Choose(const std::string& code) const {
+    Preferences::SetInt("ALDLanguageSelect", code == "EN");
+    ShowContinueIn(code, *btnContinue->GetInChildren<Text>(), LanguageTitle(code));
+  }
+
+  void OnContinueBtnClick(Ref<Object> button) {
+    if (!GameUIController::AcceptPress(button, kPressSeconds)) return;
+    GameUIController::Popup_Open_Delay(button, kPressSeconds, [this] { Continue(); });
+  }
+
+  void Continue() {
+    StackManager::back();
+    if (Preferences::GetInt("ALDLanguageSelect") != 0) {
+      Preferences::SetString("SelectedLanguageForDownload", "EN");
+      Registry::LoadEnglishBundle();
+    } else if (!SwitchToDeviceLanguage()) {
+      return;  // The progress popup hands over to the onboarding when it closes.
+    }
+    IntialHelpController::InvokeInvokeSpawnChangeLanguageInitialHelp();
+  }
+
+  // False while the pack has yet to come. Asking again covers a first attempt that has failed.
+  bool SwitchToDeviceLanguage() const {
+    Preferences::SetString("FirstLaunchDownloadingBundle", DeviceSystemLanguage);
+    if (IntialHelpController::LaunchCountForInitalHelp == 1 && Preferences::GetInt("SelectLanguagePopupShown") == 0) {
+      Registry::isFirstLaunchDetection = true;
+      Preferences::SetInt("SelectLanguagePopupShown", 1);
+    }
+    const bool atHand = Registry::isBundleContains(MyAssetName);
+    if (!atHand) {
+      Preferences::SetString("LocaleCodeDownloading", DeviceSystemLanguage);
+      Registry::loading->SetActive(true);
+    }
+    RequestPack();
+    return atHand;
+  }
+
+  std::string MyAssetName;
+  std::string DeviceSystemLanguage;
+  Ref<Object> btnContinue, LeftBox, RightBox;
+  Ref<Text> HeadingLocalized, HeadingEnglish;
+};
+
+TOVIN_COMPONENT(InitialLanguageSelect);
+
+}  // namespace
+}  // namespace tovin

@@ -1,0 +1,198 @@
+#include "content/language/language_screen.h"
+
+#include "app/display/resolution_detector.h"
+#include "app/launch/first_launch.h"
+#include "app/navigation/game_ui_controller.h"
+#include "app/navigation/input_lock.h"
+#include "app/navigation/stack_manager.h"
+#include "app/settings/constants.h"
+#include "content/asset_bundle_manager.h"
+#include "content/language/language_list.h"
+#include "content/packs/one_pack_fetch.h"
+#include "engine/scene/schema.h"
+#include "engine/text/text.h"
+#include "localisation/locale_manager.h"
+#include "platform/device.h"
+#include "platform/preferences.h"
+#include "profiles/user_data_manager.h"
+
+namespace tovin {
+namespace {
+
+using Registry = AssetBundleManager;
+using Screen = ChangeLanguageFromSetting;
+
+constexpr const char* kOfferShownKey = "SelectLanguagePopupShown";
+constexpr float kLockSeconds = 0.5f;
+constexpr float kFeedbackLockSeconds = 0.9f;
+constexpr float kCloseSeconds = 0.3f;
+
+// The letters chosen for teaching belonged to another alphabet.
+void ClearOwnTeachLists() {
+  UserDataManager::SetTeachModeCapitalDataAlt("");
+  UserDataManager::SetTeachModeSmallDataAlt("");
+  Constants::isTeachOnSmall = Constants::isTeachOnCapital = false;
+  UserDataManager::SetPrefsValueBool("isTeachOnCapital", false);
+  UserDataManager::SetPrefsValueBool("isTeachOnSmall", false);
+}
+
+}  // namespace
+
+TOVIN_COMPONENT(ChangeLanguageFromSetting);
+
+void Screen::Describe(Schema& schema) {
+  schema.Field("btn_close", &Screen::btn_close)
+      .Field("btnContinue", &Screen::btnContinue)
+      .Field("btnOtherLang", &Screen::btnOtherLang)
+      .Field("btnEnglishLang", &Screen::btnEnglishLang)
+      .Field("Feedbackbtn", &Screen::Feedbackbtn)
+      .Field("Content_Filtered", &Screen::Content_Filtered)
+      .Field("Content_All", &Screen::Content_All)
+      .Field("CloneObject", &Screen::CloneObject)
+      .Field("ScrollContent", &Screen::ScrollContent)
+      .Field("ScrollParent", &Screen::ScrollParent)
+      .Field("topShadow", &Screen::topShadow)
+      .Field("bottomShadow", &Screen::bottomShadow)
+      .Field("Title", &Screen::Title)
+      .Field("title_filtered", &Screen::title_filtered)
+      .Field("title_All", &Screen::title_All)
+      .Field("selectedMainColor", &Screen::selectedMainColor)
+      .Field("SelectedSubColor", &Screen::SelectedSubColor)
+      .Field("defaultMainColor", &Screen::defaultMainColor)
+      .Field("defaultSubColor", &Screen::defaultSubColor)
+      .Handler("OnButtonLanguageItemClick", &Screen::OnButtonLanguageItemClick)
+      .Handler("OnButtonOtherLangClick", &Screen::OnButtonOtherLangClick)
+      .Handler("OnButtonEnglishLangClick", &Screen::OnButtonEnglishLangClick)
+      .Handler("OnContinueButtonClick", &Screen::OnContinueButtonClick)
+      .Handler("onCloseBtn", &Screen::onCloseBtn)
+      .Handler("onTranslationFeedback", &Screen::onTranslationFeedback)
+      .Handler("OnScrollValueChanged", &Screen::OnScrollValueChanged);
+}
+
+void Screen::OnActivate() {
+  languageAtOpening_ = Constants::gameplayLocale;
+  Registry::OnDownloadAssetBundle.Add(this, &Screen::onDownloadAssetBundle);
+  ResolutionDetector::OnResolutionChangedEvent.Add(this, &Screen::FitScreen);
+}
+
+void Screen::OnFirstFrame() {
+  StackManager::Push(Self());
+  detectedRegion = Device::Current().locale.country;
+  const bool firstLaunch =
+      IntialHelpController::LaunchCountForInitalHelp == 1 && Preferences::GetInt(kOfferShownKey) == 0;
+  Registry::isFirstLaunchDetection = firstLaunch;
+  if (firstLaunch) Preferences::SetInt(kOfferShownKey, 1);
+
+  const std::string deviceLanguage =
+      Preferences::GetString("getDeviceSystemLanguage", LocaleManager::DeviceSystemLanguage);
+  const bool offersBoth = firstLaunch && deviceLanguage != "EN";
+  if (offersBoth && detectedRegion != "GB") gameInputController::IsIntialHelpEnable = true;
+  btnOtherLang->Parent()->SetActive(offersBoth);
+  Feedbackbtn->SetActive(!offersBoth && uiLanguage != "EN" &&
+                         StackManager::HasScreen("UIScreens", "TranslationFeedback"));
+
+  const std::string selected = offersBoth ? deviceLanguage : uiLanguage;
+  FillLanguagesButtons(GroupByCountry(LocaleManager::locales, detectedRegion));
+  SetSelectedItem(selected);
+  BringIntoView(selected);
+  SetKeyboardNavigations();
+}
+
+void Screen::OnDeactivate() {
+  Registry::OnDownloadAssetBundle.Remove(this);
+  ResolutionDetector::OnResolutionChangedEvent.Remove(this);
+  gameInputController::IsIntialHelpEnable = false;
+  if (!StackManager::Instance()) return;
+  if (const Ref<Object> home = StackManager::CanvasUIInstance().Find("MainScreen")) home->SetActive(true);
+}
+
+void Screen::FillLanguagesButtonEvent(const std::vector<std::string>& eventLanguages) {
+  FillLanguagesButtons(GroupByCodes(LocaleManager::locales, eventLanguages));
+  SetSelectedItem(isOtherSelected ? otherSelectedCode : "EN");
+  SetKeyboardNavigations();
+}
+
+void Screen::Pick(const std::string& code) {
+  if (GameUIController::AcceptPress(nullptr, kLockSeconds)) SetSelectedItem(std::string(code));
+}
+
+void Screen::onTranslationFeedback(Ref<Object> button) {
+  if (!GameUIController::AcceptPress(button, kFeedbackLockSeconds)) return;
+  ShowAbove(StackManager::SpawnObjectFromResource("UIScreens", "TranslationFeedback"));
+}
+
+void Screen::onCloseBtn(Ref<Object> button) {
+  if (!GameUIController::AcceptPress(button)) return;
+  Preferences::SetInt(kOfferShownKey, 1);
+  if (Registry::isFirstLaunchDetection) {
+    OnBackButton();
+  } else {
+    CallAfter(kCloseSeconds, &Screen::OnClose);
+  }
+  gameInputController::DisableInputForDelay(kLockSeconds);
+}
+
+void Screen::OnBackButton() {
+  if (!Registry::isFirstLaunchDetection || !gameInputController::canInput()) return;
+  isOtherSelected = false;
+  OnContinueButtonClick();
+}
+
+void Screen::OnContinueButtonClick() {
+  if (!GameUIController::AcceptPress(nullptr, kLockSeconds)) return;
+  const std::string code = isOtherSelected ? otherSelectedCode : "EN";
+  Preferences::SetString("LocaleCodeDownloading", code);
+  Preferences::SetString("FirstLaunchDownloadingBundle", Registry::isFirstLaunchDetection ? code : "");
+  if (Registry::isFirstLaunchDetection) return ContinueOnFirstLaunch(code);
+  if (code != uiLanguage && code != "EN") return Download(code);
+  if (code != uiLanguage) Registry::LoadEnglishBundle();
+  OnClose();
+}
+
+void Screen::ContinueOnFirstLaunch(const std::string& code) {
+  if (code != "EN" && !Registry::isBundleContains(Registry::PackNameFor(code))) return Download(code);
+  if (code == "EN") {
+    if (uiLanguage != "EN") Registry::LoadEnglishBundle();
+  } else {
+    Download(code);  // The pack is at hand, so this switches at once.
+  }
+  OnClose();
+  IntialHelpController::SetPrefsForSelectLanguageFlow();
+}
+
+void Screen::Download(const std::string& code) {
+  const std::string packName = Registry::PackNameFor(code);
+  if (!Registry::isBundleContains(packName) && !AllInOneAssetBundleManager::IsInternetAvailable()) {
+    return ShowAbove(AllInOneAssetBundleManager::ShowNoInternetPopup());
+  }
+  if (Registry::isFirstLaunchDetection) OnClose();
+  Registry::isLanguageDownloadSkiped = false;
+  Registry::loading->SetActive(true);
+  Preferences::SetString("SelectedLanguageForDownload", code);
+  Registry::CacheOrDownloadAssetBundleCall(packName);
+}
+
+// By now the language has been switched, if it was going to be.
+void Screen::onDownloadAssetBundle(const Pack* pack) {
+  if (Constants::gameplayLocale != languageAtOpening_ && Constants::gameplayLocale != "EN") ClearOwnTeachLists();
+  const bool wasAwaited = Registry::loading->IsActive();
+  const bool wasCancelled = std::exchange(Registry::isDownloadingCanceledForcefully, false);
+  if (!pack) {
+    // The screen stays, so that the grown-up can try again.
+    Registry::loading->SetActive(false);
+    if (wasAwaited) ShowAbove(AllInOneAssetBundleManager::ShowNoInternetPopup());
+  } else if (!Registry::isFirstLaunchDetection && (!wasCancelled || uiLanguage == "EN")) {
+    OnClose();
+  }
+}
+
+// This screen may be on either canvas.
+void Screen::ShowAbove(Ref<Object> popup) const {
+  if (popup) popup->SetParent(Self().Parent(), Keep::Local);
+}
+
+void Screen::OnClose() {
+  if (StackManager::Peek() == &Self()) StackManager::close();
+}
+
+}  // namespace tovin

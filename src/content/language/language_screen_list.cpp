@@ -1,0 +1,191 @@
+// The language screen's two grids: filling, selecting, fitting the display and linking for the keyboard.
+#include "app/display/resolution_detector.h"
+#include "app/keyboard/scroll_companions.h"
+#include "content/asset_bundle_manager.h"
+#include "content/language/foreign_texts.h"
+#include "content/language/language_list.h"
+#include "content/language/language_screen.h"
+#include "engine/core/strings.h"
+#include "engine/render/image.h"
+#include "engine/text/text.h"
+#include "engine/ui/layout/layout.h"
+#include "engine/ui/selectable.h"
+
+namespace tovin {
+namespace {
+
+using Screen = ChangeLanguageFromSetting;
+
+constexpr float kScrollDelaySeconds = 0.6f;
+constexpr int kColumns = 5;
+
+// A handful of languages would be lost in the small cells, so they get large ones with an initial.
+constexpr size_t kHandful = 9;
+constexpr int kHandfulColumns = 3;
+constexpr Vec2 kHandfulCell{316, 92};
+constexpr float kUntitledHandfulHeight = 124;
+constexpr float kInitialWidth = 84;
+constexpr Colour kInitialColours[] = {palette::kCoral, palette::kBlue, palette::kGreen,
+                                      palette::kViolet, palette::kTeal, palette::kAmber};
+
+struct ListShape {
+  float y;
+  Vec2 view;
+  Vec2 cell;
+  float barHeight;
+};
+
+ListShape ShapeFor(ScreenType screen) {
+  switch (screen) {
+    case ScreenType::ExtrTallFold6:
+    case ScreenType::ExtraTall: return {13, {1048, 570}, {170, 91}, 560};
+    case ScreenType::Tall: return {40, {1095, 580}, {180, 91}, 530};
+    case ScreenType::ExtraWide: return {15, {1360, 465}, {233, 66}, 400};
+    default: return {30, {1095, 435}, {180, 66}, 400};
+  }
+}
+
+// Past the Arabic article, which would make every name begin alike.
+std::string InitialOf(std::string_view title) {
+  constexpr std::string_view kArticle = "ال";
+  if (title.starts_with(kArticle)) title.remove_prefix(kArticle.size());
+  return ToUtf8(ToCodePoints(title).substr(0, 1));
+}
+
+void Tick(Object& button, bool selected) {
+  button.At("Checkbox").SetActive(selected);
+  button.At("Selected").SetActive(selected);
+  button.At("Deselected").SetActive(!selected);
+}
+
+void Link(Object& control, Object& left, Object& right, Object& up, Object& down) {
+  control.Get<Selectable>()->SetLinks(left.Get<Selectable>(), right.Get<Selectable>(), up.Get<Selectable>(),
+                                      down.Get<Selectable>());
+}
+
+}  // namespace
+
+void Screen::FillLanguagesButtons(const LanguageGroups& groups) {
+  Content_Filtered->DestroyChildren();
+  Content_All->DestroyChildren();
+  for (const Locale* locale : groups.suggested) GenerateLanguageBlock(*locale, *Content_Filtered);
+  for (const Locale* locale : groups.others) GenerateLanguageBlock(*locale, *Content_All);
+  const bool suggests = !groups.suggested.empty();
+  Content_Filtered->SetActive(suggests);
+  ScrollContent->At("title_filtered_parent").SetActive(suggests);
+  ScrollContent->At("title_All_parent").SetActive(suggests && !groups.others.empty());
+
+  const std::vector<Ref<Object>> items = Items();
+  for (size_t i = 0; items.size() <= kHandful && i < items.size(); ++i) {
+    Object& initial = items[i]->At("Initial");
+    initial.SetActive(true);
+    initial.Get<Image>()->colour = kInitialColours[i % std::size(kInitialColours)];
+    ShowWordsIn(items[i]->name, *initial.Get<Text>("Letter"), InitialOf(LanguageTitle(items[i]->name)));
+    for (const char* name : {"Text_Main", "Text_Sub"}) {
+      Object& label = items[i]->At(name);
+      label.sizeDelta.x -= kInitialWidth;
+      label.anchoredPosition.x += kInitialWidth / 2;
+    }
+  }
+  FitScreen();
+}
+
+void Screen::GenerateLanguageBlock(const Locale& locale, Object& parent) {
+  Object& item = CloneObject->Copy(parent);
+  item.name = locale.languageLocale;
+  item.SetActive(true);
+  ShowLanguageNames(item.name, *item.Get<Text>("Text_Main"), *item.Get<Text>("Text_Sub"));
+}
+
+std::vector<Ref<Object>> Screen::Items() const {
+  std::vector<Ref<Object>> items = Content_Filtered->Children();
+  for (const Ref<Object>& item : Content_All->Children()) items.push_back(item);
+  return items;
+}
+
+void Screen::SetSelectedItem(const std::string& code) {
+  isOtherSelected = code != "EN";
+  if (isOtherSelected) {
+    otherSelectedCode = code;
+    ShowLanguageNames(code, *btnOtherLang->Get<Text>("Text_Main"), *btnOtherLang->Get<Text>("Text_Sub"));
+  }
+  ShowWordsIn("EN", *btnEnglishLang->Get<Text>("Text_Main"), LanguageTitle("EN"));
+  Tick(*btnOtherLang, isOtherSelected);
+  Tick(*btnEnglishLang, !isOtherSelected);
+
+  ShowTextIn(code, *Title, "txtSelectLanguage");
+  ShowTextIn(code, *title_filtered, detectedRegion == "IN" ? "title_IndianLanguages" : "txt_SuggestedLanguages");
+  ShowTextIn(code, *title_All, "title_OtherLanguages");
+  ShowContinueIn(code, *btnContinue->GetInChildren<Text>(), LanguageTitle(code));
+  for (const Ref<Object>& item : Items()) SetTextColor(item->name == code, *item);
+}
+
+void Screen::SetTextColor(bool selected, Object& item) const {
+  item.At("Selected").SetActive(selected);
+  item.Get<Text>("Text_Main")->colour = selected ? selectedMainColor : defaultMainColor;
+  item.Get<Text>("Text_Sub")->colour = selected ? SelectedSubColor : defaultSubColor;
+}
+
+void Screen::BringIntoView(const std::string& code) {
+  const Ref<Object> other = Content_All->Find(code);
+  if (other && (detectedRegion == "IN" || AssetBundleManager::isFirstLaunchDetection || code == "EN")) {
+    return other->SetSiblingIndex(0);
+  }
+  selectedItemForScroll = other ? other : Content_Filtered->Find(code);
+  CallAfter(kScrollDelaySeconds, &Screen::ScrollToSelectedItem);
+}
+
+void Screen::ScrollToSelectedItem() {
+  if (selectedItemForScroll) selectedItemForScroll->Get<SelectScrollObject>()->OnScrollToCurrentItem();
+}
+
+void Screen::OnScrollValueChanged(Vec2 position) {
+  const bool scrolls = ScrollContent->Size().y > ScrollParent->Size().y;
+  bottomShadow->SetActive(scrolls && position.y > 0);
+  topShadow->SetActive(scrolls && position.y < 1);
+}
+
+void Screen::FitScreen() {
+  const ListShape shape = ShapeFor(ResolutionDetector::screenType);
+  Object& board = *ScrollParent->Parent();
+  board.anchoredPosition = {0, shape.y};
+  board.SetSize(shape.view);
+  board.At("Scrollbar").sizeDelta.y = shape.barHeight;
+
+  const bool handful = Items().size() <= kHandful;
+  Vec2 cell = handful ? kHandfulCell : shape.cell;
+  if (handful && !Content_Filtered->IsActiveSelf()) cell.y = kUntitledHandfulHeight;
+  for (const Ref<Object>& grid : {Content_Filtered, Content_All}) {
+    GridLayout& layout = *grid->Get<GridLayout>();
+    layout.cellSize = cell;
+    layout.columns = handful ? kHandfulColumns : kColumns;
+  }
+  // A list that fits rests in the middle; a longer one begins at its top.
+  ForceLayout(*ScrollContent);
+  ScrollContent->pivot.y = ScrollContent->Size().y > ScrollParent->Size().y ? 1 : 0.5f;
+  ScrollContent->SetAnchors({0.5f, ScrollContent->pivot.y});
+  ScrollContent->anchoredPosition = {};
+  OnScrollValueChanged({0, 1});
+}
+
+void Screen::SetKeyboardNavigations() {
+  const std::vector<Ref<Object>> items = Items();
+  if (items.empty()) return;
+  const auto at = [&](int index) -> Object& {
+    return index == GridLinks::kAbove ? *btnEnglishLang : index == GridLinks::kBelow ? *btnContinue : *items[index];
+  };
+  for (int i = 0; i < std::ssize(items); ++i) {
+    const GridLinks links = LinksOf(i, Content_Filtered->ChildCount(), Content_All->ChildCount(),
+                                    Content_All->Get<GridLayout>()->columns);
+    Link(at(i), at(links.left), at(links.right), at(links.up), at(links.down));
+  }
+  Object& first = *items.front();
+  Object& last = *items.back();
+  Link(*Feedbackbtn, *btnContinue, *btn_close, *btnContinue, first);
+  Link(*btn_close, *Feedbackbtn, first, *btnContinue, *btnEnglishLang);
+  Link(*btnOtherLang, *btn_close, *btnEnglishLang, *btn_close, first);
+  Link(*btnEnglishLang, *btnOtherLang, first, *btn_close, first);
+  Link(*btnContinue, last, *btnEnglishLang, last, *btn_close);
+}
+
+}  // namespace tovin
