@@ -5,6 +5,7 @@
 #include "content/extraction/sprite_setter.h"
 #include "engine/core/strings.h"
 #include "engine/scene/schema.h"
+#include "localisation/language_data.h"
 #include "localisation/ui_language.h"
 #include "platform/preferences.h"
 
@@ -15,7 +16,7 @@ constexpr float kStartDelaySeconds = 0.5f;
 
 LanguagesBundleNames ReadBundleNames() {
   pugi::xml_document document;
-  if (const auto table = FindResource(Resources(), "data", "DataFiles/LanguagesBundleNames", {".xml"})) {
+  if (const auto table = FindResource(LanguageData(), "data", "DataFiles/LanguagesBundleNames", {".xml"})) {
     document.load_string(table->Read().c_str());
   }
   LanguagesBundleNames names;

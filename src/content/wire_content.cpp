@@ -1,6 +1,14 @@
 #include "content/wire_content.h"
 
+#include "app/launch/first_launch.h"
+#include "app/navigation/screen_rules.h"
+#include "app/navigation/stack_manager.h"
 #include "content/asset_bundle_manager.h"
+#include "content/language/language_list.h"
+#include "content/language/language_screen.h"
+#include "content/language/progress_popup.h"
+#include "content/packs/one_pack_fetch.h"
+#include "platform/device.h"
 #include "content/packs/room_packs.h"
 #include "localisation/locale_manager.h"
 #include "profiles/store/pack_availability.h"
@@ -17,9 +25,30 @@ void SwitchLanguage(const Pack* pack) {
   if (Registry::loading) Registry::loading->SetActive(false);
 }
 
+void WireFirstLaunch() {
+  IntialHelpController::Hooks& hooks = IntialHelpController::hooks;
+  hooks.isInternetAvailable = AllInOneAssetBundleManager::IsInternetAvailable;
+  hooks.isLanguagePackReady = Registry::IsSkippedLanguageReady;
+  hooks.isCountryServed = [] {
+    return !GroupByCountry(LocaleManager::locales, Device::Current().locale.country).suggested.empty();
+  };
+}
+
+void WireScreens() {
+  ScreenRules& progress = ScreenRules::For(DownloadingLanguage::kScreenName);
+  progress.close = [](Object& popup) { popup.Get<DownloadingLanguage>()->OnCloseResponce(); };
+  progress.back = [](Object& popup) { popup.Get<DownloadingLanguage>()->OnEscapeBtnPressed(); };
+  ScreenRules::For(ChangeLanguageFromSetting::kScreenName).back = [](Object& screen) {
+    if (!Registry::isFirstLaunchDetection) return StackManager::PopAndDestroy();
+    screen.Get<ChangeLanguageFromSetting>()->OnBackButton();
+  };
+}
+
 }  // namespace
 
 void WireContent() {
+  WireFirstLaunch();
+  WireScreens();
   Registry::OnDownloadAssetBundle.Add(ThisRun(), SwitchLanguage);
   Registry::OnModeBundleDownload.Add(ThisRun(), PackAvailability::OnModeBundleDownload);
   ZorurIrovazDownloadManager::OnTovinRoomRevampBundleDownload.Add(

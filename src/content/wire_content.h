@@ -2,7 +2,7 @@
 
 namespace tovin {
 
-// Tells the language and the profile store of the packs that arrive.
+// Tells the language and the profile store of the packs that arrive, and the app of the language screens.
 void WireContent();
 
 }  // namespace tovin

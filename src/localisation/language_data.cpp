@@ -50,9 +50,10 @@ std::vector<std::string> TextsOfChildren(pugi::xml_node parent, const char* name
 }  // namespace
 
 void UseLanguageData(const Library& library) { replacement = library; }
+const Library& LanguageData() { return replacement ? *replacement : Resources(); }
 
 std::optional<std::string> ReadLanguageFile(std::string_view name) {
-  const auto resource = FindResource(replacement ? *replacement : Resources(), "data", name, {".xml"});
+  const auto resource = FindResource(LanguageData(), "data", name, {".xml"});
   return resource ? std::optional(resource->Read()) : std::nullopt;
 }
 

@@ -25,6 +25,7 @@ struct Alphabets {
 
 // For the rest of this run, the files of `library` take the place of the built-in ones.
 void UseLanguageData(const Library& library);
+const Library& LanguageData();
 
 // The XML of a file such as "Locales/strings-EN".
 std::optional<std::string> ReadLanguageFile(std::string_view name);

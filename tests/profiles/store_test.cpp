@@ -25,6 +25,7 @@ using Names = std::vector<std::string>;
 class ProfileStore : public GameTest {
  protected:
   ProfileStore() {
+    options.locale = "en_US";  // Old records hold dates as the device wrote them.
     options.firstScene = [] {
       Object& managers = Object::Create("Managers");
       managers.Add<UserDataManager>();

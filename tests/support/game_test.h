@@ -23,7 +23,8 @@ namespace tovin {
 
 class GameTest : public testing::Test, public Driver {
  protected:
-  GameTest() { options.locale = "en_US"; }
+  // With no country, the first launch offers no language.
+  GameTest() { options.locale = "en"; }
   ~GameTest() override {
     Stop();
     for (const std::string& fault : TakeFaults()) ADD_FAILURE() << "Fault: " << fault;

@@ -17,6 +17,7 @@ void StartIn(Driver& game, const std::string& languageCode) {
   const std::function<void()> ownSetUp = game.options.beforeStart;
   const Tracked listener;
   bool announced = false;
+  game.options.returning = true;
   game.options.beforeStart = [&] {
     for (const char* key : {"currentLocaleCode", "gameplayLocale", "SelectedLanguageForDownload",
                             "GameLanguageAfterDownload"}) {

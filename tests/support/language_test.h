@@ -1,7 +1,7 @@
 // Starts the game in a language, as a family that chose it on an earlier day would find it.
 //
 //   for (const std::string& code : OfferedLanguages()) {
-//     StartIn(*this, code);  // In place of Start(). The data folder and the options stay as they are.
+//     StartIn(*this, code);  // In place of Start(). It sets options.returning; the data folder is kept.
 //     ...
 //   }
 #pragma once

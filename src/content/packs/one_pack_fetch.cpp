@@ -15,10 +15,8 @@ constexpr float kProgressPeriodSeconds = 0.1f;
 
 }  // namespace
 
-void AllInOneAssetBundleManager::ShowNoInternetPopup() {
-  if (StackManager::HasScreen("UIPrefeb", "NoInternetConnectionErrorPopup")) {
-    StackManager::SpawnObjectFromResource("UIPrefeb", "NoInternetConnectionErrorPopup");
-  }
+Ref<Object> AllInOneAssetBundleManager::ShowNoInternetPopup() {
+  return StackManager::SpawnObjectFromResource("UIPrefeb", "NoInternetConnectionErrorPopup");
 }
 
 Routine AllInOneAssetBundleManager::DownloadBundleFromCache(std::string assetName, std::string assetPath,

@@ -17,7 +17,7 @@ class AllInOneAssetBundleManager : public Singleton<AllInOneAssetBundleManager> 
 
   // Whether there is a pack source to ask.
   static bool IsInternetAvailable() { return PackDelivery::SourceIsAvailable(); }
-  static void ShowNoInternetPopup();
+  static Ref<Object> ShowNoInternetPopup();
 
   // Calls back once. An `assetPath` inside the folder of installed packs takes the pack from there.
   static Routine DownloadBundleFromCache(std::string assetName, std::string assetPath, Callback callback);

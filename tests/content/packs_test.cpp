@@ -1,0 +1,264 @@
+#include "app/settings/constants.h"
+#include "content/content_test.h"
+#include "content/extraction/sprite_setter.h"
+#include "content/packs/delivery_requests.h"
+#include "content/packs/game_packs.h"
+#include "content/packs/one_pack_fetch.h"
+#include "content/packs/room_packs.h"
+#include "content/packs/story_video.h"
+#include "content/sprite_getter.h"
+#include "platform/device.h"
+#include "profiles/store/documents.h"
+#include "profiles/user_data_manager.h"
+#include "support/language_test.h"
+
+namespace tovin {
+namespace {
+
+using Names = std::vector<std::string>;
+
+class Packs : public ContentTest {
+ protected:
+  PackRequest Fetch(const std::string& name) {
+    const PackDelivery::Request request = PackDelivery::Retrieve(name);
+    Until([&] { return request->done; }, 90);
+    return *request;
+  }
+
+  void SwitchToGerman() {
+    Preferences::SetString("SelectedLanguageForDownload", "DE");
+    Registry::CacheOrDownloadAssetBundleCall("sound_de");
+    Until([] { return Constants::gameplayLocale == "DE"; });
+    Constants::TracingTypeSelection = Constants::kOwnCapitals;
+  }
+
+  static void ExpectGermanContent() {
+    EXPECT_EQ(SpriteGetter::GetSprite("apfel", "DE").Size(), Vec2(3, 3));
+    EXPECT_EQ(SpriteGetter::Gettexture2D("ä", "de").Size(), Vec2(5, 5));
+    EXPECT_EQ(SpriteGetter::GetJsonFileFromPersistantPath("Ä", "DE"), "{\"strokes\":1}");
+    EXPECT_TRUE(SpriteGetter::GetSprite("A", "DE", "-Border", true)) << "from the English pack";
+    EXPECT_FALSE(SpriteGetter::GetSprite("Birne", "DE"));
+    EXPECT_FALSE(SpriteGetter::GetSprite("../capital/Ä", "DE"));
+  }
+
+  static void LeaveMegabytes(int megabytes) { Device::Current().pretendedFreeBytes = megabytes * (1LL << 20); }
+};
+
+TEST_F(Packs, ABadFetchLeavesNothingBehindAndCanBeTriedAgain) {
+  const std::pair<Manner, DeliveryError> cases[] = {{Manner::Stalls, DeliveryError::Network},
+                                                    {Manner::CutsOff, DeliveryError::Network},
+                                                    {Manner::Corrupts, DeliveryError::Unreadable},
+                                                    {Manner::Missing, DeliveryError::NotFound}};
+  Launch();
+  for (const auto& [manner, error] : cases) {
+    server.manner = manner;
+    EXPECT_EQ(Fetch("sound_de").error, error);
+    EXPECT_FALSE(FileExists(DataPath("packs/sound_de.zip")) || FileExists(DataPath("packs/sound_de.zip.unfinished")));
+  }
+  server.manner = Manner::Prompt;
+  {
+    const FailingWrites fullDisk(WriteStep::Write, "sound_de.zip");
+    EXPECT_EQ(Fetch("sound_de").error, DeliveryError::NoStorage);
+  }
+  LeaveMegabytes(0);
+  EXPECT_EQ(Fetch("sound_de").error, DeliveryError::NoStorage);
+  LeaveMegabytes(1);
+  for (const char* name : {"unlisted", "../packs/sound_de", ".."}) EXPECT_EQ(Fetch(name).error, DeliveryError::NotFound);
+  ASSERT_TRUE(Fetch("sound_de").pack);
+
+  source = "";
+  Launch();
+  EXPECT_TRUE(Fetch("sound_de").pack) << "what has been fetched needs no source";
+  EXPECT_EQ(Fetch("sound_fr").error, DeliveryError::Network);
+}
+
+TEST_F(Packs, AFolderTakesTheSameFramesEveryTimeAndReplacesAnOldOrSpoiltCopy) {
+  std::string noise(1'500'000, 0);
+  unsigned state = 1;
+  for (char& byte : noise) byte = static_cast<char>((state = state * 1664525 + 1013904223) >> 24);
+  server.AddPack("big", {{"data/noise.bytes", noise}});
+  source = scratch.Path("a folder #1");
+  server.CopyTo(source);
+  Launch();
+  const PackDelivery::Request request = PackDelivery::Retrieve("big");
+  std::vector<int> percentages;
+  for (; !request->done; Step()) percentages.push_back(static_cast<int>(request->progress * 100));
+  EXPECT_EQ(percentages, (std::vector{0, 0, 34, 69}));
+  EXPECT_TRUE(request->pack->Read("data/noise.bytes") == noise);
+
+  server.AddPack("big", {{"data/new.txt", "new"}});
+  server.CopyTo(source);
+  Launch();
+  EXPECT_TRUE(Fetch("big").pack->Has("data/new.txt"));
+  WriteFile(DataPath("packs/big.zip"), "spoilt");
+  Launch();
+  EXPECT_TRUE(Fetch("big").pack);
+}
+
+TEST_F(Packs, OnlyAFolderThatIsThereOrASecureAddressCountsAsInternet) {
+  Launch();
+  const std::pair<std::string, bool> cases[] = {
+      {scratch.Path(), true}, {"file://" + scratch.Path(), true}, {"https://packs.example/", true},
+      {"", false},            {scratch.Path("gone"), false},      {"http://packs.example/", false},
+      {"http://127.0.0.1@packs.example/", false}};
+  for (const auto& [setting, available] : cases) {
+    Settings().packSource = setting;
+    EXPECT_EQ(AllInOneAssetBundleManager::IsInternetAvailable(), available) << setting;
+  }
+}
+
+TEST_F(Packs, OnePackFetchReportsAMissingInstalledPackAndAnUnknownCachedOneAsFailures) {
+  Launch();
+  Preferences::SetString("sound_de_hash", std::string(32, 'a'));
+  std::vector<bool> outcomes;
+  for (const auto& [name, path] : {std::pair<std::string, std::string>{"sound_en", InstalledPacksFolder()},
+                                   {"nothing", InstalledPacksFolder()}, {"sound_de", ""}, {"sound_fr", ""}}) {
+    Registry::Instance->Start(AllInOneAssetBundleManager::DownloadBundleFromCache(
+        name, path, [&](bool success, const Pack*) { outcomes.push_back(success); }));
+  }
+  Wait(1);
+  EXPECT_EQ(outcomes, (std::vector{true, false, false, true}));
+}
+
+TEST_F(Packs, VoicesComeFromTheEnglishPackOrTheCurrentLanguages) {
+  Launch();
+  EXPECT_EQ(Registry::LoadAudioFromAssetBundle("Well_Done", "en"), Registry::LoadAudioFromAssetBundle("well_done", ""));
+  EXPECT_FALSE(Speaks("DE"));
+  SwitchToGerman();
+  EXPECT_TRUE(Speaks("de") && Speaks(""));
+  EXPECT_FALSE(Speaks("FR") || Speaks("EN"));
+  EXPECT_TRUE(Registry::LoadAudioFromAssetBundle("A", "EN"));
+}
+
+TEST_F(Packs, ContentReadsTheSameBeforeAndAfterItsExtraction) {
+  Launch();
+  SwitchToGerman();
+  ExpectGermanContent();
+  Wait(3);
+  ASSERT_TRUE(SpriteSetter::IsInStorage(*Registry::downloadedBundle));
+  ExpectGermanContent();
+  EXPECT_EQ(ListFolders(DataPath("sound_de")), (Names{"capital", "images"}));
+  EXPECT_EQ(ListFiles(DataPath("sound_de/capital")), (Names{"Ä.bytes", "ä_layout.json"}));
+  EXPECT_EQ(ListFiles(DataPath("sound_de/images")), Names{"Apfel.bytes"});
+  EXPECT_FALSE(Contains(*ReadFile(DataPath("sound_de/capital/ä_layout.json")), "strokes"));
+
+  Launch();
+  Wait(3);
+  EXPECT_EQ(ReadDocument(kDownloadRecordFile).Root().Children("AssetBundleData").size(), 2u);
+}
+
+TEST_F(Packs, AFileThatCannotBeExtractedIsStillShown) {
+  const FailingWrites fullDisk(WriteStep::Write, "Ä.bytes");
+  Launch();
+  SwitchToGerman();
+  Wait(3);
+  EXPECT_TRUE(FileExists(DataPath("sound_de/images/Apfel.bytes")));
+  ExpectGermanContent();
+}
+
+TEST_F(Packs, WithLittleStorageOnlyTheGamesDeliveredBeforeAreLoaded) {
+  for (const GamePack& game : GamePack::All()) server.AddPack(game.name, {{"data/game.txt", "game"}});
+  for (const int delivered : {0, 1}) {
+    setUp = [&] {
+      LeaveMegabytes(100);
+      for (const GamePack& game : GamePack::All()) Preferences::SetInt(game.availabilityKey, delivered);
+    };
+    Launch();
+    for (const GamePack& game : GamePack::All()) EXPECT_EQ(Registry::isBundleContains(game.name), delivered) << game.name;
+  }
+}
+
+TEST_F(Packs, AnInstalledGameNeedsNeitherSourceNorStorage) {
+  source = "";
+  setUp = [] {
+    Settings().installedPacksDelivered = true;
+    LeaveMegabytes(0);
+  };
+  Launch();
+  EXPECT_TRUE(Registry::isBundleContains(Registry::LetterWritingModeBundleName));
+  EXPECT_TRUE(GamePack::Named(Registry::LetterWritingModeBundleName)->IsAvailable());
+}
+
+TEST_F(Packs, AFailedGameOrRoomCanBeAskedForAgainEvenIfItWasOnceDelivered) {
+  using Rooms = ZorurIrovazDownloadManager;
+  for (const char* name : {Registry::FishingModeBundleName, Rooms::TovinRoomRevampBundle, Rooms::ZorurIrovazBundle}) {
+    server.AddPack(name, {{"data/game.txt", "game"}});
+  }
+  server.manner = Manner::CutsOff;
+  setUp = [] {
+    LeaveMegabytes(100);
+    Preferences::SetInt("isFishModeAvilable", 1);
+    Preferences::SetInt("isNewTovinRoomAvilable", 1);
+  };
+  Launch();
+  EXPECT_EQ(server.packRequests, 2);
+  EXPECT_FALSE(Registry::FishModeBundleRequest || Rooms::IsTovinRoomRevampBundleDownloadRequest);
+
+  server.manner = Manner::Prompt;
+  Registry::LoadFishModeBundles();
+  Rooms::LoadTovinRoomRevampBundle();
+  EXPECT_TRUE(Registry::FishModeBundleRequest && Rooms::IsTovinRoomRevampBundleDownloadRequest);
+  Wait(1);
+  EXPECT_TRUE(Registry::isBundleContains(Registry::FishingModeBundleName));
+  EXPECT_EQ(Rooms::dictDownloadedBundles.size(), 1u) << "no room for the garden";
+  LeaveMegabytes(600);
+  Rooms::LoadTovinRoomRevampBundle();
+  Wait(1);
+  EXPECT_EQ(Rooms::dictDownloadedBundles.size(), 2u);
+}
+
+TEST_F(Packs, NewLessonsBringBackTheVideoBadge) {
+  server.AddPack(Registry::VideoModeBundleName, {{"templates/MainContent_VideoMode_Phase2.xml", "<object/>"}});
+  Launch();
+  UserDataManager::SetPrefsValue("IsAutoModeBadge", "1");
+  Registry::LoadVideoModeBundles();
+  EXPECT_EQ(UserDataManager::GetPrefsValueString("IsAutoModeBadge"), "0");
+  EXPECT_FALSE(Registry::videoModeRequestInProgress);
+}
+
+TEST_F(Packs, TheSpeechIsFetchedWhenAskedForAndThenLoadedAtEveryStart) {
+  server.AddPack("speechfounder", {{"sounds/Welcome.opus", Sound()}});
+  server.AddPack("moreappsbanner", {{"art/banner1.png", Picture(4)}});
+  Launch();
+  EXPECT_EQ(Registry::GetAssetBundleImageForBanner("Banner1").Size(), Vec2(4, 4));
+  EXPECT_FALSE(Registry::IsSpeechBundleDownloaded());
+  Wait(1);
+  Launch();
+  EXPECT_TRUE(Registry::GetAssetBundleSoundForSpeech("Welcome"));
+}
+
+TEST_F(Packs, TheStoryVideoCountsAsFetchedOnlyWhenItIsWhole) {
+  using Story = OurStoryDownloadController;
+  server.AddPack("vteducation", {{"data/vteducation.mp4", "film"}});
+  Launch();
+  std::vector<bool> outcomes;
+  Story::OnVideoDownloadCompleted.Add(ThisRun(), [&](bool saved) { outcomes.push_back(saved); });
+  {
+    const FailingWrites fullDisk(WriteStep::Write, ".mp4");
+    Story::DownloadVideoFromServer();
+    Story::DownloadVideoFromServer();
+    Wait(1);
+  }
+  EXPECT_FALSE(Story::isVideoDownloadAtPath());
+  Story::DownloadVideoFromServer();
+  Wait(1);
+  EXPECT_EQ(outcomes, (std::vector{false, true}));
+  EXPECT_EQ(ReadFile(DataPath("our-story.mp4")), "film");
+
+  RenamePath(DataPath("our-story.mp4"), DataPath("videoFile.mp4"));
+  Launch();
+  EXPECT_TRUE(Story::isVideoDownloadAtPath()) << "under its earlier name";
+}
+
+using ShippedPacks = GameTest;
+
+TEST_F(ShippedPacks, EveryOfferedLanguageStartsWithItsVoices) {
+  for (const std::string& code : OfferedLanguages()) {
+    StartIn(*this, code);
+    EXPECT_EQ(Constants::gameplayLocale, code);
+    EXPECT_TRUE(AssetBundleManager::LoadAudioFromAssetBundle("well_done", "")) << code;
+  }
+}
+
+}  // namespace
+}  // namespace tovin
