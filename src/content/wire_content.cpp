@@ -8,9 +8,9 @@
 #include "content/language/language_screen.h"
 #include "content/language/progress_popup.h"
 #include "content/packs/one_pack_fetch.h"
-#include "platform/device.h"
 #include "content/packs/room_packs.h"
 #include "localisation/locale_manager.h"
+#include "platform/device.h"
 #include "profiles/store/pack_availability.h"
 
 namespace tovin {

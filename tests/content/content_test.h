@@ -31,7 +31,8 @@ class ContentTest : public GameTest {
     options.returning = true;
     options.beforeStart = [this] {
       AddData("Locale", "<LocaleData>" + locales_ + "</LocaleData>");
-      AddData("DataFiles/LanguagesBundleNames", "<LanguagesBundleNames>" + packNames_ + "</LanguagesBundleNames>");
+      AddData("DataFiles/LanguagesBundleNames",
+              "<LanguagesBundleNames>" + packNames_ + "</LanguagesBundleNames>");
       data_ = std::make_unique<FolderLibrary>(scratch.Path("languages"));
       UseLanguageData(*data_);
       Settings().packSource = source;
@@ -43,23 +44,26 @@ class ContentTest : public GameTest {
 
   void AddLanguage(const std::string& code, const char* name, const char* title, const char* country) {
     locales_ += fmt::format(R"(<Locale languageLocale="{}" languageName="{}" languageTitle="{}">)"
-                            R"(<LangaugeRegion regionId="{}" langaugeOrder="1"/></Locale>)", code, name, title, country);
+                            R"(<LangaugeRegion regionId="{}" langaugeOrder="1"/></Locale>)",
+                            code, name, title, country);
     const std::string pack = "sound_" + ToLower(code);
     packNames_ += fmt::format(R"(<Language LangCode="{}" LangBundleName="{}"/>)", code, pack);
     if (code == "EN") return;
     AddData("Locales/strings-" + code, "<resources/>");
     server.AddPack(pack, {{"sounds/hello_" + code + ".opus", Sound()},
-                                                 {"images/Apfel.bytes", Picture(3)},
-                                                 {"capital/Ä.bytes", Picture(5)},
-                                                 {"capital/Ä_layout.json", "{\"strokes\":1}"},
-                                                 {"capital/empty_layout.json", ""},
-                                                 {"other/stray.bytes", Picture(1)},
-                                                 {"../images/escape.bytes", Picture(1)}});
+                          {"images/Apfel.bytes", Picture(3)},
+                          {"capital/Ä.bytes", Picture(5)},
+                          {"capital/Ä_layout.json", "{\"strokes\":1}"},
+                          {"capital/empty_layout.json", ""},
+                          {"other/stray.bytes", Picture(1)},
+                          {"../images/escape.bytes", Picture(1)}});
   }
 
   static std::string Sound() { return Resources().Read("sounds/sfx/click.opus").value(); }
   static std::string Picture(int side) { return Bitmap(side, side).EncodePng(); }
-  static bool Speaks(const char* code) { return static_cast<bool>(Registry::LoadAudioFromAssetBundle("Hello", code)); }
+  static bool Speaks(const char* code) {
+    return static_cast<bool>(Registry::LoadAudioFromAssetBundle("Hello", code));
+  }
 
   // Starts, or restarts, and waits for the packs that every start loads.
   void Launch() {

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "app/navigation/stack_manager.h"
 #include "app/settings/constants.h"
 #include "content/content_test.h"
@@ -243,8 +245,12 @@ TEST(LanguageList, ArrowKeysCrossFromGridToGrid) {
   const struct {
     int item, suggested, others;
     std::vector<int> links;
-  } cases[] = {{0, 5, 8, {kAbove, 1, kAbove, 5}}, {3, 7, 8, {2, 4, kAbove, 6}},      {6, 7, 8, {5, 7, 1, 7}},
-               {9, 7, 8, {8, 10, 6, 14}},         {14, 7, 8, {13, kBelow, 9, kBelow}}, {2, 0, 6, {1, 3, kAbove, kBelow}},
+  } cases[] = {{0, 5, 8, {kAbove, 1, kAbove, 5}},
+               {3, 7, 8, {2, 4, kAbove, 6}},
+               {6, 7, 8, {5, 7, 1, 7}},
+               {9, 7, 8, {8, 10, 6, 14}},
+               {14, 7, 8, {13, kBelow, 9, kBelow}},
+               {2, 0, 6, {1, 3, kAbove, kBelow}},
                {0, 1, 0, {kAbove, kBelow, kAbove, kBelow}}};
   for (const auto& [item, suggested, others, expected] : cases) {
     const GridLinks links = LinksOf(item, suggested, others, 5);

@@ -41,7 +41,9 @@ class Packs : public ContentTest {
     EXPECT_FALSE(SpriteGetter::GetSprite("../capital/Ä", "DE"));
   }
 
-  static void LeaveMegabytes(int megabytes) { Device::Current().pretendedFreeBytes = megabytes * (1LL << 20); }
+  static void LeaveMegabytes(int megabytes) {
+    Device::Current().pretendedFreeBytes = megabytes * (1LL << 20);
+  }
 };
 
 TEST_F(Packs, ABadFetchLeavesNothingBehindAndCanBeTriedAgain) {
@@ -53,7 +55,8 @@ TEST_F(Packs, ABadFetchLeavesNothingBehindAndCanBeTriedAgain) {
   for (const auto& [manner, error] : cases) {
     server.manner = manner;
     EXPECT_EQ(Fetch("sound_de").error, error);
-    EXPECT_FALSE(FileExists(DataPath("packs/sound_de.zip")) || FileExists(DataPath("packs/sound_de.zip.unfinished")));
+    EXPECT_FALSE(FileExists(DataPath("packs/sound_de.zip")) ||
+                 FileExists(DataPath("packs/sound_de.zip.unfinished")));
   }
   server.manner = Manner::Prompt;
   {
@@ -63,7 +66,8 @@ TEST_F(Packs, ABadFetchLeavesNothingBehindAndCanBeTriedAgain) {
   LeaveMegabytes(0);
   EXPECT_EQ(Fetch("sound_de").error, DeliveryError::NoStorage);
   LeaveMegabytes(1);
-  for (const char* name : {"unlisted", "../packs/sound_de", ".."}) EXPECT_EQ(Fetch(name).error, DeliveryError::NotFound);
+  for (const char* name : {"unlisted", "../packs/sound_de", ".."})
+    EXPECT_EQ(Fetch(name).error, DeliveryError::NotFound);
   ASSERT_TRUE(Fetch("sound_de").pack);
 
   source = "";
@@ -97,10 +101,13 @@ TEST_F(Packs, AFolderTakesTheSameFramesEveryTimeAndReplacesAnOldOrSpoiltCopy) {
 
 TEST_F(Packs, OnlyAFolderThatIsThereOrASecureAddressCountsAsInternet) {
   Launch();
-  const std::pair<std::string, bool> cases[] = {
-      {scratch.Path(), true}, {"file://" + scratch.Path(), true}, {"https://packs.example/", true},
-      {"", false},            {scratch.Path("gone"), false},      {"http://packs.example/", false},
-      {"http://127.0.0.1@packs.example/", false}};
+  const std::pair<std::string, bool> cases[] = {{scratch.Path(), true},
+                                                {"file://" + scratch.Path(), true},
+                                                {"https://packs.example/", true},
+                                                {"", false},
+                                                {scratch.Path("gone"), false},
+                                                {"http://packs.example/", false},
+                                                {"http://127.0.0.1@packs.example/", false}};
   for (const auto& [setting, available] : cases) {
     Settings().packSource = setting;
     EXPECT_EQ(AllInOneAssetBundleManager::IsInternetAvailable(), available) << setting;
@@ -112,7 +119,9 @@ TEST_F(Packs, OnePackFetchReportsAMissingInstalledPackAndAnUnknownCachedOneAsFai
   Preferences::SetString("sound_de_hash", std::string(32, 'a'));
   std::vector<bool> outcomes;
   for (const auto& [name, path] : {std::pair<std::string, std::string>{"sound_en", InstalledPacksFolder()},
-                                   {"nothing", InstalledPacksFolder()}, {"sound_de", ""}, {"sound_fr", ""}}) {
+                                   {"nothing", InstalledPacksFolder()},
+                                   {"sound_de", ""},
+                                   {"sound_fr", ""}}) {
     Registry::Instance->Start(AllInOneAssetBundleManager::DownloadBundleFromCache(
         name, path, [&](bool success, const Pack*) { outcomes.push_back(success); }));
   }
@@ -122,7 +131,8 @@ TEST_F(Packs, OnePackFetchReportsAMissingInstalledPackAndAnUnknownCachedOneAsFai
 
 TEST_F(Packs, VoicesComeFromTheEnglishPackOrTheCurrentLanguages) {
   Launch();
-  EXPECT_EQ(Registry::LoadAudioFromAssetBundle("Well_Done", "en"), Registry::LoadAudioFromAssetBundle("well_done", ""));
+  EXPECT_EQ(Registry::LoadAudioFromAssetBundle("Well_Done", "en"),
+            Registry::LoadAudioFromAssetBundle("well_done", ""));
   EXPECT_FALSE(Speaks("DE"));
   SwitchToGerman();
   EXPECT_TRUE(Speaks("de") && Speaks(""));
@@ -164,7 +174,8 @@ TEST_F(Packs, WithLittleStorageOnlyTheGamesDeliveredBeforeAreLoaded) {
       for (const GamePack& game : GamePack::All()) Preferences::SetInt(game.availabilityKey, delivered);
     };
     Launch();
-    for (const GamePack& game : GamePack::All()) EXPECT_EQ(Registry::isBundleContains(game.name), delivered) << game.name;
+    for (const GamePack& game : GamePack::All())
+      EXPECT_EQ(Registry::isBundleContains(game.name), delivered) << game.name;
   }
 }
 
@@ -181,7 +192,8 @@ TEST_F(Packs, AnInstalledGameNeedsNeitherSourceNorStorage) {
 
 TEST_F(Packs, AFailedGameOrRoomCanBeAskedForAgainEvenIfItWasOnceDelivered) {
   using Rooms = ZorurIrovazDownloadManager;
-  for (const char* name : {Registry::FishingModeBundleName, Rooms::TovinRoomRevampBundle, Rooms::ZorurIrovazBundle}) {
+  for (const char* name :
+       {Registry::FishingModeBundleName, Rooms::TovinRoomRevampBundle, Rooms::ZorurIrovazBundle}) {
     server.AddPack(name, {{"data/game.txt", "game"}});
   }
   server.manner = Manner::CutsOff;
@@ -208,7 +220,8 @@ TEST_F(Packs, AFailedGameOrRoomCanBeAskedForAgainEvenIfItWasOnceDelivered) {
 }
 
 TEST_F(Packs, NewLessonsBringBackTheVideoBadge) {
-  server.AddPack(Registry::VideoModeBundleName, {{"templates/MainContent_VideoMode_Phase2.xml", "<object/>"}});
+  server.AddPack(Registry::VideoModeBundleName,
+                 {{"templates/MainContent_VideoMode_Phase2.xml", "<object/>"}});
   Launch();
   UserDataManager::SetPrefsValue("IsAutoModeBadge", "1");
   Registry::LoadVideoModeBundles();

@@ -47,9 +47,11 @@ class InitialLanguageSelect : public Component {
 
   void OnFirstFrame() override {
     StackManager::Push(Self());
-    DeviceSystemLanguage = Preferences::GetString("getDeviceSystemLanguage", LocaleManager::DeviceSystemLanguage);
+    DeviceSystemLanguage =
+        Preferences::GetString("getDeviceSystemLanguage", LocaleManager::DeviceSystemLanguage);
     MyAssetName = ToLower(Registry::PackNameFor(DeviceSystemLanguage));
-    ShowWordsIn(DeviceSystemLanguage, *HeadingLocalized, ToUpper(TextIn(DeviceSystemLanguage, "txtSelectLanguage")));
+    ShowWordsIn(DeviceSystemLanguage, *HeadingLocalized,
+                ToUpper(TextIn(DeviceSystemLanguage, "txtSelectLanguage")));
     ShowWords(*HeadingEnglish, Localised("txtSelectLanguage"));
     DressBoxes();
     Choose(DeviceSystemLanguage);
@@ -72,7 +74,8 @@ class InitialLanguageSelect : public Component {
       Text& name = *box->Get<Text>("Text_main");
       name.Self().anchoredPosition = {0, look.nameY};
       name.fontSize = look.fontSize;
-      ShowWordsIn(DeviceSystemLanguage, name, box == LeftBox ? " English " : LanguageTitle(DeviceSystemLanguage));
+      ShowWordsIn(DeviceSystemLanguage, name,
+                  box == LeftBox ? " English " : LanguageTitle(DeviceSystemLanguage));
     }
   }
 
@@ -109,7 +112,8 @@ class InitialLanguageSelect : public Component {
   // False while the pack has yet to come. Asking again covers a first attempt that has failed.
   bool SwitchToDeviceLanguage() const {
     Preferences::SetString("FirstLaunchDownloadingBundle", DeviceSystemLanguage);
-    if (IntialHelpController::LaunchCountForInitalHelp == 1 && Preferences::GetInt("SelectLanguagePopupShown") == 0) {
+    if (IntialHelpController::LaunchCountForInitalHelp == 1 &&
+        Preferences::GetInt("SelectLanguagePopupShown") == 0) {
       Registry::isFirstLaunchDetection = true;
       Preferences::SetInt("SelectLanguagePopupShown", 1);
     }

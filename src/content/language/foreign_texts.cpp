@@ -16,7 +16,9 @@ void ShowWordsIn(std::string_view code, Text& text, std::string_view words) {
   text.font = LocaleManager::GetFontFromLocale(code);
 }
 
-void ShowTextIn(std::string_view code, Text& text, std::string_view id) { ShowWordsIn(code, text, TextIn(code, id)); }
+void ShowTextIn(std::string_view code, Text& text, std::string_view id) {
+  ShowWordsIn(code, text, TextIn(code, id));
+}
 
 void ShowContinueIn(std::string_view code, Text& text, std::string_view languageName) {
   ShowWordsIn(code, text, Replace(TextIn(code, "txt_ContinueIn"), "###", languageName));

@@ -174,7 +174,8 @@ void Screen::Download(const std::string& code) {
 
 // By now the language has been switched, if it was going to be.
 void Screen::onDownloadAssetBundle(const Pack* pack) {
-  if (Constants::gameplayLocale != languageAtOpening_ && Constants::gameplayLocale != "EN") ClearOwnTeachLists();
+  if (Constants::gameplayLocale != languageAtOpening_ && Constants::gameplayLocale != "EN")
+    ClearOwnTeachLists();
   const bool wasAwaited = Registry::loading->IsActive();
   const bool wasCancelled = std::exchange(Registry::isDownloadingCanceledForcefully, false);
   if (!pack) {

@@ -55,7 +55,8 @@ class ChangeLanguageFromSetting : public Component {
   void OnClose();
 
   Ref<Object> btn_close, btnContinue, btnOtherLang, btnEnglishLang, Feedbackbtn;
-  Ref<Object> Content_Filtered, Content_All, CloneObject, ScrollContent, ScrollParent, topShadow, bottomShadow;
+  Ref<Object> Content_Filtered, Content_All, CloneObject, ScrollContent, ScrollParent, topShadow,
+      bottomShadow;
   Ref<Text> Title, title_filtered, title_All;
   Colour selectedMainColor, SelectedSubColor, defaultMainColor, defaultSubColor;
 

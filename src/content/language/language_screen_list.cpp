@@ -25,7 +25,7 @@ constexpr int kHandfulColumns = 3;
 constexpr Vec2 kHandfulCell{316, 92};
 constexpr float kUntitledHandfulHeight = 124;
 constexpr float kInitialWidth = 84;
-constexpr Colour kInitialColours[] = {palette::kCoral, palette::kBlue, palette::kGreen,
+constexpr Colour kInitialColours[] = {palette::kCoral,  palette::kBlue, palette::kGreen,
                                       palette::kViolet, palette::kTeal, palette::kAmber};
 
 struct ListShape {
@@ -114,7 +114,8 @@ void Screen::SetSelectedItem(const std::string& code) {
   Tick(*btnEnglishLang, !isOtherSelected);
 
   ShowTextIn(code, *Title, "txtSelectLanguage");
-  ShowTextIn(code, *title_filtered, detectedRegion == "IN" ? "title_IndianLanguages" : "txt_SuggestedLanguages");
+  ShowTextIn(code, *title_filtered,
+             detectedRegion == "IN" ? "title_IndianLanguages" : "txt_SuggestedLanguages");
   ShowTextIn(code, *title_All, "title_OtherLanguages");
   ShowContinueIn(code, *btnContinue->GetInChildren<Text>(), LanguageTitle(code));
   for (const Ref<Object>& item : Items()) SetTextColor(item->name == code, *item);
@@ -172,7 +173,9 @@ void Screen::SetKeyboardNavigations() {
   const std::vector<Ref<Object>> items = Items();
   if (items.empty()) return;
   const auto at = [&](int index) -> Object& {
-    return index == GridLinks::kAbove ? *btnEnglishLang : index == GridLinks::kBelow ? *btnContinue : *items[index];
+    return index == GridLinks::kAbove   ? *btnEnglishLang
+           : index == GridLinks::kBelow ? *btnContinue
+                                        : *items[index];
   };
   for (int i = 0; i < std::ssize(items); ++i) {
     const GridLinks links = LinksOf(i, Content_Filtered->ChildCount(), Content_All->ChildCount(),

@@ -54,9 +54,11 @@ void DownloadingLanguage::OnActivate() {
 void DownloadingLanguage::OnDeactivate() {
   Registry::OnDownloadAssetBundle.Remove(this);
   CancelCalls();
-  if (StackManager::GetPeekScreenName() == SlowInternetConnectionErrorPopup::kScreenName) StackManager::close();
+  if (StackManager::GetPeekScreenName() == SlowInternetConnectionErrorPopup::kScreenName)
+    StackManager::close();
+  const std::string top = StackManager::GetPeekScreenName();
+  if (top == "MainScreen" || top == kScreenName) IntialHelpController::SetPrefsForSelectLanguageFlow();
   if (std::erase(StackManager::popupStack, Ref(Self())) > 0) StackManager::EventFireForScreenChange();
-  if (StackManager::GetPeekScreenName() == "MainScreen") IntialHelpController::SetPrefsForSelectLanguageFlow();
   Constants::isDownloadingStarted = false;
   downloadingProgress->text = downloadingContent->text = "";
   if (!gameInputController::canInput()) gameInputController::EnableInput();
@@ -67,7 +69,8 @@ void DownloadingLanguage::ChangeDownloadingText() {
   const float percent = AllInOneAssetBundleManager::downloadingProgress;
   downloadingProgress->text = fmt::format("{:.0f}%", percent);
   bar_->SetValueQuietly(percent / 100);
-  ShowTextIn(Preferences::GetString("LocaleCodeDownloading", "EN"), *downloadingContent, "txtDownloadingBundle");
+  ShowTextIn(Preferences::GetString("LocaleCodeDownloading", "EN"), *downloadingContent,
+             "txtDownloadingBundle");
 }
 
 void DownloadingLanguage::EnableCloseButton() {

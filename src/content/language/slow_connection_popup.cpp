@@ -41,7 +41,8 @@ void Popup::Describe(Schema& schema) {
 }
 
 void Popup::Open(bool hideWaitButton) {
-  StackManager::SpawnUIObjectFromResource("UIScreens", kScreenName)->Get<Popup>()->isHideWaitBtn = hideWaitButton;
+  StackManager::SpawnUIObjectFromResource("UIScreens", kScreenName)->Get<Popup>()->isHideWaitBtn =
+      hideWaitButton;
 }
 
 void Popup::OnActivate() { StackManager::Push(Self()); }
