@@ -122,9 +122,9 @@ TEST_F(Languages, ALateArrivalDoesNotTakeTheVoiceOfALaterChoice) {
 TEST_F(Languages, EveryFailureIsToldAndLeavesTheScreenForAnotherTry) {
   Launch();
   OpenScreen();
-  const auto expectFailure = [&] {
+  const auto expectFailure = [&](const char* popup = kNoInternet) {
     Choose("DE");
-    Until(kNoInternet, 90);
+    Until(popup, 90);
     TapWhenReady("btnOk");
     Until(kScreen);
     EXPECT_FALSE(IsVisible(kProgress));
@@ -137,7 +137,7 @@ TEST_F(Languages, EveryFailureIsToldAndLeavesTheScreenForAnotherTry) {
   server.manner = Manner::Prompt;
   {
     const FailingWrites fullDisk(WriteStep::Write, ".zip");
-    expectFailure();
+    expectFailure("NewCCSpaceError");
   }
   Settings().packSource = "";
   expectFailure();

@@ -181,7 +181,7 @@ void Screen::onDownloadAssetBundle(const Pack* pack) {
   if (!pack) {
     // The screen stays, so that the grown-up can try again.
     Registry::loading->SetActive(false);
-    if (wasAwaited) ShowAbove(AllInOneAssetBundleManager::ShowNoInternetPopup());
+    if (wasAwaited) ShowAbove(AllInOneAssetBundleManager::ShowFailurePopup());
   } else if (!Registry::isFirstLaunchDetection && (!wasCancelled || uiLanguage == "EN")) {
     OnClose();
   }

@@ -19,6 +19,11 @@ Ref<Object> AllInOneAssetBundleManager::ShowNoInternetPopup() {
   return StackManager::SpawnObjectFromResource("UIPrefeb", "NoInternetConnectionErrorPopup");
 }
 
+Ref<Object> AllInOneAssetBundleManager::ShowFailurePopup() {
+  if (!ranOutOfStorage_) return ShowNoInternetPopup();
+  return StackManager::SpawnObjectFromResource("Prefabs/UIScreens", "NewCCSpaceError");
+}
+
 Routine AllInOneAssetBundleManager::DownloadBundleFromCache(std::string assetName, std::string assetPath,
                                                             Callback callback) {
   if (Contains(assetPath, InstalledPacksFolder())) {
@@ -38,6 +43,7 @@ Routine AllInOneAssetBundleManager::DownloadBundleFromCache(std::string assetNam
   const PackDelivery::Request request = PackDelivery::Retrieve(assetName);
   Instance().Start(ShowProgress(request));
   co_await GoogleAssetBundleManager::LoadAssetBundleCoroutine(request, nullptr);
+  ranOutOfStorage_ = request->error == DeliveryError::NoStorage;
   callback(request->pack != nullptr, request->pack);
   co_await NextFrame();
 }

@@ -18,12 +18,17 @@ class AllInOneAssetBundleManager : public Singleton<AllInOneAssetBundleManager> 
   // Whether there is a pack source to ask.
   static bool IsInternetAvailable() { return PackDelivery::SourceIsAvailable(); }
   static Ref<Object> ShowNoInternetPopup();
+  // For the fetch that has just failed: the no-space popup or the no-internet one.
+  static Ref<Object> ShowFailurePopup();
 
   // Calls back once. An `assetPath` inside the folder of installed packs takes the pack from there.
   static Routine DownloadBundleFromCache(std::string assetName, std::string assetPath, Callback callback);
   // The same with no progress; null after a failure.
   static Routine LoadDefaultAssetBundle(std::string BundleName, std::function<void(const Pack*)> callback);
   static Routine ShowProgress(PackDelivery::Request bundleRequest);
+
+ private:
+  static inline bool& ranOutOfStorage_ = PerRun(false);
 };
 
 }  // namespace tovin
