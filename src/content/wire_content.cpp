@@ -28,7 +28,6 @@ void SwitchLanguage(const Pack* pack) {
 void WireFirstLaunch() {
   IntialHelpController::Hooks& hooks = IntialHelpController::hooks;
   hooks.isInternetAvailable = AllInOneAssetBundleManager::IsInternetAvailable;
-  hooks.isLanguagePackReady = Registry::IsSkippedLanguageReady;
   hooks.isCountryServed = [] {
     return !GroupByCountry(LocaleManager::locales, Device::Current().locale.country).suggested.empty();
   };

@@ -211,6 +211,22 @@ TEST_F(Languages, ASlowFirstDownloadIsSkippedInTheEndAndOfferedLater) {
   EXPECT_FALSE(Registry::IsSkippedLanguageReady());
 }
 
+TEST_F(Languages, TheHomeScreenOffersASkippedLanguageOnceItHasCome) {
+  server.manner = Manner::Stalls;
+  LaunchFirstIn("de_DE");
+  TapWhenReady("Panel/btnContinue");
+  TapWhenReady("btn_Skip");
+  Wait(2);
+  server.manner = Manner::Prompt;
+  Wait(1);
+  while (Top() != "MainScreen") StackManager::close();
+  StackManager::EventFireForScreenChange();
+  TapWhenReady("btnEnglish");
+  Wait(1);
+  ExpectPlayingIn("EN");
+  EXPECT_EQ(Top(), "MainScreen");
+}
+
 TEST_F(Languages, TheNewLanguagesHelpIsDeafAtFirstAndShownOnce) {
   setUp = [] { Preferences::SetInt("NewLanguagesAdded", 0); };
   Launch();

@@ -1,6 +1,6 @@
 // The language screen's two grids: filling, selecting, fitting the display and linking for the keyboard.
 #include "app/display/resolution_detector.h"
-#include "app/keyboard/scroll_companions.h"
+#include "app/scrolling/ui_extensions.h"
 #include "content/asset_bundle_manager.h"
 #include "content/language/foreign_texts.h"
 #include "content/language/language_list.h"
@@ -9,6 +9,7 @@
 #include "engine/render/image.h"
 #include "engine/text/text.h"
 #include "engine/ui/layout/layout.h"
+#include "engine/ui/scroll/scroll_view.h"
 #include "engine/ui/selectable.h"
 
 namespace tovin {
@@ -137,7 +138,8 @@ void Screen::BringIntoView(const std::string& code) {
 }
 
 void Screen::ScrollToSelectedItem() {
-  if (selectedItemForScroll) selectedItemForScroll->Get<SelectScrollObject>()->OnScrollToCurrentItem();
+  if (selectedItemForScroll)
+    UIExtensions::ScrollToCeneter(*ScrollParent->Get<ScrollView>(), *selectedItemForScroll);
 }
 
 void Screen::OnScrollValueChanged(Vec2 position) {
