@@ -186,7 +186,7 @@ TEST_F(Languages, AFailedFirstDownloadIsAskedForAgainAndThenLetGo) {
   EXPECT_TRUE(ReachedOnboarding());
 }
 
-TEST_F(Languages, ASlowFirstDownloadIsSkippedInTheEndAndOfferedLater) {
+TEST_F(Languages, ASlowFirstDownloadIsSkippedInTheEndAndOfferedOnTheNextLaunch) {
   server.manner = Manner::Stalls;
   LaunchFirstIn("de_DE");
   TapWhenReady("Panel/btnContinue");
@@ -198,6 +198,7 @@ TEST_F(Languages, ASlowFirstDownloadIsSkippedInTheEndAndOfferedLater) {
   EXPECT_FALSE(IsVisible("btn_Wait"));
   EXPECT_EQ(TextOf("btn_Skip"), "Weiter auf Englisch");
   EXPECT_NEAR(TimeUntil([&] { return Top() != kSlow; }), 15, 0.1);
+  Wait(2);
   server.manner = Manner::Prompt;
   Wait(1);
   ExpectPlayingIn("EN");
