@@ -7,6 +7,7 @@
 #include "content/packs/room_packs.h"
 #include "content/packs/story_video.h"
 #include "content/sprite_getter.h"
+#include "home/launch/pack_road.h"
 #include "platform/device.h"
 #include "profiles/store/documents.h"
 #include "profiles/user_data_manager.h"
@@ -217,6 +218,20 @@ TEST_F(Packs, AFailedGameOrRoomCanBeAskedForAgainEvenIfItWasOnceDelivered) {
   Rooms::LoadTovinRoomRevampBundle();
   Wait(1);
   EXPECT_EQ(Rooms::dictDownloadedBundles.size(), 2u);
+}
+
+TEST_F(Packs, AMissingGameIsFetchedOnRequestOnlyWithRoomToSpare) {
+  server.AddPack(Registry::FishingModeBundleName, {{"data/game.txt", "game"}});
+  setUp = [] { LeaveMegabytes(499); };
+  Launch();
+  PackRoad::Request(Registry::FishingModeBundleName);
+  TapWhenReady("NewCCSpaceError/Panel/btnOk");
+  Until("MainScreen");
+  LeaveMegabytes(500);
+  PackRoad::Request(Registry::FishingModeBundleName);
+  EXPECT_TRUE(PackRoad::IsOnItsWay(Registry::FishingModeBundleName));
+  Wait(1);
+  EXPECT_TRUE(PackRoad::IsLoaded(Registry::FishingModeBundleName));
 }
 
 TEST_F(Packs, NewLessonsBringBackTheVideoBadge) {
