@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/assets/stand_ins.h"
 #include "engine/core/strings.h"
 
 namespace tovin {
@@ -61,7 +62,8 @@ const Library& Resources() {
 
 std::optional<Resource> FindResource(const Library& library, std::string_view kind, std::string_view name,
                                      std::initializer_list<std::string_view> endings) {
-  for (const Library* place : {&library, &Resources()}) {
+  for (const Library* place : {&library, &Resources(), standInResources}) {
+    if (!place) break;
     for (const std::string_view ending : endings) {
       std::string path = std::string(kind).append("/").append(name).append(ending);
       if (place->Has(path)) return Resource{place, std::move(path)};

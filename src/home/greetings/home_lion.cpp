@@ -27,8 +27,7 @@ constexpr float kCapSeconds = 0.1f;
 TOVIN_COMPONENT(LionSpineMainScreenController);
 
 void Lion::Describe(Schema& schema) {
-  schema.Field("LionSpineSkeletonGraphics", &Lion::LionSpineSkeletonGraphics)
-      .Field("LionIntrodSound", &Lion::LionIntrodSound)
+  schema.Field("LionIntrodSound", &Lion::LionIntrodSound)
       .Field("LionLaughSound", &Lion::LionLaughSound)
       .Field("cap", &Lion::cap);
 }
@@ -36,8 +35,7 @@ void Lion::Describe(Schema& schema) {
 void Lion::OnCreate() {
   if (Instance) return Self().Destroy();
   Instance = this;
-  LionSpineSkeletonGraphics->completed.Add(this, &Lion::OnCompleted);
-  LionSpineSkeletonGraphics->cued.Add(this, &Lion::OnCue);
+  Character::OnCreate();
   MainScreen_Tovin::OnCurtainChanged.Add(this, &Lion::OnCurtainChanged);
   PutOnCap();
 }
@@ -57,11 +55,11 @@ void Lion::OnDeactivate() {
 void Lion::UpdateResolution() { Self().scale = Vec2::All(GameUIController::NewLionMainScreenScale()); }
 
 // There is only one Tovin, and the curtain has him.
-void Lion::OnCurtainChanged(bool isShowing) { LionSpineSkeletonGraphics->SetEnabled(!isShowing); }
+void Lion::OnCurtainChanged(bool isShowing) { skeleton->SetEnabled(!isShowing); }
 
 void Lion::PutOnCap() {
   tween::Fade(cap, 1, kCapSeconds).From(0).Delay(kCapSeconds).Then(this, [this] {
-    LionSpineSkeletonGraphics->ScaleBone("hair", 0);
+    skeleton->ScaleBone("hair", 0);
   });
 }
 
@@ -75,23 +73,23 @@ void Lion::MainScreenLionIdleAnimation() {
 void Lion::StartIdling() {
   IdelCount = 0;
   isIdling_ = true;
-  LionSpineSkeletonGraphics->ClearAndPlay(kIdle);
+  PlayOnce(kIdle);
 }
 
-void Lion::OnCompleted(const std::string& animation) {
+void Lion::OnAnimationEnd(const std::string& animation) {
   if (isShowIntroLionAnimation) {
-    if (animation != kGreeting) return LionSpineSkeletonGraphics->ClearAndPlay(kGreeting);
+    if (animation != kGreeting) return PlayOnce(kGreeting);
     isShowIntroLionAnimation = false;
     if (CharacterIntroController::Instance) CharacterIntroController::Instance->AgainCounterForAnimation();
     return StartIdling();
   }
   IdelCount = (IdelCount + 1) % (kIdlesBeforeSpecial + 1);
   const bool isSpecial = IdelCount == kIdlesBeforeSpecial;
-  LionSpineSkeletonGraphics->ClearAndPlay(isSpecial ? kSpecials[++OtherObjectCount % std::size(kSpecials)]
+  PlayOnce(isSpecial ? kSpecials[++OtherObjectCount % std::size(kSpecials)]
                                                     : kIdle);
 }
 
-void Lion::OnCue(const std::string& event, const std::string&) {
+void Lion::OnAnimationEvent(const std::string& event) {
   if (!Mainscreen::IsOnTop()) return;
   if (event == "Lion_Lipsing") BgMusicController::playAudio(LionIntrodSound, SoundType::_SFX);
   if (event == "Lion_Smiling") BgMusicController::playAudio(LionLaughSound, SoundType::_SFX);

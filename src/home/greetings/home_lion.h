@@ -2,19 +2,15 @@
 
 #include <string>
 
-#include "engine/audio/audio_clip.h"
-#include "engine/scene/component.h"
+#include "characters/character.h"
 
 namespace tovin {
 
-class Skeleton;
-
 // Tovin on the home screen: he greets the child, then idles, with something special after every four idles.
-class LionSpineMainScreenController : public Component {
+class LionSpineMainScreenController : public Character {
  public:
   static inline Ref<LionSpineMainScreenController> Instance;
 
-  Ref<Skeleton> LionSpineSkeletonGraphics;
 
   static void Describe(Schema& schema);
   void MainScreenLionIdleAnimation();
@@ -29,8 +25,8 @@ class LionSpineMainScreenController : public Component {
   void UpdateResolution();
   void OnCurtainChanged(bool isShowing);
   void PutOnCap();
-  void OnCompleted(const std::string& animation);
-  void OnCue(const std::string& event, const std::string& animation);
+  void OnAnimationEnd(const std::string& animation) override;
+  void OnAnimationEvent(const std::string& event) override;
   void StartIdling();
 
   AudioClip LionIntrodSound, LionLaughSound;

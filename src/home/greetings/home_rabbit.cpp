@@ -25,45 +25,43 @@ TOVIN_COMPONENT(MainScreenRabbit);
 void MainScreenRabbit::Describe(Schema& schema) { schema.Field("Rabbit_Hi", &MainScreenRabbit::Rabbit_Hi); }
 
 void MainScreenRabbit::OnCreate() {
-  if (!instance) instance = this;
-  RabbitSkeletonAnimation = Self().Get<Skeleton>();
-  RabbitSkeletonAnimation->completed.Add(this, &MainScreenRabbit::OnCompleted);
-  RabbitSkeletonAnimation->cued.Add(this, &MainScreenRabbit::OnCue);
+  RegisterAs(instance);
+  Character::OnCreate();
 }
 
 Routine MainScreenRabbit::RabbitSayHiOnSkateBoard(float delay) {
   tween::Kill(this);
   Self().anchoredPosition = kStart;
   Self().scale = Vec2::All(kScale);
-  RabbitSkeletonAnimation->Clear();
+  skeleton->Clear();
   SayHi = false;
   co_await Seconds(delay);
   tween::MoveLocalX(this, kEndX, kCrossingSeconds)
       .Ease(Ease::Linear)
       .Then(this, &MainScreenRabbit::OnCrossed);
-  RabbitSkeletonAnimation->SetEnabled(true);
-  RabbitSkeletonAnimation->ClearAndPlay(kRoll);
+  skeleton->SetEnabled(true);
+  PlayOnce(kRoll);
 }
 
 void MainScreenRabbit::OnCrossed() {
-  RabbitSkeletonAnimation->SetEnabled(false);
+  skeleton->SetEnabled(false);
   CharacterIntroController::Instance->AgainCounterForAnimation();
 }
 
-void MainScreenRabbit::OnCompleted(const std::string& animation) {
+void MainScreenRabbit::OnAnimationEnd(const std::string& animation) {
   if (animation == kRoll && !SayHi) {
     SayHi = true;
     BgMusicController::playAudio(Rabbit_Hi, SoundType::_Motivation);
-    RabbitSkeletonAnimation->ClearAndPlay(kHi);
+    PlayOnce(kHi);
   } else if (animation == kHi) {
-    RabbitSkeletonAnimation->ClearAndPlay(kKick);
+    PlayOnce(kKick);
   } else if (animation == kKick) {
     Sketboard_KickCount = 1 - Sketboard_KickCount;
-    RabbitSkeletonAnimation->ClearAndPlay(Sketboard_KickCount == 1 ? kKick : kRoll);
+    PlayOnce(Sketboard_KickCount == 1 ? kKick : kRoll);
   }
 }
 
-void MainScreenRabbit::OnCue(const std::string& event, const std::string&) {
+void MainScreenRabbit::OnAnimationEvent(const std::string& event) {
   if (event == "Rabbit_Lipsing" && Mainscreen::IsOnTop())
     BgMusicController::playAudio(Rabbit_Hi, SoundType::_Motivation);
 }

@@ -2,15 +2,12 @@
 
 #include <string>
 
-#include "engine/audio/audio_clip.h"
-#include "engine/scene/component.h"
+#include "characters/character.h"
 
 namespace tovin {
 
-class Skeleton;
-
 // Pella, who greets the child by rolling across the home screen on her skateboard.
-class MainScreenRabbit : public Component {
+class MainScreenRabbit : public Character {
  public:
   static inline Ref<MainScreenRabbit> instance;
 
@@ -19,11 +16,10 @@ class MainScreenRabbit : public Component {
 
  private:
   void OnCreate() override;
-  void OnCompleted(const std::string& animation);
-  void OnCue(const std::string& event, const std::string& animation);
+  void OnAnimationEnd(const std::string& animation) override;
+  void OnAnimationEvent(const std::string& event) override;
   void OnCrossed();
 
-  Ref<Skeleton> RabbitSkeletonAnimation;
   AudioClip Rabbit_Hi;
   bool SayHi = false;
   int Sketboard_KickCount = 0;

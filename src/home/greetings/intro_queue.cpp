@@ -69,9 +69,8 @@ void CharacterIntroController::StartFirstAnimation() {
   lstCharacterName.erase(turn);
   isAnyOtherAnimationWorking = true;
 
-  // The lion greets by himself as the home screen appears, so his turn may be over already.
-  if (name == kLion) return TimeNextTurn(kNextTurnSeconds);
-  if (MainScreenRabbit::instance) Start(MainScreenRabbit::instance->RabbitSayHiOnSkateBoard(kRabbitDelay));
+  // The lion needs no cue: he greets by himself as the home screen appears.
+  if (name == kRabbit && MainScreenRabbit::instance) Start(MainScreenRabbit::instance->RabbitSayHiOnSkateBoard(kRabbitDelay));
 }
 
 }  // namespace tovin

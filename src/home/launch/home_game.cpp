@@ -34,7 +34,7 @@ std::span<const HomeGame> HomeGame::All() {
      &Constants::isBalloonModeOn},
     {Game::Memory, "Box6", Road::MemoryChooser, "SelectMemoryCase", nullptr, DeviceBadge("IsMemoryModeBadge", 1),
      &Constants::isMemoryCardModeOn},
-    {Game::FillTheBlank, "Box7", Road::Curtain, "FillTheBlankMode", nullptr, DeviceBadge("New_filltheblankMode"),
+    {Game::FillTheBlank, "Box7", Road::Curtain, "FillTheBlankMode", nullptr, DeviceBadge("New_filltheblankMode", 1),
      &Constants::IsHideFillTheBlank},
     {Game::Video, "Box8", Road::Curtain, "AutoMode", "mode_video", {.key = "IsAutoModeBadge", .seen = 2},
      &Constants::isAutoModeOn},

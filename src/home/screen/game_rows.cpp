@@ -20,6 +20,13 @@ Ref<Selectable> ControlAt(const GameRows::Line& line, int place) {
   return place >= 0 && place < std::ssize(line) ? line[place]->Get<Selectable>() : nullptr;
 }
 
+// He stands on the side where reading begins.
+void LeaveRoomForLion(Object& place, bool mirrored) {
+  const auto [narrow, wide] = std::minmax({place.anchorMin.x, 1 - place.anchorMax.x});
+  place.anchorMin.x = mirrored ? narrow : wide;
+  place.anchorMax.x = 1 - (mirrored ? wide : narrow);
+}
+
 }  // namespace
 
 TOVIN_COMPONENT(GameRows);
@@ -48,6 +55,7 @@ void GameRows::Deal(const Line& buttons, bool hasFunModes) {
   Padding& padding = lower.Get<LayoutGroup>()->padding;
   padding.left = padding.right = plan.lowerPadding;
   for (Object* row : {&upper, &lower}) row->Get<LayoutGroup>()->reverse = Constants::IsArabicLanguage();
+  LeaveRoomForLion(*Self().Parent(), Constants::IsArabicLanguage());
   ForceLayout(Self());
 }
 

@@ -75,6 +75,7 @@ void Mainscreen::Describe(Schema& schema) {
       .Field("TovinRoomHelp", &Mainscreen::TovinRoomHelp)
       .Field("wifiObject", &Mainscreen::wifiObject)
       .Field("bubbleLangTitle", &Mainscreen::bubbleLangTitle)
+      .Handler("private ButtonsAnimtion", &Mainscreen::ButtonsAnimtion)
       .Handler("Experimental", &Mainscreen::Experimental)
       .Handler("onNoWIFIbuttonClicked", &Mainscreen::onNoWIFIbuttonClicked);
   DescribeGameButtons(schema);
@@ -189,6 +190,7 @@ void Mainscreen::ManageModes() {
     if (button->IsActiveSelf()) modesList.push_back(button);
   }
   GameplayModeBtn->Get<GameRows>()->Deal(modesList, Constants::isFunModeOn);
+  for (const Ref<Object>& cluster : {BtnBottomLeftParent, BtnBottomRightParent}) cluster->Get<LayoutGroup>()->reverse = Constants::IsArabicLanguage();
   LinkControls();
 }
 

@@ -1,0 +1,267 @@
+#include "app/keyboard/keyboard_mode.h"
+#include "app/navigation/curtain.h"
+#include "app/navigation/stack_manager.h"
+#include "engine/animation/skeleton/skeleton.h"
+#include "engine/assets/library.h"
+#include "engine/assets/stand_ins.h"
+#include "engine/core/strings.h"
+#include "engine/input/selection.h"
+#include "engine/scene/schema.h"
+#include "engine/ui/button.h"
+#include "engine/ui/scroll/scroll_view.h"
+#include "home/greetings/other_friend.h"
+#include "home/links/auto_open_flow.h"
+#include "home/links/link_receiver.h"
+#include "home/screen/game_rows.h"
+#include "home/screen/main_screen.h"
+#include "platform/device.h"
+#include "platform/preferences.h"
+#include "platform/settings.h"
+#include "profiles/user_data_manager.h"
+#include "support/game_test.h"
+
+namespace tovin {
+namespace {
+
+class StandInScreen : public Component {
+  void OnFirstFrame() override { StackManager::Push(Self()); }
+};
+TOVIN_COMPONENT(StandInScreen);
+
+// An empty screen for each one that the build lacks, so that every button is offered.
+class EveryScreen : public Library {
+ public:
+  std::string Name() const override { return "stand-ins"; }
+  bool Has(std::string_view path) const override {
+    const std::string name = ToLower(path);
+    return name.starts_with("templates/uiprefeb/") || name == "templates/uiscreens/grownupscreen.xml";
+  }
+  std::optional<std::string> Read(std::string_view) const override { return "<object><StandInScreen/></object>"; }
+  std::vector<std::string> List() const override { return {}; }
+};
+
+class Home : public GameTest {
+ protected:
+  void Arrive(std::function<void()> prepare = [] {}) {
+    static const EveryScreen& screens = *new EveryScreen;
+    options.returning = true;
+    options.beforeStart = [prepare] {
+      standInResources = &screens;
+      prepare();
+    };
+    Start();
+    Until("MainScreen");
+  }
+
+  void OpenFunModes() {
+    TapWhenReady("Box9");
+    Until("FunModesScreen");
+    Wait(0.5f);
+  }
+
+  double SecondsUntil(const std::function<bool()>& done) {
+    const double start = Time();
+    Until(done);
+    return Time() - start;
+  }
+
+  std::string Row(const char* row) const {
+    std::vector<std::string> names;
+    for (const Ref<Object>& box : Get("GameplayModeBtn").Get<GameRows>()->Shown(row)) names.push_back(box->name.substr(3));
+    return Join(names, "");
+  }
+
+  std::string After(std::initializer_list<const char*> keys) {
+    for (const char* key : keys) PressKey(key);
+    return Selection::Current() ? Selection::Current()->name : "";
+  }
+};
+
+using Screens = std::vector<std::string>;
+
+TEST(HomeRows, ShareTheButtons) {
+  constexpr int kUpperRow[] = {0, 1, 2, 2, 2, 3, 3, 4, 4, 5, 6, 11};
+  for (int count = 0; count < std::ssize(kUpperRow); ++count) EXPECT_EQ(RowPlan::For(count, true).upperCount, kUpperRow[count]) << count;
+}
+
+TEST_F(Home, HidingGamesReflowsTheRowsAndTheArrowKeysFollow) {
+  options.keyboard = true;
+  Arrive([] { KeyboardNavigationController::isKeyBoardHelpShowingOnLaunch = false; });
+  EXPECT_EQ(Row("1") + "/" + Row("2"), "12345/6798");
+
+  Constants::isFunTracingModeOn = Constants::isBalloonModeOn = false;
+  Mainscreen::instance->ManageModes();
+  EXPECT_EQ(Row("1") + "/" + Row("2"), "1346/798");
+  EXPECT_EQ(After({"Right"}), "Box3");
+  EXPECT_EQ(After({"Right", "Right", "Down"}), "Box8");
+  EXPECT_EQ(After({"Up"}), "Box4");
+  EXPECT_EQ(After({"Down", "Down", "Right", "Right"}), "SettingButton");
+}
+
+TEST_F(Home, OffersOnlyTheGamesOfThisBuild) {
+  options.returning = true;
+  Start();
+  for (const HomeGame& game : HomeGame::All()) {
+    if (game.IsInPopup()) continue;
+    EXPECT_EQ(IsVisible(game.button), game.IsBuilt()) << game.button;
+  }
+  EXPECT_EQ(IsVisible("Box9"), HasFunModes());
+}
+
+TEST_F(Home, AGameOpensBehindTheCurtainAndOnlyOnce) {
+  Arrive();
+  Tap("Box4");
+  Tap("Box7");
+  EXPECT_NEAR(SecondsUntil(Curtain::IsShowing), 0.7, 0.1);
+  EXPECT_NEAR(SecondsUntil([] { return !Mainscreen::instance; }), 3, 0.05);
+  Wait(1);
+  EXPECT_EQ(Stack(), Screens{"MatchLetter"});
+}
+
+TEST_F(Home, FunModesScrollByAndStayNewWhileAnyGameIs) {
+  Arrive();
+  for (const HomeGame& game : HomeGame::All()) {
+    if (game.id != Game::Bingo) game.MarkSeen();
+  }
+  StackManager::EventFireForScreenChange();
+  EXPECT_TRUE(IsVisible("Box9/badge_animation"));
+
+  Tap("Box9");
+  Until([this] { return Top() == "FunModesScreen"; });
+  Step(2);
+  const ScrollView& list = *Get("FunModesScreen").GetInChildren<ScrollView>();
+  EXPECT_LT(list.Position().y, 0.2f);
+  Wait(0.55f);
+  EXPECT_NEAR(list.Position().y, 1, 0.01f);
+
+  TapWhenReady("BingoButton");
+  Until("BingoMode");
+  EXPECT_EQ(Stack(), Screens{"BingoMode"});
+  EXPECT_FALSE(HasNewFunModes());
+}
+
+TEST_F(Home, AMissingPackIsFetchedByOnePressAndOpenedByTheNext) {
+  Arrive([] {
+    Settings().installedPacksDelivered = false;
+    Device::Current().pretendedFreeBytes = 100'000'000;
+  });
+  OpenFunModes();
+  const auto refusedWith = [this](const char* popup) {
+    TapWhenReady("LetterWritingButton");
+    Until(popup);
+    TapWhenReady("btnOk");
+    Until("FunModesScreen");
+    EXPECT_TRUE(IsVisible("DownloadIconLetterWritingMode"));
+  };
+  refusedWith("NewCCSpaceError");
+  Device::Current().pretendedFreeBytes = 9'000'000'000;
+  const std::string source = std::exchange(Settings().packSource, "");
+  refusedWith("NoInternetConnectionErrorPopup");
+
+  Settings().packSource = source;
+  Get("LetterWritingButton").Get<Button>()->OnSubmit();
+  EXPECT_TRUE(IsVisible("ProgressIconLetterWritingMode"));
+  EXPECT_FALSE(IsVisible("DownloadIconLetterWritingMode"));
+  Until([this] { return IsVisible("LetterWritingButton/badge_animation"); });
+  EXPECT_FALSE(IsVisible("ProgressIconLetterWritingMode"));
+
+  TapWhenReady("LetterWritingButton");
+  Until("LetterSelection");
+  EXPECT_EQ(Constants::tracingDesignType, TracingDesignType::LetterWriting);
+}
+
+TEST_F(Home, TheCaseChooserCanBeSkippedByOneChildOnly) {
+  Arrive();
+  Tap("Box3");
+  Until("SelectLetterCase");
+  for (int quickTap = 0; quickTap < 3; ++quickTap) Tap("DontShowAgain");
+  EXPECT_TRUE(UserDataManager::GetPrefsValueBool("IsLetterCasePopupShown", false));
+  TapWhenReady("btnLowerCase");
+  Until("FindLetter");
+  EXPECT_EQ(Stack(), Screens{"FindLetter"});
+
+  Arrive();
+  EXPECT_FALSE(Constants::isUpperCaseSelected);
+  Tap("Box3");
+  Until("FindLetter");
+
+  UserDataManager::CreateNewUserXML("Mia");
+  Arrive();
+  Tap("Box3");
+  Until("SelectLetterCase");
+  PressKey("Escape");
+  Until("MainScreen");
+  EXPECT_EQ(Stack(), Screens{"MainScreen"});
+}
+
+TEST_F(Home, MoreAppsComesBackToLifeAndCanBeHidden) {
+  Arrive();
+  Tap("btnMoreApps");
+  Until("MoreAppsMainScreen");
+  StackManager::close();
+  EXPECT_TRUE(Get("btnMoreApps").Get<Button>()->interactable);
+
+  Open("UIScreens/HideMainScreenButtons");
+  Wait(1);
+  TapWhenReady("IsMoreBtn");
+  Arrive();
+  EXPECT_FALSE(IsVisible("btnMoreApps"));
+  EXPECT_TRUE(IsVisible("btnWhyFree"));
+}
+
+TEST_F(Home, RatingGoesThroughTheGate) {
+  Arrive();
+  Mainscreen::instance->OnRateUSButtonPressed();
+  Until("GrownUPScreen");
+  EXPECT_EQ(Constants::_ScreenToOpen, Constants::ScreenToOpen::PlayStore);
+  EXPECT_EQ(Preferences::GetInt("RateUsDone"), 0);
+}
+
+TEST_F(Home, TheLionGreetsThenIdlesAndTheRabbitRollsBy) {
+  options.returning = true;
+  Start();
+  std::vector<std::string> lion, rabbit;
+  Object& watcher = Get("MainScreen");
+  Get("LionPlace/Lion").Get<Skeleton>()->started.Add(&watcher, [&](const std::string& name) { lion.push_back(name); });
+  Get("RabbitPath/Rabbit").Get<Skeleton>()->started.Add(&watcher, [&](const std::string& name) { rabbit.push_back(name); });
+
+  Until([&] { return !rabbit.empty(); });
+  EXPECT_NEAR(SecondsUntil([this] { return Get("RabbitPath/Rabbit").anchoredPosition.x <= -1500; }), 9, 0.05);
+  EXPECT_EQ(Join(rabbit, " "), "Sketboard_Loop Sketboard_Hi Sketboard_Kick Sketboard_Kick Sketboard_Loop");
+  EXPECT_TRUE(Heard("Lion_Hi") && Heard("Rabbit_Hi"));
+
+  Until([&] { return lion.size() == 16; });
+  const std::string idles = " Idle Idle Idle Idle ";
+  EXPECT_EQ(Join(lion, " "), "Front_W_S_Hi" + idles + "Front_W_S_Hi" + idles + "Showing_Alphabets" + idles + "Idle_EB");
+
+  MainScreenOtherCharacterIntro::Instance->startCharacterAnimation("Bear", "From_RightSide");
+  Until([] { return !MainScreenOtherCharacterIntro::Instance; });
+  EXPECT_TRUE(Heard("Bear_Hi"));
+}
+
+TEST_F(Home, ALinkKeepsOnlyAKnownEvent) {
+  options.link = "tovin://open?event=bingo=1";
+  Arrive();
+  IOSEventManager& links = *IOSEventManager::Instance;
+  for (const char* ignored : {"tovin://open", "tovin://open?event=", "tovin://open?event=recognizeletter"}) links.onDeepLinkActivated(ignored);
+  EXPECT_EQ(links.myEventName, "bingo");
+
+  links.Start(&IOSEventManager::IOSEventAction, 0.f);
+  Until("FunModesScreen");
+  EXPECT_EQ(links.myEventName, "");
+}
+
+TEST_F(Home, AnAutomaticFlowRunsItsChainOnceAndOutlivesBadSteps) {
+  Arrive();
+  AutoOpenFlow& flow = Object::Create("Flow").Add<AutoOpenFlow>();
+  using Type = AutoOpenActionType;
+  flow.flows = {{"Open games", " , back, games", {{Type::CallPublicMethod, "Mainscreen", "Nonsense"}, {Type::CallPublicMethod, "Mainscreen", "OnFunModeButtonPressedNewFun", "Box9"}}},
+                {"Go back", "", {{Type::DelayOnly}, {Type::GoBack}}}};
+  const RoutineHandle run = flow.Start(&AutoOpenFlow::RunFlowAndChained, "games");
+  Until("FunModesScreen");
+  EXPECT_NEAR(SecondsUntil([&] { return !run.IsRunning(); }), 3, 0.1);
+  EXPECT_EQ(Top(), "MainScreen");
+}
+
+}  // namespace
+}  // namespace tovin
