@@ -36,7 +36,9 @@ class EveryScreen : public Library {
     const std::string name = ToLower(path);
     return name.starts_with("templates/uiprefeb/") || name == "templates/uiscreens/grownupscreen.xml";
   }
-  std::optional<std::string> Read(std::string_view) const override { return "<object><StandInScreen/></object>"; }
+  std::optional<std::string> Read(std::string_view) const override {
+    return "<object><StandInScreen/></object>";
+  }
   std::vector<std::string> List() const override { return {}; }
 };
 
@@ -67,7 +69,8 @@ class Home : public GameTest {
 
   std::string Row(const char* row) const {
     std::vector<std::string> names;
-    for (const Ref<Object>& box : Get("GameplayModeBtn").Get<GameRows>()->Shown(row)) names.push_back(box->name.substr(3));
+    for (const Ref<Object>& box : Get("GameplayModeBtn").Get<GameRows>()->Shown(row))
+      names.push_back(box->name.substr(3));
     return Join(names, "");
   }
 
@@ -81,7 +84,8 @@ using Screens = std::vector<std::string>;
 
 TEST(HomeRows, ShareTheButtons) {
   constexpr int kUpperRow[] = {0, 1, 2, 2, 2, 3, 3, 4, 4, 5, 6, 11};
-  for (int count = 0; count < std::ssize(kUpperRow); ++count) EXPECT_EQ(RowPlan::For(count, true).upperCount, kUpperRow[count]) << count;
+  for (int count = 0; count < std::ssize(kUpperRow); ++count)
+    EXPECT_EQ(RowPlan::For(count, true).upperCount, kUpperRow[count]) << count;
 }
 
 TEST_F(Home, HidingGamesReflowsTheRowsAndTheArrowKeysFollow) {
@@ -222,8 +226,12 @@ TEST_F(Home, TheLionGreetsThenIdlesAndTheRabbitRollsBy) {
   Start();
   std::vector<std::string> lion, rabbit;
   Object& watcher = Get("MainScreen");
-  Get("LionPlace/Lion").Get<Skeleton>()->started.Add(&watcher, [&](const std::string& name) { lion.push_back(name); });
-  Get("RabbitPath/Rabbit").Get<Skeleton>()->started.Add(&watcher, [&](const std::string& name) { rabbit.push_back(name); });
+  Get("LionPlace/Lion").Get<Skeleton>()->started.Add(&watcher, [&](const std::string& name) {
+    lion.push_back(name);
+  });
+  Get("RabbitPath/Rabbit").Get<Skeleton>()->started.Add(&watcher, [&](const std::string& name) {
+    rabbit.push_back(name);
+  });
 
   Until([&] { return !rabbit.empty(); });
   EXPECT_NEAR(SecondsUntil([this] { return Get("RabbitPath/Rabbit").anchoredPosition.x <= -1500; }), 9, 0.05);
@@ -232,7 +240,8 @@ TEST_F(Home, TheLionGreetsThenIdlesAndTheRabbitRollsBy) {
 
   Until([&] { return lion.size() == 16; });
   const std::string idles = " Idle Idle Idle Idle ";
-  EXPECT_EQ(Join(lion, " "), "Front_W_S_Hi" + idles + "Front_W_S_Hi" + idles + "Showing_Alphabets" + idles + "Idle_EB");
+  EXPECT_EQ(Join(lion, " "),
+            "Front_W_S_Hi" + idles + "Front_W_S_Hi" + idles + "Showing_Alphabets" + idles + "Idle_EB");
 
   MainScreenOtherCharacterIntro::Instance->startCharacterAnimation("Bear", "From_RightSide");
   Until([] { return !MainScreenOtherCharacterIntro::Instance; });
@@ -243,7 +252,8 @@ TEST_F(Home, ALinkKeepsOnlyAKnownEvent) {
   options.link = "tovin://open?event=bingo=1";
   Arrive();
   IOSEventManager& links = *IOSEventManager::Instance;
-  for (const char* ignored : {"tovin://open", "tovin://open?event=", "tovin://open?event=recognizeletter"}) links.onDeepLinkActivated(ignored);
+  for (const char* ignored : {"tovin://open", "tovin://open?event=", "tovin://open?event=recognizeletter"})
+    links.onDeepLinkActivated(ignored);
   EXPECT_EQ(links.myEventName, "bingo");
 
   links.Start(&IOSEventManager::IOSEventAction, 0.f);
@@ -255,7 +265,10 @@ TEST_F(Home, AnAutomaticFlowRunsItsChainOnceAndOutlivesBadSteps) {
   Arrive();
   AutoOpenFlow& flow = Object::Create("Flow").Add<AutoOpenFlow>();
   using Type = AutoOpenActionType;
-  flow.flows = {{"Open games", " , back, games", {{Type::CallPublicMethod, "Mainscreen", "Nonsense"}, {Type::CallPublicMethod, "Mainscreen", "OnFunModeButtonPressedNewFun", "Box9"}}},
+  flow.flows = {{"Open games",
+                 " , back, games",
+                 {{Type::CallPublicMethod, "Mainscreen", "Nonsense"},
+                  {Type::CallPublicMethod, "Mainscreen", "OnFunModeButtonPressedNewFun", "Box9"}}},
                 {"Go back", "", {{Type::DelayOnly}, {Type::GoBack}}}};
   const RoutineHandle run = flow.Start(&AutoOpenFlow::RunFlowAndChained, "games");
   Until("FunModesScreen");

@@ -85,8 +85,7 @@ void Lion::OnAnimationEnd(const std::string& animation) {
   }
   IdelCount = (IdelCount + 1) % (kIdlesBeforeSpecial + 1);
   const bool isSpecial = IdelCount == kIdlesBeforeSpecial;
-  PlayOnce(isSpecial ? kSpecials[++OtherObjectCount % std::size(kSpecials)]
-                                                    : kIdle);
+  PlayOnce(isSpecial ? kSpecials[++OtherObjectCount % std::size(kSpecials)] : kIdle);
 }
 
 void Lion::OnAnimationEvent(const std::string& event) {

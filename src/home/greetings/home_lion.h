@@ -11,7 +11,6 @@ class LionSpineMainScreenController : public Character {
  public:
   static inline Ref<LionSpineMainScreenController> Instance;
 
-
   static void Describe(Schema& schema);
   void MainScreenLionIdleAnimation();
   // He greets again once the current animation has ended.

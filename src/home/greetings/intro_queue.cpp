@@ -70,7 +70,8 @@ void CharacterIntroController::StartFirstAnimation() {
   isAnyOtherAnimationWorking = true;
 
   // The lion needs no cue: he greets by himself as the home screen appears.
-  if (name == kRabbit && MainScreenRabbit::instance) Start(MainScreenRabbit::instance->RabbitSayHiOnSkateBoard(kRabbitDelay));
+  if (name == kRabbit && MainScreenRabbit::instance)
+    Start(MainScreenRabbit::instance->RabbitSayHiOnSkateBoard(kRabbitDelay));
 }
 
 }  // namespace tovin

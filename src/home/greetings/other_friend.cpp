@@ -44,7 +44,10 @@ const Edge* EdgeNamed(std::string_view place) {
 TOVIN_COMPONENT(MainScreenOtherCharacterIntro);
 
 void Friend::Describe(Schema& schema) {
-  schema.Field("Cat_HiSound", &Friend::Cat_HiSound).Field("Cat_Laugh", &Friend::Cat_Laugh).Field("Bear_HiSound", &Friend::Bear_HiSound).Field("Bear_Laugh", &Friend::Bear_Laugh);
+  schema.Field("Cat_HiSound", &Friend::Cat_HiSound)
+      .Field("Cat_Laugh", &Friend::Cat_Laugh)
+      .Field("Bear_HiSound", &Friend::Bear_HiSound)
+      .Field("Bear_Laugh", &Friend::Bear_Laugh);
 }
 
 void Friend::OnCreate() {
@@ -98,7 +101,10 @@ void Friend::Leave() {
 
 void Friend::OnAnimationEvent(const std::string& event) {
   if (!Mainscreen::IsOnTop()) return;
-  const std::pair<std::string_view, const AudioClip&> clips[] = {{"Cat_Lipsing", Cat_HiSound}, {"Cat_Smiling", Cat_Laugh}, {"Bear_Lipsing", Bear_HiSound}, {"Bear_Smiling", Bear_Laugh}};
+  const std::pair<std::string_view, const AudioClip&> clips[] = {{"Cat_Lipsing", Cat_HiSound},
+                                                                 {"Cat_Smiling", Cat_Laugh},
+                                                                 {"Bear_Lipsing", Bear_HiSound},
+                                                                 {"Bear_Smiling", Bear_Laugh}};
   for (const auto& [name, clip] : clips) {
     if (name == event) Sound(clip);
   }

@@ -20,7 +20,9 @@ constexpr float kHelloDelay = 0.3f;
 class LionAnimationScript : public Character {
  public:
   static void Describe(Schema& schema) {
-    schema.Field("Tovin_Hi", &LionAnimationScript::Tovin_Hi).Field("Tovin_Laugh", &LionAnimationScript::Tovin_Laugh).Handler("MainScreenLion", &LionAnimationScript::MainScreenLion);
+    schema.Field("Tovin_Hi", &LionAnimationScript::Tovin_Hi)
+        .Field("Tovin_Laugh", &LionAnimationScript::Tovin_Laugh)
+        .Handler("MainScreenLion", &LionAnimationScript::MainScreenLion);
   }
 
  private:

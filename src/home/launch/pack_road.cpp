@@ -48,7 +48,8 @@ void PackRoad::Request(std::string_view pack) {
   bool& requested = RequestFlag(pack);
   if (!PackDelivery::SourceIsAvailable()) {
     requested = false;
-    StackManager::SpawnObjectFromResource("UIPrefeb", "NoInternetConnectionErrorPopup");
+    // On the upper canvas, or the fun-modes popup would cover it.
+    StackManager::SpawnUIObjectFromResource("UIPrefeb", "NoInternetConnectionErrorPopup", true);
   } else if (Constants::ISRunningLowMemory(Constants::storageReuiredZorurIrovaz)) {
     requested = false;
     StackManager::SpawnUIObjectFromResource("Prefabs/UIScreens", "NewCCSpaceError", true);

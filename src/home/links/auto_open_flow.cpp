@@ -16,7 +16,8 @@ using Step = AutoFlowDefinition::FlowStep;
 
 Component* LiveComponentOf(const ComponentType& type) {
   for (Component* component : Scene::World().ComponentsInSubtree()) {
-    if (component->IsActive() && ComponentType::Of(*component) == &type) return component;
+    const ComponentType* own = ComponentType::Of(*component);
+    if (component->IsActive() && own && own->create == type.create) return component;
   }
   return nullptr;
 }
@@ -26,12 +27,20 @@ Component* LiveComponentOf(const ComponentType& type) {
 TOVIN_COMPONENT(AutoOpenFlow);
 
 void Step::Describe(Schema& schema) {
-  schema.Choice("actionType", &Step::actionType, {"CallPublicMethod", "CallPrivateMethod", "DelayOnly", "GoBack"})
-      .Field("scriptTypeName", &Step::scriptTypeName).Field("methodName", &Step::methodName).Field("pObjectName", &Step::pObjectName).Field("pObjectString", &Step::pObjectString).Field("delayDuration", &Step::delayDuration);
+  schema
+      .Choice("actionType", &Step::actionType,
+              {"CallPublicMethod", "CallPrivateMethod", "DelayOnly", "GoBack"})
+      .Field("scriptTypeName", &Step::scriptTypeName)
+      .Field("methodName", &Step::methodName)
+      .Field("pObjectName", &Step::pObjectName)
+      .Field("pObjectString", &Step::pObjectString)
+      .Field("delayDuration", &Step::delayDuration);
 }
 
 void AutoFlowDefinition::Describe(Schema& schema) {
-  schema.Field("flowName", &AutoFlowDefinition::flowName).Field("nextFlowNames", &AutoFlowDefinition::nextFlowNames).List("step", &AutoFlowDefinition::steps);
+  schema.Field("flowName", &AutoFlowDefinition::flowName)
+      .Field("nextFlowNames", &AutoFlowDefinition::nextFlowNames)
+      .List("step", &AutoFlowDefinition::steps);
 }
 
 void AutoOpenFlow::Describe(Schema& schema) {
@@ -44,7 +53,9 @@ Routine AutoOpenFlow::RunFlowAndChained(std::string flowName) {
     LogWarning("[AutoOpenFlow] Flow '{}' already executed. Skipping to avoid loop.", flowName);
     co_return;
   }
-  const auto flow = std::ranges::find_if(flows, [&](const AutoFlowDefinition& each) { return Contains(ToLower(each.flowName), ToLower(flowName)); });
+  const auto flow = std::ranges::find_if(flows, [&](const AutoFlowDefinition& each) {
+    return Contains(ToLower(each.flowName), ToLower(flowName));
+  });
   if (flow == flows.end()) {
     LogWarning("[AutoOpenFlow] Flow not found: {}", flowName);
     co_return;
@@ -73,13 +84,15 @@ void AutoOpenFlow::InvokeScriptMethod(const Step& step, bool usePrivate) {
   Component* target = LiveComponentOf(*type);
   if (!target) return LogWarning("[AutoOpenFlow] No instance of type {} found.", typeName);
   const HandlerInfo* method = type->GetSchema().FindHandler((usePrivate ? "private " : "") + step.methodName);
-  if (!method) return LogWarning("[AutoOpenFlow] Method '{}' not found on type {}", step.methodName, typeName);
+  if (!method)
+    return LogWarning("[AutoOpenFlow] Method '{}' not found on type {}", step.methodName, typeName);
 
   try {
     const Ref<Object> object = step.pObjectName.empty() ? Ref<Object>(Self()) : Scene::Find(step.pObjectName);
     const std::string text = step.pObjectString.empty() ? "0" : step.pObjectString;
     const std::optional<std::string> noArgument;
-    method->call(*target, method->method, {{*object, Scene::World(), Resources()}, noArgument, &text, typeid(text)});
+    method->call(*target, method->method,
+                 {{*object, Scene::World(), Resources()}, noArgument, &text, typeid(text)});
   } catch (const std::exception& error) {
     LogError("[AutoOpenFlow] Error invoking method: {}", error.what());
   }

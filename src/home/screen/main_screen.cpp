@@ -190,7 +190,8 @@ void Mainscreen::ManageModes() {
     if (button->IsActiveSelf()) modesList.push_back(button);
   }
   GameplayModeBtn->Get<GameRows>()->Deal(modesList, Constants::isFunModeOn);
-  for (const Ref<Object>& cluster : {BtnBottomLeftParent, BtnBottomRightParent}) cluster->Get<LayoutGroup>()->reverse = Constants::IsArabicLanguage();
+  for (const Ref<Object>& cluster : {BtnBottomLeftParent, BtnBottomRightParent})
+    cluster->Get<LayoutGroup>()->reverse = Constants::IsArabicLanguage();
   LinkControls();
 }
 
