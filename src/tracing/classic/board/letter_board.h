@@ -1,0 +1,47 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/animation/animator.h"
+#include "tracing/classic/board/letter_graphics.h"
+
+namespace tovin {
+
+class Image;
+
+// Shows the letter: its model, ink and outline on the ruled board, and its coming, going and dancing.
+class LetterBoard : public Component {
+ public:
+  static void Describe(Schema& schema);
+
+  // The letter springs up, with no ink on it. If its files are unusable the board stays empty.
+  void Load(std::string_view loadName);
+  // Null while the board is empty.
+  const PreparedLetter* Letter() const { return letter_.get(); }
+  // The layout's points lie in this object's own space.
+  Object& Surface() const { return *NewRoot; }
+  // How large the dots and riders should be beside this letter's strokes; at most 1.
+  float MarkScale() const;
+
+  void ShowInk(LetterInk::Progress progress) { mainImage->progress = progress; }
+  void ShowOutline() { borderImage->Self().SetActive(true); }
+  void Dance(bool dancing);
+  // Fits the letter to the display as it is now.
+  void Fit();
+
+ private:
+  void ManagePattern();
+  void RuleLines();
+
+  Ref<Object> NewRoot, AnimRoot, LetterRoot, Shadow, lines_;
+  Ref<LetterModel> maskImage;
+  Ref<LetterInk> mainImage;
+  Ref<LetterOutline> borderImage;
+  Ref<Image> bg;
+  AnimatorController EndLetterControllerNew;
+  Colour plainInk;  // With the model hidden, in place of a pattern.
+  std::shared_ptr<const PreparedLetter> letter_;
+  float scale = 1;
+};
+
+}  // namespace tovin

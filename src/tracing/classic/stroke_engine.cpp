@@ -1,0 +1,137 @@
+#include "tracing/classic/stroke_engine.h"
+
+#include "app/audio/bg_music_controller.h"
+#include "app/settings/constants.h"
+#include "engine/effects/particles.h"
+#include "engine/audio/audio_source.h"
+#include "engine/input/input.h"
+#include "engine/render/camera.h"
+#include "engine/scene/schema.h"
+#include "games/common/voices.h"
+#include "home/flow/close_handle.h"
+#include "tracing/classic/board/letter_board.h"
+#include "tracing/classic/board/riders.h"
+#include "tracing/classic/board/stroke_guide.h"
+
+namespace tovin {
+namespace {
+
+constexpr float kTouchMargin = 40;  // Round the letter's picture.
+constexpr float kTraceSoundGap = 0.2f;
+
+}  // namespace
+
+TOVIN_COMPONENT(StrokeEngine);
+
+void StrokeEngine::Describe(Schema& schema) {
+  schema.Field("board", &StrokeEngine::board)
+      .Field("guide", &StrokeEngine::guide)
+      .Field("riders", &StrokeEngine::riders)
+      .Field("tracePart", &StrokeEngine::tracePart)
+      .Field("thisSource", &StrokeEngine::thisSource)
+      .Field("traceClips", &StrokeEngine::traceClips)
+      .Field("traceLast", &StrokeEngine::traceLast);
+}
+
+void StrokeEngine::StartLetter() {
+  if (!board->Letter()) return;
+  riders->TracingSpineAnimation();
+  ChangePartPressed(1);
+}
+
+void StrokeEngine::StopTracing() {
+  StopRoutines();
+  tracker_.reset();
+  guide->Clear();
+  riders->Hide();
+  tracePart->emitting = false;
+}
+
+const LetterStroke& StrokeEngine::Stroke() const { return board->Letter()->layout.strokes[curruntPart - 1]; }
+
+void StrokeEngine::ChangePartPressed(int partId) {
+  curruntPart = partId;
+  tracker_.emplace(Stroke(), partId, board->Letter()->strokeMask);
+  TracingFingerId.reset();
+  calledMouseUp = true;
+  board->ShowInk({partId - 1, 0});
+  riders->BeginStroke(Stroke(), board->MarkScale());
+  guide->DotPlaceAndHandAnim(Stroke(), partId, board->MarkScale());
+}
+
+void StrokeEngine::OnFrame() {
+  if (!tracker_ || !Constants::isTouchAvailable) return;
+  // The lift may have come while the field took no input.
+  if (TracingFingerId && !Input::FindTouch(*TracingFingerId)) MouseUpCall();
+  for (const Touch& touch : Input::Touches()) {
+    if (!tracker_ || TracingFingerId.value_or(touch.fingerId) != touch.fingerId) continue;
+    touch.Lifted() ? MouseUpCall() : MouseDownCall(touch);
+  }
+}
+
+void StrokeEngine::MouseDownCall(const Touch& touch) {
+  if (CloseAnim::isCloseAnim) return;
+  calledMouseUp = false;
+  const Vec2 finger = board->Surface().ToLocal(MainCamera().ScreenToWorld(touch.position));
+  const Vec2 size = board->Letter()->layout.size;
+  if (!Rect{-size / 2, size}.Grown(Vec2::All(kTouchMargin)).Contains(finger)) return;
+
+  using Step = StrokeTracker::Step;
+  const int before = tracker_->Reached();
+  const Step step = tracker_->Touch(finger);
+  if (step == Step::Refused) return Refuse();
+  if (step == Step::Started && curruntPart == 1) letterTouched();
+  if (step != Step::Stayed) TracingFingerId = touch.fingerId;
+  for (int index = before; index < tracker_->Reached(); ++index) {
+    guide->CheckForDisableDots(Stroke().points[index], Stroke().eraseRadius);
+  }
+  ShowProgress();
+  PlayTracingAudioNew();
+}
+
+void StrokeEngine::ShowProgress() {
+  guide->HideHand();
+  board->ShowInk({curruntPart - 1, tracker_->Reached()});
+  riders->MoveTo(tracker_->Head());
+  tracePart->Self().anchoredPosition = tracker_->Head();
+  tracePart->emitting = true;
+}
+
+void StrokeEngine::Refuse() {
+  if (!std::exchange(beesaidno, true) && BeeSpineAnimation::instance) BeeSpineAnimation::instance->SayNo();
+}
+
+void StrokeEngine::PlayTracingAudioNew() {
+  if (!Constants::SoundIsOn() || isTraceSoundPlaying) return;
+  AudioPlayer::PlayOneShotAudio(thisSource, traceClips[TraceAudioCnt]);
+  TraceAudioCnt = (TraceAudioCnt + 1) % traceClips.size();
+  isTraceSoundPlaying = true;
+  CallAfter(kTraceSoundGap, [this] { isTraceSoundPlaying = false; });
+}
+
+void StrokeEngine::MouseUpCall() {
+  if (std::exchange(calledMouseUp, true)) return;
+  TracingFingerId.reset();
+  tracePart->emitting = false;
+  if (tracker_->Release()) {
+    Start(&StrokeEngine::RemoveStepPixels);
+  } else if (!Constants::IsAllowStopBtwn) {
+    ChangePartPressed(curruntPart);
+  }
+}
+
+Routine StrokeEngine::RemoveStepPixels() {
+  tracker_.reset();
+  PlaySound(traceLast);
+  board->ShowInk({curruntPart, 0});
+  guide->Clear();
+  co_await NextFrame();
+
+  const int totalParts = board->Letter()->StrokeCount();
+  riders->EndStroke();
+  if (BeeSpineAnimation::instance) BeeSpineAnimation::instance->Happy();
+  strokeDone(curruntPart, totalParts);
+  curruntPart < totalParts ? ChangePartPressed(curruntPart + 1) : letterDone();
+}
+
+}  // namespace tovin

@@ -1,0 +1,221 @@
+#include "tracing/classic/tracing_screen.h"
+
+#include "app/audio/bg_music_controller.h"
+#include "app/navigation/curtain.h"
+#include "app/navigation/stack_manager.h"
+#include "app/settings/constants.h"
+#include "characters/lion/game_lion.h"
+#include "characters/rabbit/dancing_rabbit.h"
+#include "characters/rabbit/seesaw_rabbit.h"
+#include "engine/core/random.h"
+#include "engine/scene/schema.h"
+#include "games/common/leave_game.h"
+#include "games/common/props.h"
+#include "home/flow/gameplay_background.h"
+#include "tracing/classic/board/letter_board.h"
+#include "tracing/classic/board/riders.h"
+#include "tracing/classic/celebration.h"
+#include "tracing/classic/stroke_engine.h"
+
+namespace tovin {
+namespace {
+
+constexpr int kTracingLocation = 0;
+constexpr float kLoadSeconds = 0.5f;
+constexpr float kFirstLetterPause = 0.8f;
+constexpr float kRetryPause = 0.5f;
+constexpr float kSlideInPause = 2.5f;
+constexpr float kPressSeconds = 0.3f;
+constexpr float kNextShrinkSeconds = 0.2f;
+constexpr float kRetryShrinkSeconds = 0.25f;
+constexpr float kEmptyBoardSeconds = 0.4f;
+constexpr float kRabbitLeaveDelay = 1.6f;
+constexpr float kLionLeaveDelay = 0.5f;
+
+}  // namespace
+
+TOVIN_COMPONENT(DrawLineTest1);
+
+void DrawLineTest1::Describe(Schema& schema) {
+  schema.Field("board", &DrawLineTest1::board)
+      .Field("engine", &DrawLineTest1::engine)
+      .Field("celebration", &DrawLineTest1::celebration)
+      .Field("riders", &DrawLineTest1::riders);
+}
+
+void DrawLineTest1::OnCreate() {
+  engine->letterTouched.Add(this, &DrawLineTest1::OnLetterTouched);
+  engine->strokeDone.Add(this, [this](int stroke, int strokeCount) {
+    celebration->LineCompleteProcess(LetterChar, stroke, strokeCount);
+  });
+  engine->letterDone.Add(this, &DrawLineTest1::OnLetterDone);
+  celebration->waitedLongEnough.Add(this, &DrawLineTest1::AutoNext);
+  LionGameplay::OnLetterSoundDue.Add(this, &DrawLineTest1::LetterSoundPlay);
+  // A frame later, when the stage has taken its new scale.
+  ResolutionDetector::OnResolutionChangedEvent.Add(this, [this](Vec2) {
+    CallAfter(0, &DrawLineTest1::OnResolutionChanged);
+  });
+}
+
+void DrawLineTest1::OnActivate() {
+  Constants::Location = kTracingLocation;
+  if (!BGAnimation::Current()) StackManager::ShowGameBG(true);
+  BgMusicController::ChangeBackgroundMusicVolume(BgMusicController::kGameplayMusicVolume);
+}
+
+void DrawLineTest1::OnFirstFrame() {
+  if (!StackManager::Holds(Self())) StackManager::Push(Self());
+  if (LetterChar.empty()) LetterChar = Constants::firstSelectedLetter;
+  walk_ = LetterWalk::From(LetterChar);
+  Next_Lion();
+  Start(&DrawLineTest1::StartLoading, kFirstLetterPause);
+}
+
+void DrawLineTest1::OnDeactivate() {
+  if (!StackManager::Instance()) return;
+  StackManager::ShowGameBG(false);
+  BgMusicController::stopAllGameplayAudio();
+  StackManager::isBackFromGamePlay = true;
+}
+
+void DrawLineTest1::OnResolutionChanged() {
+  PlaceLion(Lion);
+  board->Fit();
+}
+
+Routine DrawLineTest1::StartLoading(float pause) {
+  LoadLetter();
+  co_await Seconds(kLoadSeconds + pause);
+  PutLetterSound();
+}
+
+void DrawLineTest1::LoadLetter() {
+  Constants::isTouchAvailable = false;
+  RemoveWinConfetti(Self());
+  board->Load(LetterChar);
+  clips_ = LetterClips::Of(LetterChar);
+  GameplayUI::Instance->ShowPrev(walk_.HasPrevious());
+}
+
+void DrawLineTest1::PutLetterSound() {
+  engine->StartLetter();
+  isNextPressed = false;
+  Constants::isTouchAvailable = true;
+  LetterSoundPlay();
+  Start(Lion->Get<LionGameplay>()->ShowingAlphabests());
+  RabbitBottomGamePlay::instance->DrawLineBottomEntry(LetterChar);
+  BGAnimation::HideLion();
+  GameplayUI::Instance->ShowCloseHandle(true);
+}
+
+void DrawLineTest1::Next_Lion() {
+  Destroy(Lion);
+  Lion = CreateLion(Self());
+  Lion->SetActive(true);
+}
+
+Routine DrawLineTest1::EnableOnNext() {
+  Destroy(Lion);
+  co_await Seconds(kSlideInPause);
+  Next_Lion();
+  PutLetterSound();
+}
+
+void DrawLineTest1::LetterSoundPlay() { PlayVoice(clips_.letter); }
+
+void DrawLineTest1::OnLetterTouched() {
+  if (Constants::PhnLetterDisp == 0) PlayVoice(clips_.phonic);
+}
+
+void DrawLineTest1::OnLetterDone() {
+  LetterPhrase phrase{Constants::tracingLocale == "EN" ? AudioClip() : clips_.letter, clips_.isFor, {}};
+  if (!clips_.words.empty()) {
+    phrase.word = TracedCase() == LetterCase::Capital ? clips_.words.front() : Random::Pick(clips_.words);
+  }
+  celebration->Start(&LetterCelebration::LetterComplete, LetterChar, phrase, walk_.IsWithinList());
+}
+
+void DrawLineTest1::AutoNext() {
+  if (StackManager::Peek() == &Self()) Next(false);
+}
+
+void DrawLineTest1::Next(bool clicks) {
+  if (isNextPressed) return;
+  if (ShowPendingCertificate()) return GameplayUI::Instance->ShowCloseHandle(false);
+  if (!walk_.IsWithinList()) return;
+  RabbitMoving::instance->rabbitNextCalling(kRabbitLeaveDelay);
+  if (clicks) StackManager::PlayAudio();
+  PutLetterAway();
+  Start(&DrawLineTest1::NextBtnExcution);
+}
+
+void DrawLineTest1::OnBtnRetry() {
+  if (isNextPressed) return;
+  RabbitMoving::instance->rabbitRetryCalling();
+  StackManager::PlayAudio();
+  PutLetterAway();
+  Start(&DrawLineTest1::OnRetry);
+}
+
+void DrawLineTest1::OnBtnPrev() {
+  if (isNextPressed || !walk_.HasPrevious()) return;
+  RabbitBottomGamePlay::instance->RabbitGoesDown();
+  if (RabbitMoving::instance->pellaisDancing) RabbitMoving::instance->rabbitRetryCalling();
+  StackManager::PlayAudio();
+  PutLetterAway();
+  --walk_.nextChar;
+  Start(&DrawLineTest1::OnNext);
+}
+
+void DrawLineTest1::PutLetterAway() {
+  isNextPressed = true;
+  engine->StopTracing();
+  celebration->stopanimation();
+  GameplayUI::Instance->HideButtons();
+  if (const Ref<LionGameplay> lion = Lion ? Lion->Get<LionGameplay>() : nullptr) {
+    lion->userIntract = false;
+    Start(lion->Idol());
+  }
+}
+
+Routine DrawLineTest1::NextBtnExcution() {
+  co_await Seconds(kPressSeconds);
+  if (walk_.Advance(IsTeachModeOn())) {
+    co_await OnNext();
+  } else {
+    OnBtnClose();
+  }
+}
+
+Routine DrawLineTest1::OnNext() {
+  riders->CountLetter();
+  GameplayUI::Instance->ShowCloseHandle(false);
+  BgMusicController::stopAllGameplayAudio();
+  tween::Scale(board->Surface(), 0, kNextShrinkSeconds).Ease(Ease::OutQuart);
+  co_await Seconds(kEmptyBoardSeconds);
+  BGAnimation::Spawn();
+  co_await NextFrame();  // It has hidden the screen by now, and will call EnableOnNext.
+  LetterChar = walk_.Current();
+  LoadLetter();
+}
+
+Routine DrawLineTest1::OnRetry() {
+  co_await Seconds(kPressSeconds);
+  riders->CountLetter();
+  BgMusicController::stopAllGameplayAudio();
+  tween::Scale(board->Surface(), 0, kRetryShrinkSeconds);
+  co_await Seconds(kEmptyBoardSeconds);
+  co_await StartLoading(kRetryPause);
+}
+
+void DrawLineTest1::OnBtnClose() {
+  if (Curtain::IsShowing() || !GameplayUI::Instance) return;
+  PutLetterAway();
+  RemoveWinConfetti(Self());
+  CallAfter(kLionLeaveDelay, [this] { Destroy(Lion); });
+  GameplayUI::Instance->LeaveForChooser();
+  StackManager::ShowGameBG(true);
+  StopRoutines();
+}
+
+}  // namespace tovin

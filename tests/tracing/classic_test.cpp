@@ -1,0 +1,302 @@
+#include <cstdlib>
+
+#include "app/navigation/stack_manager.h"
+#include "content/asset_bundle_manager.h"
+#include "content/extraction/sprite_setter.h"
+#include "engine/animation/skeleton/skeleton.h"
+#include "engine/core/strings.h"
+#include "engine/input/input.h"
+#include "engine/ui/toggle.h"
+#include "finger.h"
+#include "platform/files.h"
+#include "platform/folders.h"
+#include "platform/preferences.h"
+#include "profiles/records/xml_parser.h"
+#include "profiles/user_data_manager.h"
+#include "tracing/chooser/open_tracing.h"
+#include "tracing/classic/board/letter_board.h"
+#include "tracing/classic/stroke_engine.h"
+#include "tracing/classic/tracing_screen.h"
+
+namespace tovin {
+namespace {
+
+class ClassicTracing : public GameTest {
+ protected:
+  ClassicTracing() { options.returning = true; }
+
+  void StartAtHome() {
+    Start();
+    Until("MainScreen");
+    SelectAlphabet(Constants::kEnglishCapitals);
+  }
+
+  void Begin(const std::string& letter) {
+    if (!Running()) StartAtHome();
+    if (GameplayUI::Instance) GameplayUI::Instance->Self().Destroy();
+    ASSERT_TRUE(OpenTracing(letter));
+    screen = Get("GamePlay").Get<DrawLineTest1>();
+    engine = screen->Self().Get<StrokeEngine>();
+    board = screen->Self().GetInChildren<LetterBoard>();
+    finished = false;
+    engine->letterDone.Add(engine, [this] { finished = true; });
+    Step();
+  }
+
+  void UntilOpen() {
+    Until([&] { return engine->OpenStroke() == 1; }, 15);
+  }
+  const LetterLayout& Layout() const { return board->Letter()->layout; }
+  Vec2 Pixel(Vec2 point) const { return PixelOf(board->Surface().ToWorld(point)); }
+  Vec2 Along(int stroke, float share) const {
+    const std::vector<Vec2>& points = Layout().strokes[stroke - 1].points;
+    return Pixel(points[(points.size() - 1) * share]);
+  }
+  int InkedPoints() const { return screen->Self().GetInChildren<LetterInk>()->progress.points; }
+
+  void Trace(int stroke, float share = 1) {
+    TraceStroke(*this, board->Surface(), Layout().strokes[stroke - 1], Layout().penWidth, share);
+    Step(2);
+  }
+
+  bool TraceLetter() {
+    UntilOpen();
+    finished = false;
+    for (int stroke = 1; stroke <= board->Letter()->StrokeCount(); ++stroke) Trace(stroke);
+    return finished;
+  }
+
+  void Teach(const std::string& letters) {
+    Constants::isTeachOnABC = true;
+    UserDataManager::SetTeachModeCapitalData(letters);
+  }
+
+  Ref<DrawLineTest1> screen;
+  Ref<StrokeEngine> engine;
+  Ref<LetterBoard> board;
+  bool finished = false;
+};
+
+// TOVIN_LETTER_SHOTS names a folder for a picture of each finished letter.
+TEST_F(ClassicTracing, EveryLetterOfEveryLanguageCanBeTracedWithAWobble) {
+  const char* shots = std::getenv("TOVIN_LETTER_SHOTS");
+  ForEveryTracedLetter(*this, [&](const Letter& letter) {
+    Constants::GenerateReport = 1;
+    Constants::IsAllowStopBtwn = false;
+    Begin(letter.load);
+    ASSERT_TRUE(board->Letter());
+    EXPECT_TRUE(TraceLetter()) << "stuck on stroke " << engine->OpenStroke();
+    if (!shots) return;
+    screen->Self().At("winstar(Clone)").Destroy();
+    Shot(fmt::format("{}/{}_{}_{:02}.png", shots, Constants::tracingLocale, Constants::TracingTypeSelection, letter.number));
+  });
+}
+
+TEST_F(ClassicTracing, BackwardMisplacedAndScribbledStrokesDoNotFinishAnA) {
+  for (const bool stopsAllowed : {true, false}) {
+    const auto attempt = [&](const char* what, const std::function<void()>& draw) {
+      Begin("A");
+      UntilOpen();
+      Constants::IsAllowStopBtwn = stopsAllowed;
+      draw();
+      Step(2);
+      EXPECT_FALSE(finished) << what;
+      return engine->OpenStroke();
+    };
+    EXPECT_EQ(1, attempt("backwards", [&] {
+                for (const int stroke : {1, 2, 3}) Drag(Along(stroke, 1), Along(stroke, 0));
+              }));
+    EXPECT_EQ(1, attempt("from the middle", [&] {
+                for (const int stroke : {1, 2, 3}) Drag(Along(stroke, 0.5f), Along(stroke, 1));
+              }));
+    attempt("scribbled", [&] {
+      std::vector<Vec2> zigzag;
+      for (int turn = 0; turn <= 24; ++turn) zigzag.push_back(Pixel({turn % 2 ? 220.f : -220.f, 240.f - 20 * turn}));
+      DragAlong(zigzag, 4);
+    });
+  }
+}
+
+TEST_F(ClassicTracing, InkFollowsAtOnceAndAnEarlyLiftKeepsItOnlyIfStopsAreAllowed) {
+  Begin("A");
+  UntilOpen();
+  EXPECT_TRUE(IsVisible("HandObjNew/Image"));
+  Down(Along(1, 0));
+  Move(Along(1, 0.15f));
+  EXPECT_NEAR(InkedPoints(), Layout().strokes[0].points.size() * 0.15f, 2);
+  EXPECT_FALSE(IsVisible("HandObjNew") || IsVisible("d_1_1"));
+  Up();
+  Drag(Along(1, 0.3f), Along(1, 1));
+  Step(2);
+  EXPECT_EQ(engine->OpenStroke(), 2);
+
+  Constants::IsAllowStopBtwn = false;
+  Trace(2, 0.5f);
+  EXPECT_EQ(InkedPoints(), 0);
+  EXPECT_TRUE(IsVisible("HandObjNew") && IsVisible("d_2_1"));
+}
+
+TEST_F(ClassicTracing, OneFingerOwnsTheStrokeUntilItLiftsOrIsCancelled) {
+  Begin("A");
+  UntilOpen();
+  Down(Along(1, 0), 0);
+  Down(Along(1, 0.15f), 1);
+  Step();
+  EXPECT_EQ(InkedPoints(), 1);
+  InputQueue::FingerCancel(0);
+  Step(2);
+  EXPECT_GT(InkedPoints(), 1);
+}
+
+TEST_F(ClassicTracing, TheBeeSaysNoOnceAndTheTraceSoundsTakeTurns) {
+  Begin("A");
+  UntilOpen();
+  const Ref<Skeleton> bee = Get("BeeClone").GetInChildren<Skeleton>();
+  Tap(Along(1, 1));
+  EXPECT_EQ(bee->Current(), "Saying_No");
+  Wait(1.5f);
+  Tap(Along(1, 1));
+  EXPECT_EQ(bee->Current(), "Idle");
+
+  TakeHeard();
+  Drag(Along(1, 0), Along(1, 0.8f), 2.3f);
+  std::string turns;
+  for (const std::string& clip : TakeHeard()) turns += clip.starts_with("trace") ? clip.substr(5) + " " : "";
+  EXPECT_TRUE(turns.starts_with("1 2 3 4 5 6 7 8 9 10 1 ") && turns.size() <= 25) << turns;
+}
+
+TEST_F(ClassicTracing, WithTheModelHiddenTheOutlineComesLastAndTheDotIsTapped) {
+  StartAtHome();
+  SelectAlphabet(Constants::kEnglishSmall);
+  Constants::IsShowModel = false;
+  Begin("i");
+  UntilOpen();
+  Trace(1);
+  EXPECT_FALSE(IsVisible("maskImage") || IsVisible("borderImage") || IsVisible("BeeEnd"));
+  EXPECT_TRUE(IsVisible("HandObjNew/Tap"));
+  Tap(Along(2, 0));
+  Step(3);
+  EXPECT_TRUE(finished && IsVisible("borderImage"));
+}
+
+TEST_F(ClassicTracing, AFinishedLetterIsPraisedRecordedAndLeftByItselfAfterThreeDances) {
+  Begin("A");
+  ASSERT_TRUE(TraceLetter());
+  EXPECT_TRUE(Heard("perfect_en") && Heard("amazing_en"));
+  ASSERT_EQ(XMLParser::lstShotsInfo.size(), 1u);
+  EXPECT_EQ(XMLParser::lstShotsInfo[0].LetterName + XMLParser::lstShotsInfo[0].GameMode, "ATracing");
+  UntilTappable("btnNext");
+  TakeHeard();
+  Until([&] { return screen->LetterChar == "B"; }, 36);
+  const std::vector<std::string> heard = TakeHeard();
+  EXPECT_EQ(std::ranges::count(heard, "apple_en"), 2);  // The first came before the buttons.
+  EXPECT_EQ(std::ranges::count(heard, "click"), 0);
+}
+
+TEST_F(ClassicTracing, RidersChangeEverySecondLetter) {
+  Begin("I");
+  for (const char* rider : {"Bee", "Bee", "Dog", "Dog", "ButterFly", "ButterFly", "Rabbit", "Rabbit", "Bee"}) {
+    UntilOpen();
+    EXPECT_TRUE(IsVisible(rider + std::string("Clone"))) << rider;
+    ASSERT_TRUE(TraceLetter());
+    TapWhenReady("btnRetry");
+  }
+}
+
+TEST_F(ClassicTracing, FromHomeThroughTheLastLettersAndBack) {
+  StartAtHome();
+  Tap("Box1");
+  Until("LetterSelection");
+  Tap("Letters/Y");
+  Until("GamePlay");
+  screen = Get("GamePlay").Get<DrawLineTest1>();
+  engine = screen->Self().Get<StrokeEngine>();
+  board = screen->Self().GetInChildren<LetterBoard>();
+  UntilOpen();
+  Tap("btnPrev");
+  for (const char* letter : {"X", "Y", "Z"}) {
+    // A reward may come between two letters.
+    Until([&] {
+      if (Top() != "GamePlay" && InputAllowed() && IsTappable("btnNext")) Tap("btnNext");
+      return engine->OpenStroke() == 1;
+    }, 60);
+    EXPECT_EQ(screen->LetterChar, letter);
+    TraceLetter();
+    TapWhenReady("btnNext");
+  }
+  Until("LetterSelection");
+  EXPECT_FALSE(screen || GameplayUI::Instance);
+  PressKey("Escape");
+  Until("MainScreen");
+  EXPECT_EQ(Stack().size(), 1u);
+}
+
+TEST_F(ClassicTracing, TeachModeOffersOnlyTheTaughtLettersAndWraps) {
+  StartAtHome();
+  Teach("T/?/L/");
+  Open("UIPrefeb/LetterSelection");
+  Step(2);
+  EXPECT_EQ(Get("Letters").ChildCount(), 2);
+  Begin("T");
+  TraceLetter();
+  EXPECT_EQ(XMLParser::lstShotsInfo.at(0).GameMode, "Teaching");
+  TapWhenReady("btnNext");
+  UntilOpen();
+  EXPECT_EQ(screen->LetterChar, "L");
+}
+
+TEST_F(ClassicTracing, ALetterWithABrokenFileStartsNoStrokeAndCanBeLeft) {
+  for (const char* file : {"a_layout.json", "A.bytes", "A-Border.bytes"}) {
+    StartAtHome();
+    Until([] { return SpriteSetter::IsInStorage(*AssetBundleManager::Bundle("sound_en")); });
+    const std::string folder = DataPath("sound_en/capital");
+    for (const std::string& name : ListFiles(folder)) {
+      if (EqualsIgnoringCase(name, file)) WriteFile(JoinPath(folder, name), "{");
+    }
+    Begin("A");
+    UntilTappable("Close_Right");
+    EXPECT_EQ(engine->OpenStroke(), 0) << file;
+    Drag(CentreOf("Close_Right"), CentreOf("Close_Left"));
+    Until("LetterSelection");
+    Stop();
+  }
+}
+
+using LetterChoosers = GameTest;
+
+TEST_F(LetterChoosers, TogglesChangeTheAlphabetAndWritingOffersEnglishCapitalsOnly) {
+  options.returning = true;
+  Start();
+  Until("MainScreen");
+  Open("UIPrefeb/LetterSelection");
+  Until("LetterSelection");
+  EXPECT_FALSE(Heard("click") || IsVisible("toggleOtherLeft"));
+  Tap("toggleEnSmall");
+  Step(2);
+  EXPECT_TRUE(Heard("click") && IsVisible("Letters/q"));
+
+  Constants::tracingDesignType = TracingDesignType::LetterWriting;
+  Open("UIPrefeb/LetterSelection");
+  Step(2);
+  EXPECT_TRUE(IsVisible("Letters/Q") && !IsVisible("toggleEnSmall"));
+}
+
+TEST_F(LetterChoosers, TheScriptChooserStoresEachChoiceAtOnce) {
+  const std::vector<std::string> codes = OfferedLanguages();
+  const auto other = std::ranges::find_if(codes, [](const std::string& code) { return code != "EN"; });
+  if (other == codes.end()) GTEST_SKIP() << "only English is offered";
+  StartIn(*this, *other);
+  Until("MainScreen");
+  Open("UIScreens/NLBInitialHelp");
+  Wait(1);
+  EXPECT_TRUE(Get("OtherToggle").Get<Toggle>()->IsOn());
+  EXPECT_FALSE(Heard("click"));
+  Tap("EngToggle");
+  EXPECT_EQ(Preferences::GetString("gameplayLocale"), "EN");
+  Tap("OtherToggle");
+  EXPECT_EQ(Preferences::GetString("gameplayLocale"), *other);
+  EXPECT_EQ(Constants::TracingTypeSelection, Constants::kOwnCapitals);
+}
+
+}  // namespace
+}  // namespace tovin
