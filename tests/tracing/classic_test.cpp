@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdlib>
 
 #include "app/navigation/stack_manager.h"
@@ -39,7 +40,7 @@ class ClassicTracing : public GameTest {
     engine = screen->Self().Get<StrokeEngine>();
     board = screen->Self().GetInChildren<LetterBoard>();
     finished = false;
-    engine->letterDone.Add(engine, [this] { finished = true; });
+    engine->letterDone.Add(engine.Get(), [this] { finished = true; });
     Step();
   }
 
