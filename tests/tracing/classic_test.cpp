@@ -89,7 +89,8 @@ TEST_F(ClassicTracing, EveryLetterOfEveryLanguageCanBeTracedWithAWobble) {
     EXPECT_TRUE(TraceLetter()) << "stuck on stroke " << engine->OpenStroke();
     if (!shots) return;
     screen->Self().At("winstar(Clone)").Destroy();
-    Shot(fmt::format("{}/{}_{}_{:02}.png", shots, Constants::tracingLocale, Constants::TracingTypeSelection, letter.number));
+    Shot(fmt::format("{}/{}_{}_{:02}.png", shots, Constants::tracingLocale, Constants::TracingTypeSelection,
+                     letter.number));
   });
 }
 
@@ -112,7 +113,8 @@ TEST_F(ClassicTracing, BackwardMisplacedAndScribbledStrokesDoNotFinishAnA) {
               }));
     attempt("scribbled", [&] {
       std::vector<Vec2> zigzag;
-      for (int turn = 0; turn <= 24; ++turn) zigzag.push_back(Pixel({turn % 2 ? 220.f : -220.f, 240.f - 20 * turn}));
+      for (int turn = 0; turn <= 24; ++turn)
+        zigzag.push_back(Pixel({turn % 2 ? 220.f : -220.f, 240.f - 20 * turn}));
       DragAlong(zigzag, 4);
     });
   }
@@ -183,20 +185,21 @@ TEST_F(ClassicTracing, WithTheModelHiddenTheOutlineComesLastAndTheDotIsTapped) {
 TEST_F(ClassicTracing, AFinishedLetterIsPraisedRecordedAndLeftByItselfAfterThreeDances) {
   Begin("A");
   ASSERT_TRUE(TraceLetter());
-  EXPECT_TRUE(Heard("perfect_en") && Heard("amazing_en"));
+  EXPECT_TRUE(Heard("perfect_EN") && Heard("amazing_EN"));
   ASSERT_EQ(XMLParser::lstShotsInfo.size(), 1u);
   EXPECT_EQ(XMLParser::lstShotsInfo[0].LetterName + XMLParser::lstShotsInfo[0].GameMode, "ATracing");
   UntilTappable("btnNext");
   TakeHeard();
   Until([&] { return screen->LetterChar == "B"; }, 36);
   const std::vector<std::string> heard = TakeHeard();
-  EXPECT_EQ(std::ranges::count(heard, "apple_en"), 2);  // The first came before the buttons.
+  EXPECT_EQ(std::ranges::count(heard, "apple_EN"), 2);  // The first came before the buttons.
   EXPECT_EQ(std::ranges::count(heard, "click"), 0);
 }
 
 TEST_F(ClassicTracing, RidersChangeEverySecondLetter) {
   Begin("I");
-  for (const char* rider : {"Bee", "Bee", "Dog", "Dog", "ButterFly", "ButterFly", "Rabbit", "Rabbit", "Bee"}) {
+  for (const char* rider :
+       {"Bee", "Bee", "Dog", "Dog", "ButterFly", "ButterFly", "Rabbit", "Rabbit", "Bee"}) {
     UntilOpen();
     EXPECT_TRUE(IsVisible(rider + std::string("Clone"))) << rider;
     ASSERT_TRUE(TraceLetter());
@@ -217,10 +220,12 @@ TEST_F(ClassicTracing, FromHomeThroughTheLastLettersAndBack) {
   Tap("btnPrev");
   for (const char* letter : {"X", "Y", "Z"}) {
     // A reward may come between two letters.
-    Until([&] {
-      if (Top() != "GamePlay" && InputAllowed() && IsTappable("btnNext")) Tap("btnNext");
-      return engine->OpenStroke() == 1;
-    }, 60);
+    Until(
+        [&] {
+          if (Top() != "GamePlay" && InputAllowed() && IsTappable("btnNext")) Tap("btnNext");
+          return engine->OpenStroke() == 1;
+        },
+        60);
     EXPECT_EQ(screen->LetterChar, letter);
     TraceLetter();
     TapWhenReady("btnNext");

@@ -29,7 +29,7 @@ class Playback {
   void StopVoice();
 
   AudioClip clip_;
-  std::shared_ptr<Voice> voice_;
+  std::shared_ptr<struct Voice> voice_;
   double position_ = 0;
   float delay_ = 0;
   float volumeScale_ = 1;

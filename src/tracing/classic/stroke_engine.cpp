@@ -2,8 +2,8 @@
 
 #include "app/audio/bg_music_controller.h"
 #include "app/settings/constants.h"
-#include "engine/effects/particles.h"
 #include "engine/audio/audio_source.h"
+#include "engine/effects/particles.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/scene/schema.h"

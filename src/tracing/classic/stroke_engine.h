@@ -21,8 +21,8 @@ struct Touch;
 // StrokeTracker, and has the ink, the dots and the rider follow in the same frame.
 class StrokeEngine : public Component {
  public:
-  Event<> letterTouched;        // Its first stroke has been started.
-  Event<int, int> strokeDone;   // With that stroke's number, and how many the letter has.
+  Event<> letterTouched;       // Its first stroke has been started.
+  Event<int, int> strokeDone;  // With that stroke's number, and how many the letter has.
   Event<> letterDone;
 
   static void Describe(Schema& schema);

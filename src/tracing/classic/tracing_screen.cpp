@@ -52,9 +52,8 @@ void DrawLineTest1::OnCreate() {
   celebration->waitedLongEnough.Add(this, &DrawLineTest1::AutoNext);
   LionGameplay::OnLetterSoundDue.Add(this, &DrawLineTest1::LetterSoundPlay);
   // A frame later, when the stage has taken its new scale.
-  ResolutionDetector::OnResolutionChangedEvent.Add(this, [this](Vec2) {
-    CallAfter(0, &DrawLineTest1::OnResolutionChanged);
-  });
+  ResolutionDetector::OnResolutionChangedEvent.Add(
+      this, [this](Vec2) { CallAfter(0, &DrawLineTest1::OnResolutionChanged); });
 }
 
 void DrawLineTest1::OnActivate() {

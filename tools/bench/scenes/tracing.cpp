@@ -25,7 +25,8 @@ TOVIN_BENCH(classic_tracing) {
   const auto pixel = [&](Vec2 point) { return bench.PixelOf(board.Surface().ToWorld(point)); };
   bench.Measure([&] {
     std::vector<Vec2> path;
-    for (int turn = 0; turn < 40; ++turn) path.push_back(pixel({turn % 2 ? 250.f : -250.f, 240.f - 3 * turn}));
+    for (int turn = 0; turn < 40; ++turn)
+      path.push_back(pixel({turn % 2 ? 250.f : -250.f, 240.f - 3 * turn}));
     bench.DragAlong(path, 3);
     for (const LetterStroke& stroke : board.Letter()->layout.strokes) {
       path.clear();

@@ -85,7 +85,8 @@ void Coverage::Reveal(const Coverage& shape, Vec2 centre, float radius) {
     const float reach = std::sqrt(std::max(0.f, outer * outer - up * up));
     const uint8_t* from = shape.Row(y);
     uint8_t* to = Row(y);
-    for (int x = std::max<int>(0, centre.x - reach), end = std::min<int>(width, centre.x + reach + 1); x < end; ++x) {
+    for (int x = std::max<int>(0, centre.x - reach), end = std::min<int>(width, centre.x + reach + 1);
+         x < end; ++x) {
       if (to[x] >= from[x]) continue;
       const float across = x + 0.5f - centre.x;
       const float squared = across * across + up * up;

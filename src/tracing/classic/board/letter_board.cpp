@@ -77,7 +77,8 @@ void LetterBoard::Fit() {
 void LetterBoard::ManagePattern() {
   const Vec2 size = letter_->layout.size;
   const bool patterned = Constants::IsShowModel;
-  bg->sprite = patterned ? Sprite::Load(fmt::format("Patterns/{}", Random::Range(1, kPatterns + 1))) : Sprite();
+  bg->sprite =
+      patterned ? Sprite::Load(fmt::format("Patterns/{}", Random::Range(1, kPatterns + 1))) : Sprite();
   bg->colour = patterned ? palette::kWhite : plainInk;
   bg->Self().sizeDelta = Vec2::All(std::max({kPatternSize, size.x, size.y}));
 }

@@ -29,8 +29,9 @@ void StrokeGuide::DotPlaceAndHandAnim(const LetterStroke& stroke, int number, fl
   std::vector<Vec2> path;
   for (const GuideDot& dot : GuideDotsOf(stroke)) {
     path.push_back(dot.point);
-    const Ref<Object> mark = dot.isArrow ? arrow.InstantiateAs("target_end", stepDots)
-                                         : plain.InstantiateAs(fmt::format("d_{}_{}", number, path.size()), stepDots);
+    const Ref<Object> mark = dot.isArrow
+                                 ? arrow.InstantiateAs("target_end", stepDots)
+                                 : plain.InstantiateAs(fmt::format("d_{}_{}", number, path.size()), stepDots);
     mark->anchoredPosition = dot.point;
     mark->rotation = dot.degrees;
     mark->scale = Vec2::All(dotScale);

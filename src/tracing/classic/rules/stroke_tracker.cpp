@@ -10,13 +10,14 @@ namespace {
 
 constexpr int kShortestLookAhead = 50;
 constexpr int kPercentToBeat = 90;
-// Where a stroke doubles back, as in "h", the way up is as near to the finger as the way down. This many pixels
-// for each point skipped keeps the ink from leaping to the way up before the finger has turned.
+// Where a stroke doubles back, as in "h", the way up is as near to the finger as the way down. This many
+// pixels for each point skipped keeps the ink from leaping to the way up before the finger has turned.
 constexpr float kCostOfSkipping = 0.15f;
 
 }  // namespace
 
-StrokeTracker::StrokeTracker(const LetterStroke& stroke, int number, const StrokeMask& mask) : stroke_(&stroke) {
+StrokeTracker::StrokeTracker(const LetterStroke& stroke, int number, const StrokeMask& mask)
+    : stroke_(&stroke) {
   for (const Vec2 point : stroke.points) needsInk_.push_back(mask.OwnerAt(point) >= number);
 }
 
