@@ -5,10 +5,12 @@
 #include "engine/assets/library.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/templates.h"
+#include "games/common/progress.h"
 #include "games/finding/wire_finding.h"
 #include "home/wire_home.h"
 #include "localisation/text/locale_text.h"
 #include "profiles/wire_profiles.h"
+#include "rewards/certificates/certificates_manager.h"
 #include "tracing/wire_tracing.h"
 
 namespace tovin {
@@ -24,6 +26,7 @@ void WireRooms() {
   WireApp();
   WireProfiles();
   WireContent();
+  OnCertificateProgress.Add(ThisRun(), CertificatesManager::updateCertificateStauts);
   WireFindingGames();
   WireHome();
   WireTracing();

@@ -8,6 +8,7 @@
 #include "content/sound/studio.h"
 #include "content/steps/assets.h"
 #include "content/steps/emoji.h"
+#include "content/steps/series.h"
 
 namespace tovin::tool {
 namespace {
@@ -53,7 +54,11 @@ void BuildContent(const Folders& folders) {
     jobs.push_back([&] { AddWordPictures(language, emoji, cache, outputs); });
   }
   for (const Asset& asset : assets) {
-    if (asset.kind != "sounds") jobs.push_back([&] { CopyAsset(asset, outputs); });
+    if (asset.path.extension() == ".series") {
+      jobs.push_back([&] { AddSeries(asset.file, emoji, outputs); });
+    } else if (asset.kind != "sounds" && asset.path.extension() != ".mould") {
+      jobs.push_back([&] { CopyAsset(asset, outputs); });
+    }
   }
   RunJobs(jobs);
   outputs.Write(folders.build);

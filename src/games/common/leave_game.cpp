@@ -7,7 +7,7 @@
 #include "app/navigation/stack_manager.h"
 #include "home/flow/close_handle.h"
 #include "home/flow/gameplay_background.h"
-#include "platform/preferences.h"
+#include "rewards/certificates/unlock_popup.h"
 
 namespace tovin {
 namespace {
@@ -42,14 +42,6 @@ void LeaveGame(Object& screen, Backdrop backdrop) {
 
 bool IsLeaving(const Object& screen) { return leaving == &screen; }
 
-bool ShowPendingCertificate() {
-  constexpr const char* kPopup = "CertificateGetPopup";
-  if (Preferences::GetInt("isCertificateUnlockPopupShow") != 1 ||
-      !StackManager::HasScreen("UIPrefeb", kPopup))
-    return false;
-  if (!StackManager::CanvasUIInstance().Find(kPopup))
-    StackManager::SpawnObjectFromResource("UIPrefeb", kPopup);
-  return true;
-}
+bool ShowPendingCertificate() { return CertificateUnlockPopup::ShowIfDue(); }
 
 }  // namespace tovin

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/component.h"
+
+namespace tovin {
+
+// The album of everything the child has collected: toys, stickers, stamps and certificates, a tab each.
+class TabClickManager_StickerShowCase : public Component {
+ public:
+  struct ShowCase_Tabs {
+    Ref<Object> btnTab;
+    Ref<Object> tabContent;
+    static void Describe(Schema& schema);
+  };
+
+  // Device preferences, each 0 until that news has been seen.
+  static constexpr const char* kStickerBadgeSeen = "StickerBadgeONOff";
+  static constexpr const char* kStickersSeen = "Sticker_Event";
+  static constexpr const char* kStampsSeen = "Stamp_Event";
+  static constexpr const char* kCertificatesSeen = "NewCertificatesfive";
+
+  static inline Ref<TabClickManager_StickerShowCase> Instance;
+
+  bool isOpenCertificateTab = false;  // For the opener to set.
+  bool doStickersAutoScroll = false;
+  bool IsStampScreen = false;
+
+  static void Describe(Schema& schema);
+  static void Open(bool onCertificateTab = false);
+  // Links the controls for the keyboard as they now stand.
+  void RefreshSelectableList();
+
+ private:
+  enum Tab { kToys, kStickers, kStamps, kCertificates };
+
+  void OnCreate() override { Instance = this; }
+  void OnActivate() override;
+  void OnFirstFrame() override;
+  void OnDeactivate() override;
+
+  void OnTabBtnClick(Ref<Object> button);
+  void OnCloseBtnClicked();
+  Tab OpeningTab() const;
+  void ManageButtons(Tab tab);
+  void MarkNewsSeen(Tab tab);
+  Object& Badge(Tab tab) const;
+
+  std::vector<ShowCase_Tabs> MainTabBtnSelect;  // In the order of Tab.
+  Ref<Object> btnClose;
+  Ref<Object> CertificateContainer;
+  Ref<Object> leftToggle;
+  Ref<Object> RightToggle;
+  Tab selected_ = kToys;
+};
+
+}  // namespace tovin

@@ -1,0 +1,20 @@
+// The words and the small picture by which every screen shows a certificate.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/render/sprite.h"
+
+namespace tovin {
+
+// What there is to do for it, and what has been done.
+std::string CertificateTask(int id, std::string_view language);
+std::string CertificateAchievement(int id, std::string_view language);
+// "May 2026" in the interface language, from a record's date. Of an older, written date it gives what there
+// is.
+std::string CertificateMonth(const std::string& completeDate);
+// None for an unknown id.
+Sprite CertificateThumbnail(int id);
+
+}  // namespace tovin

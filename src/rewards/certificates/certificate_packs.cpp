@@ -1,0 +1,89 @@
+// Fetches and keeps the packs that hold the English pictures of certificates 3 to 8.
+#include <algorithm>
+
+#include "content/packs/one_pack_fetch.h"
+#include "engine/core/strings.h"
+#include "engine/render/sprite.h"
+#include "platform/delivery/pack.h"
+#include "platform/preferences.h"
+#include "rewards/certificates/certificates_manager.h"
+
+namespace tovin {
+namespace {
+
+constexpr const char* kFetchedKey = "CertificateBundleDownloadDataDetails";
+
+std::vector<std::string> FetchedIds() { return SplitList(Preferences::GetString(kFetchedKey, "1")); }
+
+void RememberFetched(int id) {
+  std::vector<std::string> ids = FetchedIds();
+  if (std::ranges::count(ids, std::to_string(id)) == 0) ids.push_back(std::to_string(id));
+  Preferences::SetString(kFetchedKey, Join(ids, ","));
+}
+
+}  // namespace
+
+void CertificatesManager::DownloadAssetFromServer(int id) {
+  AllInOneAssetBundleManager::downloadingProgress = 0;
+  Instance().Start(CacheOrDownloadAssetBundleCall(id));
+}
+
+void CertificatesManager::DownloadAssetFromServer(const std::string& packName) {
+  const auto found = std::ranges::find(lstCertificates, packName, &Certificates::assetBundleName);
+  if (found != lstCertificates.end()) DownloadAssetFromServer(found->id);
+}
+
+bool CertificatesManager::isCertificateBundleDownloaded(int id) {
+  return Definition(id) && Definition(id)->isBundleDownloaded;
+}
+
+bool CertificatesManager::isCertificateBundleDownloading(int id) {
+  return Definition(id) && Definition(id)->isStartBundleDownload;
+}
+
+Sprite CertificatesManager::getSpriteFromDownloadAsset(int id) {
+  if (!Definition(id) || checkCertificateFree(id)) return {};
+  const auto loaded = dictDownloadedBundles.find(Definition(id)->assetBundleName());
+  return loaded == dictDownloadedBundles.end() ? Sprite() : Sprite::Find(*loaded->second, loaded->first);
+}
+
+Routine CertificatesManager::CacheOrDownloadAssetBundleCall(int id) {
+  Certificates* certificate = Definition(id);
+  if (!certificate || certificate->isStartBundleDownload) co_return;
+  const std::string packName = certificate->assetBundleName();
+  if (dictDownloadedBundles.contains(packName)) co_return;
+  certificate->isStartBundleDownload = true;
+  const AllInOneAssetBundleManager::Callback end = [id](bool, const Pack* pack) { EndFetch(id, pack); };
+  co_await AllInOneAssetBundleManager::DownloadBundleFromCache(packName, "", end);
+}
+
+void CertificatesManager::EndFetch(int id, const Pack* pack) {
+  Certificates& certificate = *Definition(id);
+  certificate.isStartBundleDownload = false;
+  if (pack) {
+    RememberFetched(id);
+    certificate.isBundleDownloaded = true;
+    dictDownloadedBundles[certificate.assetBundleName()] = pack;
+  }
+  OnCertificateDownloadCompleted(id, pack != nullptr);
+}
+
+Routine CertificatesManager::FillCertificateDownloadBundleFromCache() {
+  for (const std::string& entry : FetchedIds()) {
+    const int id = ParseInt(entry).value_or(0);
+    if (id > DefaultCertificateBundle) co_await CacheOrDownloadAssetBundleCall(id);
+  }
+}
+
+Routine CertificatesManager::LoadDefaultCertificateBundle() {
+  const std::function<void(const Pack*)> keep = [](const Pack* pack) {
+    if (pack) dictDownloadedBundles[pack->name] = pack;
+  };
+  for (int id = 1; id <= DefaultCertificateBundle; ++id) {
+    const std::string packName = Definition(id)->assetBundleName();
+    if (!dictDownloadedBundles.contains(packName))
+      co_await AllInOneAssetBundleManager::LoadDefaultAssetBundle(packName, keep);
+  }
+}
+
+}  // namespace tovin

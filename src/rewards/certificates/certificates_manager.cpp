@@ -1,0 +1,187 @@
+#include "rewards/certificates/certificates_manager.h"
+
+#include <algorithm>
+
+#include "app/common/local_time.h"
+#include "app/settings/constants.h"
+#include "engine/core/clock.h"
+#include "engine/core/strings.h"
+#include "engine/scene/schema.h"
+#include "localisation/gameplay_language.h"
+#include "localisation/locale_manager.h"
+#include "platform/preferences.h"
+#include "platform/settings.h"
+#include "profiles/user_data_manager.h"
+#include "rewards/certificates/certificate_keys.h"
+
+namespace tovin {
+namespace {
+
+namespace keys = certificate_keys;
+using Certificates = CertificatesManager::Certificates;
+
+constexpr const char* kSessionCountKey = "CertificateInstaShowSessionCount";
+
+std::vector<Certificates> Table() {
+  return {
+      // id, title, target, step, present without a pack
+      {1, "Tracing from A to Z"},
+      {2, "Tracing Lowercase A to Z"},
+      {3, "Learn 10 Uppercase Letters", 10, 1, false},
+      {4, "Learn 10 Lowercase Letters", 10, 1, false},
+      {5, "Match 30 Mixed-Case Letters", 30, 3, false},
+      {6, "Match 60 Mixed-Case Letters", 60, 3, false},
+      {7, "Pop 20 Correct Letters", 20, 1, false},
+      {8, "Open 20 Correct Memory Cards", 20, 3, false},
+      {9, "Fill in the blank ", 20},
+      {10, "Fill in the blank 40", 40},
+      {11, "Open 40 Correct Memory Cards", 40, 3},
+      {12, "Pop 40 Correct Letters", 40},
+      {13, "Learn 20 Uppercase Letters", 20},
+      {14, "Learn 20 Lowercase Letters", 20},
+  };
+}
+
+void AddLanguageIfMissing(const std::string& language) {
+  if (language.empty() || UserDataManager::getCurrentChildElementsBasedOnLocale(language)) return;
+  const XmlDocument fresh = UserDataManager::CertiEmptyNode(language);
+  if (UserDataManager::Records("CertificatesData").AppendCopy(fresh.Root()))
+    UserDataManager::SaveStudentData();
+}
+
+// These two move a record's count on, and answer whether it is complete.
+bool CountUp(const Certificates& certificate, std::string& count, bool atOnce) {
+  const int before = std::clamp(ParseInt(count).value_or(0), 0, certificate.maxCount);
+  const int reached =
+      atOnce ? certificate.maxCount : std::min(before + certificate.step, certificate.maxCount);
+  count = std::to_string(reached);
+  return reached == certificate.maxCount;
+}
+
+bool CrossOff(const std::string& letter, std::string& remaining, bool atOnce) {
+  std::vector<std::string> letters = Split(remaining, ',');
+  if (const auto found = std::ranges::find(letters, letter); found != letters.end()) letters.erase(found);
+  remaining = atOnce ? "" : Join(letters, ",");
+  return remaining.empty();
+}
+
+void Announce(const Certificates& certificate) {
+  Preferences::SetInt(keys::kPopupDue, 1);
+  Preferences::SetInt(keys::kHintDue, 1);
+  Preferences::SetInt(keys::kLatestId, certificate.id);
+  Preferences::SetString(keys::kLatestLanguage,
+                         certificate.isIncrement() ? Constants::gameplayLocale : Constants::tracingLocale);
+  UserDataManager::SetPrefsValue(keys::kSeen, 0);
+}
+
+template <class Item>
+Item* WithId(std::vector<Item>& items, int id) {
+  const auto found = std::ranges::find(items, id, &Item::id);
+  return found == items.end() ? nullptr : &*found;
+}
+
+}  // namespace
+
+TOVIN_COMPONENT(CertificatesManager);
+
+void CertificatesManager::OnActivate() {
+  // An announcement left over from the last run would have nothing to name.
+  Preferences::SetInt(keys::kPopupDue, 0);
+  Preferences::SetInt(keys::kHintDue, 0);
+  Preferences::SetInt(keys::kLatestId, -1);
+  Preferences::SetString(keys::kLatestLanguage, keys::kNoLanguage);
+  certificateSessionCount = Preferences::GetInt(kSessionCountKey);
+  lstCertificates = Table();
+  isDirectUnlockCertificate = Settings().developmentMode;
+
+  const auto loadInterfaceLanguage = [] {
+    if (LocaleManager::currentLocale) LoadRecords(LocaleManager::currentLocale->languageLocale);
+  };
+  loadInterfaceLanguage();
+  LocaleManager::OnLocaleChangedEvent.Add(this, [](const Locale& now) { LoadRecords(now.languageLocale); });
+  UserDataManager::OnLoadUser.Add(this, loadInterfaceLanguage);
+  using Languages = GameplayLanguageContoller;
+  Languages::gameplayLocalization.Add(this, [] { LoadRecords(Constants::gameplayLocale); });
+  Languages::tracingLocalization.Add(this, [] { LoadRecords(Constants::tracingLocale); });
+  Languages::certificateLocalization.Add(this, [] { LoadRecords(Constants::certificateLocale); });
+}
+
+void CertificatesManager::OnFirstFrame() {
+  if (IsCertificateModuleEnable) Start(FillCertificateDownloadBundleFromCache());
+}
+
+void CertificatesManager::OnDeactivate() {
+  LocaleManager::OnLocaleChangedEvent.Remove(this);
+  UserDataManager::OnLoadUser.Remove(this);
+  GameplayLanguageContoller::gameplayLocalization.Remove(this);
+  GameplayLanguageContoller::tracingLocalization.Remove(this);
+  GameplayLanguageContoller::certificateLocalization.Remove(this);
+  OnQuit();
+}
+
+void CertificatesManager::OnQuit() { Preferences::SetInt(keys::kHintDue, 0); }
+
+Certificates* CertificatesManager::Definition(int id) { return WithId(lstCertificates, id); }
+
+CertificatesManager::UserCertificatesData* CertificatesManager::Record(int id) {
+  return WithId(lstUserCertificatesData, id);
+}
+
+void CertificatesManager::LoadRecords(const std::string& language) {
+  const std::string code = ToUpper(language);
+  AddLanguageIfMissing(code);
+  AddLanguageIfMissing("EN");
+  lstUserCertificatesData.clear();
+  const auto stored = UserDataManager::getCurrentChildElementsBasedOnLocale(code);
+  if (!stored) return;
+  for (const CertificateRecord& record : *stored) {
+    lstUserCertificatesData.push_back(
+        {ParseInt(record.id).value_or(0), record.completeDate, record.completeCount});
+  }
+}
+
+void CertificatesManager::updateCertificateStauts(int certificateID, const std::string& incomingLocale,
+                                                  const std::string& value) {
+  const Certificates* certificate = Definition(certificateID);
+  if (!IsCertificateModuleEnable || !certificate) return;
+  if (!certificate->isIncrement() && value.empty()) return;
+  // Those in memory may be another language's, or for a moment after a switch another child's.
+  LoadRecords(incomingLocale);
+  UserCertificatesData* record = Record(certificateID);
+  if (!record || !record->completeDate.empty()) return;
+
+  const bool complete = certificate->isIncrement()
+                            ? CountUp(*certificate, record->completeCount, isDirectUnlockCertificate)
+                            : CrossOff(value, record->completeCount, isDirectUnlockCertificate);
+  if (complete) record->completeDate = std::to_string(static_cast<int64_t>(Clock::WallTime()));
+  UserDataManager::updateCertificateDataInStudentDataBasedOnLocale(
+      std::to_string(certificateID), record->completeDate, record->completeCount, ToUpper(incomingLocale));
+  if (complete) Announce(*certificate);
+}
+
+void CertificatesManager::updteSessionCount() {
+  Preferences::SetInt(kSessionCountKey, ++certificateSessionCount);
+}
+
+bool CertificatesManager::isCertificateUnlock(int id) {
+  return Record(id) && !Record(id)->completeDate.empty();
+}
+
+std::string CertificatesManager::getCertificateName(int id) {
+  return Definition(id) ? Definition(id)->certificateType : "";
+}
+
+std::string CertificatesManager::getDefaultCertificateMaxCount(int id) {
+  return Definition(id) ? std::to_string(Definition(id)->maxCount) : "";
+}
+
+std::string CertificatesManager::getCertificateCompleteCount(int id) {
+  return Record(id) ? Record(id)->completeCount : "";
+}
+
+std::string CertificatesManager::CertificateUnlockDate(int id) {
+  if (lstUserCertificatesData.empty()) return FormatLocalTime(Clock::WallTime(), "%B %Y");
+  return Record(id) ? Record(id)->completeDate : "";
+}
+
+}  // namespace tovin

@@ -1,0 +1,99 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "app/common/singleton.h"
+#include "engine/core/event.h"
+
+namespace tovin {
+
+class Pack;
+class Sprite;
+
+// The fourteen certificates: counts what the games report, for each child and language, unlocks them and
+// fetches their pictures. A game reports a win, and later asks CertificateUnlockPopup::ShowIfDue:
+//   CertificatesManager::updateCertificateStauts(7, Constants::gameplayLocale);
+class CertificatesManager : public Singleton<CertificatesManager> {
+ public:
+  struct Certificates {
+    int id = 0;
+    std::string certificateType;  // Its English title.
+    int maxCount = -1;            // Negative where a list of letters is crossed off instead.
+    int step = 1;                 // What one report adds.
+    bool isBundleDownloaded = true;
+    bool isStartBundleDownload = false;
+
+    bool isIncrement() const { return maxCount >= 0; }
+    std::string assetBundleName() const { return "certificates_" + std::to_string(id); }
+  };
+
+  struct UserCertificatesData {
+    int id = 0;
+    std::string completeDate;   // Seconds since 1970; empty while locked.
+    std::string completeCount;  // The count so far, or the letters still to be traced.
+  };
+
+  static constexpr int kCount = 14;
+  static constexpr int DefaultCertificateBundle = 2;  // The first two are free.
+  static constexpr int kLastWithPack = 8;
+
+  static inline bool& IsCertificateModuleEnable = PerRun(true);
+  static inline auto& lstCertificates = PerRun<std::vector<Certificates>>();
+  // The active child's, in the language loaded last.
+  static inline auto& lstUserCertificatesData = PerRun<std::vector<UserCertificatesData>>();
+  // The grown-up gate has been passed on this visit to the certificates.
+  static inline bool& isOnceParentOpen = PerRun(false);
+  static inline bool& isDirectUnlockCertificate = PerRun(false);  // In development mode.
+  static inline int& currentlyZoomCertificate = PerRun(0);
+  static inline int& certificateSessionCount = PerRun(0);
+
+  // Counts one win in that language. `value` is the traced letter for certificates 1 and 2.
+  static void updateCertificateStauts(int certificateID, const std::string& incomingLocale,
+                                      const std::string& value = "");
+  // One more pass of the gate to print or share.
+  static void updteSessionCount();
+
+  // An unknown id is locked, and its texts are empty.
+  static bool isCertificateUnlock(int id);
+  static std::string getCertificateName(int id);
+  static std::string getDefaultCertificateMaxCount(int id);
+  static std::string getCertificateCompleteCount(int id);
+  // As stored; this month, as "May 2026", if no records are loaded.
+  static std::string CertificateUnlockDate(int id);
+  static bool checkCertificateFree(int id) { return id >= 1 && id <= DefaultCertificateBundle; }
+  static bool checkInstaPopupShowOrNot(int id) { return checkCertificateFree(id); }
+  static bool isShowInstaInpirationPopup() { return certificateSessionCount == 1; }
+  static void setParentFlag(bool passed) { isOnceParentOpen = passed; }
+
+  // --- The picture packs of certificates 3 to 8 ---
+
+  static inline auto& dictDownloadedBundles = PerRun<std::map<std::string, const Pack*>>();
+  // With the id and whether it succeeded, once for each fetch that began.
+  static inline auto& OnCertificateDownloadCompleted = PerRun<Event<int, bool>>();
+
+  static void DownloadAssetFromServer(int id);
+  static void DownloadAssetFromServer(const std::string& packName);
+  static bool isCertificateBundleDownloaded(int id);
+  static bool isCertificateBundleDownloading(int id);
+  // None unless the certificate has a pack and that is loaded.
+  static Sprite getSpriteFromDownloadAsset(int id);
+  static Routine LoadDefaultCertificateBundle();
+
+ private:
+  void OnActivate() override;
+  void OnFirstFrame() override;
+  void OnDeactivate() override;
+  void OnQuit() override;
+
+  static Certificates* Definition(int id);
+  static UserCertificatesData* Record(int id);
+  static void LoadRecords(const std::string& language);
+
+  static Routine CacheOrDownloadAssetBundleCall(int id);
+  static Routine FillCertificateDownloadBundleFromCache();
+  static void EndFetch(int id, const Pack* pack);
+};
+
+}  // namespace tovin
