@@ -11,8 +11,10 @@
 #include "games/common/voices.h"
 #include "home/flow/close_handle.h"
 #include "home/flow/reward_rotation.h"
+#include "platform/preferences.h"
 #include "profiles/records/xml_parser.h"
 #include "profiles/user_data_manager.h"
+#include "rewards/certificates/certificates_manager.h"
 #include "support/language_test.h"
 #include "support/round_game_test.h"
 
@@ -47,7 +49,7 @@ TEST_F(FindTheLetter, IsPlayedThroughARewardAndLeftInEveryLanguage) {
   for (const std::string& language : OfferedLanguages()) {
     SCOPED_TRACE(language);
     Stop();
-    OpenGame(kGame, language);
+    OpenFromHome({"Box3", "btnUpperCase"}, kGame, language);
     std::vector<int> certificates;
     OnCertificateProgress.Add(ThisRun(), [&](int id, auto&, auto&) { certificates.push_back(id); });
 
@@ -78,6 +80,26 @@ TEST_F(FindTheLetter, IsPlayedThroughARewardAndLeftInEveryLanguage) {
     DragHandle();
     ExpectHome(kGame);
   }
+}
+
+TEST_F(FindTheLetter, ACertificateForSmallLettersInterruptsNextAndThenGoesOnByItself) {
+  OpenFromHome({"Box3", "btnLowerCase"}, kGame);
+  std::vector<int> certificates;
+  OnCertificateProgress.Add(ThisRun(), [&](int id, auto&, auto&) { certificates.push_back(id); });
+  Answer();
+  Wait(10);
+  EXPECT_EQ(certificates, (std::vector{4, 14}));
+  EXPECT_EQ(TextOf("txtheader"), ToLower(TextOf("txtheader")));
+  EXPECT_EQ(CertificatesManager::getCertificateCompleteCount(4), "1");
+
+  Preferences::SetInt("isCertificateUnlockPopupShow", 1);
+  PressNext();
+  Wait(4);
+  EXPECT_EQ(Top(), "CertificateGetPopup");
+  EXPECT_FALSE(IsVisible("GameplayClose") || IsVisible("GamePlayBG"));
+  UntilNextRound(kGame);
+  UntilPlayable();
+  EXPECT_EQ(Count("GameplayClose"), 1);
 }
 
 TEST_F(FindTheLetter, IgnoresTapsUntilTheLetterIsSpokenAndHelpsAfterTwoMistakes) {

@@ -20,11 +20,17 @@ int CountBelow(const Object& object, std::string_view name) {
 }  // namespace
 
 void RoundGameTest::OpenGame(const std::string& screen, const std::string& language) {
-  options.returning = true;
   if (!Running()) StartIn(*this, language);
   UntilInputAllowed();
   while (StackManager::Peek()) StackManager::PopAndDestroy();
   Open("UIPrefeb/" + screen);
+  Until(screen);
+}
+
+void RoundGameTest::OpenFromHome(const std::vector<std::string>& buttons, const std::string& screen,
+                                 const std::string& language) {
+  if (!Running()) StartIn(*this, language);
+  for (const std::string& button : buttons) TapWhenReady(button);
   Until(screen);
 }
 
@@ -65,13 +71,9 @@ void RoundGameTest::PressBackTwice() {
 
 void RoundGameTest::ExpectHome(const std::string& screen) {
   EXPECT_TRUE(Curtain::IsShowing());
-  Until([] { return !Curtain::IsShowing(); });
-  if (StackManager::HasScreen("UIPrefeb", "MainScreen")) {
-    Until("MainScreen");
-    EXPECT_EQ(Stack(), std::vector<std::string>{"MainScreen"});
-  } else {
-    EXPECT_EQ(TakeFaults().size(), 1u);
-  }
+  Until("MainScreen");
+  EXPECT_FALSE(Curtain::IsShowing());
+  EXPECT_EQ(Stack(), std::vector<std::string>{"MainScreen"});
   EXPECT_FALSE(StackManager::CanvasUIInstance().Find(screen));
   EXPECT_EQ(Count("GamePlayBG") + Count("GameplayClose"), 0);
 }

@@ -11,6 +11,9 @@ class RoundGameTest : public GameTest {
   // Starts the game in that language, if it is not running, and opens "UIPrefeb/<screen>" in place of the
   // home screen.
   void OpenGame(const std::string& screen, const std::string& language = "EN");
+  // The same by the player's road: taps those buttons in turn.
+  void OpenFromHome(const std::vector<std::string>& buttons, const std::string& screen,
+                    const std::string& language = "EN");
   // Until the playing field takes taps.
   void UntilPlayable();
   // Waits for the Next button to rise, and taps it.
