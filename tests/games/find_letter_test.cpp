@@ -97,6 +97,7 @@ TEST_F(FindTheLetter, ACertificateForSmallLettersInterruptsNextAndThenGoesOnByIt
   Wait(4);
   EXPECT_EQ(Top(), "CertificateGetPopup");
   EXPECT_FALSE(IsVisible("GameplayClose") || IsVisible("GamePlayBG"));
+  Until([this] { return Top() == kGame; }, 2);
   UntilNextRound(kGame);
   UntilPlayable();
   EXPECT_EQ(Count("GameplayClose"), 1);
