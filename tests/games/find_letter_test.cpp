@@ -177,6 +177,14 @@ TEST_F(FindTheLetter, BackKeyLeavesCleanlyAtAnyMomentAfterNext) {
   }
 }
 
+TEST_F(FindTheLetter, BackKeyJustAfterItsTileDoesNotLeaveTheHomeScreenBeneath) {
+  StartIn(*this, "EN");
+  TapWhenReady("Box3");
+  PressKey("Escape");
+  OpenFromHome({"btnUpperCase"}, kGame);
+  EXPECT_EQ(Stack(), std::vector<std::string>{kGame});
+}
+
 TEST_F(FindTheLetter, APopupAboveTheGameClosesWithIt) {
   OpenGame(kGame);
   DragHandle();

@@ -28,6 +28,8 @@ void ShowPressed(const Ref<Object>& button) {
 
 void ActAfterPress(const Ref<Object>& button, std::function<void()> action) {
   ShowPressed(button);
+  // Or a quit popup could slip in, and be closed in place of the home screen.
+  StackManager::DisableBackButtonDelay(kPressLockSeconds);
   GameUIController::Popup_Open_Delay(button, kPressDelay, std::move(action));
 }
 
