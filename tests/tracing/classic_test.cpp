@@ -18,6 +18,7 @@
 #include "tracing/classic/board/letter_board.h"
 #include "tracing/classic/stroke_engine.h"
 #include "tracing/classic/tracing_screen.h"
+#include "tracing/common/letter_progress.h"
 
 namespace tovin {
 namespace {
@@ -194,6 +195,22 @@ TEST_F(ClassicTracing, AFinishedLetterIsPraisedRecordedAndLeftByItselfAfterThree
   const std::vector<std::string> heard = TakeHeard();
   EXPECT_EQ(std::ranges::count(heard, "apple_EN"), 2);  // The first came before the buttons.
   EXPECT_EQ(std::ranges::count(heard, "click"), 0);
+}
+
+TEST_F(ClassicTracing, TheLastLetterOfACertificateBringsItsPopupBeforeTheNextLetter) {
+  StartAtHome();
+  for (const Letter& letter : TracedAlphabet()) {
+    if (letter.load != "L") AdvanceTracingCertificate(letter.load);
+  }
+  Begin("L");
+  TraceLetter();
+  TapWhenReady("btnNext");
+  Until("CertificateGetPopup");
+  Wait(1); Shot("/tmp/tr/cert.png");
+  EXPECT_FALSE(IsTappable("btnRetry"));
+  PressKey("Escape");
+  UntilOpen();
+  EXPECT_EQ(screen->LetterChar, "M");
 }
 
 TEST_F(ClassicTracing, RidersChangeEverySecondLetter) {

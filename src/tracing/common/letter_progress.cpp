@@ -4,6 +4,7 @@
 #include "characters/rabbit/dancing_rabbit.h"
 #include "engine/core/strings.h"
 #include "profiles/records/activity_record.h"
+#include "rewards/certificates/certificates_manager.h"
 #include "tracing/common/traced_letters.h"
 
 namespace tovin {
@@ -29,7 +30,7 @@ void RecordTracedLetter(const std::string& loadName) {
 
 void AdvanceTracingCertificate(const std::string& loadName) {
   const int certificate = Constants::getCapitalSprite() ? kCapitalsCertificate : kSmallLettersCertificate;
-  Log("certificate {} {}", certificate, loadName);
+  CertificatesManager::updateCertificateStauts(certificate, ToUpper(Constants::tracingLocale), loadName);
 }
 
 void StartRabbitDance(const std::string& loadName) {
