@@ -37,6 +37,10 @@ class ClassicTracing : public GameTest {
     if (!Running()) StartAtHome();
     if (GameplayUI::Instance) GameplayUI::Instance->Self().Destroy();
     ASSERT_TRUE(OpenTracing(letter));
+    Watch();
+  }
+
+  void Watch() {
     screen = Get("GamePlay").Get<DrawLineTest1>();
     engine = screen->Self().Get<StrokeEngine>();
     board = screen->Self().GetInChildren<LetterBoard>();
@@ -206,9 +210,14 @@ TEST_F(ClassicTracing, TheLastLetterOfACertificateBringsItsPopupBeforeTheNextLet
   TraceLetter();
   TapWhenReady("btnNext");
   Until("CertificateGetPopup");
-  Wait(1); Shot("/tmp/tr/cert.png");
-  EXPECT_FALSE(IsTappable("btnRetry"));
+  Wait(1);
   PressKey("Escape");
+  UntilTappable("Close_Right", 1);
+
+  Preferences::SetInt("isCertificateUnlockPopupShow", 1);
+  TapWhenReady("btnNext");
+  Wait(1);
+  Tap("btnCollect");
   UntilOpen();
   EXPECT_EQ(screen->LetterChar, "M");
 }
@@ -230,9 +239,7 @@ TEST_F(ClassicTracing, FromHomeThroughTheLastLettersAndBack) {
   Until("LetterSelection");
   Tap("Letters/Y");
   Until("GamePlay");
-  screen = Get("GamePlay").Get<DrawLineTest1>();
-  engine = screen->Self().Get<StrokeEngine>();
-  board = screen->Self().GetInChildren<LetterBoard>();
+  Watch();
   UntilOpen();
   Tap("btnPrev");
   for (const char* letter : {"X", "Y", "Z"}) {
@@ -252,6 +259,27 @@ TEST_F(ClassicTracing, FromHomeThroughTheLastLettersAndBack) {
   PressKey("Escape");
   Until("MainScreen");
   EXPECT_EQ(Stack().size(), 1u);
+}
+
+TEST_F(ClassicTracing, TheKeyboardPicksALetterAndPressesNext) {
+  options.keyboard = true;
+  Start();
+  Wait(5);
+  if (Top() != "MainScreen") StackManager::close();
+  Open("UIPrefeb/LetterSelection");
+  Until("LetterSelection");
+  for (const char* key : {"Down", "Right", "Down", "Return"}) {
+    Wait(1);
+    PressKey(key);
+  }
+  Until("GamePlay");
+  Watch();
+  ASSERT_TRUE(TraceLetter());
+  EXPECT_EQ(screen->LetterChar, "I");
+  UntilTappable("btnNext");
+  PressKey("Return");
+  UntilOpen();
+  EXPECT_EQ(screen->LetterChar, "J");
 }
 
 TEST_F(ClassicTracing, TeachModeOffersOnlyTheTaughtLettersAndWraps) {

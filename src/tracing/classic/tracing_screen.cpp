@@ -9,9 +9,9 @@
 #include "characters/rabbit/seesaw_rabbit.h"
 #include "engine/core/random.h"
 #include "engine/scene/schema.h"
-#include "games/common/leave_game.h"
 #include "games/common/props.h"
 #include "home/flow/gameplay_background.h"
+#include "rewards/certificates/unlock_popup.h"
 #include "tracing/classic/board/letter_board.h"
 #include "tracing/classic/board/riders.h"
 #include "tracing/classic/celebration.h"
@@ -140,12 +140,23 @@ void DrawLineTest1::AutoNext() {
 
 void DrawLineTest1::Next(bool clicks) {
   if (isNextPressed) return;
-  if (ShowPendingCertificate()) return GameplayUI::Instance->ShowCloseHandle(false);
+  if (CertificateUnlockPopup::ShowIfDue()) {
+    Start(&DrawLineTest1::WaitUnderCertificate);
+    return;
+  }
   if (!walk_.IsWithinList()) return;
   RabbitMoving::instance->rabbitNextCalling(kRabbitLeaveDelay);
   if (clicks) StackManager::PlayAudio();
   PutLetterAway();
   Start(&DrawLineTest1::NextBtnExcution);
+}
+
+// The popup presses Next as it closes, unless the back key dismisses it.
+Routine DrawLineTest1::WaitUnderCertificate() {
+  GameplayUI::Instance->ShowCloseHandle(false);
+  co_await Seconds(kPressSeconds);
+  co_await Until([this] { return StackManager::Peek() == &Self(); });
+  if (!isNextPressed) GameplayUI::Instance->ShowCloseHandle(true);
 }
 
 void DrawLineTest1::OnBtnRetry() {

@@ -46,6 +46,7 @@ class DrawLineTest1 : public Component, public TracingScreen {
 
   void Next(bool clicks);
   void AutoNext();
+  Routine WaitUnderCertificate();
   void PutLetterAway();
   Routine NextBtnExcution();
   Routine OnNext();
