@@ -38,7 +38,7 @@ void BalloonSkin::Describe(Schema& schema) { schema.Field("colour", &BalloonSkin
 void BalloonSkin::Paint(const BalloonColour& colour) {
   colour_ = colour.name;
   Image& body = *Self().Get<Image>();
-  body.sprite = Sprite::Load("balloon/body").Renamed("balloon_" + colour_);
+  body.sprite = body.sprite.Renamed("balloon_" + colour_);
   body.colour = colour.shade;
   Self().Get<Image>("Face")->colour = colour.face;
   Self().Get<Image>("Knot")->colour = colour.shade;

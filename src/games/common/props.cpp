@@ -2,6 +2,7 @@
 
 #include "app/display/resolution_detector.h"
 #include "app/settings/constants.h"
+#include "characters/lion/game_lion.h"
 #include "engine/animation/animator.h"
 #include "engine/scene/templates.h"
 
@@ -37,7 +38,8 @@ Ref<Object> CreateLion(Object& parent, std::string_view name) {
 void PlaceLion(const Ref<Object>& lion) {
   if (!lion) return;
   lion->scale = {Constants::TovinScale(), Constants::TovinScale()};
-  lion->anchoredPosition = Constants::TovinPos();
+  const Ref<LionGameplay> player = lion->Get<LionGameplay>();
+  if (!player || !player->isTovinOutSide) lion->anchoredPosition = Constants::TovinPos();
 }
 
 Ref<Object> ShowHintHand(Object& target, Vec2 at, const std::string& trigger) {

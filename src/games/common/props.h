@@ -9,7 +9,7 @@ namespace tovin {
 
 // The game's lion, hidden, in his usual place. `parent` should fill the screen.
 Ref<Object> CreateLion(Object& parent, std::string_view name = "Lion");
-// Gives him the size and place that suit the display. None is fine.
+// Gives him the size and, unless he has stepped outside, the place that suit the display. None is fine.
 void PlaceLion(const Ref<Object>& lion);
 
 // A hand that taps on the target until it is destroyed.

@@ -4,6 +4,9 @@
 
 namespace tovin {
 
-void WireFindingGames() { RoundGame::Register(kFindLetterFrame); }
+void WireFindingGames() {
+  RoundGame::Register(kFindLetterFrame);
+  RoundGame::Register(kBalloonPopFrame);
+}
 
 }  // namespace tovin

@@ -1,0 +1,44 @@
+#include "games/finding/balloon_pop/first_pop_hint.h"
+
+#include "engine/scene/schema.h"
+#include "games/common/props.h"
+#include "games/finding/balloon_pop/balloon_launcher.h"
+#include "profiles/user_data_manager.h"
+
+namespace tovin {
+namespace {
+
+constexpr const char* kHasPopped = "IsBalloonPopMode";
+constexpr float kLowestY = -100;
+constexpr float kCheckSeconds = 1;
+
+}  // namespace
+
+TOVIN_COMPONENT(FirstPopHint);
+
+void FirstPopHint::Offer() { isShowHelp = UserDataManager::GetPrefsValueInt(kHasPopped) == 0; }
+
+void FirstPopHint::Watch(Object& balloon) {
+  if (!isShowHelp || HelpShowBalloonObj) return;
+  HelpShowBalloonObj = balloon;
+  Start(&FirstPopHint::showHandHelp);
+}
+
+Routine FirstPopHint::showHandHelp() {
+  do {
+    co_await Seconds(kCheckSeconds);
+  } while (HelpShowBalloonObj->LocalPosition().y < kLowestY);
+  Self().Get<BalloonLauncher>()->pauseBalloonMoveAnimation();
+  ClickHint = ShowHintHand(HelpShowBalloonObj->At("HandContainer"), {0, 0}, "HintToTapGift");
+  shown();
+}
+
+void FirstPopHint::Finish() {
+  if (!std::exchange(isShowHelp, false)) return;
+  StopRoutines();
+  RemoveHand();
+  UserDataManager::SetPrefsValue(kHasPopped, 1);
+  Self().Get<BalloonLauncher>()->resumeBalloonMoveAnimation();
+}
+
+}  // namespace tovin
