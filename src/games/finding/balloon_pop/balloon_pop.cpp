@@ -37,7 +37,12 @@ constexpr float kTitleDelay = 2.5f;
 constexpr float kInstructionDelay = 2;
 constexpr float kTitleStaySeconds = 4;
 constexpr float kTitleMoveSeconds = 0.8f;
-constexpr float kFullGaugeSeconds = 1;
+constexpr float kFullGaugeSeconds = 1.1f;
+
+// From the moment the end board comes up.
+constexpr float kLionBackAt = 1;
+constexpr float kCertificatesAt = 1.35f;
+constexpr float kLionJumpsAt = 1.9f;
 
 }  // namespace
 
@@ -72,7 +77,8 @@ void BalloonModeScript::OnActivate() {
 
 void BalloonModeScript::ApplyLayout() {
   gauge_->OrientationBasedCalculations();
-  Self().At("Title").anchoredPosition.x = ResolutionDetector::AspectRatio < kSquarishAspect ? kSquarishTitleX : 0;
+  Self().At("Title").anchoredPosition.x =
+      ResolutionDetector::AspectRatio < kSquarishAspect ? kSquarishTitleX : 0;
 }
 
 // --- Opening a pass ---
@@ -100,7 +106,8 @@ void BalloonModeScript::startGame() {
     letterType = Constants::IsLatinLanguage(Constants::gameplayLocale) ? Pass::Capital : Pass::Only;
     DrawLetter();
   }
-  lesson_ = Lesson::calculateBoardInfoInAdvance(capital_, letterType == Pass::Small ? LetterCase::Small : LetterCase::Capital);
+  lesson_ = Lesson::calculateBoardInfoInAdvance(
+      capital_, letterType == Pass::Small ? LetterCase::Small : LetterCase::Capital);
   requireWinCount = Random::Range(kFewestPops, kMostPops + 1);
   winCount = 0;
 
@@ -121,8 +128,8 @@ void BalloonModeScript::ShowLetterTile() {
   numberContainer->SetLocalPosition(kTilePlace);
   numberContainer->SetActive(true);
   tween::Scale(numberContainer, 1, 0.5f).From(0).Ease(Ease::OutBack);
-  const Ref<Object> tile =
-      Template("BalloonModeLatters/Letter_Prefab").InstantiateAs("Letter_" + lesson_.letter, *numberContainer);
+  const Ref<Object> tile = Template("BalloonModeLatters/Letter_Prefab")
+                               .InstantiateAs("Letter_" + lesson_.letter, *numberContainer);
   tile->scale = Vec2::All(kTileScale);
   ShowPatternedLetter(*tile, lesson_.letterPicture, MainImageColor[counterForColorPattern]);
 }
@@ -200,7 +207,7 @@ void BalloonModeScript::blastBalloon(Ref<BalloonExplosion> balloon) {
 Routine BalloonModeScript::EndPass() {
   isDisableInputForBalloonBlast = true;
   launcher_->End();
-  co_await Seconds(kFullGaugeSeconds + 0.1f);
+  co_await Seconds(kFullGaugeSeconds);
   co_await launcher_->PopLeftovers();
   gauge_->ClearFlights();
   if (IsClosing()) co_return;
@@ -216,19 +223,19 @@ Routine BalloonModeScript::EndPass() {
 Routine BalloonModeScript::BoardParticle() {
   const Ref<LionGameplay> lion = Lion->Get<LionGameplay>();
   lion->setSideEntryFlagDisable();
-  gauge_->fillCompleteParticleShow();
+  gauge_->GiveUpLetter();
   FinalScreen->showBoardObject(lesson_, letterType == Pass::Small ? capitalPicture_ : Sprite(),
                                MainImageColor[counterForColorPattern]);
   RaiseNextPanel();
-  co_await Seconds(1);
+  co_await Seconds(kLionBackAt);
 
   gauge_->hideCornerProgress();
   lion->SideStepIn();
   if (Constants::SoundIsOn()) RepeatTaskComplete();
-  co_await Seconds(0.35f);
+  co_await Seconds(kCertificatesAt - kLionBackAt);
 
   for (const int certificate : kCertificates) AdvanceCertificate(certificate);
-  co_await Seconds(0.55f);
+  co_await Seconds(kLionJumpsAt - kCertificatesAt);
 
   if (lion) Start(lion->TouchHappyJumping());
 }

@@ -103,6 +103,11 @@ void CornerGauge::TurnOnParticle() {
   Sparkle("Particles/bubble_Pop");
 }
 
+void CornerGauge::GiveUpLetter() {
+  cornerLatterTxt().scale = {0, 0};
+  fillCompleteParticleShow();
+}
+
 void CornerGauge::fillCompleteParticleShow() { Sparkle("Effects/Stars"); }
 
 void CornerGauge::Sparkle(const char* effect) {

@@ -20,7 +20,8 @@ class CornerGauge : public Component {
   void Collect(float share);
   // A flyer's picture has arrived.
   void TurnOnParticle();
-  void fillCompleteParticleShow();
+  // Its letter leaves for the end board.
+  void GiveUpLetter();
   void hideCornerProgress();
   // With a notch more of the dial shows, so that the letter stays clear of it.
   void OrientationBasedCalculations();
@@ -35,6 +36,7 @@ class CornerGauge : public Component {
  private:
   void OnCreate() override { OrientationBasedCalculations(); }
   void fillProgressBarUpdate();
+  void fillCompleteParticleShow();
   void Sparkle(const char* effect);
   Object& cornerLatterTxt() const { return Self().At("Dial/LetterTxt"); }
 

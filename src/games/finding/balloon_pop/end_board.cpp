@@ -72,7 +72,8 @@ void EndBoard::DealCards(const Sprite& capital, Colour pattern) {
     Letter_Right->SetSize(kOnlyCardSize);
   }
   // One scale for both, or "c" would look just like "C".
-  const float scale = std::min(ScaleToFit(capital, *Letter_Left), ScaleToFit(lesson_.letterPicture, *Letter_Right));
+  const float scale =
+      std::min(ScaleToFit(capital, *Letter_Left), ScaleToFit(lesson_.letterPicture, *Letter_Right));
   const auto deal = [&](Object& card, const Sprite& picture) {
     Object& tile = card.At("Hanging/Tile");
     ShowPatternedLetter(tile, picture, pattern);

@@ -13,12 +13,9 @@ namespace {
 constexpr size_t kLatinWords = 2;
 
 Sprite LetterPicture(const std::string& shown, LetterCase letterCase) {
-  for (const Letter& letter : CharactersManager::Letters(letterCase)) {
-    if (letter.show != shown) continue;
-    return SpriteGetter::GetSprite(letter.load, Constants::gameplayLocale, "", true,
-                                   letterCase == LetterCase::Small);
-  }
-  return {};
+  const Letter* letter = CharactersManager::Find(shown);
+  return SpriteGetter::GetSprite(letter ? letter->load : shown, Constants::gameplayLocale, "", true,
+                                 letterCase == LetterCase::Small);
 }
 
 std::vector<PictureWord> ChooseWords(const std::string& letter, const std::string& capital) {

@@ -35,7 +35,9 @@ void BalloonSkins::loadBalloonsBasedonSelection() {
   if (!playedBefore) Preferences::SetInt(kPlayedBefore, 1);
 }
 
-std::string BalloonSkins::TemplateName() const { return std::string("BalloonPop/") + kSkins[_balloonType - 1]; }
+std::string BalloonSkins::TemplateName() const {
+  return std::string("BalloonPop/") + kSkins[_balloonType - 1];
+}
 
 const BalloonColour& BalloonSkins::RandomColour() const {
   return BalloonColour::Named(kColours[Random::Index(IsBubble() ? kBubbleColours : std::size(kColours))]);

@@ -53,6 +53,7 @@ void BalloonExplosion::CarryLetter(const std::string& letter, const BalloonSkins
 void BalloonExplosion::CarryWord(const LessonWord& word, const BalloonSkins& skins) {
   skins_ = skins;
   word_ = word;
+  Self().name = word.picture.Name();
   Picture().Get<Image>("NumberImage")->sprite = word.picture;
 }
 
@@ -82,8 +83,7 @@ void BalloonExplosion::OnPointerDown(const PointerEvent& event) {
 }
 
 void BalloonExplosion::OnFrame() {
-  const bool wasVisible =
-      std::exchange(isVisible, Self().WorldBounds().Overlaps(MainCamera().WorldRect()));
+  const bool wasVisible = std::exchange(isVisible, Self().WorldBounds().Overlaps(MainCamera().WorldRect()));
   if (wasVisible && !isVisible && _isDown) escaped(*this);
 }
 
@@ -94,7 +94,9 @@ void BalloonExplosion::StopTakingPresses() {
   tween::Kill(this);
 }
 
-void BalloonExplosion::Burst() { ParticleHandler::Instance->spawnBalloonParticle(Picture(), skins_.Type(), Self()); }
+void BalloonExplosion::Burst() {
+  ParticleHandler::Instance->spawnBalloonParticle(Picture(), skins_.Type(), Self());
+}
 
 Tween BalloonExplosion::PopAndFlyTo(Object& corner) {
   StopTakingPresses();
@@ -105,7 +107,8 @@ Tween BalloonExplosion::PopAndFlyTo(Object& corner) {
 
   Instantiate("Particles/balloon_select_effect", Self());
   Burst();
-  if (!skins_.IsBubble()) Instantiate("Particles/balloon blast confitte", Self())->DestroyAfter(kConfettiSeconds);
+  if (!skins_.IsBubble())
+    Instantiate("Particles/balloon blast confitte", Self())->DestroyAfter(kConfettiSeconds);
   Body().MoveToFront();
   Picture().SetActive(false);
 
