@@ -8,6 +8,8 @@
 #include "games/common/progress.h"
 #include "games/finding/wire_finding.h"
 #include "home/wire_home.h"
+#include "grownup/wire_grownup.h"
+#include "parents/wire_parents.h"
 #include "localisation/text/locale_text.h"
 #include "profiles/wire_profiles.h"
 #include "rewards/certificates/certificates_manager.h"
@@ -27,6 +29,8 @@ void WireRooms() {
   WireProfiles();
   WireContent();
   OnCertificateProgress.Add(ThisRun(), CertificatesManager::updateCertificateStauts);
+  WireGrownUp();
+  WireParents();
   WireFindingGames();
   WireHome();
   WireTracing();

@@ -2,6 +2,7 @@
 
 #include "app/navigation/input_lock.h"
 #include "app/navigation/stack_manager.h"
+#include "wiring/gate_watch.h"
 
 namespace tovin {
 namespace {
@@ -26,7 +27,12 @@ GameProbe MakeProbe() {
   GameProbe probe;
   probe.stack = ScreenNames;
   probe.inputAllowed = [] { return gameInputController::canInput() && !StackManager::IsLeafAnimation(); };
-  probe.open = OpenScreen;
+  const auto watch = std::make_shared<GateWatch>();
+  probe.gateBreach = [watch] { return watch->Breach(); };
+  probe.open = [watch](const std::string& folder, const std::string& name) {
+    watch->Admit();
+    return OpenScreen(folder, name);
+  };
   probe.neverTap = {"QuitConformPopup/Panel/btnYes"};
   return probe;
 }

@@ -90,6 +90,10 @@ class Driver {
   // Presses and releases "Escape", "Return", "Tab", "Left", "A"...
   void PressKey(std::string_view name);
   void Type(std::string_view text);
+  // Waits for either grown-up gate, reads its question as a parent would, and taps the answer.
+  void AnswerGate();
+  // The digits that answer the gate that is showing.
+  std::string GateAnswer() const;
   void Resize(int width, int height);
   void Pause();
   void Resume();

@@ -153,6 +153,7 @@ const std::map<std::string_view, Command> kCommands = {
     {"drag", {"X1 Y1 X2 Y2 SECONDS", Drag}},
     {"key", {"NAME", [](Call& call) { call.driver.PressKey(call.arguments.Name()); }}},
     {"type", {"TEXT", [](Call& call) { call.driver.Type(call.arguments.Name()); }}},
+    {"answer", {"", [](Call& call) { call.driver.AnswerGate(); }}},
     {"resize", {"WxH", Resize}},
     {"pause", {"", [](Call& call) { call.driver.Pause(); }}},
     {"resume", {"", [](Call& call) { call.driver.Resume(); }}},

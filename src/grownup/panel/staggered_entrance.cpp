@@ -1,0 +1,52 @@
+#include "engine/animation/tween.h"
+#include "engine/render/fade_group.h"
+#include "engine/scene/schema.h"
+
+namespace tovin {
+namespace {
+
+constexpr float kSmallScale = 0.7f;
+constexpr float kFadeSeconds = 0.17f;
+constexpr float kGapSeconds = 0.07f;
+
+// Fades in the parts of a page one after another, each time the page is shown.
+class SettingCanvasAnimation : public Component {
+ public:
+  static void Describe(Schema& schema) {
+    schema.Field("lstCanvasObects", &SettingCanvasAnimation::lstCanvasObects)
+        .Field("CustomTime", &SettingCanvasAnimation::CustomTime)
+        .Field("Time", &SettingCanvasAnimation::Time);
+  }
+
+ private:
+  void OnActivate() override {
+    for (const Ref<Object>& group : lstCanvasObects) {
+      tween::Kill(group);
+      group->GetOrAdd<FadeGroup>().alpha = 0;
+      group->scale = Vec2::All(kSmallScale);
+    }
+    Start(&SettingCanvasAnimation::FadeIn);
+  }
+
+  void OnDeactivate() override { Stop(&SettingCanvasAnimation::FadeIn); }
+
+  Routine FadeIn() {
+    for (const Ref<Object>& group : lstCanvasObects) {
+      const bool isShown = group->IsActiveSelf();
+      const float seconds = !isShown ? 0 : CustomTime ? Time : kFadeSeconds;
+      tween::Fade(group, 1, seconds).Ease(Ease::Linear);
+      tween::Scale(group, 1.f, seconds).Ease(Ease::Linear);
+      if (isShown) co_await Seconds(kGapSeconds);
+    }
+  }
+
+  std::vector<Ref<Object>> lstCanvasObects;
+  bool CustomTime = false;
+  float Time = 0;
+};
+
+}  // namespace
+
+TOVIN_COMPONENT(SettingCanvasAnimation);
+
+}  // namespace tovin

@@ -1,0 +1,201 @@
+#include "grownup/settings/settings_tab.h"
+
+#include "app/audio/bg_music_controller.h"
+#include "app/navigation/game_ui_controller.h"
+#include "app/navigation/stack_manager.h"
+#include "app/settings/constants.h"
+#include "content/packs/one_pack_fetch.h"
+#include "content/packs/story_video.h"
+#include "engine/scene/schema.h"
+#include "engine/ui/toggle.h"
+#include "grownup/gate/question.h"
+#include "localisation/locale_manager.h"
+#include "localisation/text/texts.h"
+#include "platform/preferences.h"
+#include "profiles/screens/add_user.h"
+#include "profiles/screens/row_popups.h"
+#include "profiles/screens/user_contain_edit.h"
+#include "profiles/user_data_manager.h"
+
+namespace tovin {
+namespace {
+
+constexpr float kRowLockSeconds = 0.5f;
+constexpr float kPopupLockSeconds = 0.9f;
+constexpr const char* kIntroRow = "11";
+constexpr const char* kIntroKey = "IsShowCharIntroOnLaunch";
+constexpr const char* kAddUsedKey = "DoesAddBtnClickedOnce";
+
+// One of the child's switches, where 0 means on.
+struct ChildSwitch {
+  const char* row;
+  const char* key;
+  int* status;
+};
+
+std::vector<ChildSwitch> ChildSwitches() {
+  return {{"5", "isMusic", &Constants::MUSIC_STATUS},
+          {"6", "isSound", &Constants::SOUND_STATUS},
+          {"4", "PhnLetter", &Constants::PhnLetterDisp},
+          {"9", "Report", &Constants::GenerateReport},
+          {"12", "ShowHelp", &Constants::IsShowHelp}};
+}
+
+void Store(const ChildSwitch& setting, bool isOn) {
+  StackManager::PlayAudio();
+  *setting.status = isOn ? 0 : 1;
+  UserDataManager::SetPrefsValue(setting.key, *setting.status);
+  if (setting.status == &Constants::MUSIC_STATUS) BgMusicController::PlayBGMusic();
+}
+
+// A screen that a row opens. The row is shown only if the build has it.
+struct SubScreen {
+  std::string_view buttonName;
+  const char* row;
+  const char* folder;
+  const char* name;
+  float guardSeconds = 2;  // For so long no other may open.
+
+  bool Exists() const { return StackManager::HasScreen(folder, name); }
+  void Open() const { StackManager::SpawnUIObjectFromResource(folder, name, true); }
+};
+
+constexpr SubScreen kProfiles{"0", "8", AddUser::kFolder, "AddUpdateUserPopup", 1.2f};
+constexpr SubScreen kGuardedScreens[] = {kProfiles,
+                                         {"3", "1", "UIScreens", "LanguageChangePopup"},
+                                         {"5", "2", "UIPrefeb", "TeachMode"},
+                                         {"7", "7", "UIPrefeb", "ReportCard"},
+                                         {"9", "3", "UIPrefeb", "PlayerSetting"},
+                                         {"10", "10", "UIPrefeb", "HideSettingScreen"}};
+constexpr SubScreen kHomeButtons{"", "13", "UIScreens", "HideMainScreenButtons"};
+constexpr SubScreen kGateQuestion{"", "14", "UIScreens", "ModifyGrownUpScreen"};
+constexpr SubScreen kStoryVideo{"", "Story", "UIPrefeb", "OurStory_Video"};
+constexpr SubScreen kForParents{"", "Story", "UIPrefeb", "ForParents"};
+
+bool PlaysVideo() { return Preferences::GetInt("IsDeviceSupportVideo", 1) != 0; }
+
+}  // namespace
+
+TOVIN_COMPONENT(SettingScreenNew);
+
+void SettingScreenNew::Describe(Schema& schema) {
+  schema.Field("OptionsPanel", &SettingScreenNew::OptionsPanel)
+      .Field("phonicContainer", &SettingScreenNew::phonicContainer)
+      .Field("addLabel", &SettingScreenNew::addLabel_)
+      .Field("userName", &SettingScreenNew::userName_)
+      .Field("systemLangTitle", &SettingScreenNew::systemLangTitle)
+      .Field("textCurrentLangEng", &SettingScreenNew::textCurrentLangEng)
+      .Field("TextCurrentLangLocal", &SettingScreenNew::TextCurrentLangLocal)
+      .Handler("OnActionButtonPressed", &SettingScreenNew::OnActionButtonPressed)
+      .Handler("spawnHideMainScreenButtonPopUp", &SettingScreenNew::spawnHideMainScreenButtonPopUp)
+      .Handler("spawnGrownUPScreenModifyPopUp", &SettingScreenNew::spawnGrownUPScreenModifyPopUp)
+      .Handler("OnVideoButtonPressed", &SettingScreenNew::OnVideoButtonPressed);
+}
+
+void SettingScreenNew::OnActivate() {
+  UserContainEdit::OnChangeUser.Add(this, &SettingScreenNew::OnUserChange);
+  UpdateUser::OnEditUserDetails.Add(this, &SettingScreenNew::ShowActiveChild);
+  AddUser::OnProfilesChanged.Add(this, &SettingScreenNew::ShowActiveChild);
+  LocaleManager::OnLocaleChangedEvent.Add(this, &SettingScreenNew::SetLanguageTexts);
+
+  const auto offer = [this](const SubScreen& screen) { OptionsPanel->FindBelow(screen.row)->SetActive(screen.Exists()); };
+  for (const SubScreen& screen : kGuardedScreens) offer(screen);
+  offer(kHomeButtons);
+  offer(PlaysVideo() ? kStoryVideo : kForParents);
+  ShowActiveChild();
+  SetLanguageTexts();
+}
+
+void SettingScreenNew::OnFirstFrame() {
+  SetDisable();
+  BindSwitches();
+}
+
+void SettingScreenNew::OnDeactivate() {
+  SetDisable();
+  UserContainEdit::OnChangeUser.Remove(this);
+  UpdateUser::OnEditUserDetails.Remove(this);
+  AddUser::OnProfilesChanged.Remove(this);
+  LocaleManager::OnLocaleChangedEvent.Remove(this);
+}
+
+Ref<Toggle> SettingScreenNew::SwitchOf(std::string_view row) const { return OptionsPanel->FindBelow(row)->GetInChildren<Toggle>(); }
+
+void SettingScreenNew::BindSwitches() {
+  for (const ChildSwitch& setting : ChildSwitches()) {
+    SwitchOf(setting.row)->onChange.Add(this, [setting](bool isOn) { Store(setting, isOn); });
+  }
+  SwitchOf(kIntroRow)->onChange.Add(this, &SettingScreenNew::IsShowCharAnimOnStart);
+}
+
+void SettingScreenNew::SetAllButtons() {
+  for (const ChildSwitch& setting : ChildSwitches()) SwitchOf(setting.row)->SetOnQuietly(*setting.status == 0);
+  SwitchOf(kIntroRow)->SetOnQuietly(Preferences::GetInt(kIntroKey, 1) == 1);
+}
+
+void SettingScreenNew::IsShowCharAnimOnStart(bool isOn) {
+  StackManager::PlayAudio();
+  Preferences::SetInt(kIntroKey, isOn);
+}
+
+void SettingScreenNew::OnActionButtonPressed(std::string ButtonName) {
+  if (!GameUIController::AcceptPress(nullptr, kRowLockSeconds) || AddUser::isOpenScreen) return;
+  for (const SubScreen& screen : kGuardedScreens) {
+    if (screen.buttonName != ButtonName) continue;
+    AddUser::isOpenScreen = true;
+    CallAfter(screen.guardSeconds, &SettingScreenNew::SetDisable);
+    screen.Open();
+  }
+  if (ButtonName != kProfiles.buttonName) return;
+  Preferences::SetInt(kAddUsedKey, 1);
+  addLabel_->SetActive(false);
+}
+
+void SettingScreenNew::SetDisable() { AddUser::isOpenScreen = false; }
+
+void SettingScreenNew::spawnHideMainScreenButtonPopUp() {
+  if (GameUIController::AcceptPress(nullptr, kPopupLockSeconds)) kHomeButtons.Open();
+}
+
+void SettingScreenNew::spawnGrownUPScreenModifyPopUp() {
+  if (GameUIController::AcceptPress(nullptr, kPopupLockSeconds)) kGateQuestion.Open();
+}
+
+// Either page opens over the panel: there is no home screen beneath it to come back to.
+void SettingScreenNew::OnVideoButtonPressed() {
+  if (!GameUIController::AcceptPress(nullptr, kRowLockSeconds)) return;
+  if (!PlaysVideo()) return kForParents.Open();
+  Constants::AboutUsNativeReview_IOS = false;
+  if (OurStoryDownloadController::isVideoDownloadAtPath() || AllInOneAssetBundleManager::IsInternetAvailable()) {
+    return kStoryVideo.Open();
+  }
+  StackManager::SpawnUIObjectFromResource("UIPrefeb", "NoInternetConnectionErrorPopup", true);
+}
+
+void SettingScreenNew::OnUserChange(const std::string&, bool isSettingUp) {
+  ShowActiveChild();
+  if (!isSettingUp) BgMusicController::PlayBGMusic();
+}
+
+void SettingScreenNew::ShowActiveChild() {
+  const bool isNamed = Preferences::GetInt(AddUser::kHasNamedChildKey) == 1;
+  userName_->Self().SetActive(isNamed);
+  ShowWords(*userName_, "( " + UserDataManager::ActiveName() + " )");
+  addLabel_->SetActive(!isNamed && Preferences::GetInt(kAddUsedKey) == 0);
+  SetAllButtons();
+}
+
+void SettingScreenNew::SetLanguageTexts() {
+  const Locale& locale = *LocaleManager::currentLocale;
+  phonicContainer->SetActive(Constants::IsPhonicLanguage());
+  // So that a parent who cannot read this language finds the way back.
+  const std::string ownTitle = LocaleManager::GetTextFromIDByLocaleCode("txt_titleselectLanguage", HintLanguage());
+  systemLangTitle->Self().SetActive(NeedsHint());
+  ShowWords(*systemLangTitle, " (" + ownTitle + ")");
+  LocaleManager::ChangeFontForText(*systemLangTitle, /*isSystemFont=*/true);
+  ShowWords(*TextCurrentLangLocal, locale.languageTitle);
+  textCurrentLangEng->Self().SetActive(locale.languageLocale != "EN");
+  ShowWords(*textCurrentLangEng, "(" + locale.languageName + ")");
+}
+
+}  // namespace tovin

@@ -1,0 +1,56 @@
+#include "grownup/settings/taught_letters.h"
+
+#include <algorithm>
+
+#include "app/settings/constants.h"
+#include "engine/core/strings.h"
+#include "localisation/letters/characters_manager.h"
+#include "profiles/user_data_manager.h"
+
+namespace tovin {
+namespace {
+
+struct LetterSet {
+  const std::vector<std::string>& letters;
+  bool& isTaught;
+  const char* key;
+};
+
+LetterSet SetNumbered(int set) {
+  switch (set) {
+    case Constants::kEnglishSmall:
+      return {CharactersManager::char_lower_en, Constants::isTeachOnabc, "isTeachOnabc"};
+    case Constants::kOwnSmall:
+      return {CharactersManager::char_lower_show, Constants::isTeachOnSmall, "isTeachOnSmall"};
+    case Constants::kOwnCapitals:
+      return {CharactersManager::char_upper_show, Constants::isTeachOnCapital, "isTeachOnCapital"};
+    default:
+      return {CharactersManager::char_upper_en, Constants::isTeachOnABC, "isTeachOnABC"};
+  }
+}
+
+}  // namespace
+
+void TaughtLetters::Load(int set) {
+  set_ = set;
+  chosen_ = SplitList(UserDataManager::GetTeachModeData(set), '/');
+  setTeachModes();
+}
+
+void TaughtLetters::Flip(const std::string& letter) {
+  if (std::erase(chosen_, letter) == 0) chosen_.push_back(letter);
+  UserDataManager::SetTeachModeData(set_, Any() ? Join(chosen_, "/") + "/" : "");
+  setTeachModes();
+}
+
+const std::vector<std::string>& TaughtLetters::Alphabet() const { return SetNumbered(set_).letters; }
+
+bool TaughtLetters::Has(const std::string& letter) const { return std::ranges::count(chosen_, letter) > 0; }
+
+void TaughtLetters::setTeachModes() const {
+  const LetterSet set = SetNumbered(set_);
+  set.isTaught = Any();
+  UserDataManager::SetPrefsValueBool(set.key, Any());
+}
+
+}  // namespace tovin

@@ -1,0 +1,165 @@
+#include "grownup/settings/teach_picker.h"
+
+#include <algorithm>
+
+#include "app/navigation/curtain.h"
+#include "app/navigation/input_lock.h"
+#include "app/settings/constants.h"
+#include "engine/render/fade_group.h"
+#include "engine/scene/schema.h"
+#include "engine/scene/templates.h"
+#include "engine/ui/button.h"
+#include "engine/ui/layout/layout.h"
+#include "engine/ui/scroll/scroll_view.h"
+#include "engine/ui/toggle.h"
+#include "localisation/gameplay_language.h"
+#include "localisation/locale_manager.h"
+#include "localisation/text/texts.h"
+
+namespace tovin {
+namespace {
+
+constexpr size_t kColumns = 8;
+constexpr float kDimmedAlpha = 100 / 255.f;
+constexpr const char* kMarker = "Selected";
+
+void Caption(Toggle& toggle, const char* id) { ShowText(*toggle.Self().Get<Text>("Label"), id); }
+
+}  // namespace
+
+TOVIN_COMPONENT(TeachModeLetters);
+
+void TeachModeLetters::Describe(Schema& schema) {
+  schema.Field("toggleEnCapital", &TeachModeLetters::toggleEnCapital)
+      .Field("toggleEnSmall", &TeachModeLetters::toggleEnSmall)
+      .Field("toggleOtherLeft", &TeachModeLetters::toggleOtherLeft)
+      .Field("toggleOtherRight", &TeachModeLetters::toggleOtherRight)
+      .Field("latinContainer", &TeachModeLetters::latinContainer)
+      .Field("OtherHeader", &TeachModeLetters::OtherHeader)
+      .Field("EnglishHeader", &TeachModeLetters::EnglishHeader)
+      .Field("LetterContainer", &TeachModeLetters::LetterContainer)
+      .Field("scrollRect", &TeachModeLetters::scrollRect)
+      .Field("StartBtn", &TeachModeLetters::StartBtn)
+      .Field("btnClose", &TeachModeLetters::btnClose)
+      .Handler("OnStartPressed", &TeachModeLetters::OnStartPressed)
+      .Handler("OnCloseButtonPressed", &TeachModeLetters::OnCloseButtonPressed);
+}
+
+void TeachModeLetters::OnFirstFrame() {
+  SmallPopup::OnFirstFrame();
+  if (uiLanguage != "EN") OfferOwnLetters();
+  sets_.push_back({toggleEnCapital, Constants::kEnglishCapitals});
+  sets_.push_back({toggleEnSmall, Constants::kEnglishSmall});
+
+  // The set last used may be one of a language that has been left since.
+  const auto last = std::ranges::find(sets_, Constants::TracingTypeSelection, &SetToggle::set);
+  const SetToggle& first = last != sets_.end() ? *last : sets_.front();
+  first.toggle->SetOnQuietly(true);
+  SetLetters(first.set);
+  for (const SetToggle& each : sets_) {
+    each.toggle->onChange.Add(this, [this, set = each.set](bool isOn) {
+      if (!isOn) return;
+      StackManager::PlayAudio();
+      SetLetters(set);
+    });
+  }
+}
+
+// A script without case has its vowels, which count as small letters, first.
+void TeachModeLetters::OfferOwnLetters() {
+  const bool hasCase = Constants::IsLatinLanguage();
+  latinContainer->SetActive(true);
+  ShowWords(*OtherHeader->GetInChildren<Text>(), LocaleManager::currentLocale->languageTitle);
+  Caption(*toggleOtherLeft, hasCase ? "gameplay_title_caps" : "txt_lowercase");
+  Caption(*toggleOtherRight, hasCase ? "gameplay_title_small" : "txt_UPPERCASE");
+  sets_.push_back({toggleOtherLeft, hasCase ? Constants::kOwnCapitals : Constants::kOwnSmall});
+  sets_.push_back({toggleOtherRight, hasCase ? Constants::kOwnSmall : Constants::kOwnCapitals});
+}
+
+void TeachModeLetters::SetLetters(int set) {
+  Constants::TracingTypeSelection = set;
+  setTracingLocale(set == Constants::kEnglishCapitals || set == Constants::kEnglishSmall);
+  taught_.Load(set);
+  GenerateAlphabetBlock();
+  LetterNavigation();
+}
+
+void TeachModeLetters::setTracingLocale(bool isEnglishSet) {
+  Constants::tracingLocale = isEnglishSet ? "EN" : ToUpper(uiLanguage);
+  EnglishHeader->At(kMarker).SetActive(isEnglishSet);
+  OtherHeader->At(kMarker).SetActive(!isEnglishSet);
+  GameplayLanguageContoller::tracingLocalizationtrigger();
+}
+
+void TeachModeLetters::GenerateAlphabetBlock() {
+  LetterContainer->DestroyChildren();
+  for (const std::string& letter : taught_.Alphabet()) {
+    const Ref<Object> cell = Template("Grownup/LetterCell").InstantiateAs(letter, LetterContainer);
+    ShowWords(*cell->GetInChildren<Text>(), letter);
+    cell->Get<Button>()->onClick.Add(this, [this, cell] { OnLetterButtonPressed(*cell); });
+    ShowChoice(*cell);
+  }
+  ForceLayout(*LetterContainer);
+  scrollRect->SetVerticalPosition(1);
+}
+
+// Left and right run through everything in reading order, and round again.
+void TeachModeLetters::LetterNavigation() {
+  const std::vector<Ref<Button>> cells = LetterContainer->GetAllInChildren<Button>();
+  if (cells.empty()) return;
+  std::vector<Ref<Selectable>> ring{btnClose};
+  for (const SetToggle& each : sets_) ring.push_back(each.toggle);
+  ring.insert(ring.end(), cells.begin(), cells.end());
+  ring.push_back(StartBtn);
+
+  size_t place = 0;
+  const auto linkNext = [&](Ref<Selectable> above, Ref<Selectable> below) {
+    const size_t count = ring.size();
+    ring[place]->SetLinks(ring[(place + count - 1) % count], ring[(place + 1) % count], above, below);
+    ++place;
+  };
+  const Ref<Selectable> firstToggle = ring[1];
+  linkNext(StartBtn, firstToggle);
+  for (size_t i = 0; i < sets_.size(); ++i) linkNext(btnClose, cells.front());
+  for (size_t i = 0; i < cells.size(); ++i) {
+    linkNext(i < kColumns ? firstToggle : Ref<Selectable>(cells[i - kColumns]),
+             i + kColumns < cells.size() ? cells[i + kColumns] : StartBtn);
+  }
+  linkNext(cells.back(), btnClose);
+}
+
+void TeachModeLetters::OnLetterButtonPressed(Object& cell) {
+  if (Curtain::IsShowing()) return;
+  StackManager::PlayAudio();
+  taught_.Flip(cell.name);
+  ShowChoice(cell);
+}
+
+void TeachModeLetters::ShowChoice(Object& cell) {
+  Destroy(cell.Find(kMarker));
+  if (taught_.Has(cell.name)) {
+    ShowWords(*Template("UIPrefeb/SelectedLetter").InstantiateAs(kMarker, cell)->Get<Text>("txtLetter"), cell.name);
+  }
+  StartBtn->Self().GetOrAdd<FadeGroup>().alpha = taught_.Any() ? 1 : kDimmedAlpha;
+}
+
+void TeachModeLetters::OnStartPressed() {
+  if (taught_.Any() && !Curtain::IsShowing()) Start(&TeachModeLetters::OpenLetterSelectionScreen);
+}
+
+Routine TeachModeLetters::OpenLetterSelectionScreen() {
+  StackManager::PlayAudio();
+  Curtain::Show();
+  gameInputController::DisableInputForDelay(Curtain::kSeconds);
+  co_await Seconds(Curtain::kSeconds);
+  Curtain::Hide();
+  StackManager::close();
+  Constants::tracingDesignType = TracingDesignType::Normal;
+  StackManager::SpawnObjectFromResource("UIPrefeb", "LetterSelection");
+}
+
+void TeachModeLetters::OnCloseButtonPressed() {
+  if (!Curtain::IsShowing()) ClickAndClose();
+}
+
+}  // namespace tovin

@@ -1,0 +1,82 @@
+#include "app/navigation/game_ui_controller.h"
+#include "app/settings/constants.h"
+#include "engine/scene/schema.h"
+#include "grownup/settings/sub_screen.h"
+#include "localisation/text/texts.h"
+#include "localisation/ui_language.h"
+#include "profiles/user_data_manager.h"
+
+namespace tovin {
+namespace {
+
+constexpr float kLockSeconds = 0.5f;
+
+// The active child's three choices for tracing, each a pair of pictures with one marked.
+class PlayerSetting : public SettingsPopup {
+ public:
+  static void Describe(Schema& schema) {
+    schema.Field("firstbox", &PlayerSetting::firstbox)
+        .Field("secondbox", &PlayerSetting::secondbox)
+        .Field("CapitalABC", &PlayerSetting::CapitalABC)
+        .Field("SmallABC", &PlayerSetting::SmallABC)
+        .Field("showModel", &PlayerSetting::showModel)
+        .Field("dontShowModel", &PlayerSetting::dontShowModel)
+        .Field("allowBtw", &PlayerSetting::allowBtw)
+        .Field("dontAllowBtw", &PlayerSetting::dontAllowBtw)
+        .Field("Containers", &PlayerSetting::Containers)
+        .Handler("ShowModel", &PlayerSetting::ShowModel)
+        .Handler("AllowStopBtwn", &PlayerSetting::AllowStopBtwn)
+        .Handler("SelectLetterCaseButton", &PlayerSetting::SelectLetterCaseButton)
+        .Handler("OnCloseButtonPressed", &PlayerSetting::OnCloseButtonPressed);
+  }
+
+ private:
+  void OnActivate() override {
+    const bool isLatin = Constants::IsLatinLanguage();
+    for (const Ref<Object>& container : Containers) container->At("NumberImage_" + (isLatin ? "EN" : uiLanguage)).SetActive(true);
+    const bool hasCase = isLatin || Constants::IsLatinLanguage(Constants::gameplayLocale);
+    ShowText(*firstbox, hasCase ? "gameplay_title_caps" : "txt_UPPERCASE");
+    ShowText(*secondbox, hasCase ? "gameplay_title_small" : "txt_lowercase");
+    SetAllButtons();
+  }
+
+  void ShowModel(bool show) {
+    if (GameUIController::AcceptPress(nullptr, kLockSeconds)) Choose(Constants::IsShowModel, "IsShowModel", show);
+  }
+
+  void AllowStopBtwn(bool allow) {
+    if (GameUIController::AcceptPress(nullptr, kLockSeconds)) Choose(Constants::IsAllowStopBtwn, "IsAllowStopBtwn", allow);
+  }
+
+  void SelectLetterCaseButton(bool capitals) {
+    StackManager::PlayAudio();
+    Choose(Constants::isUpperCaseSelected, "isUpperCaseSelected", capitals);
+  }
+
+  void Choose(bool& option, const char* key, bool value) {
+    option = value;
+    UserDataManager::SetPrefsValueBool(key, value);
+    SetAllButtons();
+  }
+
+  void SetAllButtons() {
+    Mark(Constants::IsShowModel, *showModel, *dontShowModel);
+    Mark(Constants::IsAllowStopBtwn, *allowBtw, *dontAllowBtw);
+    Mark(Constants::isUpperCaseSelected, *CapitalABC, *SmallABC);
+  }
+
+  static void Mark(bool option, Object& whenOn, Object& whenOff) {
+    whenOn.SetActive(option);
+    whenOff.SetActive(!option);
+  }
+
+  Ref<Text> firstbox, secondbox;
+  Ref<Object> CapitalABC, SmallABC, showModel, dontShowModel, allowBtw, dontAllowBtw;
+  std::vector<Ref<Object>> Containers;  // Each has a sample letter for every script.
+};
+
+}  // namespace
+
+TOVIN_COMPONENT(PlayerSetting);
+
+}  // namespace tovin

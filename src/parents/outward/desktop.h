@@ -1,0 +1,18 @@
+// The desktop's opener and printer. Neither is waited for; what goes wrong is told in a notice. A simulated
+// device only records the request.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace tovin::desktop {
+
+// An address or a file. `failureId` is the text of the notice, with the target in place of "###".
+void Open(const std::string& target, std::string failureId);
+void Print(const std::string& file, const std::string& title, bool landscape);
+
+// Shows a few words over whatever screen is open, in place of any earlier notice. It goes by itself.
+enum class Tone { Good, Bad };
+void ShowNotice(Tone tone, std::string_view textId, std::string_view detail = "");
+
+}  // namespace tovin::desktop

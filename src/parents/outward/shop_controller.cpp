@@ -1,0 +1,36 @@
+#include "parents/outward/shop_controller.h"
+
+#include "app/keyboard/keyboard_mode.h"
+#include "engine/scene/schema.h"
+#include "parents/outward/desktop.h"
+#include "platform/device.h"
+#include "platform/preferences.h"
+#include "platform/settings.h"
+
+namespace tovin {
+namespace {
+
+constexpr const char* kShopCountry = "US";
+constexpr const char* kLaunchesKey = "CurrentLaunchCountForShop";
+
+}  // namespace
+
+TOVIN_COMPONENT(ShopController);
+
+void ShopController::OnFirstFrame() {
+  detectedCountryCode = Device::Current().locale.country;
+  LogError("Shop Controller :{}", detectedCountryCode);
+  IsValidCountryForShop = detectedCountryCode == kShopCountry && !KeyboardNavigationController::isKeyBoardNavigation;
+  CurrentAppLaunchForShop = Preferences::GetInt(kLaunchesKey) + 1;
+  Preferences::SetInt(kLaunchesKey, CurrentAppLaunchForShop);
+}
+
+void ShopController::OpenExternalURL(const std::string& url) {
+  if (!url.empty()) desktop::Open(url, "txt_linkFailed");
+}
+
+std::string ShopController::ShopURL() { return detectedCountryCode == kShopCountry ? Settings().Address("shop") : ""; }
+
+std::string ShopController::ShopURLBook() { return Settings().Address("books"); }
+
+}  // namespace tovin

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+
+#include "app/common/singleton.h"
+
+namespace tovin {
+
+// The one door through which a link leaves the game, and the country that decides whether there is a shop.
+class ShopController : public Singleton<ShopController> {
+ public:
+  static inline std::string& detectedCountryCode = PerRun<std::string>();
+  static inline bool& IsValidCountryForShop = PerRun(false);
+  static inline int& CurrentAppLaunchForShop = PerRun(0);
+
+  // The caller has passed the grown-up gate. An empty address opens nothing.
+  static void OpenExternalURL(const std::string& url);
+  static std::string ShopURL();
+  static std::string ShopURLBook();
+
+ private:
+  void OnFirstFrame() override;
+};
+
+}  // namespace tovin

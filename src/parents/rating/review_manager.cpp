@@ -1,0 +1,106 @@
+#include "parents/rating/review_manager.h"
+
+#include "app/launch/first_launch.h"
+#include "app/navigation/stack_manager.h"
+#include "content/packs/one_pack_fetch.h"
+#include "engine/scene/schema.h"
+#include "parents/outward/shop_controller.h"
+#include "platform/preferences.h"
+#include "profiles/user_data_manager.h"
+
+namespace tovin {
+namespace {
+
+constexpr float kEarlyRequestDelay = 2;
+constexpr float kLaunchDelay = 0.1f;
+constexpr int kFirstStarsOpening = 2;
+constexpr int kNudgeOpenings = 5;
+constexpr const char* kNudgedKey = "sharecall";
+
+bool IsWanted() { return UserDataManager::IsRateUsFlowEnable() && Preferences::GetInt(review::kWanted) == 1; }
+
+}  // namespace
+
+review::Prompt review::PromptOnOpening() {
+  if (!UserDataManager::IsRateUsFlowEnable()) return Prompt::None;
+  const bool completed = NativeReview_Manager::IsReviewFlowCompleted();
+  if (!completed && IsWanted()) return Prompt::StoreReview;
+  if (completed && !UsesOwnCard()) return Prompt::None;
+  const int due = Preferences::GetInt(kNextStars, completed ? 0 : kFirstStarsOpening);
+  return Preferences::GetInt(kPanelOpenings) == due ? Prompt::Stars : Prompt::None;
+}
+
+bool review::UsesOwnCard() { return ShopController::detectedCountryCode == "IN"; }
+
+void review::AskAgainLater() {
+  if (Preferences::GetInt(kNextStars) == 0) Preferences::SetInt(kNextStars, kLaterOpening);
+}
+
+void review::OpenPopup(const char* name) { StackManager::SpawnUIObjectFromResource("Prefabs/UIScreens", name, true); }
+
+void review::OpenStorePage() {
+  Preferences::SetInt(kCompleted, 1);
+  StackManager::OpenRateUS();
+}
+
+TOVIN_COMPONENT(NativeReview_Manager);
+
+bool NativeReview_Manager::IsReviewFlowCompleted() { return Preferences::GetInt(review::kCompleted) == 1; }
+
+void NativeReview_Manager::OnFirstFrame() {
+  CallAfter(kEarlyRequestDelay, [this] {
+    if (Preferences::GetInt(review::kWanted) == 1) RequestReviewFlow();
+  });
+}
+
+void NativeReview_Manager::RequestReviewFlow() {
+  if (!AllInOneAssetBundleManager::IsInternetAvailable() || IsReviewFlowCompleted()) return;
+  Log("Rate Us Initializing in-app review request flow");
+  isRequestSuccess = reviewManager.requestTicket();
+  if (!isRequestSuccess) Log("Rate Us Review In-app review request flow eRROR : NoStore");
+}
+
+void NativeReview_Manager::DisplayReviewConditions(float delay, bool isFromButtonClick) {
+  LogError("Rate Us :DisplayReviewConditions={} {} {} {} {}", UserDataManager::IsRateUsFlowEnable(),
+           Preferences::GetInt(review::kWanted), IsReviewFlowCompleted(), StackManager::GetPeekScreenName(), isFromButtonClick);
+  if (!isRequestSuccess) RequestReviewFlow();
+  const bool isDue = IsWanted() && !IsReviewFlowCompleted();
+  if (!isDue && !isFromButtonClick) return;
+  if (!review::UsesOwnCard()) {
+    Stop(&NativeReview_Manager::PromptAfter);
+    Start(&NativeReview_Manager::PromptAfter, delay, isFromButtonClick);
+  } else if (isFromButtonClick) {
+    review::OpenStorePage();
+  } else {
+    Preferences::SetInt(review::kCompleted, 1);
+    review::OpenPopup(review::kOwnCard);
+  }
+}
+
+Routine NativeReview_Manager::PromptAfter(float delay, bool isFromButtonClick) {
+  co_await Seconds(delay);
+  if (!IsWanted()) co_return;
+  if (isFromButtonClick) {
+    review::OpenStorePage();
+  } else if (isRequestSuccess) {
+    Preferences::SetInt(review::kCompleted, 1);
+    Start(&NativeReview_Manager::LaunchReviewFlow);
+  }
+}
+
+Routine NativeReview_Manager::LaunchReviewFlow() {
+  co_await Seconds(kLaunchDelay);
+  if (!std::exchange(isRequestSuccess, false)) co_return;
+  const bool launched = reviewManager.launch();
+  Preferences::SetInt(review::kWanted, 0);
+  Log("Rate Us in-app review {}", launched ? "has run" : "failed");
+}
+
+void NativeReview_Manager::CheckForShareorther() {
+  const int next = Preferences::GetInt(review::kNextStars);
+  if (next < 1 || Preferences::GetInt(kNudgedKey) != 0) return;
+  Preferences::SetInt(kNudgedKey, 1);
+  Preferences::SetInt(review::kNextStars, std::max(next - kNudgeOpenings, IntialHelpController::LaunchCountForInitalHelp));
+}
+
+}  // namespace tovin

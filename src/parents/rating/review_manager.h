@@ -1,0 +1,64 @@
+#pragma once
+
+#include <functional>
+
+#include "app/common/singleton.h"
+
+namespace tovin {
+
+// When a grown-up is asked for a rating. The schedule is kept on the device, under these keys.
+namespace review {
+
+inline constexpr const char* kCompleted = "IsReviewFlowCompleted";
+inline constexpr const char* kWanted = "ShouldShowNativeReview";
+inline constexpr const char* kNextStars = "NextAutoStarPopUpLaunchCount";
+inline constexpr const char* kPanelOpenings = "SettingPanelLaunchCount";
+inline constexpr const char* kStarsGiven = "GivenNumberOfStar";
+inline constexpr const char* kHasDisliked = "FromCallAtFive";
+inline constexpr const char* kDislikes = "DisLikeCounter";
+
+inline constexpr const char* kStarPopup = "StarForGame";
+inline constexpr const char* kOwnCard = "RateForGame";
+
+inline constexpr int kAllStars = 5;
+inline constexpr int kLaterOpening = 6;
+
+enum class Prompt { None, Stars, StoreReview };
+// What this opening of the grown-up panel calls for.
+Prompt PromptOnOpening();
+// Where the game's own card stands in for the store's.
+bool UsesOwnCard();
+// Unless the star popup has its opening already.
+void AskAgainLater();
+void OpenPopup(const char* name);
+// Also marks the review as done.
+void OpenStorePage();
+
+}  // namespace review
+
+// A store's review card inside the game. A desktop has none, so every request for a ticket fails.
+struct StoreReview {
+  std::function<bool()> requestTicket = [] { return false; };
+  std::function<bool()> launch = [] { return false; };
+};
+
+// Asks for a rating in the best way there is: the store's card, the game's own, or the store's page.
+class NativeReview_Manager : public Singleton<NativeReview_Manager> {
+ public:
+  StoreReview reviewManager;
+  bool isRequestSuccess = false;  // A ticket is in hand.
+
+  static bool IsReviewFlowCompleted();
+  // The first share on a device brings the star popup closer.
+  static void CheckForShareorther();
+
+  void RequestReviewFlow();
+  void DisplayReviewConditions(float delay, bool isFromButtonClick);
+
+ private:
+  void OnFirstFrame() override;
+  Routine PromptAfter(float delay, bool isFromButtonClick);
+  Routine LaunchReviewFlow();
+};
+
+}  // namespace tovin

@@ -1,0 +1,127 @@
+#include "app/audio/bg_music_controller.h"
+#include "app/navigation/game_ui_controller.h"
+#include "app/popups/small_popup.h"
+#include "content/asset_bundle_manager.h"
+#include "engine/animation/animator.h"
+#include "engine/scene/schema.h"
+#include "grownup/panel/panel.h"
+#include "localisation/text/texts.h"
+#include "parents/rating/review_manager.h"
+#include "parents/rating/star_row.h"
+#include "parents/rating/tap_hint.h"
+#include "platform/preferences.h"
+
+namespace tovin {
+namespace {
+
+using review::kAllStars;
+
+constexpr const char* kOpeningsKey = "AlternateAnimation";
+constexpr float kDanceDelay = 0.5f;
+constexpr float kDanceSeconds = 1.5f;
+constexpr float kConfettiSeconds = 2;
+constexpr float kThanksSeconds = 3;
+constexpr float kCloseDelay = 0.5f;
+constexpr float kReviewDelay = 1;
+constexpr Vec2 kHintPlace{172, -100};
+
+// Asks a grown-up for one to five stars. Five lead on to the store; fewer are only counted.
+class starforgame : public SmallPopup {
+ public:
+  static void Describe(Schema& schema) {
+    schema.Field("starContainer", &starforgame::starContainer)
+        .Field("MainContainer", &starforgame::MainContainer)
+        .Field("ThankFor5Container", &starforgame::ThankFor5Container)
+        .Field("txt_5starLoveGame", &starforgame::txt_5starLoveGame)
+        .Field("audio_ThumsUp", &starforgame::audio_ThumsUp)
+        .Handler("Close_Button_Pressed", &starforgame::Close_Button_Pressed);
+  }
+
+ private:
+  void OnActivate() override {
+    BgMusicController::playAudio(AssetBundleManager::LoadAudioFromAssetBundle("pleaseeeee", ""), SoundType::_SFX);
+    StarForRateUs::OnClickEvent.Add(this, &starforgame::eventGet);
+    Start(&starforgame::Invite);
+  }
+
+  // On every second opening the stars dance and a hand points at them.
+  Routine Invite() {
+    const int openings = Preferences::GetInt(kOpeningsKey) + 1;
+    Preferences::SetInt(kOpeningsKey, openings);
+    if (openings % 2 == 0) co_return;
+    Start(ShowTapHint(MainContainer, kHintPlace));
+    co_await Seconds(kDanceDelay);
+    starContainer->Self().Get<Animator>()->SetEnabled(true);
+    co_await Seconds(kDanceSeconds);
+    starContainer->Self().Get<Animator>()->SetEnabled(false);
+  }
+
+  void eventGet(int starNum) {
+    if (isClosePressed) return;
+    MainContainer->SetActive(false);
+    ThankFor5Container->SetActive(true);
+    ShowText(*txt_5starLoveGame, starNum == kAllStars ? "txt_rateThanks" : "txtThanksForFeedBack");
+    if (starNum == kAllStars) {
+      Self().Get<Animator>("MainContent")->SetTrigger("StarRatingThanks");
+      Confetti = Instantiate("confettiRateUs", Self());
+      Confetti->DestroyAfter(kConfettiSeconds);
+    }
+    BgMusicController::playAudio(audio_ThumsUp, SoundType::_SFX);
+    CloseIn(kThanksSeconds);
+  }
+
+  void Close_Button_Pressed() {
+    if (!GameUIController::AcceptPress()) return;
+    isClosePressed = true;
+    Destroy(Confetti);
+    Self().At("MainContent").SetActive(false);
+    CloseIn(kCloseDelay);
+  }
+
+  void CloseIn(float seconds) {
+    CancelCall(&starforgame::OnCloseButton);
+    CallAfter(seconds, &starforgame::OnCloseButton);
+  }
+
+  void OnCloseButton() { StackManager::close(); }
+
+  void OnLateFrame() override { starCount = starContainer->curr_Star; }
+
+  // However it goes, a lit star counts.
+  void OnDeactivate() override {
+    if (starCount == kAllStars) return ReportDelight();
+    if (starCount > 0 && Setting_Panel_New::Instance) ReportDislike();
+    review::AskAgainLater();
+  }
+
+  static void ReportDelight() {
+    Preferences::SetInt(review::kStarsGiven, kAllStars);
+    Preferences::SetInt(review::kWanted, 1);
+    const Ref<Setting_Panel_New> panel = Setting_Panel_New::Instance;
+    if (!panel) return;
+    panel->Start(&Setting_Panel_New::ShowNativeReviewAfterDelay, kReviewDelay);
+    const bool wasPutOff = Preferences::GetInt(review::kNextStars) == review::kLaterOpening;
+    if (wasPutOff && review::UsesOwnCard() && Preferences::GetInt(review::kHasDisliked) == 0) {
+      panel->CallAfter(0, [] { review::OpenPopup(review::kOwnCard); });
+    }
+  }
+
+  void ReportDislike() const {
+    Preferences::SetInt(review::kHasDisliked, 1);
+    Preferences::SetInt(review::kDislikes, Preferences::GetInt(review::kDislikes) + 1);
+    Preferences::SetInt(review::kStarsGiven, starCount);
+  }
+
+  Ref<StarForRateUs> starContainer;
+  Ref<Object> MainContainer, ThankFor5Container, Confetti;
+  Ref<Text> txt_5starLoveGame;
+  AudioClip audio_ThumsUp;
+  int starCount = 0;  // Kept here because the row is gone by the time this is deactivated.
+  bool isClosePressed = false;
+};
+
+}  // namespace
+
+TOVIN_COMPONENT(starforgame);
+
+}  // namespace tovin

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/core/event.h"
+#include "engine/scene/component.h"
+
+namespace tovin {
+
+// Five stars that light up to the finger. The rating is taken a while after it lifts, so it can be changed.
+class StarForRateUs : public Component {
+ public:
+  static inline Event<int>& OnClickEvent = PerRun<Event<int>>();
+  int curr_Star = 0;
+
+  static void Describe(Schema& schema);
+
+ private:
+  void Light(int stars);
+  void OnLifted();
+  void Report() { OnClickEvent(curr_Star); }
+
+  std::vector<Ref<Object>> starContainer;  // The first child of each is its lit picture.
+};
+
+}  // namespace tovin

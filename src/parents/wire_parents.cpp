@@ -1,0 +1,30 @@
+#include "parents/wire_parents.h"
+
+#include "app/navigation/game_ui_controller.h"
+#include "app/navigation/gate.h"
+#include "app/navigation/outward.h"
+#include "content/packs/story_video.h"
+#include "parents/outward/share_controller.h"
+#include "parents/outward/shop_controller.h"
+#include "parents/rating/review_manager.h"
+#include "platform/settings.h"
+
+namespace tovin {
+
+void WireParents() {
+  Outward::openExternalURL = ShopController::OpenExternalURL;
+  Outward::isValidCountryForShop = [] { return ShopController::IsValidCountryForShop; };
+  Outward::share = NativeShareController::onNativeShare;
+  Outward::print = NativeShareController::PrintButtonClicked;
+
+  using enum Gate::Request;
+  Gate::ActionFor(OurStory).perform = [] { NativeShareController::onNativeShareWithImage(""); };
+  Gate::ActionFor(HomeYoutube).perform = OurStoryDownloadController::getYoutubeLink;
+  Gate::ActionFor(AboutUsNativeReview).perform = review::OpenStorePage;
+  Gate::ActionFor(WoodenToyStore).perform = [] { GameUIController::Instance().OpenShop(Settings().Address("woodenToys")); };
+  Gate::ActionFor(ShopStore).perform = Gate::ActionFor(ShopStoreBook).perform = [] {
+    if (!Constants::ShopUrlToRedirect.empty()) GameUIController::Instance().OpenShop(Constants::ShopUrlToRedirect);
+  };
+}
+
+}  // namespace tovin
