@@ -26,7 +26,8 @@ class WavingParents : public Component {
   }
 
   void Play(std::string_view animation) {
-    for (const Ref<Skeleton>& lion : Self().GetAllInChildren<Skeleton>()) lion->Play(animation, Skeleton::kLoop);
+    for (const Ref<Skeleton>& lion : Self().GetAllInChildren<Skeleton>())
+      lion->Play(animation, Skeleton::kLoop);
   }
 
   float waveSeconds_ = 3;

@@ -17,16 +17,23 @@ void WireGrownUp() {
     GrownUpScreen::Leave(screen);
   };
   ScreenRules::For(GrownUpScreenForuserSelect::kName).back = GiveWayToHomeScreen;
-  ScreenRules::For(Setting_Panel_New::kName).back = [](Object& panel) { panel.Get<Setting_Panel_New>()->DeviceBackCall(); };
+  ScreenRules::For(Setting_Panel_New::kName).back = [](Object& panel) {
+    panel.Get<Setting_Panel_New>()->DeviceBackCall();
+  };
 
   using enum Gate::Request;
   for (const auto request : {SettingScreen, MoreApps, WhyItsFree, ShopScreen, Home, TovinFriends}) {
     Gate::ActionFor(request).perform = Setting_Panel_New::Open;
   }
-  Gate::ActionFor(SelectLangugage).perform = [] { StackManager::SpawnUIObjectFromResource("UIScreens", "LanguageChangePopup", true); };
+  Gate::ActionFor(SelectLangugage).perform = [] {
+    StackManager::SpawnUIObjectFromResource("UIScreens", "LanguageChangePopup", true);
+  };
 
   Setting_Panel_New::tabs[Setting_Panel_New::ScreenList::Settings] = {.buttonName = "Btn_Settings",
-      .titleId = "title_settings", .icon = "icons/gear", .page = "Grownup/SettingContent", .ringColour = {0.88f, 0.73f, 1}};
+                                                                      .titleId = "title_settings",
+                                                                      .icon = "icons/gear",
+                                                                      .page = "Grownup/SettingContent",
+                                                                      .ringColour = {0.88f, 0.73f, 1}};
 }
 
 }  // namespace tovin

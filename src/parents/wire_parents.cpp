@@ -21,9 +21,12 @@ void WireParents() {
   Gate::ActionFor(OurStory).perform = [] { NativeShareController::onNativeShareWithImage(""); };
   Gate::ActionFor(HomeYoutube).perform = OurStoryDownloadController::getYoutubeLink;
   Gate::ActionFor(AboutUsNativeReview).perform = review::OpenStorePage;
-  Gate::ActionFor(WoodenToyStore).perform = [] { GameUIController::Instance().OpenShop(Settings().Address("woodenToys")); };
+  Gate::ActionFor(WoodenToyStore).perform = [] {
+    GameUIController::Instance().OpenShop(Settings().Address("woodenToys"));
+  };
   Gate::ActionFor(ShopStore).perform = Gate::ActionFor(ShopStoreBook).perform = [] {
-    if (!Constants::ShopUrlToRedirect.empty()) GameUIController::Instance().OpenShop(Constants::ShopUrlToRedirect);
+    if (!Constants::ShopUrlToRedirect.empty())
+      GameUIController::Instance().OpenShop(Constants::ShopUrlToRedirect);
   };
 }
 

@@ -74,7 +74,9 @@ void UserDataManager::OnLoadUserData() {
   xDocUserData.Root().Append(kIndexEntry, {{"Name", ActiveName()}, {"IsActive", "true"}});
 }
 
-bool UserDataManager::IsRateUsFlowEnable() { return !Settings().carDisplay && !Settings().Address("store").empty(); }
+bool UserDataManager::IsRateUsFlowEnable() {
+  return !Settings().carDisplay && !Settings().Address("store").empty();
+}
 bool UserDataManager::IsNativeShareEnable() { return !Settings().carDisplay; }
 
 bool UserDataManager::SaveStudentData() { return WriteDocument(StudentData, ProfileFile(ActiveName())); }

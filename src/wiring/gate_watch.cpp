@@ -14,8 +14,8 @@ namespace {
 // An action may come this long after the gate has given way to the home screen.
 constexpr double kActionSeconds = 1;
 constexpr std::string_view kGrownUpScreens[] = {
-    "Setting_ScreenNew", "AddUpdateUserPopup", "TeachMode", "PlayerSetting", "HideSettingScreen",
-    "HideMainScreenButtons", "ModifyGrownUpScreen", "ReportCard", "StarForGame", "RateForGame"};
+    "Setting_ScreenNew",     "AddUpdateUserPopup",  "TeachMode",  "PlayerSetting", "HideSettingScreen",
+    "HideMainScreenButtons", "ModifyGrownUpScreen", "ReportCard", "StarForGame",   "RateForGame"};
 
 }  // namespace
 

@@ -20,7 +20,8 @@ int ReadDigit(const std::string& shown) {
 std::string Driver::GateAnswer() const {
   if (IsVisible("RandomPassword")) {
     std::string digits;
-    for (const std::string& word : SplitList(TextOf("RandomPassword"))) digits += std::to_string(ReadDigit(word));
+    for (const std::string& word : SplitList(TextOf("RandomPassword")))
+      digits += std::to_string(ReadDigit(word));
     return digits;
   }
   const std::vector<std::string> terms = SplitList(TextOf("NewInput/Text"), ' ');

@@ -77,7 +77,8 @@ void GateScreen::SetNumber() {
 
 void GateScreen::OnFrame() {
   for (int digit = 0; digit <= 9; ++digit) {
-    if (Input::KeyDown(DigitKey(digit)) || Input::KeyDown(KeypadKey(digit))) return OnNumberClick(std::to_string(digit));
+    if (Input::KeyDown(DigitKey(digit)) || Input::KeyDown(KeypadKey(digit)))
+      return OnNumberClick(std::to_string(digit));
   }
   if (Input::KeyDown(Key::Backspace)) OnInputBack();
 }
@@ -117,7 +118,8 @@ void GateScreen::TintTyped(Colour colour) {
 
 Routine GateScreen::WrongPassword() {
   TintTyped(kWrongColour);
-  for (const Ref<Text>& slot : passwordText) tween::ShakePosition(slot, kShakeStrength, kShakeSeconds, kShakeVibrato);
+  for (const Ref<Text>& slot : passwordText)
+    tween::ShakePosition(slot, kShakeStrength, kShakeSeconds, kShakeVibrato);
   co_await Seconds(kShakeSeconds);
   combinedpassword.clear();
   ShowTyped();

@@ -13,7 +13,8 @@ namespace {
 
 constexpr const char* kTypeKey = "GrownUpNumtype";
 constexpr int kSpelledDigits = 4;
-constexpr const char* kDigitIds[] = {"Zero", "One", "Two", "Three", "Four", "Five", "Six", "Seven", "Eight", "Nine"};
+constexpr const char* kDigitIds[] = {"Zero", "One", "Two",   "Three", "Four",
+                                     "Five", "Six", "Seven", "Eight", "Nine"};
 
 GateQuestion Equation(int a, char sign, int b, int result) {
   return {fmt::format("{} {} {} = ", a, sign, b), std::to_string(result)};
@@ -53,7 +54,8 @@ GateQuestion GateQuestion::Draw(QuestionType type) {
 
 std::string Spelled(std::string_view digits, std::string_view language) {
   std::vector<std::string> words;
-  for (const char digit : digits) words.push_back(LocaleManager::GetTextFromIDByLocaleCode(kDigitIds[digit - '0'], language));
+  for (const char digit : digits)
+    words.push_back(LocaleManager::GetTextFromIDByLocaleCode(kDigitIds[digit - '0'], language));
   return Join(words, ", ");
 }
 

@@ -30,7 +30,8 @@ void QuestionCard::Show(const GateQuestion& question) {
     ShowLines(*DefaulInput, Spelled(question.answer, uiLanguage), NeedsHint() ? hint : "");
   } else if (Constants::IsLocalizedNumberLanguage()) {
     const std::string hint = "(" + InNumerals(question.equation, HintLanguage()) + ")";
-    ShowLines(*NewInput, InNumerals(question.equation, uiLanguage), NeedsHint() || alwaysRepeatNumerals ? hint : "");
+    ShowLines(*NewInput, InNumerals(question.equation, uiLanguage),
+              NeedsHint() || alwaysRepeatNumerals ? hint : "");
   } else {
     ShowLines(*NewInput, question.equation, "");
   }

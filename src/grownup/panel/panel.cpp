@@ -42,7 +42,8 @@ void Setting_Panel_New::Describe(Schema& schema) {
 }
 
 void Setting_Panel_New::Open() {
-  if (Constants::SettingsOpenCnt++ == 0) Preferences::SetInt("SessionCount", Preferences::GetInt("SessionCount") + 1);
+  if (Constants::SettingsOpenCnt++ == 0)
+    Preferences::SetInt("SessionCount", Preferences::GetInt("SessionCount") + 1);
   Preferences::SetInt("LaunchCount", ++Constants::LaunchCount);
   StackManager::SpawnUIObjectFromResource(kFolder, kName, true);
 }
@@ -52,7 +53,8 @@ void Setting_Panel_New::OnCreate() {
 }
 
 void Setting_Panel_New::OnActivate() {
-  AssetBundleManager::OnBannerBundleDownloadStatus.Add(this, [this](bool) { isRequestedForDownloadBanner = false; });
+  AssetBundleManager::OnBannerBundleDownloadStatus.Add(
+      this, [this](bool) { isRequestedForDownloadBanner = false; });
   Preferences::SetInt("IsSettingScreenOpenAnyTime", 1);
   Preferences::SetInt(review::kPanelOpenings, Preferences::GetInt(review::kPanelOpenings) + 1);
   if (!UserDataManager::IsRateUsFlowEnable()) return;
@@ -149,7 +151,8 @@ void Setting_Panel_New::RequestForDownloadBannerBundle() {
 
 Routine Setting_Panel_New::CheckReviewConditions() {
   const review::Prompt prompt = review::PromptOnOpening();
-  if (prompt == review::Prompt::StoreReview) NativeReview_Manager::Instance().DisplayReviewConditions(kPromptDelay, false);
+  if (prompt == review::Prompt::StoreReview)
+    NativeReview_Manager::Instance().DisplayReviewConditions(kPromptDelay, false);
   if (prompt != review::Prompt::Stars) co_return;
   co_await Seconds(kPromptDelay);
   if (StackManager::GetPeekScreenName() == kName) review::OpenPopup(review::kStarPopup);

@@ -34,7 +34,8 @@ std::vector<GameSwitch> GameSwitches() {
 }
 
 int OffCount() {
-  return static_cast<int>(std::ranges::count_if(GameSwitches(), [](const GameSwitch& game) { return !*game.isShown; }));
+  return static_cast<int>(
+      std::ranges::count_if(GameSwitches(), [](const GameSwitch& game) { return !*game.isShown; }));
 }
 
 // Chooses which games the active child's home screen offers.

@@ -98,7 +98,9 @@ void SettingScreenNew::OnActivate() {
   AddUser::OnProfilesChanged.Add(this, &SettingScreenNew::ShowActiveChild);
   LocaleManager::OnLocaleChangedEvent.Add(this, &SettingScreenNew::SetLanguageTexts);
 
-  const auto offer = [this](const SubScreen& screen) { OptionsPanel->FindBelow(screen.row)->SetActive(screen.Exists()); };
+  const auto offer = [this](const SubScreen& screen) {
+    OptionsPanel->FindBelow(screen.row)->SetActive(screen.Exists());
+  };
   for (const SubScreen& screen : kGuardedScreens) offer(screen);
   offer(kHomeButtons);
   offer(PlaysVideo() ? kStoryVideo : kForParents);
@@ -119,7 +121,9 @@ void SettingScreenNew::OnDeactivate() {
   LocaleManager::OnLocaleChangedEvent.Remove(this);
 }
 
-Ref<Toggle> SettingScreenNew::SwitchOf(std::string_view row) const { return OptionsPanel->FindBelow(row)->GetInChildren<Toggle>(); }
+Ref<Toggle> SettingScreenNew::SwitchOf(std::string_view row) const {
+  return OptionsPanel->FindBelow(row)->GetInChildren<Toggle>();
+}
 
 void SettingScreenNew::BindSwitches() {
   for (const ChildSwitch& setting : ChildSwitches()) {
@@ -129,7 +133,8 @@ void SettingScreenNew::BindSwitches() {
 }
 
 void SettingScreenNew::SetAllButtons() {
-  for (const ChildSwitch& setting : ChildSwitches()) SwitchOf(setting.row)->SetOnQuietly(*setting.status == 0);
+  for (const ChildSwitch& setting : ChildSwitches())
+    SwitchOf(setting.row)->SetOnQuietly(*setting.status == 0);
   SwitchOf(kIntroRow)->SetOnQuietly(Preferences::GetInt(kIntroKey, 1) == 1);
 }
 
@@ -166,7 +171,8 @@ void SettingScreenNew::OnVideoButtonPressed() {
   if (!GameUIController::AcceptPress(nullptr, kRowLockSeconds)) return;
   if (!PlaysVideo()) return kForParents.Open();
   Constants::AboutUsNativeReview_IOS = false;
-  if (OurStoryDownloadController::isVideoDownloadAtPath() || AllInOneAssetBundleManager::IsInternetAvailable()) {
+  if (OurStoryDownloadController::isVideoDownloadAtPath() ||
+      AllInOneAssetBundleManager::IsInternetAvailable()) {
     return kStoryVideo.Open();
   }
   StackManager::SpawnUIObjectFromResource("UIPrefeb", "NoInternetConnectionErrorPopup", true);
@@ -189,7 +195,8 @@ void SettingScreenNew::SetLanguageTexts() {
   const Locale& locale = *LocaleManager::currentLocale;
   phonicContainer->SetActive(Constants::IsPhonicLanguage());
   // So that a parent who cannot read this language finds the way back.
-  const std::string ownTitle = LocaleManager::GetTextFromIDByLocaleCode("txt_titleselectLanguage", HintLanguage());
+  const std::string ownTitle =
+      LocaleManager::GetTextFromIDByLocaleCode("txt_titleselectLanguage", HintLanguage());
   systemLangTitle->Self().SetActive(NeedsHint());
   ShowWords(*systemLangTitle, " (" + ownTitle + ")");
   LocaleManager::ChangeFontForText(*systemLangTitle, /*isSystemFont=*/true);

@@ -24,8 +24,7 @@ LetterSet SetNumbered(int set) {
       return {CharactersManager::char_lower_show, Constants::isTeachOnSmall, "isTeachOnSmall"};
     case Constants::kOwnCapitals:
       return {CharactersManager::char_upper_show, Constants::isTeachOnCapital, "isTeachOnCapital"};
-    default:
-      return {CharactersManager::char_upper_en, Constants::isTeachOnABC, "isTeachOnABC"};
+    default: return {CharactersManager::char_upper_en, Constants::isTeachOnABC, "isTeachOnABC"};
   }
 }
 

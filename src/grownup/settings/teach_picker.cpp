@@ -138,7 +138,8 @@ void TeachModeLetters::OnLetterButtonPressed(Object& cell) {
 void TeachModeLetters::ShowChoice(Object& cell) {
   Destroy(cell.Find(kMarker));
   if (taught_.Has(cell.name)) {
-    ShowWords(*Template("UIPrefeb/SelectedLetter").InstantiateAs(kMarker, cell)->Get<Text>("txtLetter"), cell.name);
+    ShowWords(*Template("Grownup/TaughtLetter").InstantiateAs(kMarker, cell)->Get<Text>("txtLetter"),
+              cell.name);
   }
   StartBtn->Self().GetOrAdd<FadeGroup>().alpha = taught_.Any() ? 1 : kDimmedAlpha;
 }

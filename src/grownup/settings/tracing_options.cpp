@@ -33,7 +33,8 @@ class PlayerSetting : public SettingsPopup {
  private:
   void OnActivate() override {
     const bool isLatin = Constants::IsLatinLanguage();
-    for (const Ref<Object>& container : Containers) container->At("NumberImage_" + (isLatin ? "EN" : uiLanguage)).SetActive(true);
+    for (const Ref<Object>& container : Containers)
+      container->At("NumberImage_" + (isLatin ? "EN" : uiLanguage)).SetActive(true);
     const bool hasCase = isLatin || Constants::IsLatinLanguage(Constants::gameplayLocale);
     ShowText(*firstbox, hasCase ? "gameplay_title_caps" : "txt_UPPERCASE");
     ShowText(*secondbox, hasCase ? "gameplay_title_small" : "txt_lowercase");
@@ -41,11 +42,13 @@ class PlayerSetting : public SettingsPopup {
   }
 
   void ShowModel(bool show) {
-    if (GameUIController::AcceptPress(nullptr, kLockSeconds)) Choose(Constants::IsShowModel, "IsShowModel", show);
+    if (GameUIController::AcceptPress(nullptr, kLockSeconds))
+      Choose(Constants::IsShowModel, "IsShowModel", show);
   }
 
   void AllowStopBtwn(bool allow) {
-    if (GameUIController::AcceptPress(nullptr, kLockSeconds)) Choose(Constants::IsAllowStopBtwn, "IsAllowStopBtwn", allow);
+    if (GameUIController::AcceptPress(nullptr, kLockSeconds))
+      Choose(Constants::IsAllowStopBtwn, "IsAllowStopBtwn", allow);
   }
 
   void SelectLetterCaseButton(bool capitals) {

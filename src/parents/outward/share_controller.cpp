@@ -44,7 +44,8 @@ std::string StageStorePicture() {
 
 std::string FileToShare(const std::string& given) {
   if (!given.empty()) {
-    return std::exchange(Outward::isLetterColoringShare, false) ? given : Stage(Bitmap::Load(given), kStagedName);
+    return std::exchange(Outward::isLetterColoringShare, false) ? given
+                                                                : Stage(Bitmap::Load(given), kStagedName);
   }
   const bool hasStory = uiLanguage == "EN" && OurStoryDownloadController::isVideoDownloadAtPathForShare();
   return hasStory ? OurStoryDownloadController::Instance().videopath : StageStorePicture();
@@ -75,7 +76,8 @@ std::string SaveForSharing(const std::string& file, const std::string& words) {
 
 }  // namespace
 
-void NativeShareController::onNativeShare(const std::string&, const std::string& ShareFromScreen, const std::string& filePath) {
+void NativeShareController::onNativeShare(const std::string&, const std::string& ShareFromScreen,
+                                          const std::string& filePath) {
   Log("Share : {}", filePath);
   shareFrom = ShareFromScreen;
   onNativeShareWithImage(filePath);
@@ -96,7 +98,8 @@ void NativeShareController::onNativeShareWithImage(const std::string& filePath) 
   NativeReview_Manager::CheckForShareorther();
 }
 
-void NativeShareController::PrintButtonClicked(const std::string& orientation, const std::string& screenType, const std::string& filePath) {
+void NativeShareController::PrintButtonClicked(const std::string& orientation, const std::string& screenType,
+                                               const std::string& filePath) {
   const std::string file = filePath.empty() ? StageStorePicture() : filePath;
   if (!FileExists(file)) return desktop::ShowNotice(desktop::Tone::Bad, "txt_printFailed");
   Log("Pring Done : {}", file);

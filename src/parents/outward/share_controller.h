@@ -12,9 +12,11 @@ namespace tovin {
 class NativeShareController {
  public:
   // No desktop app can be aimed at, so `ApplicationName` changes nothing.
-  static void onNativeShare(const std::string& ApplicationName, const std::string& ShareFromScreen, const std::string& filePath);
+  static void onNativeShare(const std::string& ApplicationName, const std::string& ShareFromScreen,
+                            const std::string& filePath);
   static void onNativeShareWithImage(const std::string& filePath);
-  static void PrintButtonClicked(const std::string& orientation, const std::string& screenType, const std::string& filePath);
+  static void PrintButtonClicked(const std::string& orientation, const std::string& screenType,
+                                 const std::string& filePath);
 
  private:
   static inline std::string& shareFrom = PerRun<std::string>("Normal");

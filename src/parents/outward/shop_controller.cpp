@@ -20,7 +20,8 @@ TOVIN_COMPONENT(ShopController);
 void ShopController::OnFirstFrame() {
   detectedCountryCode = Device::Current().locale.country;
   LogError("Shop Controller :{}", detectedCountryCode);
-  IsValidCountryForShop = detectedCountryCode == kShopCountry && !KeyboardNavigationController::isKeyBoardNavigation;
+  IsValidCountryForShop =
+      detectedCountryCode == kShopCountry && !KeyboardNavigationController::isKeyBoardNavigation;
   CurrentAppLaunchForShop = Preferences::GetInt(kLaunchesKey) + 1;
   Preferences::SetInt(kLaunchesKey, CurrentAppLaunchForShop);
 }
@@ -29,7 +30,9 @@ void ShopController::OpenExternalURL(const std::string& url) {
   if (!url.empty()) desktop::Open(url, "txt_linkFailed");
 }
 
-std::string ShopController::ShopURL() { return detectedCountryCode == kShopCountry ? Settings().Address("shop") : ""; }
+std::string ShopController::ShopURL() {
+  return detectedCountryCode == kShopCountry ? Settings().Address("shop") : "";
+}
 
 std::string ShopController::ShopURLBook() { return Settings().Address("books"); }
 

@@ -22,7 +22,8 @@ constexpr Vec2 kHintPlace{138, -8};
 class RateCard : public SmallPopup {
  public:
   static void Describe(Schema& schema) {
-    schema.Handler("RatebtnClick", &RateCard::RatebtnClick).Handler("Close_Button_Pressed", &RateCard::Close_Button_Pressed);
+    schema.Handler("RatebtnClick", &RateCard::RatebtnClick)
+        .Handler("Close_Button_Pressed", &RateCard::Close_Button_Pressed);
   }
 
  protected:

@@ -36,7 +36,9 @@ void review::AskAgainLater() {
   if (Preferences::GetInt(kNextStars) == 0) Preferences::SetInt(kNextStars, kLaterOpening);
 }
 
-void review::OpenPopup(const char* name) { StackManager::SpawnUIObjectFromResource("Prefabs/UIScreens", name, true); }
+void review::OpenPopup(const char* name) {
+  StackManager::SpawnUIObjectFromResource("Prefabs/UIScreens", name, true);
+}
 
 void review::OpenStorePage() {
   Preferences::SetInt(kCompleted, 1);
@@ -62,7 +64,8 @@ void NativeReview_Manager::RequestReviewFlow() {
 
 void NativeReview_Manager::DisplayReviewConditions(float delay, bool isFromButtonClick) {
   LogError("Rate Us :DisplayReviewConditions={} {} {} {} {}", UserDataManager::IsRateUsFlowEnable(),
-           Preferences::GetInt(review::kWanted), IsReviewFlowCompleted(), StackManager::GetPeekScreenName(), isFromButtonClick);
+           Preferences::GetInt(review::kWanted), IsReviewFlowCompleted(), StackManager::GetPeekScreenName(),
+           isFromButtonClick);
   if (!isRequestSuccess) RequestReviewFlow();
   const bool isDue = IsWanted() && !IsReviewFlowCompleted();
   if (!isDue && !isFromButtonClick) return;
@@ -100,7 +103,8 @@ void NativeReview_Manager::CheckForShareorther() {
   const int next = Preferences::GetInt(review::kNextStars);
   if (next < 1 || Preferences::GetInt(kNudgedKey) != 0) return;
   Preferences::SetInt(kNudgedKey, 1);
-  Preferences::SetInt(review::kNextStars, std::max(next - kNudgeOpenings, IntialHelpController::LaunchCountForInitalHelp));
+  Preferences::SetInt(review::kNextStars,
+                      std::max(next - kNudgeOpenings, IntialHelpController::LaunchCountForInitalHelp));
 }
 
 }  // namespace tovin

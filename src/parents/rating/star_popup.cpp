@@ -39,7 +39,8 @@ class starforgame : public SmallPopup {
 
  private:
   void OnActivate() override {
-    BgMusicController::playAudio(AssetBundleManager::LoadAudioFromAssetBundle("pleaseeeee", ""), SoundType::_SFX);
+    BgMusicController::playAudio(AssetBundleManager::LoadAudioFromAssetBundle("pleaseeeee", ""),
+                                 SoundType::_SFX);
     StarForRateUs::OnClickEvent.Add(this, &starforgame::eventGet);
     Start(&starforgame::Invite);
   }
