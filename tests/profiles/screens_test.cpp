@@ -215,9 +215,11 @@ TEST_F(ProfileScreens, OnlyARightAnswerSwitchesEvenIfHomeIsGone) {
     Tap("Item 1: Ann");
     EXPECT_EQ(Store::ActiveName(), "Child 1");
 
-    Get("Home").Destroy();
-    if (!isRight) UserChangebtnMainScreen::OnWrongPassword();
-    UserChangebtnMainScreen::OnSuccessfulPasswordMatch();
+    if (isRight) {
+      AnswerGate();
+    } else {
+      TapWhenReady("MainContent/btnClose");
+    }
     StackManager::CanvasUIInstance().DestroyChildren();
     Wait(2);
     EXPECT_EQ(Store::ActiveName(), isRight ? "Ann" : "Child 1");

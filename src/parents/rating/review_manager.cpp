@@ -50,6 +50,11 @@ TOVIN_COMPONENT(NativeReview_Manager);
 bool NativeReview_Manager::IsReviewFlowCompleted() { return Preferences::GetInt(review::kCompleted) == 1; }
 
 void NativeReview_Manager::OnFirstFrame() {
+  // A new install passes no migration, so it is given the same schedule here.
+  if (!Preferences::HasKey(review::kPanelOpenings)) {
+    Preferences::SetInt(review::kPanelOpenings, 1);
+    Preferences::SetInt(review::kNextStars, kFirstStarsOpening);
+  }
   CallAfter(kEarlyRequestDelay, [this] {
     if (Preferences::GetInt(review::kWanted) == 1) RequestReviewFlow();
   });
