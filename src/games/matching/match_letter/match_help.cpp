@@ -1,0 +1,112 @@
+#include "games/matching/match_letter/match_help.h"
+
+#include <algorithm>
+
+#include "app/settings/constants.h"
+#include "engine/effects/ribbon.h"
+#include "engine/scene/schema.h"
+#include "engine/scene/templates.h"
+#include "games/matching/match_letter/letter_holder.h"
+#include "platform/preferences.h"
+#include "profiles/user_data_manager.h"
+
+namespace tovin {
+namespace {
+
+constexpr const char* kDemonstratedKey = "MatchHintShowed";
+constexpr const char* kHandStoppedKey = "missMatched";
+constexpr int kWrongDropsForHelp = 2;
+constexpr float kDemonstrationHandDelay = 0.4f;
+constexpr float kHandPressDelay = 0.2f;
+constexpr float kHandSeconds = 3;
+constexpr float kHandRest = 1.8f;
+constexpr float kWigglePeriod = 10;
+constexpr float kWiggleLag = 0.25f;
+
+}  // namespace
+
+TOVIN_COMPONENT(MatchHelp);
+
+void MatchHelp::Describe(Schema& schema) { schema.Field("holders", &MatchHelp::holders_); }
+
+void MatchHelp::BeginRound() {
+  count = 0;
+  if (UserDataManager::GetPrefsValueInt(kDemonstratedKey) != 0) {
+    CancelCall(&MatchHelp::ShowHintNew);
+    CallEvery(kWigglePeriod, kWigglePeriod, &MatchHelp::ShowHintNew);
+  } else {
+    UserDataManager::SetPrefsValue(kDemonstratedKey, 1);
+    ShowPairOf(*holders_.front(), kDemonstrationHandDelay);
+  }
+}
+
+// Every second wrong drop is a chance of help, which comes once for each number of pairs found.
+void MatchHelp::CheckMatchLetterHint(LetterHolder& dropped, int matchCount) {
+  if (Constants::IsShowHelp != 0 || ++WrongCountForHint < kWrongDropsForHelp) return;
+  WrongCountForHint = 0;
+  if (matchCount < count) return;
+  ++count;
+  ShowPairOf(dropped, 0);
+}
+
+void MatchHelp::Dismiss() {
+  Preferences::SetInt(kHandStoppedKey, 1);
+  Stop(&MatchHelp::HandHelpEnable);
+  Destroy(HelpLine);
+  Destroy(HelpHand);
+}
+
+void MatchHelp::ShowPairOf(LetterHolder& from, float handDelay) {
+  Dismiss();
+  Preferences::SetInt(kHandStoppedKey, 0);
+  from_ = from;
+  to_ = *std::ranges::find_if(holders_, [&](const auto& other) { return other->IsPartnerOf(from); });
+  HelpLine = Instantiate("UIPrefeb/LineNew", holders_.front()->Self());
+  Start(&MatchHelp::HandHelpEnable, handDelay);
+}
+
+Routine MatchHelp::HandHelpEnable(float delay) {
+  co_await Seconds(delay);
+  while (Preferences::GetInt(kHandStoppedKey) == 0) {
+    HelpHand = Instantiate("UIPrefeb/Mode/hand_click_Parent_MatchLetter", Self());
+    handProgress_ = 0;
+    co_await Seconds(kHandPressDelay);
+    ShowHandPressing(true);
+    const auto travel = [this](float progress) { handProgress_ = progress; };
+    co_await tween::Value(HelpHand, 0.f, 1.f, kHandSeconds, travel).Ease(Ease::Linear);
+    Destroy(HelpHand);
+    co_await Seconds(kHandRest);
+  }
+}
+
+void MatchHelp::ShowHandPressing(bool pressing) {
+  HelpHand->At("hand_click/hand-1").SetActive(!pressing);
+  HelpHand->At("hand_click/hand-2").SetActive(pressing);
+}
+
+// The balloons bob, and the display may change.
+void MatchHelp::OnLateFrame() {
+  if (!HelpLine) return;
+  const Vec2 StartPos = from_->Self().WorldPosition();
+  const Vec2 EndPos = to_->Self().WorldPosition();
+  HelpLine->Get<Line>()->points = {StartPos, EndPos};
+  if (HelpHand) HelpHand->SetWorldPosition(Lerp(StartPos, EndPos, handProgress_));
+}
+
+void MatchHelp::ShowHintNew() {
+  Stop(&MatchHelp::SetHintOnBalloon);
+  Start(&MatchHelp::SetHintOnBalloon);
+}
+
+Routine MatchHelp::SetHintOnBalloon() {
+  const auto unmatched = std::ranges::count_if(holders_, [](const auto& one) { return !one->IsMatched(); });
+  const bool lastPair = unmatched <= 2;
+  if (Constants::IsShowHelp != 0 || lastPair) co_return;
+  for (const Ref<LetterHolder>& holder : holders_) {
+    if (holder->IsMatched() || holder == held) continue;
+    holder->Wiggle();
+    co_await Seconds(kWiggleLag);
+  }
+}
+
+}  // namespace tovin
