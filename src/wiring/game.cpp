@@ -7,6 +7,7 @@
 #include "engine/scene/templates.h"
 #include "games/common/progress.h"
 #include "games/finding/wire_finding.h"
+#include "games/matching/wire_matching.h"
 #include "grownup/wire_grownup.h"
 #include "home/wire_home.h"
 #include "localisation/text/locale_text.h"
@@ -32,6 +33,7 @@ void WireRooms() {
   WireGrownUp();
   WireParents();
   WireFindingGames();
+  WireMatchingGames();
   WireHome();
   WireTracing();
 }

@@ -76,7 +76,8 @@ void LetterHolder::Inflate() {
 }
 
 void LetterHolder::ShowStar() {
-  if (!star_) star_ = Template("Particles/prefab/match/Selection").InstantiateAs(Self().name + "_star", Self());
+  if (!star_)
+    star_ = Template("Particles/prefab/match/Selection").InstantiateAs(Self().name + "_star", Self());
 }
 
 void LetterHolder::SnapBack() {
@@ -92,7 +93,8 @@ void LetterHolder::Burst(float doneMarkDelay) {
   RemoveStar();
   ResetPosition();
   ShowLetterAs(kMatchedInk, false);
-  if (ParticleHandler::Instance) ParticleHandler::Instance->spawnBalloonParticle(Balloon(), kBurstMode, Self());
+  if (ParticleHandler::Instance)
+    ParticleHandler::Instance->spawnBalloonParticle(Balloon(), kBurstMode, Self());
   Balloon().SetActive(false);
   tween::Scale(DoneMark(), 1, 1).Delay(doneMarkDelay).Ease(Ease::OutExpo);
 }

@@ -7,6 +7,7 @@
 #include "characters/lion/game_lion.h"
 #include "characters/rabbit/dancing_rabbit.h"
 #include "characters/rabbit/seesaw_rabbit.h"
+#include "engine/core/random.h"
 #include "engine/input/input.h"
 #include "engine/input/pointer.h"
 #include "engine/scene/schema.h"
@@ -72,7 +73,7 @@ void MatchLetter::OnDeactivate() {
   RoundGame::OnDeactivate();
   Input::SetMultiTouch(true);
   EndPress();
-  gameInputController::SetCanInput(true);
+  gameInputController::setCanInput(true);
 }
 
 void MatchLetter::ApplyLayout() { lines_->ReDrawLinePostition(); }

@@ -19,7 +19,8 @@ constexpr float kBoxWidth = 0.05f;
 TOVIN_COMPONENT(MatchLines);
 
 void MatchLines::Describe(Schema& schema) {
-  schema.Field("lineRenderUSed", &MatchLines::lineRenderUSed).Field("changeTexture", &MatchLines::changeTexture);
+  schema.Field("lineRenderUSed", &MatchLines::lineRenderUSed)
+      .Field("changeTexture", &MatchLines::changeTexture);
 }
 
 void MatchLines::DrawALine(Vec2 StartPoint, Vec2 Endpoint, LetterHolder& from) {
@@ -42,7 +43,9 @@ void MatchLines::FinishLine(LetterHolder& from, LetterHolder& to) {
   object->Get<SpriteSheet>()->SetEnabled(false);
   line->sprite = changeTexture;
   line->width = 0;
-  tween::Field<Ribbon>(line, &Ribbon::width, kFinishedWidth, kGrowSeconds).Delay(kFinishedDelay).Ease(Ease::Linear);
+  tween::Field<Ribbon>(line, &Ribbon::width, kFinishedWidth, kGrowSeconds)
+      .Delay(kFinishedDelay)
+      .Ease(Ease::Linear);
   ReDrawLinePostition();
 }
 

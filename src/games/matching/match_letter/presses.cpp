@@ -102,7 +102,7 @@ void MatchLetter::LettetMatchDone() {
   const Ref<LetterHolder> from = letterflag;
   if (!from) return;
   const Ref<LetterHolder> to = dragFlag && TakesTouch() ? LastEnteredLetter : nullptr;
-  if (TakesTouch()) gameInputController::SetCanInput(true);
+  if (TakesTouch()) gameInputController::setCanInput(true);
   EndPress();
 
   const bool crossed = from->IsTopRow() ? EndPoint.y < -kRowReach : EndPoint.y > kRowReach;
@@ -127,7 +127,8 @@ void MatchLetter::OnRightPair(LetterHolder& from, LetterHolder& to) {
   ++matchCount;
   PlaySound(clip_BalloonPop);
   lines_->FinishLine(from, to);
-  for (LetterHolder* holder : {&from, &to}) holder->Burst(from.IsTopRow() ? kDownwardMarkDelay : kUpwardMarkDelay);
+  for (LetterHolder* holder : {&from, &to})
+    holder->Burst(from.IsTopRow() ? kDownwardMarkDelay : kUpwardMarkDelay);
   help_->Dismiss();
   Start(&MatchLetter::playFlute);
 }

@@ -11,7 +11,9 @@ namespace tovin {
 
 TOVIN_COMPONENT(GameSlot);
 
-void GameSlot::Describe(Schema& schema) { schema.Choice("kind", &GameSlot::kind, {"upper", "object", "lower"}); }
+void GameSlot::Describe(Schema& schema) {
+  schema.Choice("kind", &GameSlot::kind, {"upper", "object", "lower"});
+}
 
 void GameSlot::Deal(const std::string& letter) {
   assignedCharacter = letter;
@@ -22,14 +24,16 @@ void GameSlot::Deal(const std::string& letter) {
     iconImage.sprite = ObjectPicture(objectName);
     iconImage.Self().SetSize(iconImage.sprite ? iconImage.sprite.Size() / 2 : Vec2());
   } else {
-    ShowWords(*Self().GetInChildren<Text>(), kind == Kind::Upper ? letter : ExtentionMethods::CustomLower(letter));
+    ShowWords(*Self().GetInChildren<Text>(),
+              kind == Kind::Upper ? letter : ExtentionMethods::CustomLower(letter));
   }
   scaling_.Kill();
   Self().scale = {0, 0};
 }
 
 bool GameSlot::CanJoin(const GameSlot& target) const {
-  return !target.isMatched && target.assignedCharacter == assignedCharacter && target.IsObject() != IsObject();
+  return !target.isMatched && target.assignedCharacter == assignedCharacter &&
+         target.IsObject() != IsObject();
 }
 
 void GameSlot::PopIn() { ScaleTo(1, 0.3f).Ease(Ease::OutBack); }

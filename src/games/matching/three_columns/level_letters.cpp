@@ -47,7 +47,8 @@ Letters ChooseLevelLetters(const Letters& pool, int level, Letters& used) {
   if (level >= kFixedLevels) {
     letters = DrawUnused(pool, used);
   } else {
-    for (size_t i = 0; i < kLevelLetters; ++i) letters.push_back(pool[(level * kLevelLetters + i) % pool.size()]);
+    for (size_t i = 0; i < kLevelLetters; ++i)
+      letters.push_back(pool[(level * kLevelLetters + i) % pool.size()]);
   }
   used.insert(used.end(), letters.begin(), letters.end());
   return letters;

@@ -35,7 +35,8 @@ void LineHand::ShowHandHelp(std::string specificChar, bool isFirstLaunch) {
   if (letter->kind == Kind::Lower) {
     Start(&LineHand::AnimateHand, picture, letter, nullptr);
   } else {
-    const Ref<GameSlot> small = isFirstLaunch ? board_->Find(Kind::Lower, letter->assignedCharacter) : nullptr;
+    const Ref<GameSlot> small =
+        isFirstLaunch ? board_->Find(Kind::Lower, letter->assignedCharacter) : nullptr;
     Start(&LineHand::AnimateHand, letter, picture, small);
   }
 }

@@ -172,7 +172,8 @@ void Mode::PlayInstructionAudio() {
 }
 
 void Mode::SaveCompletedLevel() {
-  UserDataManager::SetPrefsValue(kCompletedLevelsKey, UserDataManager::GetPrefsValueInt(kCompletedLevelsKey) + 1);
+  UserDataManager::SetPrefsValue(kCompletedLevelsKey,
+                                 UserDataManager::GetPrefsValueInt(kCompletedLevelsKey) + 1);
   UserDataManager::SetPrefsValue("UppercaseLowercaseAndObjectsCompleted", 1);
 }
 
@@ -210,7 +211,7 @@ void Mode::BlastConfetti() {
 }
 
 void Mode::playAudio(const AudioClip& clip) {
-  if (clip && Constants::SOUND_STATUS == 0) _audioSource->PlayOneShot(clip);
+  if (clip && Constants::SoundIsOn()) _audioSource->PlayOneShot(clip);
 }
 
 }  // namespace tovin

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace tovin {
+
+// Registers the matching games.
+void WireMatchingGames();
+
+}  // namespace tovin

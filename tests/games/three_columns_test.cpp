@@ -1,0 +1,184 @@
+#include "games/matching/three_columns/three_columns.h"
+
+#include <algorithm>
+
+#include "app/common/extensions.h"
+#include "app/settings/constants.h"
+#include "engine/core/strings.h"
+#include "engine/render/image.h"
+#include "games/common/voices.h"
+#include "games/matching/three_columns/level_letters.h"
+#include "localisation/letters/characters_manager.h"
+#include "profiles/user_data_manager.h"
+#include "support/language_test.h"
+#include "support/round_game_test.h"
+
+namespace tovin {
+namespace {
+
+constexpr const char* kGame = UppercaseLowercaseAndObjectsMode::kName;
+constexpr const char* kButton = "UppercaseLowercaseAndObjectsButton";
+
+class ThreeColumns : public RoundGameTest {
+ protected:
+  void Begin(const std::string& language = "EN") {
+    OpenFromHome({"Box9", kButton}, kGame, language);
+    UntilDealt();
+  }
+  void UntilDealt() {
+    Until([this] { return Get("Left1").scale.x == 0; });
+    Until([this] { return Get("Left1").scale.x == 1; });
+    Wait(1.2f);
+  }
+  static std::string Capital(int row) { return "Left" + std::to_string(row); }
+  std::string Capitals() { return TextOf("Left1") + TextOf("Left2") + TextOf("Left3"); }
+  // The id of the word, beginning with that row's capital, that the card shows; empty if it shows another.
+  std::string WordOn(const std::string& card, int row) {
+    for (const PictureWord& word : CharactersManager::WordsOf(TextOf(Capital(row)))) {
+      if (Get(card + "/Item/Icon").Get<Image>()->sprite.Name() == WordPicture(word).Name()) return word.id;
+    }
+    return "";
+  }
+  std::string Picture(int row, bool right = true) {
+    for (const char* card : {"Middle1", "Middle2", "Middle3"}) {
+      if (WordOn(card, row).empty() != right) return card;
+    }
+    throw DriverError("no such picture");
+  }
+  std::string Small(int row) {
+    for (const char* name : {"Right1", "Right2", "Right3"}) {
+      if (TextOf(name) == ExtentionMethods::CustomLower(TextOf(Capital(row)))) return name;
+    }
+    throw DriverError("no such small letter");
+  }
+  void Join(const std::string& from, const std::string& to) { Drag(CentreOf(from), CentreOf(to)); }
+  void FinishLevel() {
+    for (int row = 1; row <= 3; ++row) {
+      Join(Capital(row), Picture(row));
+      if (IsVisible("Right1")) Join(Small(row), Picture(row));
+    }
+  }
+  int Lines() { return Count("Line(Clone)"); }
+  static int Completed() { return UserDataManager::GetPrefsValueInt("UpperLowerAndObject_CompletedLevels"); }
+  void ExpectHandDraws(const std::string& from, const std::string& to) {
+    Until([this] { return IsVisible("ClickHint") && Count("HandLine") == 0; }, 2);
+    EXPECT_LT(Distance(CentreOf("ClickHint"), CentreOf(from)), 15) << from;
+    Until([this] { return Count("HandLine") == 1; }, 1);
+    Until([this] { return !IsVisible("ClickHint"); }, 2);
+    EXPECT_LT(Distance(CentreOf("ClickHint"), CentreOf(to)), 15) << to;
+  }
+};
+
+TEST_F(ThreeColumns, IsPlayedIntoTheNextLevelAndLeftInEveryLanguage) {
+  int levels = 0;
+  for (const std::string& language : OfferedLanguages()) {
+    SCOPED_TRACE(language);
+    Stop();
+    StartIn(*this, language);
+    EXPECT_EQ(Completed(), levels);
+    TapWhenReady("Box9");
+    UntilTappable(kButton);
+    EXPECT_EQ(IsVisible("IndianObjectC"), language != "EN");
+    if (language == "EN") {
+      EXPECT_EQ(TextOf("OtherObjectC/Capital") + TextOf("OtherObjectC/Small"), "Cc");
+    } else {
+      EXPECT_EQ(Get("IndianObjectC/Picture").scale.x, 0.17f);
+    }
+    Tap(kButton);
+    Until(kGame);
+    UntilDealt();
+
+    const Letters pool = LetterPool();
+    const bool twoColumns = !Constants::IsLatinLanguage(language);
+    EXPECT_EQ(IsVisible("Right1"), !twoColumns);
+    EXPECT_EQ(Capitals(), pool[0] + pool[1] + pool[2]);
+    Join(Capital(1), Picture(1, false));
+    EXPECT_EQ(Lines(), 0);
+    FinishLevel();
+    EXPECT_EQ(Lines(), twoColumns ? 3 : 6);
+    UntilHeard(Voice(WordOn(Picture(3), 3)).Name());
+    EXPECT_TRUE(Heard(LetterVoice(pool[2]).Name()));
+
+    UntilDealt();
+    EXPECT_EQ(Capitals(), pool[3] + pool[4] + pool[5]);
+    EXPECT_EQ(Lines(), 0);
+    EXPECT_EQ(Completed(), ++levels);
+    DragHandle();
+    ExpectHome(kGame);
+  }
+}
+
+TEST_F(ThreeColumns, TheHandDrawsForANewcomerAfterThreeMistakesAndWhenIdle) {
+  Begin();
+  UntilHeard("ColumnsInstruction", 1);
+  Until([this] { return IsVisible("ClickHint"); });
+  Until([this] { return !IsVisible("ClickHint"); });
+  ExpectHandDraws(Picture(1), Small(1));
+  ExpectHandDraws(Capital(1), Picture(1));
+
+  Join(Capital(2), Small(2));  // Not without its picture.
+  Tap(Capital(2));
+  EXPECT_FALSE(IsVisible("ClickHint"));
+  Join(Capital(2), Picture(2, false));
+  EXPECT_EQ(Lines(), 0);
+  ExpectHandDraws(Capital(2), Picture(2));
+
+  Join(Picture(1), Capital(1));
+  Wait(14.5f);
+  EXPECT_FALSE(IsVisible("ClickHint"));
+  ExpectHandDraws(Picture(1), Small(1));
+
+  Constants::IsShowHelp = 1;
+  for (int mistake = 0; mistake < 3; ++mistake) Join(Picture(1), Capital(1));  // It has its line already.
+  EXPECT_EQ(Lines(), 1);
+  Wait(15.2f);
+  EXPECT_FALSE(IsVisible("ClickHint"));
+}
+
+TEST_F(ThreeColumns, SurvivesTwoFingersAPauseAResizeAndLeavingDuringTheCelebration) {
+  Begin();
+  Down(CentreOf(Capital(1)));
+  Down(CentreOf(Capital(2)), 1);
+  Move(CentreOf(Picture(2)), 1);
+  Up(1);
+  Pause();
+  Resume();
+  Step();
+  EXPECT_EQ(Lines(), 0);
+
+  DragAlong({CentreOf(Capital(1)), CentreOf(Picture(1)), CentreOf(Picture(1)) + Vec2(110, 0)}, 0.5f);
+  Resize(1024, 768);
+  Wait(1);
+  EXPECT_LT(Distance(CentreOf("Lines/Line"), (CentreOf(Capital(1)) + CentreOf(Picture(1))) / 2), 2);
+  FinishLevel();
+  PressBackTwice();
+  ExpectHome(kGame);
+  EXPECT_EQ(Completed(), 1);
+
+  Begin();
+  EXPECT_NE(Capitals(), "DEF");
+  EXPECT_FALSE(IsVisible("ClickHint"));
+}
+
+TEST(LevelLetters, FixedLevelsWrapRoundASmallPoolAndRandomOnesAvoidWhatWasShown) {
+  const auto letters = [](std::string_view names) {
+    Letters pool;
+    for (const char name : names) pool.emplace_back(1, name);
+    return pool;
+  };
+  const std::tuple<const char*, int, const char*> fixed[] = {{"ABCDEFGHI", 2, "GHI"}, {"ABC", 2, "ABC"},
+                                                             {"ABCD", 1, "DAB"},      {"ABCDEF", 2, "ABC"},
+                                                             {"ABCDEFG", 2, "GAB"},   {"AB", 0, ""}};
+  for (const auto& [pool, level, expected] : fixed) {
+    Letters used;
+    EXPECT_EQ(Join(ChooseLevelLetters(letters(pool), level, used), ""), expected) << pool;
+  }
+
+  Letters used = letters("ABCD");
+  EXPECT_TRUE(std::ranges::is_permutation(ChooseLevelLetters(letters("ABCDEFG"), 4, used), letters("EFG")));
+  const Letters afresh = ChooseLevelLetters(letters("ABCDEFG"), 4, used);
+  EXPECT_EQ(used, afresh);
+}
+
+}  // namespace
+}  // namespace tovin
