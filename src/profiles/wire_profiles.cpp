@@ -12,11 +12,6 @@ namespace {
 constexpr float kListCloseLockSeconds = 1.2f;
 constexpr float kListBackLockSeconds = 0.5f;
 
-void PopAndHide(Object& popup) {
-  StackManager::Pop();
-  popup.SetActive(false);
-}
-
 void OnEscapedPressed(Object& list) {
   StackManager::Pop();
   list.GetInParents<Dropdown>()->Close();
@@ -26,7 +21,7 @@ void OnEscapedPressed(Object& list) {
 
 void WireProfiles() {
   ScreenRules& addPopup = ScreenRules::For("AddUser");
-  addPopup.close = addPopup.back = PopAndHide;
+  addPopup.close = addPopup.back = ScreenRules::PopAndHide;
 
   ScreenRules& openList = ScreenRules::For(UserChangebtnMainScreen::kListName);
   openList.close = [](Object& list) {

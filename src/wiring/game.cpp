@@ -15,6 +15,7 @@
 #include "profiles/wire_profiles.h"
 #include "rewards/certificates/certificates_manager.h"
 #include "tracing/wire_tracing.h"
+#include "rewards/wire_rewards.h"
 
 namespace tovin {
 namespace {
@@ -29,6 +30,7 @@ void WireRooms() {
   WireApp();
   WireProfiles();
   WireContent();
+  WireRewards();
   OnCertificateProgress.Add(ThisRun(), CertificatesManager::updateCertificateStauts);
   WireGrownUp();
   WireParents();

@@ -25,6 +25,8 @@ struct ScreenRules {
   Action nextRound;
 
   static ScreenRules& For(std::string_view screenName);
+  // The way out for a popup that is kept for next time.
+  static void PopAndHide(Object& popup);
 };
 
 }  // namespace tovin

@@ -86,6 +86,7 @@ bool Mainscreen::IsOnTop() { return StackManager::GetPeekScreenName() == kName; 
 
 void Mainscreen::OnCreate() {
   if (!instance) instance = this;
+  LinkToAlbum();
   ForgetOldMoreAppsState();
   ParkButtons();
 }

@@ -87,10 +87,6 @@ class Mainscreen : public Component {
   void showCertificateAfterZoomPopup();
   static bool IsShowLanguageReadyPopup();
 
-  // The rewards' answer, and what turns a freshly opened album to its certificates.
-  static inline auto& IsCertificateModuleEnable = PerRun<std::function<bool()>>([] { return false; });
-  static inline auto& OnCertificatesWanted = PerRun<Event<Object&>>();
-
  private:
   static void DescribeGameButtons(Schema& schema);
   static void DescribeSideButtons(Schema& schema);
@@ -115,6 +111,7 @@ class Mainscreen : public Component {
   void OnlocaleChange();
   void OnScreenStatusUpdatedEvent(bool, const std::string& screenName);
   void OfferReadyLanguage();
+  void LinkToAlbum();
   void showCertificateUnlockPopup();
   void onShowCertificateGetPopup();
   void showCertificateScren();

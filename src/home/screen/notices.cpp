@@ -15,6 +15,10 @@
 #include "platform/delivery/pack_delivery.h"
 #include "platform/preferences.h"
 #include "profiles/user_data_manager.h"
+#include "rewards/album/album.h"
+#include "rewards/certificates/certificate_keys.h"
+#include "rewards/certificates/certificates_manager.h"
+#include "rewards/home_link.h"
 
 namespace tovin {
 namespace {
@@ -32,15 +36,15 @@ bool IsUnset(const char* key) { return Preferences::GetInt(key) == 0; }
 
 // Stamps and stickers each have the last word once the certificates have been opened.
 bool AlbumHasNews(bool hasCertificates) {
-  const bool opened = UserDataManager::GetPrefsValueInt("isCertificateOpen") == 1;
+  const bool opened = UserDataManager::GetPrefsValueInt(certificate_keys::kSeen) == 1;
   bool isNew = hasCertificates && (!opened || IsUnset("NewCertificatesfive"));
   for (const char* key : {"Stamp_Event", "Sticker_Event"}) isNew = IsUnset(key) || (isNew && !opened);
   return isNew;
 }
 
 bool IsCertificateNoticeDue() {
-  return Mainscreen::IsCertificateModuleEnable() && StackManager::isBackFromGamePlay &&
-         Preferences::GetInt("isCertificateUnlockMaskPopupShow") == 1;
+  return CertificatesManager::IsCertificateModuleEnable && StackManager::isBackFromGamePlay &&
+         Preferences::GetInt(certificate_keys::kHintDue) == 1;
 }
 
 }  // namespace
@@ -62,9 +66,20 @@ void Mainscreen::OnlocaleChange() {
   if (startInitialized) CallAfter(0, &Mainscreen::ManageModes);
 }
 
+void Mainscreen::LinkToAlbum() {
+  HomeLink::btnSticker = btnSticker;
+  HomeLink::certificateBadgeShowCheck.Add(this, &Mainscreen::certificateBadgeShowCheck);
+  HomeLink::showCertificateAfterZoomPopup.Add(this, &Mainscreen::showCertificateAfterZoomPopup);
+  HomeLink::OnCertificateHintHidden.Add(this, [this] {
+    if (!IsActive()) return;
+    IntialHelpController::hooks.startCharacterIntro();
+    EnableSettingButtonHandAnimation();
+  });
+}
+
 void Mainscreen::certificateBadgeShowCheck() {
   ResolutionDetector::AspectSubmarine = Self().Size().x / Self().Size().y;
-  btnSticker->At(kBadge).SetActive(AlbumHasNews(IsCertificateModuleEnable()));
+  btnSticker->At(kBadge).SetActive(AlbumHasNews(CertificatesManager::IsCertificateModuleEnable));
 }
 
 void Mainscreen::Deactive_BadgeOnWhyFree_Btn() { ForParentsButton()->At(kBadge).SetActive(false); }
@@ -107,9 +122,7 @@ void Mainscreen::showCertificateAfterZoomPopup() {
 }
 
 void Mainscreen::showCertificateScren() {
-  if (!IsOnTop()) return;
-  if (const Ref<Object> album = StackManager::SpawnObjectFromResource("UIPrefeb", "StickerShowcase"))
-    OnCertificatesWanted(*album);
+  if (IsOnTop()) TabClickManager_StickerShowCase::Open(true);
 }
 
 void Mainscreen::EnableSettingButtonHandAnimation() {

@@ -29,8 +29,6 @@ class TabClickManager_StickerShowCase : public Component {
 
   static void Describe(Schema& schema);
   static void Open(bool onCertificateTab = false);
-  // Links the controls for the keyboard as they now stand.
-  void RefreshSelectableList();
 
  private:
   enum Tab { kToys, kStickers, kStamps, kCertificates };
@@ -48,11 +46,6 @@ class TabClickManager_StickerShowCase : public Component {
   Object& Badge(Tab tab) const;
 
   std::vector<ShowCase_Tabs> MainTabBtnSelect;  // In the order of Tab.
-  Ref<Object> btnClose;
-  Ref<Object> CertificateContainer;
-  Ref<Object> leftToggle;
-  Ref<Object> RightToggle;
-  Tab selected_ = kToys;
 };
 
 }  // namespace tovin

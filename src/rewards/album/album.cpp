@@ -1,0 +1,109 @@
+#include "rewards/album/album.h"
+
+#include "app/audio/bg_music_controller.h"
+#include "app/navigation/game_ui_controller.h"
+#include "app/navigation/stack_manager.h"
+#include "app/settings/constants.h"
+#include "content/asset_bundle_manager.h"
+#include "engine/scene/schema.h"
+#include "platform/preferences.h"
+#include "profiles/user_data_manager.h"
+#include "rewards/certificates/certificate_keys.h"
+#include "rewards/certificates/certificates_manager.h"
+#include "rewards/home_link.h"
+
+namespace tovin {
+namespace {
+
+using Album = TabClickManager_StickerShowCase;
+
+constexpr float kTabLockSeconds = 0.5f;
+
+bool IsNews(const char* key) { return Preferences::GetInt(key) == 0; }
+
+}  // namespace
+
+TOVIN_COMPONENT(TabClickManager_StickerShowCase);
+
+void Album::ShowCase_Tabs::Describe(Schema& schema) {
+  schema.Field("btnTab", &ShowCase_Tabs::btnTab).Field("tabContent", &ShowCase_Tabs::tabContent);
+}
+
+void Album::Describe(Schema& schema) {
+  schema.List("tab", &Album::MainTabBtnSelect)
+      .Handler("OnTabBtnClick", &Album::OnTabBtnClick)
+      .Handler("OnCloseBtnClicked", &Album::OnCloseBtnClicked);
+}
+
+void Album::Open(bool onCertificateTab) {
+  if (StackManager::SpawnObjectFromResource("UIPrefeb", "StickerShowcase"))
+    Instance->isOpenCertificateTab = onCertificateTab;
+}
+
+void Album::OnActivate() { Constants::certificateLocale = Constants::gameplayLocale; }
+
+void Album::OnFirstFrame() {
+  BgMusicController::playAudio(AssetBundleManager::LoadAudioFromAssetBundle("my_collection", ""), SoundType::_SFX);
+  StackManager::Push(Self());
+  MainTabBtnSelect[kCertificates].btnTab->SetActive(CertificatesManager::IsCertificateModuleEnable);
+  Badge(kStickers).SetActive(IsNews(kStickerBadgeSeen));
+  Badge(kStamps).SetActive(IsNews(kStampsSeen));
+  Badge(kCertificates).SetActive(IsNews(kCertificatesSeen) || UserDataManager::GetPrefsValueInt(certificate_keys::kSeen) == 0);
+  ManageButtons(OpeningTab());
+}
+
+void Album::OnDeactivate() {
+  Preferences::SetString(certificate_keys::kLatestLanguage, certificate_keys::kNoLanguage);
+  CertificatesManager::isOnceParentOpen = false;
+}
+
+Album::Tab Album::OpeningTab() const {
+  if (!CertificatesManager::IsCertificateModuleEnable) return kToys;
+  if (isOpenCertificateTab) return kCertificates;
+  if (IsNews(kStampsSeen)) return kStamps;
+  return IsNews(kStickersSeen) ? kStickers : kToys;
+}
+
+Object& Album::Badge(Tab tab) const { return MainTabBtnSelect[tab].btnTab->At("badge_animation"); }
+
+void Album::ManageButtons(Tab tab) {
+  for (const ShowCase_Tabs& other : MainTabBtnSelect) {
+    other.btnTab->At("Selectbtn").SetActive(false);
+    other.tabContent->SetActive(false);
+  }
+  MainTabBtnSelect[tab].btnTab->At("Selectbtn").SetActive(true);
+  MainTabBtnSelect[tab].tabContent->SetActive(true);
+  MarkNewsSeen(tab);
+}
+
+void Album::MarkNewsSeen(Tab tab) {
+  switch (tab) {
+    case kToys: return;
+    case kStickers:
+      if (IsNews(kStickerBadgeSeen)) doStickersAutoScroll = true;
+      Preferences::SetInt(kStickersSeen, 1);
+      Preferences::SetInt(kStickerBadgeSeen, 1);
+      break;
+    case kStamps: Preferences::SetInt(kStampsSeen, 1); break;
+    case kCertificates:
+      UserDataManager::SetPrefsValue(certificate_keys::kSeen, 1);
+      Preferences::SetInt(kCertificatesSeen, 1);
+      break;
+  }
+  Badge(tab).SetActive(false);
+  HomeLink::certificateBadgeShowCheck();
+}
+
+void Album::OnTabBtnClick(Ref<Object> button) {
+  if (!GameUIController::AcceptPress(nullptr, kTabLockSeconds)) return;
+  for (const Tab tab : {kToys, kStickers, kStamps, kCertificates}) {
+    if (MainTabBtnSelect[tab].btnTab == button) ManageButtons(tab);
+  }
+}
+
+void Album::OnCloseBtnClicked() {
+  StackManager::PlayAudio();
+  StackManager::close();
+}
+
+}  // namespace tovin

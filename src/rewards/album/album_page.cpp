@@ -1,0 +1,143 @@
+// The album's pages of toys, stickers and stamps.
+#include "rewards/album/album_page.h"
+
+#include <algorithm>
+
+#include "engine/animation/tween.h"
+#include "engine/render/image.h"
+#include "engine/scene/schema.h"
+#include "platform/preferences.h"
+#include "profiles/records/xml_parser.h"
+#include "profiles/user_data_manager.h"
+#include "rewards/album/album.h"
+#include "rewards/album/item_animator.h"
+#include "rewards/home_link.h"
+
+namespace tovin {
+namespace {
+
+using Album = TabClickManager_StickerShowCase;
+
+constexpr float kStickersEndX = -4050;
+constexpr float kStickerTourDelaySeconds = 1;
+constexpr float kStickerTourSeconds = 3;
+
+constexpr int kOlderStamps = 23;  // Those after them are the news.
+constexpr const char* kLeadingStamps[] = {"19", "20", "21", "22", "23"};
+constexpr float kNewStampsX = -1210;
+constexpr float kStampSlideSeconds = 1;
+constexpr float kNewStampGapSeconds = 0.08f;
+constexpr float kStampPageShare = 0.33f;
+
+std::vector<std::string> RecordedNames(const char* container, const char* element, const char* attribute) {
+  std::vector<std::string> names;
+  for (const XmlNode record : UserDataManager::Records(container).Children(element)) names.push_back(record.Get(attribute));
+  return names;
+}
+
+void LightDot(const Object& footer, int page, bool lit) { footer.At(fmt::format("page{}/Lit", page)).SetActive(lit); }
+
+// A grid with a place for everything of one kind that can be collected, and a dot for each screenful.
+class AlbumPage : public Component {
+ public:
+  static void Describe(Schema& schema) {
+    schema.Field("items", &AlbumPage::items_)
+        .Field("Footer", &AlbumPage::Footer)
+        .Handler("OnValueChanged", &AlbumPage::OnValueChanged);
+  }
+
+ protected:
+  // Colours them and brings each in turn to the front.
+  void MarkOwned(const std::vector<std::string>& names) const {
+    const std::vector<Ref<Object>> items = items_->Children();
+    for (const std::string& name : names) {
+      const auto found = std::ranges::find(items, name, [](const Ref<Object>& item) { return item->name; });
+      if (found == items.end()) continue;
+      (*found)->SetSiblingIndex(0);
+      Image& picture = *(*found)->Get<Image>();
+      picture.grey = false;
+      picture.colour = palette::kWhite;
+    }
+  }
+
+  static void MarkSeen(const char* newsKey) {
+    Preferences::SetInt(newsKey, 1);
+    HomeLink::certificateBadgeShowCheck();
+  }
+
+  virtual void OnValueChanged(Vec2 position) { LightPageDots(*Footer, Footer->ChildCount(), position.x); }
+
+  Ref<Object> items_;
+  Ref<Object> Footer;
+};
+
+class GiftToysShowcase : public AlbumPage {
+  void OnFirstFrame() override { MarkOwned({XMLParser::ToysList.rbegin(), XMLParser::ToysList.rend()}); }
+};
+TOVIN_COMPONENT(GiftToysShowcase);
+
+class StickerShowcase : public AlbumPage {
+  void OnFirstFrame() override {
+    HomeLink::certificateBadgeShowCheck();
+    MarkOwned(OwnedStickers());
+    AnimateToEnd();
+  }
+  void OnDeactivate() override { MarkSeen(Album::kStickersSeen); }
+
+  void AnimateToEnd() {
+    if (Album::Instance->doStickersAutoScroll)
+      tween::MoveX(items_, kStickersEndX, kStickerTourSeconds).Delay(kStickerTourDelaySeconds);
+  }
+};
+TOVIN_COMPONENT(StickerShowcase);
+
+class StampShowcase : public AlbumPage {
+  void OnActivate() override {
+    Album::Instance->IsStampScreen = true;
+    for (int i = 0; i < kOlderStamps; ++i) items_->Child(i).scale = {1, 1};
+  }
+
+  void OnFirstFrame() override {
+    for (const char* name : kLeadingStamps) items_->At(name).SetSiblingIndex(0);
+    MarkOwned(OwnedStamps());
+    if (Preferences::GetInt(Album::kStampsSeen) == 0) Start(SetAnimation());
+  }
+
+  void OnDeactivate() override {
+    MarkSeen(Album::kStampsSeen);
+    if (Album::Instance) Album::Instance->IsStampScreen = false;
+  }
+
+  Routine SetAnimation() {
+    tween::MoveX(items_, kNewStampsX, kStampSlideSeconds);
+    for (int i = 0; i < items_->ChildCount(); ++i) {
+      if (i < kOlderStamps) {
+        items_->Child(i).scale = {1, 1};  // One that is owned may have come to the front since it was shown.
+        continue;
+      }
+      items_->Get<AnimHandlerToy>()->PopIn(items_->Child(i), true);
+      co_await Seconds(kNewStampGapSeconds);
+    }
+  }
+
+  void OnValueChanged(Vec2 position) override {
+    LightPageDot(*Footer, 1 + (position.x >= kStampPageShare) + (position.x >= 2 * kStampPageShare));
+  }
+};
+TOVIN_COMPONENT(StampShowcase);
+
+}  // namespace
+
+std::vector<std::string> OwnedStickers() { return RecordedNames("Stickers", "sticker", "name"); }
+std::vector<std::string> OwnedStamps() { return RecordedNames("Stamps", "stamp", "StampName"); }
+
+void LightPageDots(const Object& footer, int pages, float position) {
+  const float reached = std::clamp(position, 0.f, 1.f) * pages;
+  for (int page = 1; page <= pages; ++page) LightDot(footer, page, page - 1 <= reached && reached <= page);
+}
+
+void LightPageDot(const Object& footer, int page) {
+  for (int dot = 1; dot <= footer.ChildCount(); ++dot) LightDot(footer, dot, dot == page);
+}
+
+}  // namespace tovin

@@ -1,0 +1,198 @@
+#include "rewards/certificates/certificate_list.h"
+
+#include "app/navigation/game_ui_controller.h"
+#include "app/navigation/input_lock.h"
+#include "app/navigation/stack_manager.h"
+#include "content/packs/one_pack_fetch.h"
+#include "engine/scene/schema.h"
+#include "engine/scene/templates.h"
+#include "engine/ui/toggle.h"
+#include "localisation/gameplay_language.h"
+#include "localisation/locale_manager.h"
+#include "localisation/text/texts.h"
+#include "platform/preferences.h"
+#include "profiles/user_data_manager.h"
+#include "rewards/certificates/certificate_keys.h"
+#include "rewards/certificates/certificates_manager.h"
+#include "app/navigation/gate.h"
+#include "rewards/certificates/zoom_popup.h"
+
+namespace tovin {
+namespace {
+
+namespace keys = certificate_keys;
+using Fetcher = AllInOneAssetBundleManager;
+
+constexpr float kGateDelaySeconds = 0.2f;
+constexpr float kLockSeconds = 0.5f;
+constexpr float kShareLockSeconds = 0.9f;
+constexpr float kFetchDelaySeconds = 0.6f;  // Just longer than the lock, under which no fetch starts.
+constexpr float kProgressPeriodSeconds = 0.25f;
+constexpr float kShareLayoutSeconds = 0.2f;
+constexpr float kTogglesHeight = 70;
+constexpr Vec2 kOutOfSight{0, -5000};
+
+int IdOfControl(const Object& control) { return IdOfRow(*control.Parent()); }
+
+// Says so if it is not.
+bool CheckIsOnline() {
+  if (Fetcher::IsInternetAvailable()) return true;
+  Fetcher::ShowNoInternetPopup();
+  return false;
+}
+
+}  // namespace
+
+TOVIN_COMPONENT(certificateScreen);
+
+void certificateScreen::Describe(Schema& schema) {
+  schema.Field("certificateContainer", &certificateScreen::certificateContainer)
+      .Field("ToggleContainer", &certificateScreen::ToggleContainer)
+      .Field("certificateParentContainer", &certificateScreen::certificateParentContainer)
+      .Field("englishToggle", &certificateScreen::englishToggle)
+      .Field("OtherToggle", &certificateScreen::OtherToggle)
+      .Handler("EnBTn", &certificateScreen::EnBTn)
+      .Handler("OtherBTn", &certificateScreen::OtherBTn)
+      .Handler("onZoomButtonClick", &certificateScreen::onZoomButtonClick)
+      .Handler("onDownloadButtonClick", &certificateScreen::onDownloadButtonClick)
+      .Handler("onShareButtonClick", &certificateScreen::onShareButtonClick)
+      .Handler("onPrintButtonClick", &certificateScreen::onPrintButtonClick);
+}
+
+void certificateScreen::OnActivate() {
+  CertificatesManager::isOnceParentOpen = false;
+  CertificatesManager::OnCertificateDownloadCompleted.Add(
+      this, &certificateScreen::OnCertificateBundleDownloadCompletedEvent);
+  const bool inEnglish = uiLanguage == "EN" || Constants::certificateLocale == "EN";
+  if (uiLanguage != "EN") {
+    ToggleContainer->SetActive(true);
+    certificateParentContainer->sizeDelta.y = -kTogglesHeight;
+    ShowWords(*OtherToggle->Self().Get<Text>("Label"), LocaleManager::currentLocale->languageTitle);
+    (inEnglish ? englishToggle : OtherToggle)->SetOnQuietly(true);
+  }
+  BuildList(inEnglish ? "EN" : uiLanguage);
+}
+
+void certificateScreen::OnDeactivate() {
+  CertificatesManager::OnCertificateDownloadCompleted.Remove(this);
+  CancelCalls();
+  fetching_ = 0;
+}
+
+void certificateScreen::EnBTn(bool isOn) {
+  if (!isOn) return;
+  BuildList("EN");
+  StackManager::PlayAudio();
+}
+
+void certificateScreen::OtherBTn(bool isOn) {
+  if (!isOn) return;
+  BuildList(uiLanguage);
+  StackManager::PlayAudio();
+}
+
+void certificateScreen::BuildList(const std::string& language) {
+  Constants::certificateLocale = language;
+  GameplayLanguageContoller::certificateLocalizationtrigger();
+  const bool latestIsHere = Preferences::GetString(keys::kLatestLanguage, "EN") == language;
+  for (const int id : RowOrder(latestIsHere ? Preferences::GetInt(keys::kLatestId, -1) : -1)) {
+    const RowState state = StateOfCertificate(id);
+    Row(id).MoveToFront();
+    Show(id, state);
+    if (state == RowState::Fetching) FollowFetch(id);
+  }
+}
+
+Object& certificateScreen::Row(int id) const { return certificateContainer->At(fmt::format("Certificate_{}", id)); }
+
+void certificateScreen::Show(int id, RowState state) { ShowRow(Row(id), id, state, Constants::certificateLocale); }
+
+void certificateScreen::onZoomButtonClick(Ref<Object> button) {
+  StackManager::PlayAudio();
+  CertificateZoomPopup::Open(IdOfControl(*button));
+}
+
+void certificateScreen::AskGrownUp(Action action) {
+  comeFromWhichButontoParentSection = action;
+  CallAfter(kGateDelaySeconds, [] { Gate::Ask(Gate::Request::certificate); });
+}
+
+void certificateScreen::OnGatePassed() {
+  if (!Instance || !Instance->IsActive()) return;
+  if (const Action action = std::exchange(Instance->comeFromWhichButontoParentSection, nullptr)) (*Instance.*action)();
+}
+
+// --- Sharing and printing ---
+
+void certificateScreen::onShareButtonClick(Ref<Object> button) {
+  AskToSend(*button, &certificateScreen::onShareParentVerificationSuccess, kShareLockSeconds);
+}
+
+void certificateScreen::onPrintButtonClick(Ref<Object> button) {
+  AskToSend(*button, &certificateScreen::onPrintParentVerificationSuccess, kLockSeconds);
+}
+
+void certificateScreen::AskToSend(const Object& button, Action send, float lockSeconds) {
+  // Without a name the full-screen view comes first, since that is where it is typed.
+  const bool hasName = !UserDataManager::GetPrefsValueString(keys::kChildName).empty();
+  if (!GameUIController::AcceptPress(nullptr, hasName ? lockSeconds : 0)) return;
+  if (!hasName) return CertificateZoomPopup::Open(IdOfControl(button));
+  chosen_ = IdOfControl(button);
+  CertificatesManager::isOnceParentOpen ? (this->*send)() : AskGrownUp(send);
+}
+
+Routine certificateScreen::Send(CertificateOutlet outlet) {
+  CertificatesManager::isOnceParentOpen = true;
+  CertificatesManager::currentlyZoomCertificate = chosen_;
+  const Ref<Object> layout = Instantiate("Album/CertificateContainer", StackManager::CanvasUIInstance());
+  layout->anchoredPosition = kOutOfSight;
+  layout->DestroyAfter(kShareLayoutSeconds);
+  const Ref<CertificateScript> certificate = CertificateScript::Spawn(*layout);
+  co_await NextFrame();  // In which it fills itself in.
+  certificate->Send(outlet);
+}
+
+// --- Fetching a picture ---
+
+void certificateScreen::onDownloadButtonClick(Ref<Object> button) {
+  if (!gameInputController::canInput() || !CheckIsOnline() || !isCanDownloadPopup()) return;
+  GameUIController::AcceptPress(nullptr, kLockSeconds);
+  DownloadTimeLocale = Constants::certificateLocale;
+  chosen_ = IdOfControl(*button);
+  if (!CertificatesManager::isOnceParentOpen) return AskGrownUp(&certificateScreen::startDownloadCertificate);
+  CallAfter(kFetchDelaySeconds, &certificateScreen::startDownloadCertificate);
+}
+
+void certificateScreen::startDownloadCertificate() {
+  CertificatesManager::isOnceParentOpen = true;
+  if (!gameInputController::canInput() || !CheckIsOnline() || !isCanDownloadPopup()) return;
+  // The language may have been switched, or the pack may have come, since the press.
+  const RowState state = StateOfCertificate(chosen_);
+  if (state == RowState::Locked || state == RowState::Ready) return;
+  Show(chosen_, RowState::Fetching);
+  FollowFetch(chosen_);
+  CertificatesManager::DownloadAssetFromServer(chosen_);
+}
+
+void certificateScreen::FollowFetch(int id) {
+  fetching_ = id;
+  CancelCall(&certificateScreen::DisplayDownloadingProgressTextForRhymesBundle);
+  CallEvery(0, kProgressPeriodSeconds, &certificateScreen::DisplayDownloadingProgressTextForRhymesBundle);
+}
+
+void certificateScreen::DisplayDownloadingProgressTextForRhymesBundle() {
+  if (!Fetcher::IsInternetAvailable()) return OnCertificateBundleDownloadCompletedEvent(fetching_, false);
+  ShowWords(*Row(fetching_).Get<Text>("Icon_Downloding/per_icon"), fmt::format("{:.0f}%", Fetcher::downloadingProgress));
+}
+
+void certificateScreen::OnCertificateBundleDownloadCompletedEvent(int id, bool success) {
+  const bool isWon = CertificatesManager::isCertificateUnlock(id);
+  if (isWon) Show(id, success ? RowState::Ready : RowState::NeedsPack);
+  if (id != fetching_) return;
+  fetching_ = 0;
+  CancelCall(&certificateScreen::DisplayDownloadingProgressTextForRhymesBundle);
+  const std::string askedIn = std::exchange(DownloadTimeLocale, "");
+  if (success && isWon && (askedIn.empty() || askedIn == Constants::certificateLocale)) CertificateZoomPopup::Open(id);
+}
+
+}  // namespace tovin

@@ -1,0 +1,28 @@
+// The album of a child who has collected everything, while its sticker page pops in and scrolls to the end.
+#include "rewards/album/album.h"
+
+#include "bench/bench.h"
+#include "platform/preferences.h"
+#include "profiles/user_data_manager.h"
+
+namespace tovin {
+
+TOVIN_BENCH(album) {
+  constexpr int kStickers = 117;
+  bench.options.returning = true;
+  bench.Start();
+  bench.Until("MainScreen");
+  bench.Draw();
+  for (int id = 1; id <= kStickers; ++id)
+    UserDataManager::Records("Stickers").Append("sticker", {{"name", std::to_string(id)}});
+  Preferences::SetInt(TabClickManager_StickerShowCase::kStickersSeen, 0);
+  Preferences::SetInt(TabClickManager_StickerShowCase::kStickerBadgeSeen, 0);
+  bench.TimeOnce("opening", [&] {
+    TabClickManager_StickerShowCase::Open();
+    bench.Step();
+    bench.Draw();
+  });
+  bench.Measure([&] { bench.Wait(6); });
+}
+
+}  // namespace tovin
