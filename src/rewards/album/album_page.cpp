@@ -47,6 +47,8 @@ class AlbumPage : public Component {
   }
 
  protected:
+  void OnCreate() override { LightPageDot(*Footer, 1); }
+
   // Colours them and brings each in turn to the front.
   void MarkOwned(const std::vector<std::string>& names) const {
     const std::vector<Ref<Object>> items = items_->Children();

@@ -93,7 +93,7 @@ std::string Inked(std::string shapes, const Rgb& ink, const Place& place) {
     if (!paint.starts_with('#')) return paint;
     const Rgb colour = ReadColour(paint, place);
     const double lightness = (0.3 * colour[0] + 0.59 * colour[1] + 0.11 * colour[2]) / 255;
-    const double paper = 0.85 * lightness * lightness * lightness;
+    const double paper = 0.95 * lightness * lightness;
     const auto mix = [&](int i) {
       return static_cast<int>((ink[i] + (255 - ink[i]) * paper) * std::min(1., 0.5 + lightness));
     };
