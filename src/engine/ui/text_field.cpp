@@ -54,6 +54,7 @@ void TextField::Edit() {
 void TextField::EndEdit() {
   if (!std::exchange(editing_, false)) return;
   endedInFrame_ = Clock::Frame();
+  ShowCaret();
   onEndEdit(std::string(value_));
 }
 
