@@ -4,7 +4,9 @@
 #include "app/navigation/stack_manager.h"
 #include "engine/render/bitmap.h"
 #include "engine/render/image.h"
+#include "engine/ui/selectable.h"
 #include "localisation/gameplay_language.h"
+#include "localisation/ui_language.h"
 #include "platform/files.h"
 #include "platform/preferences.h"
 #include "platform/settings.h"
@@ -16,7 +18,7 @@
 #include "rewards/certificates/certificate_row.h"
 #include "rewards/certificates/certificates_manager.h"
 #include "rewards/certificates/unlock_popup.h"
-#include "support/game_test.h"
+#include "support/round_game_test.h"
 
 namespace tovin {
 namespace {
@@ -26,7 +28,7 @@ using Manager = CertificatesManager;
 using Album = TabClickManager_StickerShowCase;
 using Names = std::vector<std::string>;
 
-class Rewards : public GameTest {
+class Rewards : public RoundGameTest {
  protected:
   void SetUp() override {
     options.returning = true;
@@ -135,6 +137,45 @@ TEST_F(Rewards, ThePopupCongratulatesAndThenLetsTheGameGoOnOnce) {
   Wait(6);
   EXPECT_EQ(rounds, 2);
   EXPECT_EQ(Stack(), Names{"MainScreen"});
+}
+
+TEST_F(Rewards, TheTenthWinOfAGameLeadsAllTheWayToTheAlbum) {
+  for (int win = 1; win < 10; ++win) Manager::updateCertificateStauts(3, "EN");
+  OpenFromHome({"Box3", "btnUpperCase"}, "FindLetter");
+  UntilPlayable();
+  for (const char* balloon : {"Letter_1", "Letter_2", "Letter_3", "Letter_4"}) {
+    if (TextOf(balloon) != TextOf("txt_letter")) continue;
+    Tap(balloon);
+    break;
+  }
+  PressNext();
+  Until("CertificateGetPopup");
+  Wait(5.2f);
+  UntilNextRound("FindLetter");
+  UntilPlayable();
+  PressBackTwice();
+  Until("CertificateGotMaskPopup");
+  TapWhenReady("maskContainer/btnCollect");
+  UntilTappable("Certificate_3/Btn_Download");
+}
+
+TEST_F(Rewards, TheListFollowsItsLanguageSwitchAndNeverOpensALockedCertificate) {
+  Win(9, "FR");
+  uiLanguage = Constants::gameplayLocale = "FR";
+  OpenAlbum("Btn-Certificate");
+  Tap("Certificate_9/Certificate_image");
+  Wait(0.5f);
+  EXPECT_TRUE(IsVisible("certificate_9_var"));
+  Tap("btnBack");
+  TapWhenReady("LeftSide");
+  EXPECT_TRUE(Get("Certificate_9/Lock_Icon").IsActive());
+  EXPECT_FALSE(Get("Certificate_9/Certificate_image").Get<Selectable>()->interactable);
+
+  // Showing the tab again builds the list again, though the switch has not moved.
+  TapWhenReady("Btn-Toy");
+  Win(10);
+  TapWhenReady("Btn-Certificate");
+  EXPECT_EQ(FirstOf("List/Rows", 1), Names{"Certificate_10"});
 }
 
 TEST_F(Rewards, TheHomeHintLeadsToTheListWithTheLatestFirst) {
