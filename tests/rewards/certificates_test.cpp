@@ -1,7 +1,7 @@
-#include "app/navigation/gate.h"
 #include "app/navigation/outward.h"
 #include "app/navigation/screen_rules.h"
 #include "app/navigation/stack_manager.h"
+#include "app/settings/constants.h"
 #include "engine/render/bitmap.h"
 #include "engine/render/image.h"
 #include "engine/ui/selectable.h"
@@ -56,8 +56,7 @@ class Rewards : public RoundGameTest {
     Wait(0.5f);
   }
   void PassGate() {
-    Wait(1.2f);
-    Gate::ActionFor(Constants::_ScreenToOpen).perform();
+    AnswerGate();
     Wait(2);
   }
   Names FirstOf(const std::string& parent, int count) {
