@@ -14,8 +14,8 @@
 #include "parents/wire_parents.h"
 #include "profiles/wire_profiles.h"
 #include "rewards/certificates/certificates_manager.h"
-#include "tracing/wire_tracing.h"
 #include "rewards/wire_rewards.h"
+#include "tracing/wire_tracing.h"
 
 namespace tovin {
 namespace {

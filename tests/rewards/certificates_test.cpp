@@ -34,8 +34,12 @@ class Rewards : public RoundGameTest {
     options.returning = true;
     Start();
     Until("MainScreen");
-    Outward::share = [this](auto&, auto&, const std::string& file) { sent.push_back("share " + FileNameOf(file)); };
-    Outward::print = [this](auto&, auto&, const std::string& file) { sent.push_back("print " + FileNameOf(file)); };
+    Outward::share = [this](auto&, auto&, const std::string& file) {
+      sent.push_back("share " + FileNameOf(file));
+    };
+    Outward::print = [this](auto&, auto&, const std::string& file) {
+      sent.push_back("print " + FileNameOf(file));
+    };
   }
 
   static void Win(int id, const std::string& language = "EN") {
@@ -79,7 +83,8 @@ TEST_F(Rewards, EachCertificateTakesItsNumberOfWins) {
     Manager::updateCertificateStauts(id, "EN");
     EXPECT_EQ(Manager::getCertificateCompleteCount(id), Manager::getDefaultCertificateMaxCount(id));
   }
-  for (const char letter : std::string("AaABCDEFGHIJKLMNOPQRSTUVWXY")) Manager::updateCertificateStauts(1, "EN", {letter});
+  for (const char letter : std::string("AaABCDEFGHIJKLMNOPQRSTUVWXY"))
+    Manager::updateCertificateStauts(1, "EN", {letter});
   EXPECT_EQ(Manager::getCertificateCompleteCount(1), "Z");
   Manager::updateCertificateStauts(1, "EN", "Z");
 
@@ -102,7 +107,10 @@ TEST_F(Rewards, ProgressIsKeptApartByLanguageAndChild) {
   Manager::updateCertificateStauts(3, "EN");
   EXPECT_EQ(Manager::getCertificateCompleteCount(3), "1");
 
-  UserDataManager::Records("CertificatesData").Child("certiData").ChildWith("Certificate", "id", "4").Remove();
+  UserDataManager::Records("CertificatesData")
+      .Child("certiData")
+      .ChildWith("Certificate", "id", "4")
+      .Remove();
   for (const int unknown : {4, 0, 15}) {
     Win(unknown);
     EXPECT_FALSE(Manager::isCertificateUnlock(unknown));
@@ -235,12 +243,16 @@ TEST_F(Rewards, ATracedCertificateOpensFullScreenAndIsSharedOnlyBehindTheGate) {
 
 TEST_F(Rewards, AFailedFetchIsOfferedAgainAndAGoodOneOutlastsARestart) {
   Win(5);
+  std::vector<bool> outcomes;
+  Manager::OnCertificateDownloadCompleted.Add(ThisRun(),
+                                              [&](int, bool success) { outcomes.push_back(success); });
   const std::string packs = Settings().packSource;
   Settings().packSource = DataFolder();  // It can be reached, but has no packs.
   Settings().installedPacksDelivered = false;
   OpenAlbum("Btn-Certificate");
   Tap("Certificate_5/Btn_Download");
   PassGate();
+  EXPECT_EQ(outcomes, std::vector{false});
   EXPECT_FALSE(Manager::isCertificateBundleDownloading(5));
   EXPECT_EQ(Top(), "StickerShowcase");
 
@@ -257,7 +269,8 @@ TEST_F(Rewards, AFailedFetchIsOfferedAgainAndAGoodOneOutlastsARestart) {
 }
 
 TEST_F(Rewards, TheAlbumPutsWhatIsOwnedFirstAndOnlyThatBounces) {
-  for (const char* name : {"7", "../8", "40"}) UserDataManager::Records("Stickers").Append("sticker", {{"name", name}});
+  for (const char* name : {"7", "../8", "40"})
+    UserDataManager::Records("Stickers").Append("sticker", {{"name", name}});
   for (const char* name : {"3", "30"}) UserDataManager::AddCollectedStampDetails(name);
   for (const char* name : {"9", "4"}) XMLParser::CreateToy(name);
   OpenAlbum("Btn-Sticker");
@@ -282,7 +295,8 @@ TEST_F(Rewards, TheAlbumPutsWhatIsOwnedFirstAndOnlyThatBounces) {
 }
 
 TEST_F(Rewards, TheAlbumOpensOnItsNewsOneKindAtATime) {
-  for (const char* key : {Album::kStampsSeen, Album::kStickersSeen, Album::kStickerBadgeSeen}) Preferences::SetInt(key, 0);
+  for (const char* key : {Album::kStampsSeen, Album::kStickersSeen, Album::kStickerBadgeSeen})
+    Preferences::SetInt(key, 0);
   for (const std::string page : {"Stamp", "Sticker", "Toy"}) {
     TapWhenReady("btnSticker");
     Until("StickerShowcase");

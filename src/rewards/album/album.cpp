@@ -43,12 +43,15 @@ void Album::Open(bool onCertificateTab) {
 void Album::OnActivate() { Constants::certificateLocale = Constants::gameplayLocale; }
 
 void Album::OnFirstFrame() {
-  BgMusicController::playAudio(AssetBundleManager::LoadAudioFromAssetBundle("my_collection", ""), SoundType::_SFX);
+  BgMusicController::playAudio(AssetBundleManager::LoadAudioFromAssetBundle("my_collection", ""),
+                               SoundType::_SFX);
   StackManager::Push(Self());
   MainTabBtnSelect[kCertificates].btnTab->SetActive(CertificatesManager::IsCertificateModuleEnable);
   Badge(kStickers).SetActive(IsNews(kStickerBadgeSeen));
   Badge(kStamps).SetActive(IsNews(kStampsSeen));
-  Badge(kCertificates).SetActive(IsNews(kCertificatesSeen) || UserDataManager::GetPrefsValueInt(certificate_keys::kSeen) == 0);
+  Badge(kCertificates)
+      .SetActive(IsNews(kCertificatesSeen) ||
+                 UserDataManager::GetPrefsValueInt(certificate_keys::kSeen) == 0);
   ManageButtons(OpeningTab());
 }
 

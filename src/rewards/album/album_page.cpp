@@ -31,11 +31,14 @@ constexpr float kStampPageShare = 0.33f;
 
 std::vector<std::string> RecordedNames(const char* container, const char* element, const char* attribute) {
   std::vector<std::string> names;
-  for (const XmlNode record : UserDataManager::Records(container).Children(element)) names.push_back(record.Get(attribute));
+  for (const XmlNode record : UserDataManager::Records(container).Children(element))
+    names.push_back(record.Get(attribute));
   return names;
 }
 
-void LightDot(const Object& footer, int page, bool lit) { footer.At(fmt::format("page{}/Lit", page)).SetActive(lit); }
+void LightDot(const Object& footer, int page, bool lit) {
+  footer.At(fmt::format("page{}/Lit", page)).SetActive(lit);
+}
 
 // A grid with a place for everything of one kind that can be collected, and a dot for each screenful.
 class AlbumPage : public Component {

@@ -41,7 +41,8 @@ void AnimHandlerToy::PopIn(Object& item, bool withSound) const {
 Routine AnimHandlerToy::SpawnHandler() {
   co_await Seconds(kFirstPopSeconds);
   // New stamps make an entry of their own.
-  if (Album::Instance && Album::Instance->IsStampScreen && Preferences::GetInt(Album::kStampsSeen) == 0) co_return;
+  if (Album::Instance && Album::Instance->IsStampScreen && Preferences::GetInt(Album::kStampsSeen) == 0)
+    co_return;
   for (int i = 0; i < Self().ChildCount(); ++i) {
     PopIn(Self().Child(i), i < kItemsHeard);
     co_await Seconds(kPopGapSeconds);

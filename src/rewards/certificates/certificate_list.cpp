@@ -1,6 +1,7 @@
 #include "rewards/certificates/certificate_list.h"
 
 #include "app/navigation/game_ui_controller.h"
+#include "app/navigation/gate.h"
 #include "app/navigation/input_lock.h"
 #include "app/navigation/stack_manager.h"
 #include "content/packs/one_pack_fetch.h"
@@ -14,7 +15,6 @@
 #include "profiles/user_data_manager.h"
 #include "rewards/certificates/certificate_keys.h"
 #include "rewards/certificates/certificates_manager.h"
-#include "app/navigation/gate.h"
 #include "rewards/certificates/zoom_popup.h"
 
 namespace tovin {
@@ -103,9 +103,13 @@ void certificateScreen::BuildList(const std::string& language) {
   }
 }
 
-Object& certificateScreen::Row(int id) const { return certificateContainer->At(fmt::format("Certificate_{}", id)); }
+Object& certificateScreen::Row(int id) const {
+  return certificateContainer->At(fmt::format("Certificate_{}", id));
+}
 
-void certificateScreen::Show(int id, RowState state) { ShowRow(Row(id), id, state, Constants::certificateLocale); }
+void certificateScreen::Show(int id, RowState state) {
+  ShowRow(Row(id), id, state, Constants::certificateLocale);
+}
 
 void certificateScreen::onZoomButtonClick(Ref<Object> button) {
   StackManager::PlayAudio();
@@ -119,7 +123,8 @@ void certificateScreen::AskGrownUp(Action action) {
 
 void certificateScreen::OnGatePassed() {
   if (!Instance || !Instance->IsActive()) return;
-  if (const Action action = std::exchange(Instance->comeFromWhichButontoParentSection, nullptr)) (*Instance.*action)();
+  if (const Action action = std::exchange(Instance->comeFromWhichButontoParentSection, nullptr))
+    (*Instance.*action)();
 }
 
 // --- Sharing and printing ---
@@ -182,7 +187,8 @@ void certificateScreen::FollowFetch(int id) {
 
 void certificateScreen::DisplayDownloadingProgressTextForRhymesBundle() {
   if (!Fetcher::IsInternetAvailable()) return OnCertificateBundleDownloadCompletedEvent(fetching_, false);
-  ShowWords(*Row(fetching_).Get<Text>("Icon_Downloding/per_icon"), fmt::format("{:.0f}%", Fetcher::downloadingProgress));
+  ShowWords(*Row(fetching_).Get<Text>("Icon_Downloding/per_icon"),
+            fmt::format("{:.0f}%", Fetcher::downloadingProgress));
 }
 
 void certificateScreen::OnCertificateBundleDownloadCompletedEvent(int id, bool success) {
@@ -192,7 +198,8 @@ void certificateScreen::OnCertificateBundleDownloadCompletedEvent(int id, bool s
   fetching_ = 0;
   CancelCall(&certificateScreen::DisplayDownloadingProgressTextForRhymesBundle);
   const std::string askedIn = std::exchange(DownloadTimeLocale, "");
-  if (success && isWon && (askedIn.empty() || askedIn == Constants::certificateLocale)) CertificateZoomPopup::Open(id);
+  if (success && isWon && (askedIn.empty() || askedIn == Constants::certificateLocale))
+    CertificateZoomPopup::Open(id);
 }
 
 }  // namespace tovin

@@ -31,9 +31,11 @@ void CertificateScript::Describe(Schema& schema) {
 }
 
 Ref<CertificateScript> CertificateScript::Spawn(Object& container) {
-  const std::string name =
-      fmt::format("certificate_{}{}", CertificatesManager::currentlyZoomCertificate, IsEnglish() ? "" : "_var");
-  return Template("Prefabs/UIScreens/Certificates/" + name).InstantiateAs(name, container)->Get<CertificateScript>();
+  const std::string name = fmt::format("certificate_{}{}", CertificatesManager::currentlyZoomCertificate,
+                                       IsEnglish() ? "" : "_var");
+  return Template("Prefabs/UIScreens/Certificates/" + name)
+      .InstantiateAs(name, container)
+      ->Get<CertificateScript>();
 }
 
 void CertificateScript::OnFirstFrame() {
@@ -48,8 +50,12 @@ void CertificateScript::OnFirstFrame() {
 
 void CertificateScript::WriteWords(int id) {
   const std::string& language = Constants::certificateLocale;
-  const auto write = [this](const char* label, const std::string& words) { ShowWords(*Self().Get<Text>(label), words); };
-  const auto text = [&](const std::string& textId) { return LocaleManager::GetTextFromIDByLocaleCode(textId, language); };
+  const auto write = [this](const char* label, const std::string& words) {
+    ShowWords(*Self().Get<Text>(label), words);
+  };
+  const auto text = [&](const std::string& textId) {
+    return LocaleManager::GetTextFromIDByLocaleCode(textId, language);
+  };
   const bool hasOwnTitle = IsEnglish() || Constants::IsLatinLanguage(language);
   write("txt_title", text(hasOwnTitle ? fmt::format("txt_certi_title_{}", id) : "txt_certificate"));
   write("txt_top", text("txt_certificateFor"));
@@ -72,7 +78,8 @@ void CertificateScript::OnEditButtonClick() {
 }
 
 void CertificateScript::EnableDisablePlaceHolder(bool shown) {
-  for (const char* aid : {"InputField/Placeholder", "HandParent"}) Self().At(aid).scale = Vec2::All(shown ? 1 : 0);
+  for (const char* aid : {"InputField/Placeholder", "HandParent"})
+    Self().At(aid).scale = Vec2::All(shown ? 1 : 0);
   Self().At("EditIcon").SetActive(shown);
 }
 

@@ -46,7 +46,8 @@ class CertificateGotMainScreenMaskPopup : public SmallPopup {
   }
 
   void OnLateFrame() override {
-    if (HomeLink::btnSticker) Self().At("Screen/maskContainer").SetWorldPosition(HomeLink::btnSticker->WorldPosition());
+    if (HomeLink::btnSticker)
+      Self().At("Screen/maskContainer").SetWorldPosition(HomeLink::btnSticker->WorldPosition());
   }
 
   void OnDeactivate() override {
@@ -64,7 +65,8 @@ class CertificateGotMainScreenMaskPopup : public SmallPopup {
 
   static void Collect() {
     StackManager::close();
-    if (!CertificatesManager::checkCertificateFree(Latest())) return TabClickManager_StickerShowCase::Open(true);
+    if (!CertificatesManager::checkCertificateFree(Latest()))
+      return TabClickManager_StickerShowCase::Open(true);
     Constants::certificateLocale = Constants::tracingLocale;
     GameplayLanguageContoller::certificateLocalizationtrigger();
     CertificateZoomPopup::Open(Latest());

@@ -3,12 +3,12 @@
 #include "app/display/resolution_detector.h"
 #include "app/keyboard/keyboard_mode.h"
 #include "app/navigation/game_ui_controller.h"
+#include "app/navigation/gate.h"
 #include "app/navigation/stack_manager.h"
 #include "engine/scene/schema.h"
 #include "profiles/user_data_manager.h"
 #include "rewards/album/album.h"
 #include "rewards/certificates/certificates_manager.h"
-#include "app/navigation/gate.h"
 #include "rewards/home_link.h"
 
 namespace tovin {
@@ -69,7 +69,8 @@ void CertificateZoomPopup::onBacktnClick() {
 
 void CertificateZoomPopup::Ask(CertificateOutlet outlet) {
   if (!GameUIController::AcceptPress(nullptr, kLockSeconds)) return;
-  if (CertificatesManager::isOnceParentOpen) return CallAfter(kSendDelaySeconds, [this, outlet] { Send(outlet); });
+  if (CertificatesManager::isOnceParentOpen)
+    return CallAfter(kSendDelaySeconds, [this, outlet] { Send(outlet); });
   comeFromWhichButontoParentSection = outlet;
   CallAfter(kGateDelaySeconds, [] { Gate::Ask(Gate::Request::certificateFullScreen); });
 }
