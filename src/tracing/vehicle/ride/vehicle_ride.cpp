@@ -1,0 +1,148 @@
+#include "tracing/vehicle/ride/vehicle_ride.h"
+
+#include <algorithm>
+
+#include "engine/animation/animator.h"
+#include "engine/animation/tween.h"
+#include "engine/core/clock.h"
+#include "engine/render/camera.h"
+#include "engine/scene/schema.h"
+#include "localisation/ui_language.h"
+#include "tracing/vehicle/strokes/dot_guide.h"
+
+namespace tovin {
+namespace {
+
+constexpr float kVehicleScale = 1.2f;
+constexpr float kMarkersLead = 0.8f;
+constexpr float kMarkersExit = 1;
+constexpr float kBetweenRides = 1;
+constexpr float kTrailerDelay = 0.25f;
+constexpr float kHandOverSeconds = 0.5f;
+constexpr float kLaterSpacing = 1.15f;
+constexpr float kShortestCoupling = 0.3f;
+constexpr float kNearTheEnd = 0.8f;
+constexpr float kDriven = 0.98f;
+
+float RestAfterStroke(TraceTheme theme) {
+  switch (theme) {
+    case TraceTheme::Train: return 0.7f;
+    case TraceTheme::Road: return 0.5f;
+    case TraceTheme::Plane: return 1.5f;
+    default: return 0;
+  }
+}
+
+float TrailerDistance(float spacing, float vehicleScale) {
+  const float distance = vehicleScale >= 1 ? spacing + vehicleScale - 1 : vehicleScale * spacing - 0.1f;
+  return std::max(distance, kShortestCoupling);
+}
+
+}  // namespace
+
+TOVIN_COMPONENT(Path_Movement_Spline);
+
+void Path_Movement_Spline::Describe(Schema& schema) {
+  schema.Field("startMarker", &Path_Movement_Spline::_orangeArrowButtonStart)
+      .Field("endMarker", &Path_Movement_Spline::_orangeArrowButtonEnd)
+      .Field("duration", &Path_Movement_Spline::duration)
+      .Field("durationForCarMovemnt", &Path_Movement_Spline::durationForCarMovemnt)
+      .Field("trailerSpacing", &Path_Movement_Spline::trailerSpacing)
+      .Field("numberOfTrailers", &Path_Movement_Spline::numberOfTrailers)
+      .Field("onBegin", &Path_Movement_Spline::onBegin);
+}
+
+void Path_Movement_Spline::OnCreate() {
+  if (!Instance) Instance = this;
+  themes_ = ThemeCycle(uiLanguage);
+  _currentTheme = themes_.Draw();
+}
+
+void Path_Movement_Spline::InitAnimation(const LetterPaths& letter, const TrackAndTraceData& look,
+                                         float multiPlier) {
+  StopRide();
+  multiPlier_ = multiPlier;
+  propScale_ = letter.PropScale();
+  for (const StrokePath& stroke : letter.strokes) {
+    if (stroke.IsTap()) continue;
+    legs_.push_back({Spline(AddAditionalPointsToTracePoints(stroke.spline.Knots())),
+                     PlaceOnStroke(_orangeArrowButtonStart, Self(), stroke.spline, 0, propScale_),
+                     PlaceOnStroke(_orangeArrowButtonEnd, Self(), stroke.spline, 1, propScale_)});
+  }
+  trailer_ = look._secondaryMovingObject;
+  convoy_.jointSprite = look._jointSprite;
+  convoy_.lead = look._primaryMovingObject.BuildInactive(Self());
+  convoy_.lead->name = "Vehicle";
+  convoy_.lead->scale = Vec2::All(kVehicleScale * propScale_);
+  onBegin();
+  Start(&Path_Movement_Spline::StartAnimation);
+}
+
+void Path_Movement_Spline::StopRide() {
+  StopRoutines();
+  CancelCalls();
+  convoy_.DestoryTrailersandJoints();
+  legs_.clear();
+  Self().DestroyChildren();
+}
+
+Routine Path_Movement_Spline::StartAnimation() {
+  for (int ride = 1; ride <= minNoOfAnimationPlay; ++ride) {
+    if (ride > 1) co_await Seconds(kBetweenRides);
+    rideStarted();
+    for (const Leg& leg : legs_) co_await RideLeg(leg);
+    rideEnded();
+  }
+  Destroy(convoy_.lead);
+}
+
+Routine Path_Movement_Spline::RideLeg(Leg leg) {
+  const std::vector<Ref<Object>> markers{leg.StartNode, leg.EndNode};
+  for (const Ref<Object>& marker : markers) marker->SetActive(true);
+  co_await Seconds(kMarkersLead);
+
+  convoy_.spline = leg.spline;
+  InitializeTrailersAndJoints();
+  convoy_.PlaceAt(0);
+  convoy_.lead->SetActive(true);
+  co_await Drive();
+
+  for (const Convoy::TrailerInfo& wagon : convoy_.trailers)
+    tween::Move(wagon.trailerObject, convoy_.lead->anchoredPosition, kHandOverSeconds).Ease(Ease::Linear);
+  co_await Seconds(RestAfterStroke(_currentTheme));
+  convoy_.DestoryTrailersandJoints();
+  convoy_.lead->SetActive(false);
+  for (const Ref<Object>& marker : markers) marker->Get<Animator>()->Play("Exit");
+  co_await Seconds(kMarkersExit);
+  for (const Ref<Object>& marker : markers) marker->SetActive(false);
+}
+
+Routine Path_Movement_Spline::Drive() {
+  const float length = convoy_.spline.Length();
+  const float speed = InLetterUnits(_currentTheme == TraceTheme::Road ? durationForCarMovemnt : duration);
+  const float awayFromStart = _currentTheme == TraceTheme::Train ? 0.3f : 0.2f;
+  for (float progress = 0; progress < kDriven;) {
+    co_await NextFrame();
+    const float before = std::exchange(progress, std::min(1.f, progress + speed * Clock::kStep / length));
+    convoy_.PlaceAt(progress * length);
+    if (before <= awayFromStart && progress > awayFromStart) OnStartOfAnimation();
+    if (before <= kNearTheEnd && progress > kNearTheEnd) OnEndOfAnimation();
+  }
+}
+
+void Path_Movement_Spline::InitializeTrailersAndJoints() {
+  const float spacing = std::exchange(trailerSpacing, kLaterSpacing);
+  if (!trailer_) return;
+  for (int place = 1; place <= numberOfTrailers; ++place) {
+    const float distance = TrailerDistance(spacing * place, kVehicleScale * multiPlier_);
+    convoy_.AddTrailer(trailer_, InLetterUnits(distance) * propScale_);
+  }
+  convoy_.ShowTrailers(false);
+  CallAfter(kTrailerDelay, [this] { convoy_.ShowTrailers(true); });
+}
+
+float Path_Movement_Spline::InLetterUnits(float length) const {
+  return length * kReferenceSize.y / Camera::kWorldHeight / multiPlier_;
+}
+
+}  // namespace tovin

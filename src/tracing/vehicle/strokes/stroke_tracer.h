@@ -1,0 +1,74 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/core/event.h"
+#include "tracing/vehicle/strokes/stroke_path.h"
+#include "tracing/vehicle/strokes/stroke_progress.h"
+#include "tracing/vehicle/themes.h"
+
+namespace tovin {
+
+class AudioSource;
+class DotGuide;
+class TrackLayer;
+class VehicleLion;
+struct PointerEvent;
+
+// Takes the child through a letter's strokes, one after another. Its object's space is the letter's.
+class StrokeTracer : public Component {
+ public:
+  Event<> letterComplete;
+
+  static void Describe(Schema& schema);
+
+  // Forgets the letter before, however far it had got. `scale` is what the letter is shown at.
+  void Prepare(const LetterPaths& letter, const TrackAndTraceData& look, const ThemeSpecificData& theme,
+               float scale);
+  // Arms the first stroke.
+  void Begin();
+  // Stops where it is, leaving only the track.
+  void Abandon();
+
+  const LetterPaths& Letter() const { return letter_; }
+  // From 1; 0 before the first stroke and after the last.
+  int CurrentPart() const { return curruntPart; }
+  float Fraction() const { return progress_.Fraction(); }
+  bool CanDrag() const { return canDrag_; }
+
+  void TraceContinue(const PointerEvent& drag);
+  void TraceEnd(const PointerEvent& release);
+  void OnPointerDownOnOnPoint(const PointerEvent& press);
+
+ private:
+  const StrokePath& Stroke() const { return letter_.strokes[curruntPart - 1]; }
+  Routine ChangePartPressed(int part);
+  void SetUpStroke();
+  Routine DotPlaceAndHandAnim();
+  void TraceStart(int finger);
+  void UpdateObjectPosition();
+  void ShowEffects(bool moving);
+  void LetGo();
+  void RemoveStepPixels();
+
+  Ref<DotGuide> guide_;
+  Ref<TrackLayer> track_;
+  Ref<VehicleLion> lion_;
+  Ref<Object> CurrentPointObj;
+  Ref<Object> _arrowHelpParticle;
+  Ref<Object> _currentParticle;
+  Ref<AudioSource> DragAudioSource;
+  AudioClip UsertraceEnd;
+  float touchRadius_ = 100;  // Round the head, in the screen's units whatever the letter's size.
+
+  LetterPaths letter_;
+  StrokeProgress progress_;
+  float reach_ = 0;
+  int curruntPart = 0;
+  bool canDrag_ = false;
+  bool IsOnlyOneTracePoint = false;
+  std::optional<int> finger_;  // The last one that was on the head; a resting palm does not disturb it.
+  Vec2 lastMousePosition;
+};
+
+}  // namespace tovin

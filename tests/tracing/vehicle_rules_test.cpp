@@ -1,0 +1,70 @@
+#include <set>
+
+#include "support/scene_test.h"
+#include "tracing/vehicle/ride/path_movers.h"
+#include "tracing/vehicle/strokes/stroke_path.h"
+#include "tracing/vehicle/themes.h"
+
+namespace tovin {
+namespace {
+
+using VehicleRules = SceneTest;
+
+TEST_F(VehicleRules, BengaliAndHungarianCycleThroughThreeThemes) {
+  for (const char* code : {"BN", "HU"}) {
+    ThemeCycle themes(code);
+    for (int cycle = 0; cycle < 3; ++cycle) {
+      const std::set<TraceTheme> shown{themes.Draw(), themes.Draw(), themes.Draw()};
+      EXPECT_EQ(shown, (std::set{TraceTheme::Train, TraceTheme::Water, TraceTheme::Plane})) << code;
+    }
+  }
+}
+
+TEST_F(VehicleRules, ExtraPointsLengthenAStrokeAtEitherEnd) {
+  LetterLayout layout;
+  layout.strokes.push_back(
+      {.start = {-30, 0}, .end = {150, 0}, .fixedPoints = {{0, 0}, {40, 0}, {80, 0}, {120, 0}}});
+  const struct {
+    int atStart, atEnd;
+    size_t dots;
+    float from, to;
+  } cases[] = {{1, 1, 4, 0, 120}, {3, 2, 7, -80, 160}, {0, 1, 4, 40, 120}, {0, 0, 4, 0, 120}};
+  for (const auto& each : cases) {
+    const StrokePath path = LetterPaths::Of(layout, {{1, each.atStart, each.atEnd}}).strokes[0];
+    EXPECT_EQ(path.dots.size(), each.dots);
+    EXPECT_EQ(path.spline.Knots().front().x, each.from);
+    EXPECT_EQ(path.spline.Knots().back().x, each.to);
+  }
+  layout.strokes[0].fixedPoints.resize(2);
+  EXPECT_TRUE(LetterPaths::Of(layout).strokes[0].IsTap());
+}
+
+TEST_F(VehicleRules, RelatedLanguagesShareTheirExtraPoints) {
+  FuntracingSO data;
+  data.manualDataForFuntracing = {{"EN", {{true, {{"Q", {{2, 1, 3}}}}}}},
+                                  {"HI", {{false, {{"अ", {{1, 2, 2}}}}}}}};
+  EXPECT_EQ(data.GetPointsDataForLetter("DE", "Q", true).size(), 1u);
+  EXPECT_EQ(data.GetPointsDataForLetter("MR", "अ", false).size(), 1u);
+  EXPECT_TRUE(data.GetPointsDataForLetter("EN", "Q", false).empty());
+  EXPECT_TRUE(data.GetPointsDataForLetter("ES", "Q", true).empty());
+}
+
+TEST_F(VehicleRules, TrailersKeepTheirDistanceAcrossTheEndOfALoopedPath) {
+  Object& line = Object::Create("Line");
+  SplineMovement& mover = Object::Create("Engine", line).Add<SplineMovement>();
+  mover.splinePath = {{0, 0}, {10, 0}};
+  mover.trailerPrefab = Template("start_end_sprite");
+  mover.numberOfTrailers = 3;
+  Step();
+  mover.UpdateLeadObject(0.15f);
+  std::vector<float> places;
+  for (const Ref<Object>& child : line.Children()) {
+    if (child->name == "trailer") places.push_back(std::round(child->anchoredPosition.x * 10) / 10);
+  }
+  EXPECT_EQ(places, (std::vector{8.5f, 9.5f, 0.5f}));
+  mover.SetNumberOfTrailers(-2);
+  EXPECT_EQ(line.ChildCount(), 1);
+}
+
+}  // namespace
+}  // namespace tovin
