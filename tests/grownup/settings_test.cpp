@@ -1,0 +1,152 @@
+#include <algorithm>
+
+#include "app/audio/bg_music_controller.h"
+#include "app/keyboard/keyboard_mode.h"
+#include "app/navigation/stack_manager.h"
+#include "app/settings/constants.h"
+#include "engine/audio/audio_source.h"
+#include "engine/render/fade_group.h"
+#include "engine/ui/toggle.h"
+#include "grownup/panel/panel.h"
+#include "platform/preferences.h"
+#include "profiles/user_data_manager.h"
+#include "support/grownup_test.h"
+
+namespace tovin {
+namespace {
+
+class SettingsTest : public GrownUpTest {
+ protected:
+  bool IsOn(std::string_view toggle) const { return Get(toggle).Get<Toggle>()->IsOn(); }
+  void Keys(std::string_view names) {
+    for (const std::string& name : SplitList(names, ' ')) {
+      PressKey(name);
+      Wait(0.3f);
+    }
+  }
+};
+
+TEST_F(SettingsTest, SwitchesActAtOnceAndSurviveARestart) {
+  const Names switches{"5/Toggle", "6/Toggle", "4/Toggle", "9/Toggle", "12/Toggle", "11/Toggle"};
+  Start();
+  OpenSettings();
+  Wait(0.5f);
+  for (const std::string& name : switches) {
+    EXPECT_TRUE(IsOn(name)) << name;
+    Tap(name);
+    EXPECT_FALSE(BgMusicController::_instance->_Music->IsPlaying());
+  }
+  Restart();
+  OpenSettings();
+  for (const std::string& name : switches) EXPECT_FALSE(IsOn(name)) << name;
+  EXPECT_EQ(Preferences::GetInt("IsShowCharIntroOnLaunch", 1), 0);
+  EXPECT_EQ(Constants::PhnLetterDisp + Constants::GenerateReport + Constants::IsShowHelp, 3);
+  TapWhenReady("5/Toggle");
+  Wait(2);
+  EXPECT_TRUE(BgMusicController::_instance->_Music->IsPlaying());
+}
+
+TEST_F(SettingsTest, EveryRowOpensItsScreenOverThePanel) {
+  Start();
+  OpenSettings();
+  for (const auto& [row, screen] : {std::pair("Left/8", "AddUpdateUserPopup"), {"Right/1", "LanguageChangePopup"},
+                                    {"Choices/7", "ReportCard"}, {"Choices/13", "HideMainScreenButtons"}}) {
+    OpenRow(row, screen);
+    EXPECT_EQ(Stack(), (Names{kPanel, screen}));
+    EXPECT_FALSE(IsTappable("5/Toggle")) << screen;
+    BackTo(kPanel);
+    EXPECT_TRUE(IsTappable("5/Toggle")) << screen;
+  }
+}
+
+TEST_F(SettingsTest, TheCrossGoesToTheFirstTabAndThenTakesLatePopupsAlong) {
+  Start();
+  Setting_Panel_New::tabs[Setting_Panel_New::ScreenList::Home] = {"Btn_Home", "title_gate", "icons/home", "Widgets/Meadow", {}};
+  OpenSettings();
+  EXPECT_FALSE(IsTappable("5/Toggle"));
+  Tap("Btn_Settings");
+  UntilTappable("5/Toggle");
+  Tap("btnClosePanel");
+  EXPECT_FALSE(IsTappable("5/Toggle"));
+  TapWhenReady("btnClosePanel");
+  StackManager::SpawnUIObjectFromResource("Prefabs/UIScreens", "StarForGame", true);
+  Wait(1);
+  EXPECT_EQ(Stack(), Names{"MainScreen"});
+}
+
+TEST_F(SettingsTest, SevenGamesCanBeHiddenAndTheyLeaveTheHomeScreen) {
+  Start();
+  OpenSettings();
+  OpenRow("Choices/10", "HideSettingScreen");
+  for (const std::string game : {"Learn", "Match", "Balloon", "MemoryCard", "Fun", "FishMode", "AutoMode", "Tracing"}) {
+    Tap(game + "Toggle");
+    EXPECT_EQ(IsOn(game + "Toggle"), game == "Tracing") << game;
+  }
+  Tap("MatchToggle");
+  Tap("FillTheBlankToggle");
+  EXPECT_FALSE(UserDataManager::GetPrefsValueBool("IsHideFillTheBlank", true));
+  BackTo(kPanel);
+  BackTo("MainScreen");
+  UntilTappable("Box1");
+  EXPECT_FALSE(IsTappable("Box3"));
+}
+
+TEST_F(SettingsTest, TracingOptionsAreStored) {
+  Start();
+  OpenSettings();
+  OpenRow("Choices/3", "PlayerSetting");
+  const Names options{"Panel/ModelRight", "Panel/StopLeft", "Panel/Small", "Panel/Small"};
+  for (const std::string& option : options) TapWhenReady(option);
+  for (const std::string& option : options) EXPECT_TRUE(IsVisible(option + "/Selected")) << option;
+  Restart();
+  EXPECT_FALSE(Constants::IsShowModel || Constants::IsAllowStopBtwn || Constants::isUpperCaseSelected);
+}
+
+TEST_F(SettingsTest, EachSetKeepsItsTaughtLettersAndStartOffersOnlyThose) {
+  Start();
+  OpenSettings();
+  OpenRow("Choices/2", "TeachMode");
+  Tap("StartBtn");
+  EXPECT_FALSE(StackManager::IsLeafAnimation());
+  for (const std::string letter : {"C", "B", "A", "B"}) Tap("LetterContainer/" + letter);
+  EXPECT_EQ(UserDataManager::GetTeachModeCapitalData(), "C/A/");
+  Tap("toggleEnSmall");
+  EXPECT_LT(Get("StartBtn").Get<FadeGroup>()->alpha, 0.5f);
+  Tap("LetterContainer/z");
+  EXPECT_TRUE(Constants::isTeachOnabc);
+  Tap("LetterContainer/z");
+  EXPECT_FALSE(UserDataManager::GetPrefsValueBool("isTeachOnabc", true));
+  Tap("toggleEnCapital");
+  EXPECT_TRUE(IsVisible("A/Selected"));
+
+  Tap("StartBtn");
+  Until("LetterSelection");
+  Wait(1);
+  EXPECT_EQ(Stack(), Names{"LetterSelection"});
+  std::string offered;
+  for (const Sighting& seen : Tree("LetterSelection")) {
+    if (seen.text.size() == 1) offered += seen.text;
+  }
+  std::ranges::sort(offered);
+  EXPECT_EQ(offered, "AC");
+}
+
+TEST_F(SettingsTest, WorksByKeyboardAlone) {
+  options.keyboard = true;
+  options.beforeStart = [] { KeyboardNavigationController::isKeyBoardHelpShowingOnLaunch = false; };
+  Start();
+  OpenSettings();
+  Wait(1);
+  Keys("Down Return");
+  Until("TeachMode");
+  Wait(1);
+  Keys("Down Down Right Return");
+  EXPECT_EQ(UserDataManager::GetTeachModeCapitalData(), "J/");
+  BackTo(kPanel);
+  Wait(1);
+  Keys("Right Return");
+  EXPECT_FALSE(Constants::MusicIsOn());
+}
+
+}  // namespace
+}  // namespace tovin
