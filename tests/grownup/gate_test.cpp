@@ -86,8 +86,10 @@ TEST_F(GateTest, LeavingItDoesNothingAndBringsTheHomeScreenBack) {
 TEST_F(GateTest, ARightAnswerPerformsTheRequest) {
   Start();
   Until("MainScreen");
-  Settings().addresses = {{"channel", "https://example.org/channel"}, {"woodenToys", "https://example.org/toys"}};
-  for (const auto request : {Gate::Request::HomeYoutube, Gate::Request::ShopStore, Gate::Request::WoodenToyStore}) {
+  Settings().addresses = {{"channel", "https://example.org/channel"},
+                          {"woodenToys", "https://example.org/toys"}};
+  for (const auto request :
+       {Gate::Request::HomeYoutube, Gate::Request::ShopStore, Gate::Request::WoodenToyStore}) {
     Gate::Ask(request);
     Step(2);
     EXPECT_EQ(IsVisible("NewInput/Text"), request == Gate::Request::WoodenToyStore);

@@ -49,8 +49,10 @@ TEST_F(SettingsTest, SwitchesActAtOnceAndSurviveARestart) {
 TEST_F(SettingsTest, EveryRowOpensItsScreenOverThePanel) {
   Start();
   OpenSettings();
-  for (const auto& [row, screen] : {std::pair("Left/8", "AddUpdateUserPopup"), {"Right/1", "LanguageChangePopup"},
-                                    {"Choices/7", "ReportCard"}, {"Choices/13", "HideMainScreenButtons"}}) {
+  for (const auto& [row, screen] : {std::pair("Left/8", "AddUpdateUserPopup"),
+                                    {"Right/1", "LanguageChangePopup"},
+                                    {"Choices/7", "ReportCard"},
+                                    {"Choices/13", "HideMainScreenButtons"}}) {
     OpenRow(row, screen);
     EXPECT_EQ(Stack(), (Names{kPanel, screen}));
     EXPECT_FALSE(IsTappable("5/Toggle")) << screen;
@@ -61,7 +63,8 @@ TEST_F(SettingsTest, EveryRowOpensItsScreenOverThePanel) {
 
 TEST_F(SettingsTest, TheCrossGoesToTheFirstTabAndThenTakesLatePopupsAlong) {
   Start();
-  Setting_Panel_New::tabs[Setting_Panel_New::ScreenList::Home] = {"Btn_Home", "title_gate", "icons/home", "Widgets/Meadow", {}};
+  Setting_Panel_New::tabs[Setting_Panel_New::ScreenList::Home] = {
+      "Btn_Home", "title_gate", "icons/home", "Widgets/Meadow", {}};
   OpenSettings();
   EXPECT_FALSE(IsTappable("5/Toggle"));
   Tap("Btn_Settings");
@@ -78,7 +81,8 @@ TEST_F(SettingsTest, SevenGamesCanBeHiddenAndTheyLeaveTheHomeScreen) {
   Start();
   OpenSettings();
   OpenRow("Choices/10", "HideSettingScreen");
-  for (const std::string game : {"Learn", "Match", "Balloon", "MemoryCard", "Fun", "FishMode", "AutoMode", "Tracing"}) {
+  for (const std::string game :
+       {"Learn", "Match", "Balloon", "MemoryCard", "Fun", "FishMode", "AutoMode", "Tracing"}) {
     Tap(game + "Toggle");
     EXPECT_EQ(IsOn(game + "Toggle"), game == "Tracing") << game;
   }

@@ -79,11 +79,14 @@ TEST_F(OutwardTest, PrintingSaysWhatReallyHappened) {
   Install("lp");
   Outward::print("Landscape", "Certificate", file);
   AwaitNotice("Sent to the printer");
-  EXPECT_EQ(ArgumentsOf("lp"), "-t\nTovin's Letters Certificate\n-o\nlandscape\n-o\nfit-to-page\n" + file + "\n");
+  EXPECT_EQ(ArgumentsOf("lp"),
+            "-t\nTovin's Letters Certificate\n-o\nlandscape\n-o\nfit-to-page\n" + file + "\n");
 }
 
 TEST_F(OutwardTest, EachShareSavesItsOwnPictureAndAMissingOneNothing) {
-  const auto saved = [](const char* ending) { return PicturesPath(std::string("Tovin's Letters ") + ending); };
+  const auto saved = [](const char* ending) {
+    return PicturesPath(std::string("Tovin's Letters ") + ending);
+  };
   Outward::share("General", "Certificates", folder_.Path("gone.jpg"));
   AwaitNotice("could not be saved");
   EXPECT_EQ(ListFiles(PicturesPath()), Names{});
@@ -183,6 +186,27 @@ TEST_F(RatingTest, InIndiaTheGamesOwnCardComesFirst) {
   Until(kPanel);
   EXPECT_EQ(Requests(), Names{kStorePage});
   EXPECT_FALSE(ShopController::IsValidCountryForShop);
+}
+
+TEST_F(RatingTest, TheInvitationsLeadOutOfTheGame) {
+  Start();
+  Until("MainScreen");
+  Settings().addresses["channel"] = "https://example.org/channel";
+  for (const auto& [popup, button] : {std::pair("UIPrefeb/RateUsPopup", "btnRate"),
+                                      {"UIScreens/YoutubeWatchVideoScreen", "btnWatch"},
+                                      {"UIPrefeb/ShareKidsEducationPopup", "btnShare"},
+                                      {"UIScreens/YoutubePopup", "btnVideos"}}) {
+    Open(popup);
+    Wait(0.5f);
+    Tap(button);
+    Wait(2);
+  }
+  EXPECT_EQ(Requests().size(), 3u);
+  AnswerGate();
+  Wait(1);
+  const std::string channel = "xdg-open https://example.org/channel";
+  EXPECT_EQ(Requests(),
+            (Names{kStorePage, channel, "xdg-open " + PicturesPath("Tovin's Letters 1.png"), channel}));
 }
 
 TEST_F(RatingTest, OnlyTheFirstShareBringsTheStarsCloser) {
