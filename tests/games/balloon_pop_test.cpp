@@ -157,7 +157,7 @@ TEST_F(BalloonPop, HoldsStillUnderAHandUntilANewChildsFirstPopArrivesAndNeverAga
   EXPECT_EQ(Sky().size(), risen);
   EXPECT_EQ(pointedAt->LocalPosition(), place);
   TakeHeard();
-  Tap(Await(Sort::Wrong));
+  for (const auto& balloon : InReach(Sort::Wrong)) Tap(RectOf(*balloon).Centre());
   Step(2);
   EXPECT_EQ(TakeHeard(), Words{});
 
@@ -325,6 +325,36 @@ TEST_F(BalloonPop, ALanguageWithoutLettersOrVoicesIsPlayedWithEnglishLetters) {
   UntilTheLionIsOut();
   Pop();
   EXPECT_EQ(InFlight(), 1);
+}
+
+TEST_F(BalloonPop, GoesOnUnderAChildWhoSlapsEverythingTwiceAndTurnsTheTablet) {
+  OpenGame(kGame);
+  for (int round = 0; round < 2; ++round) {
+    for (int slap = 0; Get(kGame).IsActive(); ++slap) {
+      ASSERT_LT(slap, 2000);
+      // Where Next will come up, and every balloon.
+      std::vector<Vec2> places{WindowSize() - Vec2(90, 70)};
+      for (const Sort sort : {Sort::Wrong, Sort::Right, Sort::Flyer}) {
+        for (const auto& balloon : InReach(sort)) places.push_back(RectOf(*balloon).Centre());
+      }
+      for (const Vec2 place : places) {
+        Down(place, 0);
+        Down(place, 1);
+        Up(0);
+        Up(1);
+      }
+      if (slap % 13 == 0) Resize(slap % 2 ? 1024 : 1600, 768);
+      if (slap % 17 == 0) {
+        Pause();
+        Resume();
+      }
+      Wait(0.2f);
+    }
+    UntilNextRound(kGame);
+  }
+  UntilTheLionIsOut();
+  EXPECT_EQ(Count("GameplayClose"), 1);
+  EXPECT_EQ(CertificatesManager::getCertificateCompleteCount(7), "2");
 }
 
 TEST_F(BalloonPop, IsLeftAtAnyMomentWhateverWasInterrupted) {
