@@ -140,6 +140,8 @@ TEST_F(GateTest, AParentAddsAChildAndSwitchesOnlyByARightAnswer) {
   BackTo(kPanel);
   EXPECT_EQ(TextOf("txt_userName"), "( Ann )");
   Tap("5/Toggle");
+  UserDataManager::Records("Stickers").Append("Sticker");
+  UserDataManager::SaveStudentData();
   BackTo("MainScreen");
 
   AskToSwitchChild();
@@ -152,6 +154,7 @@ TEST_F(GateTest, AParentAddsAChildAndSwitchesOnlyByARightAnswer) {
   AskToSwitchChild();
   EXPECT_EQ(UserDataManager::ActiveName(), "Ann");
   EXPECT_FALSE(Constants::MusicIsOn());
+  EXPECT_TRUE(UserDataManager::Records("Stickers").Child("Sticker"));
 
   Keys(GateAnswer());
   gameInputController::DisableInputForDelay(2);  // The answer waits for the lock.
@@ -159,6 +162,7 @@ TEST_F(GateTest, AParentAddsAChildAndSwitchesOnlyByARightAnswer) {
   EXPECT_EQ(Stack(), Names{"MainScreen"});
   EXPECT_EQ(UserDataManager::ActiveName(), "Child 1");
   EXPECT_TRUE(Constants::MusicIsOn());
+  EXPECT_FALSE(UserDataManager::Records("Stickers").Child("Sticker"));
 }
 
 TEST_F(GateTest, TheMonkeyFailsOnlyWhereNoGateWasAnswered) {

@@ -12,6 +12,7 @@
 #include "platform/folders.h"
 #include "platform/preferences.h"
 #include "platform/settings.h"
+#include "rewards/certificates/certificates_manager.h"
 #include "support/grownup_test.h"
 
 namespace tovin {
@@ -107,6 +108,28 @@ TEST_F(OutwardTest, EachShareSavesItsOwnPictureAndAMissingOneNothing) {
   Outward::share("General", "LetterColoring", MakePicture("1.jpg", 8));
   EXPECT_EQ(ReadFile(saved("3.jpg")), ReadFile(folder_.Path("1.jpg")));
   EXPECT_FALSE(Outward::isLetterColoringShare);
+}
+
+TEST_F(GrownUpTest, ACertificateIsPrintedAndSharedFromTheAlbum) {
+  Start();
+  Until("MainScreen");
+  CertificatesManager::isDirectUnlockCertificate = true;
+  CertificatesManager::updateCertificateStauts(1, "EN", "A");
+  TapWhenReady("btnSticker");
+  TapWhenReady("Btn-Certificate");
+  TapWhenReady("Certificate_1/Bn_Print");
+  Until("CertificateZoomPopup");  // The name is typed there first.
+  Wait(0.5f);
+  Tap("EditIcon");
+  Type("Ann");
+  TapWhenReady("btnPrint");
+  AnswerGate();
+  Wait(2);
+  TapWhenReady("btnShare");
+  Wait(2);
+  EXPECT_EQ(Requests(),
+            (Names{"lp -t Tovin's Letters Certificate -o landscape -o fit-to-page " + DataPath("Child 1.jpg"),
+                   "xdg-open " + PicturesPath("Tovin's Letters 1.png")}));
 }
 
 class RatingTest : public GrownUpTest {
