@@ -3,6 +3,8 @@
 
 #include "engine/animation/skeleton/skeleton.h"
 #include "engine/core/strings.h"
+#include "engine/assets/library.h"
+#include "engine/scene/schema.h"
 #include "finger.h"
 #include "profiles/records/xml_parser.h"
 #include "support/round_game_test.h"
@@ -164,6 +166,16 @@ TEST_F(VehicleTracing, TheVehicleRidesEveryStrokeTwiceAndNextRisesAfterTheFirstR
   EXPECT_NEAR(Time() - ridesEnded[0], 2.8, 0.05);
   Until([] { return !Ride().IsRiding(); });
   EXPECT_EQ(TimesHeard("horn"), 4);
+}
+
+TEST_F(VehicleTracing, AStepPastTheEndOfAStrokeEndsIt) {
+  Begin("I");
+  Object& ride = Ride().Self();
+  for (const char* speed : {"duration", "durationForCarMovemnt"})
+    Schema::Of<Path_Movement_Spline>().Set(static_cast<Component*>(&Ride()), speed, "170", {ride, ride, Resources()});
+  ASSERT_TRUE(TraceLetter());
+  Until([] { return !Ride().IsRiding(); });
+  EXPECT_EQ(TimesHeard("horn"), 6);
 }
 
 TEST_F(VehicleTracing, FourLettersShowFourThemesAndNoRideOutlivesItsLetter) {

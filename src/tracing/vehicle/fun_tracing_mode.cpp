@@ -96,7 +96,6 @@ void FunTracingMode::OnDeactivate() {
   if (!StackManager::Instance() || !BgMusicController::_instance) return;  // The whole scene is going.
   StackManager::ShowGameBG(false);
   BgMusicController::stopAllGameplayAudio();
-  BgMusicController::StartBackgroundMusicinOurStory();
 }
 
 const TrackAndTraceData& FunTracingMode::GetTrackdata() const {
