@@ -2,14 +2,16 @@
 #include <set>
 
 #include "engine/animation/skeleton/skeleton.h"
-#include "engine/core/strings.h"
 #include "engine/assets/library.h"
+#include "engine/core/strings.h"
 #include "engine/scene/schema.h"
 #include "finger.h"
+#include "platform/preferences.h"
 #include "profiles/records/xml_parser.h"
 #include "support/round_game_test.h"
 #include "tracing/chooser/open_tracing.h"
 #include "tracing/common/letter_files.h"
+#include "tracing/common/letter_progress.h"
 #include "tracing/vehicle/fun_tracing_mode.h"
 #include "tracing/vehicle/ride/vehicle_ride.h"
 #include "tracing/vehicle/strokes/stroke_tracer.h"
@@ -157,6 +159,9 @@ TEST_F(VehicleTracing, TheLionOpensAndCheersEveryStrokeButTheLastWhichIsATap) {
 
 TEST_F(VehicleTracing, TheVehicleRidesEveryStrokeTwiceAndNextRisesAfterTheFirstRide) {
   Begin("L");
+  for (const Letter& letter : TracedAlphabet()) {
+    if (letter.load != "L") AdvanceTracingCertificate(letter.load);
+  }
   ASSERT_TRUE(TraceLetter());
   EXPECT_EQ(XMLParser::lstShotsInfo.size(), 1u);
   std::vector<double> ridesEnded;
@@ -166,13 +171,15 @@ TEST_F(VehicleTracing, TheVehicleRidesEveryStrokeTwiceAndNextRisesAfterTheFirstR
   EXPECT_NEAR(Time() - ridesEnded[0], 2.8, 0.05);
   Until([] { return !Ride().IsRiding(); });
   EXPECT_EQ(TimesHeard("horn"), 4);
+  EXPECT_EQ(Preferences::GetInt("isCertificateUnlockPopupShow"), 1);
 }
 
 TEST_F(VehicleTracing, AStepPastTheEndOfAStrokeEndsIt) {
   Begin("I");
   Object& ride = Ride().Self();
   for (const char* speed : {"duration", "durationForCarMovemnt"})
-    Schema::Of<Path_Movement_Spline>().Set(static_cast<Component*>(&Ride()), speed, "170", {ride, ride, Resources()});
+    Schema::Of<Path_Movement_Spline>().Set(static_cast<Component*>(&Ride()), speed, "170",
+                                           {ride, ride, Resources()});
   ASSERT_TRUE(TraceLetter());
   Until([] { return !Ride().IsRiding(); });
   EXPECT_EQ(TimesHeard("horn"), 6);

@@ -101,7 +101,21 @@ TEST_F(Shots, Themes) {
     }
   }
 }
-TEST_F(Shots, Bare) { Begin("h",2); Constants::IsShowModel=false; for(int n=0;n<4;++n){ Screen().AutoNext(); UntilArmed(); Wait(.5f); if(n<2){Drag(Along(0),Along(1)); UntilArmed(); Wait(.5f);} Shot(fmt::format("/tmp/veh/s/bare{}.png",n)); } }
+TEST_F(Shots, Bare) {
+  Begin("h", 2);
+  Constants::IsShowModel = false;
+  for (int n = 0; n < 4; ++n) {
+    Screen().AutoNext();
+    UntilArmed();
+    Wait(.5f);
+    if (n < 2) {
+      Drag(Along(0), Along(1));
+      UntilArmed();
+      Wait(.5f);
+    }
+    Shot(fmt::format("/tmp/veh/s/bare{}.png", n));
+  }
+}
 TEST_F(Shots, Sheet) {
   int n = 0;
   ForEveryTracedLetter(*this, [&](const Letter& letter) {
