@@ -69,6 +69,7 @@ TEST_F(MatchTheLetter, IsPlayedThroughARewardAndLeftInEveryLanguage) {
       EXPECT_EQ(Lines(), 0);
       for (int column = 1; column <= 3; ++column) EXPECT_TRUE(dealt.insert(TextOf(Top(column))).second);
 
+      TakeHeard();
       Miss(1);
       EXPECT_TRUE(Heard(LetterVoice(TextOf(Top(1))).Name()));
       EXPECT_EQ(Lines(), 0);
@@ -77,6 +78,8 @@ TEST_F(MatchTheLetter, IsPlayedThroughARewardAndLeftInEveryLanguage) {
       Match(3);
       EXPECT_EQ(Lines(), 3);
       Wait(2);
+      const bool rabbitPraised = Heard(Phrase("good_job").Name()) || Heard(Phrase("well_done").Name());
+      EXPECT_EQ(rabbitPraised, round % 2 == 1);  // In the other rounds she flies past.
       Get("btnFindNext").Get<Button>()->OnSubmit();  // Too early.
       TakeHeard();
       PressNext();

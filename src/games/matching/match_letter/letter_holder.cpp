@@ -76,8 +76,9 @@ void LetterHolder::Inflate() {
 }
 
 void LetterHolder::ShowStar() {
-  if (!star_)
-    star_ = Template("Particles/prefab/match/Selection").InstantiateAs(Self().name + "_star", Self());
+  if (star_) return;
+  star_ = Template("Particles/prefab/match/Selection").InstantiateAs(Self().name + "_star", Self());
+  star_->SetSiblingIndex(1);  // Over the balloon, under its letter.
 }
 
 void LetterHolder::SnapBack() {
