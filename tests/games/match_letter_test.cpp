@@ -79,7 +79,7 @@ TEST_F(MatchTheLetter, IsPlayedThroughARewardAndLeftInEveryLanguage) {
       EXPECT_EQ(Lines(), 3);
       Wait(2);
       const bool rabbitPraised = Heard(Phrase("good_job").Name()) || Heard(Phrase("well_done").Name());
-      EXPECT_EQ(rabbitPraised, round % 2 == 1);  // In the other rounds she flies past.
+      EXPECT_EQ(rabbitPraised, round % 2 == 1);      // In the other rounds she flies past.
       Get("btnFindNext").Get<Button>()->OnSubmit();  // Too early.
       TakeHeard();
       PressNext();
