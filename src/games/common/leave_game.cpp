@@ -42,6 +42,16 @@ void LeaveGame(Object& screen, Backdrop backdrop) {
 
 bool IsLeaving(const Object& screen) { return leaving == &screen; }
 
+Routine LeaveChooser(Ref<Object> chooser) {
+  chooser->scale = {};
+  gameInputController::DisableInputForDelay(Curtain::kSeconds);
+  co_await NextFrame();
+  Curtain::Hide();
+  std::erase(StackManager::popupStack, chooser);
+  StackManager::ReturnToMainScreen();
+  chooser->Destroy();
+}
+
 bool ShowPendingCertificate() { return CertificateUnlockPopup::ShowIfDue(); }
 
 }  // namespace tovin

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/object.h"
+#include "engine/scene/routine.h"
 
 namespace tovin {
 
@@ -11,6 +12,8 @@ enum class Backdrop { Gameplay, Home };
 // home screen. The screen may be inactive. Asking again meanwhile does nothing.
 void LeaveGame(Object& screen, Backdrop backdrop = Backdrop::Gameplay);
 bool IsLeaving(const Object& screen);
+// Leaves the chooser that stands before a game for the home screen, with no curtain.
+Routine LeaveChooser(Ref<Object> chooser);
 
 // If a certificate is waiting to be shown, opens its popup and says so. The popup runs the game's
 // GameEntry::next when it closes.

@@ -1,5 +1,7 @@
 #include "games/common/letters.h"
 
+#include <algorithm>
+
 #include "app/settings/constants.h"
 #include "content/sprite_getter.h"
 #include "engine/core/random.h"
@@ -25,6 +27,12 @@ int LetterNumber(std::string_view letter) {
 
 bool SpellsFilteredWord(const Letters& letters) {
   return UserDataManager::SpellsRemovableWord(Join(letters, ""));
+}
+
+bool ReadsAsFilteredWord(const Letters& letters) {
+  const std::string row = ToLower(Join(letters, ""));
+  return std::ranges::any_of(UserDataManager::lstRemovableWords,
+                             [&](const std::string& word) { return ToLower(word) == row; });
 }
 
 LetterBag::Question LetterBag::Draw(size_t choices) {

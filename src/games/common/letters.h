@@ -19,6 +19,8 @@ Letters LetterPool(LetterCase letterCase = LetterCase::Capital, size_t atLeast =
 int LetterNumber(std::string_view letter);
 // Whether these letters, in any order, spell a word that a child should not be shown.
 bool SpellsFilteredWord(const Letters& letters);
+// Whether they spell one in just this order.
+bool ReadsAsFilteredWord(const Letters& letters);
 
 // Asks for every letter once before any comes again.
 class LetterBag {

@@ -38,6 +38,7 @@ void NextPanel::Hide() {
 Routine NextPanel::nextAnim(Timing timing) {
   co_await Seconds(timing.focusDelay);
   NextButton().Get<nextbuttonHiglight>()->SelectthisObject();
+  if (timing.standsStill) co_return;
   if (timing.pulsesWithoutRest) {
     Heartbeat(NextButton(), 0.35f, 0.85f).Delay(2).Loops();
     co_return;

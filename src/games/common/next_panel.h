@@ -15,6 +15,7 @@ class NextPanel : public Component {
     float riseSeconds = 0.8f;
     float focusDelay = 1;  // Then it takes the keyboard focus and begins to pulse.
     bool pulsesWithoutRest = false;
+    bool standsStill = false;
   };
 
   void Raise(const Timing& timing);

@@ -1,6 +1,8 @@
 #include "games/matching/wire_matching.h"
 
+#include "app/navigation/screen_rules.h"
 #include "games/common/round_game.h"
+#include "games/matching/memory/memory_chooser.h"
 #include "games/matching/three_columns/three_columns.h"
 
 namespace tovin {
@@ -11,6 +13,8 @@ void WireMatchingGames() {
   using Columns = UppercaseLowercaseAndObjectsMode;
   GameTable::Register(
       {.screenName = Columns::kName, .closeKey = Columns::kName, .close = On(&Columns::CloseScreen)});
+  RoundGame::Register(kMemoryCardFrame);
+  ScreenRules::For("SelectMemoryCase").back = On(&SelectMemoryCase::CloseScreen);
 }
 
 }  // namespace tovin

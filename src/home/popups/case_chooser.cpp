@@ -2,10 +2,10 @@
 
 #include "app/navigation/curtain.h"
 #include "app/navigation/game_ui_controller.h"
-#include "app/navigation/input_lock.h"
 #include "app/navigation/stack_manager.h"
 #include "app/settings/constants.h"
 #include "engine/scene/schema.h"
+#include "games/common/leave_game.h"
 #include "home/flow/reward_rotation.h"
 #include "home/launch/launch_road.h"
 #include "localisation/text/texts.h"
@@ -71,13 +71,7 @@ void SelectCaseMode::OnCloseButtonPressed() {
 
 Routine SelectCaseMode::CloseScreen() {
   Stop(&SelectCaseMode::ChangeScreen);
-  Self().scale = {};
-  gameInputController::DisableInputForDelay(Curtain::kSeconds);
-  co_await NextFrame();
-  Curtain::Hide();
-  std::erase(StackManager::popupStack, Ref<Object>(Self()));
-  StackManager::ReturnToMainScreen();
-  Self().Destroy();
+  co_await LeaveChooser(Self());
 }
 
 }  // namespace tovin

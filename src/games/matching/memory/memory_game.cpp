@@ -1,0 +1,150 @@
+// Dealing a round of memory cards. Turning and judging them is in attempts.cpp.
+#include "games/matching/memory/memory_game.h"
+
+#include <algorithm>
+
+#include "app/audio/bg_music_controller.h"
+#include "app/keyboard/keyboard_mode.h"
+#include "app/navigation/input_lock.h"
+#include "app/settings/constants.h"
+#include "characters/lion/game_lion.h"
+#include "engine/audio/audio_source.h"
+#include "engine/core/random.h"
+#include "engine/input/input.h"
+#include "engine/scene/schema.h"
+#include "games/common/props.h"
+#include "games/common/voices.h"
+#include "games/matching/memory/memory_card.h"
+#include "games/matching/memory/memory_deal.h"
+#include "platform/preferences.h"
+
+namespace tovin {
+namespace {
+
+constexpr const char* kPicturesComeNext = "RandomMemoryMatchSelection";
+constexpr float kCardScaleSeconds = 0.3f;
+constexpr float kCardEntryGap = 0.1f;
+constexpr Vec2 kBannerStart{85, 600};
+constexpr float kBannerShownY = 290;
+constexpr float kBannerMoveSeconds = 0.8f;
+constexpr float kBannerStaySeconds = 4;
+
+// In seconds. Later rounds begin while the screen is still sliding in.
+struct Opening {
+  float inputLock;
+  float cardsAppear;
+  float previewEnds;
+};
+constexpr Opening kFirstOpening{3, 0.5f, 2};
+constexpr Opening kLaterOpening{5, 1.8f, 3.8f};
+
+}  // namespace
+
+TOVIN_COMPONENT(MemoryCardScript);
+
+void MemoryCardScript::Describe(Schema& schema) {
+  RoundGame::Describe(schema);
+  schema.Field("cards", &MemoryCardScript::lstOfMemoryCardBtn)
+      .Field("MemoryCardPanel", &MemoryCardScript::MemoryCardPanel)
+      .Field("MemoryCardCloseSprite", &MemoryCardScript::MemoryCardCloseSprite)
+      .Field("MemoryCardOpenSprite", &MemoryCardScript::MemoryCardOpenSprite)
+      .Field("MemoryCardApear", &MemoryCardScript::MemoryCardApear)
+      .Field("MemoryCardOpen", &MemoryCardScript::MemoryCardOpen)
+      .Field("MemoryCardClose", &MemoryCardScript::MemoryCardClose)
+      .Field("MemoryCardRight", &MemoryCardScript::MemoryCardRight)
+      .Field("MemoryCardWrong", &MemoryCardScript::MemoryCardWrong)
+      .Field("StickerLaughSound", &MemoryCardScript::StickerLaughSound)
+      .Handler("OnMemoryCardbuttonPressed", &MemoryCardScript::OnMemoryCardbuttonPressed);
+}
+
+void MemoryCardScript::OnActivate() {
+  RoundGame::OnActivate();
+  const bool justChosen = Preferences::GetInt(kJustChosen, 1) == 1;
+  if (justChosen) Preferences::SetInt(kJustChosen, 0);
+  gameInputController::DisableInputForDelay((justChosen ? kFirstOpening : kLaterOpening).inputLock);
+  Input::SetMultiTouch(false);
+  SetModeType();
+}
+
+void MemoryCardScript::OnDeactivate() {
+  RoundGame::OnDeactivate();
+  Input::SetMultiTouch(true);
+}
+
+void MemoryCardScript::SetModeType() {
+  bool pictures = Constants::isLetterToImageCaseSelected;
+  if (pictures && Constants::isLetterToLetterCaseSelected) {
+    pictures = Preferences::GetInt(kPicturesComeNext) != 0;
+    Preferences::SetInt(kPicturesComeNext, pictures ? 0 : 1);
+  }
+  letterType = pictures ? LetterType::Images : LetterType::Letters;
+}
+
+void MemoryCardScript::StartFirstRound() {
+  lstOfletters = LetterPool(LetterCase::Capital, kMemoryPairs);
+  Start(&MemoryCardScript::LoadData);
+  Start(&MemoryCardScript::MoveBanner);
+}
+
+Routine MemoryCardScript::LoadData() {
+  const bool isFirstRound = std::exchange(IsGamePlayFirstTime, false);
+  const Opening opening = isFirstRound ? kFirstOpening : kLaterOpening;
+  RandomNumForRabbitShow = Random::Range(1, kMemoryPairs);
+  WordMatch = 0;
+  Start(&MemoryCardScript::FillMemoryCardData, opening.previewEnds);
+  co_await Seconds(opening.cardsAppear);
+
+  BgMusicController::ChangeBackgroundMusicVolume(BgMusicController::kGameplayMusicVolume);
+  ShowLion();
+  ShowCloseHandle();
+  for (const Ref<MemoryCard>& card : lstOfMemoryCardBtn) {
+    tween::Scale(card->Self(), 1, kCardScaleSeconds).Ease(Ease::OutBack);
+    co_await PlayClip(MemoryCardApear, 0);
+    co_await Seconds(kCardEntryGap);
+  }
+  Start(Lion->Get<LionGameplay>()->ShowingAlphabests());
+  if (isFirstRound) co_await Say(clip_Title);
+  help_.CheckForhelp(lstOfMemoryCardBtn);
+  KeyboardNavigationController::updateSendNavigationEventsFlag(false);
+}
+
+Routine MemoryCardScript::FillMemoryCardData(float previewSeconds) {
+  const Letters letters = GenerateRandomThreeWords(lstOfletters);
+  const int design = Random::Index(MemoryCardCloseSprite.size());
+  Colour inks[] = {Colour::Hex(0xAB2EC2), Colour::Hex(0xDC2B2F), Colour::Hex(0x0073C9)};
+  Random::Shuffle(inks);
+
+  Letters dealt;
+  for (size_t i = 0; i < letters.size(); ++i) {
+    const size_t pair = std::ranges::find(dealt, letters[i]) - dealt.begin();
+    const bool isFirstOfPair = pair == dealt.size();
+    if (isFirstOfPair) dealt.push_back(letters[i]);
+    MemoryCard& card = *lstOfMemoryCardBtn[i];
+    card.Deal(letters[i], inks[pair], MemoryCardCloseSprite[design], MemoryCardOpenSprite[design]);
+    card.SetInteractable(true);
+    if (isFirstOfPair && letterType == LetterType::Images) card.ShowPicture();
+  }
+  co_await Seconds(previewSeconds);
+  for (const Ref<MemoryCard>& card : lstOfMemoryCardBtn) card->Close();
+}
+
+Routine MemoryCardScript::MoveBanner() {
+  Object& banner = Self().At("Title");
+  banner.anchoredPosition = kBannerStart;
+  DropBanner(banner, kBannerMoveSeconds, kBannerShownY);
+  co_await Seconds(kBannerStaySeconds);
+  LiftBanner(banner, kBannerMoveSeconds);
+}
+
+Routine MemoryCardScript::PlayClip(AudioClip CurrentClip, float Delay) {
+  if (Delay > 0) co_await Seconds(Delay);
+  if (Constants::SoundIsOn()) Self().Get<AudioSource>()->PlayOneShot(CurrentClip);
+}
+
+void MemoryCardScript::OnNext() {
+  RemoveWinConfetti(Self());
+  for (const Ref<MemoryCard>& card : lstOfMemoryCardBtn)
+    tween::Scale(card->Self(), 0, kCardScaleSeconds).Ease(Ease::InBack);
+}
+
+}  // namespace tovin
