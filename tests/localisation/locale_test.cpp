@@ -236,7 +236,7 @@ TEST_F(GameInLanguages, AButtonsLetterAndPictureFollowTheGameplayLanguage) {
   LocaleManager::ChangeLocale("HI");
   EXPECT_EQ(shown(), "A Andika apple false");
   Play("HI");
-  EXPECT_EQ(shown(), "क Noto Sans Devanagari kite true");  // "kamal" has no picture.
+  EXPECT_EQ(shown(), "क Noto Sans Devanagari ring true");  // No Hindi pack is loaded.
   Play("RU");
   EXPECT_TRUE(shown().ends_with("ring false"));
 }

@@ -1,4 +1,5 @@
 // Answers a gate from the words on the screen alone, so that a question shown wrongly is not passed.
+#include "app/settings/constants.h"
 #include "engine/core/strings.h"
 #include "grownup/gate/question.h"
 #include "localisation/ui_language.h"
@@ -9,8 +10,10 @@ namespace {
 
 int ReadDigit(const std::string& shown) {
   for (int digit = 0; digit <= 9; ++digit) {
-    if (shown == Spelled(std::to_string(digit), uiLanguage)) return digit;
-    if (shown == InNumerals(std::to_string(digit), uiLanguage)) return digit;
+    const std::string plain = std::to_string(digit);
+    if (shown == Spelled(plain, uiLanguage)) return digit;
+    if (shown == (Constants::IsLocalizedNumberLanguage() ? InNumerals(plain, uiLanguage) : plain))
+      return digit;
   }
   throw DriverError("the gate shows \"" + shown + "\", which is no digit");
 }
