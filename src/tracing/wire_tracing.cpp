@@ -1,9 +1,11 @@
 #include "tracing/wire_tracing.h"
 
+#include "app/navigation/game_ui_controller.h"
 #include "app/navigation/screen_rules.h"
 #include "home/flow/game_table.h"
 #include "tracing/chooser/letter_select.h"
 #include "tracing/classic/tracing_screen.h"
+#include "tracing/writing/writing_screen.h"
 
 namespace tovin {
 namespace {
@@ -22,6 +24,10 @@ GameEntry UnderTheBar(const char* screenName) {
           .rabbits = Rabbits::GoodJob};
 }
 
+void LeaveWriting(Object&) {
+  GameUIController::Instance().Start(&GameUIController::CloseScreenLetterWritingMode);
+}
+
 }  // namespace
 
 void WireTracing() {
@@ -31,6 +37,8 @@ void WireTracing() {
   classic.rounds = RoundChange::Tracing(On(&DrawLineTest1::EnableOnNext));
   GameTable::Register(classic);
   GameTable::Register(UnderTheBar(TracingScreen::kVehicle));
+  GameTable::Register(
+      {.screenName = LW_Manager::kName, .closeKey = LW_Manager::kName, .close = LeaveWriting});
 }
 
 }  // namespace tovin

@@ -8,7 +8,10 @@ namespace tovin {
 
 LetterClips LetterClips::Of(std::string_view loadName) {
   const Letter* traced = FindTracedLetter(loadName);
-  if (!traced) return {};
+  return traced ? Of(*traced) : LetterClips();
+}
+
+LetterClips LetterClips::Of(const Letter& traced) {
   const std::string& language = Constants::tracingLocale;
   const auto voice = [&](std::string_view id) {
     return AssetBundleManager::LoadAudioFromAssetBundle(id, language);
@@ -17,10 +20,10 @@ LetterClips LetterClips::Of(std::string_view loadName) {
   LetterClips clips;
   const char* kind = TracedCase() == LetterCase::Capital ? "con" : "vowel";
   clips.letter =
-      voice(Constants::IsLatinLanguage(language) ? traced->load : kind + std::to_string(traced->number));
-  if (Constants::IsPhonicLanguage(language)) clips.phonic = voice(traced->load + "_ph");
+      voice(Constants::IsLatinLanguage(language) ? traced.load : kind + std::to_string(traced.number));
+  if (Constants::IsPhonicLanguage(language)) clips.phonic = voice(traced.load + "_ph");
   if (language != "EN") clips.isFor = voice("is_for");
-  for (const PictureWord& word : traced->words) {
+  for (const PictureWord& word : traced.words) {
     if (const AudioClip clip = voice(word.id)) clips.words.push_back(clip);
   }
   return clips;

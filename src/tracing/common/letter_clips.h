@@ -7,6 +7,8 @@
 
 namespace tovin {
 
+struct Letter;
+
 // What can be said of a traced letter, in Constants::tracingLocale. Whatever the language lacks is none.
 struct LetterClips {
   AudioClip letter;
@@ -15,6 +17,7 @@ struct LetterClips {
   std::vector<AudioClip> words;  // Those that there are, in the alphabet's order.
 
   static LetterClips Of(std::string_view loadName);
+  static LetterClips Of(const Letter& traced);
 };
 
 }  // namespace tovin

@@ -60,6 +60,17 @@ Coverage Enlarged(const Coverage& soft, float edge, float density) {
   return shape;
 }
 
+Coverage Smoothed(Coverage hard, float density) {
+  for (const int step : {1, 1, hard.width, hard.width}) Soften(hard.bytes, step);
+  return Enlarged(hard, kSoftEdge, density);
+}
+
+Coverage AlphaOf(const Bitmap& picture) {
+  Coverage alpha(picture.Width(), picture.Height());
+  std::ranges::transform(picture.Pixels(), alpha.bytes.begin(), &Rgba::a);
+  return alpha;
+}
+
 }  // namespace
 
 Coverage Coverage::OfStrokes(const StrokeMask& mask, int upToStroke, float density) {
@@ -67,14 +78,17 @@ Coverage Coverage::OfStrokes(const StrokeMask& mask, int upToStroke, float densi
   std::ranges::transform(mask.owners, soft.bytes.begin(), [upToStroke](int owner) {
     return owner != StrokeMask::kNoStroke && owner <= upToStroke ? 255 : 0;
   });
-  for (const int step : {1, 1, soft.width, soft.width}) Soften(soft.bytes, step);
-  return Enlarged(soft, kSoftEdge, density);
+  return Smoothed(std::move(soft), density);
 }
 
 Coverage Coverage::OfPicture(const Bitmap& picture, float density) {
-  Coverage soft(picture.Width(), picture.Height());
-  std::ranges::transform(picture.Pixels(), soft.bytes.begin(), &Rgba::a);
-  return Enlarged(soft, 1, density);
+  return Enlarged(AlphaOf(picture), 1, density);
+}
+
+Coverage Coverage::OfMask(const Bitmap& mask, float density) { return Smoothed(AlphaOf(mask), density); }
+
+Coverage Coverage::Scaled(float density) const {
+  return Enlarged(*this, std::max(1.f, 1 / density), density);
 }
 
 void Coverage::Reveal(const Coverage& shape, Vec2 centre, float radius) {

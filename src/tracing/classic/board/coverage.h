@@ -24,6 +24,10 @@ struct Coverage {
   static Coverage OfStrokes(const StrokeMask& mask, int upToStroke, float density);
   // Of a picture whose own edges are smooth.
   static Coverage OfPicture(const Bitmap& picture, float density);
+  // Of a picture with hard edges.
+  static Coverage OfMask(const Bitmap& mask, float density);
+
+  Coverage Scaled(float density) const;
 
   uint8_t* Row(int y) { return &bytes[static_cast<size_t>(y) * width]; }
   const uint8_t* Row(int y) const { return &bytes[static_cast<size_t>(y) * width]; }

@@ -1,0 +1,96 @@
+#include "tracing/writing/board/brush_input.h"
+
+#include <algorithm>
+
+#include "engine/input/input.h"
+#include "engine/render/camera.h"
+#include "engine/scene/schema.h"
+#include "home/flow/close_handle.h"
+#include "tracing/writing/board/painting.h"
+
+namespace tovin {
+namespace {
+
+constexpr float kDistanceThreshold = 2;  // Screen pixels.
+constexpr int kMaxUpdatesInLoop = 30;    // A frame's in-between points, and also its stamps.
+constexpr Rect kBoard{{0, 0}, {1, 1}};
+
+}  // namespace
+
+TOVIN_COMPONENT(LW_PlayerInput);
+
+void LW_PlayerInput::Describe(Schema& schema) { schema.Field("isLeftSide", &LW_PlayerInput::isLeftSide); }
+
+void LW_PlayerInput::OnCreate() {
+  lw_Painting = Self().Get<LW_Painting>();
+  CloseAnim::allowLetterColoringInput.Add(this, [this](bool allow) {
+    closeHandleHeld_ = !allow;
+    FinishStroke();
+  });
+}
+
+void LW_PlayerInput::AllowPainting(bool allow) {
+  allowPainting = allow;
+  if (!allow) FinishStroke();
+}
+
+Vec2 LW_PlayerInput::ScreenToUV(Vec2 screenPoint) const {
+  const Rect rect = Self().LocalRect();
+  return (Self().ToLocal(MainCamera().ScreenToWorld(screenPoint)) - rect.min) / rect.size;
+}
+
+void LW_PlayerInput::OnFrame() {
+  if (!allowPainting || closeHandleHeld_ || (isLeftSide && !allowLeftSidePainting)) return;
+  const std::vector<Touch>& touches = Input::Touches();
+  if (!touches.empty()) Follow(touches.front());
+  PaintWaiting(kMaxUpdatesInLoop);
+  if (touchPositions.empty() && (touches.empty() || touches.front().Lifted())) FinishStroke();
+}
+
+void LW_PlayerInput::Follow(const Touch& touch) {
+  onPress();
+  // A new press is never joined to the last, even if that one's stamps are still waiting.
+  const bool isNew = touch.phase == TouchPhase::Began || touch.fingerId != finger_;
+  if (isNew && touch.Lifted()) return;  // It has been holding something else.
+  finger_ = touch.fingerId;
+  if (isNew) lastPosition = touch.position;
+
+  const Vec2 uv = ScreenToUV(touch.position);
+  if (kBoard.Contains(uv) && (isNew || !pressed)) {
+    if (!std::exchange(pressed, true)) onStrokeBegan();
+    touchPositions.push_back({uv, uv});
+  }
+  if (pressed) {
+    QueueLineTo(touch.position);
+  } else {
+    lastPosition = touch.position;
+  }
+}
+
+void LW_PlayerInput::QueueLineTo(Vec2 position) {
+  // Short moves add up, so the slowest finger paints too.
+  const float distance = Distance(lastPosition, position);
+  if (distance <= kDistanceThreshold) return;
+  const int stamps = std::min<int>(distance / kDistanceThreshold, kMaxUpdatesInLoop) + 1;
+  const Vec2 from = ScreenToUV(std::exchange(lastPosition, position));
+  const Vec2 step = (ScreenToUV(position) - from) / stamps;
+  for (int index = 0; index < stamps; ++index) {
+    const Stamp stamp{from + step * index, from + step * (index + 1)};
+    if (kBoard.Contains(stamp.from) || kBoard.Contains(stamp.to)) touchPositions.push_back(stamp);
+  }
+}
+
+void LW_PlayerInput::PaintWaiting(size_t limit) {
+  for (size_t left = std::min(limit, touchPositions.size()); left > 0; --left) {
+    lw_Painting->Paint(touchPositions.front());
+    touchPositions.pop_front();
+  }
+}
+
+void LW_PlayerInput::FinishStroke() {
+  PaintWaiting(touchPositions.size());
+  finger_ = kNoFinger;
+  if (std::exchange(pressed, false)) onStrokeEnded();
+}
+
+}  // namespace tovin

@@ -1,0 +1,219 @@
+#include "tracing/writing/writing_screen.h"
+
+#include <algorithm>
+
+#include "app/audio/bg_music_controller.h"
+#include "app/navigation/game_ui_controller.h"
+#include "app/navigation/stack_manager.h"
+#include "app/settings/constants.h"
+#include "engine/animation/tween.h"
+#include "engine/effects/particles.h"
+#include "engine/render/fade_group.h"
+#include "engine/scene/schema.h"
+#include "engine/scene/templates.h"
+#include "engine/ui/button.h"
+#include "home/flow/close_handle.h"
+#include "home/flow/reward_rotation.h"
+#include "localisation/ui_language.h"
+#include "platform/files.h"
+#include "profiles/records/activity_record.h"
+#include "profiles/user_data_manager.h"
+#include "rewards/reward_screen.h"
+#include "tracing/writing/board/brush_input.h"
+#include "tracing/writing/board/painting.h"
+#include "tracing/writing/model_letter.h"
+#include "tracing/writing/writing_sounds.h"
+
+namespace tovin {
+namespace {
+
+constexpr float kEntryDelay = 1;
+constexpr float kFadeSeconds = 0.5f;
+constexpr float kReturnSeconds = 1;
+constexpr float kLeftBoardDelay = 0.5f;
+constexpr float kLeftBoardSeconds = 0.1f;
+constexpr float kNextHiddenY = -150;
+constexpr float kNextSlideSeconds = 0.5f;
+constexpr float kToolRestSeconds = 0.5f;
+constexpr float kCelebrationSeconds = 4;
+constexpr int kLettersPerInterlude = 3;
+constexpr float kIdleDelay = 2;
+constexpr int kIdleSeconds = 10;
+
+void SetAlpha(Object& object, float alpha) { object.Get<FadeGroup>()->alpha = alpha; }
+
+}  // namespace
+
+TOVIN_COMPONENT(LW_Manager);
+
+void LW_Manager::OnCreate() {
+  content_ = Self().At("SafeArea");
+  Object& section = content_->At("WritingSection");
+  lW_LoadLetter = section.Get<LW_LoadLetter>("LeftPart/Letters");
+  lw_audioManager = Self().Get<LW_AudioManager>();
+  left_ = ConnectBoard(section.At("LeftPart/TraceableArea"));
+  right_ = ConnectBoard(section.At("RightPart/Letters/PaintingArea"));
+  EraserBtn = section.Get<Button>("BottomRight/EraserButton");
+  ClearBtn = section.Get<Button>("BottomRight/RedoButton");
+  nextButton = content_->Get<Button>("NextButton");
+  confetti_ = Instantiate("Confetti_LetterWriting", content_);
+
+  EraserBtn->onClick.Add(this, &LW_Manager::OnEraserBtnPressed);
+  ClearBtn->onClick.Add(this, &LW_Manager::OnClearBtnPressed);
+  nextButton->onClick.Add(this, &LW_Manager::NextLetter);
+  ScreenManager::OnBackToLetterWriting.Add(this, &LW_Manager::PerformNextAfterFunScreen);
+
+  LoadProperLists();
+  SetEraser(false);
+  nextButton->Self().anchoredPosition.y = kNextHiddenY;
+  SetAlpha(left_.painting->Self(), 0);
+  SetAlpha(lW_LoadLetter->Self(), 0);
+  closeBtn = CloseAnim::Spawn(kName);
+}
+
+LW_Manager::Board LW_Manager::ConnectBoard(Object& object) {
+  const Board board{object.Get<LW_Painting>(), object.Get<LW_PlayerInput>()};
+  board.input->onPress.Add(this, [this] { idlTime = 0; });
+  board.input->onStrokeBegan.Add(this, [this] {
+    PaintedSomething();
+    lw_audioManager->SetRandomBrushAudio();
+    lw_audioManager->PlayRandomBrushAudio();
+  });
+  board.input->onStrokeEnded.Add(this, [this] { lw_audioManager->StopRandomBrushAudio(); });
+  return board;
+}
+
+void LW_Manager::OnFirstFrame() {
+  tween::Fade(content_, 1, kFadeSeconds).Delay(kEntryDelay);
+  OnGameStart();
+}
+
+void LW_Manager::LoadProperLists() {
+  letters_ = WrittenAlphabet();
+  const auto chosen = std::ranges::find(letters_, Constants::firstSelectedLetter, &Letter::load);
+  currentLetterIndex = chosen == letters_.end() ? 0 : chosen - letters_.begin();
+}
+
+bool LW_Manager::AllowLeftSidePainting() { return !WritesFromPictures(uiLanguage); }
+
+void LW_Manager::OnGameStart() {
+  if (letters_.empty()) return LogError("There are no letters to write in {}", uiLanguage);
+  ClearPainting();
+  BgMusicController::ChangeBackgroundMusicVolume(BgMusicController::kGameplayMusicVolume);
+  Start(&LW_Manager::IdleCounter);
+  nextButton->interactable = false;
+  paintedSomething = false;
+
+  lastLetterIndex = std::exchange(currentLetterIndex, (currentLetterIndex + 1) % letters_.size());
+  const Letter& letter = letters_[lastLetterIndex];
+  lW_LoadLetter->LoadLetterFunction(letter.load);
+  if (lW_LoadLetter->ShowsPicture()) RemoveLines();
+  SetAlpha(lW_LoadLetter->Self(), 1);
+  lw_audioManager->FindProperAuioClip(letter);
+  lw_audioManager->PlayJustLetterAudio();
+
+  AllowInput(true);
+  left_.input->AllowLeftSidePainting(AllowLeftSidePainting());
+  if (AllowLeftSidePainting())
+    tween::Fade(left_.painting->Self(), 1, kLeftBoardSeconds).Delay(kLeftBoardDelay);
+  closeBtn->SetActive(true);
+}
+
+void LW_Manager::NextLetter() {
+  Stop(&LW_Manager::IdleCounter);
+  AllowInput(false);
+  AnimateNext(false);
+  if (Constants::GenerateReport == 0) CaptureScreen();
+  lw_audioManager->PlayAudio();
+  Start(&LW_Manager::MoveOn, currentFunIndex++ % kLettersPerInterlude == 0);
+}
+
+Routine LW_Manager::MoveOn(bool withInterlude) {
+  co_await Seconds(kCelebrationSeconds);
+  if (!withInterlude) co_return OnGameStart();
+  co_await tween::Fade(content_, 0, kFadeSeconds);
+  closeBtn->SetActive(false);
+  const Ref<Object> show = StackManager::SpawnUIObjectFromResource("UIPrefeb", "TovinSpecialScreen", true);
+  ScreenManager::Instance->CurrentGameScreen = show;
+  RewardScreen::BeginShow(show);
+}
+
+void LW_Manager::PerformNextAfterFunScreen() {
+  OnGameStart();
+  tween::Fade(content_, 1, kReturnSeconds);
+}
+
+void LW_Manager::AllowInput(bool allow) {
+  allowInput = allow;
+  for (const Board& board : {right_, left_}) board.input->AllowPainting(allow);
+}
+
+void LW_Manager::PaintedSomething() {
+  if (!std::exchange(paintedSomething, true)) AnimateNext(true);
+}
+
+void LW_Manager::AnimateNext(bool aniamteInside) {
+  nextButton->interactable = aniamteInside;
+  tween::MoveY(nextButton, aniamteInside ? 0 : kNextHiddenY, kNextSlideSeconds);
+  if (aniamteInside) return;
+  for (const Ref<Object>& side : confetti_->Children()) side->Get<Particles>()->Play();
+  lw_audioManager->PlayConfettiSound();
+}
+
+bool LW_Manager::AcceptToolPress(Object& button, bool LW_Manager::*allowed) {
+  if (!allowInput || !std::exchange(this->*allowed, false)) return false;
+  CallAfter(kToolRestSeconds, [this, allowed] { this->*allowed = true; });
+  GameUIController::Object_Scale_Animation(button);
+  StackManager::PlayAudio();
+  return true;
+}
+
+void LW_Manager::OnEraserBtnPressed() {
+  if (AcceptToolPress(EraserBtn->Self(), &LW_Manager::AllowEraserClick)) SetEraser(!isEraserBtnPressed);
+}
+
+void LW_Manager::OnClearBtnPressed() {
+  if (!AcceptToolPress(ClearBtn->Self(), &LW_Manager::allowClearBtnCLick)) return;
+  paintedSomething = false;
+  ClearPainting();
+}
+
+// The button shows the tool that it would change to.
+void LW_Manager::SetEraser(bool on) {
+  idlTime = 0;
+  isEraserBtnPressed = on;
+  EraserBtn->Self().At("Eraser").SetActive(!on);
+  EraserBtn->Self().At("Pencil").SetActive(on);
+  for (const Board& board : {right_, left_}) {
+    board.input->FinishStroke();
+    board.painting->SetEraser(on);
+  }
+}
+
+void LW_Manager::ClearPainting() {
+  SetEraser(false);
+  for (const Board& board : {right_, left_}) board.painting->ClearPainting();
+}
+
+void LW_Manager::RemoveLines() { content_->At("Board Outline/Horizontal Lines").SetActive(false); }
+
+Routine LW_Manager::IdleCounter() {
+  co_await Seconds(kIdleDelay);
+  for (;;) {
+    co_await Seconds(1);
+    if (++idlTime < kIdleSeconds) continue;
+    lw_audioManager->PlayAudio();
+    idlTime = 0;
+  }
+}
+
+void LW_Manager::CaptureScreen() {
+  const std::string time =
+      CaptureScreenshots::SaveScreenShot("writing", letters_[lastLetterIndex].load, uiLanguage);
+  if (!IsSafeFileName(UserDataManager::ActiveName()))
+    return LogError("The drawing is not saved: the child's name cannot be a folder's");
+  WriteFile(JoinPath(UserDataManager::DrawingsFolder(), time + ".png"),
+            right_.painting->GetPaintedTexture().EncodePng());
+}
+
+}  // namespace tovin

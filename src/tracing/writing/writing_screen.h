@@ -1,0 +1,74 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/component.h"
+#include "localisation/letters/letter.h"
+
+namespace tovin {
+
+class Button;
+class LW_AudioManager;
+class LW_LoadLetter;
+class LW_Painting;
+class LW_PlayerInput;
+
+// The letter-writing screen: the child copies one letter after another, and the lion performs after every
+// third. Nothing is judged.
+class LW_Manager : public Component {
+ public:
+  static constexpr const char* kName = "LetterWritingMode";
+
+  void OnGameStart();
+  void NextLetter();
+  void PerformNextAfterFunScreen();
+  void AnimateNext(bool aniamteInside);
+  void PaintedSomething();
+  void OnEraserBtnPressed();
+  void OnClearBtnPressed();
+  void ClearPainting();
+  void RemoveLines();
+  void LoadProperLists();
+  static bool AllowLeftSidePainting();
+
+ private:
+  struct Board {
+    Ref<LW_Painting> painting;
+    Ref<LW_PlayerInput> input;
+  };
+
+  void OnCreate() override;
+  void OnFirstFrame() override;
+  Board ConnectBoard(Object& object);
+  // The shared start of the two tools' handlers; false if the press is to be ignored.
+  bool AcceptToolPress(Object& button, bool LW_Manager::*allowed);
+  void SetEraser(bool on);
+  void AllowInput(bool allow);
+  void CaptureScreen();
+  Routine IdleCounter();
+  Routine MoveOn(bool withInterlude);
+
+  Ref<Object> content_;
+  Ref<LW_LoadLetter> lW_LoadLetter;
+  Ref<LW_AudioManager> lw_audioManager;
+  Board left_;
+  Board right_;
+  Ref<Object> closeBtn;
+  Ref<Button> EraserBtn;
+  Ref<Button> ClearBtn;
+  Ref<Button> nextButton;
+  Ref<Object> confetti_;
+
+  std::vector<Letter> letters_;
+  size_t currentLetterIndex = 0;  // The next to start.
+  size_t lastLetterIndex = 0;     // On the board.
+  int currentFunIndex = 1;
+  int idlTime = 0;
+  bool isEraserBtnPressed = false;
+  bool paintedSomething = false;
+  bool allowInput = true;
+  bool AllowEraserClick = true;
+  bool allowClearBtnCLick = true;
+};
+
+}  // namespace tovin
