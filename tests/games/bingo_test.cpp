@@ -35,7 +35,7 @@ class Bingo : public RoundGameTest {
   Object& Cell(bool right) {
     for (const Ref<Button>& cell : Cells()) {
       bool begins = false;
-      for (const PictureWord& word : CharactersManager::WordsOf(TextOf("LetterPanel")))
+      for (const PictureWord& word : CharactersManager::WordsOf(TextOf("LetterPanel"), wordsFrom))
         begins |= word.id == PictureOn(cell->Self());
       if (cell->IsUsable() && begins == right) return cell->Self();
     }
@@ -60,6 +60,8 @@ class Bingo : public RoundGameTest {
     for (const Ref<Button>& cell : Cells()) count += cell->Self().At("Winner").IsActive();
     return count;
   }
+
+  std::string wordsFrom;  // The gameplay language, if empty.
 };
 
 TEST_F(Bingo, IsWonTwiceAndLeftInEveryLanguage) {
@@ -158,6 +160,18 @@ TEST_F(Bingo, LettersWithoutPicturesAreLeftOutAndASmallBoardEndsWhenMatched) {
   std::erase_if(CharactersManager::dict_char_upper_data_en, [](auto& entry) { return entry.first > "D"; });
   OpenGame(kGame);
   EXPECT_EQ(Win(), 4);
+}
+
+TEST_F(Bingo, CanBeWonWhenTheVoicesAreMissing) {
+  StartIn(*this, "EN");
+  Constants::gameplayLocale = "XX";
+  wordsFrom = "EN";
+  CharactersManager::char_upper_nontracing = CharactersManager::char_upper_en;
+  for (const auto& [letter, words] : CharactersManager::dict_char_upper_data_en)
+    CharactersManager::dict_char_upper_data[letter] = {{words.front().id, true}};
+  OpenGame(kGame);
+  EXPECT_FALSE(Voice("apple"));
+  EXPECT_GE(Win(), 3);
 }
 
 TEST(BingoLines, RowsComeBeforeColumnsAndDiagonals) {

@@ -64,7 +64,9 @@ TEST_F(FillTheBlank, IsPlayedThroughARewardAndLeftInEveryLanguage) {
 
       Choose(false);
       Choose(true);
+      const double answered = Time();
       UntilTappable("btnFindNext");
+      EXPECT_NEAR(Time() - answered, 4.1, 0.2);
       EXPECT_EQ(TextOf(Space(place)), letter);
       EXPECT_TRUE(Heard(LetterVoice(letter).Name()));
       for (const char* name : kBalloons) EXPECT_FALSE(IsVisible(name));

@@ -109,6 +109,7 @@ TEST_F(MemoryCards, BothKindsArePlayedThroughARewardAndLeftInEveryLanguage) {
       EXPECT_FALSE(IsFaceUp(pairs[1].first) || IsFaceUp(pairs[2].first));
       TakeHeard();
       Finish();
+      EXPECT_TRUE(Heard("giggle_pella"));
       EXPECT_TRUE(Heard(LetterVoice(Read(pairs[0].second)).Name()));
       if (round % 2 == 1) {
         const std::string word = On(0, "Image_SightWord").Get<Image>()->sprite.Name();
