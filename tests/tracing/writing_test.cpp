@@ -148,6 +148,18 @@ TEST_F(LetterWriting, TheBrushLeavesNoGapsAtAnySpeedAndJoinsNoTwoStrokes) {
   EXPECT_TRUE(IsTappable("NextButton"));
 }
 
+TEST_F(LetterWriting, AFastLoopComesOutRound) {
+  Begin("A");
+  const auto round = [](float degrees) { return Vec2(250, 250) + Direction(degrees) * 200; };
+  Down(On(450, 250));
+  for (int degrees = 60; degrees <= 360; degrees += 60) Move(On(round(degrees).x, round(degrees).y));
+  Up();
+  Step(2);
+  const Bitmap painted = Painted();
+  for (int degrees = 60; degrees < 360; degrees += 10)
+    EXPECT_EQ(painted.At(round(degrees).x, round(degrees).y).a, 255) << degrees;
+}
+
 TEST_F(LetterWriting, TheEraserIsTwiceThePenAndClearingGoesBackToThePen) {
   Begin("A");
   Drag(On(250, 100), On(250, 400));

@@ -14,6 +14,16 @@ namespace {
 constexpr float kDistanceThreshold = 2;  // Screen pixels.
 constexpr int kMaxUpdatesInLoop = 30;    // A frame's in-between points, and also its stamps.
 constexpr Rect kBoard{{0, 0}, {1, 1}};
+constexpr float kCornerDegrees = 70;
+
+// A fast finger is seen only every so often, and straight lines would turn its loops into polygons. This is
+// how far the control point of a move stands off its middle, so that it carries on the bend it is in.
+Vec2 Bulge(Vec2 before, Vec2 move) {
+  const float turn = std::atan2(Cross(before, move), Dot(before, move));
+  if (before == Vec2() || std::abs(turn) > Radians(kCornerDegrees)) return {};
+  const float share = std::min(0.5f, move.Length() / (move.Length() + before.Length()));
+  return move.Perpendicular() * (-std::tan(turn * share) / 2);
+}
 
 }  // namespace
 
@@ -54,6 +64,7 @@ void LW_PlayerInput::Follow(const Touch& touch) {
   if (isNew && touch.Lifted()) return;  // It has been holding something else.
   finger_ = touch.fingerId;
   if (isNew) lastPosition = touch.position;
+  if (isNew || !pressed) lastMove_ = {};
 
   const Vec2 uv = ScreenToUV(touch.position);
   if (kBoard.Contains(uv) && (isNew || !pressed)) {
@@ -72,10 +83,13 @@ void LW_PlayerInput::QueueLineTo(Vec2 position) {
   const float distance = Distance(lastPosition, position);
   if (distance <= kDistanceThreshold) return;
   const int stamps = std::min<int>(distance / kDistanceThreshold, kMaxUpdatesInLoop) + 1;
-  const Vec2 from = ScreenToUV(std::exchange(lastPosition, position));
-  const Vec2 step = (ScreenToUV(position) - from) / stamps;
-  for (int index = 0; index < stamps; ++index) {
-    const Stamp stamp{from + step * index, from + step * (index + 1)};
+  const Vec2 start = std::exchange(lastPosition, position);
+  const Vec2 move = position - start;
+  const Vec2 bulge = Bulge(std::exchange(lastMove_, move), move);
+  Stamp stamp{{}, ScreenToUV(start)};
+  for (int index = 1; index <= stamps; ++index) {
+    const float t = static_cast<float>(index) / stamps;
+    stamp = {stamp.to, ScreenToUV(start + move * t + bulge * (2 * t * (1 - t)))};
     if (kBoard.Contains(stamp.from) || kBoard.Contains(stamp.to)) touchPositions.push_back(stamp);
   }
 }

@@ -44,6 +44,7 @@ class LW_PlayerInput : public Component {
   bool pressed = false;  // A stroke is in progress.
   int finger_ = kNoFinger;
   Vec2 lastPosition;  // In screen pixels.
+  Vec2 lastMove_;
   std::deque<Stamp> touchPositions;
 };
 
