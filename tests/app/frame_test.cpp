@@ -66,7 +66,7 @@ TEST_F(StartUp, HelpMovesThroughItsStagesAndLaterLaunchesIntroduceTheFriends) {
   const struct {
     int stage, intros;
     float lockSeconds;
-  } launches[] = {{2, 0, 3.5f}, {3, 1, 2.5f}, {3, 2, 2.5f}};
+  } launches[] = {{2, 0, 4.15f}, {3, 1, 2.5f}, {3, 2, 2.5f}};  // The onboarding prolongs the first lock.
   for (const auto& launch : launches) {
     Start();
     Until(gameInputController::canInput);

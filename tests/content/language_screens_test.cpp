@@ -158,10 +158,14 @@ TEST_F(Languages, AGermanFirstLaunchOffersTwoBoxes) {
   ExpectPlayingIn("EN");
   EXPECT_TRUE(ReachedOnboarding());
 
-  // The pack came while the offer was open, and the screen still has its two first-launch buttons.
+  // The onboarding ends the first launch's offer: from then on the screen is the ordinary list.
+  TapWhenReady("Corner/btnClose");
+  Until("MainScreen");
   OpenScreen();
-  EXPECT_TRUE(IsVisible("btnOtherLang"));
+  EXPECT_FALSE(IsVisible("btnOtherLang"));
+  TapWhenReady("DE");
   TapWhenReady("MainContent/btnContinue");
+  Wait(1);
   ExpectPlayingIn("DE");
 }
 

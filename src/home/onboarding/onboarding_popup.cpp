@@ -1,0 +1,227 @@
+#include "home/onboarding/onboarding_popup.h"
+
+#include "app/audio/vibration.h"
+#include "app/keyboard/keyboard_mode.h"
+#include "app/keyboard/screen_navigation.h"
+#include "app/navigation/game_ui_controller.h"
+#include "app/navigation/input_lock.h"
+#include "app/navigation/stack_manager.h"
+#include "engine/animation/tween.h"
+#include "engine/input/input.h"
+#include "engine/render/fade_group.h"
+#include "engine/render/image.h"
+#include "engine/scene/schema.h"
+#include "engine/ui/button.h"
+#include "home/greetings/intro_queue.h"
+#include "home/onboarding/page_motion.h"
+#include "localisation/text/font_sizes.h"
+#include "localisation/ui_language.h"
+#include "localisation/widgets/language_stepper.h"
+#include "platform/preferences.h"
+
+namespace tovin {
+namespace {
+
+using enum EnumOnBoardingHelp;
+
+constexpr const char* kPageNames[] = {"OurImpactTab", "OurstoryTab", "ForParentsTab"};
+constexpr const char* kShownBeforeKey = "IsIntialHelpEnable";
+
+constexpr float kInitialiseDelay = 0.35f;
+constexpr float kOpeningLockSeconds = 3;
+constexpr float kCloseButtonDelay = 5;
+constexpr float kShortCloseButtonDelay = 4;
+constexpr float kAutoCloseDelay = 10;
+
+constexpr float kPressLockSeconds = 0.5f;
+constexpr float kTurnLockSeconds = 0.8f;
+constexpr float kFadeOutSeconds = 0.3f;
+constexpr float kTurnBackSeconds = 0.25f;
+constexpr float kFocusDelay = 0.7f;
+constexpr float kSwipeDistance = 50;
+
+constexpr float kLogoSeconds = 0.75f;
+constexpr Vec2 kLogoAnchor{1, 0};
+constexpr Vec2 kLogoPlace{-67, 46};
+constexpr Vec2 kLogoSize{114, 72};
+
+bool HasSecondPage() {
+  const std::string code = ToUpper(uiLanguage);
+  return code != "ET" && code != "EU" && code != "SQ";
+}
+
+void Vibrate() { VibationController::Instance().Vibrate(); }
+
+void PlayPress(Object& button) {
+  tween::Sequence(button)
+      .Append(tween::Scale(button, 0.96f, 0.05f))
+      .Insert(0.05f, tween::ScaleY(button, 1.1f, 0.07f))
+      .Insert(0.12f, tween::ScaleY(button, 1, 0.18f))
+      .Insert(0.05f, tween::ScaleX(button, 1.07f, 0.15f))
+      .Insert(0.2f, tween::ScaleX(button, 1, 0.1f));
+}
+
+}  // namespace
+
+TOVIN_COMPONENT(OnBoardingHelpPopup);
+
+void OnBoardingHelpPopup::Describe(Schema& schema) {
+  using Popup = OnBoardingHelpPopup;
+  schema.Field("screenContainer", &Popup::screenContainer)
+      .Field("BottomButtonPanel", &Popup::BottomButtonPanel)
+      .Field("closeButtonIcon", &Popup::closeButtonIcon)
+      .Field("imgLogo", &Popup::imgLogo)
+      .Field("dots", &Popup::dots)
+      .Field("whiteDOT", &Popup::whiteDOT)
+      .Field("GreenDOT", &Popup::GreenDOT)
+      .Field("titleBounceAmplitude", &Popup::titleBounceAmplitude)
+      .Handler("onNextButtonClick", &Popup::onNextButtonClick)
+      .Handler("onPreviousButtonclick", &Popup::onPreviousButtonclick)
+      .Handler("closeButton", &Popup::closeButton);
+}
+
+void OnBoardingHelpPopup::OnCreate() {
+  if (!Instance) Instance = this;
+  LocaleWiseFontSizeUpdate::onboardingPopup = Self();
+  LanguageChangeHandler::OnStepped.Add(this, &OnBoardingHelpPopup::ForEditorLocalization);
+}
+
+void OnBoardingHelpPopup::OnActivate() {
+  if (Preferences::GetInt(kShownBeforeKey) == 0) gameInputController::IsIntialHelpEnable = true;
+  for (const char* key : {kShownBeforeKey, "LanguageDetectionCompleted", "SelectLanguagePopupShown"}) {
+    Preferences::SetInt(key, 1);
+  }
+  Input::SetMultiTouch(false);
+  // Shown again, it carries on where it was.
+  if (lstActiveTabs.empty()) CallAfter(kInitialiseDelay, &OnBoardingHelpPopup::InitializePopup);
+}
+
+void OnBoardingHelpPopup::OnFirstFrame() {
+  for (const Tween& move :
+       {tween::AnchorMin(imgLogo, kLogoAnchor, kLogoSeconds),
+        tween::AnchorMax(imgLogo, kLogoAnchor, kLogoSeconds), tween::Move(imgLogo, kLogoPlace, kLogoSeconds),
+        tween::Size(imgLogo, kLogoSize, kLogoSeconds), tween::Scale(imgLogo, 1, kLogoSeconds)}) {
+    move.Ease(Ease::OutCubic);
+  }
+}
+
+void OnBoardingHelpPopup::OnDeactivate() {
+  Input::SetMultiTouch(true);
+  CancelCall(&OnBoardingHelpPopup::InitializePopup);
+  CancelCall(&OnBoardingHelpPopup::Close);
+  if (CharacterIntroController::Instance) CharacterIntroController::Instance->StartAnimationFromMainScreen();
+  gameInputController::IsIntialHelpEnable = false;
+}
+
+void OnBoardingHelpPopup::InitializePopup() {
+  if (!StackManager::Holds(Self())) StackManager::Push(Self());
+  lstActiveTabs = {OurImpactTab, OurstoryTab, ForParentsTab};
+  currentPageCount = 0;
+  const bool brief = !HasSecondPage();
+  if (brief) {
+    std::erase(lstActiveTabs, OurstoryTab);
+    BottomButtonPanel->SetActive(false);
+    CallAfter(kAutoCloseDelay, &OnBoardingHelpPopup::Close);
+  }
+  screenContainer->SetActive(true);
+  gameInputController::DisableInputForDelay(kOpeningLockSeconds);
+  ShowCurrentPage();
+  onboarding::FadeInSheet(CurrentPage());
+  CallAfter(brief ? kShortCloseButtonDelay : kCloseButtonDelay, &OnBoardingHelpPopup::EnableClose);
+}
+
+void OnBoardingHelpPopup::ForEditorLocalization() {
+  lstActiveTabs = {OurImpactTab, OurstoryTab, ForParentsTab};
+}
+
+void OnBoardingHelpPopup::Close() {
+  if (StackManager::Peek() == &Self()) return StackManager::close();
+  // Whatever has opened above it stays.
+  std::erase_if(StackManager::popupStack, [this](const Ref<Object>& screen) { return screen == &Self(); });
+  Self().Destroy();
+}
+
+void OnBoardingHelpPopup::onNextButtonClick(Ref<Object> thisObject) {
+  if (!GameUIController::AcceptPress(nullptr, kPressLockSeconds)) return;
+  Vibrate();
+  PlayPress(*thisObject);
+  Start(&OnBoardingHelpPopup::ChangePage, 1);
+}
+
+void OnBoardingHelpPopup::onPreviousButtonclick(Ref<Object> thisObject) {
+  if (!GameUIController::AcceptPress(nullptr, kPressLockSeconds)) return;
+  Vibrate();
+  GameUIController::Popup_Open_Delay(thisObject, 0, [this] { Start(&OnBoardingHelpPopup::ChangePage, -1); });
+}
+
+void OnBoardingHelpPopup::closeButton(Ref<Object> thisObject) {
+  if (!GameUIController::AcceptPress(thisObject, kPressLockSeconds)) return;
+  GameUIController::Popup_Open_Delay(thisObject, 0.1f, [this] { Close(); });
+}
+
+void OnBoardingHelpPopup::OnBeginDrag(const PointerEvent& event) {
+  touchDownPos.reset();
+  if (gameInputController::canInput()) touchDownPos = event.LocalTo(Self());
+}
+
+void OnBoardingHelpPopup::OnDrag(const PointerEvent& event) {
+  if (!touchDownPos || !gameInputController::canInput()) return;
+  if (touchDownPos->x - event.LocalTo(Self()).x <= kSwipeDistance) return;
+  touchDownPos.reset();
+  Vibrate();
+  Start(&OnBoardingHelpPopup::ChangePage, 1);
+}
+
+Routine OnBoardingHelpPopup::ChangePage(int step) {
+  gameInputController::DisableInputForDelay(kTurnLockSeconds);
+  const int next = currentPageCount + step;
+  if (next < 0) co_return;
+  if (next >= std::ssize(lstActiveTabs)) {
+    Close();
+    co_return;
+  }
+  onboarding::FadeOutElements(CurrentPage(), kFadeOutSeconds);
+  co_await Seconds(step > 0 ? kFadeOutSeconds : kTurnBackSeconds);
+
+  currentPageCount = next;
+  ShowCurrentPage();
+  ButtonOnOff(next + 1);
+  if (!KeyboardNavigationController::isKeyBoardNavigation) co_return;
+  const Ref<ExplicitKeyboardNavigation> keys = Self().Get<ExplicitKeyboardNavigation>();
+  keys->LastSelected = nullptr;
+  KeyboardNavigationController::ResetHighlightImageProperties();
+  keys->SelectFirstSelectableAfterDelay(kFocusDelay);
+}
+
+void OnBoardingHelpPopup::ShowCurrentPage() {
+  Object& shown = CurrentPage();
+  for (const char* name : kPageNames) screenContainer->At(name).SetActive(name == shown.name);
+  for (int i = 0; i < std::ssize(dots); ++i) dots[i]->sprite = i == currentPageCount ? whiteDOT : GreenDOT;
+  onboarding::PopInElements(shown, titleBounceAmplitude);
+}
+
+// Next is never disabled: on the last page it closes the popup.
+void OnBoardingHelpPopup::ButtonOnOff(int currentPageNo) {
+  const bool first = currentPageNo == 1;
+  Object& previous = BottomButtonPanel->At("btnPrev");
+  previous.At("iconDisable").SetActive(first);
+  previous.Get<FadeGroup>("Look")->alpha = first ? 0 : 1;
+  previous.Get<Button>()->interactable = !first;
+}
+
+EnumOnBoardingHelp OnBoardingHelpPopup::GetActiveTab(int index) const {
+  if (lstActiveTabs.empty()) {
+    LogError("[OnBoardingHelpPopup.GetActiveTab] lstActiveTabs is empty or null. TabIndex: {}", index);
+    return OurImpactTab;
+  }
+  if (index >= 0 && index < std::ssize(lstActiveTabs)) return lstActiveTabs[index];
+  LogError("[OnBoardingHelpPopup.GetActiveTab] TabIndex {} is out of range. List count: {}", index,
+           lstActiveTabs.size());
+  return lstActiveTabs.front();
+}
+
+Object& OnBoardingHelpPopup::CurrentPage() const {
+  return screenContainer->At(kPageNames[static_cast<int>(GetActiveTab(currentPageCount))]);
+}
+
+}  // namespace tovin

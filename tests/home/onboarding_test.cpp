@@ -1,0 +1,126 @@
+#include "app/navigation/stack_manager.h"
+#include "engine/input/input.h"
+#include "home/greetings/intro_queue.h"
+#include "home/onboarding/onboarding_popup.h"
+#include "home/onboarding/speech_page.h"
+#include "home/onboarding/speech_player.h"
+#include "localisation/ui_language.h"
+#include "platform/preferences.h"
+#include "support/game_test.h"
+
+namespace tovin {
+namespace {
+
+constexpr const char* kPopup = "OnBoardingHelpPopup";
+
+class Onboarding : public GameTest {
+ protected:
+  Onboarding() { options.returning = false; }
+
+  void OpenSecondPage() {
+    TapWhenReady("BottomButtonPanel/btnNext");
+    Wait(1.5f);
+  }
+  void Swipe(float pixels) {
+    UntilInputAllowed();
+    Drag({400, 300}, {400 - pixels, 300}, 2);
+    Wait(0.4f);
+  }
+  static int Page() { return OnBoardingHelpPopup::Instance->currentPageCount; }
+  static int SubPage() { return OnBoarding_Speech::Instance->pageno; }
+};
+
+TEST_F(Onboarding, LeadsTheFirstLaunchToTheHomeScreenAndNeverComesBack) {
+  options.intro = true;
+  Start();
+  Until(kPopup);
+  EXPECT_FALSE(IsVisible("Corner/btnClose"));
+  EXPECT_FALSE(IsTappable("Box1"));
+  PressKey("Escape");
+  EXPECT_EQ(Stack(), (std::vector<std::string>{"MainScreen", kPopup}));
+
+  for (const auto& [pixels, page] : {std::pair{45, 0}, {-200, 0}, {350, 1}}) {
+    Swipe(pixels);
+    EXPECT_EQ(Page(), page) << pixels;
+  }
+  EXPECT_TRUE(IsTappable("Corner/btnClose"));
+  TapWhenReady("btnPrev");
+  Wait(1.5f);
+  EXPECT_TRUE(IsVisible("OurImpactTab") && !IsVisible("OurstoryTab") && IsVisible("btnPrev/iconDisable"));
+  EXPECT_TRUE(Heard("LionYeah") && Heard("giggle_tovin"));
+
+  for (int page = 0; page < 3; ++page) TapWhenReady("BottomButtonPanel/btnNext");
+  EXPECT_EQ(Stack(), std::vector<std::string>{"MainScreen"});
+  EXPECT_TRUE(Input::MultiTouch());
+  Until([] { return CharacterIntroController::Instance->isAnyOtherAnimationWorking; });
+  PressKey("Escape");
+  EXPECT_EQ(Top(), "QuitConformPopup");
+
+  Restart();
+  Until("MainScreen");
+  EXPECT_FALSE(StackManager::Instance()->onBoardingScreen);
+}
+
+TEST_F(Onboarding, TheBriefFormClosesItselfAndNothingElse) {
+  Start();
+  Wait(0.9f);
+  uiLanguage = "ET";
+  Until(kPopup);
+  EXPECT_EQ(OnBoardingHelpPopup::Instance->lstActiveTabs.size(), 2u);
+  EXPECT_FALSE(IsVisible("BottomButtonPanel"));
+  Wait(1.1f);
+  EXPECT_TRUE(IsVisible("Corner/btnClose"));
+  StackManager::CommonPopUp();
+  Wait(5.7f);
+  EXPECT_TRUE(OnBoardingHelpPopup::Instance);
+  Wait(1);
+  EXPECT_EQ(Stack(), (std::vector<std::string>{"MainScreen", "CommonPopup"}));
+}
+
+TEST_F(Onboarding, ASpeechIsFetchedPausedReplacedAndPlayedToItsEnd) {
+  Start();
+  OpenSecondPage();
+  Tap("Sound_1");
+  UntilHeard("Speech_1");
+  Wait(6);
+  EXPECT_EQ(SubPage(), 1);
+  Tap("Sound_1");
+  const std::string paused = TextOf("Sound_1/PlayMode/ProgressContainer/txt_ClipLength");
+  EXPECT_EQ(paused, "00:06");
+  Wait(1);
+  EXPECT_EQ(TextOf("Sound_1/PlayMode/ProgressContainer/txt_ClipLength"), paused);
+  Tap("Sound_1");
+  Wait(1);
+  EXPECT_EQ(TextOf("Sound_1/PlayMode/ProgressContainer/txt_ClipLength"), "00:07");
+
+  Tap("Sound_2");
+  UntilHeard("Speech_2");
+  EXPECT_TRUE(IsVisible("Sound_1/Normal"));
+  TakeHeard();
+  Until([this] { return IsVisible("Sound_2/Normal"); });
+  UntilHeard("MainMenuMusic", 1);
+  EXPECT_EQ(MinutesAndSeconds(59.6f), "01:00");
+}
+
+TEST_F(Onboarding, SubPagesTakeTurnsUnlessAFingerHoldsThemOrTheDeviceIsNotEnglish) {
+  Start();
+  OpenSecondPage();
+  Wait(4.5f);
+  EXPECT_EQ(SubPage(), 2);
+  const Vec2 pane = CentreOf("Body/Window");
+  Drag(pane, pane + Vec2(90, 0));
+  Wait(9.5f);
+  EXPECT_EQ(SubPage(), 1);
+  EXPECT_EQ(Get("Window/Content").anchoredPosition.x, 0);
+  Until([] { return SubPage() == 2; }, 6);
+
+  Preferences::SetString("getDeviceSystemLanguage", "DE");
+  TapWhenReady("btnPrev");
+  OpenSecondPage();
+  Wait(6);
+  EXPECT_EQ(Get("Window/Content").anchoredPosition.x, -279);
+  EXPECT_FALSE(IsVisible("BottomPanel"));
+}
+
+}  // namespace
+}  // namespace tovin
