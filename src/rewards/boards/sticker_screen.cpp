@@ -1,0 +1,194 @@
+#include "rewards/boards/sticker_screen.h"
+
+#include "app/audio/bg_music_controller.h"
+#include "app/navigation/input_lock.h"
+#include "app/navigation/stack_manager.h"
+#include "app/settings/constants.h"
+#include "characters/lion/sticker_lion.h"
+#include "characters/rabbit/reward_rabbit.h"
+#include "content/asset_bundle_manager.h"
+#include "engine/animation/tween.h"
+#include "engine/audio/audio_source.h"
+#include "engine/input/input.h"
+#include "engine/scene/schema.h"
+#include "engine/scene/templates.h"
+#include "home/flow/gameplay_background.h"
+#include "home/flow/reward_rotation.h"
+#include "localisation/ui_language.h"
+#include "platform/preferences.h"
+#include "profiles/user_data_manager.h"
+#include "rewards/boards/stamp_board.h"
+#include "rewards/boards/sticker_board.h"
+
+namespace tovin {
+namespace {
+
+constexpr const char* kVisitsKey = "GiftCount";
+constexpr const char* kForcedVisitsKey = "StickerFirstTwoTimes";
+constexpr int kForcedVisits = 2;
+constexpr const char* kStars = "Particles/prefab/stciker/stars";
+
+constexpr float kOpeningLockSeconds = 2.3f;
+constexpr float kRabbitDelay = 0.1f;
+constexpr float kRabbitPeriod = 15;
+constexpr float kHighlightDelay = 1.5f;
+
+// Counts this visit, and tells whether it is the sticker board's turn.
+bool TakeTurn() {
+  const int visits = UserDataManager::GetPrefsValueInt(kVisitsKey);
+  UserDataManager::SetPrefsValue(kVisitsKey, visits + 1);
+  const int forced = Preferences::GetInt(kForcedVisitsKey);
+  if (forced >= kForcedVisits) return visits % 2 == 0;
+  Preferences::SetInt(kForcedVisitsKey, forced + 1);
+  return true;
+}
+
+float TitleDelay() {
+  const std::string& game = ScreenManager::Instance->CurrentLocation;
+  return game == "Gameplay" || game == "FillTheBlank" || game == "Match" ? 2.2f : 2.5f;
+}
+
+const char* TitleVoice(bool stickers) {
+  if (stickers) return "take_a_sticker";
+  return uiLanguage == "EN" ? "Select your favorite stamp" : "pick_a_stamp";
+}
+
+}  // namespace
+
+TOVIN_COMPONENT(StickerCollection);
+
+void StickerCollection::Describe(Schema& schema) {
+  using Screen = StickerCollection;
+  schema.Field("container", &Screen::container)
+      .Field("StampContainer", &Screen::StampContainer)
+      .Field("rabbit", &Screen::rabbit)
+      .Field("gameplay", &Screen::gameplay)
+      .Field("thisSource", &Screen::thisSource)
+      .Field("clip_stickerDrop", &Screen::clip_stickerDrop)
+      .Field("clip_GiftShaking", &Screen::clip_GiftShaking)
+      .Handler("DownSticker", &Screen::DownSticker)
+      .Handler("dragSticker", &Screen::dragSticker)
+      .Handler("PutStickerOnBoard", &Screen::PutStickerOnBoard)
+      .Handler("OnNextButtonClick", &Screen::OnNextButtonClick)
+      .Handler("OnPreviousButtonClick", &Screen::OnPreviousButtonClick)
+      .Handler("stampClickButton", &Screen::stampClickButton)
+      .Handler("OnCloseButtonPressed", &Screen::OnCloseButtonPressed)
+      .Handler("StarBack", &Screen::StarBack)
+      .Handler("animationDone", &Screen::animationDone)
+      .Handler("playShaking", &Screen::playShaking)
+      .Handler("addparticleonsticker", &Screen::addparticleonsticker);
+}
+
+void StickerCollection::OnFirstFrame() {
+  RewardScreen::OnFirstFrame();
+  Input::SetMultiTouch(false);
+  gameInputController::DisableInputForDelay(kOpeningLockSeconds);
+  Constants::isTouchAvailable = false;
+  StackManager::Instance()->MainBackground->SetActive(false);
+  CreateLion();
+
+  showsStickers_ = TakeTurn();
+  if (showsStickers_) {
+    container->holdingChanged.Add(this, [this](bool holding) { lion->userIntractSticker = holding; });
+    container->placed.Add(this, &StickerCollection::OnStickerPlaced);
+    container->LayOut();
+  } else {
+    StampContainer->finished.Add(this, &StickerCollection::Celebrate);
+    StampContainer->LayOut();
+  }
+  CallEvery(kRabbitDelay, kRabbitPeriod, &StickerCollection::RabbitStickerBoard);
+  CallAfter(TitleDelay(), &StickerCollection::playTitle);
+}
+
+void StickerCollection::OnDeactivate() {
+  RewardScreen::OnDeactivate();
+  Input::SetMultiTouch(true);
+  if (!ScreenManager::Instance) return;
+  const std::string game = std::exchange(ScreenManager::Instance->CurrentLocation, "");
+  if (!gameplay) return;
+  gameplay->SetActive(true);
+  if (game == "Find") gameplay->At("Lion").SetActive(true);
+}
+
+// He stays hidden until the title, when he takes over from the background's lion.
+void StickerCollection::CreateLion() {
+  Object& body = *Template("Animation/LionSticker").InstantiateAs("Lion", Self());
+  lion = body.Get<LionSticker>();
+  body.SetActive(false);
+}
+
+void StickerCollection::playTitle() {
+  Constants::isTouchAvailable = true;
+  BgMusicController::playAudio(AssetBundleManager::LoadAudioFromAssetBundle(TitleVoice(showsStickers_), ""),
+                               SoundType::_Vocal);
+  if (showsStickers_) {
+    container->OfferHelp();
+  } else {
+    StampContainer->OfferHelp();
+  }
+  const Ref<Object> background = BGAnimation::Current();
+  Object& body = lion->Self();
+  body.scale = Vec2::All(Constants::TovinScale());
+  body.anchoredPosition = background ? background->At("Lion").anchoredPosition : Constants::TovinPos();
+  body.SetActive(true);
+  BGAnimation::HideLion();
+  Start(lion->StickerScreen());
+}
+
+void StickerCollection::RabbitStickerBoard() {
+  if (!lion->userIntractSticker) Start(rabbit->StickerCollectRabit(showsStickers_));
+}
+
+void StickerCollection::DownSticker(const PointerEvent& event) { container->PickUp(event); }
+void StickerCollection::dragSticker(const PointerEvent& event) { container->Carry(event); }
+void StickerCollection::PutStickerOnBoard(const PointerEvent& event) { container->LetGo(event); }
+void StickerCollection::OnNextButtonClick(Ref<Object> button) { container->ScrollTray(button, 1); }
+void StickerCollection::OnPreviousButtonClick(Ref<Object> button) { container->ScrollTray(button, -1); }
+void StickerCollection::stampClickButton(Ref<Object> panel) { StampContainer->Press(panel); }
+void StickerCollection::FromPause() { container->PutBack(); }
+
+void StickerCollection::OnStickerPlaced(Object& sticker) {
+  CancelCall(&StickerCollection::RabbitStickerBoard);
+  StarBack(sticker);
+  Celebrate();
+}
+
+void StickerCollection::Celebrate() {
+  ShowNextButton();
+  Start(lion->StickeCollect());
+}
+
+void StickerCollection::OnCloseButtonPressed() {
+  StackManager::PlayAudio();
+  HideNextButton();
+  HandBack();
+}
+
+void StickerCollection::StarBack(Ref<Object> sticker) {
+  Sound(clip_stickerDrop);
+  Instantiate(kStars, sticker);
+  CallAfter(kHighlightDelay, [sticker] {
+    if (sticker) Instantiate("Particles/prefab/stciker/highlights", sticker);
+  });
+}
+
+// Lines stickers up from the middle outwards, left and right by turns.
+void StickerCollection::animationDone(Ref<Object> sticker) {
+  constexpr float kMiddle = 0.75f, kFirstLeft = -0.8f, kFirstRight = 2.5f, kPitch = 1.6f, kRowY = -4.2f;
+  const int turn = multiplier++;
+  const float out = kPitch * ((turn - 1) / 2);
+  const float x = turn == 0 ? kMiddle : turn % 2 == 1 ? kFirstLeft - out : kFirstRight + out;
+  tween::MoveWorld(sticker, {x, kRowY}, 0.2f).Ease(Ease::InElastic);
+}
+
+void StickerCollection::playShaking() { Sound(clip_GiftShaking); }
+
+void StickerCollection::addparticleonsticker() {
+  for (const Ref<Object>& sticker : container->Stickers()) Instantiate(kStars, sticker);
+}
+
+void StickerCollection::Sound(const AudioClip& clip) {
+  if (Constants::SoundIsOn()) AudioPlayer::PlayOneShotAudio(thisSource, clip);
+}
+
+}  // namespace tovin
