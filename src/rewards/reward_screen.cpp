@@ -2,7 +2,10 @@
 
 #include "app/keyboard/keyboard_mode.h"
 #include "app/navigation/stack_manager.h"
+#include "app/settings/constants.h"
 #include "engine/animation/tween.h"
+#include "engine/audio/audio_source.h"
+#include "home/flow/lion_host.h"
 #include "home/flow/reward_rotation.h"
 
 namespace tovin {
@@ -25,6 +28,26 @@ constexpr PulseStep kPulse[] = {{1.25f, 0.25f}, {1, 0.25f}, {1.15f, 0.35f}, {1, 
 void RewardScreen::BeginShow(const Ref<Object>& screen) {
   const Ref<RewardScreen> reward = screen ? screen->Get<RewardScreen>() : nullptr;
   if (reward && !std::exchange(reward->begun_, true)) reward->Start(reward->Show());
+}
+
+void RewardScreen::PlayClip(const AudioClip& clip, float delay) {
+  if (!Constants::SoundIsOn()) return;
+  if (delay > 0) return CallAfter(delay, [this, clip] { PlayClip(clip); });
+  Self().GetOrAdd<AudioSource>().PlayOneShot(clip);
+}
+
+Object& RewardScreen::ShowEffect(const Template& effect, Object& parent, Vec2 position) {
+  Object& shown = *effect.Instantiate(parent);
+  shown.anchoredPosition = position;
+  return shown;
+}
+
+bool RewardScreen::IsInLionRoom() {
+  return MainScreen_Tovin::Instance && MainScreen_Tovin::Instance->isFromDemoScreen;
+}
+
+void RewardScreen::LeaveLionRoom() {
+  if (begun_ && IsInLionRoom()) Self().Destroy();
 }
 
 void RewardScreen::OnFirstFrame() {

@@ -158,6 +158,7 @@ void MainScreen_Tovin::OnInitCharacterInSpecificScreen_Pella(_TovinState state, 
 
 void MainScreen_Tovin::DisablePella() {
   Object& rabbit = _PellaCC->Self();
+  tween::Kill(rabbit);
   rabbit.SetParent(PellaCCparent, Keep::Local);
   rabbit.anchoredPosition = kRabbitHome;
   rabbit.SetAnchors(kBottomRight);
@@ -165,6 +166,11 @@ void MainScreen_Tovin::DisablePella() {
   rabbit.scale = Vec2::All(kRabbitHomeScale);
   _PellaCC->ClearAndPlay("Idle");
   if (const Ref<Canvas> canvas = rabbit.Get<Canvas>()) canvas->sorting = kRabbitHomeSorting;
+}
+
+void MainScreen_Tovin::TakeRabbitBackFrom(const Object& borrower) {
+  if (Instance && Instance->IsActive() && Instance->_PellaCC && Instance->_PellaCC->Self().IsInside(borrower))
+    Instance->DisablePella();
 }
 
 Routine MainScreen_Tovin::moveLionInside() {

@@ -56,6 +56,7 @@ class MainScreen_Tovin : public Component, private Curtain::Provider {
   static void TakeLionBackFrom(const Object& borrower);
   void OnInitCharacterInSpecificScreen_Pella(_TovinState state, Ref<Object> parent = nullptr);
   void DisablePella();
+  static void TakeRabbitBackFrom(const Object& borrower);
 
   // Ends a character reward screen: takes the lion back and, a second later, hands back to the game.
   Routine moveLionInside();

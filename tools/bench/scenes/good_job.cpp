@@ -1,0 +1,21 @@
+#include "bench/bench.h"
+#include "home/flow/gameplay_background.h"
+#include "rewards/reward_screen.h"
+
+// The whole party: confetti, four friends dancing, and every balloon popped at once.
+TOVIN_BENCH(good_job) {
+  bench.options.returning = true;
+  bench.Start();
+  bench.UntilInputAllowed();
+  bench.Get("MainScreen").SetActive(false);
+  tovin::BGAnimation::Spawn();
+  bench.Wait(4);
+  bench.Open("UIPrefeb/GoodJob");
+  bench.Draw();
+  tovin::RewardScreen::BeginShow(bench.Get("GoodJob"));
+  bench.Measure([&] {
+    bench.Wait(10);
+    bench.Tap("panel_Next/btnNext");
+    bench.Wait(6);
+  });
+}
