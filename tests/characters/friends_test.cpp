@@ -160,7 +160,7 @@ TEST_F(Friends, TheTransitionLionTakesHisShowsInTurn) {
     Run(LionTransition::instance->TrasactionScreen());
     Wait(6);
     ExpectNext(show);
-    EXPECT_EQ(lion.Self().ChildCount(), 0) << "the dust clears";
+    EXPECT_EQ(lion.Self().ChildCount(), 1) << "the dust clears, and leaves his cards";
     lion.Self().Destroy();
   }
 }

@@ -61,6 +61,7 @@ class ClassicTracing : public GameTest {
   int InkedPoints() const { return screen->Self().GetInChildren<LetterInk>()->progress.points; }
 
   void Trace(int stroke, float share = 1) {
+    Until([&] { return engine->OpenStroke() != 0; }, 1);
     TraceStroke(*this, board->Surface(), Layout().strokes[stroke - 1], Layout().penWidth, share);
     Step(2);
   }
@@ -142,6 +143,12 @@ TEST_F(ClassicTracing, InkFollowsAtOnceAndAnEarlyLiftKeepsItOnlyIfStopsAreAllowe
   Trace(2, 0.5f);
   EXPECT_EQ(InkedPoints(), 0);
   EXPECT_TRUE(IsVisible("HandObjNew") && IsVisible("d_2_1"));
+
+  Trace(2);
+  Tap(Along(3, 0));
+  EXPECT_EQ(engine->OpenStroke(), 0) << "with stops off there is a short gap between strokes";
+  Wait(0.2f);
+  EXPECT_EQ(engine->OpenStroke(), 3);
 }
 
 TEST_F(ClassicTracing, OneFingerOwnsTheStrokeUntilItLiftsOrIsCancelled) {

@@ -4,6 +4,7 @@
 #include "engine/core/strings.h"
 #include "engine/effects/ribbon.h"
 #include "support/scene_test.h"
+#include "tracing/layout/curve_formulas.h"
 #include "tracing/layout/curves.h"
 #include "tracing/layout/letter_layout.h"
 
@@ -42,6 +43,8 @@ TEST(Curves, EachKindOfSplineBendsInItsOwnWayThroughTheSamePoints) {
   EXPECT_LT(Distance(ring.GetPoint(0.875f), {8, -1}), 1e-3f);
   EXPECT_EQ(ring.GetPoint(1), points[0]);
   EXPECT_EQ(CubicBezierCurve(points[0], points[1], points[2], points[3]).GetPoint(0.5f), Vec2(8, 3));
+  EXPECT_EQ(CurveInterpolations::QuadraticBezier(0.25f, 16.f, 32.f, 64.f), 25);
+  EXPECT_EQ(CurveInterpolations::CatmullRom(0.5f, points[0], points[1], points[2], points[3]), Vec2(8, 4.5f));
 }
 
 TEST(Curves, TwoPointsMakeAnEvenLineAndFewerOrRepeatedOnesDoNoHarm) {

@@ -3,6 +3,7 @@
 #include "support/scene_test.h"
 #include "tracing/vehicle/ride/path_movers.h"
 #include "tracing/vehicle/strokes/stroke_path.h"
+#include "tracing/vehicle/strokes/stroke_progress.h"
 #include "tracing/vehicle/themes.h"
 
 namespace tovin {
@@ -64,6 +65,45 @@ TEST_F(VehicleRules, TrailersKeepTheirDistanceAcrossTheEndOfALoopedPath) {
   EXPECT_EQ(places, (std::vector{8.5f, 9.5f, 0.5f}));
   mover.SetNumberOfTrailers(-2);
   EXPECT_EQ(line.ChildCount(), 1);
+}
+
+TEST_F(VehicleRules, TheLooserDragRuleCountsASlantingDragInFull) {
+  StrokeProgress progress(Spline({{0, 0}, {50, 0}, {100, 0}}), 20);
+  for (const Vec2 refused : {Vec2(1, 0), Vec2(2, 10), Vec2(-10, 0)})
+    EXPECT_FALSE(progress.SmoothMove(refused, 2));
+  EXPECT_TRUE(progress.SmoothMove({6, 8}, 2));
+  EXPECT_NEAR(progress.Fraction(), 0.1f, 1e-3f);
+}
+
+TEST_F(VehicleRules, APathFollowerDrawsItsFollowerAlongAndCanBePausedAndStopped) {
+  Object& scenery = Build(R"(<object>
+      <PathFollower pathPoints="From, To" moved="Kite" targetToFollow="Tail" movementDuration="1" isLooped="false"/>
+      <object name="From"/><object name="To" at="100,0"/><object name="Kite"/><object name="Tail" at="-10,0"/>
+    </object>)");
+  PathFollower& follower = *scenery.Get<PathFollower>();
+  const Vec2& kite = scenery.At("Kite").anchoredPosition;
+  Step(31);
+  follower.PausePath();
+  Step(30);
+  EXPECT_NEAR(kite.x, 50, 4);
+  EXPECT_GT(scenery.At("Tail").anchoredPosition.x, 0);
+  follower.ResumePath();
+  Step(40);
+  EXPECT_NEAR(kite.x, 100, 0.01f);
+  follower.StopPath();
+  EXPECT_EQ(kite, Vec2());
+}
+
+TEST_F(VehicleRules, AChainSettlesAtItsSpacingBehindItsLeader) {
+  Object& leader = Build(R"(<object at="100,0">
+      <MovingObject_Tracing pathPoints="0,0; -10,0; -20,0" targetDist="10" smoothSpeed="0.1" targetDir="."/>
+    </object>)");
+  MovingObject_Tracing& chain = *leader.Get<MovingObject_Tracing>();
+  chain.StartAnimation();
+  EXPECT_LT(chain.segmentPoses[1].x, 0);
+  for (int step = 0; step < 120; ++step) chain.StartAnimation();
+  EXPECT_NEAR(chain.segmentPoses[1].x, 90, 0.1f);
+  EXPECT_NEAR(chain.segmentPoses[2].x, 80, 0.1f);
 }
 
 }  // namespace

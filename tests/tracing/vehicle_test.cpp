@@ -225,6 +225,42 @@ TEST_F(VehicleTracing, RetryKeepsThemeAndLionAndPreviousMayInterruptAStroke) {
   EXPECT_FALSE(IsVisible("btnPrev"));
 }
 
+TEST_F(VehicleTracing, AfterNextTheFirstStrokeWaitsForItsDelayAndForLoading) {
+  Begin("I");
+  for (const float loading : {0.5f, 3.f}) {
+    UntilArmed();
+    Screen().loadingSeconds = loading;
+    const double pressed = Time();
+    Screen().AutoNext();
+    Until([] { return Tracer().CurrentPart() == 1; });
+    EXPECT_NEAR(Time() - pressed, 1.4f + std::max(0.8f, loading), 0.06f);
+  }
+  EXPECT_TRUE(TraceLetter());
+}
+
+TEST_F(VehicleTracing, TheKeyboardPressesNextAndRetryAndLeaves) {
+  options.keyboard = true;
+  Start();
+  Wait(5);
+  PressKey("Return");  // The keyboard's help.
+  Until("MainScreen");
+  SelectAlphabet(Constants::kEnglishCapitals);
+  OpenLetter("C");
+  ASSERT_TRUE(TraceLetter());
+  UntilTappable("btnNext");
+  PressKey("Return");
+  ASSERT_TRUE(TraceLetter());
+  EXPECT_EQ(Screen().LetterChar, "D");
+
+  UntilTappable("btnNext");
+  PressKey("Left");
+  PressKey("Return");
+  UntilArmed();
+  EXPECT_EQ(Screen().LetterChar, "D");
+  PressBackTwice();
+  Until("LetterSelection");
+}
+
 TEST_F(VehicleTracing, IsReachedFromHomeAndTheLastLetterLeadsBack) {
   OpenFromHome({"Box2", "Letters/Z"}, "FunTracingMode");
   ASSERT_TRUE(TraceLetter());

@@ -21,8 +21,8 @@ constexpr float kRiderShrinkSeconds = 1.2f;
 constexpr float kDanceDelay = 0.5f;
 constexpr float kRabbitDelay = 1;
 constexpr float kDanceSeconds = 6.54f;
-constexpr float kRestSeconds = 5;
-constexpr int kDancesBeforeMovingOn = 3;
+constexpr int kRestSeconds = 5;
+constexpr int kRestBeforeMovingOn = 15;
 
 // Each pair is used by turns.
 constexpr const char* kStrokePraise[] = {"fantastic", "perfect"};
@@ -75,7 +75,7 @@ Routine LetterCelebration::LetterComplete(std::string letter, LetterPhrase phras
 }
 
 Routine LetterCelebration::ManageLetterDance(std::string letter, LetterPhrase phrase) {
-  for (int dances = 1;; ++dances) {
+  for (;;) {
     board->Dance(true);
     PlaySound(clip_rotate);
     if (phrase.letter) co_await Say(phrase.letter, LetterPhrase::kGap);
@@ -85,7 +85,9 @@ Routine LetterCelebration::ManageLetterDance(std::string letter, LetterPhrase ph
     co_await Seconds(kDanceSeconds);
     board->Dance(false);
     co_await Seconds(kRestSeconds);
-    if (dances % kDancesBeforeMovingOn != 0) continue;
+    idlTime += kRestSeconds;
+    if (idlTime < kRestBeforeMovingOn) continue;
+    idlTime = 0;
     waitedLongEnough();
     co_await NextFrame();  // By then whoever moved on has stopped this routine.
   }

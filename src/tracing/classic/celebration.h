@@ -18,6 +18,7 @@ class LetterCelebration : public Component {
  public:
   // The letter has danced three times and nothing has been pressed.
   Event<> waitedLongEnough;
+  int idlTime = 0;  // Seconds for which letters have rested between their dances since the last Next.
 
   static void Describe(Schema& schema);
 

@@ -18,6 +18,8 @@ namespace {
 
 constexpr float kTouchMargin = 40;  // Round the letter's picture.
 constexpr float kTraceSoundGap = 0.2f;
+// With stops off, so that a finger that bounces as it lifts does not spoil the next stroke.
+constexpr float kStrokeGap = 0.2f;
 
 }  // namespace
 
@@ -36,7 +38,7 @@ void StrokeEngine::Describe(Schema& schema) {
 void StrokeEngine::StartLetter() {
   if (!board->Letter()) return;
   riders->TracingSpineAnimation();
-  ChangePartPressed(1);
+  Start(&StrokeEngine::ChangePartPressed, 1);
 }
 
 void StrokeEngine::StopTracing() {
@@ -49,14 +51,32 @@ void StrokeEngine::StopTracing() {
 
 const LetterStroke& StrokeEngine::Stroke() const { return board->Letter()->layout.strokes[curruntPart - 1]; }
 
-void StrokeEngine::ChangePartPressed(int partId) {
+Rgba StrokeEngine::GetCurruntCheckColor(int part) const {
+  return board->Letter() ? board->Letter()->strokeMask.KeyOf(part == -1 ? curruntPart : part) : Rgba();
+}
+
+Routine StrokeEngine::ChangePartPressed(int partId) {
   curruntPart = partId;
-  tracker_.emplace(Stroke(), partId, board->Letter()->strokeMask);
+  ShowStroke();
+  if (!Constants::IsAllowStopBtwn) co_await Seconds(kStrokeGap);
+  OpenForInput();
+}
+
+void StrokeEngine::FillAgainStepPixels() {
+  ShowStroke();
+  OpenForInput();
+}
+
+void StrokeEngine::ShowStroke() {
+  board->ShowInk({curruntPart - 1, 0});
+  riders->BeginStroke(Stroke(), board->MarkScale());
+  guide->DotPlaceAndHandAnim(Stroke(), curruntPart, board->MarkScale());
+}
+
+void StrokeEngine::OpenForInput() {
+  tracker_.emplace(Stroke(), curruntPart, board->Letter()->strokeMask);
   TracingFingerId.reset();
   calledMouseUp = true;
-  board->ShowInk({partId - 1, 0});
-  riders->BeginStroke(Stroke(), board->MarkScale());
-  guide->DotPlaceAndHandAnim(Stroke(), partId, board->MarkScale());
 }
 
 void StrokeEngine::OnFrame() {
@@ -116,7 +136,7 @@ void StrokeEngine::MouseUpCall() {
   if (tracker_->Release()) {
     Start(&StrokeEngine::RemoveStepPixels);
   } else if (!Constants::IsAllowStopBtwn) {
-    ChangePartPressed(curruntPart);
+    FillAgainStepPixels();
   }
 }
 
@@ -131,7 +151,11 @@ Routine StrokeEngine::RemoveStepPixels() {
   riders->EndStroke();
   if (BeeSpineAnimation::instance) BeeSpineAnimation::instance->Happy();
   strokeDone(curruntPart, totalParts);
-  curruntPart < totalParts ? ChangePartPressed(curruntPart + 1) : letterDone();
+  if (curruntPart < totalParts) {
+    co_await ChangePartPressed(curruntPart + 1);
+  } else {
+    letterDone();
+  }
 }
 
 }  // namespace tovin

@@ -5,6 +5,7 @@
 
 #include "engine/audio/audio_clip.h"
 #include "engine/core/event.h"
+#include "engine/render/bitmap.h"
 #include "engine/scene/component.h"
 #include "tracing/classic/rules/stroke_tracker.h"
 
@@ -32,18 +33,23 @@ class StrokeEngine : public Component {
   void StopTracing();
   // The stroke that is taking input, from 1; 0 while none is.
   int OpenStroke() const { return tracker_ ? curruntPart : 0; }
+  // The colour of that stroke in the letter's mask; -1 is the current stroke.
+  Rgba GetCurruntCheckColor(int part) const;
 
  private:
   void OnFrame() override;
 
   const LetterStroke& Stroke() const;
-  void ChangePartPressed(int partId);
+  Routine ChangePartPressed(int partId);
+  void ShowStroke();
+  void OpenForInput();
   void ShowProgress();
   void MouseDownCall(const Touch& touch);
   void MouseUpCall();
   void Refuse();
   void PlayTracingAudioNew();
   Routine RemoveStepPixels();
+  void FillAgainStepPixels();
 
   Ref<LetterBoard> board;
   Ref<StrokeGuide> guide;

@@ -40,7 +40,8 @@ void DrawLineTest1::Describe(Schema& schema) {
   schema.Field("board", &DrawLineTest1::board)
       .Field("engine", &DrawLineTest1::engine)
       .Field("celebration", &DrawLineTest1::celebration)
-      .Field("riders", &DrawLineTest1::riders);
+      .Field("riders", &DrawLineTest1::riders)
+      .Handler("LionActiveTrue", &DrawLineTest1::LionActiveTrue);
 }
 
 void DrawLineTest1::OnCreate() {
@@ -110,7 +111,11 @@ void DrawLineTest1::PutLetterSound() {
 void DrawLineTest1::Next_Lion() {
   Destroy(Lion);
   Lion = CreateLion(Self());
-  Lion->SetActive(true);
+  LionActiveTrue();
+}
+
+void DrawLineTest1::LionActiveTrue() {
+  if (Lion) Lion->SetActive(true);
 }
 
 Routine DrawLineTest1::EnableOnNext() {
@@ -140,6 +145,7 @@ void DrawLineTest1::AutoNext() {
 
 void DrawLineTest1::Next(bool clicks) {
   if (isNextPressed) return;
+  celebration->idlTime = 0;
   if (CertificateUnlockPopup::ShowIfDue()) {
     Start(&DrawLineTest1::WaitUnderCertificate);
     return;
@@ -215,6 +221,7 @@ Routine DrawLineTest1::OnRetry() {
   BgMusicController::stopAllGameplayAudio();
   tween::Scale(board->Surface(), 0, kRetryShrinkSeconds);
   co_await Seconds(kEmptyBoardSeconds);
+  if (walk_.IsWithinList()) LetterChar = walk_.Current();
   co_await StartLoading(kRetryPause);
 }
 

@@ -29,6 +29,7 @@ class DrawLineTest1 : public Component, public TracingScreen {
   // The gameplay background is bringing the screen back.
   Routine EnableOnNext();
   void LetterSoundPlay();
+  void LionActiveTrue();
 
  private:
   void OnCreate() override;

@@ -3,34 +3,15 @@
 #include <algorithm>
 #include <utility>
 
+#include "tracing/layout/curve_formulas.h"
+
 namespace tovin {
 namespace {
 
 constexpr int kLengthDivisions = 200;
 constexpr float kRepeatedPointGap = 0.0001f;
 
-// One segment of a spline: c0 + c1 t + c2 t^2 + c3 t^3.
-struct CubicPoly {
-  Vec2 c0, c1, c2, c3;
-
-  // From x0 to x1, leaving along t0 and arriving along t1.
-  static CubicPoly Init(Vec2 x0, Vec2 x1, Vec2 t0, Vec2 t1) {
-    return {x0, t0, x0 * -3 + x1 * 3 - t0 * 2 - t1, x0 * 2 - x1 * 2 + t0 + t1};
-  }
-
-  static CubicPoly InitCatmullRom(Vec2 x0, Vec2 x1, Vec2 x2, Vec2 x3, float tension) {
-    return Init(x1, x2, (x2 - x0) * tension, (x3 - x1) * tension);
-  }
-
-  static CubicPoly InitNonuniformCatmullRom(Vec2 x0, Vec2 x1, Vec2 x2, Vec2 x3, float dt0, float dt1,
-                                            float dt2) {
-    const Vec2 t0 = (x1 - x0) / dt0 - (x2 - x0) / (dt0 + dt1) + (x2 - x1) / dt1;
-    const Vec2 t1 = (x2 - x1) / dt1 - (x3 - x1) / (dt1 + dt2) + (x3 - x2) / dt2;
-    return Init(x1, x2, t0 * dt1, t1 * dt1);
-  }
-
-  Vec2 Calc(float t) const { return c0 + c1 * t + c2 * (t * t) + c3 * (t * t * t); }
-};
+using Segment = CubicPoly<Vec2>;
 
 }  // namespace
 
@@ -75,7 +56,7 @@ Vec2 SplineCurve::GetPoint(float t) const {
   const Vec2 p0 = ControlPoint(index - 1), p1 = ControlPoint(index);
   const Vec2 p2 = ControlPoint(index + 1), p3 = ControlPoint(index + 2);
   if (curveType_ == SplineType::Catmullrom) {
-    return CubicPoly::InitCatmullRom(p0, p1, p2, p3, tension_).Calc(weight);
+    return Segment::InitCatmullRom(p0, p1, p2, p3, tension_).Calc(weight);
   }
 
   const float exponent = curveType_ == SplineType::Chordal ? 0.5f : 0.25f;
@@ -84,14 +65,13 @@ Vec2 SplineCurve::GetPoint(float t) const {
     return value < kRepeatedPointGap ? ifRepeated : value;
   };
   const float dt1 = gap(p1, p2, 1);
-  return CubicPoly::InitNonuniformCatmullRom(p0, p1, p2, p3, gap(p0, p1, dt1), dt1, gap(p2, p3, dt1))
+  return Segment::InitNonuniformCatmullRom(p0, p1, p2, p3, gap(p0, p1, dt1), dt1, gap(p2, p3, dt1))
       .Calc(weight);
 }
 
 Vec2 CubicBezierCurve::GetPoint(float t) const {
   const auto& [v0, v1, v2, v3] = points_;
-  const float s = 1 - t;
-  return v0 * (s * s * s) + v1 * (3 * s * s * t) + v2 * (3 * s * t * t) + v3 * (t * t * t);
+  return CurveInterpolations::CubicBezier(t, v0, v1, v2, v3);
 }
 
 }  // namespace tovin

@@ -10,6 +10,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/fade_group.h"
 #include "engine/scene/schema.h"
+#include "home/flow/gameplay_background.h"
 #include "tracing/common/letter_files.h"
 #include "tracing/common/letter_progress.h"
 #include "tracing/vehicle/lion/vehicle_lion.h"
@@ -22,7 +23,6 @@ namespace {
 
 constexpr int kTracingLocation = 0;
 constexpr float kMusicHandOver = 0.5f;
-constexpr float kLoadingSeconds = 0.5f;
 constexpr float kFirstStrokeDelay = 0.8f;
 constexpr float kRetryStrokeDelay = 0.5f;
 constexpr float kNextDelay = 1;
@@ -127,12 +127,13 @@ Routine FunTracingMode::StartLoading() {
     lion_->PrepareLetter(LetterChar, ride_->_currentTheme);
     tween::Scale(NewRoot, scale, 0.35f).Ease(Ease::OutBack);
   }
-  co_await Seconds(kLoadingSeconds);
+  co_await Seconds(loadingSeconds);
   if (GameplayUI::Instance) GameplayUI::Instance->ShowPrev(walk_.HasPrevious());
 }
 
 void FunTracingMode::PutLetterSound() {
   if (isLoaded_) tracer_->Begin();
+  BGAnimation::HideLion();
   if (GameplayUI::Instance) GameplayUI::Instance->ShowCloseHandle(true);
 }
 
@@ -216,7 +217,13 @@ Routine FunTracingMode::OnNext() {
   BgMusicController::stopAllGameplayAudio();
   tween::Scale(NewRoot, 0, 0.2f).Ease(Ease::OutQuart);
   co_await Seconds(kLetterOutSeconds);
+  Destroy(BGAnimation::Current());
   LetterChar = walk_.Current();
+  co_await EnableOnNext();
+}
+
+// The first stroke is armed a while after loading starts, and never before it has ended.
+Routine FunTracingMode::EnableOnNext() {
   const int64_t armedAt = Clock::FrameAfter(kFirstStrokeDelay);
   co_await StartLoading();
   co_await Until([&armedAt] { return Clock::Frame() >= armedAt; });
@@ -235,6 +242,7 @@ Routine FunTracingMode::OnRetry() {
   BgMusicController::stopAllGameplayAudio();
   tween::Scale(NewRoot, 0, 0.25f);
   co_await Seconds(kLetterOutSeconds);
+  if (walk_.IsWithinList()) LetterChar = walk_.Current();
   co_await StartLoading();
   co_await Seconds(kRetryStrokeDelay);
   PutLetterSound();

@@ -23,6 +23,7 @@ class FunTracingMode : public Component, public TracingScreen {
   static inline Ref<FunTracingMode> Instance;
 
   std::string LetterChar;  // By its load name. Left empty, it begins as the one that was chosen.
+  float loadingSeconds = 0.5f;  // For a letter to spring up and settle.
 
   static void Describe(Schema& schema);
 
@@ -53,6 +54,7 @@ class FunTracingMode : public Component, public TracingScreen {
   void ChangeLetter(Routine change);
 
   Routine StartLoading();
+  Routine EnableOnNext();
   void PutLetterSound();
   void LetterComplete();
   void EnableButtons();

@@ -12,6 +12,7 @@ void BoneFollower::Describe(Schema& schema) {
       .Field("bone", &BoneFollower::bone)
       .Field("offset", &BoneFollower::offset)
       .Field("turns", &BoneFollower::turns)
+      .Field("scales", &BoneFollower::scales)
       .Choice("mode", &BoneFollower::mode, {"follow", "override"});
 }
 
@@ -29,13 +30,18 @@ void BoneFollower::OnLateFrame() {
 
 void BoneFollower::Follow() {
   const std::optional<Matrix> toWorld = skeleton->BoneToWorld(bone);
-  if (!toWorld || toWorld->Determinant() == 0) return;
+  if (!toWorld || toWorld->Determinant() == 0) {
+    if (scales) Self().scale = {};
+    return;
+  }
   Self().SetWorldPosition(toWorld->Point(offset));
-  if (!turns) return;
   const Ref<Object> parent = Self().Parent();
   // By the y axis, which a mirrored bone shares with its opposite.
   const Vec2 up = parent ? parent->WorldMatrix().Inverse().Vector(toWorld->yAxis) : toWorld->yAxis;
-  Self().rotation = (-up.Perpendicular()).Angle();
+  if (turns) Self().rotation = (-up.Perpendicular()).Angle();
+  if (!scales) return;
+  const bool mirrored = parent && parent->WorldMatrix().Determinant() < 0;
+  Self().scale = Vec2(mirrored ? -1 : 1, 1) * (up.Length() * skeleton->unit);
 }
 
 void BoneFollower::LetGo() {

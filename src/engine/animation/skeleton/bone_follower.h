@@ -23,6 +23,8 @@ class BoneFollower : public Component {
   Vec2 offset;
   // Takes the bone's angle as well as its place.
   bool turns = false;
+  // Takes its size too, in the rig's units and never mirrored; no size at all while there is no such prop.
+  bool scales = false;
   // In templates: "follow", "override".
   Mode mode = Mode::Follow;
 

@@ -19,6 +19,8 @@ constexpr float kPatternSize = 540;
 constexpr float kBroadPen = 74;
 constexpr float kSmallestMarks = 0.62f;
 constexpr float kFinestDensity = 3;
+constexpr float kProbeDotRadius = 5;
+constexpr Colour kMagenta{1, 0, 1};
 
 }  // namespace
 
@@ -35,11 +37,13 @@ void LetterBoard::Describe(Schema& schema) {
       .Field("borderImage", &LetterBoard::borderImage)
       .Field("bg", &LetterBoard::bg)
       .Field("EndLetterControllerNew", &LetterBoard::EndLetterControllerNew)
-      .Field("plainInk", &LetterBoard::plainInk);
+      .Field("plainInk", &LetterBoard::plainInk)
+      .Handler("PutDotOnPosTemp", &LetterBoard::PutDotOnPosTemp);
 }
 
 void LetterBoard::Load(std::string_view loadName) {
   Dance(false);
+  Destroy(probeDots_);
   letter_ = nullptr;
   if (std::optional<LetterFiles> files = LetterFiles::Load(loadName)) {
     StrokeMask strokeMask = StrokeMask::Read(files->mask.Pixels(), files->layout);
@@ -97,6 +101,17 @@ void LetterBoard::RuleLines() {
 float LetterBoard::MarkScale() const {
   const float pen = letter_->layout.penWidth;
   return pen > 0 ? std::clamp(pen / kBroadPen, kSmallestMarks, 1.f) : 1;
+}
+
+void LetterBoard::PutDotOnPosTemp(Vec2 texturePoint) {
+  if (!letter_) return;
+  if (!probeDots_) probeDots_ = Object::Create("ProbeDots", LetterRoot);
+  Object& dot = Object::Create("ProbeDot", probeDots_);
+  dot.anchoredPosition = texturePoint - letter_->layout.size / 2;
+  dot.sizeDelta = Vec2::All(2 * kProbeDotRadius);
+  Image& disc = dot.Add<Image>();
+  disc.sprite = Sprite::Load("kit/disc");
+  disc.colour = kMagenta;
 }
 
 void LetterBoard::Dance(bool dancing) {

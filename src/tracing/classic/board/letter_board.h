@@ -26,6 +26,8 @@ class LetterBoard : public Component {
   void ShowInk(LetterInk::Progress progress) { mainImage->progress = progress; }
   void ShowOutline() { borderImage->Self().SetActive(true); }
   void Dance(bool dancing);
+  // A development aid: marks a pixel of the letter's picture until the next letter is loaded.
+  void PutDotOnPosTemp(Vec2 texturePoint);
   // Fits the letter to the display as it is now.
   void Fit();
 
@@ -33,7 +35,7 @@ class LetterBoard : public Component {
   void ManagePattern();
   void RuleLines();
 
-  Ref<Object> NewRoot, AnimRoot, LetterRoot, Shadow, lines_;
+  Ref<Object> NewRoot, AnimRoot, LetterRoot, Shadow, lines_, probeDots_;
   Ref<LetterModel> maskImage;
   Ref<LetterInk> mainImage;
   Ref<LetterOutline> borderImage;

@@ -9,7 +9,7 @@ StrokeMask StrokeMask::Read(const Bitmap& mask, const LetterLayout& layout) {
   const Vec2 start = layout.ToTexture(layout.strokes.front().start);
   if (!mask.Contains(start.x, start.y)) return read;
 
-  const Rgba base = mask.At(start.x, start.y);
+  const Rgba base = read.BaseColor = mask.At(start.x, start.y);
   const int strokes = std::ssize(layout.strokes);
   std::ranges::transform(mask.Pixels(), read.owners.begin(), [&](Rgba pixel) {
     const int stroke = base.r - pixel.r + 1;
@@ -17,6 +17,10 @@ StrokeMask StrokeMask::Read(const Bitmap& mask, const LetterLayout& layout) {
     return keyed && stroke >= 1 && stroke <= strokes ? stroke : kNoStroke;
   });
   return read;
+}
+
+Rgba StrokeMask::KeyOf(int stroke) const {
+  return {static_cast<uint8_t>(BaseColor.r - (stroke - 1)), BaseColor.g, BaseColor.b, BaseColor.a};
 }
 
 int StrokeMask::OwnerAt(Vec2 point) const {

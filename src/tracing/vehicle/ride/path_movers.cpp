@@ -40,6 +40,10 @@ void SplineMovement::Describe(Schema& schema) {
       .Field("jointRotationOffset", &SplineMovement::jointRotationOffset)
       .Handler("SetNumberOfTrailers", &SplineMovement::SetNumberOfTrailers)
       .Handler("SetTrailerSpacing", &SplineMovement::SetTrailerSpacing)
+      .Handler("SetJointSprite", &SplineMovement::SetJointSprite)
+      .Handler("SetJointOffset", &SplineMovement::SetJointOffset)
+      .Handler("SetJointScale", &SplineMovement::SetJointScale)
+      .Handler("UpdateLeadObject", &SplineMovement::UpdateLeadObject)
       .Handler("SetDuration", &SplineMovement::SetDuration)
       .Handler("RestartMovement", &SplineMovement::RestartMovement);
 }

@@ -69,6 +69,7 @@ void Path_Movement_Spline::InitAnimation(const LetterPaths& letter, const TrackA
                      PlaceOnStroke(_orangeArrowButtonStart, Self(), stroke.spline, 0, propScale_),
                      PlaceOnStroke(_orangeArrowButtonEnd, Self(), stroke.spline, 1, propScale_)});
   }
+  if (look.name == TraceTheme::Plane) trailerSpacing = 0;
   trailer_ = look._secondaryMovingObject;
   convoy_.jointSprite = look._jointSprite;
   convoy_.lead = look._primaryMovingObject.BuildInactive(Self());
@@ -103,8 +104,7 @@ Routine Path_Movement_Spline::RideLeg(Leg leg) {
 
   convoy_.spline = leg.spline;
   InitializeTrailersAndJoints();
-  convoy_.PlaceAt(0);
-  convoy_.lead->SetActive(true);
+  UpdateLeadObject(0);
   co_await Drive();
 
   for (const Convoy::TrailerInfo& wagon : convoy_.trailers)
@@ -124,10 +124,16 @@ Routine Path_Movement_Spline::Drive() {
   for (float progress = 0; progress < kDriven;) {
     co_await NextFrame();
     const float before = std::exchange(progress, std::min(1.f, progress + speed * Clock::kStep / length));
-    convoy_.PlaceAt(progress * length);
+    UpdateLeadObject(progress);
     if (before <= awayFromStart && progress > awayFromStart) OnStartOfAnimation();
     if (before <= kNearTheEnd && progress > kNearTheEnd) OnEndOfAnimation();
   }
+}
+
+void Path_Movement_Spline::UpdateLeadObject(float progress) {
+  if (!convoy_.lead) return;
+  convoy_.PlaceAt(progress * convoy_.spline.Length());
+  convoy_.lead->SetActive(true);
 }
 
 void Path_Movement_Spline::InitializeTrailersAndJoints() {

@@ -28,6 +28,8 @@ class Path_Movement_Spline : public Component {
   // `multiPlier` is what the letter is shown at.
   void InitAnimation(const LetterPaths& letter, const TrackAndTraceData& look, float multiPlier);
   bool IsRiding() const { return static_cast<bool>(convoy_.lead); }
+  // Puts the vehicle that far along the stroke that is being driven, from 0 to 1.
+  void UpdateLeadObject(float progress);
   // Ends the rides at once, and removes all that belongs to them.
   void StopRide();
   // Draws the next letter's theme.

@@ -115,6 +115,12 @@ void DotGuide::HideHand() {
   HandObjNew->SetActive(false);
 }
 
+void DotGuide::CheckForDisableDots(int stroke, Vec2 point, float radius) {
+  for (const Ref<Object>& dot : rows_[stroke - 1].stepDots) {
+    if (Distance(dot->anchoredPosition, point) < radius) dot->SetActive(false);
+  }
+}
+
 void DotGuide::Dismiss(int stroke) {
   HideHand();
   const Row& row = rows_[stroke - 1];

@@ -21,6 +21,8 @@ class DotGuide : public Component {
   // If help is on, the hand runs along the row, or taps on a single dot.
   void ShowHand(const std::vector<Vec2>& dots);
   void HideHand();
+  // Hides those of the stroke's dots that lie near the point.
+  void CheckForDisableDots(int stroke, Vec2 point, float radius);
   // The dots go, and the buttons play their exit.
   void Dismiss(int stroke);
   void Clear();

@@ -6,6 +6,7 @@ namespace tovin {
 namespace {
 
 constexpr float kCompleteFraction = 0.98f;
+constexpr float kLoosestCosine = 0.3f;
 constexpr int kSplineSamplePoints = 200;
 // Both in reaches.
 constexpr float kLongestLead = 0.5f;
@@ -24,6 +25,12 @@ bool StrokeProgress::ProcessDragMovement(Vec2 finger, Vec2 delta) {
   const float before = furthestDistance;
   furthestDistance = std::min(std::max(pushed, FindNearestSplineDistance(finger)), spline_.Length());
   return furthestDistance > before;
+}
+
+bool StrokeProgress::SmoothMove(Vec2 delta, float shortest) {
+  if (delta.Length() <= shortest || Dot(Heading(), delta.Normalised()) <= kLoosestCosine) return false;
+  furthestDistance = std::min(furthestDistance + delta.Length(), spline_.Length());
+  return true;
 }
 
 // Looks only a little way ahead, since the end of an O lies on its start.

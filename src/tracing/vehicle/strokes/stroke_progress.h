@@ -19,6 +19,8 @@ class StrokeProgress {
 
   // The finger has come to `finger` by `delta`. Tells whether the head moved.
   bool ProcessDragMovement(Vec2 finger, Vec2 delta);
+  // A looser rule: a drag longer than `shortest`, and roughly the right way, counts with its whole length.
+  bool SmoothMove(Vec2 delta, float shortest);
 
  private:
   float FindNearestSplineDistance(Vec2 point) const;

@@ -28,7 +28,8 @@ void StrokeTracer::Describe(Schema& schema) {
       .Field("arrowHelp", &StrokeTracer::_arrowHelpParticle)
       .Field("dragSource", &StrokeTracer::DragAudioSource)
       .Field("strokeEndClip", &StrokeTracer::UsertraceEnd)
-      .Field("touchRadius", &StrokeTracer::touchRadius_);
+      .Field("touchRadius", &StrokeTracer::touchRadius_)
+      .Field("minDragThreshold", &StrokeTracer::minDragThreshold);
 }
 
 void StrokeTracer::Prepare(const LetterPaths& letter, const TrackAndTraceData& look,
@@ -106,6 +107,13 @@ void StrokeTracer::TraceContinue(const PointerEvent& drag) {
     UpdateObjectPosition();
   }
   lastMousePosition = point;
+}
+
+void StrokeTracer::SmoothMove_Object(const PointerEvent& drag) {
+  if (!canDrag_ || IsOnlyOneTracePoint) return;
+  TraceStart(drag.fingerId);
+  const float scale = Self().WorldScale().x;
+  if (progress_.SmoothMove(drag.worldDelta / scale, minDragThreshold / scale)) UpdateObjectPosition();
 }
 
 void StrokeTracer::TraceStart(int finger) {

@@ -37,6 +37,8 @@ class StrokeTracer : public Component {
   bool CanDrag() const { return canDrag_; }
 
   void TraceContinue(const PointerEvent& drag);
+  // In place of TraceContinue, for a surface that follows the looser rule of StrokeProgress::SmoothMove.
+  void SmoothMove_Object(const PointerEvent& drag);
   void TraceEnd(const PointerEvent& release);
   void OnPointerDownOnOnPoint(const PointerEvent& press);
 
@@ -60,6 +62,7 @@ class StrokeTracer : public Component {
   Ref<AudioSource> DragAudioSource;
   AudioClip UsertraceEnd;
   float touchRadius_ = 100;  // Round the head, in the screen's units whatever the letter's size.
+  float minDragThreshold = 0.02f;  // In world units.
 
   LetterPaths letter_;
   StrokeProgress progress_;
