@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <cstdlib>
 
 #include "app/navigation/stack_manager.h"
 #include "content/asset_bundle_manager.h"
@@ -7,6 +6,7 @@
 #include "engine/animation/skeleton/skeleton.h"
 #include "engine/core/strings.h"
 #include "engine/input/input.h"
+#include "engine/text/text.h"
 #include "engine/ui/toggle.h"
 #include "finger.h"
 #include "platform/files.h"
@@ -84,19 +84,15 @@ class ClassicTracing : public GameTest {
   bool finished = false;
 };
 
-// TOVIN_LETTER_SHOTS names a folder for a picture of each finished letter.
 TEST_F(ClassicTracing, EveryLetterOfEveryLanguageCanBeTracedWithAWobble) {
-  const char* shots = std::getenv("TOVIN_LETTER_SHOTS");
   ForEveryTracedLetter(*this, [&](const Letter& letter) {
     Constants::GenerateReport = 1;
     Constants::IsAllowStopBtwn = false;
     Begin(letter.load);
     ASSERT_TRUE(board->Letter());
     EXPECT_TRUE(TraceLetter()) << "stuck on stroke " << engine->OpenStroke();
-    if (!shots) return;
-    screen->Self().At("winstar(Clone)").Destroy();
-    Shot(fmt::format("{}/{}_{}_{:02}.png", shots, Constants::tracingLocale, Constants::TracingTypeSelection,
-                     letter.number));
+    Destroy(screen->Self().Find("winstar(Clone)"));
+    ShootLetter(*this, "classic", letter);
   });
 }
 
@@ -266,6 +262,20 @@ TEST_F(ClassicTracing, FromHomeThroughTheLastLettersAndBack) {
   PressKey("Escape");
   Until("MainScreen");
   EXPECT_EQ(Stack().size(), 1u);
+}
+
+TEST_F(ClassicTracing, TheLionHoldsUpTheLettersOfTheLanguageBeingPlayed) {
+  StartIn(*this, "RU");
+  Until("MainScreen");
+  SelectAlphabet(Constants::kOwnCapitals, "RU");
+  Begin(TracedAlphabet().front().load);
+  UntilOpen();
+  Wait(1.4f);
+  const Object& card = Get("GamePlay/Lion/Cards/Card-b");
+  EXPECT_EQ(card.GetInChildren<Text>()->text, "Б");
+  EXPECT_GT(card.scale.y, 0);
+  Wait(2);
+  EXPECT_EQ(card.scale.y, 0);
 }
 
 TEST_F(ClassicTracing, TheKeyboardPicksALetterAndPressesNext) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cmath>
+#include <cstdlib>
 
 #include "app/settings/constants.h"
 #include "support/language_test.h"
@@ -30,6 +31,14 @@ inline void TraceStroke(Driver& game, const Object& letter, const LetterStroke& 
 inline void SelectAlphabet(int selection, const std::string& languageCode = "EN") {
   Constants::TracingTypeSelection = selection;
   Constants::tracingLocale = languageCode;
+}
+
+// Takes a picture of the finished letter, if TOVIN_LETTER_SHOTS names a folder for it.
+inline void ShootLetter(Driver& game, const char* style, const Letter& letter) {
+  if (const char* folder = std::getenv("TOVIN_LETTER_SHOTS")) {
+    game.Shot(fmt::format("{}/{}_{}_{}_{:02}.png", folder, style, Constants::tracingLocale,
+                          Constants::TracingTypeSelection, letter.number));
+  }
 }
 
 // Starts the game in each offered language, and calls `visit` with each of its letters in both cases.

@@ -76,6 +76,7 @@ TEST_F(VehicleTracing, EveryLetterOfEveryLanguageCompletesUnderAWobblingFinger) 
     OpenLetter(letter.load);
     EXPECT_TRUE(TraceLetter()) << "stuck on stroke " << Tracer().CurrentPart() << " at "
                                << Tracer().Fraction();
+    ShootLetter(*this, "vehicle", letter);
   });
 }
 

@@ -15,7 +15,7 @@ struct StrokeMask {
   int width = 0;
   int height = 0;
   std::vector<uint8_t> owners;  // Stroke numbers, row after row from the bottom.
-  Rgba BaseColor;  // The first stroke's.
+  Rgba BaseColor;               // The first stroke's.
 
   // The pixel under the first stroke's start gives the colour; each later stroke is one step less red.
   static StrokeMask Read(const Bitmap& mask, const LetterLayout& layout);

@@ -61,7 +61,7 @@ class StrokeTracer : public Component {
   Ref<Object> _currentParticle;
   Ref<AudioSource> DragAudioSource;
   AudioClip UsertraceEnd;
-  float touchRadius_ = 100;  // Round the head, in the screen's units whatever the letter's size.
+  float touchRadius_ = 100;        // Round the head, in the screen's units whatever the letter's size.
   float minDragThreshold = 0.02f;  // In world units.
 
   LetterPaths letter_;
