@@ -84,6 +84,7 @@ TEST_F(Languages, CancellingKeepsTheOldLanguageAndItsTeachList) {
   Choose("FR");
   Wait(1);
   UserDataManager::SetTeachModeCapitalDataAlt("É");
+  Constants::gameplayLocale = "EN";  // The child is learning the English letters just now.
   server.manner = Manner::Stalls;
   OpenScreen();
   Choose("DE");

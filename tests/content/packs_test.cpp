@@ -8,6 +8,8 @@
 #include "content/packs/story_video.h"
 #include "content/sprite_getter.h"
 #include "home/launch/pack_road.h"
+#include "platform/delivery/pack_source.h"
+#include "platform/delivery/transfer.h"
 #include "platform/device.h"
 #include "profiles/store/documents.h"
 #include "profiles/user_data_manager.h"
@@ -128,6 +130,20 @@ TEST_F(Packs, OnePackFetchReportsAMissingInstalledPackAndAnUnknownCachedOneAsFai
   }
   Wait(1);
   EXPECT_EQ(outcomes, (std::vector{true, false, false, true}));
+}
+
+TEST_F(Packs, APlainTransferIsFollowedUntilItsSourceIsGone) {
+  Launch();
+  constexpr int kBytes = 2 << 20;
+  WriteExpendableFile(scratch.Path("source/file"), std::string(kBytes, 'x'));
+  const auto transfer = std::make_shared<Transfer>(PackSource(scratch.Path("source")), "file",
+                                                   [](std::string_view) { return DeliveryError::None; });
+  transfer->Pump();
+  Registry::Instance->Start(AllInOneAssetBundleManager::ShowProgress(transfer, kBytes));
+  EXPECT_EQ(AllInOneAssetBundleManager::downloadingProgress, 25);
+  Settings().packSource = "";
+  Until("NoInternetConnectionErrorPopup");
+  EXPECT_EQ(AllInOneAssetBundleManager::downloadingProgress, 100);
 }
 
 TEST_F(Packs, VoicesComeFromTheEnglishPackOrTheCurrentLanguages) {

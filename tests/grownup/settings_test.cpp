@@ -8,6 +8,7 @@
 #include "engine/render/fade_group.h"
 #include "engine/ui/toggle.h"
 #include "grownup/panel/panel.h"
+#include "home/screen/optional_buttons.h"
 #include "platform/preferences.h"
 #include "profiles/user_data_manager.h"
 #include "support/grownup_test.h"
@@ -51,14 +52,15 @@ TEST_F(SettingsTest, EveryRowOpensItsScreenOverThePanel) {
   OpenSettings();
   for (const auto& [row, screen] : {std::pair("Left/8", "AddUpdateUserPopup"),
                                     {"Right/1", "LanguageChangePopup"},
-                                    {"Choices/7", "ReportCard"},
-                                    {"Choices/13", "HideMainScreenButtons"}}) {
+                                    {"Choices/7", "ReportCard"}}) {
     OpenRow(row, screen);
     EXPECT_EQ(Stack(), (Names{kPanel, screen}));
     EXPECT_FALSE(IsTappable("5/Toggle")) << screen;
     BackTo(kPanel);
     EXPECT_TRUE(IsTappable("5/Toggle")) << screen;
   }
+  ASSERT_EQ(IsVisible("Choices/13"), optional_buttons::HasAny());
+  if (optional_buttons::HasAny()) OpenRow("Choices/13", "HideMainScreenButtons");
 }
 
 TEST_F(SettingsTest, TheCrossGoesToTheFirstTabAndThenTakesLatePopupsAlong) {

@@ -47,7 +47,7 @@ TEST_F(GameplayBackground, BringsBackAGameThatHasNoRewardsEvenWhenOneIsDue) {
   const float grass = Get("GamePlayBG/BG1/Grass1").anchoredPosition.x;
   EXPECT_FALSE(game.IsActive() || Constants::isTouchAvailable);
   Wait(1.85f);
-  EXPECT_GT(game.WorldPosition().x, 11);
+  EXPECT_NEAR(game.WorldPosition().x, 11.7, 0.3);
   Wait(2);
   EXPECT_NEAR(slidIn, 2.04, 0.05);
   EXPECT_NEAR(back, 3.54, 0.05);

@@ -1,6 +1,8 @@
 #include "app/keyboard/keyboard_mode.h"
 #include "app/navigation/curtain.h"
 #include "app/navigation/stack_manager.h"
+#include "content/pack_server.h"
+#include "engine/animation/animator.h"
 #include "engine/animation/skeleton/skeleton.h"
 #include "engine/assets/library.h"
 #include "engine/assets/stand_ins.h"
@@ -15,6 +17,8 @@
 #include "home/screen/game_rows.h"
 #include "home/screen/main_screen.h"
 #include "platform/device.h"
+#include "platform/files.h"
+#include "platform/folders.h"
 #include "platform/preferences.h"
 #include "platform/settings.h"
 #include "profiles/user_data_manager.h"
@@ -28,6 +32,13 @@ class StandInScreen : public Component {
 };
 TOVIN_COMPONENT(StandInScreen);
 
+constexpr const char* kStandIn = "<object><StandInScreen/></object>";
+constexpr const char* kQuietLions = R"(<object>
+    <object name="Posing"><Skeleton rig="tovin" animation="Saying_Hi_From_Left_To_Front"/><AudioSource/>
+      <LionAnimationScript Tovin_Hi="Home/Cat_Hi" Tovin_Laugh="sfx/giggle_tovin"/></object>
+    <object name="Animated"><Animator><state name="Rest"><go to="Idle" when="AnimState!=0"/></state><state name="Idle"/></Animator>
+      <AnimationControlTovinMainScreen currentAnimator="."/></object></object>)";
+
 // An empty screen for each one that the build lacks, so that every button is offered.
 class EveryScreen : public Library {
  public:
@@ -36,8 +47,8 @@ class EveryScreen : public Library {
     const std::string name = ToLower(path);
     return name.starts_with("templates/uiprefeb/") || name == "templates/uiscreens/grownupscreen.xml";
   }
-  std::optional<std::string> Read(std::string_view) const override {
-    return "<object><StandInScreen/></object>";
+  std::optional<std::string> Read(std::string_view path) const override {
+    return Contains(ToLower(path), "quietlions") ? kQuietLions : kStandIn;
   }
   std::vector<std::string> List() const override { return {}; }
 };
@@ -99,7 +110,9 @@ TEST_F(Home, HidingGamesReflowsTheRowsAndTheArrowKeysFollow) {
   EXPECT_EQ(After({"Right"}), "Box3");
   EXPECT_EQ(After({"Right", "Right", "Down"}), "Box8");
   EXPECT_EQ(After({"Up"}), "Box4");
-  EXPECT_EQ(After({"Down", "Down", "Right", "Right"}), "SettingButton");
+  EXPECT_EQ(After({"Down", "Down"}), "btnMoreApps");
+  EXPECT_EQ(After({"Right", "Right"}), "MoreLanguageBtn");
+  EXPECT_EQ(After({"Left"}), "btnWhyFree");
 }
 
 TEST_F(Home, OffersOnlyTheGamesOfThisBuild) {
@@ -125,7 +138,7 @@ TEST_F(Home, AGameOpensBehindTheCurtainAndOnlyOnce) {
 TEST_F(Home, FunModesScrollByAndStayNewWhileAnyGameIs) {
   Arrive();
   for (const HomeGame& game : HomeGame::All()) {
-    if (game.id != Game::Bingo) game.MarkSeen();
+    if (game.id != Game::UppercaseLowercase) game.MarkSeen();
   }
   StackManager::EventFireForScreenChange();
   EXPECT_TRUE(IsVisible("Box9/badge_animation"));
@@ -138,9 +151,11 @@ TEST_F(Home, FunModesScrollByAndStayNewWhileAnyGameIs) {
   Wait(0.55f);
   EXPECT_NEAR(list.Position().y, 1, 0.01f);
 
-  TapWhenReady("BingoButton");
-  Until("BingoMode");
-  EXPECT_EQ(Stack(), Screens{"BingoMode"});
+  TapWhenReady("UppercaseLowercaseAndObjectsButton");
+  Until(Curtain::IsShowing);
+  EXPECT_TRUE(HasNewFunModes()) << "until the game has been shown";
+  Wait(4);
+  EXPECT_EQ(Stack().size(), 1u);
   EXPECT_FALSE(HasNewFunModes());
 }
 
@@ -172,6 +187,54 @@ TEST_F(Home, AMissingPackIsFetchedByOnePressAndOpenedByTheNext) {
   TapWhenReady("LetterWritingButton");
   Until("LetterSelection");
   EXPECT_EQ(Constants::tracingDesignType, TracingDesignType::LetterWriting);
+}
+
+TEST_F(Home, EachPackGameTakesItsOwnRoad) {
+  const struct {
+    Game game;
+    const char* screen;  // Some push themselves, and some are pushed.
+    double seconds;
+    Screens below;
+  } roads[] = {{Game::Fish, "<object/>", 3.75, {}},
+               {Game::Caterpillar, "<object/>", 3.75, {}},
+               {Game::CollectLetter, "<object/>", 3.75, {}},
+               {Game::RecogniseLetter, kStandIn, 3.75, {}},
+               {Game::LetterColoring, kStandIn, 0.75, {"MainScreen"}},
+               {Game::Video, kStandIn, 3, {}}};
+  PackServer packs;
+  const TemporaryFolder source;
+  for (const auto& road : roads) {
+    const HomeGame& game = HomeGame::Of(road.game);
+    packs.AddPack(game.pack, {{std::string("templates/") + game.screen + ".xml", road.screen}});
+  }
+  packs.CopyTo(source.Path("packs"));
+
+  for (auto [id, screen, seconds, stack] : roads) {
+    const HomeGame& game = HomeGame::Of(id);
+    SCOPED_TRACE(game.screen);
+    Arrive([&] { Settings().packSource = source.Path("packs"); });
+    if (game.IsInPopup()) OpenFunModes();
+    UntilInputAllowed();
+    EXPECT_TRUE(game.IsNew());
+    Get(game.button).Get<Button>()->OnSubmit();
+    EXPECT_EQ(game.IsNew(), id != Game::Video);
+    EXPECT_NEAR(SecondsUntil([&] { return Top() == game.screen; }), seconds, 0.08);
+    Wait(0.2f);
+    stack.push_back(game.screen);
+    EXPECT_EQ(Stack(), stack);
+    EXPECT_FALSE(game.IsNew() || Curtain::IsShowing());
+  }
+}
+
+TEST_F(Home, WithAKeyboardTheIndicatorFollowsTheConnection) {
+  options.keyboard = true;
+  Arrive([] { KeyboardNavigationController::isKeyBoardHelpShowingOnLaunch = false; });
+  const std::string source = std::exchange(Settings().packSource, "");
+  TapWhenReady("wifiObject");
+  Until("NoInternetConnectionErrorPopup");
+  Settings().packSource = source;
+  Until([this] { return Top() == "MainScreen"; });
+  EXPECT_NEAR(SecondsUntil([this] { return !IsVisible("wifiObject"); }), 3, 0.05);
 }
 
 TEST_F(Home, TheCaseChooserCanBeSkippedByOneChildOnly) {
@@ -207,10 +270,15 @@ TEST_F(Home, MoreAppsComesBackToLifeAndCanBeHidden) {
 
   Open("UIScreens/HideMainScreenButtons");
   Wait(1);
+  EXPECT_EQ(IsVisible("IsTovinRoomBtn"), IsVisible("TovinRoomBtn"));
   TapWhenReady("IsMoreBtn");
   Arrive();
   EXPECT_FALSE(IsVisible("btnMoreApps"));
   EXPECT_TRUE(IsVisible("btnWhyFree"));
+
+  UserDataManager::CreateNewUserXML("Mia");
+  Arrive();
+  EXPECT_TRUE(IsVisible("btnMoreApps"));
 }
 
 TEST_F(Home, RatingGoesThroughTheGate) {
@@ -246,6 +314,19 @@ TEST_F(Home, TheLionGreetsThenIdlesAndTheRabbitRollsBy) {
   MainScreenOtherCharacterIntro::Instance->startCharacterAnimation("Bear", "From_RightSide");
   Until([] { return !MainScreenOtherCharacterIntro::Instance; });
   EXPECT_TRUE(Heard("Bear_Hi"));
+}
+
+TEST_F(Home, TheQuieterLionsKeepMoving) {
+  Arrive();
+  Open("UIPrefeb/QuietLions");
+  std::vector<std::string> poses;
+  Get("Posing").Get<Skeleton>()->started.Add(&Get("Posing"), [&](const std::string& name) {
+    poses.push_back(name.ends_with("_EB") ? "blink" : "stand");
+  });
+  Until([&] { return poses.size() == 8; }, 60);
+  EXPECT_EQ(Join(poses, " "), "stand blink stand blink stand blink stand blink");
+  EXPECT_TRUE(Heard("Cat_Hi"));
+  EXPECT_NE(Get("Animated").Get<Animator>()->GetInt("AnimState"), 0);
 }
 
 TEST_F(Home, ALinkKeepsOnlyAKnownEvent) {

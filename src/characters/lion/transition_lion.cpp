@@ -30,7 +30,8 @@ TOVIN_COMPONENT(LionTransition);
 
 void LionTransition::Describe(Schema& schema) {
   CornerLion::Describe(schema);
-  schema.Field("Clip_FanUp", &LionTransition::Clip_FanUp)
+  schema.Field("TrigName", &LionTransition::TrigName)
+      .Field("Clip_FanUp", &LionTransition::Clip_FanUp)
       .Field("Clip_Fan", &LionTransition::Clip_Fan)
       .Field("Clip_LionFanVoice", &LionTransition::Clip_LionFanVoice)
       .Field("Clip_LionOnSkate", &LionTransition::Clip_LionOnSkate)

@@ -11,6 +11,7 @@ class LionTransition : public CornerLion {
  public:
   static inline Ref<LionTransition> instance;
   static inline Event<>& OnTapped = PerRun<Event<>>();
+  std::string TrigName;  // A trigger of his animator, if he has one, for the background to reset.
 
   static void Describe(Schema& schema);
 

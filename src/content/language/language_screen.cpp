@@ -26,6 +26,7 @@ constexpr const char* kOfferShownKey = "SelectLanguagePopupShown";
 constexpr float kLockSeconds = 0.5f;
 constexpr float kFeedbackLockSeconds = 0.9f;
 constexpr float kCloseSeconds = 0.3f;
+constexpr float kListYWithoutOffer = 28;
 
 // The letters chosen for teaching belonged to another alphabet.
 void ClearOwnTeachLists() {
@@ -70,7 +71,7 @@ void Screen::Describe(Schema& schema) {
 }
 
 void Screen::OnActivate() {
-  languageAtOpening_ = Constants::gameplayLocale;
+  languageAtOpening_ = uiLanguage;
   Registry::OnDownloadAssetBundle.Add(this, &Screen::onDownloadAssetBundle);
   ResolutionDetector::OnResolutionChangedEvent.Add(this, &Screen::FitScreen);
 }
@@ -88,11 +89,13 @@ void Screen::OnFirstFrame() {
   const bool offersBoth = firstLaunch && deviceLanguage != "EN";
   if (offersBoth && detectedRegion != "GB") gameInputController::IsIntialHelpEnable = true;
   btnOtherLang->Parent()->SetActive(offersBoth);
+  ScrollContent->At("Friends").SetActive(!offersBoth);  // There is room for one or the other.
   Feedbackbtn->SetActive(!offersBoth && uiLanguage != "EN" &&
                          StackManager::HasScreen("UIScreens", "TranslationFeedback"));
 
   const std::string selected = offersBoth ? deviceLanguage : uiLanguage;
   FillLanguagesButtons(GroupByCountry(LocaleManager::locales, detectedRegion));
+  if (!offersBoth) ScrollParent->Parent()->anchoredPosition = {0, kListYWithoutOffer};
   SetSelectedItem(selected);
   BringIntoView(selected);
   SetKeyboardNavigations();
@@ -174,8 +177,7 @@ void Screen::Download(const std::string& code) {
 
 // By now the language has been switched, if it was going to be.
 void Screen::onDownloadAssetBundle(const Pack* pack) {
-  if (Constants::gameplayLocale != languageAtOpening_ && Constants::gameplayLocale != "EN")
-    ClearOwnTeachLists();
+  if (uiLanguage != languageAtOpening_ && Constants::gameplayLocale != "EN") ClearOwnTeachLists();
   const bool wasAwaited = Registry::loading->IsActive();
   const bool wasCancelled = std::exchange(Registry::isDownloadingCanceledForcefully, false);
   if (!pack) {

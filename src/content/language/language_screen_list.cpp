@@ -20,15 +20,6 @@ using Screen = ChangeLanguageFromSetting;
 constexpr float kScrollDelaySeconds = 0.6f;
 constexpr int kColumns = 5;
 
-// A handful of languages would be lost in the small cells, so they get large ones with an initial.
-constexpr size_t kHandful = 9;
-constexpr int kHandfulColumns = 3;
-constexpr Vec2 kHandfulCell{316, 92};
-constexpr float kUntitledHandfulHeight = 124;
-constexpr float kInitialWidth = 84;
-constexpr Colour kInitialColours[] = {palette::kCoral,  palette::kBlue, palette::kGreen,
-                                      palette::kViolet, palette::kTeal, palette::kAmber};
-
 struct ListShape {
   float y;
   Vec2 view;
@@ -44,13 +35,6 @@ ListShape ShapeFor(ScreenType screen) {
     case ScreenType::ExtraWide: return {15, {1360, 465}, {233, 66}, 400};
     default: return {30, {1095, 435}, {180, 66}, 400};
   }
-}
-
-// Past the Arabic article, which would make every name begin alike.
-std::string InitialOf(std::string_view title) {
-  constexpr std::string_view kArticle = "ال";
-  if (title.starts_with(kArticle)) title.remove_prefix(kArticle.size());
-  return ToUtf8(ToCodePoints(title).substr(0, 1));
 }
 
 void Tick(Object& button, bool selected) {
@@ -76,18 +60,6 @@ void Screen::FillLanguagesButtons(const LanguageGroups& groups) {
   ScrollContent->At("title_filtered_parent").SetActive(suggests);
   ScrollContent->At("title_All_parent").SetActive(suggests && !groups.others.empty());
 
-  const std::vector<Ref<Object>> items = Items();
-  for (size_t i = 0; items.size() <= kHandful && i < items.size(); ++i) {
-    Object& initial = items[i]->At("Initial");
-    initial.SetActive(true);
-    initial.Get<Image>()->colour = kInitialColours[i % std::size(kInitialColours)];
-    ShowWordsIn(items[i]->name, *initial.Get<Text>("Letter"), InitialOf(LanguageTitle(items[i]->name)));
-    for (const char* name : {"Text_Main", "Text_Sub"}) {
-      Object& label = items[i]->At(name);
-      label.sizeDelta.x -= kInitialWidth;
-      label.anchoredPosition.x += kInitialWidth / 2;
-    }
-  }
   FitScreen();
 }
 
@@ -155,14 +127,8 @@ void Screen::FitScreen() {
   board.SetSize(shape.view);
   board.At("Scrollbar").sizeDelta.y = shape.barHeight;
 
-  const bool handful = Items().size() <= kHandful;
-  Vec2 cell = handful ? kHandfulCell : shape.cell;
-  if (handful && !Content_Filtered->IsActiveSelf()) cell.y = kUntitledHandfulHeight;
-  for (const Ref<Object>& grid : {Content_Filtered, Content_All}) {
-    GridLayout& layout = *grid->Get<GridLayout>();
-    layout.cellSize = cell;
-    layout.columns = handful ? kHandfulColumns : kColumns;
-  }
+  for (const Ref<Object>& grid : {Content_Filtered, Content_All})
+    grid->Get<GridLayout>()->cellSize = shape.cell;
   // A list that fits rests in the middle; a longer one begins at its top.
   ForceLayout(*ScrollContent);
   ScrollContent->pivot.y = ScrollContent->Size().y > ScrollParent->Size().y ? 1 : 0.5f;
@@ -180,8 +146,7 @@ void Screen::SetKeyboardNavigations() {
                                         : *items[index];
   };
   for (int i = 0; i < std::ssize(items); ++i) {
-    const GridLinks links = LinksOf(i, Content_Filtered->ChildCount(), Content_All->ChildCount(),
-                                    Content_All->Get<GridLayout>()->columns);
+    const GridLinks links = LinksOf(i, Content_Filtered->ChildCount(), Content_All->ChildCount(), kColumns);
     Link(at(i), at(links.left), at(links.right), at(links.up), at(links.down));
   }
   Object& first = *items.front();

@@ -5,6 +5,7 @@
 #include "app/navigation/stack_manager.h"
 #include "content/packs/delivery_requests.h"
 #include "engine/core/strings.h"
+#include "platform/delivery/transfer.h"
 #include "platform/folders.h"
 #include "platform/preferences.h"
 
@@ -12,6 +13,7 @@ namespace tovin {
 namespace {
 
 constexpr float kProgressPeriodSeconds = 0.1f;
+constexpr int kKilobyte = 1024;
 
 }  // namespace
 
@@ -61,6 +63,20 @@ Routine AllInOneAssetBundleManager::ShowProgress(PackDelivery::Request bundleReq
     downloadingProgress = std::nearbyint(bundleRequest->progress * 100);
     co_await Seconds(kProgressPeriodSeconds);
   }
+}
+
+Routine AllInOneAssetBundleManager::ShowProgress(std::weak_ptr<const Transfer> www, int downloadSize) {
+  isBreakProgress = false;
+  const int kilobytes = downloadSize / kKilobyte;
+  while (!www.expired() && !isBreakProgress) {
+    const std::int64_t received = www.lock()->Received() / kKilobyte;
+    downloadingProgress = kilobytes > 0 ? std::nearbyint(100.f * received / kilobytes) : 0;
+    co_await Seconds(kProgressPeriodSeconds);
+    if (IsInternetAvailable()) continue;
+    ShowNoInternetPopup();
+    break;
+  }
+  downloadingProgress = 100;
 }
 
 }  // namespace tovin

@@ -8,12 +8,15 @@
 
 namespace tovin {
 
+class Transfer;
+
 // Fetches one pack for a screen that shows the progress. The caller starts the routines on a component.
 class AllInOneAssetBundleManager : public Singleton<AllInOneAssetBundleManager> {
  public:
   using Callback = std::function<void(bool success, const Pack* pack)>;
 
   static inline float& downloadingProgress = PerRun(0.f);  // A whole percentage.
+  static inline bool& isBreakProgress = PerRun(false);     // Ends the following of a transfer.
 
   // Whether there is a pack source to ask.
   static bool IsInternetAvailable() { return PackDelivery::SourceIsAvailable(); }
@@ -26,6 +29,8 @@ class AllInOneAssetBundleManager : public Singleton<AllInOneAssetBundleManager> 
   // The same with no progress; null after a failure.
   static Routine LoadDefaultAssetBundle(std::string BundleName, std::function<void(const Pack*)> callback);
   static Routine ShowProgress(PackDelivery::Request bundleRequest);
+  // Follows a plain transfer of so many bytes until it is gone, broken off or without a source.
+  static Routine ShowProgress(std::weak_ptr<const Transfer> www, int downloadSize);
 
  private:
   static inline bool& ranOutOfStorage_ = PerRun(false);

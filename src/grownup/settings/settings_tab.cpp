@@ -9,6 +9,7 @@
 #include "engine/scene/schema.h"
 #include "engine/ui/toggle.h"
 #include "grownup/gate/question.h"
+#include "home/screen/optional_buttons.h"
 #include "localisation/locale_manager.h"
 #include "localisation/text/texts.h"
 #include "platform/preferences.h"
@@ -102,7 +103,7 @@ void SettingScreenNew::OnActivate() {
     OptionsPanel->FindBelow(screen.row)->SetActive(screen.Exists());
   };
   for (const SubScreen& screen : kGuardedScreens) offer(screen);
-  offer(kHomeButtons);
+  OptionsPanel->FindBelow(kHomeButtons.row)->SetActive(optional_buttons::HasAny());
   offer(PlaysVideo() ? kStoryVideo : kForParents);
   ShowActiveChild();
   SetLanguageTexts();

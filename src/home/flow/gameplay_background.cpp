@@ -5,6 +5,8 @@
 #include "app/navigation/stack_manager.h"
 #include "app/settings/constants.h"
 #include "characters/lion/transition_lion.h"
+#include "engine/animation/animator.h"
+#include "engine/animation/skeleton/skeleton.h"
 #include "engine/animation/tween.h"
 #include "engine/scene/schema.h"
 #include "home/flow/reward_rotation.h"
@@ -22,11 +24,14 @@ constexpr std::pair<const char*, float> kDrifts[] = {
     {"BG1/Grass1", 1136}, {"BG1/Grass4", 1048}, {kLand, 960}, {"BG1/Trees", 1090}, {"GamePlay_Theme", 1090}};
 constexpr float kDriftSeconds = 2.5f;
 constexpr float kSlideFromWorldX = 12;
+constexpr float kReferenceWorldWidth = 17.75f;
+constexpr float kResetAfterChangeSeconds = 3;
+constexpr float kResetAfterStopSeconds = 1.1f;
 constexpr float kTallLionX = 117;
 
 Tween SlideIn(Object& screen, float seconds) {
-  // On the widest displays it starts further out, so that nothing of it pops into view.
-  const float from = std::max(kSlideFromWorldX, screen.WorldBounds().size.x * 0.85f);
+  // A wider display moves the start out by as much as it moves the edge.
+  const float from = kSlideFromWorldX + std::max(0.f, screen.WorldBounds().size.x - kReferenceWorldWidth) / 2;
   return tween::MoveWorldX(screen, from, seconds).From().Ease(Ease::Linear);
 }
 
@@ -48,6 +53,8 @@ void BGAnimation::Describe(Schema& schema) {
       .Handler("RoundJumpAudio", &BGAnimation::RoundJumpAudio)
       .Handler("SpringJumpAudio", &BGAnimation::SpringJumpAudio)
       .Handler("SketAudio", &BGAnimation::SketAudio)
+      .Handler("ChangeScreen", &BGAnimation::ChangeScreen)
+      .Handler("startAnim", &BGAnimation::startAnim)
       .Handler("stopAllRoutines", &BGAnimation::stopAllRoutines)
       .Handler("OnLandMove", &BGAnimation::OnLandMove);
 }
@@ -95,12 +102,27 @@ void BGAnimation::PlaceLion() {
 Routine BGAnimation::startAllRoutines() {
   Start(Self().Get<LionTransition>("Lion")->TrasactionScreen());
   co_await Seconds(game_ ? Change().sceneryDelay : 0);
+  Start(&BGAnimation::DriftScenery);
+}
+
+Routine BGAnimation::DriftScenery() {
+  co_await NextFrame();
   for (const auto& [layer, distance] : kDrifts) {
     tween::MoveX(Self().At(layer), -distance, kDriftSeconds).Relative().Ease(Ease::Linear);
   }
 }
 
-void BGAnimation::stopAllRoutines() { Stop(&BGAnimation::startAllRoutines); }
+void BGAnimation::stopAllRoutines() {
+  if (!isTest) CallAfter(kResetAfterStopSeconds, &BGAnimation::startAnim);
+  Stop(&BGAnimation::DriftScenery);
+}
+
+void BGAnimation::ChangeScreen() { CallAfter(kResetAfterChangeSeconds, &BGAnimation::startAnim); }
+
+void BGAnimation::startAnim() {
+  if (const Ref<Animator> animator = Self().Get<Animator>("Lion"))
+    animator->ResetTrigger(Self().Get<LionTransition>("Lion")->TrigName);
+}
 
 Routine BGAnimation::NextScreen() {
   const ScreenManager& rotation = *ScreenManager::Instance;
@@ -158,6 +180,8 @@ Routine BGAnimation::SpringJumpAudio() {
   PlayEffect(clip_Spring2);
   co_await Seconds(0.8f);
   PlayEffect(clip_Spring3);
+  co_await Seconds(0.7f);
+  Self().At("Lion").GetInChildren<Skeleton>()->ScaleBone("tail", 1);
 }
 
 void BGAnimation::SketAudio() { PlayEffect(clip_Skate); }

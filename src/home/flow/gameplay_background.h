@@ -26,7 +26,7 @@ class BGAnimation : public Component {
 
   void PlaceLion();
   Routine startAllRoutines();
-  void stopAllRoutines();
+  Routine DriftScenery();
   Routine NextScreen();
   Routine BringReward();
   Routine BringGameBack();
@@ -36,6 +36,9 @@ class BGAnimation : public Component {
   Routine RoundJumpAudio();
   Routine SpringJumpAudio();
   void SketAudio();
+  void ChangeScreen();
+  void stopAllRoutines();
+  void startAnim();
   void OnLandMove(float x);
 
   bool isTest = false;  // Shows the scenery only.

@@ -19,6 +19,10 @@ constexpr float kRabbitDelay = 3;
 
 TOVIN_COMPONENT(CharacterIntroController);
 
+void CharacterIntroController::Describe(Schema& schema) {
+  schema.Field("isLionShowInSplashScreen", &CharacterIntroController::isLionShowInSplashScreen);
+}
+
 void CharacterIntroController::OnCreate() {
   if (Instance) return Self().Destroy();
   Instance = this;
@@ -29,12 +33,13 @@ void CharacterIntroController::StartAnimationFromMainScreen() {
                                                &CharacterIntroController::OnScreenStatusUpdatedEventFire);
   isAnyOtherAnimationWorking = false;
   lstCharacterName = {kLion, kRabbit};
+  if (isLionShowInSplashScreen) std::erase(lstCharacterName, kLion);
   startMainScreenAnimation = true;
   if (Mainscreen::IsOnTop()) TimeNextTurn(kFirstTurnSeconds);
 }
 
 void CharacterIntroController::StopAnimationFromMainScreen() {
-  startMainScreenAnimation = isAnyOtherAnimationWorking = false;
+  startMainScreenAnimation = isAnyOtherAnimationWorking = isLionShowInSplashScreen = false;
   CancelCall(&CharacterIntroController::StartFirstAnimation);
 }
 

@@ -13,6 +13,9 @@ class CharacterIntroController : public Component {
   static inline Ref<CharacterIntroController> Instance;
 
   bool isAnyOtherAnimationWorking = false;
+  bool isLionShowInSplashScreen = false;  // He has greeted already, and sits out until the next stop.
+
+  static void Describe(Schema& schema);
 
   // Safe at any time: it refills the queue and times the first turn afresh.
   void StartAnimationFromMainScreen();

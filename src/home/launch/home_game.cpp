@@ -12,8 +12,11 @@ namespace tovin {
 namespace {
 
 using Road = HomeGame::Road;
+using Cleared = HomeGame::Badge::Cleared;
 
-constexpr HomeGame::Badge DeviceBadge(const char* key, int fallback = 0) { return {key, false, fallback}; }
+constexpr HomeGame::Badge DeviceBadge(const char* key, int fallback = 0) {
+  return {key, Cleared::AtPress, false, fallback};
+}
 
 const char* ChooserOf(Road road) {
   if (road == Road::LetterChooser) return "LetterSelection";
@@ -36,14 +39,14 @@ std::span<const HomeGame> HomeGame::All() {
      &Constants::isMemoryCardModeOn},
     {Game::FillTheBlank, "Box7", Road::Curtain, "FillTheBlankMode", nullptr, DeviceBadge("New_filltheblankMode", 1),
      &Constants::IsHideFillTheBlank},
-    {Game::Video, "Box8", Road::Curtain, "AutoMode", "mode_video", {.key = "IsAutoModeBadge", .seen = 2},
-     &Constants::isAutoModeOn},
+    {Game::Video, "Box8", Road::Curtain, "AutoMode", "mode_video",
+     {.key = "IsAutoModeBadge", .cleared = Cleared::AtPress, .seen = 2}, &Constants::isAutoModeOn},
 
     {Game::LetterWriting, "LetterWritingButton", Road::LetterChooser, "LetterWritingMode", "mode_letterwriting",
      {"IsLetterWritingModeBadge"}},
-    {Game::Bingo, "BingoButton", Road::Curtain, "BingoMode", nullptr, {"IsBingoModeBadge"}},
+    {Game::Bingo, "BingoButton", Road::Curtain, "BingoMode", nullptr, {"IsBingoModeBadge", Cleared::ByTheGame}},
     {Game::UppercaseLowercase, "UppercaseLowercaseAndObjectsButton", Road::Curtain, "UppercaseLowercaseAndObjects",
-     nullptr, {"IsUppercaseLowercaseAndObjectsBadge"}},
+     nullptr, {"IsUppercaseLowercaseAndObjectsBadge", Cleared::ByTheGame}},
     {Game::Cannon, "CannonButton", Road::FunMode, "CannonMode", nullptr, DeviceBadge("IsNewContentAvailable")},
     {Game::Submarine, "SubmarineButton", Road::FunMode, "SubmarineMode"},
     {Game::Fish, "FishButton", Road::PackScreen, "FishingMode_GamePlay", "mode_fishing", {"IsFishModeBadge"}},
@@ -51,7 +54,7 @@ std::span<const HomeGame> HomeGame::All() {
      {"IsCaterpillarModeBadge"}},
     {Game::LetterColoring, "LetterColoringButton", Road::Picker, "SelectColoringLetter", "mode_lettercoloring",
      {"IsLetterColoringModeBadge"}},
-    {Game::ISpy, "ISpyButton", Road::Curtain, "ISpyMode", nullptr, {"IsISpyModeBadge"}},
+    {Game::ISpy, "ISpyButton", Road::Curtain, "ISpyMode", nullptr, {"IsISpyModeBadge", Cleared::ByTheGame}},
     {Game::RecogniseLetter, "RecogniseLetterButton", Road::CurtainOverPopup, "RecogniseLetterMode_GamePlay",
      "mode_recogniseletter", {"IsRecogniseLetterModeBadge"}},
     {Game::CollectLetter, "CollectLetterButton", Road::CurtainOverPopup, "CollectLetterMode", "mode_collectletter",

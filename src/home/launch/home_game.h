@@ -43,7 +43,9 @@ struct HomeGame {
 
   // A stored value that is 0 until the game has been opened.
   struct Badge {
+    enum class Cleared { AtPress, AtOpening, ByTheGame };
     const char* key = nullptr;
+    Cleared cleared = Cleared::AtOpening;
     bool perChild = true;
     int fallback = 0;
     int seen = 1;

@@ -42,6 +42,7 @@ Routine WaitBehindCurtain() {
 void StartFunMode() { GameUIController::Instance().Start(&GameUIController::ChangeFunMode); }
 
 Ref<Object> SpawnFromPack(const HomeGame& game) {
+  game.MarkSeen();
   return StackManager::SpawnScreen(PackRoad::Screen(game.pack, game.screen), StackManager::staticUICanvas());
 }
 
@@ -63,7 +64,7 @@ bool LaunchRoad::Press(const HomeGame& game, Ref<Object> button) {
     return false;
   }
 
-  game.MarkSeen();
+  if (game.badge.cleared == HomeGame::Badge::Cleared::AtPress) game.MarkSeen();
   if (game.road == Road::FunMode)
     Preferences::SetInt("LastModeId", game.id == Game::Cannon ? kCannonModeId : kSubmarineModeId);
   if (button && game.id != Game::Video) {
@@ -113,6 +114,7 @@ Routine LaunchRoad::OpenChooser(std::string chooser, float lockSeconds) {
 
 Routine LaunchRoad::OpenTraceScreen(Game game) {
   Constants::tracingDesignType = DesignOf(game);
+  HomeGame::Of(game).MarkSeen();
   if (game == Game::LetterWriting) {
     StackManager::SpawnObjectFromResource("UIPrefeb", "LetterSelection");
   } else {

@@ -3,6 +3,8 @@
 #include "app/navigation/game_ui_controller.h"
 #include "app/navigation/stack_manager.h"
 #include "engine/animation/tween.h"
+#include "engine/input/input.h"
+#include "engine/input/selection.h"
 #include "engine/scene/schema.h"
 #include "engine/ui/layout/layout.h"
 #include "engine/ui/scroll/scroll_view.h"
@@ -36,6 +38,15 @@ void FunModepopupScript::OnFirstFrame() {
   StackManager::Push(Self());
   if (IOSEventManager::TakeEvent("recognizeletter")) {
     Self().FindBelow(HomeGame::Of(Game::RecogniseLetter).button)->Get<GameButton>()->badge->SetActive(true);
+  }
+}
+
+// These two end the list.
+void FunModepopupScript::OnLateFrame() {
+  const Ref<Object> selected = Selection::Current();
+  if (!Input::AnyKeyDown() || !selected) return;
+  for (const Game game : {Game::CollectLetter, Game::Bingo}) {
+    if (selected->name == HomeGame::Of(game).button) FunmodeScrollRect->SetVerticalPosition(0);
   }
 }
 

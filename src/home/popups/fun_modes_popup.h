@@ -19,6 +19,7 @@ class FunModepopupScript : public Component {
   void OnCreate() override { instance = this; }
   void OnActivate() override;
   void OnFirstFrame() override;
+  void OnLateFrame() override;
   void OnGamePressed(Ref<Object> button);
   void ShowOfferedGames();
   Routine ScrollThroughList();

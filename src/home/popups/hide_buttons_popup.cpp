@@ -1,9 +1,9 @@
-#include "app/display/car_display.h"
 #include "app/navigation/game_ui_controller.h"
 #include "app/navigation/stack_manager.h"
 #include "app/settings/constants.h"
 #include "engine/scene/schema.h"
 #include "engine/ui/toggle.h"
+#include "home/screen/optional_buttons.h"
 #include "localisation/text/texts.h"
 #include "profiles/user_data_manager.h"
 
@@ -30,7 +30,9 @@ class HideMainScreenButtons : public Component {
 
  private:
   void OnActivate() override {
-    MoreAppsContainer->SetActive(!AndroidAutoDetection::IsInCar());
+    IsTovinRoomBtn->Self().Parent()->SetActive(optional_buttons::HasRoom());
+    IsOurStoryContainer->SetActive(optional_buttons::HasForParents());
+    MoreAppsContainer->SetActive(optional_buttons::HasMoreApps());
     ShowText(*IsOurStoryContainer->Get<Text>("Bg/Text"),
              Constants::IsMessageForAdultsEnable() ? "For_Parents" : "txtOurStorySettingsNew");
     MoreAppsContainer->At("Shop_Non_Amazon").SetActive(!Constants::WoodenToyButtonVisibility());

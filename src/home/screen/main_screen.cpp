@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "app/audio/bg_music_controller.h"
-#include "app/display/car_display.h"
 #include "app/keyboard/keyboard_mode.h"
 #include "app/keyboard/screen_navigation.h"
 #include "app/navigation/game_ui_controller.h"
@@ -15,8 +14,9 @@
 #include "engine/text/text.h"
 #include "engine/ui/layout/layout.h"
 #include "home/greetings/intro_queue.h"
-#include "home/launch/pack_road.h"
 #include "home/screen/game_rows.h"
+#include "home/screen/optional_buttons.h"
+#include "localisation/letters/characters_manager.h"
 #include "localisation/locale_manager.h"
 #include "platform/preferences.h"
 #include "profiles/screens/add_user.h"
@@ -42,6 +42,10 @@ void ForgetOldMoreAppsState() {
   Preferences::SetInt("Zarbelle", 1);
   for (const char* key : {"IsMoreAppBtn", "MoreAppKidsClicked", "MoreAppParentClicked", "MoreAppAlertBtn"})
     Preferences::DeleteKey(key);
+}
+
+void Relink(const Ref<Object>& control, Ref<Selectable> Selectable::*side, const Ref<Object>& neighbour) {
+  if (neighbour->IsActive()) (*control->Get<Selectable>()).*side = neighbour->Get<Selectable>();
 }
 
 void PopEach(std::vector<Ref<Object>> controls) {
@@ -76,6 +80,8 @@ void Mainscreen::Describe(Schema& schema) {
       .Field("wifiObject", &Mainscreen::wifiObject)
       .Field("bubbleLangTitle", &Mainscreen::bubbleLangTitle)
       .Handler("private ButtonsAnimtion", &Mainscreen::ButtonsAnimtion)
+      .Handler("ChangeLayer", &Mainscreen::ChangeLayer)
+      .Handler("PrintCurrentLanguageLettersData", &Mainscreen::PrintCurrentLanguageLettersData)
       .Handler("Experimental", &Mainscreen::Experimental)
       .Handler("onNoWIFIbuttonClicked", &Mainscreen::onNoWIFIbuttonClicked);
   DescribeGameButtons(schema);
@@ -132,15 +138,11 @@ void Mainscreen::ShowSideButtons() {
   SettingButton->SetActive(hasGate);
   MoreLanguageBtn->SetActive(hasGate && StackManager::HasScreen("UIScreens", "LanguageChangePopup"));
   btnSticker->SetActive(StackManager::HasScreen("UIPrefeb", "StickerShowcase"));
-  TovinRoomBtn->SetActive(!Constants::IsTovinRoomBtn &&
-                          PackRoad::Ships(PackRoad::kRoomPack, PackRoad::kRoomScreen));
-
-  ForParentsButton()->SetActive(!Constants::IsOurStoryBtn &&
-                                StackManager::HasScreen("UIPrefeb", "ForParents"));
+  TovinRoomBtn->SetActive(!Constants::IsTovinRoomBtn && optional_buttons::HasRoom());
+  ForParentsButton()->SetActive(!Constants::IsOurStoryBtn && optional_buttons::HasForParents());
   if (Preferences::GetInt("WhyItsFreeBadgeAnim") == 1) Deactive_BadgeOnWhyFree_Btn();
 
-  const bool showMoreApps = !Constants::IsMoreAppBtn && !AndroidAutoDetection::IsInCar() &&
-                            StackManager::HasScreen("UIPrefeb", "MoreAppsMainScreen");
+  const bool showMoreApps = !Constants::IsMoreAppBtn && optional_buttons::HasMoreApps();
   btnMoreApps->SetActive(showMoreApps);
   BtnBottomLeftParent->Get<LayoutGroup>()->padding = {.left = showMoreApps ? 0 : kIndentWithoutMoreApps,
                                                       .bottom = 3};
@@ -205,7 +207,16 @@ void Mainscreen::LinkControls() {
     std::ranges::reverse(bottom);
   }
   const GameRows& rows = *GameplayModeBtn->Get<GameRows>();
-  LinkLines({top, rows.Shown("1"), rows.Shown("2"), bottom});
+  const GameRows::Line upper = rows.Shown("1"), lower = rows.Shown("2");
+  LinkLines({top, upper, lower, bottom});
+
+  // Where these buttons are shown, they take the place of the nearest neighbour.
+  for (const Ref<Object>& game : upper) Relink(game, &Selectable::up, TovinRoomBtn);
+  for (const Ref<Object>& game : lower.empty() ? upper : lower) Relink(game, &Selectable::down, btnMoreApps);
+  if (Constants::IsArabicLanguage()) return;
+  const Ref<Object> logo = UserNameLogo->IsActive() ? UserNameLogo->Find("UserDropdown") : nullptr;
+  Relink(ForParentsButton(), &Selectable::right, logo ? logo : MoreLanguageBtn);
+  Relink(MoreLanguageBtn, &Selectable::left, logo ? logo : ForParentsButton());
 }
 
 void Mainscreen::Experimental() { MainScreenNavigation::MainMenuSelectFirstSelectable(); }
@@ -229,6 +240,23 @@ void Mainscreen::EnableUserNameLogo_Raycaster() { UserNameLogo->Get<Canvas>()->t
 void Mainscreen::characterBehindTree(Object& characterObject, std::string_view AnimationPlaceName) {
   if (Trim(AnimationPlaceName) == "From_LeftSide") characterObject.SetParent(leftSide_Parent);
   if (Trim(AnimationPlaceName) == "From_RightSide") characterObject.SetParent(rightSide_Parent);
+}
+
+void Mainscreen::ChangeLayer(Ref<Object> parent) {
+  for (const Ref<Object>& child : parent->Children()) {
+    if (Contains(child->name, "MaskImg")) {
+      child->scale = {};
+    } else {
+      ChangeLayer(child);
+    }
+  }
+}
+
+void Mainscreen::PrintCurrentLanguageLettersData() {
+  allLangData += fmt::format(
+      "------{}------\nchar_upper_en: {}\nchar_upper_show: {}\nchar_upper_nontracing: {}\n",
+      LocaleManager::currentLocale->languageName, Join(CharactersManager::char_upper_en, " | "),
+      Join(CharactersManager::char_upper_show, " | "), Join(CharactersManager::char_upper_nontracing, " | "));
 }
 
 }  // namespace tovin

@@ -24,6 +24,7 @@ class Mainscreen : public Component {
   std::vector<Ref<Object>> lstModeButtons;  // In display order.
   std::vector<Ref<Object>> modesList;       // The shown ones.
   bool startInitialized = false;
+  std::string allLangData;  // For a developer to read.
 
   static void Describe(Schema& schema);
   static bool IsOnTop();
@@ -33,6 +34,10 @@ class Mainscreen : public Component {
   // Shows the profile switcher if there are children to switch between.
   void OnChangeUser();
   void characterBehindTree(Object& characterObject, std::string_view AnimationPlaceName);
+  // Shrinks away every mask picture below `parent`.
+  void ChangeLayer(Ref<Object> parent);
+  // Adds the current alphabets to `allLangData`.
+  void PrintCurrentLanguageLettersData();
 
   // --- Games. Each handler takes the pressed button. ---
 

@@ -1,0 +1,17 @@
+#include "home/screen/optional_buttons.h"
+
+#include "app/display/car_display.h"
+#include "app/navigation/stack_manager.h"
+#include "home/launch/pack_road.h"
+
+namespace tovin::optional_buttons {
+
+bool HasRoom() { return PackRoad::Ships(PackRoad::kRoomPack, PackRoad::kRoomScreen); }
+
+bool HasForParents() { return StackManager::HasScreen("UIPrefeb", "ForParents"); }
+
+bool HasMoreApps() {
+  return !AndroidAutoDetection::IsInCar() && StackManager::HasScreen("UIPrefeb", "MoreAppsMainScreen");
+}
+
+}  // namespace tovin::optional_buttons

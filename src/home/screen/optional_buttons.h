@@ -1,0 +1,13 @@
+// The side buttons that a grown-up may hide. Each exists only while the build has the screen it leads to.
+#pragma once
+
+namespace tovin::optional_buttons {
+
+bool HasRoom();
+bool HasForParents();
+// Never on a car's display.
+bool HasMoreApps();
+
+inline bool HasAny() { return HasRoom() || HasForParents() || HasMoreApps(); }
+
+}  // namespace tovin::optional_buttons
