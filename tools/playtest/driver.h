@@ -47,6 +47,7 @@ struct Sighting {
   std::string text;
   std::string picture;
   std::string animation;
+  std::string flaw;  // What makes its text hard to read, if anything.
 };
 
 class Driver {

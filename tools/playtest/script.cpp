@@ -126,6 +126,7 @@ void Tree(Call& call) {
         {"rect", {std::lround(corner.x), std::lround(corner.y), std::lround(size.x), std::lround(size.y)}},
         {"tappable", seen.tappable}};
     if (!seen.text.empty()) object["text"] = seen.text;
+    if (!seen.flaw.empty()) object["flaw"] = seen.flaw;
     if (!seen.picture.empty()) object["picture"] = seen.picture;
     if (!seen.animation.empty()) object["animation"] = seen.animation;
     objects.push_back(std::move(object));

@@ -7,7 +7,9 @@
 #include "engine/render/draw_list.h"
 #include "engine/render/graphic.h"
 #include "engine/scene/scene.h"
+#include "engine/text/text.h"
 #include "playtest/driver_state.h"
+#include "playtest/legibility.h"
 
 namespace tovin {
 namespace {
@@ -89,6 +91,7 @@ void Describe(const Driver& driver, const View& view, Object& object, std::vecto
   for (const Graphic* graphic : view.GraphicsOf(object)) {
     const auto [kind, value] = graphic->Depict();
     if (kind == "text") seen.text = value;
+    if (const auto* text = dynamic_cast<const Text*>(graphic)) seen.flaw = FlawOf(*text);
     if (kind == "picture") seen.picture = value;
     if (kind == "animation") seen.animation = value;
   }

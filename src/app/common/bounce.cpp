@@ -36,15 +36,17 @@ TOVIN_COMPONENT(PopIn);
 }  // namespace
 
 void Bounce::Play(Ref<Object> button, float delay) const {
+  if (!button) return;
+  const float side = button->scale.x < 0 ? -1 : 1;  // A mirrored button stays so.
   const Vec2 peak = Vec2::All(restingScale) + swell;
   const float squeeze = kSqueezeSeconds * slowness;
   const Vec2 rise = kSwellSeconds * slowness;
   const Vec2 fall = kSettleSeconds * slowness;
   tween::Sequence(button)
-      .Append(tween::Scale(button, restingScale - kSqueeze, squeeze))
-      .Insert(squeeze, tween::ScaleX(button, peak.x, rise.x))
+      .Append(tween::Scale(button, Vec2(side, 1) * (restingScale - kSqueeze), squeeze))
+      .Insert(squeeze, tween::ScaleX(button, side * peak.x, rise.x))
       .Insert(squeeze, tween::ScaleY(button, peak.y, rise.y))
-      .Insert(squeeze + rise.x, tween::ScaleX(button, restingScale, fall.x))
+      .Insert(squeeze + rise.x, tween::ScaleX(button, side * restingScale, fall.x))
       .Insert(squeeze + rise.y, tween::ScaleY(button, restingScale, fall.y))
       .Delay(delay);
 }

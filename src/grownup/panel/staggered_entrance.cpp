@@ -9,6 +9,9 @@ constexpr float kSmallScale = 0.7f;
 constexpr float kFadeSeconds = 0.17f;
 constexpr float kGapSeconds = 0.07f;
 
+// A mirrored row stays so.
+void Resize(Object& group, float scale) { group.scale = {group.scale.x < 0 ? -scale : scale, scale}; }
+
 // Fades in the parts of a page one after another, each time the page is shown.
 class SettingCanvasAnimation : public Component {
  public:
@@ -23,7 +26,7 @@ class SettingCanvasAnimation : public Component {
     for (const Ref<Object>& group : lstCanvasObects) {
       tween::Kill(group);
       group->GetOrAdd<FadeGroup>().alpha = 0;
-      group->scale = Vec2::All(kSmallScale);
+      Resize(*group, kSmallScale);
     }
     Start(&SettingCanvasAnimation::FadeIn);
   }
@@ -35,7 +38,7 @@ class SettingCanvasAnimation : public Component {
       const bool isShown = group->IsActiveSelf();
       const float seconds = !isShown ? 0 : CustomTime ? Time : kFadeSeconds;
       tween::Fade(group, 1, seconds).Ease(Ease::Linear);
-      tween::Scale(group, 1.f, seconds).Ease(Ease::Linear);
+      tween::Value(group, kSmallScale, 1, seconds, [group](float scale) { Resize(*group, scale); }).Ease(Ease::Linear);
       if (isShown) co_await Seconds(kGapSeconds);
     }
   }

@@ -1,0 +1,106 @@
+// Every offered language is complete, and can be read on every screen.
+#include <set>
+
+#include "content/languages/language.h"
+#include "engine/assets/zip_library.h"
+#include "engine/core/strings.h"
+#include "engine/scene/templates.h"
+#include "localisation/locale_manager.h"
+#include "localisation/text/texts.h"
+#include "platform/files.h"
+#include "platform/folders.h"
+#include "playtest/legibility.h"
+#include "support/language_test.h"
+
+namespace tovin {
+namespace {
+
+tool::Path LanguagesFolder() { return JoinPath(InstalledPacksFolder(), "../../assets/languages"); }
+
+TEST(Translations, HaveExactlyTheEnglishIdsAndKeepTheirBlanks) {
+  const tool::TextTable english = tool::ReadTexts(LanguagesFolder() / "en");
+  ASSERT_FALSE(english.empty());
+  for (const tool::Language& language : tool::ReadLanguages(LanguagesFolder())) {
+    // Not `language.texts`, in which English fills the gaps.
+    tool::TextTable own = tool::ReadTexts(language.folder);
+    for (const auto& [id, original] : english) {
+      if (const auto text = own.extract(id)) {
+        EXPECT_EQ(Contains(text.mapped().words, "###"), Contains(original.words, "###"))
+            << text.mapped().place.ToString();
+      } else {
+        ADD_FAILURE() << language.name << " lacks " << id << " of " << original.place.ToString();
+      }
+    }
+    for (const auto& [id, text] : own) ADD_FAILURE() << text.place.ToString() << ": English has no " << id;
+  }
+}
+
+TEST(Translations, HaveWordsThatBeginWithTheirLettersAndPicturesOfTheirOwn) {
+  for (const tool::Language& language : tool::ReadLanguages(LanguagesFolder())) {
+    std::set<tool::Path> pictures;
+    for (const tool::AlphabetLetter& letter : language.alphabet.letters) {
+      for (const tool::PictureWord& word : letter.words) {
+        EXPECT_TRUE(word.id.starts_with(letter.small.empty() ? letter.capital : letter.small))
+            << word.place.ToString();
+        EXPECT_TRUE(pictures.insert(word.picture).second) << word.place.ToString();
+      }
+    }
+  }
+}
+
+class TranslatedScreens : public GameTest {
+ protected:
+  // The template stays inactive, so that none of its code runs; an active twin shows each of its texts.
+  static void CheckTexts(const Object& root) {
+    for (const Ref<Text>& text : root.GetAllInChildren<Text>()) {
+      const Vec2 box = text->Self().Size();
+      if (text->id.empty() || box.x <= 0 || box.y <= 0) continue;  // Code or a layout fills it in.
+      Text& twin = Twin(box);
+      static_cast<TextFormat&>(twin) = *text;
+      twin.font = LocaleManager::currentLocale->LanguageFont;
+      ShowText(twin, text->id);
+      EXPECT_EQ(FlawOf(twin), "") << text->Self().Path() << ": " << twin.text;
+      twin.Self().Destroy();
+    }
+  }
+
+  static void CheckTemplates(const Library& source) {
+    constexpr std::string_view kFolder = "templates/";
+    constexpr std::string_view kEnding = ".xml";
+    for (const std::string& path : source.Matching(kFolder, kEnding)) {
+      const std::string name = path.substr(kFolder.size(), path.size() - kFolder.size() - kEnding.size());
+      const Ref<Object> screen = Twin(kCanvas).Self();
+      CheckTexts(*Template(name, source).BuildInactive(screen));
+      screen->Destroy();
+    }
+  }
+
+  static Text& Twin(Vec2 box) {
+    Object& object = Object::Create("Twin");
+    object.SetSize(box);
+    return object.Add<Text>();
+  }
+
+  static constexpr Vec2 kCanvas{1136, 640};
+};
+
+TEST_F(TranslatedScreens, EveryTextHasItsGlyphsAndFitsItsBox) {
+  for (const tool::Language& language : tool::ReadLanguages(LanguagesFolder())) {
+    SCOPED_TRACE(language.name);
+    StartIn(*this, language.code);
+    ASSERT_EQ(uiLanguage, language.code);
+    CheckTemplates(Resources());
+    for (const std::string& file : ListFiles(InstalledPacksFolder(), ".zip"))
+      CheckTemplates(*ZipLibrary::Open(JoinPath(InstalledPacksFolder(), file)));
+
+    // Also those that only code puts on a screen.
+    Text& text = Twin(kCanvas);
+    for (const auto& [id, entry] : language.texts) {
+      ShowText(text, id);
+      EXPECT_FALSE(text.HasMissingGlyph()) << entry.place.ToString();
+    }
+  }
+}
+
+}  // namespace
+}  // namespace tovin
