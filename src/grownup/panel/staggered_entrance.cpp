@@ -38,7 +38,9 @@ class SettingCanvasAnimation : public Component {
       const bool isShown = group->IsActiveSelf();
       const float seconds = !isShown ? 0 : CustomTime ? Time : kFadeSeconds;
       tween::Fade(group, 1, seconds).Ease(Ease::Linear);
-      tween::Value(group, kSmallScale, 1, seconds, [group](float scale) { Resize(*group, scale); }).Ease(Ease::Linear);
+      tween::Value(group, kSmallScale, 1, seconds, [group](float scale) {
+        Resize(*group, scale);
+      }).Ease(Ease::Linear);
       if (isShown) co_await Seconds(kGapSeconds);
     }
   }
