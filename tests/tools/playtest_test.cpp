@@ -81,6 +81,16 @@ TEST_F(Playtest, WhatCannotBeDoneIsRefusedWithTheReason) {
   EXPECT_FALSE(script.Passed());
 }
 
+TEST_F(Playtest, ATriedStepThatFailsIsAnsweredButLetsTheScriptPass) {
+  const std::string answer = Run("try tap Off");
+  EXPECT_TRUE(answer.starts_with(R"({"ok":false)") && Contains(answer, "is hidden")) << answer;
+  EXPECT_TRUE(Contains(Run("try tap Board/Play now"), R"({"ok":true)"));
+  EXPECT_TRUE(script.Passed());
+  EXPECT_EQ(Preferences::GetInt("Play now"), 1);
+  Run("tap Off");
+  EXPECT_FALSE(script.Passed());
+}
+
 TEST_F(Playtest, AFaultIsAnsweredOnceAndFailsTheScript) {
   ReportFault("oops");
   EXPECT_TRUE(Contains(Run("wait 0.1"), R"("faults":["oops"])"));

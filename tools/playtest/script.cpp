@@ -179,6 +179,8 @@ std::string Perform(const std::string& name, Call& call) {
   return "";
 }
 
+constexpr std::string_view kTry = "try ";
+
 }  // namespace
 
 Script::Script(Driver& driver) : driver_(driver), monkey_(driver, driver.options.seed) {}
@@ -186,10 +188,13 @@ Script::Script(Driver& driver) : driver_(driver), monkey_(driver, driver.options
 std::string Script::Run(std::string_view line) {
   line = Trim(line);
   if (line.empty() || line.starts_with('#')) return "";
+  // "try" lets a script go on past a step that may fail, such as a tap on a balloon that has just popped.
+  const bool tried = line.starts_with(kTry);
+  if (tried) line = Trim(line.substr(kTry.size()));
   const std::string name(line.substr(0, line.find(' ')));
   Call call{driver_, monkey_, Arguments(line.substr(name.size()))};
   const std::string error = Perform(name, call);
-  passed_ = passed_ && error.empty() && !driver_.HasFaults();
+  passed_ = passed_ && (error.empty() || tried) && !driver_.HasFaults();
 
   Json answer = {{"ok", error.empty()}};
   if (!error.empty()) answer["error"] = error;
