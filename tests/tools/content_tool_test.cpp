@@ -123,6 +123,22 @@ TEST(ContentTool, StepsAreTimedAsWrittenAndChangesReachTheirUsers) {
   EXPECT_NEAR(Loudness(project.Clip("note")), Loudness(project.Clip("chord")), 1);
 }
 
+TEST(ContentTool, ALanguagesRecordingReplacesOnlyItsOwnClip) {
+  const Project project;
+  project.Build(kEnglish);
+  const auto clip = [&project](const std::string& name) {
+    return DecodeClip(ZipLibrary::Open(project.root / "build/packs/sound_en.zip")->Read(name).value()).audio;
+  };
+  const float spoken = clip("sounds/ant_EN.opus").Seconds();
+  create_directories(project.root / "assets/languages/en/recordings");
+  RunProgram(
+      {"sox", "-n", project.root / "assets/languages/en/recordings/Ant1.wav", "synth", "2.5", "sine", "300"},
+      {});
+  project.Build();
+  EXPECT_NEAR(clip("sounds/ant1_EN.opus").Seconds(), 2.5, 0.05);
+  EXPECT_EQ(clip("sounds/ant_EN.opus").Seconds(), spoken) << "the whole phrase is still spoken";
+}
+
 TEST(ContentTool, AClipIsTheSameWhateverIsMadeBesideIt) {
   const std::string clip = "x = say pella \"Hi\" (to) [t ow1 v ih n]!\n play harp CE\n synth 0.1 pinknoise\n";
   const Project alone, crowded;

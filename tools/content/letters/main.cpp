@@ -13,6 +13,7 @@ int main(int argc, char** argv) {
   }
   try {
     std::vector<Letter> letters = ReadLetters(canonical(Path(argv[1])));
+    if (letters.empty()) throw SourceError({argv[1]}, "has no strokes of its own");
     const std::vector<std::string> wanted(argv + 3, argv + argc);
     std::erase_if(letters, [&wanted](const Letter& letter) {
       return !wanted.empty() &&
