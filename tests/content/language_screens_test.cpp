@@ -1,10 +1,12 @@
 #include <algorithm>
 
+#include "app/navigation/input_lock.h"
 #include "app/navigation/stack_manager.h"
 #include "app/settings/constants.h"
 #include "content/content_test.h"
 #include "content/language/language_list.h"
 #include "engine/ui/button.h"
+#include "home/onboarding/onboarding_popup.h"
 #include "localisation/ui_language.h"
 #include "profiles/user_data_manager.h"
 
@@ -167,6 +169,16 @@ TEST_F(Languages, AGermanFirstLaunchOffersTwoBoxes) {
   TapWhenReady("DE");
   TapWhenReady("MainContent/btnContinue");
   Wait(1);
+  ExpectPlayingIn("DE");
+}
+
+TEST_F(Languages, ASwipeAsTheOnboardingComesUpNeitherTurnsNorClosesIt) {
+  LaunchFirstIn("de_DE");
+  TapWhenReady("Panel/btnContinue");
+  Until([this] { return Top() == "OnBoardingHelpPopup" && gameInputController::canInput(); });
+  Drag({800, 300}, {500, 300}, 0.2f);
+  Until("OnBoardingHelpPopup");
+  EXPECT_EQ(OnBoardingHelpPopup::Instance->currentPageCount, 0);
   ExpectPlayingIn("DE");
 }
 

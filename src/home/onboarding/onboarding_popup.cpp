@@ -159,9 +159,10 @@ void OnBoardingHelpPopup::closeButton(Ref<Object> thisObject) {
   GameUIController::Popup_Open_Delay(thisObject, 0.1f, [this] { Close(); });
 }
 
+// Until the pages are set up there is none to turn, and a swipe would close the popup unread.
 void OnBoardingHelpPopup::OnBeginDrag(const PointerEvent& event) {
   touchDownPos.reset();
-  if (gameInputController::canInput()) touchDownPos = event.LocalTo(Self());
+  if (gameInputController::canInput() && !lstActiveTabs.empty()) touchDownPos = event.LocalTo(Self());
 }
 
 void OnBoardingHelpPopup::OnDrag(const PointerEvent& event) {
