@@ -4,12 +4,14 @@
 #include "app/keyboard/keyboard_mode.h"
 #include "app/navigation/stack_manager.h"
 #include "app/settings/constants.h"
+#include "content/asset_bundle_manager.h"
 #include "engine/audio/audio_source.h"
 #include "engine/render/fade_group.h"
 #include "engine/ui/toggle.h"
 #include "grownup/panel/panel.h"
 #include "home/screen/optional_buttons.h"
 #include "platform/preferences.h"
+#include "platform/settings.h"
 #include "profiles/user_data_manager.h"
 #include "support/grownup_test.h"
 
@@ -77,6 +79,21 @@ TEST_F(SettingsTest, TheCrossGoesToTheFirstTabAndThenTakesLatePopupsAlong) {
   StackManager::SpawnUIObjectFromResource("Prefabs/UIScreens", "StarForGame", true);
   Wait(1);
   EXPECT_EQ(Stack(), Names{"MainScreen"});
+}
+
+TEST_F(SettingsTest, ABannerFetchThatCouldNotStartOfflineIsMadeOnceOnline) {
+  Start();
+  OpenSettings();
+  int answers = 0;
+  AssetBundleManager::OnBannerBundleDownloadStatus.Add(ThisRun(), [&](bool) { ++answers; });
+  const std::string packs = Settings().packSource;
+  Settings().packSource = "";
+  Setting_Panel_New::Instance->RequestForDownloadBannerBundle();
+  Step(5);
+  EXPECT_EQ(answers, 0);
+  Settings().packSource = packs;
+  Setting_Panel_New::Instance->RequestForDownloadBannerBundle();
+  Until([&] { return answers == 1; });
 }
 
 TEST_F(SettingsTest, SevenGamesCanBeHiddenAndTheyLeaveTheHomeScreen) {
