@@ -1,3 +1,5 @@
+#include "platform/settings.h"
+
 #include <algorithm>
 
 #include "app/audio/bg_music_controller.h"
@@ -11,7 +13,6 @@
 #include "grownup/panel/panel.h"
 #include "home/screen/optional_buttons.h"
 #include "platform/preferences.h"
-#include "platform/settings.h"
 #include "profiles/user_data_manager.h"
 #include "support/grownup_test.h"
 
