@@ -15,6 +15,7 @@
 #include "platform/preferences.h"
 #include "profiles/user_data_manager.h"
 #include "support/grownup_test.h"
+#include "support/language_test.h"
 
 namespace tovin {
 namespace {
@@ -48,6 +49,25 @@ TEST_F(SettingsTest, SwitchesActAtOnceAndSurviveARestart) {
   TapWhenReady("5/Toggle");
   Wait(2);
   EXPECT_TRUE(BgMusicController::_instance->_Music->IsPlaying());
+}
+
+// The row is hidden in a language without letter sounds, but its switch must still be set.
+TEST_F(SettingsTest, TheLetterSoundsSwitchShowsItsValueWhenItsRowAppearsLater) {
+  for (const bool isOn : {false, true}) {
+    StartIn(*this, "HI");
+    Constants::PhnLetterDisp = isOn ? 0 : 1;
+    UserDataManager::SetPrefsValue("PhnLetter", Constants::PhnLetterDisp);
+    OpenSettings();
+    EXPECT_FALSE(IsVisible("4/Toggle"));
+    OpenRow("Right/1", "LanguageChangePopup");
+    Tap("Content_All/EN");
+    TapWhenReady("btnContinue");
+    Until(kPanel);
+    UntilTappable("4/Toggle");
+    EXPECT_EQ(IsOn("4/Toggle"), isOn);
+    Tap("4/Toggle");
+    EXPECT_EQ(UserDataManager::GetPrefsValueString("PhnLetter"), isOn ? "1" : "0");
+  }
 }
 
 TEST_F(SettingsTest, EveryRowOpensItsScreenOverThePanel) {
