@@ -1,9 +1,12 @@
+#include "platform/settings.h"
+
 #include <algorithm>
 
 #include "app/audio/bg_music_controller.h"
 #include "app/keyboard/keyboard_mode.h"
 #include "app/navigation/stack_manager.h"
 #include "app/settings/constants.h"
+#include "content/asset_bundle_manager.h"
 #include "engine/audio/audio_source.h"
 #include "engine/render/fade_group.h"
 #include "engine/ui/toggle.h"
@@ -12,6 +15,7 @@
 #include "platform/preferences.h"
 #include "profiles/user_data_manager.h"
 #include "support/grownup_test.h"
+#include "support/language_test.h"
 
 namespace tovin {
 namespace {
@@ -47,6 +51,25 @@ TEST_F(SettingsTest, SwitchesActAtOnceAndSurviveARestart) {
   EXPECT_TRUE(BgMusicController::_instance->_Music->IsPlaying());
 }
 
+// The row is hidden in a language without letter sounds, but its switch must still be set.
+TEST_F(SettingsTest, TheLetterSoundsSwitchShowsItsValueWhenItsRowAppearsLater) {
+  for (const bool isOn : {false, true}) {
+    StartIn(*this, "HI");
+    Constants::PhnLetterDisp = isOn ? 0 : 1;
+    UserDataManager::SetPrefsValue("PhnLetter", Constants::PhnLetterDisp);
+    OpenSettings();
+    EXPECT_FALSE(IsVisible("4/Toggle"));
+    OpenRow("Right/1", "LanguageChangePopup");
+    Tap("Content_All/EN");
+    TapWhenReady("btnContinue");
+    Until(kPanel);
+    UntilTappable("4/Toggle");
+    EXPECT_EQ(IsOn("4/Toggle"), isOn);
+    Tap("4/Toggle");
+    EXPECT_EQ(UserDataManager::GetPrefsValueString("PhnLetter"), isOn ? "1" : "0");
+  }
+}
+
 TEST_F(SettingsTest, EveryRowOpensItsScreenOverThePanel) {
   Start();
   OpenSettings();
@@ -77,6 +100,21 @@ TEST_F(SettingsTest, TheCrossGoesToTheFirstTabAndThenTakesLatePopupsAlong) {
   StackManager::SpawnUIObjectFromResource("Prefabs/UIScreens", "StarForGame", true);
   Wait(1);
   EXPECT_EQ(Stack(), Names{"MainScreen"});
+}
+
+TEST_F(SettingsTest, ABannerFetchThatCouldNotStartOfflineIsMadeOnceOnline) {
+  Start();
+  OpenSettings();
+  int answers = 0;
+  AssetBundleManager::OnBannerBundleDownloadStatus.Add(ThisRun(), [&](bool) { ++answers; });
+  const std::string packs = Settings().packSource;
+  Settings().packSource = "";
+  Setting_Panel_New::Instance->RequestForDownloadBannerBundle();
+  Step(5);
+  EXPECT_EQ(answers, 0);
+  Settings().packSource = packs;
+  Setting_Panel_New::Instance->RequestForDownloadBannerBundle();
+  Until([&] { return answers == 1; });
 }
 
 TEST_F(SettingsTest, SevenGamesCanBeHiddenAndTheyLeaveTheHomeScreen) {

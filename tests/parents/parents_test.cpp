@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "app/navigation/outward.h"
+#include "app/navigation/stack_manager.h"
 #include "engine/core/strings.h"
 #include "engine/render/bitmap.h"
 #include "parents/outward/shop_controller.h"
@@ -209,6 +210,20 @@ TEST_F(RatingTest, InIndiaTheGamesOwnCardComesFirst) {
   Until(kPanel);
   EXPECT_EQ(Requests(), Names{kStorePage});
   EXPECT_FALSE(ShopController::IsValidCountryForShop);
+}
+
+// Both the popup, put off once before, and the store's prompt a second later ask for the card.
+TEST_F(RatingTest, InIndiaFiveStarsGiveTheOwnCardOnce) {
+  options.locale = "en_IN";
+  Start();
+  Until("MainScreen");
+  Preferences::SetInt(review::kNextStars, review::kLaterOpening);
+  OpenSettings();
+  Wait(2);
+  StackManager::SpawnUIObjectFromResource("Prefabs/UIScreens", "StarForGame", true);
+  TapWhenReady("star_5");
+  Wait(7);
+  EXPECT_EQ(Stack(), (Names{kPanel, "RateForGame"}));
 }
 
 TEST_F(RatingTest, TheInvitationsLeadOutOfTheGame) {

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/strings.h"
+#include "platform/device.h"
 #include "playtest/driver.h"
 #include "wiring/options.h"
 
@@ -202,9 +203,17 @@ std::string Script::Run(std::string_view line) {
   answer["stack"] = driver_.Stack();
   answer["heard"] = driver_.TakeHeard();
   answer["faults"] = driver_.TakeFaults();
+  if (const std::vector<std::string> outward = TakeOutward(); !outward.empty()) answer["outward"] = outward;
   answer.update(call.extras);
   if (name == "monkey") answer["visited"] = monkey_.Visited();
   return answer.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+std::vector<std::string> Script::TakeOutward() {
+  const std::vector<std::string>& requests = Device::Current().outwardRequests;
+  const size_t seen = std::min(outwardSeen_, requests.size());  // A restart begins a new list.
+  outwardSeen_ = requests.size();
+  return {requests.begin() + static_cast<std::ptrdiff_t>(seen), requests.end()};
 }
 
 }  // namespace tovin

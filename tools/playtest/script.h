@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "playtest/monkey.h"
 
@@ -18,9 +19,13 @@ class Script {
   bool Passed() const { return passed_; }
 
  private:
+  // What the game has asked to open, share or print since the last answer.
+  std::vector<std::string> TakeOutward();
+
   Driver& driver_;
   Monkey monkey_;
   bool passed_ = true;
+  size_t outwardSeen_ = 0;
 };
 
 }  // namespace tovin

@@ -37,6 +37,8 @@ void review::AskAgainLater() {
 }
 
 void review::OpenPopup(const char* name) {
+  // Two prompts may ask for the same card at once, and a parent should not have to close it twice.
+  if (StackManager::GetPeekScreenName() == name) return;
   StackManager::SpawnUIObjectFromResource("Prefabs/UIScreens", name, true);
 }
 
