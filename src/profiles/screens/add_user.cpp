@@ -70,7 +70,8 @@ void AddUser::OnFirstFrame() {
 }
 
 void AddUser::AddRow(const std::string& name) {
-  Template(fmt::format("{}/ContentUser", kFolder)).InstantiateAs(name, Container)->MoveToBack();
+  const Ref<Object> row = Template(fmt::format("{}/ContentUser", kFolder)).InstantiateAs(name, Container);
+  if (row) row->MoveToBack();
 }
 
 void AddUser::RemoveRow(Object& row) {
