@@ -41,8 +41,9 @@ class ProfileScreens : public GameTest {
     for (const std::string& name : children) ASSERT_TRUE(Store::CreateNewUserXML(name));
   }
 
+  // As the settings open it: above the canvas of most screens.
   void OpenList() {
-    Open("UIPrefeb/MultiUser/AddUpdateUserPopup");
+    StackManager::SpawnUIObjectFromResource("UIPrefeb/MultiUser", kList, true);
     Wait(0.6f);
   }
 

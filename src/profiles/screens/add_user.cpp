@@ -112,9 +112,13 @@ void AddUser::DoAddbtnVisible() {
 }
 
 Ref<Object> AddUser::OpenRowPopup(const char* name) {
+  // In the list's own canvas, which may lie above the one that holds most screens.
+  const Ref<Object> popup =
+      StackManager::SpawnScreen(Template(fmt::format("{}/{}", kFolder, name)), *Self().Parent());
+  if (!popup) return nullptr;
   DestroyHelp();
   Addbtn->SetActive(false);
-  return StackManager::SpawnObjectFromResource(kFolder, name);
+  return popup;
 }
 
 void AddUser::OnAddUserBtnPressed() {
