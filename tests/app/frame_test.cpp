@@ -77,6 +77,19 @@ TEST_F(StartUp, HelpMovesThroughItsStagesAndLaterLaunchesIntroduceTheFriends) {
   EXPECT_EQ(IntialHelpController::LaunchCountForInitalHelp, 3);
 }
 
+TEST_F(StartUp, ALostIndexIsOwnedUpToInFrontOfTheAnnouncementsThatFollow) {
+  options.returning = true;
+  Start();
+  options.beforeStart = [] { RemovePath(DataPath("UserData.xml")); };
+  Restart();
+  Until("AlertForDataWipeout");
+  UntilTappable("btnOk");
+  Tap("btnOk");
+  Until("InitialLanguageHelp");
+  UntilTappable("btnGo");
+  EXPECT_EQ(Preferences::GetString("CurrentActiveFile"), "Child 1");
+}
+
 TEST_F(StartUp, KeyboardHelpHoldsTheGreetingBackUntilAKeyIsPressed) {
   options.keyboard = true;
   Start();

@@ -49,6 +49,15 @@ TEST_F(Navigation, PeekDropsOneDestroyedEntryAndCloseAnnouncesTheNewTop) {
   EXPECT_FALSE(Scene::Find("Middle"));
 }
 
+TEST_F(Navigation, AMissingScreenIsReportedByFolderAndNameAndOpensNothing) {
+  PushScreen("Bottom");
+  EXPECT_FALSE(StackManager::SpawnUIObjectFromResource("UIPrefeb/Nowhere", "NoSuchScreen"));
+  const std::vector<std::string> faults = TakeFaults();
+  ASSERT_EQ(faults.size(), 1u);
+  EXPECT_TRUE(Contains(faults[0], "UIPrefeb/Nowhere/NoSuchScreen")) << faults[0];
+  EXPECT_EQ(Stack(), std::vector<std::string>{"Bottom"});
+}
+
 TEST_F(Navigation, ClosingTheCertificatePopupStartsTheNextRound) {
   int rounds = 0;
   ScreenRules::For("Game").nextRound = [&](Object&) { ++rounds; };

@@ -9,6 +9,7 @@
 #include "engine/text/text.h"
 #include "engine/ui/button.h"
 #include "engine/ui/dropdown.h"
+#include "localisation/locale_manager.h"
 #include "platform/files.h"
 #include "profiles/records/xml_parser.h"
 #include "profiles/screens/user_change_button.h"
@@ -41,8 +42,9 @@ class ProfileScreens : public GameTest {
     for (const std::string& name : children) ASSERT_TRUE(Store::CreateNewUserXML(name));
   }
 
+  // As the settings open it: above the canvas of most screens.
   void OpenList() {
-    Open("UIPrefeb/MultiUser/AddUpdateUserPopup");
+    StackManager::SpawnUIObjectFromResource("UIPrefeb/MultiUser", kList, true);
     Wait(0.6f);
   }
 
@@ -154,6 +156,18 @@ TEST_F(ProfileScreens, TheTwentiethChildIsTheLast) {
   Press("btnNo");
   EXPECT_FALSE(IsVisible("Addbtn"));
   EXPECT_TRUE(IsVisible("maxchildText"));
+}
+
+TEST_F(ProfileScreens, ArabicReadsTheListFromTheRight) {
+  StartWith({"Ann"});
+  LocaleManager::ChangeLocale("AR");
+  OpenList();
+  const auto x = [&](std::string_view name) { return CentreOf(name).x; };
+  EXPECT_LT(x("Addbtn"), x("ScrollView"));
+  EXPECT_LT(x("Ann/Btn-Delete"), x("Ann/Btn-Edit"));
+  EXPECT_LT(x("Ann/Btn-Edit"), x("Ann/Toggle"));
+  Press("Addbtn");
+  EXPECT_EQ(Top(), "AddUser");
 }
 
 TEST_F(ProfileScreens, WorksByKeyboardAlone) {

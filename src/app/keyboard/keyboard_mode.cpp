@@ -60,6 +60,7 @@ void KeyboardNavigationController::SetHighlightImageForSelectedUI(Ref<Object> se
   if (!HighlightImage) {
     Log("Called HighlighImage 2");
     HighlightImage = StackManager::SpawnUIObjectFromResource("High", "HighLightImage");
+    if (!HighlightImage) return;  // Already reported; the keys still move the selection.
   }
   HighlightImage->SetActive(true);
   HighlightImage->SetParent(selected, Keep::Local);

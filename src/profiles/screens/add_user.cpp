@@ -70,7 +70,8 @@ void AddUser::OnFirstFrame() {
 }
 
 void AddUser::AddRow(const std::string& name) {
-  Template(fmt::format("{}/ContentUser", kFolder)).InstantiateAs(name, Container)->MoveToBack();
+  const Ref<Object> row = Template(fmt::format("{}/ContentUser", kFolder)).InstantiateAs(name, Container);
+  if (row) row->MoveToBack();
 }
 
 void AddUser::RemoveRow(Object& row) {
@@ -111,9 +112,13 @@ void AddUser::DoAddbtnVisible() {
 }
 
 Ref<Object> AddUser::OpenRowPopup(const char* name) {
+  // In the list's own canvas, which may lie above the one that holds most screens.
+  const Ref<Object> popup =
+      StackManager::SpawnScreen(Template(fmt::format("{}/{}", kFolder, name)), *Self().Parent());
+  if (!popup) return nullptr;
   DestroyHelp();
   Addbtn->SetActive(false);
-  return StackManager::SpawnObjectFromResource(kFolder, name);
+  return popup;
 }
 
 void AddUser::OnAddUserBtnPressed() {

@@ -56,13 +56,15 @@ void UserContainEdit::OnBoolChange(bool isOn) {
 
 void UserContainEdit::OnEditBtnClicked() {
   StackManager::PlayAudio();
-  AddUser::Instance->OpenRowPopup("UpdateUser")->Get<UpdateUser>()->OldName = Self().name;
+  if (const Ref<Object> popup = AddUser::Instance->OpenRowPopup("UpdateUser"))
+    popup->Get<UpdateUser>()->OldName = Self().name;
 }
 
 void UserContainEdit::DeleteUserAndData() {
   StackManager::PlayAudio();
   if (UserDataManager::CheckUsersCount() < 2) return;
-  AddUser::Instance->OpenRowPopup("DeleteUser")->Get<DeleteUserDataPopup>()->AskAbout(Self());
+  if (const Ref<Object> popup = AddUser::Instance->OpenRowPopup("DeleteUser"))
+    popup->Get<DeleteUserDataPopup>()->AskAbout(Self());
 }
 
 void UserContainEdit::OnRenamed(const std::string& newXmlName, const std::string& OldXmlName) {
