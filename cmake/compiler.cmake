@@ -15,6 +15,8 @@ if(MOLD)
 endif()
 
 if(TOVIN_SANITIZE)
-  add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
+  # With the sanitizers g++ 12 warns of uninitialised members inside the standard library's <regex>, wrongly.
+  add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer
+                      -Wno-maybe-uninitialized)
   add_link_options(-fsanitize=address,undefined)
 endif()
