@@ -130,6 +130,27 @@ TEST_F(FillTheBlank, SurvivesAResizeAPauseAnEarlyNextAndBackAtAnyMoment) {
   }
 }
 
+TEST_F(FillTheBlank, TwoFingersAndADoubleTapOnNextCountOnce) {
+  OpenGame(kGame);
+  for (const bool rightLiftedFirst : {true, false}) {
+    UntilPlayable();
+    TakeHeard();
+    Down(CentreOf(Balloon(true)));
+    Down(CentreOf(Balloon(false)), 1);
+    Up(rightLiftedFirst ? 0 : 1);
+    Up(rightLiftedFirst ? 1 : 0);
+    Wait(0.3f);
+    const std::vector<std::string> heard = TakeHeard();
+    EXPECT_EQ(std::ranges::count(heard, "right") + std::ranges::count(heard, "wrong"), 1);
+    if (!rightLiftedFirst) Choose(true);
+    PressNext(2);
+    UntilNextRound(kGame);
+    UntilPlayable();
+    EXPECT_EQ(Count("GameplayClose"), 1);
+    for (const char* name : kBalloons) EXPECT_TRUE(IsTappable(name));
+  }
+}
+
 TEST_F(FillTheBlank, AsksEachLetterOnceAndNeverShowsAFilteredWord) {
   StartIn(*this, "EN");
   for (const Letters& pool : {Letters{"D", "U", "M", "B"}, CharactersManager::char_upper_en}) {

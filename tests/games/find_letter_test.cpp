@@ -124,6 +124,27 @@ TEST_F(FindTheLetter, IgnoresTapsUntilTheLetterIsSpokenAndHelpsAfterTwoMistakes)
   EXPECT_NEAR(Time() - tapped, 9.85, 0.15);
 }
 
+TEST_F(FindTheLetter, TwoFingersAreTwoTapsButADoubleTapOnNextIsOne) {
+  OpenGame(kGame);
+  for (const bool rightLiftedFirst : {true, false}) {
+    UntilPlayable();
+    TakeHeard();
+    Down(CentreOf(Balloon(true)));
+    Down(CentreOf(Balloon(false)), 1);
+    Up(rightLiftedFirst ? 0 : 1);
+    Up(rightLiftedFirst ? 1 : 0);
+    Wait(0.3f);
+    // Letter taps do not wait for the input lock, so a wrong tap does not hold back the right one.
+    const std::vector<std::string> heard = TakeHeard();
+    EXPECT_EQ(std::ranges::count(heard, "right"), 1);
+    EXPECT_EQ(std::ranges::count(heard, "wrong"), rightLiftedFirst ? 0 : 1);
+    PressNext(2);
+    UntilNextRound(kGame);
+    UntilPlayable();
+    EXPECT_EQ(Count("GameplayClose"), 1);
+  }
+}
+
 TEST_F(FindTheLetter, BeckonsAnIdleChildUnlessHelpIsOff) {
   OpenGame(kGame);
   EXPECT_FALSE(Beckons(14.5f));

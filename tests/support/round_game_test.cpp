@@ -38,10 +38,12 @@ void RoundGameTest::UntilPlayable() {
   Until([this] { return Constants::isTouchAvailable && InputAllowed(); });
 }
 
-void RoundGameTest::PressNext() {
+void RoundGameTest::PressNext(int taps) {
   UntilTappable("btnFindNext");
   Until([this] { return !tween::IsTweening(Get("panel_Next")); });
+  const Vec2 button = CentreOf("btnFindNext");
   TapWhenReady("btnFindNext");
+  for (int tap = 1; tap < taps; ++tap) Tap(button);
 }
 
 void RoundGameTest::UntilNextRound(const std::string& screen) {

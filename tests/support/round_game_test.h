@@ -16,8 +16,8 @@ class RoundGameTest : public GameTest {
                     const std::string& language = "EN");
   // Until the playing field takes taps.
   void UntilPlayable();
-  // Waits for the Next button to rise, and taps it.
-  void PressNext();
+  // Waits for the Next button to rise, and taps it; more taps land where it was, as a double tap does.
+  void PressNext(int taps = 1);
   // From Next until `screen` is back in place, through whatever reward comes between.
   void UntilNextRound(const std::string& screen);
   // Drags the close handle's knob that many pixels to the left and lets go.
