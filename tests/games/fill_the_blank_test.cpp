@@ -151,6 +151,20 @@ TEST_F(FillTheBlank, TwoFingersAndADoubleTapOnNextCountOnce) {
   }
 }
 
+TEST_F(FillTheBlank, TheFinishingSoundRepeatsUntilNext) {
+  OpenGame(kGame);
+  Choose(true);
+  UntilTappable("btnFindNext");
+  TakeHeard();
+  Wait(16.5f);
+  EXPECT_EQ(std::ranges::count(TakeHeard(), "sparkle"), 2);
+  PressNext();
+  UntilNextRound(kGame);
+  TakeHeard();
+  Wait(16.5f);
+  EXPECT_EQ(std::ranges::count(TakeHeard(), "sparkle"), 0);
+}
+
 TEST_F(FillTheBlank, AsksEachLetterOnceAndNeverShowsAFilteredWord) {
   StartIn(*this, "EN");
   for (const Letters& pool : {Letters{"D", "U", "M", "B"}, CharactersManager::char_upper_en}) {

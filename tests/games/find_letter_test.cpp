@@ -145,6 +145,20 @@ TEST_F(FindTheLetter, TwoFingersAreTwoTapsButADoubleTapOnNextIsOne) {
   }
 }
 
+TEST_F(FindTheLetter, TheFinishingSoundRepeatsUntilNext) {
+  OpenGame(kGame);
+  Answer();
+  UntilTappable("btnFindNext");
+  TakeHeard();
+  Wait(16.5f);
+  EXPECT_EQ(std::ranges::count(TakeHeard(), "sparkle"), 2);
+  PressNext();
+  UntilNextRound(kGame);
+  TakeHeard();
+  Wait(16.5f);
+  EXPECT_EQ(std::ranges::count(TakeHeard(), "sparkle"), 0);
+}
+
 TEST_F(FindTheLetter, BeckonsAnIdleChildUnlessHelpIsOff) {
   OpenGame(kGame);
   EXPECT_FALSE(Beckons(14.5f));
