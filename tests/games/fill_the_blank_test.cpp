@@ -134,13 +134,8 @@ TEST_F(FillTheBlank, TwoFingersAndADoubleTapOnNextCountOnce) {
   OpenGame(kGame);
   for (const bool rightLiftedFirst : {true, false}) {
     UntilPlayable();
-    TakeHeard();
-    Down(CentreOf(Balloon(true)));
-    Down(CentreOf(Balloon(false)), 1);
-    Up(rightLiftedFirst ? 0 : 1);
-    Up(rightLiftedFirst ? 1 : 0);
-    Wait(0.3f);
-    const std::vector<std::string> heard = TakeHeard();
+    const std::vector<std::string> heard = rightLiftedFirst ? TapTogether(Balloon(true), Balloon(false))
+                                                            : TapTogether(Balloon(false), Balloon(true));
     EXPECT_EQ(std::ranges::count(heard, "right") + std::ranges::count(heard, "wrong"), 1);
     if (!rightLiftedFirst) Choose(true);
     PressNext(2);
@@ -155,14 +150,10 @@ TEST_F(FillTheBlank, TheFinishingSoundRepeatsUntilNext) {
   OpenGame(kGame);
   Choose(true);
   UntilTappable("btnFindNext");
-  TakeHeard();
-  Wait(16.5f);
-  EXPECT_EQ(std::ranges::count(TakeHeard(), "sparkle"), 2);
+  EXPECT_EQ(TimesHeard("sparkle", 16.5f), 2);
   PressNext();
   UntilNextRound(kGame);
-  TakeHeard();
-  Wait(16.5f);
-  EXPECT_EQ(std::ranges::count(TakeHeard(), "sparkle"), 0);
+  EXPECT_EQ(TimesHeard("sparkle", 16.5f), 0);
 }
 
 TEST_F(FillTheBlank, AsksEachLetterOnceAndNeverShowsAFilteredWord) {

@@ -128,14 +128,9 @@ TEST_F(FindTheLetter, TwoFingersAreTwoTapsButADoubleTapOnNextIsOne) {
   OpenGame(kGame);
   for (const bool rightLiftedFirst : {true, false}) {
     UntilPlayable();
-    TakeHeard();
-    Down(CentreOf(Balloon(true)));
-    Down(CentreOf(Balloon(false)), 1);
-    Up(rightLiftedFirst ? 0 : 1);
-    Up(rightLiftedFirst ? 1 : 0);
-    Wait(0.3f);
+    const std::vector<std::string> heard = rightLiftedFirst ? TapTogether(Balloon(true), Balloon(false))
+                                                            : TapTogether(Balloon(false), Balloon(true));
     // Letter taps do not wait for the input lock, so a wrong tap does not hold back the right one.
-    const std::vector<std::string> heard = TakeHeard();
     EXPECT_EQ(std::ranges::count(heard, "right"), 1);
     EXPECT_EQ(std::ranges::count(heard, "wrong"), rightLiftedFirst ? 0 : 1);
     PressNext(2);
@@ -149,14 +144,10 @@ TEST_F(FindTheLetter, TheFinishingSoundRepeatsUntilNext) {
   OpenGame(kGame);
   Answer();
   UntilTappable("btnFindNext");
-  TakeHeard();
-  Wait(16.5f);
-  EXPECT_EQ(std::ranges::count(TakeHeard(), "sparkle"), 2);
+  EXPECT_EQ(TimesHeard("sparkle", 16.5f), 2);
   PressNext();
   UntilNextRound(kGame);
-  TakeHeard();
-  Wait(16.5f);
-  EXPECT_EQ(std::ranges::count(TakeHeard(), "sparkle"), 0);
+  EXPECT_EQ(TimesHeard("sparkle", 16.5f), 0);
 }
 
 TEST_F(FindTheLetter, BeckonsAnIdleChildUnlessHelpIsOff) {

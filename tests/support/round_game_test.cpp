@@ -1,5 +1,7 @@
 #include "support/round_game_test.h"
 
+#include <algorithm>
+
 #include "app/navigation/curtain.h"
 #include "app/navigation/stack_manager.h"
 #include "app/settings/constants.h"
@@ -44,6 +46,22 @@ void RoundGameTest::PressNext(int taps) {
   const Vec2 button = CentreOf("btnFindNext");
   TapWhenReady("btnFindNext");
   for (int tap = 1; tap < taps; ++tap) Tap(button);
+}
+
+std::vector<std::string> RoundGameTest::TapTogether(const std::string& first, const std::string& second) {
+  TakeHeard();
+  Down(CentreOf(first));
+  Down(CentreOf(second), 1);
+  Up();
+  Up(1);
+  Wait(0.3f);
+  return TakeHeard();
+}
+
+long RoundGameTest::TimesHeard(std::string_view clip, float seconds) {
+  TakeHeard();
+  Wait(seconds);
+  return std::ranges::count(TakeHeard(), clip);
 }
 
 void RoundGameTest::UntilNextRound(const std::string& screen) {

@@ -25,6 +25,10 @@ class RoundGameTest : public GameTest {
   void PressBackTwice();
   // Until the curtain has lifted on a fresh home screen, with nothing of the game left.
   void ExpectHome(const std::string& screen);
+  // Two fingers land on both together and lift in that order. Gives what was heard meanwhile.
+  std::vector<std::string> TapTogether(const std::string& first, const std::string& second);
+  // How often that clip starts in the coming seconds.
+  long TimesHeard(std::string_view clip, float seconds);
   // How many objects of that name are in the scene, hidden ones too.
   int Count(std::string_view name) const;
 };
