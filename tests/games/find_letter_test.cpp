@@ -150,6 +150,21 @@ TEST_F(FindTheLetter, TheFinishingSoundRepeatsUntilNext) {
   EXPECT_EQ(TimesHeard("sparkle", 16.5f), 0);
 }
 
+TEST_F(FindTheLetter, ARoundWithoutVoicesStillCountsAndEnds) {
+  StartIn(*this, "EN");
+  UntilInputAllowed();
+  Constants::gameplayLocale = "XX";
+  std::vector<int> certificates;
+  OnCertificateProgress.Add(ThisRun(), [&](int id, auto&, auto&) { certificates.push_back(id); });
+  OpenGame(kGame);
+  EXPECT_FALSE(Voice("apple"));
+  Answer();
+  PressNext();
+  EXPECT_EQ(certificates, (std::vector{3, 13}));
+  UntilNextRound(kGame);
+  UntilPlayable();
+}
+
 TEST_F(FindTheLetter, BeckonsAnIdleChildUnlessHelpIsOff) {
   OpenGame(kGame);
   EXPECT_FALSE(Beckons(14.5f));
