@@ -149,11 +149,7 @@ TEST_F(FillTheBlank, TwoFingersAndADoubleTapOnNextCountOnce) {
 TEST_F(FillTheBlank, TheFinishingSoundRepeatsUntilNext) {
   OpenGame(kGame);
   Choose(true);
-  UntilTappable("btnFindNext");
-  EXPECT_EQ(TimesHeard("sparkle", 16.5f), 2);
-  PressNext();
-  UntilNextRound(kGame);
-  EXPECT_EQ(TimesHeard("sparkle", 16.5f), 0);
+  ExpectRepeatsUntilNext(kGame, "sparkle");
 }
 
 TEST_F(FillTheBlank, AsksEachLetterOnceAndNeverShowsAFilteredWord) {

@@ -143,11 +143,7 @@ TEST_F(FindTheLetter, TwoFingersAreTwoTapsButADoubleTapOnNextIsOne) {
 TEST_F(FindTheLetter, TheFinishingSoundRepeatsUntilNext) {
   OpenGame(kGame);
   Answer();
-  UntilTappable("btnFindNext");
-  EXPECT_EQ(TimesHeard("sparkle", 16.5f), 2);
-  PressNext();
-  UntilNextRound(kGame);
-  EXPECT_EQ(TimesHeard("sparkle", 16.5f), 0);
+  ExpectRepeatsUntilNext(kGame, "sparkle");
 }
 
 TEST_F(FindTheLetter, ARoundWithoutVoicesStillCountsAndEnds) {

@@ -58,10 +58,18 @@ std::vector<std::string> RoundGameTest::TapTogether(const std::string& first, co
   return TakeHeard();
 }
 
-long RoundGameTest::TimesHeard(std::string_view clip, float seconds) {
-  TakeHeard();
-  Wait(seconds);
-  return std::ranges::count(TakeHeard(), clip);
+void RoundGameTest::ExpectRepeatsUntilNext(const std::string& screen, std::string_view sound, float period) {
+  const auto timesIn = [&](float seconds) {
+    TakeHeard();
+    Wait(seconds);
+    return std::ranges::count(TakeHeard(), sound);
+  };
+  const float twice = 2 * period + 0.5f;
+  UntilTappable("btnFindNext");
+  EXPECT_EQ(timesIn(twice), 2);
+  PressNext();
+  UntilNextRound(screen);
+  EXPECT_EQ(timesIn(twice), 0);
 }
 
 void RoundGameTest::UntilNextRound(const std::string& screen) {

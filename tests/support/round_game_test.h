@@ -27,8 +27,8 @@ class RoundGameTest : public GameTest {
   void ExpectHome(const std::string& screen);
   // Two fingers land on both together and lift in that order. Gives what was heard meanwhile.
   std::vector<std::string> TapTogether(const std::string& first, const std::string& second);
-  // How often that clip starts in the coming seconds.
-  long TimesHeard(std::string_view clip, float seconds);
+  // With the round won: the finishing sound comes back every so often until Next, and not after it.
+  void ExpectRepeatsUntilNext(const std::string& screen, std::string_view sound, float period = 8);
   // How many objects of that name are in the scene, hidden ones too.
   int Count(std::string_view name) const;
 };
