@@ -124,7 +124,7 @@ TEST_F(Bingo, TheHandHelpsANewChildAnIdleOneAndAfterThreeMistakes) {
   handComesAfter(2);
 }
 
-TEST_F(Bingo, TwoFingersCountAsOneTap) {
+TEST_F(Bingo, TwoFingersOrADoubleTapOnNextCountOnce) {
   OpenGame(kGame);
   UntilAsked();
   Object& wrong = Cell(false);
@@ -136,6 +136,10 @@ TEST_F(Bingo, TwoFingersCountAsOneTap) {
   Resize(2340, 1080);
   Pause();
   Resume();
+  Win();
+  PressNext(2);
+  Win();
+  PressNext();
   Win();
   PressBackTwice();
   ExpectHome(kGame);

@@ -130,6 +130,28 @@ TEST_F(FillTheBlank, SurvivesAResizeAPauseAnEarlyNextAndBackAtAnyMoment) {
   }
 }
 
+TEST_F(FillTheBlank, TwoFingersAndADoubleTapOnNextCountOnce) {
+  OpenGame(kGame);
+  for (const bool rightLiftedFirst : {true, false}) {
+    UntilPlayable();
+    const std::vector<std::string> heard = rightLiftedFirst ? TapTogether(Balloon(true), Balloon(false))
+                                                            : TapTogether(Balloon(false), Balloon(true));
+    EXPECT_EQ(std::ranges::count(heard, "right") + std::ranges::count(heard, "wrong"), 1);
+    if (!rightLiftedFirst) Choose(true);
+    PressNext(2);
+    UntilNextRound(kGame);
+    UntilPlayable();
+    EXPECT_EQ(Count("GameplayClose"), 1);
+    for (const char* name : kBalloons) EXPECT_TRUE(IsTappable(name));
+  }
+}
+
+TEST_F(FillTheBlank, TheFinishingSoundRepeatsUntilNext) {
+  OpenGame(kGame);
+  Choose(true);
+  ExpectRepeatsUntilNext(kGame, "sparkle");
+}
+
 TEST_F(FillTheBlank, AsksEachLetterOnceAndNeverShowsAFilteredWord) {
   StartIn(*this, "EN");
   for (const Letters& pool : {Letters{"D", "U", "M", "B"}, CharactersManager::char_upper_en}) {

@@ -124,6 +124,43 @@ TEST_F(FindTheLetter, IgnoresTapsUntilTheLetterIsSpokenAndHelpsAfterTwoMistakes)
   EXPECT_NEAR(Time() - tapped, 9.85, 0.15);
 }
 
+TEST_F(FindTheLetter, TwoFingersAreTwoTapsButADoubleTapOnNextIsOne) {
+  OpenGame(kGame);
+  for (const bool rightLiftedFirst : {true, false}) {
+    UntilPlayable();
+    const std::vector<std::string> heard = rightLiftedFirst ? TapTogether(Balloon(true), Balloon(false))
+                                                            : TapTogether(Balloon(false), Balloon(true));
+    // Letter taps do not wait for the input lock, so a wrong tap does not hold back the right one.
+    EXPECT_EQ(std::ranges::count(heard, "right"), 1);
+    EXPECT_EQ(std::ranges::count(heard, "wrong"), rightLiftedFirst ? 0 : 1);
+    PressNext(2);
+    UntilNextRound(kGame);
+    UntilPlayable();
+    EXPECT_EQ(Count("GameplayClose"), 1);
+  }
+}
+
+TEST_F(FindTheLetter, TheFinishingSoundRepeatsUntilNext) {
+  OpenGame(kGame);
+  Answer();
+  ExpectRepeatsUntilNext(kGame, "sparkle");
+}
+
+TEST_F(FindTheLetter, ARoundWithoutVoicesStillCountsAndEnds) {
+  StartIn(*this, "EN");
+  UntilInputAllowed();
+  Constants::gameplayLocale = "XX";
+  std::vector<int> certificates;
+  OnCertificateProgress.Add(ThisRun(), [&](int id, auto&, auto&) { certificates.push_back(id); });
+  OpenGame(kGame);
+  EXPECT_FALSE(Voice("apple"));
+  Answer();
+  PressNext();
+  EXPECT_EQ(certificates, (std::vector{3, 13}));
+  UntilNextRound(kGame);
+  UntilPlayable();
+}
+
 TEST_F(FindTheLetter, BeckonsAnIdleChildUnlessHelpIsOff) {
   OpenGame(kGame);
   EXPECT_FALSE(Beckons(14.5f));

@@ -202,6 +202,12 @@ TEST_F(MatchTheLetter, TheLionReactsInThreeWaysAndBackLeavesAtAnyMomentAfterward
   }
 }
 
+TEST_F(MatchTheLetter, TheFinishingSoundRepeatsUntilNext) {
+  Begin();
+  for (int column = 1; column <= 3; ++column) Match(column);
+  ExpectRepeatsUntilNext(kGame, "tada", 4 * 1.7f + 1 + 4);  // After four waves and a rest.
+}
+
 TEST_F(MatchTheLetter, IsPlayedByKeyboard) {
   options.keyboard = true;
   options.beforeStart = [] { KeyboardNavigationController::isKeyBoardHelpShowingOnLaunch = false; };

@@ -213,6 +213,13 @@ TEST_F(MemoryCards, TheChooserRemembersKeepsOneKindTickedAndIgnoresAPressWhileLo
   EXPECT_EQ(Stack(), std::vector<std::string>{"MainScreen"});
 }
 
+TEST_F(MemoryCards, TheFinishingSoundRepeatsUntilNext) {
+  OpenFromHome({"Box6"}, kChooser);
+  Begin();
+  Finish();
+  ExpectRepeatsUntilNext(kGame, "tada");
+}
+
 TEST_F(MemoryCards, TheDealNeverSpellsAFilteredWord) {
   StartIn(*this, "EN");
   Wait(3);

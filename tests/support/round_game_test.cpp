@@ -1,5 +1,7 @@
 #include "support/round_game_test.h"
 
+#include <algorithm>
+
 #include "app/navigation/curtain.h"
 #include "app/navigation/stack_manager.h"
 #include "app/settings/constants.h"
@@ -38,10 +40,36 @@ void RoundGameTest::UntilPlayable() {
   Until([this] { return Constants::isTouchAvailable && InputAllowed(); });
 }
 
-void RoundGameTest::PressNext() {
+void RoundGameTest::PressNext(int taps) {
   UntilTappable("btnFindNext");
   Until([this] { return !tween::IsTweening(Get("panel_Next")); });
+  const Vec2 button = CentreOf("btnFindNext");
   TapWhenReady("btnFindNext");
+  for (int tap = 1; tap < taps; ++tap) Tap(button);
+}
+
+std::vector<std::string> RoundGameTest::TapTogether(const std::string& first, const std::string& second) {
+  TakeHeard();
+  Down(CentreOf(first));
+  Down(CentreOf(second), 1);
+  Up();
+  Up(1);
+  Wait(0.3f);
+  return TakeHeard();
+}
+
+void RoundGameTest::ExpectRepeatsUntilNext(const std::string& screen, std::string_view sound, float period) {
+  const auto timesIn = [&](float seconds) {
+    TakeHeard();
+    Wait(seconds);
+    return std::ranges::count(TakeHeard(), sound);
+  };
+  const float twice = 2 * period + 0.5f;
+  UntilTappable("btnFindNext");
+  EXPECT_EQ(timesIn(twice), 2);
+  PressNext();
+  UntilNextRound(screen);
+  EXPECT_EQ(timesIn(twice), 0);
 }
 
 void RoundGameTest::UntilNextRound(const std::string& screen) {

@@ -16,8 +16,8 @@ class RoundGameTest : public GameTest {
                     const std::string& language = "EN");
   // Until the playing field takes taps.
   void UntilPlayable();
-  // Waits for the Next button to rise, and taps it.
-  void PressNext();
+  // Waits for the Next button to rise, and taps it; more taps land where it was, as a double tap does.
+  void PressNext(int taps = 1);
   // From Next until `screen` is back in place, through whatever reward comes between.
   void UntilNextRound(const std::string& screen);
   // Drags the close handle's knob that many pixels to the left and lets go.
@@ -25,6 +25,10 @@ class RoundGameTest : public GameTest {
   void PressBackTwice();
   // Until the curtain has lifted on a fresh home screen, with nothing of the game left.
   void ExpectHome(const std::string& screen);
+  // Two fingers land on both together and lift in that order. Gives what was heard meanwhile.
+  std::vector<std::string> TapTogether(const std::string& first, const std::string& second);
+  // With the round won: the finishing sound comes back every so often until Next, and not after it.
+  void ExpectRepeatsUntilNext(const std::string& screen, std::string_view sound, float period = 8);
   // How many objects of that name are in the scene, hidden ones too.
   int Count(std::string_view name) const;
 };
