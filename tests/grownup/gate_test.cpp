@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "app/keyboard/keyboard_mode.h"
 #include "app/navigation/input_lock.h"
 #include "grownup/gate/question.h"
 #include "platform/settings.h"
@@ -22,6 +23,10 @@ class GateTest : public GrownUpTest {
     std::string digits = GateAnswer();
     digits.back() = digits.back() == '1' ? '2' : '1';
     return digits;
+  }
+  static std::string Framed() {
+    const Ref<Object> frame = KeyboardNavigationController::HighlightImage;
+    return frame && frame->IsActive() ? frame->Parent()->name : "";
   }
   std::string Typed() const {
     std::string shown;
@@ -81,6 +86,22 @@ TEST_F(GateTest, LeavingItDoesNothingAndBringsTheHomeScreenBack) {
     EXPECT_EQ(Stack(), Names{"MainScreen"});
     EXPECT_TRUE(IsTappable("SettingButton"));
   }
+}
+
+TEST_F(GateTest, LeftByKeyboardItGivesTheFocusBackToTheHomeScreen) {
+  options.keyboard = true;
+  options.beforeStart = [] { KeyboardNavigationController::isKeyBoardHelpShowingOnLaunch = false; };
+  Start();
+  Until("MainScreen");
+  Wait(1);
+  for (const char* key : {"Down", "Down", "Right"}) PressKey(key);
+  ASSERT_EQ(Framed(), "SettingButton");
+  PressKey("Return");
+  Until("GrownUPScreen");
+  Wait(0.7f);
+  PressKey("Escape");
+  Wait(1);
+  EXPECT_EQ(Framed(), "SettingButton");
 }
 
 TEST_F(GateTest, ARightAnswerPerformsTheRequest) {

@@ -60,6 +60,9 @@ void ExplicitKeyboardNavigation::OnDeactivate() {
   if (Keyboard::HighlightImage && Keyboard::HighlightImage->IsInside(Self())) {
     Keyboard::ResetHighlightImageProperties();
   }
+  // A popup may hide the screen beneath it (the grown-up gate hides the home screen), and the frame was
+  // parked just now: it comes back when the screen does.
+  wasCovered_ = wasOnTop_;
   if (std::exchange(tookOverArrows_, false)) Keyboard::updateSendNavigationEventsFlag(true);
 }
 
