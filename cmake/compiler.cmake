@@ -15,6 +15,8 @@ if(MOLD)
 endif()
 
 if(TOVIN_SANITIZE)
-  add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
+  # The sanitizers' checks confuse g++ 12's flow analysis into false alarms inside the standard library.
+  add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer
+                      -Wno-maybe-uninitialized)
   add_link_options(-fsanitize=address,undefined)
 endif()
