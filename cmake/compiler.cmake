@@ -15,7 +15,7 @@ if(MOLD)
 endif()
 
 if(TOVIN_SANITIZE)
-  # With the sanitizers g++ 12 warns of uninitialised members inside the standard library's <regex>, wrongly.
+  # The sanitizers' checks confuse g++ 12's flow analysis into false alarms inside the standard library.
   add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer
                       -Wno-maybe-uninitialized)
   add_link_options(-fsanitize=address,undefined)
