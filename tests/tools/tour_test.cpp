@@ -15,6 +15,10 @@ struct Family {
   int height;
 };
 
+void PrintTo(const Family& family, std::ostream* out) {
+  *out << family.locale << ' ' << family.width << 'x' << family.height;
+}
+
 class Tour : public GameTest, public testing::WithParamInterface<Family> {
  protected:
   void SetUp() override {
