@@ -117,18 +117,21 @@ TEST_F(SettingsTest, ABannerFetchThatCouldNotStartOfflineIsMadeOnceOnline) {
   Until([&] { return answers == 1; });
 }
 
-TEST_F(SettingsTest, SevenGamesCanBeHiddenAndTheyLeaveTheHomeScreen) {
+TEST_F(SettingsTest, OnlyThisBuildsGamesAreListedThreeStayOnAndHiddenOnesLeaveHome) {
   Start();
+  UserDataManager::SetPrefsValueBool("IsFishModeOn", false);
   OpenSettings();
   OpenRow("Choices/10", "HideSettingScreen");
-  for (const std::string game :
-       {"Learn", "Match", "Balloon", "MemoryCard", "Fun", "FishMode", "AutoMode", "Tracing"}) {
+  // Video lessons and fishing are not in this build: their switches are not listed nor counted.
+  for (const std::string game : {"FishMode", "AutoMode"}) EXPECT_FALSE(IsVisible(game + "Toggle")) << game;
+  for (const std::string game : {"Learn", "Match", "Balloon", "MemoryCard", "Fun", "Tracing"}) {
     Tap(game + "Toggle");
     EXPECT_EQ(IsOn(game + "Toggle"), game == "Tracing") << game;
   }
   Tap("MatchToggle");
   Tap("FillTheBlankToggle");
   EXPECT_FALSE(UserDataManager::GetPrefsValueBool("IsHideFillTheBlank", true));
+  EXPECT_FALSE(UserDataManager::GetPrefsValueBool("IsFishModeOn", true));
   BackTo(kPanel);
   BackTo("MainScreen");
   UntilTappable("Box1");
