@@ -138,6 +138,16 @@ TEST_F(SettingsTest, OnlyThisBuildsGamesAreListedThreeStayOnAndHiddenOnesLeaveHo
   EXPECT_FALSE(IsTappable("Box3"));
 }
 
+TEST_F(SettingsTest, InArabicTheGamesReadFromTheRightAsOnTheHomeScreen) {
+  StartIn(*this, "AR");
+  OpenSettings();
+  OpenRow("Choices/10", "HideSettingScreen");
+  Wait(0.5f);
+  EXPECT_GT(CentreOf("TracingToggle").x, CentreOf("FunTracingModeToggle").x);
+  Tap("LearnToggle");
+  EXPECT_FALSE(IsOn("LearnToggle"));
+}
+
 TEST_F(SettingsTest, TracingOptionsAreStored) {
   Start();
   OpenSettings();
