@@ -159,6 +159,20 @@ TEST_F(SettingsTest, TracingOptionsAreStored) {
   EXPECT_FALSE(Constants::IsShowModel || Constants::IsAllowStopBtwn || Constants::isUpperCaseSelected);
 }
 
+TEST_F(SettingsTest, TheCasePicturesAreInTheLanguagesOwnLetters) {
+  for (const auto& [code, capitals, small] :
+       {std::tuple("EN", "AB CD", "ab cd"), {"RU", "АБ ВГ", "аб вг"}, {"HI", "कख गघ", "अआ इई"}}) {
+    SCOPED_TRACE(code);
+    StartIn(*this, code);
+    OpenSettings();
+    OpenRow("Choices/3", "PlayerSetting");
+    const std::string shown = "/Picture/NumberImage_" + std::string(code);
+    EXPECT_TRUE(IsVisible("Capital" + shown) && IsVisible("Small" + shown));
+    EXPECT_EQ(TextOf("Capital" + shown), capitals);
+    EXPECT_EQ(TextOf("Small" + shown), small);
+  }
+}
+
 TEST_F(SettingsTest, EachSetKeepsItsTaughtLettersAndStartOffersOnlyThose) {
   Start();
   OpenSettings();
