@@ -12,7 +12,9 @@
 #include "engine/ui/toggle.h"
 #include "grownup/panel/panel.h"
 #include "home/screen/optional_buttons.h"
+#include "localisation/locale_manager.h"
 #include "platform/preferences.h"
+#include "profiles/screens/add_user.h"
 #include "profiles/user_data_manager.h"
 #include "support/grownup_test.h"
 #include "support/language_test.h"
@@ -146,6 +148,15 @@ TEST_F(SettingsTest, InArabicTheGamesReadFromTheRightAsOnTheHomeScreen) {
   EXPECT_GT(CentreOf("TracingToggle").x, CentreOf("FunTracingModeToggle").x);
   Tap("LearnToggle");
   EXPECT_FALSE(IsOn("LearnToggle"));
+}
+
+TEST_F(SettingsTest, TheFirstChildIsNamedInTheLanguageOfThePanel) {
+  StartIn(*this, "DE");
+  Preferences::SetInt(AddUser::kHasNamedChildKey, 1);
+  OpenSettings();
+  EXPECT_EQ(TextOf("txt_userName"), "( Kind 1 )");
+  LocaleManager::ChangeLocale("ES");
+  EXPECT_EQ(TextOf("txt_userName"), "( Niño 1 )");
 }
 
 TEST_F(SettingsTest, TracingOptionsAreStored) {
