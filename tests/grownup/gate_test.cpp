@@ -54,6 +54,12 @@ TEST(GateQuestions, HaveExactlyTheseAnswers) {
   }
 }
 
+TEST_F(GateTest, SpelledDigitsAreJoinedWithTheLanguagesOwnComma) {
+  Start();
+  for (const auto& [code, spelled] : {std::pair("EN", "One, Two, Zero"), {"AR", "واحد، اثنان، صفر"}})
+    EXPECT_EQ(Spelled("120", code), spelled) << code;
+}
+
 TEST_F(GateTest, AWrongAnswerIsClearedOnceAndTheRightOneActsAfterHalfASecond) {
   Start();
   OpenGate();

@@ -12,7 +12,9 @@
 #include "engine/ui/toggle.h"
 #include "grownup/panel/panel.h"
 #include "home/screen/optional_buttons.h"
+#include "localisation/locale_manager.h"
 #include "platform/preferences.h"
+#include "profiles/screens/add_user.h"
 #include "profiles/user_data_manager.h"
 #include "support/grownup_test.h"
 #include "support/language_test.h"
@@ -117,22 +119,44 @@ TEST_F(SettingsTest, ABannerFetchThatCouldNotStartOfflineIsMadeOnceOnline) {
   Until([&] { return answers == 1; });
 }
 
-TEST_F(SettingsTest, SevenGamesCanBeHiddenAndTheyLeaveTheHomeScreen) {
+TEST_F(SettingsTest, OnlyThisBuildsGamesAreListedThreeStayOnAndHiddenOnesLeaveHome) {
   Start();
+  UserDataManager::SetPrefsValueBool("IsFishModeOn", false);
   OpenSettings();
   OpenRow("Choices/10", "HideSettingScreen");
-  for (const std::string game :
-       {"Learn", "Match", "Balloon", "MemoryCard", "Fun", "FishMode", "AutoMode", "Tracing"}) {
+  // Video lessons and fishing are not in this build: their switches are not listed nor counted.
+  for (const std::string game : {"FishMode", "AutoMode"}) EXPECT_FALSE(IsVisible(game + "Toggle")) << game;
+  for (const std::string game : {"Learn", "Match", "Balloon", "MemoryCard", "Fun", "Tracing"}) {
     Tap(game + "Toggle");
     EXPECT_EQ(IsOn(game + "Toggle"), game == "Tracing") << game;
   }
   Tap("MatchToggle");
   Tap("FillTheBlankToggle");
   EXPECT_FALSE(UserDataManager::GetPrefsValueBool("IsHideFillTheBlank", true));
+  EXPECT_FALSE(UserDataManager::GetPrefsValueBool("IsFishModeOn", true));
   BackTo(kPanel);
   BackTo("MainScreen");
   UntilTappable("Box1");
   EXPECT_FALSE(IsTappable("Box3"));
+}
+
+TEST_F(SettingsTest, InArabicTheGamesReadFromTheRightAsOnTheHomeScreen) {
+  StartIn(*this, "AR");
+  OpenSettings();
+  OpenRow("Choices/10", "HideSettingScreen");
+  Wait(0.5f);
+  EXPECT_GT(CentreOf("TracingToggle").x, CentreOf("FunTracingModeToggle").x);
+  Tap("LearnToggle");
+  EXPECT_FALSE(IsOn("LearnToggle"));
+}
+
+TEST_F(SettingsTest, TheFirstChildIsNamedInTheLanguageOfThePanel) {
+  StartIn(*this, "DE");
+  Preferences::SetInt(AddUser::kHasNamedChildKey, 1);
+  OpenSettings();
+  EXPECT_EQ(TextOf("txt_userName"), "( Kind 1 )");
+  LocaleManager::ChangeLocale("ES");
+  EXPECT_EQ(TextOf("txt_userName"), "( Niño 1 )");
 }
 
 TEST_F(SettingsTest, TracingOptionsAreStored) {
@@ -144,6 +168,20 @@ TEST_F(SettingsTest, TracingOptionsAreStored) {
   for (const std::string& option : options) EXPECT_TRUE(IsVisible(option + "/Selected")) << option;
   Restart();
   EXPECT_FALSE(Constants::IsShowModel || Constants::IsAllowStopBtwn || Constants::isUpperCaseSelected);
+}
+
+TEST_F(SettingsTest, TheCasePicturesAreInTheLanguagesOwnLetters) {
+  for (const auto& [code, capitals, small] :
+       {std::tuple("EN", "AB CD", "ab cd"), {"RU", "АБ ВГ", "аб вг"}, {"HI", "कख गघ", "अआ इई"}}) {
+    SCOPED_TRACE(code);
+    StartIn(*this, code);
+    OpenSettings();
+    OpenRow("Choices/3", "PlayerSetting");
+    const std::string shown = "/Picture/NumberImage_" + std::string(code);
+    EXPECT_TRUE(IsVisible("Capital" + shown) && IsVisible("Small" + shown));
+    EXPECT_EQ(TextOf("Capital" + shown), capitals);
+    EXPECT_EQ(TextOf("Small" + shown), small);
+  }
 }
 
 TEST_F(SettingsTest, EachSetKeepsItsTaughtLettersAndStartOffersOnlyThose) {

@@ -77,6 +77,19 @@ TEST_F(Onboarding, TheBriefFormClosesItselfAndNothingElse) {
   EXPECT_EQ(Stack(), (std::vector<std::string>{"MainScreen", "CommonPopup"}));
 }
 
+TEST_F(Onboarding, InArabicNextIsOnTheLeftAndPointsLeft) {
+  Start();
+  Wait(0.9f);
+  uiLanguage = "AR";
+  Until(kPopup);
+  UntilInputAllowed();
+  EXPECT_LT(CentreOf("btnNext").x, CentreOf("btnPrev").x);
+  EXPECT_LT(Get("btnNext/Look/Icon").WorldScale().x, 0);
+  EXPECT_GT(CentreOf("Dots/Dot1").x, CentreOf("Dots/Dot3").x);
+  OpenSecondPage();
+  EXPECT_EQ(Page(), 1);
+}
+
 TEST_F(Onboarding, ASpeechIsFetchedPausedReplacedAndPlayedToItsEnd) {
   Start();
   OpenSecondPage();

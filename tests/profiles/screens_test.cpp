@@ -170,6 +170,33 @@ TEST_F(ProfileScreens, ArabicReadsTheListFromTheRight) {
   EXPECT_EQ(Top(), "AddUser");
 }
 
+TEST_F(ProfileScreens, TheFirstChildIsCalledInTheInterfaceLanguageButKeepsHerStoredName) {
+  StartWith({"Ann"});
+  Store::SwitchTo("Child 1");
+  LocaleManager::ChangeLocale("DE");
+  OpenList();
+  EXPECT_EQ(Rows(), "Ann,Kind 1*,");
+  Press("Child 1/Btn-Delete");
+  EXPECT_TRUE(TextOf("DeleteUserBoard/Text").starts_with("Kind 1 "));
+  Press("btnNo");
+  LocaleManager::ChangeLocale("RU");
+  EXPECT_EQ(Rows(), "Ann,Ребёнок 1*,");
+  Press("btnClose");
+
+  ShowSwitcher();
+  const auto options = [&] { return Get("UserDropdown").Get<Dropdown>()->Options(); };
+  LocaleManager::ChangeLocale("ES");
+  EXPECT_EQ(options(), (Names{"Niño 1", "Ann"}));
+  Store::SwitchTo("Ann");
+  UserChangebtnMainScreen::Instance->LoadUserName();
+  Press("UserDropdown");
+  Tap("Item 1: Niño 1");
+  AnswerGate();
+  Wait(2);
+  EXPECT_EQ(Store::ActiveName(), "Child 1");
+  EXPECT_EQ(Store::LoadCreatedUserDataFromAddUser(), (Names{"Child 1", "Ann"}));
+}
+
 TEST_F(ProfileScreens, WorksByKeyboardAlone) {
   options.keyboard = true;
   StartWith({"Ann", "Bob", "Cal", "Dee", "Eve"});

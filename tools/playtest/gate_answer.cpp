@@ -23,7 +23,8 @@ int ReadDigit(const std::string& shown) {
 std::string Driver::GateAnswer() const {
   if (IsVisible("RandomPassword")) {
     std::string digits;
-    for (const std::string& word : SplitList(TextOf("RandomPassword")))
+    // Arabic writes its own comma.
+    for (const std::string& word : SplitList(Replace(TextOf("RandomPassword"), "،", ",")))
       digits += std::to_string(ReadDigit(word));
     return digits;
   }

@@ -66,7 +66,6 @@ Routine GameUIController::ChangeFunMode() {
 Routine GameUIController::CloseScreen() {
   Constants::currentModeIsLetterColoring = false;
   co_await CloseScreenLetterWritingMode();
-  LogError("LoadingScreenTime: {}", Curtain::kSeconds);
 }
 
 Routine GameUIController::CloseScreenLetterWritingMode() {

@@ -15,6 +15,8 @@ constexpr const char* kTypeKey = "GrownUpNumtype";
 constexpr int kSpelledDigits = 4;
 constexpr const char* kDigitIds[] = {"Zero", "One", "Two",   "Three", "Four",
                                      "Five", "Six", "Seven", "Eight", "Nine"};
+constexpr const char* kCommaId = "txt_listComma";  // Arabic writes "،".
+constexpr const char* kLatinComma = ",";
 
 GateQuestion Equation(int a, char sign, int b, int result) {
   return {fmt::format("{} {} {} = ", a, sign, b), std::to_string(result)};
@@ -56,7 +58,8 @@ std::string Spelled(std::string_view digits, std::string_view language) {
   std::vector<std::string> words;
   for (const char digit : digits)
     words.push_back(LocaleManager::GetTextFromIDByLocaleCode(kDigitIds[digit - '0'], language));
-  return Join(words, ", ");
+  std::string comma = LocaleManager::GetTextFromIDByLocaleCode(kCommaId, language);
+  return Join(words, (comma.empty() ? kLatinComma : comma) + " ");
 }
 
 std::string InNumerals(std::string_view text, std::string_view language) {

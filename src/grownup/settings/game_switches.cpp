@@ -3,14 +3,17 @@
 #include "app/settings/constants.h"
 #include "engine/animation/tween.h"
 #include "engine/scene/schema.h"
+#include "engine/ui/layout/layout.h"
 #include "engine/ui/toggle.h"
 #include "grownup/settings/sub_screen.h"
+#include "home/launch/home_game.h"
 #include "profiles/user_data_manager.h"
 
 namespace tovin {
 namespace {
 
-constexpr int totalModesCount = 7;  // The most that may be hidden, so that three games always stay.
+constexpr int kAlwaysShown = 3;  // So many of the listed games stay on.
+constexpr int kRows = 2;         // Even rows, as on the home screen.
 constexpr float kNoteSwell = 0.15f;
 constexpr float kNoteSeconds = 0.6f;
 
@@ -18,24 +21,43 @@ struct GameSwitch {
   const char* toggle;
   const char* key;
   bool* isShown;
+  bool (*isBuilt)();
 };
 
-std::vector<GameSwitch> GameSwitches() {
-  return {{"TracingToggle", "IsHideTracing", &Constants::IsHideTracing},
-          {"LearnToggle", "IsHideLearn", &Constants::IsHideLearn},
-          {"MatchToggle", "IsHideMatch", &Constants::IsHideMatch},
-          {"BalloonToggle", "IsBalloonModeOn", &Constants::isBalloonModeOn},
-          {"MemoryCardToggle", "IsMemoryCardModeOn", &Constants::isMemoryCardModeOn},
-          {"FillTheBlankToggle", "IsHideFillTheBlank", &Constants::IsHideFillTheBlank},
-          {"FunToggle", "IsFunModeOn", &Constants::isFunModeOn},
-          {"FishModeToggle", "IsFishModeOn", &Constants::isFishModeOn},
-          {"AutoModeToggle", "IsAutoModeOn", &Constants::isAutoModeOn},
-          {"FunTracingModeToggle", "IsFunTracingModeOn", &Constants::isFunTracingModeOn}};
+template <Game id>
+bool Built() {
+  return HomeGame::Of(id).IsBuilt();
 }
 
-int OffCount() {
+bool AnyFunModeBuilt() {
+  return std::ranges::any_of(HomeGame::All(),
+                             [](const HomeGame& game) { return game.IsInPopup() && game.IsBuilt(); });
+}
+
+std::vector<GameSwitch> AllSwitches() {
+  return {
+      {"TracingToggle", "IsHideTracing", &Constants::IsHideTracing, Built<Game::Trace>},
+      {"LearnToggle", "IsHideLearn", &Constants::IsHideLearn, Built<Game::Learn>},
+      {"MatchToggle", "IsHideMatch", &Constants::IsHideMatch, Built<Game::Match>},
+      {"BalloonToggle", "IsBalloonModeOn", &Constants::isBalloonModeOn, Built<Game::Balloon>},
+      {"MemoryCardToggle", "IsMemoryCardModeOn", &Constants::isMemoryCardModeOn, Built<Game::Memory>},
+      {"FillTheBlankToggle", "IsHideFillTheBlank", &Constants::IsHideFillTheBlank, Built<Game::FillTheBlank>},
+      {"FunToggle", "IsFunModeOn", &Constants::isFunModeOn, AnyFunModeBuilt},
+      {"FishModeToggle", "IsFishModeOn", &Constants::isFishModeOn, Built<Game::Fish>},
+      {"AutoModeToggle", "IsAutoModeOn", &Constants::isAutoModeOn, Built<Game::Video>},
+      {"FunTracingModeToggle", "IsFunTracingModeOn", &Constants::isFunTracingModeOn, Built<Game::FunTrace>}};
+}
+
+// Only the games of this build are listed; the entries of the others stay as they are stored.
+std::vector<GameSwitch> ListedSwitches() {
+  std::vector<GameSwitch> games = AllSwitches();
+  std::erase_if(games, [](const GameSwitch& game) { return !game.isBuilt(); });
+  return games;
+}
+
+int OffCount(const std::vector<GameSwitch>& games) {
   return static_cast<int>(
-      std::ranges::count_if(GameSwitches(), [](const GameSwitch& game) { return !*game.isShown; }));
+      std::ranges::count_if(games, [](const GameSwitch& game) { return !*game.isShown; }));
 }
 
 // Chooses which games the active child's home screen offers.
@@ -49,7 +71,11 @@ class HideSetting : public SettingsPopup {
 
  private:
   void OnCreate() override {
-    for (const GameSwitch& game : GameSwitches()) {
+    for (const GameSwitch& game : AllSwitches()) ToggleOf(game).Self().SetActive(false);
+    listed_ = ListedSwitches();
+    main_container->Get<GridLayout>()->columns = (static_cast<int>(listed_.size()) + kRows - 1) / kRows;
+    for (const GameSwitch& game : listed_) {
+      ToggleOf(game).Self().SetActive(true);
       ToggleOf(game).SetOnQuietly(*game.isShown);
       ToggleOf(game).onChange.Add(this, [this, game](bool isChecked) { OnSwitched(game, isChecked); });
     }
@@ -59,7 +85,7 @@ class HideSetting : public SettingsPopup {
 
   void OnSwitched(const GameSwitch& game, bool isChecked) {
     StackManager::PlayAudio();
-    if (!isChecked && OffCount() >= totalModesCount) {
+    if (!isChecked && OffCount(listed_) >= static_cast<int>(listed_.size()) - kAlwaysShown) {
       ToggleOf(game).SetOnQuietly(true);
       tween::PunchScale(limitNote_, kNoteSwell, kNoteSeconds);
       return;
@@ -68,6 +94,7 @@ class HideSetting : public SettingsPopup {
     UserDataManager::SetPrefsValueBool(game.key, isChecked);
   }
 
+  std::vector<GameSwitch> listed_;
   Ref<Object> main_container, limitNote_;
 };
 

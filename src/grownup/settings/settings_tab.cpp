@@ -15,6 +15,7 @@
 #include "platform/preferences.h"
 #include "profiles/screens/add_user.h"
 #include "profiles/screens/row_popups.h"
+#include "profiles/screens/shown_name.h"
 #include "profiles/screens/user_contain_edit.h"
 #include "profiles/user_data_manager.h"
 
@@ -187,13 +188,18 @@ void SettingScreenNew::OnUserChange(const std::string&, bool isSettingUp) {
 void SettingScreenNew::ShowActiveChild() {
   const bool isNamed = Preferences::GetInt(AddUser::kHasNamedChildKey) == 1;
   userName_->Self().SetActive(isNamed);
-  ShowWords(*userName_, "( " + UserDataManager::ActiveName() + " )");
+  ShowChildName();
   addLabel_->SetActive(!isNamed && Preferences::GetInt(kAddUsedKey) == 0);
   SetAllButtons();
 }
 
+void SettingScreenNew::ShowChildName() {
+  ShowWords(*userName_, "( " + ShownName(UserDataManager::ActiveName()) + " )");
+}
+
 void SettingScreenNew::SetLanguageTexts() {
   const Locale& locale = *LocaleManager::currentLocale;
+  ShowChildName();  // The first child is named in the language.
   phonicContainer->SetActive(Constants::IsPhonicLanguage());
   // So that a parent who cannot read this language finds the way back.
   const std::string ownTitle =

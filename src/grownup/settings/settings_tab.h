@@ -32,6 +32,7 @@ class SettingScreenNew : public Component {
 
   void OnUserChange(const std::string& profileName, bool isSettingUp);
   void ShowActiveChild();
+  void ShowChildName();
   void SetLanguageTexts();
 
   Ref<Object> OptionsPanel, phonicContainer, addLabel_;

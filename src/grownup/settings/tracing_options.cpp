@@ -1,5 +1,6 @@
 #include "app/navigation/game_ui_controller.h"
 #include "app/settings/constants.h"
+#include "engine/core/strings.h"
 #include "engine/scene/schema.h"
 #include "grownup/settings/sub_screen.h"
 #include "localisation/text/texts.h"
@@ -10,6 +11,7 @@ namespace tovin {
 namespace {
 
 constexpr float kLockSeconds = 0.5f;
+constexpr const char* kSamplePrefix = "NumberImage_";
 
 // The active child's three choices for tracing, each a pair of pictures with one marked.
 class PlayerSetting : public SettingsPopup {
@@ -33,8 +35,7 @@ class PlayerSetting : public SettingsPopup {
  private:
   void OnActivate() override {
     const bool isLatin = Constants::IsLatinLanguage();
-    for (const Ref<Object>& container : Containers)
-      container->At("NumberImage_" + (isLatin ? "EN" : uiLanguage)).SetActive(true);
+    for (const Ref<Object>& container : Containers) SampleFor(*container).SetActive(true);
     const bool hasCase = isLatin || Constants::IsLatinLanguage(Constants::gameplayLocale);
     ShowText(*firstbox, hasCase ? "gameplay_title_caps" : "txt_UPPERCASE");
     ShowText(*secondbox, hasCase ? "gameplay_title_small" : "txt_lowercase");
@@ -66,6 +67,12 @@ class PlayerSetting : public SettingsPopup {
     Mark(Constants::IsShowModel, *showModel, *dontShowModel);
     Mark(Constants::IsAllowStopBtwn, *allowBtw, *dontAllowBtw);
     Mark(Constants::isUpperCaseSelected, *CapitalABC, *SmallABC);
+  }
+
+  // The picture in the language's own letters where there is one, else the English one.
+  static Object& SampleFor(Object& container) {
+    if (const Ref<Object> own = container.Find(kSamplePrefix + ToUpper(uiLanguage))) return *own;
+    return container.At(std::string(kSamplePrefix) + "EN");
   }
 
   static void Mark(bool option, Object& whenOn, Object& whenOff) {

@@ -6,6 +6,7 @@
 #include "platform/preferences.h"
 #include "profiles/screens/add_user.h"
 #include "profiles/screens/name_form.h"
+#include "profiles/screens/shown_name.h"
 #include "profiles/screens/user_change_button.h"
 #include "profiles/user_data_manager.h"
 
@@ -40,7 +41,7 @@ void UpdateUser::Describe(Schema& schema) {
 
 void UpdateUser::OnFirstFrame() {
   RowPopup::OnFirstFrame();
-  form_->SetName(OldName);
+  form_->SetName(ShownName(OldName));
   form_->Focus();
 }
 
@@ -68,7 +69,7 @@ void DeleteUserDataPopup::Describe(Schema& schema) {
 
 void DeleteUserDataPopup::AskAbout(Object& row) {
   ObjToDelete = row;
-  ShowText(*question_, "txtDeleteProfileConfirm", row.name);
+  ShowText(*question_, "txtDeleteProfileConfirm", ShownName(row.name));
 }
 
 void DeleteUserDataPopup::OnYesBtnClick() {

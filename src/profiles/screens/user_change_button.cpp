@@ -10,7 +10,9 @@
 #include "engine/scene/schema.h"
 #include "engine/text/text.h"
 #include "engine/ui/dropdown.h"
+#include "localisation/locale_manager.h"
 #include "profiles/records/xml_parser.h"
+#include "profiles/screens/shown_name.h"
 #include "profiles/user_data_manager.h"
 
 namespace tovin {
@@ -37,12 +39,20 @@ void UserChangebtnMainScreen::OnCreate() {
 }
 
 void UserChangebtnMainScreen::LoadUserName() {
-  std::vector<std::string> userName = UserDataManager::LoadCreatedUserDataFromAddUser();
-  std::erase(userName, UserDataManager::ActiveName());
-  userName.insert(userName.begin(), UserDataManager::ActiveName());
+  names_ = UserDataManager::LoadCreatedUserDataFromAddUser();
+  std::erase(names_, UserDataManager::ActiveName());
+  names_.insert(names_.begin(), UserDataManager::ActiveName());
+  std::vector<std::string> shown;
+  for (const std::string& name : names_) shown.push_back(ShownName(name));
   DropDownBtn->SetOptions({});  // Back to the first option, without a change being reported.
-  DropDownBtn->SetOptions(std::move(userName));
+  DropDownBtn->SetOptions(std::move(shown));
 }
+
+void UserChangebtnMainScreen::OnActivate() {
+  LocaleManager::OnLocaleChangedEvent.Add(this, [this](const Locale&) { LoadUserName(); });
+}
+
+void UserChangebtnMainScreen::OnDeactivate() { LocaleManager::OnLocaleChangedEvent.Remove(this); }
 
 // The drop-down has opened its list on the same tap or key.
 void UserChangebtnMainScreen::OnListOpened() {
@@ -79,7 +89,7 @@ void UserChangebtnMainScreen::OnBlackBgClick() {
 
 void UserChangebtnMainScreen::OnDropDown_UserChange(int userIndex) {
   if (!gameInputController::canInput() || !PopDropDown()) return LoadUserName();
-  NewUser = DropDownBtn->Options()[userIndex];
+  NewUser = names_.at(userIndex);
   StackManager::PlayAudio();
   if (!StackManager::HasScreen(kGateFolder, kGate)) return LoadUserName();
   StackManager::SpawnUIObjectFromResource(kGateFolder, kGate);

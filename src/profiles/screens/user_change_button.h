@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/input/pointer.h"
 #include "engine/input/selection.h"
@@ -31,6 +32,8 @@ class UserChangebtnMainScreen : public Component, public ClickHandler, public Su
  private:
   void OnCreate() override;
   void OnFirstFrame() override { LoadUserName(); }
+  void OnActivate() override;
+  void OnDeactivate() override;
   void OnLateFrame() override;
 
   void OnListOpened();
@@ -40,6 +43,7 @@ class UserChangebtnMainScreen : public Component, public ClickHandler, public Su
 
   // The child who waits for the gate.
   static inline std::string& NewUser = PerRun<std::string>();
+  std::vector<std::string> names_;  // As stored, in the order of the options.
   Ref<Dropdown> DropDownBtn;
   Ref<Object> Img_BlackBG;
 };

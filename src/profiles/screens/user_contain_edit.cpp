@@ -3,11 +3,12 @@
 #include "app/navigation/stack_manager.h"
 #include "app/settings/constants.h"
 #include "engine/scene/schema.h"
+#include "engine/text/text.h"
 #include "engine/ui/toggle.h"
-#include "localisation/text/texts.h"
 #include "profiles/records/xml_parser.h"
 #include "profiles/screens/add_user.h"
 #include "profiles/screens/row_popups.h"
+#include "profiles/screens/shown_name.h"
 #include "profiles/user_data_manager.h"
 
 namespace tovin {
@@ -29,7 +30,7 @@ void UserContainEdit::Describe(Schema& schema) {
 }
 
 void UserContainEdit::OnActivate() {
-  ShowWords(*label_, Self().name);
+  ShowName(*label_, Self().name);
   UpdateUser::OnEditUserDetails.Add(this, &UserContainEdit::OnRenamed);
 }
 
@@ -70,7 +71,7 @@ void UserContainEdit::DeleteUserAndData() {
 void UserContainEdit::OnRenamed(const std::string& newXmlName, const std::string& OldXmlName) {
   if (Self().name != OldXmlName) return;
   Self().name = newXmlName;
-  ShowWords(*label_, newXmlName);
+  ShowName(*label_, newXmlName);
 }
 
 }  // namespace tovin

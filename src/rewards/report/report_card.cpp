@@ -14,6 +14,7 @@
 #include "platform/preferences.h"
 #include "profiles/records/xml_parser.h"
 #include "profiles/screens/add_user.h"
+#include "profiles/screens/shown_name.h"
 #include "profiles/user_data_manager.h"
 
 namespace tovin {
@@ -75,8 +76,8 @@ class ReportCard : public Component {
     const bool hasNamedProfiles = Preferences::GetInt("IsFirstTimeUserAdd") == 1;
     ChildNameContainer->SetActive(hasNamedProfiles);
     if (hasNamedProfiles) {
-      ShowWords(*ChildName, UserDataManager::ActiveName());
-      ShowWords(*DeleteChildName, UserDataManager::ActiveName());
+      ShowName(*ChildName, UserDataManager::ActiveName());
+      ShowName(*DeleteChildName, UserDataManager::ActiveName());
     }
     SetCardData();
   }
