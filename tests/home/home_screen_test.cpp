@@ -133,6 +133,21 @@ TEST_F(Home, UpFromTheCornerButtonsGoesToTheTileNearestAcross) {
   }
 }
 
+TEST_F(Home, TheFocusComesBackToTheTileOfTheLastGame) {
+  options.keyboard = true;
+  Arrive([] { KeyboardNavigationController::isKeyBoardHelpShowingOnLaunch = false; });
+  Wait(1);
+  Get("Box7").Get<Selectable>()->Select();
+  PressKey("Return");
+  Until([] { return !Mainscreen::instance; });
+  Wait(1);
+  StackManager::close();
+  StackManager::ReturnToMainScreen();
+  Until("MainScreen");
+  Wait(1);
+  EXPECT_EQ(Selection::Current() ? Selection::Current()->name : "", "Box7");
+}
+
 TEST_F(Home, OffersOnlyTheGamesOfThisBuild) {
   options.returning = true;
   Start();
