@@ -6,6 +6,7 @@
 #include "engine/animation/skeleton/skeleton.h"
 #include "engine/core/strings.h"
 #include "engine/input/input.h"
+#include "engine/input/selection.h"
 #include "engine/text/text.h"
 #include "engine/ui/toggle.h"
 #include "finger.h"
@@ -285,9 +286,12 @@ TEST_F(ClassicTracing, TheKeyboardPicksALetterAndPressesNext) {
   if (Top() != "MainScreen") StackManager::close();
   Open("UIPrefeb/LetterSelection");
   Until("LetterSelection");
-  for (const char* key : {"Down", "Right", "Down", "Return"}) {
-    Wait(1);
+  Wait(1);
+  ASSERT_TRUE(Selection::Current());
+  EXPECT_EQ(Selection::Current()->name, "A") << "the frame starts on the first letter";
+  for (const char* key : {"Down", "Right", "Return"}) {
     PressKey(key);
+    Wait(1);
   }
   Until("GamePlay");
   Watch();
