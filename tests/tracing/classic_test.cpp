@@ -279,7 +279,7 @@ TEST_F(ClassicTracing, TheLionHoldsUpTheLettersOfTheLanguageBeingPlayed) {
   EXPECT_EQ(card.scale.y, 0);
 }
 
-TEST_F(ClassicTracing, TheKeyboardPicksALetterAndPressesNext) {
+TEST_F(ClassicTracing, TheKeyboardPicksALetterTracesItAndPressesNext) {
   options.keyboard = true;
   Start();
   Wait(5);
@@ -295,8 +295,13 @@ TEST_F(ClassicTracing, TheKeyboardPicksALetterAndPressesNext) {
   }
   Until("GamePlay");
   Watch();
-  ASSERT_TRUE(TraceLetter());
+  UntilOpen();
   EXPECT_EQ(screen->LetterChar, "I");
+  for (int stroke = 1; stroke <= board->Letter()->StrokeCount(); ++stroke) {
+    Until([&] { return engine->OpenStroke() == stroke; }, 5);
+    PressKey("Return");
+  }
+  Until([&] { return finished; }, 10);
   UntilTappable("btnNext");
   PressKey("Return");
   UntilOpen();
