@@ -1,10 +1,12 @@
 #include <algorithm>
 
+#include "app/keyboard/keyboard_mode.h"
 #include "app/navigation/input_lock.h"
 #include "app/navigation/stack_manager.h"
 #include "app/settings/constants.h"
 #include "content/content_test.h"
 #include "content/language/language_list.h"
+#include "engine/input/selection.h"
 #include "engine/ui/button.h"
 #include "home/onboarding/onboarding_popup.h"
 #include "localisation/ui_language.h"
@@ -78,6 +80,20 @@ TEST_F(Languages, ATappedLanguageIsTriedOutAndOnceChosenSurvivesARestart) {
   Choose("EN");
   ExpectPlayingIn("EN");
   EXPECT_EQ(server.packRequests, 1);
+}
+
+TEST_F(Languages, DownFromContinueStaysAtTheBottom) {
+  options.keyboard = true;
+  options.beforeStart = [] { KeyboardNavigationController::isKeyBoardHelpShowingOnLaunch = false; };
+  Launch();
+  OpenScreen();
+  Wait(1);
+  Get("MainContent/btnContinue").Get<Selectable>()->Select();
+  PressKey("Down");
+  ASSERT_TRUE(Selection::Current());
+  EXPECT_EQ(Selection::Current()->name, "btnContinue");
+  PressKey("Up");
+  EXPECT_EQ(Selection::Current()->Parent()->name, "Content_All") << "up leads back into the list";
 }
 
 TEST_F(Languages, CancellingKeepsTheOldLanguageAndItsTeachList) {

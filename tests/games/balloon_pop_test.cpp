@@ -2,14 +2,17 @@
 #include <set>
 
 #include "app/common/extensions.h"
+#include "app/keyboard/keyboard_mode.h"
 #include "app/navigation/curtain.h"
 #include "app/settings/constants.h"
 #include "characters/lion/game_lion.h"
 #include "engine/animation/skeleton/skeleton.h"
 #include "engine/core/strings.h"
+#include "engine/input/selection.h"
 #include "engine/render/image.h"
 #include "engine/text/text.h"
 #include "games/finding/balloon_pop/balloon_launcher.h"
+#include "games/finding/balloon_pop/rising_balloon.h"
 #include "localisation/letters/characters_manager.h"
 #include "platform/preferences.h"
 #include "profiles/user_data_manager.h"
@@ -142,6 +145,23 @@ TEST_F(BalloonPop, IsPlayedFromHomeThroughARewardInEveryLanguage) {
     EXPECT_EQ(CertificatesManager::getCertificateCompleteCount(7), "4");
     EXPECT_EQ(CertificatesManager::getCertificateCompleteCount(12), "4");
   }
+}
+
+TEST_F(BalloonPop, TheKeysFrameABalloonInTheAirAndPopIt) {
+  options.keyboard = true;
+  options.beforeStart = [] { KeyboardNavigationController::isKeyBoardHelpShowingOnLaunch = false; };
+  OpenWithoutHint();
+  Await(Sort::Right);
+  for (int tries = 0; tries < 60 && InFlight() == 0; ++tries) {
+    PressKey("Tab");
+    const Ref<Object> framed = Selection::Current();
+    ASSERT_TRUE(framed && framed->Get<BalloonExplosion>());
+    const Ref<Object> letter = framed->FindBelow("NumberText");
+    if (letter && letter->Get<Text>()->text == Wanted()) PressKey("Return");
+  }
+  EXPECT_EQ(InFlight(), 1);
+  const Ref<Object> frame = KeyboardNavigationController::HighlightImage;
+  EXPECT_FALSE(frame && frame->IsActive()) << "the popped balloon takes no frame away with it";
 }
 
 TEST_F(BalloonPop, HoldsStillUnderAHandUntilANewChildsFirstPopArrivesAndNeverAgain) {

@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <cmath>
+
 #include "app/keyboard/keyboard_mode.h"
 #include "app/navigation/curtain.h"
 #include "app/navigation/stack_manager.h"
@@ -113,6 +116,36 @@ TEST_F(Home, HidingGamesReflowsTheRowsAndTheArrowKeysFollow) {
   EXPECT_EQ(After({"Down", "Down"}), "btnMoreApps");
   EXPECT_EQ(After({"Right", "Right"}), "MoreLanguageBtn");
   EXPECT_EQ(After({"Left"}), "btnWhyFree");
+}
+
+TEST_F(Home, UpFromTheCornerButtonsGoesToTheTileNearestAcross) {
+  options.keyboard = true;
+  Arrive([] { KeyboardNavigationController::isKeyBoardHelpShowingOnLaunch = false; });
+  const GameRows::Line tiles = Get("GameplayModeBtn").Get<GameRows>()->Shown("2");
+  for (const char* corner : {"btnSticker", "SettingButton", "btnMoreApps"}) {
+    SCOPED_TRACE(corner);
+    if (!IsVisible(corner)) continue;
+    Get(corner).Get<Selectable>()->Select();
+    const float x = CentreOf(corner).x;
+    const Ref<Object> nearest = *std::ranges::min_element(
+        tiles, {}, [&](const Ref<Object>& tile) { return std::abs(RectOf(*tile).Centre().x - x); });
+    EXPECT_EQ(After({"Up"}), nearest->name);
+  }
+}
+
+TEST_F(Home, TheFocusComesBackToTheTileOfTheLastGame) {
+  options.keyboard = true;
+  Arrive([] { KeyboardNavigationController::isKeyBoardHelpShowingOnLaunch = false; });
+  Wait(1);
+  Get("Box7").Get<Selectable>()->Select();
+  PressKey("Return");
+  Until([] { return !Mainscreen::instance; });
+  Wait(1);
+  StackManager::close();
+  StackManager::ReturnToMainScreen();
+  Until("MainScreen");
+  Wait(1);
+  EXPECT_EQ(Selection::Current() ? Selection::Current()->name : "", "Box7");
 }
 
 TEST_F(Home, OffersOnlyTheGamesOfThisBuild) {

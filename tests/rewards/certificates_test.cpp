@@ -1,7 +1,9 @@
+#include "app/keyboard/keyboard_mode.h"
 #include "app/navigation/outward.h"
 #include "app/navigation/screen_rules.h"
 #include "app/navigation/stack_manager.h"
 #include "app/settings/constants.h"
+#include "engine/input/selection.h"
 #include "engine/render/bitmap.h"
 #include "engine/render/image.h"
 #include "engine/ui/selectable.h"
@@ -183,6 +185,31 @@ TEST_F(Rewards, TheListFollowsItsLanguageSwitchAndNeverOpensALockedCertificate) 
   Win(10);
   TapWhenReady("Btn-Certificate");
   EXPECT_EQ(FirstOf("List/Rows", 1), Names{"Certificate_10"});
+}
+
+class KeyedRewards : public Rewards {
+ protected:
+  void SetUp() override {
+    options.keyboard = true;
+    options.beforeStart = [] { KeyboardNavigationController::isKeyBoardHelpShowingOnLaunch = false; };
+    Rewards::SetUp();
+  }
+};
+
+TEST_F(KeyedRewards, TheKeysScrollThroughLockedRowsWithoutOpeningThem) {
+  Win(1);
+  OpenAlbum("Btn-Certificate");
+  Wait(1);
+  const Object& rows = Get("List/Rows");
+  const std::string last = rows.Child(rows.ChildCount() - 1).name;
+  EXPECT_FALSE(IsTappable(last + "/Certificate_image"));
+  for (int row = 0; row <= rows.ChildCount(); ++row) PressKey("Down");
+  ASSERT_TRUE(Selection::Current());
+  EXPECT_EQ(Selection::Current()->Parent()->name, last);
+  EXPECT_TRUE(IsTappable(last + "/Certificate_image"));
+  PressKey("Return");
+  Wait(1);
+  EXPECT_EQ(Top(), "StickerShowcase");
 }
 
 TEST_F(Rewards, TheHomeHintLeadsToTheListWithTheLatestFirst) {

@@ -6,6 +6,7 @@
 #include "engine/animation/skeleton/skeleton.h"
 #include "engine/core/strings.h"
 #include "engine/input/input.h"
+#include "engine/input/selection.h"
 #include "engine/text/text.h"
 #include "engine/ui/toggle.h"
 #include "finger.h"
@@ -278,21 +279,29 @@ TEST_F(ClassicTracing, TheLionHoldsUpTheLettersOfTheLanguageBeingPlayed) {
   EXPECT_EQ(card.scale.y, 0);
 }
 
-TEST_F(ClassicTracing, TheKeyboardPicksALetterAndPressesNext) {
+TEST_F(ClassicTracing, TheKeyboardPicksALetterTracesItAndPressesNext) {
   options.keyboard = true;
   Start();
   Wait(5);
   if (Top() != "MainScreen") StackManager::close();
   Open("UIPrefeb/LetterSelection");
   Until("LetterSelection");
-  for (const char* key : {"Down", "Right", "Down", "Return"}) {
-    Wait(1);
+  Wait(1);
+  ASSERT_TRUE(Selection::Current());
+  EXPECT_EQ(Selection::Current()->name, "A") << "the frame starts on the first letter";
+  for (const char* key : {"Down", "Right", "Return"}) {
     PressKey(key);
+    Wait(1);
   }
   Until("GamePlay");
   Watch();
-  ASSERT_TRUE(TraceLetter());
+  UntilOpen();
   EXPECT_EQ(screen->LetterChar, "I");
+  for (int stroke = 1; stroke <= board->Letter()->StrokeCount(); ++stroke) {
+    Until([&] { return engine->OpenStroke() == stroke; }, 5);
+    PressKey("Return");
+  }
+  Until([&] { return finished; }, 10);
   UntilTappable("btnNext");
   PressKey("Return");
   UntilOpen();

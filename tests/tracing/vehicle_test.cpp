@@ -64,6 +64,17 @@ class VehicleTracing : public RoundGameTest {
     return Ride().IsRiding();
   }
 
+  // One press of the key for each stroke.
+  bool TraceLetterByKey() {
+    for (int stroke = 0; stroke < std::ssize(Layout().strokes); ++stroke) {
+      UntilArmed();
+      PressKey("Return");
+      Until([] { return !Tracer().CanDrag(); }, 5);
+    }
+    Wait(1.2f);
+    return Ride().IsRiding();
+  }
+
   int TimesHeard(std::string_view clip) {
     const std::vector<std::string> heard = TakeHeard();
     return std::count_if(heard.begin(), heard.end(),
@@ -239,7 +250,7 @@ TEST_F(VehicleTracing, AfterNextTheFirstStrokeWaitsForItsDelayAndForLoading) {
   EXPECT_TRUE(TraceLetter());
 }
 
-TEST_F(VehicleTracing, TheKeyboardPressesNextAndRetryAndLeaves) {
+TEST_F(VehicleTracing, TheKeyboardTracesPressesNextAndRetryAndLeaves) {
   options.keyboard = true;
   Start();
   Wait(5);
@@ -250,7 +261,7 @@ TEST_F(VehicleTracing, TheKeyboardPressesNextAndRetryAndLeaves) {
   ASSERT_TRUE(TraceLetter());
   UntilTappable("btnNext");
   PressKey("Return");
-  ASSERT_TRUE(TraceLetter());
+  ASSERT_TRUE(TraceLetterByKey());
   EXPECT_EQ(Screen().LetterChar, "D");
 
   UntilTappable("btnNext");

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "app/keyboard/keyboard_mode.h"
 #include "app/settings/constants.h"
 #include "engine/assets/library.h"
 #include "home/flow/reward_rotation.h"
@@ -9,6 +10,7 @@
 #include "support/language_test.h"
 #include "tracing/chooser/open_tracing.h"
 #include "tracing/common/letter_clips.h"
+#include "tracing/common/letter_files.h"
 #include "tracing/writing/board/painting.h"
 #include "tracing/writing/model_letter.h"
 
@@ -146,6 +148,28 @@ TEST_F(LetterWriting, TheBrushLeavesNoGapsAtAnySpeedAndJoinsNoTwoStrokes) {
   EXPECT_EQ(InkInRow(250), 0);
   EXPECT_NEAR(InkInRow(100), 125, 3);
   EXPECT_TRUE(IsTappable("NextButton"));
+}
+
+TEST_F(LetterWriting, TheKeysWriteTheLetterStrokeByStrokeAndThenPressNext) {
+  options.keyboard = true;
+  options.beforeStart = [] { KeyboardNavigationController::isKeyBoardHelpShowingOnLaunch = false; };
+  Begin("A");
+  const std::string first = Shown();
+  const size_t strokes = LetterFiles::Load("A")->layout.strokes.size();
+  for (size_t stroke = 0; stroke < strokes; ++stroke) {
+    const Bitmap before = Painted();
+    PressKey("Return");
+    Wait(0.6f);
+    EXPECT_FALSE(Painted() == before) << stroke;
+  }
+  EXPECT_TRUE(IsTappable("NextButton"));
+  const Ref<Object> frame = KeyboardNavigationController::HighlightImage;
+  ASSERT_TRUE(frame && frame->IsActive());
+  EXPECT_EQ(frame->Parent()->name, "NextButton");
+  PressKey("Return");
+  Wait(5);
+  EXPECT_NE(Shown(), first);
+  EXPECT_TRUE(IsBlank());
 }
 
 TEST_F(LetterWriting, AFastLoopComesOutRound) {

@@ -196,8 +196,18 @@ void MainScreenNavigation::OnMouseDown() {
   if (!Selection::Current()) Keyboard::ResetHighlightImageProperties();
 }
 
+// A game replaces the home screen, and the one that comes back puts the frame where the child left.
+void MainScreenNavigation::OnFirstFrame() {
+  if (!LastSelected && !lastPressed.empty()) {
+    const Ref<Object> pressed = Self().FindBelow(lastPressed);
+    LastSelected = pressed ? pressed->Get<Selectable>() : nullptr;
+  }
+  ExplicitKeyboardNavigation::OnFirstFrame();
+}
+
 // The profile switcher fills its list on a click.
 void MainScreenNavigation::AfterPress(Object& pressed) {
+  lastPressed = pressed.name;
   if (pressed.name == "UserNameLogo") SendPointerEvent(pressed, PointerAction::Click, {});
 }
 

@@ -80,7 +80,11 @@ class MainScreenNavigation : public ExplicitKeyboardNavigation {
   void DeselectSelectable() override;
 
  private:
+  // The control last pressed on any home screen of this run.
+  static inline std::string& lastPressed = PerRun<std::string>();
+
   void OnCreate() override;
+  void OnFirstFrame() override;
   int MostSteps() const override { return 7; }
   bool CanStopAt(const Selectable& control) const override { return control.Self().IsActive(); }
   void OnMouseDown() override;

@@ -155,7 +155,9 @@ void Screen::SetKeyboardNavigations() {
   Link(*btn_close, *Feedbackbtn, first, *btnContinue, *btnEnglishLang);
   Link(*btnOtherLang, *btn_close, *btnEnglishLang, *btn_close, first);
   Link(*btnEnglishLang, *btnOtherLang, first, *btn_close, first);
-  Link(*btnContinue, last, *btnEnglishLang, last, *btn_close);
+  // The lowest control: a step down from it to the cross at the top would go the wrong way.
+  btnContinue->Get<Selectable>()->SetLinks(last.Get<Selectable>(), btnEnglishLang->Get<Selectable>(),
+                                           last.Get<Selectable>(), nullptr);
 }
 
 }  // namespace tovin

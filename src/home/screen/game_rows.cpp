@@ -1,6 +1,8 @@
 #include "home/screen/game_rows.h"
 
 #include <algorithm>
+#include <cmath>
+#include <utility>
 
 #include "app/settings/constants.h"
 #include "engine/scene/schema.h"
@@ -19,6 +21,8 @@ constexpr float kLargestScale = 1.25f;
 Ref<Selectable> ControlAt(const GameRows::Line& line, int place) {
   return place >= 0 && place < std::ssize(line) ? line[place]->Get<Selectable>() : nullptr;
 }
+
+float MiddleX(const Object& control) { return control.WorldBounds().At({0.5f, 0.5f}).x; }
 
 // He stands on the side where reading begins.
 void LeaveRoomForLion(Object& place, bool mirrored) {
@@ -78,16 +82,26 @@ void LinkLines(std::vector<GameRows::Line> lines) {
     std::erase_if(line, [](const Ref<Object>& control) { return !control || !control->IsActive(); });
   std::erase_if(lines, [](const GameRows::Line& line) { return line.empty(); });
 
-  const auto across = [&](int row, int place) -> Ref<Selectable> {
+  // Between two as near, as where a row sits half a button aside, the one at the same place.
+  const auto across = [&](int row, int fromRow, int place) -> Ref<Selectable> {
     if (row < 0 || row >= std::ssize(lines)) return nullptr;
-    return ControlAt(lines[row], std::min<int>(place, lines[row].size() - 1));
+    const float x = MiddleX(*lines[fromRow][place]);
+    const GameRows::Line& line = lines[row];
+    int nearest = 0;
+    const auto key = [&](int index) {
+      return std::pair(std::lround(std::abs(MiddleX(*line[index]) - x)), std::abs(index - place));
+    };
+    for (int index = 1; index < std::ssize(line); ++index) {
+      if (key(index) < key(nearest)) nearest = index;
+    }
+    return ControlAt(line, nearest);
   };
   for (int row = 0; row < std::ssize(lines); ++row) {
     const GameRows::Line& line = lines[row];
     for (int place = 0; place < std::ssize(line); ++place) {
       ControlAt(line, place)
-          ->SetLinks(ControlAt(line, place - 1), ControlAt(line, place + 1), across(row - 1, place),
-                     across(row + 1, place));
+          ->SetLinks(ControlAt(line, place - 1), ControlAt(line, place + 1), across(row - 1, row, place),
+                     across(row + 1, row, place));
     }
   }
 }

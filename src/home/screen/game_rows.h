@@ -27,8 +27,8 @@ class GameRows : public Component {
   void OnLateFrame() override;
 };
 
-// Makes the shown controls of each line neighbours for the arrow keys: along the line, and to the control at
-// the same place (or the last) in the lines above and below.
+// Makes the shown controls of each line neighbours for the arrow keys: along the line, and to the nearest
+// control across in the lines above and below.
 void LinkLines(std::vector<GameRows::Line> lines);
 
 }  // namespace tovin

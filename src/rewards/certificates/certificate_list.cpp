@@ -112,8 +112,10 @@ void certificateScreen::Show(int id, RowState state) {
 }
 
 void certificateScreen::onZoomButtonClick(Ref<Object> button) {
+  const int id = IdOfControl(*button);
+  if (StateOfCertificate(id) != RowState::Ready) return;
   StackManager::PlayAudio();
-  CertificateZoomPopup::Open(IdOfControl(*button));
+  CertificateZoomPopup::Open(id);
 }
 
 void certificateScreen::AskGrownUp(Action action) {

@@ -37,7 +37,8 @@ void ShowRow(Object& row, int id, RowState state, std::string_view language) {
   ShowWords(name, isLocked ? CertificateTask(id, language) : CertificateAchievement(id, language));
   name.colour = isLocked ? kLockedWords : palette::kInk;
   row.Get<Image>("Certificate_image")->grey = isLocked;
-  row.Get<Button>("Certificate_image")->interactable = isReady;
+  // The keys walk the whole list, so they must be able to stop on a row that is not ready yet.
+  row.Get<Button>("Certificate_image")->interactable = isReady || byKeyboard;
 
   row.At("Lock_Icon").SetActive(isLocked);
   row.At("Btn_Download").SetActive(state == RowState::NeedsPack);

@@ -4,6 +4,7 @@
 
 #include "app/audio/bg_music_controller.h"
 #include "app/keyboard/keyboard_mode.h"
+#include "app/keyboard/screen_navigation.h"
 #include "app/navigation/curtain.h"
 #include "app/navigation/input_lock.h"
 #include "app/navigation/stack_manager.h"
@@ -202,6 +203,9 @@ void LetterSelect::LetterNavigation() {
   chain.insert(chain.end(), {toggleEnCapital, toggleEnSmall});
   const int firstLetter = std::ssize(chain);
   for (const Ref<Object>& tile : LetterContainer->Children()) chain.push_back(tile->Get<Button>());
+  // The child comes to pick a letter, so the frame starts on the first one.
+  if (firstLetter < std::ssize(chain))
+    Self().Get<ExplicitKeyboardNavigation>()->lstOfDefaultSelectables = {chain[firstLetter]};
 
   const int count = std::ssize(chain);
   const auto orClose = [&](int index) { return chain[index < count ? index : 0]; };

@@ -1,6 +1,8 @@
 #include "tracing/classic/stroke_engine.h"
 
 #include "app/audio/bg_music_controller.h"
+#include "app/keyboard/keyboard_mode.h"
+#include "app/keyboard/keys.h"
 #include "app/settings/constants.h"
 #include "engine/audio/audio_source.h"
 #include "engine/effects/particles.h"
@@ -20,6 +22,9 @@ constexpr float kTouchMargin = 40;  // Round the letter's picture.
 constexpr float kTraceSoundGap = 0.2f;
 // With stops off, so that a finger that bounces as it lifts does not spoil the next stroke.
 constexpr float kStrokeGap = 0.2f;
+// A pressed key draws a letter's height in a second and a half.
+constexpr float kKeyTraceSpeed = 0.66f;
+constexpr float kKeyTraceTick = 0.03f;
 
 }  // namespace
 
@@ -81,6 +86,9 @@ void StrokeEngine::OpenForInput() {
 
 void StrokeEngine::OnFrame() {
   if (!tracker_ || !Constants::isTouchAvailable) return;
+  if (KeyboardNavigationController::isKeyBoardNavigation && keys::PressDown() && !TracingFingerId &&
+      !IsRunning(&StrokeEngine::TraceByKey))
+    Start(&StrokeEngine::TraceByKey);
   // The lift may have come while the field took no input.
   if (TracingFingerId && !Input::FindTouch(*TracingFingerId)) MouseUpCall();
   for (const Touch& touch : Input::Touches()) {
@@ -89,24 +97,47 @@ void StrokeEngine::OnFrame() {
   }
 }
 
+// With no finger to trace with, a press of the key draws the open stroke at a child's pace.
+Routine StrokeEngine::TraceByKey() {
+  const LetterStroke& stroke = Stroke();
+  const float stride = kKeyTraceSpeed * kKeyTraceTick * board->Letter()->layout.size.y;
+  int point = tracker_->Reached();
+  while (tracker_ && point < std::ssize(stroke.points)) {
+    if (CloseAnim::isCloseAnim || TracingFingerId) co_return;
+    calledMouseUp = false;
+    TouchAt(stroke.points[point]);
+    const Vec2 from = stroke.points[point];
+    while (++point < std::ssize(stroke.points) - 1 && Distance(stroke.points[point], from) < stride) {
+    }
+    co_await Seconds(kKeyTraceTick);
+  }
+  if (tracker_) MouseUpCall();
+}
+
 void StrokeEngine::MouseDownCall(const Touch& touch) {
-  if (CloseAnim::isCloseAnim) return;
+  if (CloseAnim::isCloseAnim || IsRunning(&StrokeEngine::TraceByKey)) return;
   calledMouseUp = false;
   const Vec2 finger = board->Surface().ToLocal(MainCamera().ScreenToWorld(touch.position));
   const Vec2 size = board->Letter()->layout.size;
   if (!Rect{-size / 2, size}.Grown(Vec2::All(kTouchMargin)).Contains(finger)) return;
+  if (TouchAt(finger) != StrokeTracker::Step::Stayed) TracingFingerId = touch.fingerId;
+}
 
+StrokeTracker::Step StrokeEngine::TouchAt(Vec2 finger) {
   using Step = StrokeTracker::Step;
   const int before = tracker_->Reached();
   const Step step = tracker_->Touch(finger);
-  if (step == Step::Refused) return Refuse();
+  if (step == Step::Refused) {
+    Refuse();
+    return step;
+  }
   if (step == Step::Started && curruntPart == 1) letterTouched();
-  if (step != Step::Stayed) TracingFingerId = touch.fingerId;
   for (int index = before; index < tracker_->Reached(); ++index) {
     guide->CheckForDisableDots(Stroke().points[index], Stroke().eraseRadius);
   }
   ShowProgress();
   PlayTracingAudioNew();
+  return step;
 }
 
 void StrokeEngine::ShowProgress() {

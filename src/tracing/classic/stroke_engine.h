@@ -44,7 +44,9 @@ class StrokeEngine : public Component {
   void ShowStroke();
   void OpenForInput();
   void ShowProgress();
+  Routine TraceByKey();
   void MouseDownCall(const Touch& touch);
+  StrokeTracker::Step TouchAt(Vec2 finger);
   void MouseUpCall();
   void Refuse();
   void PlayTracingAudioNew();

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "app/audio/bg_music_controller.h"
+#include "app/keyboard/keyboard_mode.h"
+#include "app/keyboard/keys.h"
 #include "app/navigation/game_ui_controller.h"
 #include "app/navigation/stack_manager.h"
 #include "app/settings/constants.h"
@@ -19,6 +21,7 @@
 #include "profiles/records/activity_record.h"
 #include "profiles/user_data_manager.h"
 #include "rewards/reward_screen.h"
+#include "tracing/common/letter_files.h"
 #include "tracing/writing/board/brush_input.h"
 #include "tracing/writing/board/painting.h"
 #include "tracing/writing/model_letter.h"
@@ -37,6 +40,8 @@ constexpr float kNextSlideSeconds = 0.5f;
 constexpr float kToolRestSeconds = 0.5f;
 constexpr float kCelebrationSeconds = 4;
 constexpr int kLettersPerInterlude = 3;
+// Of the page, that a letter written by the keys takes: it stands between the top and the base lines.
+constexpr float kKeyLetterShare = 0.43f;
 constexpr float kIdleDelay = 2;
 constexpr int kIdleSeconds = 10;
 
@@ -103,6 +108,8 @@ void LW_Manager::OnGameStart() {
   Start(&LW_Manager::IdleCounter);
   nextButton->interactable = false;
   paintedSomething = false;
+  keyLayout_.reset();
+  keyStrokes_ = 0;
 
   lastLetterIndex = std::exchange(currentLetterIndex, (currentLetterIndex + 1) % letters_.size());
   const Letter& letter = letters_[lastLetterIndex];
@@ -117,6 +124,37 @@ void LW_Manager::OnGameStart() {
   if (AllowLeftSidePainting())
     tween::Fade(left_.painting->Self(), 1, kLeftBoardSeconds).Delay(kLeftBoardDelay);
   closeBtn->SetActive(true);
+}
+
+// With no finger to write with, each press of the key writes one stroke of the letter on the child's page.
+// Once it is all there the frame goes to Next, and the next press presses it.
+void LW_Manager::OnFrame() {
+  if (!KeyboardNavigationController::isKeyBoardNavigation || !allowInput || !keys::PressDown()) return;
+  if (Selection::Current() == &nextButton->Self()) {
+    KeyboardNavigationController::ResetHighlightImageProperties();
+    return Selection::Submit(&nextButton->Self());
+  }
+  WriteStrokeByKey();
+}
+
+void LW_Manager::WriteStrokeByKey() {
+  if (!keyLayout_) {
+    std::optional<LetterFiles> files = LetterFiles::Load(letters_[lastLetterIndex].load);
+    keyLayout_ = std::make_shared<const LetterLayout>(files ? std::move(files->layout) : LetterLayout{});
+  }
+  const std::vector<LetterStroke>& strokes = keyLayout_->strokes;
+  if (keyStrokes_ < strokes.size()) {
+    const float side = std::max(keyLayout_->size.x, keyLayout_->size.y);
+    std::vector<Vec2> page;
+    for (const Vec2 point : strokes[keyStrokes_].points)
+      page.push_back(Vec2::All(0.5f) + point * (kKeyLetterShare / side));
+    right_.input->PaintStroke(page);
+  }
+  // A letter without strokes to write still lets the child go on.
+  if (++keyStrokes_ >= strokes.size()) {
+    PaintedSomething();
+    KeyboardNavigationController::Focus(&nextButton->Self());
+  }
 }
 
 void LW_Manager::NextLetter() {

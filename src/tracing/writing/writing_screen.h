@@ -1,9 +1,11 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "engine/scene/component.h"
 #include "localisation/letters/letter.h"
+#include "tracing/layout/letter_layout.h"
 
 namespace tovin {
 
@@ -39,6 +41,8 @@ class LW_Manager : public Component {
 
   void OnCreate() override;
   void OnFirstFrame() override;
+  void OnFrame() override;
+  void WriteStrokeByKey();
   Board ConnectBoard(Object& object);
   // The shared start of the two tools' handlers; false if the press is to be ignored.
   bool AcceptToolPress(Object& button, bool LW_Manager::*allowed);
@@ -60,8 +64,10 @@ class LW_Manager : public Component {
   Ref<Object> confetti_;
 
   std::vector<Letter> letters_;
-  size_t currentLetterIndex = 0;  // The next to start.
-  size_t lastLetterIndex = 0;     // On the board.
+  size_t currentLetterIndex = 0;                   // The next to start.
+  size_t lastLetterIndex = 0;                      // On the board.
+  std::shared_ptr<const LetterLayout> keyLayout_;  // Of that letter, once a key has begun to write it.
+  size_t keyStrokes_ = 0;                          // How many of its strokes the keys have written.
   int currentFunIndex = 1;
   int idlTime = 0;
   bool isEraserBtnPressed = false;

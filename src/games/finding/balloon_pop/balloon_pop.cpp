@@ -3,11 +3,13 @@
 #include "app/audio/bg_music_controller.h"
 #include "app/common/extensions.h"
 #include "app/display/resolution_detector.h"
+#include "app/keyboard/keyboard_mode.h"
 #include "app/settings/constants.h"
 #include "characters/lion/game_lion.h"
 #include "engine/scene/schema.h"
 #include "engine/scene/templates.h"
 #include "engine/text/text.h"
+#include "engine/ui/selectable.h"
 #include "games/common/progress.h"
 #include "games/common/props.h"
 #include "games/finding/balloon_pop/balloon_launcher.h"
@@ -164,6 +166,8 @@ Letters BalloonModeScript::LettersInPassCase() const {
 // --- Playing it ---
 
 void BalloonModeScript::OnLaunched(BalloonExplosion& balloon) {
+  // The arrows frame the balloons in the air, and return or space pops the framed one.
+  if (KeyboardNavigationController::isKeyBoardNavigation) balloon.Self().Add<Selectable>();
   balloon.pressed.Add(this, &BalloonModeScript::OnPressed);
   balloon.escaped.Add(this, &BalloonModeScript::OnEscaped);
   if (!hint_->IsOn()) balloon.StartRemovalTimer();

@@ -1,5 +1,6 @@
 #include "games/finding/balloon_pop/rising_balloon.h"
 
+#include "app/keyboard/keyboard_mode.h"
 #include "characters/effects/balloon_burst.h"
 #include "engine/animation/animator.h"
 #include "engine/core/random.h"
@@ -9,6 +10,7 @@
 #include "engine/scene/schema.h"
 #include "engine/scene/templates.h"
 #include "engine/text/text.h"
+#include "engine/ui/selectable.h"
 
 namespace tovin {
 namespace {
@@ -82,6 +84,10 @@ void BalloonExplosion::OnPointerDown(const PointerEvent& event) {
   if (_isDown && event.position.y > kLowestPress) pressed(*this);
 }
 
+void BalloonExplosion::OnSubmit() {
+  if (_isDown) pressed(*this);
+}
+
 void BalloonExplosion::OnFrame() {
   const bool wasVisible = std::exchange(isVisible, Self().WorldBounds().Overlaps(MainCamera().WorldRect()));
   if (wasVisible && !isVisible && _isDown) escaped(*this);
@@ -90,6 +96,10 @@ void BalloonExplosion::OnFrame() {
 void BalloonExplosion::StopTakingPresses() {
   _isDown = false;
   SetTakesPresses(Self(), false);
+  if (const Ref<Selectable> keys = Self().Get<Selectable>()) {
+    keys->interactable = false;
+    if (keys->IsSelected()) KeyboardNavigationController::ResetHighlightImageProperties();
+  }
   Stop(&BalloonExplosion::Destroyobject);
   tween::Kill(this);
 }

@@ -6,13 +6,14 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/core/event.h"
 #include "engine/input/pointer.h"
+#include "engine/input/selection.h"
 #include "games/finding/balloon_pop/lesson.h"
 #include "games/finding/balloon_pop/pop_rules.h"
 
 namespace tovin {
 
 // One thing that rises up the screen: a balloon with a letter, or a flyer with a picture.
-class BalloonExplosion : public Component, public PressHandler {
+class BalloonExplosion : public Component, public PressHandler, public SubmitHandler {
  public:
   enum class Kind { Letter, UFO, Parachute };
 
@@ -49,6 +50,8 @@ class BalloonExplosion : public Component, public PressHandler {
 
  private:
   void OnPointerDown(const PointerEvent& event) override;
+  // By the keys, which can reach it once it may be pressed.
+  void OnSubmit() override;
   void OnFrame() override;
   void Burst();
   void StopTakingPresses();

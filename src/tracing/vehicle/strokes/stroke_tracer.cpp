@@ -1,5 +1,7 @@
 #include "tracing/vehicle/strokes/stroke_tracer.h"
 
+#include "app/keyboard/keyboard_mode.h"
+#include "app/keyboard/keys.h"
 #include "app/settings/constants.h"
 #include "engine/audio/audio_source.h"
 #include "engine/effects/particles.h"
@@ -15,6 +17,10 @@ namespace {
 
 constexpr float kReactionSeconds = 1.1f;
 constexpr float kHandDelay = 0.1f;
+// The key draws a stroke in fifty steps, one every few hundredths of a second.
+constexpr float kKeyTraceStep = 0.02f;
+constexpr float kKeyTraceSeconds = 0.03f;
+constexpr int kKeyFinger = -100;  // Stands for the key, so that a real finger can take the stroke over.
 
 }  // namespace
 
@@ -50,7 +56,7 @@ void StrokeTracer::Begin() { Start(&StrokeTracer::ChangePartPressed, 1); }
 void StrokeTracer::Abandon() {
   StopRoutines();
   LetGo();
-  canDrag_ = IsOnlyOneTracePoint = false;
+  canDrag_ = IsOnlyOneTracePoint = keyTraced_ = false;
   curruntPart = 0;
   guide_->Clear();
   CurrentPointObj->SetActive(false);
@@ -88,6 +94,43 @@ Routine StrokeTracer::DotPlaceAndHandAnim() {
   co_await Seconds(kHandDelay);
   lion_->OpenLetter();
   if (!finger_) guide_->ShowHand(Stroke().dots);
+}
+
+// With no finger to trace with, a press of the key drives the head along the open stroke.
+void StrokeTracer::OnFrame() {
+  if (std::exchange(keyTraced_, false)) return EndKeyTrace();
+  if (!KeyboardNavigationController::isKeyBoardNavigation || !canDrag_ || finger_ || !keys::PressDown())
+    return;
+  if (!IsRunning(&StrokeTracer::TraceByKey)) Start(&StrokeTracer::TraceByKey);
+}
+
+Routine StrokeTracer::TraceByKey() {
+  if (!IsOnlyOneTracePoint) {
+    TraceStart(kKeyFinger);
+    lastMousePosition = progress_.Head();
+    for (float along = kKeyTraceStep; !progress_.FoundEnd() && along < 1 + kKeyTraceStep;
+         along += kKeyTraceStep) {
+      co_await Seconds(kKeyTraceSeconds);
+      if (finger_ != kKeyFinger) co_return;
+      const Vec2 point = Stroke().spline.Position(std::min(along, 1.f));
+      if (progress_.ProcessDragMovement(point, point - lastMousePosition)) UpdateObjectPosition();
+      lastMousePosition = point;
+    }
+  }
+  keyTraced_ = true;  // Ended outside this routine, because ending the stroke stops every routine.
+}
+
+void StrokeTracer::EndKeyTrace() {
+  if (IsOnlyOneTracePoint) {
+    track_->MarkTap(curruntPart, progress_.Head());
+    return RemoveStepPixels();
+  }
+  if (finger_ != kKeyFinger) return;
+  LetGo();
+  ShowEffects(false);
+  if (!progress_.FoundEnd()) return;
+  track_->ExtendTo(1);
+  RemoveStepPixels();
 }
 
 // A finger that came down too early, or beside the head, takes hold as soon as it is on it.

@@ -43,7 +43,10 @@ class StrokeTracer : public Component {
   void OnPointerDownOnOnPoint(const PointerEvent& press);
 
  private:
+  void OnFrame() override;
   const StrokePath& Stroke() const { return letter_.strokes[curruntPart - 1]; }
+  Routine TraceByKey();
+  void EndKeyTrace();
   Routine ChangePartPressed(int part);
   void SetUpStroke();
   Routine DotPlaceAndHandAnim();
@@ -70,6 +73,7 @@ class StrokeTracer : public Component {
   int curruntPart = 0;
   bool canDrag_ = false;
   bool IsOnlyOneTracePoint = false;
+  bool keyTraced_ = false;     // The key has drawn the stroke, which ends on the next frame.
   std::optional<int> finger_;  // The last one that was on the head; a resting palm does not disturb it.
   Vec2 lastMousePosition;
 };

@@ -101,6 +101,14 @@ void LW_PlayerInput::PaintWaiting(size_t limit) {
   }
 }
 
+void LW_PlayerInput::PaintStroke(const std::vector<Vec2>& points) {
+  if (!allowPainting || points.empty()) return;
+  onPress();
+  if (!std::exchange(pressed, true)) onStrokeBegan();
+  Vec2 from = points.front();
+  for (const Vec2 to : points) touchPositions.push_back({std::exchange(from, to), to});
+}
+
 void LW_PlayerInput::FinishStroke() {
   PaintWaiting(touchPositions.size());
   finger_ = kNoFinger;

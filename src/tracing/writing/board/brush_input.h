@@ -25,6 +25,8 @@ class LW_PlayerInput : public Component {
   void AllowLeftSidePainting(bool allow) { allowLeftSidePainting = allow; }
   // Paints all that is waiting and ends the stroke.
   void FinishStroke();
+  // Paints a stroke given in the board's own units, 0 to 1, as a finger drawing it would.
+  void PaintStroke(const std::vector<Vec2>& points);
   Vec2 ScreenToUV(Vec2 screenPoint) const;
 
  private:
