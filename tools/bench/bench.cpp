@@ -80,6 +80,15 @@ void Bench::TapWhenReady(std::string_view name) {
   Tap(name);
 }
 
+void Bench::Fling(float thirds) {
+  constexpr float kFlickSeconds = 0.2f;
+  constexpr float kGlideSeconds = 1.5f;
+  const Vec2 middle = WindowSize() / 2;
+  const Vec2 reach = {0, WindowSize().y / 3 * thirds / 2};
+  Drag(middle + reach, middle - reach, kFlickSeconds);
+  Wait(kGlideSeconds);
+}
+
 void Bench::UntilPlayable() {
   Until([this] { return Constants::isTouchAvailable && InputAllowed(); });
 }

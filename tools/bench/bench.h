@@ -26,6 +26,9 @@ class Bench : public Driver {
   // Draws and times every frame that `play` steps, and prints a row of figures.
   void Measure(const std::function<void()>& play);
   void TapWhenReady(std::string_view name);
+  // Flicks a list through the middle of the window, a third of its height up (or down, if negative), and
+  // watches it glide.
+  void Fling(float thirds);
   // Until a round game's playing field takes taps.
   void UntilPlayable();
   // Taps Next in a round game and waits until `screen` deals again, closing whatever reward comes between.

@@ -20,14 +20,8 @@ TOVIN_BENCH(languages) {
   bench.Measure([&] {
     bench.Tap("Right/1");
     bench.Until(ChangeLanguageFromSetting::kScreenName);
-    const Vec2 middle = bench.WindowSize() / 2;
-    const Vec2 reach = {0, bench.WindowSize().y / 4};
-    for (int fling = 0; fling < kFlings; ++fling) {
-      bench.Drag(middle + reach, middle - reach, 0.3f);
-      bench.Wait(1.5f);
-    }
-    bench.Drag(middle - reach, middle + reach, 0.3f);
-    bench.Wait(2);
+    for (int fling = 0; fling < kFlings; ++fling) bench.Fling(1);
+    bench.Fling(-2);
   });
 }
 

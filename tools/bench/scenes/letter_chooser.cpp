@@ -1,4 +1,5 @@
-// The letter chooser from the home screen's button on, while a child flings its letters up and down.
+// The letter chooser from the home screen's button on, while a child flings its letters up and down, and the
+// vehicle tracing that a tapped letter opens.
 #include "bench/bench.h"
 
 namespace tovin {
@@ -9,18 +10,19 @@ constexpr int kFlings = 3;
 TOVIN_BENCH(letter_chooser) {
   bench.options.returning = true;
   bench.Start();
-  bench.UntilTappable("Box1");
+  bench.UntilTappable("Box2");
   bench.Measure([&] {
-    bench.Tap("Box1");
+    bench.Tap("Box2");
     bench.Until("LetterSelection");
-    const Vec2 middle = bench.WindowSize() / 2;
-    const Vec2 reach = {0, bench.WindowSize().y / 3};
     for (int fling = 0; fling < kFlings; ++fling) {
-      bench.Drag(middle + reach, middle - reach, 0.2f);
-      bench.Wait(1.5f);
-      bench.Drag(middle - reach, middle + reach, 0.2f);
-      bench.Wait(1.5f);
+      bench.Fling(1);
+      bench.Fling(-1);
     }
+  });
+  bench.Measure([&] {
+    bench.TapWhenReady("B");
+    bench.Until("FunTracingMode");
+    bench.Wait(3);
   });
 }
 
