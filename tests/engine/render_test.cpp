@@ -174,6 +174,20 @@ TEST_F(RenderTest, CapturesAHiddenSubtreeWithItsEditedTexture) {
   EXPECT_EQ(Capture(sheet, 2, 2), paper.Pixels());
 }
 
+TEST_F(RenderTest, AMipmappedPictureOfOddSizeShownSmallIsTheMeanOfItsPixels) {
+  Bitmap stripes(63, 45);
+  for (int x = 0; x < stripes.Width(); ++x) {
+    for (int y = 0; y < stripes.Height(); ++y)
+      stripes.At(x, y) = x % 2 ? Rgba{0, 0, 255, 255} : Rgba{255, 0, 0, 255};
+  }
+  Object& picture = Show("<object name='Stripes' size='7'><Image/></object>").At("Stripes");
+  picture.Get<Image>()->sprite = Sprite(Texture(std::move(stripes), Filter::Mipmapped));
+  const Rgba middle = CaptureFrame().At(50, 50);
+  EXPECT_NEAR(middle.r, 128, 12);
+  EXPECT_NEAR(middle.b, 128, 12);
+  EXPECT_EQ(middle.g, 0);
+}
+
 TEST_F(RenderTest, RasterisesSeldomAndBatchesSmallPictures) {
   Object& canvas = Show(
       "<repeat count='20'><object size='20'><Image sprite='disc'/></object>"

@@ -6,8 +6,12 @@
 #include <algorithm>
 #include <chrono>
 
+#include "app/navigation/curtain.h"
+#include "app/settings/constants.h"
+#include "engine/animation/tween.h"
 #include "engine/core/strings.h"
 #include "engine/render/renderer.h"
+#include "home/flow/reward_rotation.h"
 #include "platform/files.h"
 
 namespace tovin {
@@ -41,13 +45,14 @@ std::map<std::string, Bench::Scene>& Bench::Scenes() {
 }
 
 void Bench::PrintHeading() {
-  fmt::print("{:<18}{:>8}{:>11}{:>8}{:>8}{:>12}{:>9}{:>12}{:>6}\n", "scene", "frames", "median ms", "p99",
-             "worst", "own median", "own p99", "draw calls", "MiB");
+  fmt::print("{:<18}{:>8}{:>11}{:>8}{:>8}{:>12}{:>12}{:>9}{:>12}{:>6}\n", "scene", "frames", "median ms",
+             "p99", "worst", "uncurtained", "own median", "own p99", "draw calls", "MiB");
 }
 
 void Bench::Measure(const std::function<void()>& play) {
   std::vector<double> whole;
   std::vector<double> own;
+  double worstUncurtained = 0;  // The curtain is there to hide a slow frame; elsewhere one shows.
   int drawCalls = 0;
   // In the real game, the frames that led here would have made the context and the pictures.
   Draw();
@@ -57,15 +62,53 @@ void Bench::Measure(const std::function<void()>& play) {
     Draw();
     whole.push_back(Now() - began);
     own.push_back(stepping + LastRenderStats().ownSeconds);
+    if (!Curtain::IsShowing()) worstUncurtained = std::max(worstUncurtained, whole.back());
     drawCalls = std::max(drawCalls, LastRenderStats().drawCalls);
     began = Now();
   });
   play();
   OnEachFrame({});
   if (whole.empty()) throw DriverError("no frame was played");
-  fmt::print("{:<18}{:>8}{:>11.2f}{:>8.2f}{:>8.2f}{:>12.2f}{:>9.2f}{:>12}{:>6}\n", sceneName_, whole.size(),
-             Milliseconds(whole, 50), Milliseconds(whole, 99), Milliseconds(whole, 100),
-             Milliseconds(own, 50), Milliseconds(own, 99), drawCalls, ResidentMebibytes());
+  fmt::print("{:<18}{:>8}{:>11.2f}{:>8.2f}{:>8.2f}{:>12.2f}{:>12.2f}{:>9.2f}{:>12}{:>6}\n", sceneName_,
+             whole.size(), Milliseconds(whole, 50), Milliseconds(whole, 99), Milliseconds(whole, 100),
+             1000 * worstUncurtained, Milliseconds(own, 50), Milliseconds(own, 99), drawCalls,
+             ResidentMebibytes());
+}
+
+void Bench::TapWhenReady(std::string_view name) {
+  UntilTappable(name);
+  Tap(name);
+}
+
+void Bench::Fling(float thirds) {
+  constexpr float kFlickSeconds = 0.2f;
+  constexpr float kGlideSeconds = 1.5f;
+  const Vec2 middle = WindowSize() / 2;
+  const Vec2 reach = {0, WindowSize().y / 3 * thirds / 2};
+  Drag(middle + reach, middle - reach, kFlickSeconds);
+  Wait(kGlideSeconds);
+}
+
+void Bench::UntilPlayable() {
+  Until([this] { return Constants::isTouchAvailable && InputAllowed(); });
+}
+
+void Bench::PressNextAndUntilNextRound(const std::string& screen) {
+  UntilTappable("btnFindNext");
+  Until([&] { return !tween::IsTweening(Get("panel_Next")); });
+  TapWhenReady("btnFindNext");
+  Object& game = Get(screen);
+  Until([&] { return !game.IsActive(); });
+  Until([&] { return game.IsActive() || Top() != screen; });
+  if (Top() != screen) {
+    Wait(kRewardSeconds);
+    ScreenManager::Instance->OnCloseButtonPressed();
+  }
+  Until([&] { return game.IsActive() && !tween::IsTweening(game); });
+}
+
+void Bench::PrintMemory(std::string_view when) {
+  fmt::print("{:<18}{}: {} MiB\n", sceneName_, when, ResidentMebibytes());
 }
 
 void Bench::TimeOnce(std::string_view what, const std::function<void()>& work) {

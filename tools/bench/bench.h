@@ -25,12 +25,24 @@ class Bench : public Driver {
 
   // Draws and times every frame that `play` steps, and prints a row of figures.
   void Measure(const std::function<void()>& play);
+  void TapWhenReady(std::string_view name);
+  // Flicks a list through the middle of the window, a third of its height up (or down, if negative), and
+  // watches it glide.
+  void Fling(float thirds);
+  // Until a round game's playing field takes taps.
+  void UntilPlayable();
+  // Taps Next in a round game and waits until `screen` deals again, closing whatever reward comes between.
+  void PressNextAndUntilNextRound(const std::string& screen);
+  // Prints the memory the process holds.
+  void PrintMemory(std::string_view when);
   // Prints how long one piece of work takes.
   void TimeOnce(std::string_view what, const std::function<void()>& work);
   // Plays on without drawing, and prints how many times faster than real time that is.
   void MeasureSpeed(float gameSeconds);
 
  private:
+  static constexpr float kRewardSeconds = 2;  // How long a reward between rounds is watched.
+
   std::string sceneName_;
 };
 

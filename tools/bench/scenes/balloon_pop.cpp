@@ -2,13 +2,19 @@
 #include "engine/scene/object.h"
 #include "games/finding/balloon_pop/balloon_launcher.h"
 
-// A whole round of confetti balloons under the fingers of a child who slaps everything, and its end board.
+constexpr float kFirstBalloonsSeconds = 4;
+
+// The way in, and a whole round of confetti balloons under the fingers of a child who slaps everything, and
+// its end board.
 TOVIN_BENCH(balloon_pop) {
   bench.options.returning = true;
   bench.Start();
   bench.UntilTappable("Box5");
-  bench.Tap("Box5");
-  bench.Until("BalloonMode");
+  bench.Measure([&] {
+    bench.Tap("Box5");
+    bench.Until("BalloonMode");
+    bench.Wait(kFirstBalloonsSeconds);
+  });
   tovin::Object& sky = bench.Get("BalloonContainer");
   tovin::BalloonSkins& skins = sky.Get<tovin::BalloonLauncher>()->skins;
   while (skins.IsBubble()) skins.loadBalloonsBasedonSelection();

@@ -2,6 +2,8 @@
 
 #include <GLES3/gl3.h>
 
+#include <algorithm>
+
 namespace tovin {
 namespace {
 
@@ -21,6 +23,32 @@ void SetSampling(Filter filter, bool repeating) {
                   filter == Filter::Mipmapped ? GL_LINEAR_MIPMAP_NEAREST : magnify);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+}
+
+// The next smaller level of a premultiplied picture: each pixel the mean of the 2x2 above it. Of an odd size,
+// the last row or column is left out, as the smaller level is half the size rounded down.
+std::vector<Rgba> Halved(const std::vector<Rgba>& above, int width, int height) {
+  const int halfWidth = std::max(1, width / 2);
+  const int halfHeight = std::max(1, height / 2);
+  std::vector<Rgba> below(static_cast<size_t>(halfWidth) * halfHeight);
+  for (int y = 0; y < halfHeight; ++y) {
+    const int top = std::min(2 * y, height - 1) * width;
+    const int bottom = std::min(2 * y + 1, height - 1) * width;
+    for (int x = 0; x < halfWidth; ++x) {
+      const int left = std::min(2 * x, width - 1);
+      const int right = std::min(2 * x + 1, width - 1);
+      const Rgba quad[] = {above[top + left], above[top + right], above[bottom + left],
+                           above[bottom + right]};
+      const auto mean = [&](uint8_t Rgba::*channel) {
+        int sum = 2;  // Rounds to the nearest.
+        for (const Rgba& p : quad) sum += p.*channel;
+        return static_cast<uint8_t>(sum / 4);
+      };
+      below[static_cast<size_t>(y) * halfWidth + x] = {mean(&Rgba::r), mean(&Rgba::g), mean(&Rgba::b),
+                                                       mean(&Rgba::a)};
+    }
+  }
+  return below;
 }
 
 }  // namespace
@@ -68,9 +96,17 @@ void TextureData::UploadPixels() {
   for (Rgba& p : copy) {
     if (p.a != 255) p = {Scaled(p.r, p.a), Scaled(p.g, p.a), Scaled(p.b, p.a), p.a};
   }
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, pixels.Width(), pixels.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-               copy.data());
-  if (filter == Filter::Mipmapped) glGenerateMipmap(GL_TEXTURE_2D);
+  int w = pixels.Width();
+  int h = pixels.Height();
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, copy.data());
+  // Made here, not by glGenerateMipmap: a software driver compiles a shader for its first use, a tenth of a
+  // second in the middle of play.
+  for (int level = 1; filter == Filter::Mipmapped && (w > 1 || h > 1); ++level) {
+    copy = Halved(copy, w, h);
+    w = std::max(1, w / 2);
+    h = std::max(1, h / 2);
+    glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, copy.data());
+  }
   pixelsChanged = false;
 }
 

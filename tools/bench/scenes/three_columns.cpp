@@ -1,0 +1,29 @@
+// Capitals, small letters and objects from the home screen's button on: a child draws from every letter to
+// every picture.
+#include "games/matching/three_columns/three_columns.h"
+
+#include "bench/bench.h"
+
+namespace tovin {
+namespace {
+
+TOVIN_BENCH(three_columns) {
+  bench.options.returning = true;
+  bench.Start();
+  bench.UntilTappable("Box9");
+  bench.Measure([&] {
+    bench.Tap("Box9");
+    bench.TapWhenReady("UppercaseLowercaseAndObjectsButton");
+    bench.Until(UppercaseLowercaseAndObjectsMode::kName);
+    for (const char* letter : {"Left1", "Left2", "Left3", "Right1", "Right2", "Right3"}) {
+      for (const char* picture : {"Middle1", "Middle2", "Middle3"}) {
+        bench.UntilPlayable();
+        if (bench.IsVisible(letter)) bench.Drag(bench.CentreOf(letter), bench.CentreOf(picture));
+      }
+    }
+    bench.Wait(4);
+  });
+}
+
+}  // namespace
+}  // namespace tovin
