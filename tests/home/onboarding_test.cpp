@@ -77,7 +77,7 @@ TEST_F(Onboarding, TheBriefFormClosesItselfAndNothingElse) {
   EXPECT_EQ(Stack(), (std::vector<std::string>{"MainScreen", "CommonPopup"}));
 }
 
-TEST_F(Onboarding, InArabicNextIsOnTheLeftAndPointsLeft) {
+TEST_F(Onboarding, InArabicThePagesReadFromTheRightAndTurnOnASwipeToTheRight) {
   Start();
   Wait(0.9f);
   uiLanguage = "AR";
@@ -86,8 +86,17 @@ TEST_F(Onboarding, InArabicNextIsOnTheLeftAndPointsLeft) {
   EXPECT_LT(CentreOf("btnNext").x, CentreOf("btnPrev").x);
   EXPECT_LT(Get("btnNext/Look/Icon").WorldScale().x, 0);
   EXPECT_GT(CentreOf("Dots/Dot1").x, CentreOf("Dots/Dot3").x);
-  OpenSecondPage();
-  EXPECT_EQ(Page(), 1);
+  EXPECT_GT(CentreOf("OurImpactTab/ScreenContent/Body_1").x, CentreOf("OurImpactTab/ScreenContent/Body_2").x);
+  // Moved, not flipped: the words still read the right way round once they have popped in.
+  EXPECT_GT(Get("OurImpactTab/ScreenContent/Body_1/txt").WorldScale().x, 0);
+
+  for (const auto& [pixels, page] : {std::pair{350, 0}, {-350, 1}}) {
+    Swipe(pixels);
+    EXPECT_EQ(Page(), page) << pixels;
+  }
+  Wait(1);
+  EXPECT_GT(CentreOf("OurstoryTab/ScreenContent/Body/txt").x,
+            CentreOf("OurstoryTab/ScreenContent/Body/Window").x);
 }
 
 TEST_F(Onboarding, ASpeechIsFetchedPausedReplacedAndPlayedToItsEnd) {

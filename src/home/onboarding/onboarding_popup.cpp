@@ -6,6 +6,7 @@
 #include "app/navigation/game_ui_controller.h"
 #include "app/navigation/input_lock.h"
 #include "app/navigation/stack_manager.h"
+#include "app/settings/constants.h"
 #include "engine/animation/tween.h"
 #include "engine/input/input.h"
 #include "engine/render/fade_group.h"
@@ -25,6 +26,11 @@ namespace {
 using enum EnumOnBoardingHelp;
 
 constexpr const char* kPageNames[] = {"OurImpactTab", "OurstoryTab", "ForParentsTab"};
+// What sits side by side on a page, and changes sides when the interface reads from the right. Moving them
+// leaves their scales to the pop-in.
+constexpr const char* kSideBySide[] = {"ScreenContent/Body_1",      "ScreenContent/Body_2",
+                                       "ScreenContent/Body/txt",    "ScreenContent/Body/Pane",
+                                       "ScreenContent/Body/Window", "ScreenContent/Body/BottomPanel"};
 constexpr const char* kShownBeforeKey = "IsIntialHelpEnable";
 
 constexpr float kInitialiseDelay = 0.35f;
@@ -49,6 +55,9 @@ bool HasSecondPage() {
   const std::string code = ToUpper(uiLanguage);
   return code != "ET" && code != "EU" && code != "SQ";
 }
+
+// Forward is a swipe towards the side the text starts from.
+float ForwardTravel(float from, float to) { return Constants::IsArabicLanguage() ? to - from : from - to; }
 
 void Vibrate() { VibationController::Instance().Vibrate(); }
 
@@ -123,11 +132,22 @@ void OnBoardingHelpPopup::InitializePopup() {
     BottomButtonPanel->SetActive(false);
     CallAfter(kAutoCloseDelay, &OnBoardingHelpPopup::Close);
   }
+  MirrorPages();
   screenContainer->SetActive(true);
   gameInputController::DisableInputForDelay(kOpeningLockSeconds);
   ShowCurrentPage();
   onboarding::FadeInSheet(CurrentPage());
   CallAfter(brief ? kShortCloseButtonDelay : kCloseButtonDelay, &OnBoardingHelpPopup::EnableClose);
+}
+
+void OnBoardingHelpPopup::MirrorPages() {
+  if (pagesMirrored == Constants::IsArabicLanguage()) return;
+  pagesMirrored = !pagesMirrored;
+  for (const char* page : kPageNames) {
+    for (const char* path : kSideBySide) {
+      if (const Ref<Object> element = screenContainer->At(page).Find(path)) element->anchoredPosition.x *= -1;
+    }
+  }
 }
 
 void OnBoardingHelpPopup::ForEditorLocalization() {
@@ -167,7 +187,7 @@ void OnBoardingHelpPopup::OnBeginDrag(const PointerEvent& event) {
 
 void OnBoardingHelpPopup::OnDrag(const PointerEvent& event) {
   if (!touchDownPos || !gameInputController::canInput()) return;
-  if (touchDownPos->x - event.LocalTo(Self()).x <= kSwipeDistance) return;
+  if (ForwardTravel(touchDownPos->x, event.LocalTo(Self()).x) <= kSwipeDistance) return;
   touchDownPos.reset();
   Vibrate();
   Start(&OnBoardingHelpPopup::ChangePage, 1);

@@ -40,6 +40,8 @@ class OnBoardingHelpPopup : public Component, public DragHandler {
   void OnDrag(const PointerEvent& event) override;
 
   void InitializePopup();
+  // Sets the pages' sides for the interface language.
+  void MirrorPages();
   void EnableClose() { closeButtonIcon->SetActive(true); }
   void Close();
   Routine ChangePage(int step);
@@ -51,6 +53,7 @@ class OnBoardingHelpPopup : public Component, public DragHandler {
   std::vector<Ref<Image>> dots;
   Sprite whiteDOT, GreenDOT;
   float titleBounceAmplitude = 1.7f;
+  bool pagesMirrored = false;
   std::optional<Vec2> touchDownPos;  // None once the swipe has turned its page.
 };
 
