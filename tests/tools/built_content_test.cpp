@@ -7,6 +7,7 @@
 #include "content/core/source.h"
 #include "engine/assets/zip_library.h"
 #include "engine/core/strings.h"
+#include "localisation/language_kinds.h"
 #include "tools/decoded_clip.h"
 
 namespace tovin::tool {
@@ -50,8 +51,7 @@ struct LanguageCheck {
   const Library& pack;
   const Library& english;
 
-  bool IsOneOf(std::string_view codes) const { return Contains(codes, " " + code + " "); }
-  bool IsIndic() const { return IsOneOf(" TE KN BN PA MR NE ML GU HI "); }
+  bool IsIndic() const { return language_kinds::IsIndic(code); }
   static void Expect(const Library& library, const std::string& path) {
     EXPECT_TRUE(library.Has(path)) << library.Name() << " lacks " << path;
   }
@@ -72,7 +72,7 @@ struct LanguageCheck {
   void Letter(const std::string& entry, bool capital, int position) const {
     const std::string letter = Split(entry, '_')[0];
     Clip(IsIndic() ? (capital ? "con" : "vowel") + std::to_string(position) : letter);
-    if (IsOneOf(" EN ES TR AF IN RU HU FI UK ")) Clip(letter + "_ph");
+    if (language_kinds::IsPhonic(code)) Clip(letter + "_ph");
     for (const char* ending : {".bytes", "-Border.bytes", "_layout.json"}) {
       Expect(letter.size() == 1 ? english : pack, (capital ? "capital/" : "small/") + letter + ending);
     }

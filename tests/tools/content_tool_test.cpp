@@ -17,9 +17,15 @@ using Files = std::map<std::string, std::string>;
 const Files kEnglish = {
     {"languages/en/language.txt",
      "name = English\ntitle = English\nvoice = espeak en\nwhole phrases = is for"},
-    {"languages/en/alphabet.txt", "A a\n  ant = emoji/dot"},
+    {"languages/en/alphabet.txt", "A a = a | ah\n  ant = emoji/dot"},
     {"languages/en/phrases.txt", ""},
     {"languages/en/texts/a.txt", "yes = Yes\nno = No & never"},
+};
+
+const Files kGerman = {
+    {"languages/de/language.txt", "name = German\ntitle = Deutsch\nvoice = espeak de"},
+    {"languages/de/alphabet.txt", "A a\n  affe = emoji/dot"},
+    {"languages/de/phrases.txt", ""},
 };
 
 // A small project in a temporary folder.
@@ -91,13 +97,18 @@ TEST(ContentTool, ABadSourceIsNamedWithItsLine) {
       {"a/sounds/s.txt", "x = say tovin [b ee1]", "s.txt:1: error: 'ee1' is not one of the phonemes"},
       {"a/sounds/s.txt", "x = say tovin [b (iy1)] for ball",
        "s.txt:1: error: only phonemes at the very start"},
-      {"languages/en/alphabet.txt", "A a\n  ant = emoji/aunt", "alphabet.txt:2: error: there is no picture"},
-      {"languages/en/alphabet.txt", "A a\n  a_b = emoji/dot", "alphabet.txt:2: error: 'a_b' may not contain"},
+      {"languages/en/alphabet.txt", "A a = a | ah\n  ant = emoji/aunt",
+       "alphabet.txt:2: error: there is no picture"},
+      {"languages/en/alphabet.txt", "A a = a | ah\n  a_b = emoji/dot",
+       "alphabet.txt:2: error: 'a_b' may not contain"},
+      {"languages/en/alphabet.txt", "A a = a | ah\nB b", "alphabet.txt:2: error: EN is taught by sound"},
+      {"languages/de/alphabet.txt", "A a = a | ah", "alphabet.txt:1: error: DE is not taught by sound"},
       {"languages/en/texts/b.txt", "no = No & never\nyes = Aye", "b.txt:2: error: 'yes' has other words at"},
       {"languages/en/recordings/aunt.wav", "", "aunt.wav: error: is not a"},
   };
   for (const auto& [path, text, expected] : kCases) {
     Files files = std::string_view(path).starts_with("languages") ? kEnglish : Files();
+    if (std::string_view(path).starts_with("languages/de")) files.insert(kGerman.begin(), kGerman.end());
     files[path] = text;
     const std::string error = Project().ErrorOf(files);
     EXPECT_TRUE(Contains(error, expected)) << text << "\ngave: " << error;
@@ -150,8 +161,7 @@ TEST(ContentTool, AClipIsTheSameWhateverIsMadeBesideIt) {
 TEST(ContentTool, EachWayOfNamingLettersGetsItsOwnClipsAndEntries) {
   const Project project;
   Files files = {
-      {"languages/hi/language.txt",
-       "name = Hindi\ntitle = हिन्दी\nvoice = espeak hi\nletter clips = numbered"},
+      {"languages/hi/language.txt", "name = Hindi\ntitle = हिन्दी\nvoice = espeak hi"},
       {"languages/hi/alphabet.txt", "ङ -\nक -\n  कमल = emoji/dot\n- अ\n  अनार = emoji/dot"},
       {"languages/hi/phrases.txt", "is_for = से"},
       {"languages/hi/texts/a.txt", "yes = हाँ"},
@@ -162,9 +172,10 @@ TEST(ContentTool, EachWayOfNamingLettersGetsItsOwnClipsAndEntries) {
   project.Build(files);
 
   EXPECT_EQ(project.Listing("sound_en"),
-            "images/ant.bytes sounds/a_en.opus sounds/ant1_en.opus sounds/ant_en.opus");
-  EXPECT_EQ(project.Listing("sound_ar"),
-            "sounds/a_ar.opus sounds/ant1_ar.opus sounds/ant_ar.opus sounds/is_for_ar.opus");
+            "images/ant.bytes sounds/a_en.opus sounds/a_ph_en.opus sounds/ant1_en.opus sounds/ant_en.opus");
+  EXPECT_EQ(
+      project.Listing("sound_ar"),
+      "sounds/a_ar.opus sounds/a_ph_ar.opus sounds/ant1_ar.opus sounds/ant_ar.opus sounds/is_for_ar.opus");
   EXPECT_EQ(
       project.Listing("sound_hi"),
       "images/अनार.bytes images/कमल.bytes sounds/con1_hi.opus sounds/con2_hi.opus sounds/is_for_hi.opus "

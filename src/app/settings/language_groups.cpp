@@ -3,24 +3,29 @@
 #include "app/navigation/outward.h"
 #include "app/settings/constants.h"
 #include "engine/core/strings.h"
+#include "localisation/language_kinds.h"
 #include "localisation/ui_language.h"
 #include "platform/preferences.h"
 
 namespace tovin {
 namespace {
 
+std::string CodeOrInterface(std::string_view code) {
+  return code.empty() ? ToUpper(uiLanguage) : std::string(code);
+}
+
 bool IsOneOf(std::initializer_list<std::string_view> codes, std::string_view code = {}) {
-  return std::ranges::count(codes, code.empty() ? ToUpper(uiLanguage) : std::string(code)) > 0;
+  return std::ranges::count(codes, CodeOrInterface(code)) > 0;
 }
 
 }  // namespace
 
 bool Constants::IsLatinLanguage(std::string_view incomingLocale) {
-  return !IsOneOf({"TE", "KN", "BN", "PA", "MR", "NE", "ML", "GU", "HI"}, incomingLocale);
+  return !language_kinds::IsIndic(CodeOrInterface(incomingLocale));
 }
 
 bool Constants::IsPhonicLanguage(std::string_view incomingLocale) {
-  return IsOneOf({"EN", "ES", "TR", "AF", "IN", "RU", "HU", "FI", "UK"}, incomingLocale);
+  return language_kinds::IsPhonic(CodeOrInterface(incomingLocale));
 }
 
 bool Constants::IsHindiLikeLanguage() { return !IsLatinLanguage() || IsOneOf({"BHO", "TA", "MAI", "OD"}); }

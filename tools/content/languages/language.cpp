@@ -6,6 +6,7 @@
 
 #include "content/languages/alphabet.h"
 #include "engine/core/strings.h"
+#include "localisation/language_kinds.h"
 
 namespace tovin::tool {
 namespace {
@@ -52,8 +53,6 @@ void ReadSetting(const Line& line, Language& language) {
     }
   } else if (key == "voice") {
     language.voice = language.alphabet.voice = ParseVoice(value, line.place);
-  } else if (key == "letter clips") {
-    language.alphabet.numberedClips = Choice(value, "named", "numbered", line.place);
   } else if (key == "whole phrases") {
     language.alphabet.isFor = value;
   } else if (key == "alphabet") {
@@ -63,13 +62,30 @@ void ReadSetting(const Line& line, Language& language) {
   }
 }
 
+// The game asks for a letter's sound exactly in the languages that it teaches by sound.
+void CheckSounds(const Language& language) {
+  const bool phonic = language_kinds::IsPhonic(language.code);
+  for (const AlphabetLetter& letter : language.alphabet.letters) {
+    if (letter.sound.empty() == phonic) {
+      throw SourceError(
+          letter.place,
+          phonic ? fmt::format("{} is taught by sound: give the letter's sound after a |", language.code)
+                 : fmt::format("{} is not taught by sound: give no sound after the name", language.code));
+    }
+  }
+}
+
 Language ReadLanguage(const Path& folder) {
   Language language{folder, ToUpper(folder.filename().native())};
   for (const Line& line : ReadLines(folder / kRecordFile)) ReadSetting(line, language);
   if (language.name.empty() || language.title.empty() || language.voice.name.empty()) {
     throw SourceError({folder / kRecordFile}, "a language needs a name, a title and a voice");
   }
-  if (!language.alphabet.borrowed) language.alphabet.letters = ReadAlphabet(folder / "alphabet.txt");
+  language.alphabet.numberedClips = language_kinds::IsIndic(language.code);
+  if (!language.alphabet.borrowed) {
+    language.alphabet.letters = ReadAlphabet(folder / "alphabet.txt");
+    CheckSounds(language);
+  }
   ReadEntries(folder / "phrases.txt", language.phrases);
   language.texts = ReadTexts(folder);
   return language;
