@@ -16,7 +16,7 @@ using Files = std::map<std::string, std::string>;
 
 const Files kEnglish = {
     {"languages/en/language.txt",
-     "name = English\ntitle = English\nvoice = espeak en\nwhole phrases = is for"},
+     "name = English\ntitle = English\nvoice = espeak en\nwhole phrases = is for\norder = 1"},
     {"languages/en/alphabet.txt", "A a = a | ah\n  ant = emoji/dot"},
     {"languages/en/phrases.txt", ""},
     {"languages/en/texts/a.txt", "yes = Yes\nno = No & never"},
@@ -103,6 +103,10 @@ TEST(ContentTool, ABadSourceIsNamedWithItsLine) {
        "alphabet.txt:2: error: 'a_b' may not contain"},
       {"languages/en/alphabet.txt", "A a = a | ah\nB b", "alphabet.txt:2: error: EN is taught by sound"},
       {"languages/de/alphabet.txt", "A a = a | ah", "alphabet.txt:1: error: DE is not taught by sound"},
+      {"languages/en/language.txt", "name = English\ntitle = English\nvoice = espeak en\nregions = US, UK:2",
+       "language.txt:4: error: 'UK' is not a country's two-letter code"},
+      {"languages/de/language.txt", "name = German\ntitle = Deutsch\nvoice = espeak de\norder = 1",
+       "language.txt: error: its order, 1, is also German's"},
       {"languages/en/texts/b.txt", "no = No & never\nyes = Aye", "b.txt:2: error: 'yes' has other words at"},
       {"languages/en/recordings/aunt.wav", "", "aunt.wav: error: is not a"},
   };
@@ -180,6 +184,9 @@ TEST(ContentTool, EachWayOfNamingLettersGetsItsOwnClipsAndEntries) {
       project.Listing("sound_hi"),
       "images/अनार.bytes images/कमल.bytes sounds/con1_hi.opus sounds/con2_hi.opus sounds/is_for_hi.opus "
       "sounds/vowel1_hi.opus sounds/अनार_hi.opus sounds/कमल_hi.opus");
+  const std::string locales = project.Built("resources/data/Locale.xml");
+  EXPECT_LT(locales.find("\"EN\""), locales.find("\"AR\"")) << "those with no order come last, by code";
+  EXPECT_LT(locales.find("\"AR\""), locales.find("\"HI\""));
   for (const char* entry : {">A_A/ant_0<", ">a_a/ant_1<", "upper_info>ङ_ङ/NA<", "lower_info>अ_अ/अनार_0<"}) {
     EXPECT_TRUE(Contains(project.Built("resources/data/Alphabets.xml"), entry)) << entry;
   }

@@ -1,8 +1,10 @@
 #include "content/languages/language.h"
 
 #include <fmt/core.h>
+#include <unicode/uloc.h>
 
 #include <algorithm>
+#include <climits>
 
 #include "content/languages/alphabet.h"
 #include "engine/core/strings.h"
@@ -23,6 +25,14 @@ void ReadEntries(const Path& file, TextTable& table) {
 int WholeNumber(std::string_view text, const Place& place) {
   if (const std::optional<int> number = ParseInt(text)) return *number;
   throw SourceError(place, fmt::format("'{}' is not a whole number", text));
+}
+
+// Two capital letters that name a country, as the device reports it.
+std::string Country(std::string_view text, const Place& place) {
+  for (const char* const* country = uloc_getISOCountries(); *country; ++country) {
+    if (text == *country) return std::string(text);
+  }
+  throw SourceError(place, fmt::format("'{}' is not a country's two-letter code, such as GB or IN", text));
 }
 
 // True for the second of the two choices.
@@ -49,7 +59,8 @@ void ReadSetting(const Line& line, Language& language) {
   } else if (key == "regions") {
     for (const std::string& region : SplitList(value)) {
       const std::vector<std::string> halves = Split(region, ':');
-      language.regions.emplace_back(halves[0], halves.size() > 1 ? WholeNumber(halves[1], line.place) : 1);
+      language.regions.emplace_back(Country(halves[0], line.place),
+                                    halves.size() > 1 ? WholeNumber(halves[1], line.place) : 1);
     }
   } else if (key == "voice") {
     language.voice = language.alphabet.voice = ParseVoice(value, line.place);
@@ -77,6 +88,7 @@ void CheckSounds(const Language& language) {
 
 Language ReadLanguage(const Path& folder) {
   Language language{folder, ToUpper(folder.filename().native())};
+  language.order = INT_MAX;
   for (const Line& line : ReadLines(folder / kRecordFile)) ReadSetting(line, language);
   if (language.name.empty() || language.title.empty() || language.voice.name.empty()) {
     throw SourceError({folder / kRecordFile}, "a language needs a name, a title and a voice");
@@ -108,7 +120,14 @@ std::vector<Language> ReadLanguages(const Path& languagesFolder) {
   for (const Path& file : FilesBelow(languagesFolder)) {
     if (file.filename() == kRecordFile) languages.push_back(ReadLanguage(file.parent_path()));
   }
-  std::ranges::stable_sort(languages, {}, &Language::order);
+  std::ranges::sort(languages, {},
+                    [](const Language& language) { return std::pair(language.order, language.code); });
+  for (auto language = languages.begin(); language + 1 < languages.end(); ++language) {
+    if (language->order == language[1].order && language->order != INT_MAX) {
+      throw SourceError({language[1].folder / kRecordFile},
+                        fmt::format("its order, {}, is also {}'s", language->order, language->name));
+    }
+  }
   const auto english = std::ranges::find(languages, "EN", &Language::code);
   for (Language& language : languages) {
     if (english == languages.end()) throw SourceError({languagesFolder}, "there must be an English folder");

@@ -51,7 +51,7 @@ struct Language {
   std::string title;
   std::string font;
   bool rightToLeft = false;
-  int order = 0;
+  int order = 0;                                     // Those that give none come last.
   std::vector<std::pair<std::string, int>> regions;  // A country, and the language's rank there.
   Voice voice;
   Alphabet alphabet;
