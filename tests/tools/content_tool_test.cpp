@@ -18,8 +18,10 @@ const Files kEnglish = {
     {"languages/en/language.txt",
      "name = English\ntitle = English\nvoice = espeak en\nwhole phrases = is for\norder = 1"},
     {"languages/en/alphabet.txt", "A a = a | ah\n  ant = emoji/dot"},
-    {"languages/en/phrases.txt", ""},
+    {"languages/en/phrases.txt", "is_for = is for"},
     {"languages/en/texts/a.txt", "yes = Yes\nno = No & never"},
+    {"languages/en/strokes.txt",
+     "pen 74\nlines 0 200 400\ncapital A\n  0,0 -- 0,400\nsmall a\n  0,0 -- 0,200"},
 };
 
 const Files kGerman = {
@@ -105,6 +107,9 @@ TEST(ContentTool, ABadSourceIsNamedWithItsLine) {
       {"languages/de/alphabet.txt", "A a = a | ah", "alphabet.txt:1: error: DE is not taught by sound"},
       {"languages/en/language.txt", "name = English\ntitle = English\nvoice = espeak en\nregions = US, UK:2",
        "language.txt:4: error: 'UK' is not a country's two-letter code"},
+      {"languages/de/alphabet.txt", "A a\nÄ ä", "alphabet.txt:2: error: Ä has no strokes"},
+      {"languages/de/phrases.txt", "wow = Toll!",
+       "phrases.txt:1: error: 'wow' is not one of English's phrases"},
       {"languages/de/language.txt", "name = German\ntitle = Deutsch\nvoice = espeak de\norder = 1",
        "language.txt: error: its order, 1, is also German's"},
       {"languages/en/texts/b.txt", "no = No & never\nyes = Aye", "b.txt:2: error: 'yes' has other words at"},
@@ -169,20 +174,27 @@ TEST(ContentTool, EachWayOfNamingLettersGetsItsOwnClipsAndEntries) {
       {"languages/hi/alphabet.txt", "ङ -\nक -\n  कमल = emoji/dot\n- अ\n  अनार = emoji/dot"},
       {"languages/hi/phrases.txt", "is_for = से"},
       {"languages/hi/texts/a.txt", "yes = हाँ"},
+      {"languages/hi/strokes.txt",
+       "pen 74\nlines 0 200 400\ncapital ङ\n  use A\ncapital क\n  use A\nsmall अ\n  use a"},
       {"languages/ar/language.txt", "name = Arabic\ntitle = العربية\nvoice = espeak ar\nalphabet = english"},
       {"languages/ar/phrases.txt", "is_for = مثل"},
   };
   files.insert(kEnglish.begin(), kEnglish.end());
   project.Build(files);
 
-  EXPECT_EQ(project.Listing("sound_en"),
-            "images/ant.bytes sounds/a_en.opus sounds/a_ph_en.opus sounds/ant1_en.opus sounds/ant_en.opus");
+  EXPECT_EQ(
+      project.Listing("sound_en"),
+      "capital/a-border.bytes capital/a.bytes capital/a_layout.json images/ant.bytes small/a-border.bytes "
+      "small/a.bytes small/a_layout.json sounds/a_en.opus sounds/a_ph_en.opus sounds/ant1_en.opus "
+      "sounds/ant_en.opus sounds/is_for_en.opus");
   EXPECT_EQ(
       project.Listing("sound_ar"),
       "sounds/a_ar.opus sounds/a_ph_ar.opus sounds/ant1_ar.opus sounds/ant_ar.opus sounds/is_for_ar.opus");
   EXPECT_EQ(
       project.Listing("sound_hi"),
-      "images/अनार.bytes images/कमल.bytes sounds/con1_hi.opus sounds/con2_hi.opus sounds/is_for_hi.opus "
+      "capital/क-border.bytes capital/क.bytes capital/क_layout.json capital/ङ-border.bytes capital/ङ.bytes "
+      "capital/ङ_layout.json images/अनार.bytes images/कमल.bytes small/अ-border.bytes small/अ.bytes "
+      "small/अ_layout.json sounds/con1_hi.opus sounds/con2_hi.opus sounds/is_for_hi.opus "
       "sounds/vowel1_hi.opus sounds/अनार_hi.opus sounds/कमल_hi.opus");
   const std::string locales = project.Built("resources/data/Locale.xml");
   EXPECT_LT(locales.find("\"EN\""), locales.find("\"AR\"")) << "those with no order come last, by code";

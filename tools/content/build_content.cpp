@@ -1,10 +1,16 @@
 #include "content/build_content.h"
 
+#include <fmt/core.h>
+
+#include <set>
+
 #include "content/core/jobs.h"
+#include "content/languages/alphabet.h"
 #include "content/languages/language_clips.h"
 #include "content/languages/language_data.h"
 #include "content/languages/word_pictures.h"
 #include "content/letters/letter_files.h"
+#include "content/letters/stroke_file.h"
 #include "content/sound/studio.h"
 #include "content/steps/assets.h"
 #include "content/steps/emoji.h"
@@ -32,12 +38,30 @@ SoundBook ReadSounds(const std::vector<Asset>& assets, const std::vector<Languag
   return book;
 }
 
+// Every letter that a child may be asked to trace is written by English's strokes or the language's own.
+void CheckEveryLetterHasStrokes(const Language& language, const Path& languagesFolder) {
+  if (language.alphabet.borrowed) return;
+  std::set<std::pair<std::string, std::string>> written;
+  for (const Path& folder : {languagesFolder / "en", language.folder}) {
+    for (const Letter& letter : ReadLetters(folder)) written.emplace(letter.list, letter.name);
+  }
+  for (const ListedLetter& listed : ListLetters(language.alphabet)) {
+    const char* list = listed.isCapital ? "capital" : "small";
+    if (!written.contains({list, listed.form})) {
+      throw SourceError(listed.letter.place,
+                        fmt::format("{} has no strokes: describe it as `{} {}` in the language's strokes.txt",
+                                    listed.form, list, listed.form));
+    }
+  }
+}
+
 }  // namespace
 
 void BuildContent(const Folders& folders) {
   const Path languagesFolder = folders.assets / "languages";
   const std::vector<Asset> assets = FindAssets(folders.assets);
   const std::vector<Language> languages = ReadLanguages(languagesFolder);
+  for (const Language& language : languages) CheckEveryLetterHasStrokes(language, languagesFolder);
   const FileSet emoji = ReadEmoji(folders.iconSet);
   const Cache cache(folders.cache);
   Outputs outputs;

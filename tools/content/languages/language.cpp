@@ -103,6 +103,14 @@ Language ReadLanguage(const Path& folder) {
   return language;
 }
 
+// The game asks every language for the phrases that English has; any other would never be heard.
+void CheckPhrases(const Language& language, const Language& english) {
+  for (const auto& [id, phrase] : language.phrases) {
+    if (!english.phrases.contains(id))
+      throw SourceError(phrase.place, fmt::format("'{}' is not one of English's phrases", id));
+  }
+}
+
 // The game has no fallback of its own, and an English text is better than none.
 void BorrowFromEnglish(Language& language, const Language& english) {
   language.texts.insert(english.texts.begin(), english.texts.end());
@@ -131,7 +139,9 @@ std::vector<Language> ReadLanguages(const Path& languagesFolder) {
   const auto english = std::ranges::find(languages, "EN", &Language::code);
   for (Language& language : languages) {
     if (english == languages.end()) throw SourceError({languagesFolder}, "there must be an English folder");
-    if (&language != &*english) BorrowFromEnglish(language, *english);
+    if (&language == &*english) continue;
+    CheckPhrases(language, *english);
+    BorrowFromEnglish(language, *english);
   }
   return languages;
 }
