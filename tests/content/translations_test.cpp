@@ -5,6 +5,7 @@
 #include "engine/assets/zip_library.h"
 #include "engine/core/strings.h"
 #include "engine/scene/templates.h"
+#include "engine/text/font.h"
 #include "localisation/locale_manager.h"
 #include "localisation/text/texts.h"
 #include "platform/files.h"
@@ -15,7 +16,9 @@
 namespace tovin {
 namespace {
 
-tool::Path LanguagesFolder() { return JoinPath(InstalledPacksFolder(), "../../assets/languages"); }
+tool::Path LanguagesFolder() {
+  return tool::Path(JoinPath(InstalledPacksFolder(), "../../assets/languages")).lexically_normal();
+}
 
 TEST(Translations, HaveExactlyTheEnglishIdsAndKeepTheirBlanks) {
   const tool::TextTable english = tool::ReadTexts(LanguagesFolder() / "en");
@@ -51,7 +54,8 @@ TEST(Translations, HaveWordsThatBeginWithTheirLettersAndPicturesOfTheirOwn) {
 class TranslatedScreens : public GameTest {
  protected:
   // The template stays inactive, so that none of its code runs; an active twin shows each of its texts.
-  static void CheckTexts(const Object& root) {
+  // A failure names the line of the language's text, or the screen of one that code fills in.
+  static void CheckTexts(const Object& root, const tool::TextTable& texts) {
     for (const Ref<Text>& text : root.GetAllInChildren<Text>()) {
       const Vec2 box = text->Self().Size();
       if (text->id.empty() || box.x <= 0 || box.y <= 0) continue;  // Code or a layout fills it in.
@@ -59,18 +63,21 @@ class TranslatedScreens : public GameTest {
       static_cast<TextFormat&>(twin) = *text;
       twin.font = LocaleManager::currentLocale->LanguageFont;
       ShowText(twin, text->id);
-      EXPECT_EQ(FlawOf(twin), "") << text->Self().Path() << ": " << twin.text;
+      const auto source = texts.find(text->id);
+      EXPECT_EQ(FlawOf(twin), "") << (source == texts.end() ? text->Self().Path()
+                                                            : source->second.place.ToString())
+                                  << ": " << twin.text;
       twin.Self().Destroy();
     }
   }
 
-  static void CheckTemplates(const Library& source) {
+  static void CheckTemplates(const Library& source, const tool::TextTable& texts) {
     constexpr std::string_view kFolder = "templates/";
     constexpr std::string_view kEnding = ".xml";
     for (const std::string& path : source.Matching(kFolder, kEnding)) {
       const std::string name = path.substr(kFolder.size(), path.size() - kFolder.size() - kEnding.size());
       const Ref<Object> screen = Twin(kCanvas).Self();
-      CheckTexts(*Template(name, source).BuildInactive(screen));
+      CheckTexts(*Template(name, source).BuildInactive(screen), texts);
       screen->Destroy();
     }
   }
@@ -89,9 +96,11 @@ TEST_F(TranslatedScreens, EveryTextHasItsGlyphsAndFitsItsBox) {
     SCOPED_TRACE(language.name);
     StartIn(*this, language.code);
     ASSERT_EQ(uiLanguage, language.code);
-    CheckTemplates(Resources());
+    EXPECT_TRUE(language.font.empty() || Font(language.font).IsInstalled())
+        << (language.folder / "language.txt").string() << ": no font is called " << language.font;
+    CheckTemplates(Resources(), language.texts);
     for (const std::string& file : ListFiles(InstalledPacksFolder(), ".zip"))
-      CheckTemplates(*ZipLibrary::Open(JoinPath(InstalledPacksFolder(), file)));
+      CheckTemplates(*ZipLibrary::Open(JoinPath(InstalledPacksFolder(), file)), language.texts);
 
     // Also those that only code puts on a screen.
     Text& text = Twin(kCanvas);
