@@ -110,6 +110,8 @@ TEST(ContentTool, ABadSourceIsNamedWithItsLine) {
       {"languages/de/alphabet.txt", "A a\nÄ ä", "alphabet.txt:2: error: Ä has no strokes"},
       {"languages/de/phrases.txt", "wow = Toll!",
        "phrases.txt:1: error: 'wow' is not one of English's phrases"},
+      {"languages/de/language.txt", "name = German\ntitle = Deutsch\nvoice = espeak zz",
+       "language.txt:3: error: espeak-ng failed"},
       {"languages/de/language.txt", "name = German\ntitle = Deutsch\nvoice = espeak de\norder = 1",
        "language.txt: error: its order, 1, is also German's"},
       {"languages/en/texts/b.txt", "no = No & never\nyes = Aye", "b.txt:2: error: 'yes' has other words at"},

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <cmath>
+#include <map>
 
 #include "content/core/jobs.h"
 #include "content/sound/codec.h"
@@ -28,9 +29,29 @@ std::vector<float> PhonemeEnds(const Path& timings) {
   return ends;
 }
 
+// A voice that a source names is tried once by itself, so that a wrong name is one error at its setting
+// rather than one at every line it would have said.
+void CheckVoices(const std::vector<Speech>& speeches) {
+  std::map<std::string, const Voice*> voices;
+  for (const Speech& speech : speeches) {
+    if (!speech.voice.place.file.empty()) voices.try_emplace(speech.voice.name, &speech.voice);
+  }
+  std::vector<Job> jobs;
+  for (const auto& [name, voice] : voices) {
+    jobs.push_back([voice] {
+      RunProgram(voice->engine == Voice::Engine::kEspeak
+                     ? Arguments{"espeak-ng", "-q", "-v", voice->name, ""}
+                     : Arguments{"festival", "--batch", fmt::format("(voice_{})", voice->name)},
+                 voice->place);
+    });
+  }
+  RunJobs(jobs);
+}
+
 }  // namespace
 
 Speaker::Speaker(const std::vector<Speech>& speeches, Scratch& scratch) : scratch_(scratch) {
+  CheckVoices(speeches);
   std::vector<Job> jobs;
   std::vector<const Take*> forFestival;
   for (const Speech& speech : speeches) {

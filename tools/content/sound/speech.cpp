@@ -40,6 +40,7 @@ std::string Speech::Describe() const {
 Voice ParseVoice(std::string_view text, const Place& place) {
   const std::string engine = TakeWord(text);
   Voice voice{engine == "espeak" ? Voice::Engine::kEspeak : Voice::Engine::kFestival, TakeWord(text)};
+  voice.place = place;
   TakeAdjustments(text, voice, place);
   if ((engine != "espeak" && engine != "festival") || voice.name.empty() || !text.empty()) {
     throw SourceError(place, "expected 'festival NAME' or 'espeak NAME', then any pitch= and pace=");

@@ -12,6 +12,7 @@ struct Voice {
   std::string name;
   float pitch = 0;  // Semitones.
   float pace = 1;   // Below 1 is slower.
+  Place place;      // Of the setting that chose it, if a source did.
 };
 
 struct Speech {
