@@ -86,23 +86,6 @@ void CheckSounds(const Language& language) {
   }
 }
 
-Language ReadLanguage(const Path& folder) {
-  Language language{folder, ToUpper(folder.filename().native())};
-  language.order = INT_MAX;
-  for (const Line& line : ReadLines(folder / kRecordFile)) ReadSetting(line, language);
-  if (language.name.empty() || language.title.empty() || language.voice.name.empty()) {
-    throw SourceError({folder / kRecordFile}, "a language needs a name, a title and a voice");
-  }
-  language.alphabet.numberedClips = language_kinds::IsIndic(language.code);
-  if (!language.alphabet.borrowed) {
-    language.alphabet.letters = ReadAlphabet(folder / "alphabet.txt");
-    CheckSounds(language);
-  }
-  ReadEntries(folder / "phrases.txt", language.phrases);
-  language.texts = ReadTexts(folder);
-  return language;
-}
-
 // The game asks every language for the phrases that English has; any other would never be heard.
 void CheckPhrases(const Language& language, const Language& english) {
   for (const auto& [id, phrase] : language.phrases) {
@@ -120,6 +103,23 @@ void BorrowFromEnglish(Language& language, const Language& english) {
 }
 
 }  // namespace
+
+Language ReadLanguage(const Path& folder) {
+  Language language{folder, ToUpper(folder.filename().native())};
+  language.order = INT_MAX;
+  for (const Line& line : ReadLines(folder / kRecordFile)) ReadSetting(line, language);
+  if (language.name.empty() || language.title.empty() || language.voice.name.empty()) {
+    throw SourceError({folder / kRecordFile}, "a language needs a name, a title and a voice");
+  }
+  language.alphabet.numberedClips = language_kinds::IsIndic(language.code);
+  if (!language.alphabet.borrowed) {
+    language.alphabet.letters = ReadAlphabet(folder / "alphabet.txt");
+    CheckSounds(language);
+  }
+  ReadEntries(folder / "phrases.txt", language.phrases);
+  language.texts = ReadTexts(folder);
+  return language;
+}
 
 std::string Language::Pack() const { return "sound_" + ToLower(code); }
 

@@ -61,6 +61,8 @@ struct Language {
   std::string Pack() const;
 };
 
+// One language as its own folder has it, without what it takes from English.
+Language ReadLanguage(const Path& folder);
 // Those of the folders that have a language.txt, in the order in which they are offered.
 std::vector<Language> ReadLanguages(const Path& languagesFolder);
 // From the files in `texts` below a folder.

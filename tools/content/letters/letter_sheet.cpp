@@ -20,11 +20,12 @@ std::string Document(const std::string& body, int width, int height) {
                      body);
 }
 
-// The font's letter, made as tall as the traced one.
-std::string PrintedForm(const Letter& letter) {
+// The font's letter, made as tall as the traced one. Like the game, it falls back on Andika and then on any
+// font that has the letter.
+std::string PrintedForm(const Letter& letter, const std::string& font) {
   const std::string text =
-      fmt::format(R"(<text font-family="Andika, Noto Sans Devanagari, sans-serif" font-size="500">{}</text>)",
-                  letter.name);
+      fmt::format(R"(<text font-family="{}Andika, sans-serif" font-size="500">{}</text>)",
+                  font.empty() ? "" : font + ", ", letter.name);
   const RsvgRectangle cell{0, 0, kCell, kCell};
   RsvgRectangle print{};
   const Svg svg = LoadSvg(Document("<g id=\"print\">" + text + "</g>", kCell, kCell), letter.place);
@@ -53,14 +54,14 @@ std::string Guide(const Letter& letter, size_t index) {
                            badge.x, badge.y, index + 1);
 }
 
-std::string Cell(const Letter& letter) {
+std::string Cell(const Letter& letter, const std::string& font) {
   std::string svg;
   for (const float height : letter.lines) {
     if (height < 0 || height > letter.Ink().Max().y) continue;
     svg += fmt::format(R"(<path d="M0 {}h{}" stroke="#BFE0F5" stroke-width="3"/>)", height,
                        letter.Ink().Max().x);
   }
-  svg += PrintedForm(letter);
+  svg += PrintedForm(letter, font);
   svg += R"(<g stroke="#FFC94D" opacity=".55">)" + SvgStrokes(letter, letter.strokes) + "</g>";
   for (size_t index = 0; index < letter.strokes.size(); ++index) svg += Guide(letter, index);
   return svg;
@@ -68,7 +69,7 @@ std::string Cell(const Letter& letter) {
 
 }  // namespace
 
-std::string LetterSheet(const std::vector<Letter>& letters) {
+std::string LetterSheet(const std::vector<Letter>& letters, const std::string& font) {
   const int count = std::ssize(letters);
   const int columns = std::max(1, int(std::ceil(std::sqrt(count * 1.3))));
   const int width = columns * kCell, height = (count + columns - 1) / columns * kCell;
@@ -77,7 +78,7 @@ std::string LetterSheet(const std::vector<Letter>& letters) {
     const FramedLetter framed = Frame(letters[index]);
     body += fmt::format(R"svg(<g transform="translate({} {})">{}</g>)svg",
                         index % columns * kCell + (kCell - framed.width) / 2,
-                        index / columns * kCell + (kCell - framed.height) / 2, Cell(framed.letter));
+                        index / columns * kCell + (kCell - framed.height) / 2, Cell(framed.letter, font));
   }
   return SvgToPng(Document(body, width, height), int(width * kZoom), int(height * kZoom),
                   {letters.at(0).place.file});

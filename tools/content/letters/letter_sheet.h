@@ -5,8 +5,8 @@
 
 namespace tovin::tool {
 
-// A PNG of the letters as the game has them, each over its printed form, with its guide dots and with a
-// numbered arrow along each stroke.
-std::string LetterSheet(const std::vector<Letter>& letters);
+// A PNG of the letters as the game has them, each over its printed form in the language's font, with its
+// guide dots and with a numbered arrow along each stroke.
+std::string LetterSheet(const std::vector<Letter>& letters, const std::string& font);
 
 }  // namespace tovin::tool

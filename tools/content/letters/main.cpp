@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "content/languages/language.h"
 #include "content/letters/letter_sheet.h"
 
 int main(int argc, char** argv) {
@@ -12,7 +13,8 @@ int main(int argc, char** argv) {
     return 2;
   }
   try {
-    std::vector<Letter> letters = ReadLetters(canonical(Path(argv[1])));
+    const Path folder = canonical(Path(argv[1]));
+    std::vector<Letter> letters = ReadLetters(folder);
     if (letters.empty()) throw SourceError({argv[1]}, "has no strokes of its own");
     const std::vector<std::string> wanted(argv + 3, argv + argc);
     std::erase_if(letters, [&wanted](const Letter& letter) {
@@ -20,7 +22,7 @@ int main(int argc, char** argv) {
              std::ranges::count(wanted, letter.list) + std::ranges::count(wanted, letter.name) == 0;
     });
     if (letters.empty()) throw SourceError({argv[1]}, "has strokes for no such letter");
-    WriteFile(absolute(Path(argv[2])), LetterSheet(letters));
+    WriteFile(absolute(Path(argv[2])), LetterSheet(letters, ReadLanguage(folder).font));
   } catch (const std::exception& error) {
     fmt::print(stderr, "{}\n", error.what());
     return 1;
