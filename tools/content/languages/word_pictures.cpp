@@ -4,6 +4,7 @@
 
 #include "content/core/pictures.h"
 #include "content/core/xml_check.h"
+#include "content/steps/emoji.h"
 
 namespace tovin::tool {
 namespace {
@@ -18,7 +19,9 @@ std::string FindSvg(const PictureWord& word, const FileSet& emoji) {
     CheckXml(svg, word.picture);
     return svg;
   }
-  throw SourceError(word.place, fmt::format("there is no picture '{}'", word.picture.native()));
+  throw SourceError(word.place, word.picture.parent_path() == "emoji"
+                                    ? NoSuchPicture(word.picture.native(), emoji)
+                                    : fmt::format("there is no picture '{}'", word.picture.native()));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "content/steps/emoji.h"
 
 #include <fmt/core.h>
+#include <fmt/ranges.h>
 
 #include <nlohmann/json.hpp>
 
@@ -10,6 +11,7 @@ namespace {
 using nlohmann::json;
 
 constexpr int kNativeWidth = 128;
+constexpr size_t kMostSuggestions = 8;
 
 // A variant is another icon's name with a tone added; "vertical-traffic-light" is none.
 bool IsSkinTone(const std::string& name, const json& set) {
@@ -46,6 +48,16 @@ FileSet ReadEmoji(const Path& iconSet) {
         ToSvg(set.at("icons").at(alias.at("parent").get<std::string>()), set, alias.value("hFlip", false));
   }
   return pictures;
+}
+
+std::string NoSuchPicture(const std::string& name, const FileSet& emoji) {
+  const std::string word = name.substr(name.rfind('/') + 1);
+  std::vector<std::string> similar;
+  for (const auto& [other, svg] : emoji) {
+    if (other.find(word) != other.npos && similar.size() < kMostSuggestions) similar.push_back(other);
+  }
+  if (similar.empty()) return fmt::format("there is no picture '{}'", name);
+  return fmt::format("there is no picture '{}'; there are {}", name, fmt::join(similar, ", "));
 }
 
 }  // namespace tovin::tool

@@ -7,6 +7,7 @@
 #include <charconv>
 
 #include "content/core/xml_check.h"
+#include "content/steps/emoji.h"
 
 namespace tovin::tool {
 namespace {
@@ -114,7 +115,7 @@ std::string Blank(std::string_view blank, const Row& row, const FileSet& emoji) 
   if (parts.size() <= 1) return column(0);
 
   const auto found = emoji.find(column(1));
-  if (found == emoji.end()) throw SourceError(row.place, fmt::format("there is no picture '{}'", column(1)));
+  if (found == emoji.end()) throw SourceError(row.place, NoSuchPicture(column(1), emoji));
   const std::string& svg = found->second;
   const size_t start = svg.find('>') + 1;
   const std::string shapes = svg.substr(start, svg.rfind('<') - start);
