@@ -4,7 +4,6 @@
 #include <unicode/uloc.h>
 
 #include <algorithm>
-#include <climits>
 
 #include "content/languages/alphabet.h"
 #include "engine/core/strings.h"
@@ -106,7 +105,6 @@ void BorrowFromEnglish(Language& language, const Language& english) {
 
 Language ReadLanguage(const Path& folder) {
   Language language{folder, ToUpper(folder.filename().native())};
-  language.order = INT_MAX;
   for (const Line& line : ReadLines(folder / kRecordFile)) ReadSetting(line, language);
   if (language.name.empty() || language.title.empty() || language.voice.name.empty()) {
     throw SourceError({folder / kRecordFile}, "a language needs a name, a title and a voice");

@@ -1,6 +1,7 @@
 // A language as its folder describes it. docs/content.md gives the formats.
 #pragma once
 
+#include <climits>
 #include <map>
 #include <optional>
 
@@ -51,7 +52,7 @@ struct Language {
   std::string title;
   std::string font;
   bool rightToLeft = false;
-  int order = 0;                                     // Those that give none come last.
+  int order = INT_MAX;                               // Those that give none come last.
   std::vector<std::pair<std::string, int>> regions;  // A country, and the language's rank there.
   Voice voice;
   Alphabet alphabet;
