@@ -98,6 +98,10 @@ TEST_F(ThreeColumns, IsPlayedIntoTheNextLevelAndLeftInEveryLanguage) {
     if (freshLevels) {
       EXPECT_EQ(Capitals(), pool[0] + pool[1] + pool[2]);
     }
+    if (!twoColumns) {  // Whatever the letters, the instruction is in the interface's language.
+      UntilHeard(language == "EN" ? "ColumnsInstruction" : Phrase("match_the_same_letter").Name(), 5);
+      EXPECT_EQ(Heard("ColumnsInstruction"), language == "EN");
+    }
     const std::string third = TextOf(Capital(3));
     Join(Capital(1), Picture(1, false));
     EXPECT_EQ(Lines(), 0);
