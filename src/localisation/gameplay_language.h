@@ -13,6 +13,10 @@ class GameplayLanguageContoller : public Component {
   static inline Event<>& tracingLocalization = PerRun<Event<>>();
   static inline Event<>& certificateLocalization = PerRun<Event<>>();
 
+  // The stored one. The code of a language that borrows the English letters, which an older folder may
+  // hold, reads as English.
+  static std::string SavedLanguage();
+
   // Also refills the games' pool of letters.
   static void gameplayLocalizationtrigger();
   static void tracingLocalizationtrigger() { tracingLocalization(); }

@@ -65,7 +65,8 @@ std::vector<Locale> ReadLocales() {
     Locale locale{.languageName = node.attribute("languageName").value(),
                   .languageTitle = node.attribute("languageTitle").value(),
                   .languageLocale = node.attribute("languageLocale").value(),
-                  .LanguageFont = Font(node.attribute("LanguageFont").value())};
+                  .LanguageFont = Font(node.attribute("LanguageFont").value()),
+                  .lettersFrom = node.attribute("lettersFrom").value()};
     for (const pugi::xml_node region : node.children("LangaugeRegion")) {
       locale.regionData.push_back(
           {region.attribute("regionId").value(), region.attribute("langaugeOrder").as_int()});

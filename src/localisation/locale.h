@@ -20,6 +20,8 @@ struct Locale {
   std::string languageLocale;  // Its code: "EN", "HI", "ZHsi".
   Font LanguageFont;           // With none, texts keep their own.
   std::vector<LangaugeRegion> regionData;
+  // "EN" for a language that teaches the English letters in place of its own; empty for the others.
+  std::string lettersFrom;
 };
 
 // A substitution in a text: every `Key` becomes `Value`.

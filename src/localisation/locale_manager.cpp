@@ -8,6 +8,7 @@
 #include "engine/scene/templates.h"
 #include "engine/text/text.h"
 #include "localisation/device_language.h"
+#include "localisation/gameplay_language.h"
 #include "localisation/language_data.h"
 #include "localisation/right_to_left/arabic_text_core.h"
 #include "localisation/text/locale_text.h"
@@ -126,6 +127,13 @@ void LocaleManager::ChangeFontForText(Text& txtComponent, bool isSystemFont, boo
   if (isnepalitohindi && uiLanguage == "NE") txtComponent.font = GetFontFromLocale("HI");
 }
 
+std::string LocaleManager::LettersOf(std::string_view languageCode) {
+  const Locale* locale = FindIgnoringCase(languageCode);
+  return locale && !locale->lettersFrom.empty() ? locale->lettersFrom : std::string(languageCode);
+}
+
+bool LocaleManager::HasOwnLetters() { return LettersOf(uiLanguage) != kFallbackLanguage; }
+
 std::string LocaleManager::GetAssetBundleNameFromCountryCode(std::string_view countryCode) {
   return AssetBundleManager::PackNameFor(countryCode);
 }
@@ -134,8 +142,7 @@ void LocaleManager::AdoptLanguagePack(std::string_view packName) {
   Preferences::SetString("OtherLanguageIs", packName);
   const std::string awaited = Preferences::GetString("GameLanguageAfterDownload");
   const bool keepsLanguage = std::exchange(iscomingfromEnable, false) || awaited.empty();
-  Constants::gameplayLocale =
-      keepsLanguage ? Preferences::GetString("gameplayLocale", kFallbackLanguage) : awaited;
+  Constants::gameplayLocale = keepsLanguage ? GameplayLanguageContoller::SavedLanguage() : LettersOf(awaited);
   Preferences::SetString("gameplayLocale", Constants::gameplayLocale);
   ChangeLocale(awaited);
 }

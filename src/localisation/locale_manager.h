@@ -47,6 +47,12 @@ class LocaleManager : public Component {
   static Font GetFontFromLocale(std::string_view locale);
   // Texts take the interface's font by themselves: this is for the device's font, or Hindi's for Nepali.
   static void ChangeFontForText(Text& txtComponent, bool isSystemFont = false, bool isnepalitohindi = false);
+  // The code of the language whose letters the games teach with this one: its own, given back as it is, or
+  // "EN" for a language that borrows the English letters. Such a language is English for letters: its
+  // children learn, and are counted, as English children are.
+  static std::string LettersOf(std::string_view languageCode);
+  // Whether the interface language has letters of its own to offer beside the English ones.
+  static bool HasOwnLetters();
   // "sound_en" for a language with no pack.
   static std::string GetAssetBundleNameFromCountryCode(std::string_view countryCode);
 

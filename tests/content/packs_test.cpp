@@ -8,6 +8,7 @@
 #include "content/packs/story_video.h"
 #include "content/sprite_getter.h"
 #include "home/launch/pack_road.h"
+#include "localisation/locale_manager.h"
 #include "platform/delivery/pack_source.h"
 #include "platform/delivery/transfer.h"
 #include "platform/device.h"
@@ -299,7 +300,7 @@ using ShippedPacks = GameTest;
 TEST_F(ShippedPacks, EveryOfferedLanguageStartsWithItsVoices) {
   for (const std::string& code : OfferedLanguages()) {
     StartIn(*this, code);
-    EXPECT_EQ(Constants::gameplayLocale, code);
+    EXPECT_EQ(Constants::gameplayLocale, LocaleManager::LettersOf(code));
     EXPECT_TRUE(AssetBundleManager::LoadAudioFromAssetBundle("well_done", "")) << code;
   }
 }

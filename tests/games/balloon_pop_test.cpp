@@ -14,6 +14,7 @@
 #include "games/finding/balloon_pop/balloon_launcher.h"
 #include "games/finding/balloon_pop/rising_balloon.h"
 #include "localisation/letters/characters_manager.h"
+#include "platform/files.h"
 #include "platform/preferences.h"
 #include "profiles/user_data_manager.h"
 #include "rewards/certificates/certificates_manager.h"
@@ -105,9 +106,12 @@ class BalloonPop : public RoundGameTest {
 using Words = std::vector<std::string>;
 
 TEST_F(BalloonPop, IsPlayedFromHomeThroughARewardInEveryLanguage) {
+  // A family for each language: one that borrows English's letters would carry on from English's counts.
+  const std::string families = DataFolder();
   for (const std::string& language : OfferedLanguages()) {
     SCOPED_TRACE(language);
     Stop();
+    options.dataFolder = JoinPath(families, language);
     OpenFromHome({"Box5"}, kGame, language);
     const bool twoPasses = Constants::IsLatinLanguage(language);
     std::set<std::string> asked;

@@ -6,6 +6,7 @@
 #include "games/common/voices.h"
 #include "games/finding/fill_blank/blank_questions.h"
 #include "localisation/letters/characters_manager.h"
+#include "platform/files.h"
 #include "rewards/certificates/certificates_manager.h"
 #include "support/language_test.h"
 #include "support/round_game_test.h"
@@ -44,9 +45,12 @@ class FillTheBlank : public RoundGameTest {
 };
 
 TEST_F(FillTheBlank, IsPlayedThroughARewardAndLeftInEveryLanguage) {
+  // A family for each language: one that borrows English's letters would carry on from English's counts.
+  const std::string families = DataFolder();
   for (const std::string& language : OfferedLanguages()) {
     SCOPED_TRACE(language);
     Stop();
+    options.dataFolder = JoinPath(families, language);
     OpenFromHome({"Box7"}, kGame, language);
     std::set<std::string> asked;
     for (int round = 1; round <= 4; ++round) {

@@ -8,6 +8,7 @@
 #include "games/common/voices.h"
 #include "games/matching/memory/memory_deal.h"
 #include "localisation/letters/characters_manager.h"
+#include "platform/files.h"
 #include "platform/preferences.h"
 #include "profiles/user_data_manager.h"
 #include "rewards/certificates/certificates_manager.h"
@@ -90,9 +91,12 @@ class MemoryCards : public RoundGameTest {
 };
 
 TEST_F(MemoryCards, BothKindsArePlayedThroughARewardAndLeftInEveryLanguage) {
+  // A family for each language: one that borrows English's letters would carry on from English's counts.
+  const std::string families = DataFolder();
   for (const std::string& language : OfferedLanguages()) {
     SCOPED_TRACE(language);
     Stop();
+    options.dataFolder = JoinPath(families, language);
     OpenFromHome({"Box6"}, kChooser, language);
     EXPECT_EQ(TextOf("btn_LetterToImage/Left"), CharactersManager::Letters().front().show);
     Preferences::SetInt("RandomMemoryMatchSelection", 0);

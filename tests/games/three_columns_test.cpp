@@ -9,6 +9,7 @@
 #include "games/common/voices.h"
 #include "games/matching/three_columns/level_letters.h"
 #include "localisation/letters/characters_manager.h"
+#include "localisation/locale_manager.h"
 #include "profiles/user_data_manager.h"
 #include "support/language_test.h"
 #include "support/round_game_test.h"
@@ -78,8 +79,11 @@ TEST_F(ThreeColumns, IsPlayedIntoTheNextLevelAndLeftInEveryLanguage) {
     EXPECT_EQ(Completed(), levels);
     TapWhenReady("Box9");
     UntilTappable(kButton);
-    EXPECT_EQ(IsVisible("IndianObjectC"), language != "EN");
-    if (language == "EN") {
+    // A language that borrows the English letters plays as English does, and carries on from its levels.
+    const bool english = LocaleManager::LettersOf(language) == "EN";
+    const bool freshLevels = LocaleManager::LettersOf(language) == language;
+    EXPECT_EQ(IsVisible("IndianObjectC"), !english);
+    if (english) {
       EXPECT_EQ(TextOf("OtherObjectC/Capital") + TextOf("OtherObjectC/Small"), "Cc");
     } else {
       EXPECT_EQ(Get("IndianObjectC/Picture").scale.x, 0.17f);
@@ -91,16 +95,25 @@ TEST_F(ThreeColumns, IsPlayedIntoTheNextLevelAndLeftInEveryLanguage) {
     const Letters pool = LetterPool();
     const bool twoColumns = !Constants::IsLatinLanguage(language);
     EXPECT_EQ(IsVisible("Right1"), !twoColumns);
-    EXPECT_EQ(Capitals(), pool[0] + pool[1] + pool[2]);
+    if (freshLevels) {
+      EXPECT_EQ(Capitals(), pool[0] + pool[1] + pool[2]);
+    }
+    if (!twoColumns) {  // Whatever the letters, the instruction is in the interface's language.
+      UntilHeard(language == "EN" ? "ColumnsInstruction" : Phrase("match_the_same_letter").Name(), 5);
+      EXPECT_EQ(Heard("ColumnsInstruction"), language == "EN");
+    }
+    const std::string third = TextOf(Capital(3));
     Join(Capital(1), Picture(1, false));
     EXPECT_EQ(Lines(), 0);
     FinishLevel();
     EXPECT_EQ(Lines(), twoColumns ? 3 : 6);
     UntilHeard(Voice(WordOn(Picture(3), 3)).Name());
-    EXPECT_TRUE(Heard(LetterVoice(pool[2]).Name()));
+    EXPECT_TRUE(Heard(LetterVoice(third).Name()));
 
     UntilDealt();
-    EXPECT_EQ(Capitals(), pool[3] + pool[4] + pool[5]);
+    if (freshLevels) {
+      EXPECT_EQ(Capitals(), pool[3] + pool[4] + pool[5]);
+    }
     EXPECT_EQ(Lines(), 0);
     EXPECT_EQ(Completed(), ++levels);
     DragHandle();

@@ -17,7 +17,7 @@ class TestLanguages : public MemoryLibrary {
     Offer(
         "FR", "",
         "hello=Bonjour|hello=Salut|bye=@|ask=Supprimer ### ?|learn_Latin=Nos lettres|learn_English=Anglais");
-    Offer("AR", "Noto Sans Arabic", "hello=باب 12|bye=@|txtloading=باب");
+    Offer("AR", "Noto Sans Arabic", "hello=باب 12|bye=@|txtloading=باب", R"(lettersFrom="EN")");
     Offer("IW", "Noto Sans Hebrew", "hello=שלום ABC 12|txt_tagus=םולש");
     Offer("HI", "Noto Sans Devanagari", "hello=नमस्ते|txt_3=३|txt_4=४");
     Offer("TA", "", "txt_2=two|txt_5=five|txt_10=ten|txt_100=hundred");
@@ -34,9 +34,10 @@ class TestLanguages : public MemoryLibrary {
   }
 
   // `texts` is "id=words|id=words".
-  void Offer(const std::string& code, const std::string& font, std::string_view texts) {
-    locales_ += fmt::format(R"(<Locale languageName="Lang{0}" languageLocale="{0}" LanguageFont="{1}"/>)",
-                            code, font);
+  void Offer(const std::string& code, const std::string& font, std::string_view texts,
+             std::string_view attributes = "") {
+    locales_ += fmt::format(R"(<Locale languageName="Lang{0}" languageLocale="{0}" LanguageFont="{1}" {2}/>)",
+                            code, font, attributes);
     files["data/locale.xml"] = "<LocaleData>" + locales_ + "</LocaleData>";
     std::string xml;
     for (const std::string& text : SplitList(texts, '|')) {

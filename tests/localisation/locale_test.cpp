@@ -73,6 +73,9 @@ TEST_F(Locales, OnlyPacksAfterTheFirstChangeTheGameplayLanguage) {
   LocaleManager::AdoptLanguagePack("sound_fr");
   EXPECT_EQ(uiLanguage + Preferences::GetString("gameplayLocale"), "FRFR");
   EXPECT_EQ(Preferences::GetString("OtherLanguageIs"), "sound_fr");
+  Preferences::SetString("GameLanguageAfterDownload", "AR");  // It teaches the English letters.
+  LocaleManager::AdoptLanguagePack("sound_ar");
+  EXPECT_EQ(uiLanguage + Preferences::GetString("gameplayLocale"), "AREN");
 }
 
 TEST_F(Locales, TextsFollowTheLanguageByThemselves) {

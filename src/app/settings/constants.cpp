@@ -8,6 +8,7 @@
 #include "engine/core/clock.h"
 #include "engine/core/random.h"
 #include "engine/scene/schema.h"
+#include "localisation/gameplay_language.h"
 #include "localisation/locale_manager.h"
 #include "platform/device.h"
 #include "platform/folders.h"
@@ -36,7 +37,7 @@ void Constants::OnDeactivate() { LocaleManager::OnLocaleChangedEvent.Remove(this
 
 void Constants::OnActivate() {
   LocaleManager::OnLocaleChangedEvent.Add(this, &Constants::localeChange);
-  gameplayLocale = Preferences::GetString("gameplayLocale", "EN");
+  gameplayLocale = GameplayLanguageContoller::SavedLanguage();
   setIntital();
 }
 

@@ -47,7 +47,7 @@ void TeachModeLetters::Describe(Schema& schema) {
 
 void TeachModeLetters::OnFirstFrame() {
   SmallPopup::OnFirstFrame();
-  if (uiLanguage != "EN") OfferOwnLetters();
+  if (LocaleManager::HasOwnLetters()) OfferOwnLetters();
   sets_.push_back({toggleEnCapital, Constants::kEnglishCapitals});
   sets_.push_back({toggleEnSmall, Constants::kEnglishSmall});
 

@@ -58,7 +58,8 @@ void Mainscreen::OnlocaleChange() {
   const Locale& locale = *LocaleManager::currentLocale;
   const bool isEnglish = locale.languageLocale == "EN";
   ShowWords(*bubbleLangTitle, locale.languageTitle);
-  GameplayLangSelect->SetActive(!isEnglish && StackManager::HasScreen("UIScreens", "NLBInitialHelp"));
+  GameplayLangSelect->SetActive(LocaleManager::HasOwnLetters() &&
+                                StackManager::HasScreen("UIScreens", "NLBInitialHelp"));
   if (EnableThemeObjectOnLoacleChange::Instance)
     EnableThemeObjectOnLoacleChange::Instance->Self().SetActive(isEnglish);
   ShowText(*btnWhyFREE->Get<Text>("btnWhyFree/Text"),

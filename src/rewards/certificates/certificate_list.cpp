@@ -63,8 +63,9 @@ void certificateScreen::OnActivate() {
   CertificatesManager::isOnceParentOpen = false;
   CertificatesManager::OnCertificateDownloadCompleted.Add(
       this, &certificateScreen::OnCertificateBundleDownloadCompletedEvent);
-  const bool inEnglish = uiLanguage == "EN" || Constants::certificateLocale == "EN";
-  if (uiLanguage != "EN") {
+  const bool hasOwnLetters = LocaleManager::HasOwnLetters();
+  const bool inEnglish = !hasOwnLetters || Constants::certificateLocale == "EN";
+  if (hasOwnLetters) {
     ToggleContainer->SetActive(true);
     certificateParentContainer->sizeDelta.y = -kTogglesHeight;
     ShowWords(*OtherToggle->Self().Get<Text>("Label"), LocaleManager::currentLocale->languageTitle);

@@ -11,12 +11,18 @@
 
 namespace tovin {
 
+std::string CertificateWordsLanguage(std::string_view language) {
+  return LocaleManager::HasOwnLetters() ? std::string(language) : uiLanguage;
+}
+
 std::string CertificateTask(int id, std::string_view language) {
-  return LocaleManager::GetTextFromIDByLocaleCode(fmt::format("Plimbo_Task_{}_Start", id), language);
+  return LocaleManager::GetTextFromIDByLocaleCode(fmt::format("Plimbo_Task_{}_Start", id),
+                                                  CertificateWordsLanguage(language));
 }
 
 std::string CertificateAchievement(int id, std::string_view language) {
-  return LocaleManager::GetTextFromIDByLocaleCode(fmt::format("Plimbo_Task_{}_End", id), language);
+  return LocaleManager::GetTextFromIDByLocaleCode(fmt::format("Plimbo_Task_{}_End", id),
+                                                  CertificateWordsLanguage(language));
 }
 
 std::string CertificateMonth(const std::string& completeDate) {

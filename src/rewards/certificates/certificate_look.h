@@ -8,7 +8,10 @@
 
 namespace tovin {
 
-// What there is to do for it, and what has been done.
+// The language in which the certificates counted under `language` are written. An interface that borrows
+// the English letters has English's certificates, in its own words.
+std::string CertificateWordsLanguage(std::string_view language);
+// What there is to do for it, and what has been done, for one counted under `language`.
 std::string CertificateTask(int id, std::string_view language);
 std::string CertificateAchievement(int id, std::string_view language);
 // "May 2026" in the interface language, from a record's date. Of an older, written date it gives what there

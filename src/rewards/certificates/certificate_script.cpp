@@ -18,7 +18,9 @@
 namespace tovin {
 namespace {
 
-bool IsEnglish() { return Constants::certificateLocale == "EN"; }
+std::string WordsLanguage() { return CertificateWordsLanguage(Constants::certificateLocale); }
+
+bool IsEnglish() { return WordsLanguage() == "EN"; }
 
 }  // namespace
 
@@ -49,7 +51,7 @@ void CertificateScript::OnFirstFrame() {
 }
 
 void CertificateScript::WriteWords(int id) {
-  const std::string& language = Constants::certificateLocale;
+  const std::string language = WordsLanguage();
   const auto write = [this](const char* label, const std::string& words) {
     ShowWords(*Self().Get<Text>(label), words);
   };
@@ -59,7 +61,7 @@ void CertificateScript::WriteWords(int id) {
   const bool hasOwnTitle = IsEnglish() || Constants::IsLatinLanguage(language);
   write("txt_title", text(hasOwnTitle ? fmt::format("txt_certi_title_{}", id) : "txt_certificate"));
   write("txt_top", text("txt_certificateFor"));
-  write("txt_middle", CertificateAchievement(id, language));
+  write("txt_middle", CertificateAchievement(id, Constants::certificateLocale));
   write("txt_date", CertificateMonth(CertificatesManager::CertificateUnlockDate(id)));
   Self().At("txt_bottom").SetActive(!Constants::RemoveCertificateOnText());
 }

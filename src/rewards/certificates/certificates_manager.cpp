@@ -94,11 +94,13 @@ void CertificatesManager::OnActivate() {
   lstCertificates = Table();
   isDirectUnlockCertificate = Settings().developmentMode;
 
+  // A language that borrows English's letters keeps no records of its own.
   const auto loadInterfaceLanguage = [] {
-    if (LocaleManager::currentLocale) LoadRecords(LocaleManager::currentLocale->languageLocale);
+    if (LocaleManager::currentLocale) LoadRecords(LocaleManager::LettersOf(uiLanguage));
   };
   loadInterfaceLanguage();
-  LocaleManager::OnLocaleChangedEvent.Add(this, [](const Locale& now) { LoadRecords(now.languageLocale); });
+  LocaleManager::OnLocaleChangedEvent.Add(
+      this, [](const Locale& now) { LoadRecords(LocaleManager::LettersOf(now.languageLocale)); });
   UserDataManager::OnLoadUser.Add(this, loadInterfaceLanguage);
   using Languages = GameplayLanguageContoller;
   Languages::gameplayLocalization.Add(this, [] { LoadRecords(Constants::gameplayLocale); });

@@ -102,7 +102,7 @@ bool LetterSelect::NonSVGLatinLanguage() {
 }
 
 void LetterSelect::OnCreate() {
-  isEnglishLang = uiLanguage == "EN";
+  isEnglishLang = !LocaleManager::HasOwnLetters();
   for (const Ref<Object>& object : DisableObject) object->SetActive(!isEnglishLang);
   if (isEnglishLang) return;
   modesContainer->anchoredPosition = kModesForTwoAlphabets;

@@ -46,14 +46,14 @@ class LetterSelect : public Component {
   void AllowToggles(bool allow);
 
   Ref<Object> LetterContainer, modesContainer, latinContainer, EngContainer, OtherHeader, EnglishHeader;
-  std::vector<Ref<Object>> DisableObject;  // For English.
+  std::vector<Ref<Object>> DisableObject;  // Where only the English letters are offered.
   Ref<Toggle> toggleEnCapital, toggleEnSmall, toggleOtherLeft, toggleOtherRight;
   Ref<ScrollView> scrollRect;
   Ref<Button> btnClose;
   Template letterButton;
   std::vector<Colour> tileColours;
-  bool isEnglishLang = false;
-  bool playaudio = false;  // The toggles click once the grid has been filled.
+  bool isEnglishLang = false;  // Only the English letters are offered.
+  bool playaudio = false;      // The toggles click once the grid has been filled.
 };
 
 }  // namespace tovin

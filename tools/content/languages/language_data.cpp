@@ -25,14 +25,16 @@ std::string ToText(const pugi::xml_document& document) {
   return text.str();
 }
 
+// A language that teaches the English letters says so, so that the game treats it as English for letters.
 void AppendLocale(pugi::xml_node list, const Language& language) {
-  const pugi::xml_node locale = Append(list, "Locale",
-                                       {{"languageName", language.name},
-                                        {"languageTitle", language.title},
-                                        {"languageLocale", language.code},
-                                        {"languageType", language.rightToLeft ? "RTL" : "LTR"},
-                                        {"isAvailable", "true"},
-                                        {"LanguageFont", language.font}});
+  pugi::xml_node locale = Append(list, "Locale",
+                                 {{"languageName", language.name},
+                                  {"languageTitle", language.title},
+                                  {"languageLocale", language.code},
+                                  {"languageType", language.rightToLeft ? "RTL" : "LTR"},
+                                  {"isAvailable", "true"},
+                                  {"LanguageFont", language.font}});
+  if (language.alphabet.borrowed) locale.append_attribute("lettersFrom") = "EN";
   for (const auto& [country, rank] : language.regions) {
     Append(locale, "LangaugeRegion", {{"regionId", country}, {"langaugeOrder", std::to_string(rank)}});
   }

@@ -18,6 +18,7 @@
 #include "home/flow/close_handle.h"
 #include "home/flow/reward_rotation.h"
 #include "localisation/letters/characters_manager.h"
+#include "localisation/ui_language.h"
 #include "platform/preferences.h"
 #include "profiles/user_data_manager.h"
 
@@ -165,7 +166,8 @@ Routine Mode::AnimateGameStart() {
 void Mode::PlayInstructionAudio() {
   if (HasSmallLetters()) {
     Lion->PlayOnce("Uppercase_Lowercase_&_Objects/Tv_Match_the_same_letters");
-    playAudio(Constants::gameplayLocale == "EN" ? _instructionAudio : Phrase("match_the_same_letter"));
+    // The English clip is an instruction like any other, so it is only for an English interface.
+    playAudio(uiLanguage == "EN" ? _instructionAudio : Phrase("match_the_same_letter"));
   } else {
     Start(Lion->ShowingAlphabests());  // "Match the same letters" would mislead.
   }
