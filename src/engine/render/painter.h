@@ -31,8 +31,6 @@ class Painter {
   bool grey = false;
   // Draws only the shape of everything, in `tint`.
   bool silhouette = false;
-  // Adds light in place of covering.
-  bool additive = false;
 
   Painter(DrawPass& pass, const Matrix& worldToPixels);
 
