@@ -82,7 +82,6 @@ class Animator : public Component, public ReadsElements {
 
   // object.Add<Animator>().SetController(AnimatorController::Load("pulse"));
   void SetController(AnimatorController controller);
-  const AnimatorController& Controller() const { return controller_; }
 
   // From its start, even if it is already playing.
   void Play(const std::string& state) { PlayFrom(state, 0); }
