@@ -55,11 +55,11 @@ TEST_F(InputTest, PressesWithinOneFrameAreSpreadOutNotLost) {
   for (int tap = 0; tap < 2; ++tap) {
     Step();
     EXPECT_EQ(Fingers(), "0B");
-    EXPECT_TRUE(Input::PointerDown() && Input::PointerHeld() && Input::AnyKeyDown());
+    EXPECT_TRUE(Input::PointerDown() && Input::KeyHeld(Key::MouseLeft) && Input::AnyKeyDown());
     EXPECT_EQ(Input::PointerPosition(), Vec2(10, 20));
     Step();
     EXPECT_EQ(Fingers(), "0E");
-    EXPECT_TRUE(Input::PointerUp() && !Input::AnyKeyHeld());
+    EXPECT_TRUE(Input::PointerUp() && !Input::KeyHeld(Key::MouseLeft));
     EXPECT_EQ(Input::PointerPosition(), Vec2(15, 20));
   }
 

@@ -207,12 +207,22 @@ bool Moves(const rig::Rig& rig, const rig::Clip& clip) {
   return poses != std::vector(kSamples, poses.front());
 }
 
+// Each drawing among the sources is a rig.
+std::vector<std::string> RigNames(const rig::Sources& sources) {
+  constexpr std::string_view kEnding = ".svg";
+  std::vector<std::string> names;
+  for (const auto& [path, text] : sources) {
+    if (path.ends_with(kEnding)) names.push_back(path.substr(0, path.size() - kEnding.size()));
+  }
+  return names;
+}
+
 using CastTest = SceneTest;
 
 TEST_F(CastTest, EveryAnimationOfEveryRigMovesAndHasItsProps) {
   const rig::Sources& sources = RigSources(Resources());
-  ASSERT_FALSE(rig::RigNames(sources).empty());
-  for (const std::string& name : rig::RigNames(sources)) {
+  ASSERT_FALSE(RigNames(sources).empty());
+  for (const std::string& name : RigNames(sources)) {
     const auto rig = rig::Rig::Read(sources, name);
     EXPECT_EQ(Join(rig->errors, "\n") + Join(rig->repeats, "\n"), "") << name;
     for (const auto& [clipName, clip] : rig->clips) {

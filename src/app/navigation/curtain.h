@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/ref.h"
+#include "engine/scene/routine.h"
 
 namespace tovin {
 
@@ -30,6 +31,11 @@ class Curtain {
     if (life_.IsAlive()) provider_->HideCurtain();
   }
   static bool IsShowing() { return life_.IsAlive() && provider_->IsCurtainShowing(); }
+
+  // Shows it, with input locked for as long as it takes to close.
+  static void Lower();
+  // Lowers it and waits until it covers the screen; what is behind it may then change before Hide.
+  static Routine WaitUntilClosed();
 
  private:
   static inline Life life_;

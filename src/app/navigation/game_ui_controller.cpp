@@ -24,11 +24,6 @@ constexpr float kShopDelay = 0.3f;
 constexpr int kCannonModeId = 1;
 constexpr float kSubmarineHeadStart = 0.1f;
 
-void LowerCurtain() {
-  Curtain::Show();
-  gameInputController::DisableInputForDelay(Curtain::kSeconds);
-}
-
 }  // namespace
 
 bool GameUIController::AcceptPress(Ref<Object> button, float lockSeconds) {
@@ -55,7 +50,7 @@ void GameUIController::Popup_Open_Delay(Ref<Object> thisTransform, float SetDela
 
 Routine GameUIController::ChangeFunMode() {
   const bool cannon = Preferences::GetInt("LastModeId") == kCannonModeId;
-  LowerCurtain();
+  Curtain::Lower();
   co_await Seconds(Curtain::kSeconds - (cannon ? 0 : kSubmarineHeadStart));
   if (cannon) Curtain::Hide();
   StackManager::close();
@@ -72,7 +67,7 @@ Routine GameUIController::CloseScreenLetterWritingMode() {
   KeyboardNavigationController::ResetHighlightImageProperties();
   Destroy(Scene::Find("GamePlayBG"));
   StackManager::ShowGameBG(false);
-  LowerCurtain();
+  Curtain::Lower();
   StackManager::close();
   co_await Seconds(Curtain::kSeconds);
   Curtain::Hide();

@@ -82,7 +82,6 @@ class Animator : public Component, public ReadsElements {
 
   // object.Add<Animator>().SetController(AnimatorController::Load("pulse"));
   void SetController(AnimatorController controller);
-  const AnimatorController& Controller() const { return controller_; }
 
   // From its start, even if it is already playing.
   void Play(const std::string& state) { PlayFrom(state, 0); }
@@ -92,7 +91,6 @@ class Animator : public Component, public ReadsElements {
   void ResetTrigger(const std::string& name);
   void SetBool(const std::string& name, bool value) { SetInt(name, value); }
   void SetInt(const std::string& name, int value);
-  bool GetBool(const std::string& name) const { return GetInt(name) != 0; }
   int GetInt(const std::string& name) const;
   // Back to the rest pose and the first state, with every parameter cleared.
   void Rebind();
@@ -100,8 +98,6 @@ class Animator : public Component, public ReadsElements {
   bool HasState(std::string_view name) const;
   std::string StateName() const;
   float StateLength() const;
-  // Whether the current state has played through at least once.
-  bool HasFinished() const { return finished_; }
   // co_await animator->Finished(): until the current state has played through, or was left or stopped.
   Wait Finished();
 

@@ -130,7 +130,7 @@ class Tween {
   Tween TimeScale(float scale) const;
 
   // Each takes the arguments of a tween::Callback: Then(this, &Game::Done). OnStart comes when the delay
-  // ends, OnLoop after every pass, and Then after the last one; a killed tween calls nothing.
+  // ends, OnUpdate each time it moves, and Then after the last one; a killed tween calls nothing.
   template <class... Args>
   Tween OnStart(const Args&... args) const {
     return Listen(Moment::Start, tween::Callback(args...));
@@ -138,10 +138,6 @@ class Tween {
   template <class... Args>
   Tween OnUpdate(const Args&... args) const {
     return Listen(Moment::Update, tween::Callback(args...));
-  }
-  template <class... Args>
-  Tween OnLoop(const Args&... args) const {
-    return Listen(Moment::Loop, tween::Callback(args...));
   }
   template <class... Args>
   Tween Then(const Args&... args) const {
@@ -173,7 +169,7 @@ class Tween {
 
  private:
   friend class tween::Timeline;
-  enum class Moment { Start, Update, Loop, End };
+  enum class Moment { Start, Update, End };
 
   Tween Listen(Moment moment, tween::Callback callback) const;
   Tween AppendCallback(tween::Callback callback) const;
@@ -225,8 +221,6 @@ Tween Volume(Target source, float to, float seconds);
 // Out by `by` and back in fading swings, `vibrato` of them a second. `elasticity`, 0 to 1, is how far it
 // swings the other way. However punches and shakes overlap, the target ends as it was before the first.
 Tween PunchScale(Target target, Amount by, float seconds, int vibrato = 10, float elasticity = 1);
-Tween PunchPosition(Target target, Vec2 by, float seconds, int vibrato = 10, float elasticity = 1);
-Tween PunchRotation(Target target, float degrees, float seconds, int vibrato = 10, float elasticity = 1);
 // `strength` is one number or {x, y}. Each jolt goes opposite to the last, give or take `randomness` degrees.
 Tween ShakePosition(Target target, Amount strength, float seconds, int vibrato = 10, float randomness = 90,
                     bool fadeOut = true);

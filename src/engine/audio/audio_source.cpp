@@ -15,7 +15,6 @@ void AudioSource::Describe(Schema& schema) {
   schema.Field("clip", &AudioSource::clip)
       .Field("loop", &AudioSource::loop)
       .Field("volume", &AudioSource::volume)
-      .Field("mute", &AudioSource::mute)
       .Field("playOnActivate", &AudioSource::playOnActivate)
       .Handler("Play", static_cast<void (AudioSource::*)()>(&AudioSource::Play))
       .Handler("Stop", &AudioSource::Stop);
@@ -68,8 +67,8 @@ void AudioSource::OnActivate() {
 void AudioSource::OnLateFrame() {
   if (!ClipRuns()) main_.Stop();
   if (IsAudioPaused()) return;
-  main_.Advance(Clock::kStep, volume, loop, mute);
-  for (Playback& shot : shots_) shot.Advance(Clock::kStep, volume, false, mute);
+  main_.Advance(Clock::kStep, volume, loop);
+  for (Playback& shot : shots_) shot.Advance(Clock::kStep, volume, false);
   std::erase_if(shots_, [](const Playback& shot) { return !shot.Clip(); });
 }
 

@@ -17,8 +17,7 @@ class AudioSource : public Component {
  public:
   AudioClip clip;  // Changing it stops the one that is playing.
   bool loop = false;
-  float volume = 1;   // 0 to 1. Like `mute`, it also acts on whatever is already playing.
-  bool mute = false;  // Silent, but still running.
+  float volume = 1;  // 0 to 1. It also acts on whatever is already playing.
   bool playOnActivate = false;
 
   static void Describe(Schema& schema);

@@ -31,14 +31,14 @@ Playback::Playback(AudioClip clip, float position, float delay, float volumeScal
   Seek(position);
 }
 
-void Playback::Advance(float seconds, float gain, bool loop, bool muted) {
+void Playback::Advance(float seconds, float gain, bool loop) {
   if (!IsPlaying()) return;
   if (delay_ > seconds / 2) {
     delay_ -= seconds;
     return;
   }
-  if (!std::exchange(begun_, true) && !muted) RecordHeard(clip_);
-  Steer(muted ? 0 : Clamp01(gain * volumeScale_), loop);
+  if (!std::exchange(begun_, true)) RecordHeard(clip_);
+  Steer(Clamp01(gain * volumeScale_), loop);
 
   position_ += seconds;
   if (position_ < clip_.Length()) return;

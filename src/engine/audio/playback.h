@@ -19,7 +19,7 @@ class Playback {
   bool IsPlaying() const { return clip_ && !paused_; }
   float Position() const { return static_cast<float>(position_); }
 
-  void Advance(float seconds, float gain, bool loop, bool muted);
+  void Advance(float seconds, float gain, bool loop);
   void Seek(float position);
   void SetPaused(bool paused);
   void Stop();

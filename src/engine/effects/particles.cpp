@@ -61,7 +61,6 @@ void Particles::Describe(Schema& schema) {
       .Field("size", &Particles::size)
       .Field("sizeOverLife", &Particles::sizeOverLife)
       .Field("alphaOverLife", &Particles::alphaOverLife)
-      .Field("additive", &Particles::additive)
       .Choice("space", &Particles::space, {"local", "world"})
       .Handler("Play", &Particles::Play)
       .Handler("StopEmitting", &Particles::StopEmitting);
@@ -218,7 +217,6 @@ Matrix Particles::Placement(const Particle& particle, float pictureWidth) const 
 void Particles::Draw(Painter& painter) {
   if (particles_.empty()) return;
   painter.SetTransform(SpaceToWorld());
-  painter.additive = additive;
   // Picture by picture, so that each is one batch.
   for (size_t picture = 0; picture < pictures.size(); ++picture) {
     const float width = pictures[picture].Size().x;

@@ -63,7 +63,6 @@ class Particles : public Graphic {
   Range size{20, 20};  // The picture's width.
   Curve sizeOverLife = Curve::Constant(1);
   Curve alphaOverLife = Curve::Constant(1);
-  bool additive = false;
 
   // Handlers: Play, StopEmitting.
   static void Describe(Schema& schema);

@@ -177,7 +177,6 @@ bool Input::KeyDown(Key key) { return state.down[Slot(key)]; }
 bool Input::KeyHeld(Key key) { return state.held[Slot(key)]; }
 bool Input::KeyUp(Key key) { return state.up[Slot(key)]; }
 bool Input::AnyKeyDown() { return state.down.any(); }
-bool Input::AnyKeyHeld() { return state.held.any(); }
 const std::vector<Keystroke>& Input::Keystrokes() { return state.keystrokes; }
 void Input::BeginFrame() { state.BeginFrame(); }
 

@@ -44,7 +44,6 @@ class Input {
   // The pointer is the finger that landed first, or the mouse. It stays where it was last seen.
   static Vec2 PointerPosition();
   static bool PointerDown() { return KeyDown(Key::MouseLeft); }
-  static bool PointerHeld() { return KeyHeld(Key::MouseLeft); }
   static bool PointerUp() { return KeyUp(Key::MouseLeft); }
   // The mouse is over the window with no finger down.
   static bool Hovering();
@@ -55,7 +54,6 @@ class Input {
   static bool KeyHeld(Key key);
   static bool KeyUp(Key key);
   static bool AnyKeyDown();  // mouse buttons and the first finger count
-  static bool AnyKeyHeld();
   static const std::vector<Keystroke>& Keystrokes();
 
   // Takes this frame's share of the queue.

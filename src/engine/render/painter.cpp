@@ -247,7 +247,7 @@ uint32_t Painter::Pack(Colour colour) const {
   colour = silhouette ? tint : colour * tint;
   if (grey) colour.r = colour.g = colour.b = 0.299f * colour.r + 0.587f * colour.g + 0.114f * colour.b;
   const float alpha = Clamp01(colour.a);
-  return std::bit_cast<uint32_t>(Rgba::Of((colour * alpha).WithAlpha(additive ? 0 : alpha)));
+  return std::bit_cast<uint32_t>(Rgba::Of((colour * alpha).WithAlpha(alpha)));
 }
 
 }  // namespace tovin

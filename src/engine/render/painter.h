@@ -31,16 +31,12 @@ class Painter {
   bool grey = false;
   // Draws only the shape of everything, in `tint`.
   bool silhouette = false;
-  // Adds light in place of covering.
-  bool additive = false;
 
   Painter(DrawPass& pass, const Matrix& worldToPixels);
 
   // From the space of later calls to world space; Matrix() draws in world space.
   void SetTransform(const Matrix& localToWorld);
   const Matrix& Transform() const { return localToWorld_; }
-  // From the space of the calls to the pixels being drawn.
-  const Matrix& ToPixels() const { return toPixels_; }
   // How many pixels one local unit covers, along the axis on which it covers more.
   float PixelsPerUnit() const;
 

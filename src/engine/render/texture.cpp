@@ -52,6 +52,4 @@ void Texture::SetFilter(Filter filter) {
   if (filter == Filter::Mipmapped) Edit();
 }
 
-void Texture::SetRepeats(bool repeats) { Required(data_).repeats = repeats; }
-
 }  // namespace tovin

@@ -34,7 +34,6 @@ class Texture {
   // For alpha-only textures: `coverage` is height rows of width bytes, bottom row first.
   void WriteAlpha(int x, int y, int width, int height, const uint8_t* coverage);
   void SetFilter(Filter filter);
-  void SetRepeats(bool repeats);
 
   // For the renderer.
   const std::shared_ptr<TextureData>& Data() const { return data_; }

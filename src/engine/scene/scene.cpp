@@ -58,7 +58,6 @@ void Scene::Load(std::string_view templateName) {
 }
 
 void Scene::LoadAsync(std::string_view templateName) { state.next = templateName; }
-bool Scene::IsLoading() { return state.next.has_value(); }
 const std::string& Scene::Name() { return state.name; }
 
 void Scene::FinishLoading() {

@@ -25,7 +25,6 @@ class Scene {
   static void Load(std::string_view templateName);
   // Loads at the start of the next frame, so the caller's step finishes in its own scene.
   static void LoadAsync(std::string_view templateName);
-  static bool IsLoading();
   static const std::string& Name();
   static void KeepAcrossScenes(Object& object);
 

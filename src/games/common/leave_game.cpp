@@ -35,8 +35,7 @@ void LeaveGame(Object& screen, Backdrop backdrop) {
   KeyboardNavigationController::ResetHighlightImageProperties();
   Destroy(BGAnimation::Current());
   StackManager::ShowGameBG(backdrop == Backdrop::Gameplay);
-  Curtain::Show();
-  gameInputController::DisableInputForDelay(Curtain::kSeconds);
+  Curtain::Lower();
   GameUIController::Instance().Start(ReturnHomeFrom(screen));
 }
 

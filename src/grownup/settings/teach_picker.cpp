@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "app/navigation/curtain.h"
-#include "app/navigation/input_lock.h"
 #include "app/settings/constants.h"
 #include "engine/render/fade_group.h"
 #include "engine/scene/schema.h"
@@ -150,9 +149,7 @@ void TeachModeLetters::OnStartPressed() {
 
 Routine TeachModeLetters::OpenLetterSelectionScreen() {
   StackManager::PlayAudio();
-  Curtain::Show();
-  gameInputController::DisableInputForDelay(Curtain::kSeconds);
-  co_await Seconds(Curtain::kSeconds);
+  co_await Curtain::WaitUntilClosed();
   Curtain::Hide();
   StackManager::close();
   Constants::tracingDesignType = TracingDesignType::Normal;

@@ -33,12 +33,6 @@ void ActAfterPress(const Ref<Object>& button, std::function<void()> action) {
   GameUIController::Popup_Open_Delay(button, kPressDelay, std::move(action));
 }
 
-Routine WaitBehindCurtain() {
-  Curtain::Show();
-  gameInputController::DisableInputForDelay(Curtain::kSeconds);
-  co_await Seconds(Curtain::kSeconds);
-}
-
 void StartFunMode() { GameUIController::Instance().Start(&GameUIController::ChangeFunMode); }
 
 Ref<Object> SpawnFromPack(const HomeGame& game) {
@@ -97,7 +91,7 @@ Routine LaunchRoad::Open(const HomeGame* game) {
 
 Routine LaunchRoad::ChangeScreen(std::string screenName) {
   StackManager::PlayAudio();
-  co_await WaitBehindCurtain();
+  co_await Curtain::WaitUntilClosed();
   Curtain::Hide();
   StackManager::close();
   if (const Ref<Object> game = StackManager::SpawnObjectFromResource("UIPrefeb", screenName))
@@ -123,7 +117,7 @@ Routine LaunchRoad::OpenTraceScreen(Game game) {
 }
 
 Routine LaunchRoad::OpenPackScreen(const HomeGame* game) {
-  co_await WaitBehindCurtain();
+  co_await Curtain::WaitUntilClosed();
   Curtain::Hide();
   StackManager::close();
   StackManager::Push(SpawnFromPack(*game));
@@ -131,7 +125,7 @@ Routine LaunchRoad::OpenPackScreen(const HomeGame* game) {
 
 // The popup stays up until the curtain has hidden it.
 Routine LaunchRoad::OpenBehindPopup(const HomeGame* game) {
-  co_await WaitBehindCurtain();
+  co_await Curtain::WaitUntilClosed();
   StackManager::close();
   if (game->id == Game::CollectLetter) {
     StackManager::Push(SpawnFromPack(*game));

@@ -241,9 +241,7 @@ Routine LetterSelect::ChangeScreen(Ref<Object> button) {
   co_await Seconds(kBadgeSeconds);
 
   KeyboardNavigationController::ResetHighlightImageProperties();
-  Curtain::Show();
-  gameInputController::DisableInputForDelay(Curtain::kSeconds);
-  co_await Seconds(Curtain::kSeconds);
+  co_await Curtain::WaitUntilClosed();
   Curtain::Hide();
   if (OpenTracing(letter)) co_return;
   Destroy(button->Find("SelectedLetter"));

@@ -34,9 +34,7 @@ void Send(void (TracingScreen::*press)()) {
 }
 
 Routine OpenChooserBehindCurtain() {
-  Curtain::Show();
-  gameInputController::DisableInputForDelay(Curtain::kSeconds);
-  co_await Seconds(Curtain::kSeconds);
+  co_await Curtain::WaitUntilClosed();
   Curtain::Hide();
   StackManager::SpawnObjectFromResource("UIPrefeb", "LetterSelection");
 }

@@ -27,13 +27,4 @@ const Clip* Rig::FindClip(std::string_view clipName) const {
   return found == clips.end() ? nullptr : &found->second;
 }
 
-std::vector<std::string> RigNames(const Sources& sources) {
-  constexpr std::string_view kEnding = ".svg";
-  std::vector<std::string> names;
-  for (const auto& [path, text] : sources) {
-    if (path.ends_with(kEnding)) names.push_back(path.substr(0, path.size() - kEnding.size()));
-  }
-  return names;
-}
-
 }  // namespace tovin::rig

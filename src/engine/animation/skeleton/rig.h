@@ -75,7 +75,4 @@ struct Rig {
   const Clip* FindClip(std::string_view clipName) const;
 };
 
-// The rigs that the sources hold.
-std::vector<std::string> RigNames(const Sources& sources);
-
 }  // namespace tovin::rig

@@ -136,14 +136,6 @@ float Skeleton::Duration(std::string_view name) const {
 
 bool Skeleton::HasAnimation(std::string_view name) const { return GetPuppet().GetRig().FindClip(name); }
 
-std::vector<std::string> Skeleton::AnimationNames() const {
-  std::vector<std::string> names;
-  for (const auto& [name, clip] : GetPuppet().GetRig().clips) {
-    if (clip.named) names.push_back(name);
-  }
-  return names;
-}
-
 std::optional<Matrix> Skeleton::BoneToWorld(std::string_view bone) {
   const std::optional<Matrix> place = GetPuppet().Placed().Find(bone);
   if (!place) return std::nullopt;

@@ -49,7 +49,6 @@ class Skeleton : public Graphic {
   // Stops what is playing. The rig's files come from the built-in resources or from `library`.
   void SetRig(std::string_view name);
   void SetRig(std::string_view name, const Library& library);
-  const std::string& RigName() const { return rigName_; }
   const std::string& StartingAnimation() const { return startingAnimation_; }
 
   // Replaces the current animation and empties the queue. An unknown name is a fault, but still completes;
@@ -74,7 +73,6 @@ class Skeleton : public Graphic {
   bool IsLooping() const { return entry_.loop; }
   bool IsFinished() const { return entry_.finished; }
   bool HasAnimation(std::string_view name) const;
-  std::vector<std::string> AnimationNames() const;
 
   // A "bone" here is also any prop of the current animation, by its name. See BoneFollower too.
   // From the bone's space, in local units, to the world; nothing if there is no such bone just now.

@@ -147,16 +147,6 @@ Tween PunchScale(Target target, Amount by, float seconds, int vibrato, float ela
   return StartWobble(target, Channel::Scale, swings, seconds);
 }
 
-Tween PunchPosition(Target target, Vec2 by, float seconds, int vibrato, float elasticity) {
-  const Swings swings = PunchSwings(by, SwingCount(seconds, vibrato), elasticity);
-  return StartWobble(target, Channel::Position, swings, seconds);
-}
-
-Tween PunchRotation(Target target, float degrees, float seconds, int vibrato, float elasticity) {
-  const Swings swings = PunchSwings({degrees, 0}, SwingCount(seconds, vibrato), elasticity);
-  return StartWobble(target, Channel::Rotation, swings, seconds);
-}
-
 Tween ShakePosition(Target target, Amount strength, float seconds, int vibrato, float randomness,
                     bool fadeOut) {
   const Swings swings = ShakeSwings(strength.As<Vec2>(), SwingCount(seconds, vibrato), randomness, fadeOut);

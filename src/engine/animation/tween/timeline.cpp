@@ -43,13 +43,11 @@ void Timeline::RunTo(double time) {
   while (pass_ < now.pass && IsAlive()) {
     Show(Directed(pass_, 1), pass_);
     ++pass_;
-    Announce(Tween::Moment::Loop);
     if (IsAlive()) ShowQuietly(Directed(pass_, 0), pass_);
   }
   if (IsAlive()) Show(Directed(now.pass, now.share), now.pass);
   Announce(Tween::Moment::Update);
   if (!now.atEnd) return;
-  Announce(Tween::Moment::Loop);
   if (!IsAlive()) return;
   finished_ = true;
   Announce(Tween::Moment::End);

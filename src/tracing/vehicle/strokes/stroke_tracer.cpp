@@ -125,12 +125,7 @@ void StrokeTracer::EndKeyTrace() {
     track_->MarkTap(curruntPart, progress_.Head());
     return RemoveStepPixels();
   }
-  if (finger_ != kKeyFinger) return;
-  LetGo();
-  ShowEffects(false);
-  if (!progress_.FoundEnd()) return;
-  track_->ExtendTo(1);
-  RemoveStepPixels();
+  Release(kKeyFinger);
 }
 
 // A finger that came down too early, or beside the head, takes hold as soon as it is on it.
@@ -178,8 +173,11 @@ void StrokeTracer::ShowEffects(bool moving) {
     layer->emitting = moving;
 }
 
-void StrokeTracer::TraceEnd(const PointerEvent& release) {
-  if (finger_ != release.fingerId) return;
+void StrokeTracer::TraceEnd(const PointerEvent& release) { Release(release.fingerId); }
+
+// The stroke is done if the head had reached its end when the finger, or the key, let go.
+void StrokeTracer::Release(int finger) {
+  if (finger_ != finger) return;
   LetGo();
   ShowEffects(false);
   if (!progress_.FoundEnd()) return;

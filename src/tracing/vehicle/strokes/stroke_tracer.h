@@ -53,6 +53,7 @@ class StrokeTracer : public Component {
   void TraceStart(int finger);
   void UpdateObjectPosition();
   void ShowEffects(bool moving);
+  void Release(int finger);
   void LetGo();
   void RemoveStepPixels();
 

@@ -1,0 +1,17 @@
+#include "app/navigation/curtain.h"
+
+#include "app/navigation/input_lock.h"
+
+namespace tovin {
+
+void Curtain::Lower() {
+  Show();
+  gameInputController::DisableInputForDelay(kSeconds);
+}
+
+Routine Curtain::WaitUntilClosed() {
+  Lower();
+  co_await Seconds(kSeconds);
+}
+
+}  // namespace tovin
