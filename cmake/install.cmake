@@ -1,4 +1,6 @@
 # The game looks for its content in ../share/tovins-letters, so an installed copy can be moved as a whole.
+# Players need no symbols, so the game is stripped whether or not --strip is given.
+install(CODE "set(CMAKE_INSTALL_DO_STRIP TRUE)")
 install(TARGETS tovins-letters DESTINATION bin)
 install(DIRECTORY ${PROJECT_BINARY_DIR}/resources ${PROJECT_BINARY_DIR}/packs DESTINATION share/tovins-letters)
 install(FILES packaging/tovins-letters.desktop DESTINATION share/applications)

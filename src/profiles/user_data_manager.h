@@ -84,7 +84,8 @@ class UserDataManager : public Component {
   static int CheckUsersCount();
   static std::string ActiveName();
   static bool IsStudentAddAlready(const std::string& EnterName);
-  static bool IsNameAvailable(const std::string& name);
+  // A usable name that no child has, and that on screen looks like no child's but `renamed`'s.
+  static bool IsNameAvailable(const std::string& name, const std::string& renamed = "");
   // The path of the folder that holds a child's letter-writing drawings.
   static std::string DrawingsFolder(const std::string& name = ActiveName());
 

@@ -77,6 +77,7 @@ void PackServer::Answer(Visitor& visitor) {
   const std::string file = Split(visitor.request, ' ').at(1).substr(1);
   const bool isPack = file.ends_with(".zip");
   packRequests += isPack;
+  listRequests += file == "SHA256SUMS";
   const bool found = files_.contains(file) && !(isPack && manner == Manner::Missing);
   std::string body = found ? files_[file] : "";
   visitor.unsent = fmt::format("HTTP/1.1 {}\r\nConnection: close\r\nContent-Length: {}\r\n\r\n",

@@ -14,6 +14,7 @@ class PackServer {
   // How packs are sent; the list of sums always comes promptly. Stalled answers go on when this changes.
   Manner manner = Manner::Prompt;
   int packRequests = 0;
+  int listRequests = 0;
 
   PackServer();
   ~PackServer();

@@ -80,6 +80,22 @@ TEST_F(Packs, ABadFetchLeavesNothingBehindAndCanBeTriedAgain) {
   EXPECT_EQ(Fetch("sound_fr").error, DeliveryError::Network);
 }
 
+TEST_F(Packs, TheListOfSumsIsAskedForOnceARunUnlessAPackDoesNotMatchIt) {
+  for (const char* name : {"one", "two", "three"}) server.AddPack(name, {{"data/a.txt", name}});
+  Launch();
+  const PackDelivery::Request one = PackDelivery::Retrieve("one"), two = PackDelivery::Retrieve("two");
+  Until([&] { return one->done && two->done; });
+  EXPECT_TRUE(one->pack && two->pack);
+  EXPECT_EQ(server.listRequests, 1);
+
+  server.manner = Manner::Corrupts;
+  EXPECT_EQ(Fetch("three").error, DeliveryError::Unreadable);
+  EXPECT_EQ(server.listRequests, 1);
+  server.manner = Manner::Prompt;
+  EXPECT_TRUE(Fetch("three").pack);
+  EXPECT_EQ(server.listRequests, 2);
+}
+
 TEST_F(Packs, AFolderTakesTheSameFramesEveryTimeAndReplacesAnOldOrSpoiltCopy) {
   std::string noise(1'500'000, 0);
   unsigned state = 1;

@@ -10,6 +10,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/dropdown.h"
 #include "localisation/locale_manager.h"
+#include "localisation/text/texts.h"
 #include "platform/files.h"
 #include "profiles/records/xml_parser.h"
 #include "profiles/screens/user_change_button.h"
@@ -195,6 +196,38 @@ TEST_F(ProfileScreens, TheFirstChildIsCalledInTheInterfaceLanguageButKeepsHerSto
   Wait(2);
   EXPECT_EQ(Store::ActiveName(), "Child 1");
   EXPECT_EQ(Store::LoadCreatedUserDataFromAddUser(), (Names{"Child 1", "Ann"}));
+}
+
+TEST_F(ProfileScreens, NoChildMayLookLikeAnotherAndTheFirstKeepsHerProgressUnderHerShownName) {
+  StartWith({"Ann"});
+  Store::SwitchTo("Child 1");
+  Store::SetPrefsValue("GiftCount", 3);
+  LocaleManager::ChangeLocale("DE");
+  OpenList();
+  const auto expectTaken = [&] {
+    EXPECT_TRUE(IsVisible("txt_Errormsg"));
+    EXPECT_EQ(TextOf("txt_Errormsg"), Localised("txt_profileNameTaken"));
+  };
+  Press("Addbtn");
+  Submit("Kind 1");
+  expectTaken();
+  PressKey("Escape");
+  Press("Ann/Btn-Edit");
+  Submit("Kind 1");
+  expectTaken();
+  Until(kList, 1);
+  EXPECT_EQ(Rows(), "Ann,Kind 1*,");
+
+  Press("Child 1/Btn-Edit");
+  Press("btnSave");
+  EXPECT_EQ(Rows(), "Ann,Kind 1*,");
+  Press("Addbtn");
+  Submit("Child 1");
+  expectTaken();
+  Restart();
+  EXPECT_EQ(Store::LoadCreatedUserDataFromAddUser(), (Names{"Kind 1", "Ann"}));
+  EXPECT_EQ(Store::ActiveName(), "Kind 1");
+  EXPECT_EQ(Store::GetPrefsValueInt("GiftCount"), 3);
 }
 
 TEST_F(ProfileScreens, WorksByKeyboardAlone) {

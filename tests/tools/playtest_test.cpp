@@ -29,6 +29,7 @@ constexpr const char* kBoard = R"xml(
   </repeat>
   <object name="Lid" at="200,200" size="150"><Image takesPresses="true"/></object>
   <object name="Off" active="false"><Image/><Button onClick="Count(Off)"/></object>
+  <object name="Greyed" at="-400,-100"><Image/><Button interactable="false"/></object>
   <object name="Title" size="300,60"><Text text="Hello"/></object>
 </object>)xml";
 
@@ -102,6 +103,7 @@ TEST_F(Playtest, TheTreeAndThePicturesShowWhatAPlayerSees) {
   const std::string tree = Run("tree");
   EXPECT_TRUE(Contains(tree, R"(/Quit","rect":[318,70,100,100],"tappable":true)")) << tree;
   EXPECT_TRUE(Contains(tree, R"(/Under","rect":[718,70,100,100],"tappable":false)"));
+  EXPECT_TRUE(Contains(tree, R"(/Greyed","rect":[118,370,100,100],"tappable":false)")) << "switched off";
   EXPECT_TRUE(Contains(tree, R"("text":"Hello")"));
   EXPECT_FALSE(Contains(tree, "Off") || Contains(tree, "Away"));
 

@@ -8,6 +8,7 @@
 #include "engine/render/graphic.h"
 #include "engine/scene/scene.h"
 #include "engine/text/text.h"
+#include "engine/ui/selectable.h"
 #include "playtest/driver_state.h"
 #include "playtest/legibility.h"
 
@@ -85,9 +86,18 @@ bool TakesPresses(const Object& object) {
   return false;
 }
 
+// A switched-off control still catches the tap, but nothing comes of it.
+bool AnswersTaps(const Object& object) {
+  const std::optional<Vec2> point = FindTapPoint(object);
+  if (!point) return false;
+  const Ref<Object> target = TapTargetAt(*point);
+  const Selectable* control = target ? target->Pointer<Selectable>() : nullptr;
+  return !control || control->IsUsable();
+}
+
 void Describe(const Driver& driver, const View& view, Object& object, std::vector<Sighting>& sightings) {
   if (!view.Shows(object)) return;
-  Sighting seen{object.Path(), driver.RectOf(object), TakesPresses(object) && FindTapPoint(object)};
+  Sighting seen{object.Path(), driver.RectOf(object), TakesPresses(object) && AnswersTaps(object)};
   for (const Graphic* graphic : view.GraphicsOf(object)) {
     const auto [kind, value] = graphic->Depict();
     if (kind == "text") seen.text = value;
@@ -127,7 +137,7 @@ bool Driver::IsVisible(std::string_view name) const {
 
 bool Driver::IsTappable(std::string_view name) const {
   Object* object = FindBest(name);
-  return object && View().Shows(*object) && FindTapPoint(*object);
+  return object && View().Shows(*object) && AnswersTaps(*object);
 }
 
 std::string Driver::TextOf(std::string_view name) const {

@@ -12,9 +12,6 @@
 namespace tovin {
 namespace {
 
-constexpr const char* kListFile = "SHA256SUMS";
-constexpr size_t kLongestListBytes = 1 << 20;
-
 std::string FinishDigest(EVP_MD_CTX* digest) {
   unsigned char bytes[EVP_MAX_MD_SIZE];
   unsigned count = 0;
@@ -27,18 +24,23 @@ std::string FinishDigest(EVP_MD_CTX* digest) {
 }  // namespace
 
 PackFetch::PackFetch(PackSource source, std::string path)
-    : source_(std::move(source)), path_(std::move(path)), digest_(EVP_MD_CTX_new(), EVP_MD_CTX_free) {
-  transfer_.emplace(source_, kListFile, [this](std::string_view bytes) { return TakeListBytes(bytes); });
-}
+    : source_(std::move(source)),
+      path_(std::move(path)),
+      list_(SumList::Of(source_)),
+      digest_(EVP_MD_CTX_new(), EVP_MD_CTX_free) {}
 
 PackFetch::~PackFetch() {
   if (file_) RemovePath(UnfinishedPath());
 }
 
 std::optional<DeliveryError> PackFetch::Pump() {
+  if (expectedSum_.empty()) {
+    const std::optional<DeliveryError> listed = list_->Pump();
+    return listed == DeliveryError::None ? BeginPack() : listed;
+  }
   if (!transfer_->Pump()) return std::nullopt;
   if (transfer_->Error() != DeliveryError::None) return transfer_->Error();
-  return expectedSum_.empty() ? BeginPack() : PutInPlace();
+  return PutInPlace();
 }
 
 float PackFetch::Progress() const {
@@ -47,7 +49,7 @@ float PackFetch::Progress() const {
 }
 
 std::optional<DeliveryError> PackFetch::BeginPack() {
-  expectedSum_ = ListedSum(list_, FileNameOf(path_));
+  expectedSum_ = list_->SumOf(FileNameOf(path_));
   if (expectedSum_.empty()) return DeliveryError::NotFound;
   if (FileExists(path_) && ReadFile(SumFileOf(path_)) == expectedSum_) return DeliveryError::None;
 
@@ -59,11 +61,6 @@ std::optional<DeliveryError> PackFetch::BeginPack() {
   transfer_.emplace(source_, FileNameOf(path_),
                     [this](std::string_view bytes) { return TakePackBytes(bytes); });
   return std::nullopt;
-}
-
-DeliveryError PackFetch::TakeListBytes(std::string_view bytes) {
-  list_ += bytes;
-  return list_.size() > kLongestListBytes ? DeliveryError::Unreadable : DeliveryError::None;
 }
 
 DeliveryError PackFetch::TakePackBytes(std::string_view bytes) {
@@ -79,6 +76,7 @@ DeliveryError PackFetch::TakePackBytes(std::string_view bytes) {
 DeliveryError PackFetch::PutInPlace() {
   if (FinishDigest(digest_.get()) != expectedSum_) {
     LogWarning("{} does not match its sum", FileNameOf(path_));
+    list_->Forget();
     return DeliveryError::Unreadable;
   }
   if (std::rename(UnfinishedPath().c_str(), path_.c_str()) != 0) return DeliveryError::NoStorage;

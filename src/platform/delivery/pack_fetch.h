@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "platform/delivery/pack_source.h"
+#include "platform/delivery/sum_list.h"
 #include "platform/delivery/transfer.h"
 #include "platform/descriptor.h"
 
@@ -26,19 +27,18 @@ class PackFetch {
 
  private:
   std::optional<DeliveryError> BeginPack();
-  DeliveryError TakeListBytes(std::string_view bytes);
   DeliveryError TakePackBytes(std::string_view bytes);
   DeliveryError PutInPlace();
   std::string UnfinishedPath() const { return path_ + ".unfinished"; }
 
   PackSource source_;
   std::string path_;
-  std::string list_;
+  std::shared_ptr<SumList> list_;
   std::string expectedSum_;  // Empty until the list has come.
   Descriptor file_;
   std::int64_t freeBytes_ = 0;
   std::unique_ptr<evp_md_ctx_st, void (*)(evp_md_ctx_st*)> digest_;
-  std::optional<Transfer> transfer_;
+  std::optional<Transfer> transfer_;  // Of the pack.
 };
 
 }  // namespace tovin

@@ -12,9 +12,9 @@
 namespace tovin {
 namespace {
 
-const char* ProblemWith(const std::string& name) {
+const char* ProblemWith(const std::string& name, const std::string& renamed) {
   if (!IsSafeFileName(name)) return "txt_profileNameUnusable";
-  return UserDataManager::IsNameAvailable(name) ? "txt_profileNotSaved" : "txt_profileNameTaken";
+  return UserDataManager::IsNameAvailable(name, renamed) ? "txt_profileNotSaved" : "txt_profileNameTaken";
 }
 
 }  // namespace
@@ -54,8 +54,8 @@ void NameForm::OnClear() {
   Focus();
 }
 
-void NameForm::ShowErrorMsg() {
-  ShowText(*ErrorMsg, ProblemWith(Name()));
+void NameForm::ShowErrorMsg(const std::string& renamed) {
+  ShowText(*ErrorMsg, ProblemWith(Name(), renamed));
   ErrorMsg->Self().SetActive(true);
   SetName("");
   Focus();

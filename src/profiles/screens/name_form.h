@@ -21,8 +21,8 @@ class NameForm : public Component {
   std::string Name() const;
   void SetName(const std::string& name);
   void Focus();
-  // Empties the field and says for a moment why the store did not take the name.
-  void ShowErrorMsg();
+  // Empties the field and says for a moment why the store refused the name, as `renamed`'s if given.
+  void ShowErrorMsg(const std::string& renamed = "");
 
  private:
   void OnActivate() override;

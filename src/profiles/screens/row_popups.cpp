@@ -55,7 +55,7 @@ Routine UpdateUser::OnSaveBtnClick() {
     form_->SetName("");
     co_await Seconds(kCloseAfterRenameSeconds);
   } else {
-    form_->ShowErrorMsg();
+    form_->ShowErrorMsg(OldName);
     co_await Seconds(NameForm::kErrorSeconds);
   }
   StackManager::close();

@@ -1,9 +1,12 @@
 // Listing, adding, renaming, deleting and switching children. Each operation writes what is new first, then
 // the index, and removes what is old last, so that stopping anywhere loses nobody.
+#include <algorithm>
+
 #include "app/settings/constants.h"
 #include "platform/files.h"
 #include "platform/folders.h"
 #include "platform/preferences.h"
+#include "profiles/screens/shown_name.h"
 #include "profiles/store/documents.h"
 #include "profiles/store/profile_keys.h"
 #include "profiles/user_data_manager.h"
@@ -52,8 +55,13 @@ bool UserDataManager::IsStudentAddAlready(const std::string& EnterName) {
   return bool(IndexEntry(EnterName));
 }
 
-bool UserDataManager::IsNameAvailable(const std::string& name) {
-  return IsUsableProfileName(name) && !IsStudentAddAlready(name);
+bool UserDataManager::IsNameAvailable(const std::string& name, const std::string& renamed) {
+  if (!IsUsableProfileName(name) || IsStudentAddAlready(name)) return false;
+  // The first child is shown in the interface language, so two different stored names can look alike.
+  const std::string shown = ShownName(name);
+  return std::ranges::none_of(LoadCreatedUserDataFromAddUser(), [&](const std::string& child) {
+    return child != renamed && ShownName(child) == shown;
+  });
 }
 
 std::string UserDataManager::DrawingsFolder(const std::string& name) {
@@ -104,7 +112,7 @@ bool UserDataManager::CreateNewUserXML(const std::string& FileName) {
 
 bool UserDataManager::OnEditUserDetails(const std::string& newXmlName, const std::string& OldXmlName) {
   const XmlNode entry = IndexEntry(OldXmlName);
-  if (!entry || !IsNameAvailable(newXmlName)) return false;
+  if (!entry || !IsNameAvailable(newXmlName, OldXmlName)) return false;
 
   const std::string newFile = ProfileFile(newXmlName);
   if (DocumentExists(newFile) && SetAside(DataPath(newFile)).empty()) return false;
