@@ -191,6 +191,25 @@ TEST_F(Frame, KeysSkipHiddenButtonsAndTheFocusReturnsAfterAPopup) {
   EXPECT_FALSE(Device::Current().QuitRequested());
 }
 
+TEST_F(Frame, ArrowsPreferTheControlInLineToANearerOneAside) {
+  options.keyboard = true;
+  Show(R"(<ExplicitKeyboardNavigation first="Children"/>
+      <object name="Title" at="0,240" size="200,60"><Button/></object>
+      <object name="Children" at="-205,120" size="380,80"><Button/></object>
+      <object name="Language" at="205,120" size="380,80"><Button/></object>
+      <object name="Letters" at="-205,10" size="380,60"><Button/></object>)");
+  Wait(0.7f);
+  const std::pair<const char*, const char*> moves[] = {{"Right", "Language"},
+                                                       {"Up", "Title"},
+                                                       {"Down", "Children"},
+                                                       {"Down", "Letters"},
+                                                       {"Right", "Language"}};
+  for (const auto& [key, expected] : moves) {
+    PressKey(key);
+    EXPECT_EQ(Framed(), expected) << key;
+  }
+}
+
 TEST_F(Frame, ArrowsScrollAListToTheSelectedRow) {
   options.keyboard = true;
   Show(R"(<ExplicitKeyboardNavigation/>
