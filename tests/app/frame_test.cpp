@@ -102,6 +102,20 @@ TEST_F(StartUp, KeyboardHelpHoldsTheGreetingBackUntilAKeyIsPressed) {
   EXPECT_TRUE(IntialHelpController::isCalledAnyAnimation);
 }
 
+TEST_F(StartUp, OnTheSecondLaunchTheFrameIsOnTheHomeScreenOnceTheKeyboardHelpCloses) {
+  Start();
+  Until("OnBoardingHelpPopup");
+  options.keyboard = true;
+  Restart();
+  Wait(2);
+  ASSERT_EQ(Top(), "KeyBoardIntialHelp");
+  PressKey("space");
+  Wait(1);
+  const Ref<Object> frame = KeyboardNavigationController::HighlightImage;
+  ASSERT_TRUE(frame && frame->IsActive());
+  EXPECT_TRUE(frame->IsInside(Get("MainScreen")));
+}
+
 // The main scene, emptied, with a screen that the test writes.
 class Frame : public GameTest {
  protected:
