@@ -102,6 +102,20 @@ TEST_F(StartUp, KeyboardHelpHoldsTheGreetingBackUntilAKeyIsPressed) {
   EXPECT_TRUE(IntialHelpController::isCalledAnyAnimation);
 }
 
+TEST_F(StartUp, OnTheSecondLaunchTheFrameIsOnTheHomeScreenOnceTheKeyboardHelpCloses) {
+  Start();
+  Until("OnBoardingHelpPopup");
+  options.keyboard = true;
+  Restart();
+  Wait(2);
+  ASSERT_EQ(Top(), "KeyBoardIntialHelp");
+  PressKey("space");
+  Wait(1);
+  const Ref<Object> frame = KeyboardNavigationController::HighlightImage;
+  ASSERT_TRUE(frame && frame->IsActive());
+  EXPECT_TRUE(frame->IsInside(Get("MainScreen")));
+}
+
 // The main scene, emptied, with a screen that the test writes.
 class Frame : public GameTest {
  protected:
@@ -189,6 +203,25 @@ TEST_F(Frame, KeysSkipHiddenButtonsAndTheFocusReturnsAfterAPopup) {
   PressKey("Left");
   EXPECT_EQ(Framed(), "A") << "found by position";
   EXPECT_FALSE(Device::Current().QuitRequested());
+}
+
+TEST_F(Frame, ArrowsPreferTheControlInLineToANearerOneAside) {
+  options.keyboard = true;
+  Show(R"(<ExplicitKeyboardNavigation first="Children"/>
+      <object name="Title" at="0,240" size="200,60"><Button/></object>
+      <object name="Children" at="-205,120" size="380,80"><Button/></object>
+      <object name="Language" at="205,120" size="380,80"><Button/></object>
+      <object name="Letters" at="-205,10" size="380,60"><Button/></object>)");
+  Wait(0.7f);
+  const std::pair<const char*, const char*> moves[] = {{"Right", "Language"},
+                                                       {"Up", "Title"},
+                                                       {"Down", "Children"},
+                                                       {"Down", "Letters"},
+                                                       {"Right", "Language"}};
+  for (const auto& [key, expected] : moves) {
+    PressKey(key);
+    EXPECT_EQ(Framed(), expected) << key;
+  }
 }
 
 TEST_F(Frame, ArrowsScrollAListToTheSelectedRow) {

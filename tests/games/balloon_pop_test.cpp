@@ -199,6 +199,19 @@ TEST_F(BalloonPop, HoldsStillUnderAHandUntilANewChildsFirstPopArrivesAndNeverAga
   EXPECT_EQ(Count("hand_click"), 0);
 }
 
+TEST_F(BalloonPop, ANewChildPopsTheBalloonUnderTheHandWithTheKeyThatTheFrameOffers) {
+  options.keyboard = true;
+  options.beforeStart = [] { KeyboardNavigationController::isKeyBoardHelpShowingOnLaunch = false; };
+  OpenGame(kGame);
+  Until([this] { return IsVisible("hand_click"); });
+  const Ref<Object> frame = KeyboardNavigationController::HighlightImage;
+  ASSERT_TRUE(frame && frame->IsActive());
+  EXPECT_TRUE(Get("hand_click").IsInside(*frame->Parent()));
+  PressKey("Return");
+  EXPECT_EQ(Count("hand_click"), 0);
+  EXPECT_EQ(InFlight(), 1);
+}
+
 TEST_F(BalloonPop, EveryEleventhIsAFlyerWhoseOwnPictureIsNamedWhilePressesWait) {
   OpenWithoutHint();
   int launched = 0;

@@ -225,7 +225,17 @@ TEST_F(MatchTheLetter, IsPlayedByKeyboard) {
     steerTo(Below(column));
     EXPECT_TRUE(IsMatched(Top(column)));
   }
-  Wait(6);
+  const auto framed = [] {
+    const Ref<Object> frame = KeyboardNavigationController::HighlightImage;
+    return frame && frame->IsActive() ? frame->Parent()->name : "";
+  };
+  Wait(2.5f);
+  ASSERT_EQ(framed(), "btnFindNext");
+  ASSERT_FALSE(gameInputController::canInput());
+  PressKey("Return");  // Too soon: refused, and the frame stays to show where to press.
+  Step();
+  EXPECT_EQ(framed(), "btnFindNext");
+  Wait(3);
   PressKey("Return");
   UntilNextRound(kGame);
 }

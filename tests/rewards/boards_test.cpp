@@ -1,5 +1,6 @@
 #include <set>
 
+#include "app/keyboard/keyboard_mode.h"
 #include "app/navigation/stack_manager.h"
 #include "characters/lion/sticker_lion.h"
 #include "engine/core/strings.h"
@@ -141,6 +142,24 @@ TEST_F(Boards, OnlyADragThatEndsOnTheBoardPlacesASticker) {
   Drag(neighbour, kOnBoard, 0.03f);
   Drag(CentreOf("92"), {400, 200});
   EXPECT_EQ(OwnedStickers(), Names{"92"});
+}
+
+TEST_F(Boards, TheKeyboardPutsTheFramedStickerOnTheBoard) {
+  options.keyboard = true;
+  options.beforeStart = [] { KeyboardNavigationController::isKeyBoardHelpShowingOnLaunch = false; };
+  OpenBoard();
+  const auto framed = [] { return KeyboardNavigationController::HighlightImage->Parent()->name; };
+  EXPECT_EQ(framed(), "92");
+  PressKey("Right");
+  EXPECT_EQ(framed(), "93");
+  PressKey("Return");
+  EXPECT_EQ(OwnedStickers(), Names{"93"});
+  EXPECT_TRUE(Get("93").Parent()->name.starts_with("Slot"));
+  Wait(2.5f);
+  EXPECT_EQ(framed(), "btnNext");
+  PressKey("Return");
+  Wait(1);
+  EXPECT_EQ(Count(kScreen), 0);
 }
 
 TEST_F(Boards, TheTrayScrollsToItsLastStickerAndBack) {

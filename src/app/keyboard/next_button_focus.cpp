@@ -2,6 +2,7 @@
 
 #include "app/keyboard/keyboard_mode.h"
 #include "app/keyboard/keys.h"
+#include "app/navigation/input_lock.h"
 #include "engine/scene/schema.h"
 
 namespace tovin {
@@ -18,7 +19,13 @@ TOVIN_COMPONENT(TracingnextbuttonHiglight);
 
 void nextbuttonHiglight::OnCreate() { Keyboard::updateSendNavigationEventsFlag(true); }
 void nextbuttonHiglight::SelectthisObject() { Keyboard::Focus(Self()); }
-void nextbuttonHiglight::OnSubmit() { Keyboard::ResetHighlightImageProperties(); }
+// A press while input is locked is refused, and the frame stays to show where to press again.
+void nextbuttonHiglight::OnSubmit() {
+  if (couldPress_) Keyboard::ResetHighlightImageProperties();
+}
+
+// Keys are delivered before the frame's components run, and the press itself may lock input.
+void nextbuttonHiglight::OnLateFrame() { couldPress_ = gameInputController::canInput(); }
 
 void nextbuttonHiglight::OnFrame() {
   if (!Keyboard::isKeyBoardNavigation) return;

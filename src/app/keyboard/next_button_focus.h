@@ -19,7 +19,10 @@ class nextbuttonHiglight : public Component, public SubmitHandler {
  private:
   void OnCreate() override;
   void OnFrame() override;
+  void OnLateFrame() override;
   void OnPause(bool paused) override;
+
+  bool couldPress_ = false;
 };
 
 // On the tracing screens' next button: the arrows switch between it and the retry button.

@@ -80,7 +80,9 @@ void ExplicitKeyboardNavigation::OnFrame() {
     return;
   }
   wasOnTop_ = true;
-  if (std::exchange(wasCovered_, false)) return SelectFirstIfOnTop();
+  if (std::exchange(wasCovered_, false) || std::exchange(firstSelectionMissed_, false)) {
+    return SelectFirstIfOnTop();
+  }
   if (Selection::Navigation()) {
     // The engine has dealt with this frame's keys already.
     tookOverArrows_ = true;
@@ -131,7 +133,12 @@ void ExplicitKeyboardNavigation::SelectFirstSelectable() {
 }
 
 void ExplicitKeyboardNavigation::SelectFirstIfOnTop() {
-  if (IsListLoaded && IsOnTop()) SelectFirstSelectable();
+  if (!IsOnTop()) {
+    // Covered from the start, by the keyboard help for one: the first selection waits until it is on top.
+    firstSelectionMissed_ = !wasOnTop_;
+    return;
+  }
+  if (IsListLoaded) SelectFirstSelectable();
 }
 
 void ExplicitKeyboardNavigation::SelectFirstSelectableAfterDelay(float seconds) {

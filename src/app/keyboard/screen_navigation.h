@@ -62,6 +62,7 @@ class ExplicitKeyboardNavigation : public Component {
 
   bool wasOnTop_ = false;
   bool wasCovered_ = false;
+  bool firstSelectionMissed_ = false;
   bool tookOverArrows_ = false;
 };
 

@@ -35,6 +35,11 @@ constexpr float kPunch = 1.5f;
 }  // namespace
 
 TOVIN_COMPONENT(StickerBoardContainer);
+TOVIN_COMPONENT(StickerCell);
+
+void StickerCell::OnSubmit() {
+  if (const Ref<StickerBoard> board = Self().GetInParents<StickerBoard>()) board->PlaceByKey(Self());
+}
 TOVIN_COMPONENT(StickerBoard);
 
 void StickerBoard::Describe(Schema& schema) {
@@ -100,9 +105,20 @@ void StickerBoard::EndHelpForGood() {
 }
 
 void StickerBoard::PickUp(const PointerEvent& event) {
-  if (isStickerPick || picksticker) return;
-  picksticker = event.pressed;
-  finger_ID = event.fingerId;
+  if (!isStickerPick && !picksticker) Hold(*event.pressed, event.fingerId);
+}
+
+void StickerBoard::PlaceByKey(Object& sticker) {
+  const Ref<Object> slot = NearestFreeSlot({});
+  if (isStickerPick || picksticker || !slot) return;
+  Hold(sticker, -1);
+  EndHelpForGood();
+  Place(*slot);
+}
+
+void StickerBoard::Hold(Object& sticker, int finger) {
+  picksticker = sticker;
+  finger_ID = finger;
   trayPlace_ = picksticker->anchoredPosition;
   // Above everything, out of the tray's mask, and not in the way of the board beneath the finger.
   Canvas& layer = picksticker->Add<Canvas>();

@@ -3,6 +3,7 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/core/event.h"
 #include "engine/input/pointer.h"
+#include "engine/input/selection.h"
 #include "engine/scene/component.h"
 
 namespace tovin {
@@ -20,6 +21,11 @@ class StickerBoardContainer : public Component, public EnterHandler {
   void OnPointerExit(const PointerEvent&) override { InsideBoardArea = false; }
 };
 
+// A sticker of the tray, which the keyboard can reach. Return or space puts it on the board.
+class StickerCell : public Component, public SubmitHandler {
+  void OnSubmit() override;
+};
+
 // A picture with the child's latest stickers on it, to which she drags one more from the tray.
 class StickerBoard : public Component {
  public:
@@ -34,6 +40,8 @@ class StickerBoard : public Component {
   void PickUp(const PointerEvent& event);
   void Carry(const PointerEvent& event);
   void LetGo(const PointerEvent& event);
+  // Without a pointer to drag it, the sticker goes to the free slot nearest the middle of the board.
+  void PlaceByKey(Object& sticker);
   // A sticker that is being held goes back to the tray.
   void PutBack();
   void ScrollTray(Ref<Object> button, int direction);
@@ -46,6 +54,7 @@ class StickerBoard : public Component {
   Routine stickerHelp();
   void StopHelp();
   void EndHelpForGood();
+  void Hold(Object& sticker, int finger);
   bool Holds(const PointerEvent& event) const { return picksticker && event.fingerId == finger_ID; }
   Object& Release();
   void Place(Object& slot);

@@ -1,5 +1,6 @@
 #include "games/finding/balloon_pop/first_pop_hint.h"
 
+#include "app/keyboard/keyboard_mode.h"
 #include "engine/scene/schema.h"
 #include "games/common/props.h"
 #include "games/finding/balloon_pop/balloon_launcher.h"
@@ -30,6 +31,8 @@ Routine FirstPopHint::showHandHelp() {
   } while (HelpShowBalloonObj->LocalPosition().y < kLowestY);
   Self().Get<BalloonLauncher>()->pauseBalloonMoveAnimation();
   ClickHint = ShowHintHand(HelpShowBalloonObj->At("HandContainer"), {0, 0}, "HintToTapGift");
+  // So that return or space pops the balloon that the hand points at.
+  KeyboardNavigationController::Focus(HelpShowBalloonObj);
   shown();
 }
 
