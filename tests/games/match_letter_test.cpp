@@ -7,7 +7,6 @@
 #include "app/settings/constants.h"
 #include "engine/core/strings.h"
 #include "engine/effects/ribbon.h"
-#include "engine/input/selection.h"
 #include "engine/ui/button.h"
 #include "games/common/voices.h"
 #include "games/matching/match_letter/match_lines.h"
@@ -212,29 +211,18 @@ TEST_F(MatchTheLetter, IsPlayedByKeyboard) {
   options.keyboard = true;
   options.beforeStart = [] { KeyboardNavigationController::isKeyBoardHelpShowingOnLaunch = false; };
   Begin();
-  const auto steerTo = [this](const std::string& name) {
-    for (int step = 0; step < 4 && Selection::Current() != &Get(name); ++step) {
-      const Vec2 way = Get(name).WorldPosition() - Selection::Current()->WorldPosition();
-      PressKey(std::abs(way.y) > 2 ? (way.y > 0 ? "Up" : "Down") : way.x > 0 ? "Right" : "Left");
-      Wait(0.3f);
-    }
-  };
   for (int column = 1; column <= 3; ++column) {
-    steerTo(Top(column));
+    SteerTo(Top(column));
     PressKey("Return");
-    steerTo(Below(column));
+    SteerTo(Below(column));
     EXPECT_TRUE(IsMatched(Top(column)));
   }
-  const auto framed = [] {
-    const Ref<Object> frame = KeyboardNavigationController::HighlightImage;
-    return frame && frame->IsActive() ? frame->Parent()->name : "";
-  };
   Wait(2.5f);
-  ASSERT_EQ(framed(), "btnFindNext");
+  ASSERT_EQ(Framed(), "btnFindNext");
   ASSERT_FALSE(gameInputController::canInput());
   PressKey("Return");  // Too soon: refused, and the frame stays to show where to press.
   Step();
-  EXPECT_EQ(framed(), "btnFindNext");
+  EXPECT_EQ(Framed(), "btnFindNext");
   Wait(3);
   PressKey("Return");
   UntilNextRound(kGame);

@@ -1,17 +1,23 @@
 #include "support/round_game_test.h"
 
 #include <algorithm>
+#include <cmath>
 
+#include "app/keyboard/keyboard_mode.h"
 #include "app/navigation/curtain.h"
 #include "app/navigation/stack_manager.h"
 #include "app/settings/constants.h"
 #include "engine/animation/tween.h"
+#include "engine/input/selection.h"
 #include "engine/scene/scene.h"
 #include "home/flow/reward_rotation.h"
 #include "support/language_test.h"
 
 namespace tovin {
 namespace {
+
+constexpr int kMostSteers = 6;
+constexpr float kLevel = 2;  // Of two objects whose heights differ by less, in world units.
 
 int CountBelow(const Object& object, std::string_view name) {
   int count = object.name == name;
@@ -107,5 +113,18 @@ void RoundGameTest::ExpectHome(const std::string& screen) {
 }
 
 int RoundGameTest::Count(std::string_view name) const { return CountBelow(Scene::World(), name); }
+
+void RoundGameTest::SteerTo(const std::string& name) {
+  for (int step = 0; step < kMostSteers && Selection::Current() != &Get(name); ++step) {
+    const Vec2 way = Get(name).WorldPosition() - Selection::Current()->WorldPosition();
+    PressKey(std::abs(way.y) > kLevel ? (way.y > 0 ? "Up" : "Down") : way.x > 0 ? "Right" : "Left");
+    Wait(0.3f);
+  }
+}
+
+std::string RoundGameTest::Framed() {
+  const Ref<Object> frame = KeyboardNavigationController::HighlightImage;
+  return frame && frame->IsActive() ? frame->Parent()->name : "";
+}
 
 }  // namespace tovin

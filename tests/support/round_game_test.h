@@ -29,6 +29,10 @@ class RoundGameTest : public GameTest {
   std::vector<std::string> TapTogether(const std::string& first, const std::string& second);
   // With the round won: the finishing sound comes back every so often until Next, and not after it.
   void ExpectRepeatsUntilNext(const std::string& screen, std::string_view sound, float period = 8);
+  // By arrow keys, up or down first, until that object is selected; gives up after a few moves.
+  void SteerTo(const std::string& name);
+  // The name of the object that the keyboard frame is on; empty while it is hidden.
+  static std::string Framed();
   // How many objects of that name are in the scene, hidden ones too.
   int Count(std::string_view name) const;
 };
