@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/common/extensions.h"
+#include "app/keyboard/keyboard_mode.h"
 #include "app/settings/constants.h"
 #include "engine/core/strings.h"
 #include "engine/render/image.h"
@@ -53,6 +54,16 @@ class ThreeColumns : public RoundGameTest {
     throw DriverError("no such small letter");
   }
   void Join(const std::string& from, const std::string& to) { Drag(CentreOf(from), CentreOf(to)); }
+  void PlayByKeys() {
+    options.keyboard = true;
+    options.beforeStart = [] { KeyboardNavigationController::isKeyBoardHelpShowingOnLaunch = false; };
+  }
+  void JoinByKeys(const std::string& from, const std::string& to) {
+    SteerTo(from);
+    PressKey("Return");
+    SteerTo(to);
+    PressKey("Return");
+  }
   void FinishLevel() {
     for (int row = 1; row <= 3; ++row) {
       Join(Capital(row), Picture(row));
@@ -171,6 +182,66 @@ TEST_F(ThreeColumns, SurvivesTwoFingersAPauseAResizeAndLeavingDuringTheCelebrati
   Begin();
   EXPECT_NE(Capitals(), "DEF");
   EXPECT_FALSE(IsVisible("ClickHint"));
+}
+
+TEST_F(ThreeColumns, IsPlayedByKeyboardInTwoColumnsAndThree) {
+  PlayByKeys();
+  int levels = 0;
+  for (const std::string language : {"EN", "HI"}) {
+    SCOPED_TRACE(language);
+    Stop();
+    Begin(language);
+    EXPECT_EQ(Framed(), Capital(1));
+    // The line held by keys runs to the framed slot.
+    SteerTo(Capital(1));
+    PressKey("Return");
+    SteerTo(Picture(1, false));
+    SteerTo(Picture(1));
+    const Vec2 middle = (CentreOf(Capital(1)) + CentreOf(Picture(1))) / 2;
+    EXPECT_LT(Distance(CentreOf("Lines/Line"), middle), 2);
+    PressKey("Return");
+    EXPECT_EQ(Lines(), 1);
+    SteerTo(Capital(1));
+    PressKey("Return");  // A capital with its line takes no other.
+    EXPECT_EQ(Lines(), 1);
+
+    const bool small = IsVisible("Right1");
+    if (small) JoinByKeys(Picture(1), Small(1));
+    for (int row = 2; row <= 3; ++row) {
+      JoinByKeys(Capital(row), Picture(row));
+      if (small) JoinByKeys(Small(row), Picture(row));
+    }
+    EXPECT_EQ(Lines(), small ? 6 : 3);
+    EXPECT_EQ(Framed(), "") << "the keys rest during the celebration";
+    PressKey("Down");
+    EXPECT_EQ(Framed(), "");
+    UntilDealt();
+    EXPECT_EQ(Framed(), Capital(1));
+    EXPECT_EQ(Completed(), ++levels);
+  }
+}
+
+TEST_F(ThreeColumns, AWrongPairByKeysIsRefusedAsAFingersIs) {
+  PlayByKeys();
+  Begin();
+  TakeHeard();
+  JoinByKeys(Capital(2), Small(2));
+  EXPECT_EQ(Lines(), 0);
+  EXPECT_TRUE(Heard("wrong"));
+  Wait(0.6f);  // Until the shake has settled.
+  // Passing the right picture is not enough: the last slot entered is the one judged.
+  SteerTo(Capital(1));
+  PressKey("Return");
+  SteerTo(Picture(1));
+  SteerTo(Picture(1, false));
+  PressKey("Return");
+  EXPECT_EQ(Lines(), 0);
+  Wait(0.6f);
+  SteerTo(Capital(3));
+  PressKey("Return");
+  PressKey("Return");  // A tap, and the third mistake in a row.
+  EXPECT_EQ(Lines(), 0);
+  ExpectHandDraws(Capital(3), Picture(3));
 }
 
 TEST(LevelLetters, FixedLevelsWrapRoundASmallPoolAndRandomOnesAvoidWhatWasShown) {

@@ -1,4 +1,4 @@
-// A drag across the board, its verdict, and the help for a child who does nothing.
+// A drag across the board, by finger or by keys, its verdict, and the help for a child who does nothing.
 #include "characters/lion/game_lion.h"
 #include "engine/core/clock.h"
 #include "engine/core/random.h"
@@ -24,6 +24,7 @@ void Mode::OnLetterButtonPressed(Ref<GameSlot> slot) {
   hand_->CancelHandHelp();
   ResetIdleTimer();
   startSlot = slot;
+  heldByKeys = false;
   lastEnteredSlot = nullptr;
   Destroy(currentLine);
   currentLine = board_->NewLine(*slot, "Line(Clone)");
@@ -43,13 +44,32 @@ void Mode::OnLetterPointerEntered(Ref<GameSlot> slot) {
 }
 
 void Mode::OnLetterUped(const PointerEvent& data) {
+  if (!heldByKeys) LetGo(data.world);
+}
+
+// On a keyboard the press key takes a slot and lets it go, and the line follows the frame from slot to slot.
+void Mode::OnSlotSubmitted(Ref<GameSlot> slot) {
+  if (heldByKeys) return LetGo(slot->Centre());
+  OnLetterButtonPressed(slot);
+  heldByKeys = startSlot == slot;
+}
+
+void Mode::OnSlotSelected(Ref<GameSlot> slot) {
+  if (!heldByKeys) return;
+  board_->UpdateLineRect(*currentLine, startSlot->Centre(), slot->Centre());
+  OnLetterPointerEntered(slot);
+}
+
+// Judged by the last slot entered, as a finger is, wherever it was let go.
+void Mode::LetGo(Vec2 point) {
+  heldByKeys = false;
   const Ref<GameSlot> start = std::exchange(startSlot, nullptr);
   if (!start) return;
   ResetIdleTimer();
   if (lastEnteredSlot && start->CanJoin(*lastEnteredSlot)) {
     OnRightLine(*start, *lastEnteredSlot);
   } else {
-    OnWrongDrop(*start, lastEnteredSlot, data.world);
+    OnWrongDrop(*start, lastEnteredSlot, point);
   }
 }
 

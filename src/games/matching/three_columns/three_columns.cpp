@@ -1,7 +1,11 @@
 // The screen and its levels. What the child's finger does is in drags.cpp.
 #include "games/matching/three_columns/three_columns.h"
 
+#include <algorithm>
+
 #include "app/audio/bg_music_controller.h"
+#include "app/keyboard/keyboard_mode.h"
+#include "app/keyboard/screen_navigation.h"
 #include "app/navigation/stack_manager.h"
 #include "app/settings/constants.h"
 #include "characters/lion/game_lion.h"
@@ -54,6 +58,7 @@ TOVIN_COMPONENT(UppercaseLowercaseAndObjectsMode);
 void Mode::Describe(Schema& schema) {
   schema.Field("board", &Mode::board_)
       .Field("hand", &Mode::hand_)
+      .Field("keys", &Mode::keys_)
       .Field("_tovinContainer", &Mode::_tovinContainer)
       .Field("_confettiContainer", &Mode::_confettiContainer)
       .Field("_confettiTop", &Mode::_confettiTop)
@@ -73,7 +78,9 @@ void Mode::Describe(Schema& schema) {
       .Handler("OnLetterButtonPressed", &Mode::OnLetterButtonPressed)
       .Handler("OnLetterDragged", &Mode::OnLetterDragged)
       .Handler("OnLetterPointerEntered", &Mode::OnLetterPointerEntered)
-      .Handler("OnLetterUped", &Mode::OnLetterUped);
+      .Handler("OnLetterUped", &Mode::OnLetterUped)
+      .Handler("OnSlotSubmitted", &Mode::OnSlotSubmitted)
+      .Handler("OnSlotSelected", &Mode::OnSlotSelected);
 }
 
 void Mode::OnActivate() {
@@ -100,8 +107,9 @@ void Mode::OnDeactivate() {
 
 void Mode::CloseScreen() {
   StopRoutines();
-  canDrag = false;
+  SetCanDrag(false);
   startSlot = nullptr;
+  heldByKeys = false;
   hand_->CancelHandHelp();
   if (Lion) Lion->userIntract = false;
   LeaveGame(Self());
@@ -120,8 +128,9 @@ void Mode::OnNextBtnClicked() {
 
 void Mode::InitializeGame() {
   BgMusicController::ChangeBackgroundMusicVolume(1);
-  canDrag = false;
+  SetCanDrag(false);
   startSlot = nullptr;
+  heldByKeys = false;
   consecutiveWrongCount = 0;
   ++levelCount;
   if (!Lion) SetTovin();
@@ -155,7 +164,7 @@ Routine Mode::AnimateGameStart() {
     co_await Seconds(kPopInLag);
   }
   co_await Seconds(kSettleSeconds);
-  canDrag = true;
+  SetCanDrag(true);
   ResetIdleTimer();
   if (levelCount == 1 && Preferences::GetInt(kHandShownKey) == 0) {
     Preferences::SetInt(kHandShownKey, 1);
@@ -173,6 +182,18 @@ void Mode::PlayInstructionAudio() {
   }
 }
 
+// The keys rest while the board does, and each level begins with the frame on its first open slot.
+void Mode::SetCanDrag(bool can) {
+  canDrag = can;
+  keys_->IsListLoaded = can;
+  if (!can) return KeyboardNavigationController::ResetHighlightImageProperties();
+  const ColumnBoard::Slots& slots = board_->ShownSlots();
+  const auto open = std::ranges::find_if(slots, [](const Ref<GameSlot>& slot) { return !slot->isMatched; });
+  if (open == slots.end()) return;
+  keys_->LastSelected = (*open)->Self().Get<Selectable>();
+  keys_->SelectFirstSelectable();
+}
+
 void Mode::SaveCompletedLevel() {
   UserDataManager::SetPrefsValue(kCompletedLevelsKey,
                                  UserDataManager::GetPrefsValueInt(kCompletedLevelsKey) + 1);
@@ -180,7 +201,7 @@ void Mode::SaveCompletedLevel() {
 }
 
 Routine Mode::LevelComplete() {
-  canDrag = false;
+  SetCanDrag(false);
   SaveCompletedLevel();  // First, since the child may leave during the celebration.
   ShowWinConfetti(Self());
   co_await Seconds(2);

@@ -8,6 +8,7 @@
 namespace tovin {
 
 class ColumnBoard;
+class ExplicitKeyboardNavigation;
 class GameSlot;
 class LineHand;
 class LionGameplay;
@@ -36,6 +37,7 @@ class UppercaseLowercaseAndObjectsMode : public Component {
   void SetTovin();
   Routine AnimateGameStart();
   void PlayInstructionAudio();
+  void SetCanDrag(bool can);
   void SaveCompletedLevel();
   Routine LevelComplete();
   void BlastConfetti();
@@ -46,6 +48,9 @@ class UppercaseLowercaseAndObjectsMode : public Component {
   void OnLetterDragged(const PointerEvent& data);
   void OnLetterPointerEntered(Ref<GameSlot> slot);
   void OnLetterUped(const PointerEvent& data);
+  void OnSlotSubmitted(Ref<GameSlot> slot);
+  void OnSlotSelected(Ref<GameSlot> slot);
+  void LetGo(Vec2 point);
   void OnRightLine(GameSlot& start, GameSlot& target);
   void OnWrongDrop(GameSlot& start, const Ref<GameSlot>& target, Vec2 point);
   void ShowEffect(const Template& effect, Vec2 point);
@@ -54,6 +59,7 @@ class UppercaseLowercaseAndObjectsMode : public Component {
 
   Ref<ColumnBoard> board_;
   Ref<LineHand> hand_;
+  Ref<ExplicitKeyboardNavigation> keys_;
   Ref<Object> _tovinContainer, _confettiContainer, _confettiTop, _confettiBottom;
   Template _rightParticle;
   std::vector<Template> _wrongParticles;
@@ -66,6 +72,7 @@ class UppercaseLowercaseAndObjectsMode : public Component {
   int levelCount = 0;  // Of this visit.
   bool canDrag = false;
   Ref<GameSlot> startSlot;  // None between drags.
+  bool heldByKeys = false;  // The line follows the keyboard frame, not a finger.
   Ref<GameSlot> lastEnteredSlot;
   Ref<Object> currentLine;
   int consecutiveWrongCount = 0;
