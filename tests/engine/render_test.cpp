@@ -121,6 +121,25 @@ TEST_F(RenderTest, TurnedQuadsAndMasksHaveSmoothEdges) {
   }
 }
 
+TEST_F(RenderTest, FiltersALargePictureUnlessEachPixelFallsOnATexel) {
+  MainCamera().SetDisplaySize({300, 300});
+  // Three pixels to a canvas unit: the picture's red meets its green at pixel 150, or halfway through it.
+  for (const float shift : {0.f, 0.5f}) {
+    Object& canvas =
+        Show(fmt::format("<object at='{},0'><Image sprite='set/quarters'/></object>", shift / 3));
+    const Bitmap frame = CaptureFrame();
+    EXPECT_EQ(Hex(frame.At(149, 225)), "FF0000") << shift;
+    const Rgba meeting = frame.At(150, 225);
+    if (shift == 0) {
+      EXPECT_EQ(Hex(meeting), "00FF00");
+    } else {
+      EXPECT_NEAR(meeting.r, 128, 8);
+      EXPECT_NEAR(meeting.g, 128, 8);
+    }
+    canvas.Destroy();
+  }
+}
+
 TEST_F(RenderTest, PressesGoTopFirstThroughMasksAndGroups) {
   Object& canvas = Show(R"(
     <object name="A"><Canvas sorting="UI 0"/><Image colour="clear" takesPresses="true"/></object>
