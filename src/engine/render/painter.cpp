@@ -97,6 +97,13 @@ void AddQuadIndices(DrawPass& pass, uint32_t a, uint32_t b, uint32_t c, uint32_t
   pass.indices.insert(pass.indices.end(), {a, b, c, a, c, d});
 }
 
+// What `colour` gives drawn flat where a picture of the premultiplied `texel` would have been.
+Colour Through(Colour colour, Rgba texel) {
+  const float alpha = texel.a / 255.f;
+  return {colour.r * texel.r / texel.a, colour.g * texel.g / texel.a, colour.b * texel.b / texel.a,
+          colour.a * alpha};
+}
+
 // Where the three slices of one axis begin and end, in the rectangle and in the picture.
 struct Slices {
   Slices(float start, float size, float nativeSize, float low, float high, float scale)
@@ -150,11 +157,20 @@ void Painter::DrawSliced(const Sprite& sprite, const Rect& rect, Colour colour, 
   const Slices x(rect.min.x, rect.size.x, native.x, border.left, border.right, scale);
   const Slices y(rect.min.y, rect.size.y, native.y, border.bottom, border.top, scale);
   const Source source = SourceFor(sprite, AxisLengths(toPixels_) * native * scale, false);
+  // A large middle of one colour is drawn flat, which costs a software renderer far less than a picture.
+  const std::optional<Rgba> middle =
+      source.raster && !grey && !silhouette ? source.raster->middleColour : std::nullopt;
   for (int row = 0; row < 3; ++row) {
     for (int column = 0; column < 3; ++column) {
       const Vec2 from(x.at[column], y.at[row]), to(x.at[column + 1], y.at[row + 1]);
       const Vec2 uvFrom(x.uv[column], y.uv[row]), uvTo(x.uv[column + 1], y.uv[row + 1]);
       if (from.x == to.x || from.y == to.y) continue;
+      const float pixels = std::abs(toPixels_.Determinant() * (to - from).x * (to - from).y);
+      if (row == 1 && column == 1 && middle && pixels > kLeastSparedArea) {
+        if (middle->a > 0)
+          Quad({}, toPixels_, {from, to - from}, {uvFrom, uvTo - uvFrom}, Through(colour, *middle));
+        continue;
+      }
       Quad(source, toPixels_, {from, to - from}, {uvFrom, uvTo - uvFrom}, colour);
     }
   }
