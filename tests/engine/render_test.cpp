@@ -35,6 +35,11 @@ class RenderTest : public SceneTest {
     library.files["art/frame.svg"] =
         SvgOf("viewBox='0 0 30 30' data-border='10'",
               "<path d='M0 0h30v30H0z' fill='red'/><path d='M10 10h10v10H10z' fill='blue'/>");
+    // A blue middle, with room round it for filtering, and a copy with a white dot in it.
+    const std::string panel = "<path d='M0 0h30v30H0z' fill='red'/><path d='M5 5h20v20H5z' fill='blue'/>";
+    library.files["art/panel.svg"] = SvgOf("viewBox='0 0 30 30' data-border='10'", panel);
+    library.files["art/dotted.svg"] =
+        SvgOf("viewBox='0 0 30 30' data-border='10'", panel + "<path d='M14 14h2v2h-2z' fill='white'/>");
   }
 
   Object& Show(const std::string& content) {
@@ -118,6 +123,43 @@ TEST_F(RenderTest, TurnedQuadsAndMasksHaveSmoothEdges) {
     const auto blended = std::ranges::count_if(shot.Pixels(), [](Rgba p) { return p.a > 30 && p.a < 225; });
     EXPECT_GT(blended, 100) << content;
     EXPECT_LT(blended, 400) << content;
+  }
+}
+
+TEST_F(RenderTest, FiltersALargePictureUnlessEachPixelFallsOnATexel) {
+  MainCamera().SetDisplaySize({300, 300});
+  // Three pixels to a canvas unit: the picture's red meets its green at pixel 150, or halfway through it.
+  for (const float shift : {0.f, 0.5f}) {
+    Object& canvas =
+        Show(fmt::format("<object at='{},0'><Image sprite='set/quarters'/></object>", shift / 3));
+    const Bitmap frame = CaptureFrame();
+    EXPECT_EQ(Hex(frame.At(149, 225)), "FF0000") << shift;
+    const Rgba meeting = frame.At(150, 225);
+    if (shift == 0) {
+      EXPECT_EQ(Hex(meeting), "00FF00");
+    } else {
+      EXPECT_NEAR(meeting.r, 128, 8);
+      EXPECT_NEAR(meeting.g, 128, 8);
+    }
+    canvas.Destroy();
+  }
+}
+
+TEST_F(RenderTest, ALargeSlicedMiddleKeepsItsLookWhetherFlatOrNot) {
+  MainCamera().SetDisplaySize({300, 300});
+  const std::pair<const char*, const char*> cases[] = {
+      {"<Image sprite='panel'/>", "0000FF"},
+      {"<Image sprite='panel' colour='#808080'/>", "000080"},
+      {"<FadeGroup alpha='0.5'/><Image sprite='panel'/>", "000080"},
+      {"<Image sprite='panel' grey='true'/>", "1D1D1D"},
+      {"<Image sprite='dotted'/>", "FFFFFF"},
+  };
+  for (const auto& [content, middle] : cases) {
+    Object& canvas = Show(std::string("<object>") + content + "</object>");
+    const Bitmap frame = CaptureFrame();
+    EXPECT_EQ(Hex(frame.At(150, 150)), middle) << content;
+    EXPECT_EQ(Hex(frame.At(100, 200)), std::string(middle) == "FFFFFF" ? "0000FF" : middle) << content;
+    canvas.Destroy();
   }
 }
 

@@ -25,8 +25,10 @@ namespace {
 
 constexpr float kTiny = 1e-4f;
 constexpr Vec2 kCorners[] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
-// Blending is skipped for opaque quads only where that saves more than another batch costs.
-constexpr float kLeastOpaqueArea = 200 * 200;
+// Blending or filtering is skipped, in a batch of its own, only where that saves more than the batch costs.
+constexpr float kLeastSparedArea = 200 * 200;
+// How far from a whole texel, in texels, a pixel's centre may fall for filtering to change nothing visible.
+constexpr float kTexelSlack = 1.f / 512;
 
 // One axis of a quad: where it starts and ends, in its own space and in the picture.
 struct Extent {
@@ -70,6 +72,17 @@ bool IsUpright(const Matrix& m) {
   return std::abs(m.xAxis.y) + std::abs(m.yAxis.x) < kTiny * m.xAxis.Length();
 }
 
+bool NearlyWhole(float value) { return std::abs(value - std::round(value)) < kTexelSlack; }
+
+// Whether the quad from `pixelFrom` to `pixelTo` shows the texels from `texelFrom` to `texelTo` one to one,
+// every pixel's centre on a texel's centre.
+bool OnWholeTexels(Vec2 pixelFrom, Vec2 pixelTo, Vec2 texelFrom, Vec2 texelTo) {
+  const Vec2 stretch = (texelTo - texelFrom) - (pixelTo - pixelFrom);
+  const Vec2 shift = texelFrom - pixelFrom;
+  return std::abs(stretch.x) < kTexelSlack && std::abs(stretch.y) < kTexelSlack && NearlyWhole(shift.x) &&
+         NearlyWhole(shift.y);
+}
+
 Vec2 AxisLengths(const Matrix& m) { return {m.xAxis.Length(), m.yAxis.Length()}; }
 
 Vec2 Abs(Vec2 v) { return {std::abs(v.x), std::abs(v.y)}; }
@@ -82,6 +95,13 @@ bool Shows(const DrawPass& pass, const Matrix& toPixels, const Rect& rect) {
 
 void AddQuadIndices(DrawPass& pass, uint32_t a, uint32_t b, uint32_t c, uint32_t d) {
   pass.indices.insert(pass.indices.end(), {a, b, c, a, c, d});
+}
+
+// What `colour` gives drawn flat where a picture of the premultiplied `texel` would have been.
+Colour Through(Colour colour, Rgba texel) {
+  const float alpha = texel.a / 255.f;
+  return {colour.r * texel.r / texel.a, colour.g * texel.g / texel.a, colour.b * texel.b / texel.a,
+          colour.a * alpha};
 }
 
 // Where the three slices of one axis begin and end, in the rectangle and in the picture.
@@ -137,11 +157,20 @@ void Painter::DrawSliced(const Sprite& sprite, const Rect& rect, Colour colour, 
   const Slices x(rect.min.x, rect.size.x, native.x, border.left, border.right, scale);
   const Slices y(rect.min.y, rect.size.y, native.y, border.bottom, border.top, scale);
   const Source source = SourceFor(sprite, AxisLengths(toPixels_) * native * scale, false);
+  // A large middle of one colour is drawn flat, which costs a software renderer far less than a picture.
+  const std::optional<Rgba> middle =
+      source.raster && !grey && !silhouette ? source.raster->middleColour : std::nullopt;
   for (int row = 0; row < 3; ++row) {
     for (int column = 0; column < 3; ++column) {
       const Vec2 from(x.at[column], y.at[row]), to(x.at[column + 1], y.at[row + 1]);
       const Vec2 uvFrom(x.uv[column], y.uv[row]), uvTo(x.uv[column + 1], y.uv[row + 1]);
       if (from.x == to.x || from.y == to.y) continue;
+      const float pixels = std::abs(toPixels_.Determinant() * (to - from).x * (to - from).y);
+      if (row == 1 && column == 1 && middle && pixels > kLeastSparedArea) {
+        if (middle->a > 0)
+          Quad({}, toPixels_, {from, to - from}, {uvFrom, uvTo - uvFrom}, Through(colour, *middle));
+        continue;
+      }
       Quad(source, toPixels_, {from, to - from}, {uvFrom, uvTo - uvFrom}, colour);
     }
   }
@@ -186,15 +215,22 @@ void Painter::Quad(const Source& source, const Matrix& toPixels, Rect rect, Rect
   uv = {{x.uvFrom, y.uvFrom}, {x.uvTo - x.uvFrom, y.uvTo - y.uvFrom}};
 
   const uint32_t packed = Pack(colour);
-  const bool opaque = upright && packed >> 24 == 255 && pass_.clip.sheet < 0 &&
-                      (!source.texture || (raster && raster->opaque)) &&
-                      std::abs(toPixels.Determinant() * rect.size.x * rect.size.y) > kLeastOpaqueArea;
+  const bool large = std::abs(toPixels.Determinant() * rect.size.x * rect.size.y) > kLeastSparedArea;
+  const bool opaque = upright && large && packed >> 24 == 255 && pass_.clip.sheet < 0 &&
+                      (!source.texture || (raster && raster->opaque));
   if (opaque && pass_.clip.box == pass_.area) {
     // Nothing behind a backdrop that fills the view need be drawn.
     const Rect covered = toPixels.Bounds(rect).Grown({0.25f, 0.25f});
     if (covered.Contains(pass_.area.min) && covered.Contains(pass_.area.Max())) pass_.Clear();
   }
-  const uint32_t first = Begin(source, opaque);
+  // Filtering costs a software renderer most of a textured pixel, and here it would change nothing.
+  const TextureData* texture = source.texture ? source.texture->get() : nullptr;
+  const Vec2 texels = texture ? Vec2(texture->width, texture->height) : Vec2();
+  const bool texelExact =
+      upright && large && raster && !source.repeats &&
+      OnWholeTexels(toPixels.Point(rect.min), toPixels.Point(rect.Max()), source.InTexture(uv.min) * texels,
+                    source.InTexture(uv.Max()) * texels);
+  const uint32_t first = Begin(source, opaque, texelExact);
   const auto add = [&](const Rect& part, uint32_t vertexColour) {
     for (Vec2 corner : kCorners) {
       const Vec2 at = part.At(corner);
@@ -227,7 +263,7 @@ void Painter::Triangles(const Source& source, std::span<const Vertex> vertices,
   for (uint16_t index : indices) pass_.indices.push_back(first + index);
 }
 
-uint32_t Painter::Begin(const Source& source, bool opaque) {
+uint32_t Painter::Begin(const Source& source, bool opaque, bool texelExact) {
   TextureData* texture = source.texture ? source.texture->get() : nullptr;
   const Shading shading = !texture     ? Shading::Flat
                           : silhouette ? Shading::Silhouette
@@ -236,9 +272,9 @@ uint32_t Painter::Begin(const Source& source, bool opaque) {
   const bool repeats = texture && (source.repeats || texture->repeats);
   const DrawBatch* last = pass_.batches.empty() ? nullptr : &pass_.batches.back();
   if (!last || last->texture.get() != texture || last->shading != shading || last->repeats != repeats ||
-      last->opaque != opaque || last->clip != pass_.clip) {
-    pass_.batches.push_back({texture ? *source.texture : nullptr, shading, repeats, opaque, pass_.clip,
-                             static_cast<uint32_t>(pass_.indices.size())});
+      last->opaque != opaque || last->texelExact != texelExact || last->clip != pass_.clip) {
+    pass_.batches.push_back({texture ? *source.texture : nullptr, shading, repeats, opaque, texelExact,
+                             pass_.clip, static_cast<uint32_t>(pass_.indices.size())});
   }
   return static_cast<uint32_t>(pass_.vertices.size());
 }

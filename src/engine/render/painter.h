@@ -65,7 +65,7 @@ class Painter {
   Source SourceFor(const Sprite& sprite, Vec2 pixels, bool repeats) const;
   void Quad(const Source& source, const Matrix& toPixels, Rect rect, Rect uv, Colour colour);
   void Triangles(const Source& source, std::span<const Vertex> vertices, std::span<const uint16_t> indices);
-  uint32_t Begin(const Source& source, bool opaque);
+  uint32_t Begin(const Source& source, bool opaque, bool texelExact = false);
   uint32_t Pack(Colour colour) const;
 
   DrawPass& pass_;

@@ -72,8 +72,14 @@ Sprite::Sprite(const Texture& texture, std::string name) {
 Sprite::Sprite(std::shared_ptr<Svg> drawing, std::string name) {
   if (!drawing) return;
   data_ = std::make_shared<SpriteData>();
-  data_->border = BorderOf(*drawing, name);
-  data_->vector = std::make_shared<VectorPicture>(drawing, drawing->Page());
+  const Border border = data_->border = BorderOf(*drawing, name);
+  const Rect page = drawing->Page();
+  const Vec2 corner(border.left, border.bottom);
+  const Rect middle =
+      border == Border{}
+          ? Rect{}
+          : Rect{corner / page.size, (page.size - corner - Vec2(border.right, border.top)) / page.size};
+  data_->vector = std::make_shared<VectorPicture>(drawing, page, middle);
   SetPath(*data_, std::move(name));
 }
 

@@ -36,6 +36,8 @@ struct DrawBatch {
   bool repeats = false;
   // Needs no blending.
   bool opaque = false;
+  // Each pixel falls on the centre of a texel, where filtering gives the texel itself: it is read as such.
+  bool texelExact = false;
   DrawClip clip;
   uint32_t firstIndex = 0;
 };

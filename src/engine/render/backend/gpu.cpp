@@ -191,7 +191,7 @@ int Gpu::Play(const DrawPass& pass, Vec2 size) {
       glBindTexture(GL_TEXTURE_2D, sheets_[batch.clip.sheet].texture);
       glActiveTexture(GL_TEXTURE0);
     }
-    if (batch.texture) batch.texture->Bind(batch.repeats);
+    if (batch.texture) batch.texture->Bind(batch.repeats, batch.texelExact);
     (batch.opaque ? glDisable : glEnable)(GL_BLEND);
     Scissor(batch.clip.box);
     const size_t end = i + 1 < pass.batches.size() ? pass.batches[i + 1].firstIndex : pass.indices.size();

@@ -62,6 +62,26 @@ void Survey(const Bitmap& bitmap, Raster& raster) {
                   Vec2(right - left + 3, top - bottom + 3) / raster.pixels};
 }
 
+// The colour of every pixel of `part` (in texture coordinates) and of those around it, which filtering
+// reaches.
+std::optional<Rgba> OneColour(const Bitmap& bitmap, const Rect& part) {
+  if (part.size.x <= 0 || part.size.y <= 0) return std::nullopt;
+  const Vec2 size(bitmap.Width(), bitmap.Height());
+  const Vec2 from = part.min * size - Vec2(1, 1), to = part.Max() * size + Vec2(1, 1);
+  const int left = std::max(0, static_cast<int>(std::floor(from.x)));
+  const int bottom = std::max(0, static_cast<int>(std::floor(from.y)));
+  const int right = std::min(bitmap.Width(), static_cast<int>(std::ceil(to.x)));
+  const int top = std::min(bitmap.Height(), static_cast<int>(std::ceil(to.y)));
+  if (left >= right || bottom >= top) return std::nullopt;
+  const Rgba colour = bitmap.At(left, bottom);
+  for (int y = bottom; y < top; ++y) {
+    const Rgba* row = &bitmap.At(0, y);
+    if (!std::all_of(row + left, row + right, [&](const Rgba& pixel) { return pixel == colour; }))
+      return std::nullopt;
+  }
+  return colour;
+}
+
 bool Shelve(RasterPage& page, TextureData::Patch& patch) {
   auto shelf = std::ranges::find_if(page.shelves, [&](const RasterPage::Shelf& s) {
     return s.height >= patch.height && s.height <= patch.height * 3 / 2 + 8 &&
@@ -123,6 +143,7 @@ Raster RasterCache::Make(const VectorPicture& picture, Vec2 pixels, bool repeats
   Bitmap bitmap = picture.drawing->RenderPremultiplied(picture.area, width, height);
   Raster raster{.pixels = pixels, .hasMargin = !repeats && std::max(width, height) <= kLargestShared};
   Survey(bitmap, raster);
+  if (!repeats) raster.middleColour = OneColour(bitmap, picture.middle);
   const int margin = raster.hasMargin;
   if (margin) bitmap = bitmap.Cropped(-1, -1, width + 2, height + 2);
   const uint8_t* bytes = &bitmap.At(0, 0).r;

@@ -2,10 +2,12 @@
 
 #include <cstddef>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/core/geometry.h"
 #include "engine/render/backend/texture_data.h"
+#include "engine/render/bitmap.h"
 
 namespace tovin {
 
@@ -37,6 +39,8 @@ struct Raster {
   // Most of some edge is inked, so that it may have to meet a neighbour without a seam.
   bool solidEdge = false;
   bool opaque = false;
+  // The one colour, premultiplied, of all the middle of a nine-slice picture, where it has one.
+  std::optional<Rgba> middleColour;
   long lastFrame = 0;
 };
 
@@ -44,6 +48,8 @@ struct Raster {
 struct VectorPicture {
   std::shared_ptr<Svg> drawing;
   Rect area;
+  // What a nine-slice picture stretches, in its own texture coordinates; empty for any other.
+  Rect middle;
   std::vector<Raster> rasters;
 };
 

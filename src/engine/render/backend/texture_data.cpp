@@ -62,7 +62,7 @@ void TextureData::FreeDead() {
   DeadHandles().clear();
 }
 
-void TextureData::Bind(bool repeating) {
+void TextureData::Bind(bool repeating, bool texelExact) {
   if (!handle_) Create();
   glBindTexture(GL_TEXTURE_2D, handle_);
   if (pixelsChanged) UploadPixels();
@@ -71,8 +71,9 @@ void TextureData::Bind(bool repeating) {
                     alphaOnly ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE, patch.bytes.data());
   }
   patches.clear();
-  const int sampling = static_cast<int>(filter) * 2 + repeating;
-  if (sampling != appliedSampling_) SetSampling(filter, repeating);
+  const Filter applied = texelExact ? Filter::Point : filter;
+  const int sampling = static_cast<int>(applied) * 2 + repeating;
+  if (sampling != appliedSampling_) SetSampling(applied, repeating);
   appliedSampling_ = sampling;
 }
 

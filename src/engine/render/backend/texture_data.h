@@ -19,8 +19,8 @@ struct TextureData {
   TextureData(const TextureData&) = delete;
   ~TextureData();
 
-  // Brings the card's copy up to date and binds it to the active unit.
-  void Bind(bool repeating);
+  // Brings the card's copy up to date and binds it to the active unit. `texelExact` reads whole texels.
+  void Bind(bool repeating, bool texelExact = false);
   // Frees the copies of textures that have died. Needs the context, which a destructor cannot count on.
   static void FreeDead();
 
