@@ -40,5 +40,19 @@ TEST_F(MirroredScreens, InArabicTheExtraGamesLineUpFromTheRightAndStayReadable) 
   Until("BingoMode");
 }
 
+TEST_F(MirroredScreens, InArabicTheAlbumsTabsBeginOnTheRight) {
+  StartInArabic();
+  TapWhenReady("btnSticker");
+  Until("StickerShowcase");
+  Wait(1);
+  EXPECT_GT(CentreOf("Btn-Toy").x, CentreOf("Btn-Sticker").x);
+  EXPECT_GT(CentreOf("Btn-Stamp").x, CentreOf("Btn-Certificate").x);
+  EXPECT_TRUE(ReadsForwards("Btn-Sticker/Icon"));
+  TapWhenReady("Btn-Stamp");
+  Wait(1.5f);
+  EXPECT_TRUE(IsVisible("Leaf/Stamp"));
+  EXPECT_FALSE(IsVisible("Leaf/Toy"));
+}
+
 }  // namespace
 }  // namespace tovin
