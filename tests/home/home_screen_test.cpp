@@ -26,6 +26,7 @@
 #include "platform/settings.h"
 #include "profiles/user_data_manager.h"
 #include "support/game_test.h"
+#include "support/language_test.h"
 
 namespace tovin {
 namespace {
@@ -146,6 +147,25 @@ TEST_F(Home, TheFocusComesBackToTheTileOfTheLastGame) {
   Until("MainScreen");
   Wait(1);
   EXPECT_EQ(Selection::Current() ? Selection::Current()->name : "", "Box7");
+}
+
+TEST_F(Home, TheLettersSwitchKeepsClearOfTheButtonsBesideItOnEveryShape) {
+  const struct { int width, height; } kShapes[] = {{1136, 640}, {1024, 768}, {2340, 1080}};
+  const std::string folders = DataFolder();
+  for (const auto& [width, height] : kShapes) {
+    SCOPED_TRACE(width);
+    options.width = width;
+    options.height = height;
+    options.dataFolder = JoinPath(folders, std::to_string(width));
+    StartIn(*this, "ES");
+    Until("MainScreen");
+    Wait(2);
+    ASSERT_TRUE(IsVisible("GameplayLangSelect"));
+    const Rect letters = RectOf(Get("GameplayLangSelect"));
+    EXPECT_FALSE(letters.Overlaps(RectOf(Get("MoreLanguageBtn"))));
+    EXPECT_FALSE(letters.Overlaps(RectOf(Get("Garland"))));
+    Stop();
+  }
 }
 
 TEST_F(Home, OffersOnlyTheGamesOfThisBuild) {
