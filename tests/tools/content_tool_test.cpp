@@ -5,6 +5,7 @@
 #include "content/build_content.h"
 #include "content/core/hash.h"
 #include "content/core/programs.h"
+#include "content/core/zip_writer.h"
 #include "engine/assets/zip_library.h"
 #include "engine/core/strings.h"
 #include "tools/decoded_clip.h"
@@ -159,6 +160,22 @@ TEST(ContentTool, ALanguagesRecordingReplacesOnlyItsOwnClip) {
   project.Build();
   EXPECT_NEAR(clip("sounds/ant1_EN.opus").Seconds(), 2.5, 0.05);
   EXPECT_EQ(clip("sounds/ant_EN.opus").Seconds(), spoken) << "the whole phrase is still spoken";
+}
+
+TEST(ContentTool, APackReadsBackWholeAndTheSameFilesGiveTheSameBytes) {
+  const tool::FileSet files = {{"templates/a.xml", std::string(5000, 'x') + "<a/>"},
+                               {"sounds/b.opus", std::string("\0\1\2\xff", 4)},
+                               {"data/empty.json", ""},
+                               {"images/ङ.bytes", "क"}};
+  const std::string bytes = tool::Zip(files);
+  EXPECT_EQ(bytes, tool::Zip(files));
+  EXPECT_LT(bytes.size(), 5000u) << "texts are compressed";
+  const Scratch scratch;
+  const Path file = scratch.Folder() / "p.zip";
+  WriteFile(file, bytes);
+  const std::unique_ptr<ZipLibrary> pack = ZipLibrary::Open(file);
+  ASSERT_TRUE(pack);
+  for (const auto& [path, content] : files) EXPECT_EQ(pack->Read(path), content) << path;
 }
 
 TEST(ContentTool, AClipIsTheSameWhateverIsMadeBesideIt) {

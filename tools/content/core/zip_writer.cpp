@@ -1,58 +1,116 @@
 #include "content/core/zip_writer.h"
 
-#include <fmt/format.h>
-#include <zip.h>
+#include <zlib.h>
 
-#include <memory>
+#include <cstdint>
+#include <limits>
 #include <stdexcept>
 
 namespace tovin::tool {
 namespace {
 
-constexpr zip_uint16_t kFirstOfJanuary1980 = (1 << 5) | 1;
-constexpr zip_uint32_t kFastCompression = 1;
+// Written by hand: libzip now and then called an archive in memory read-only when several were made at
+// once. Only what the game's reader needs: no zip64, no extra fields, every file dated 1 January 1980.
+constexpr std::uint32_t kLocalHeader = 0x04034b50;
+constexpr std::uint32_t kCentralHeader = 0x02014b50;
+constexpr std::uint32_t kEndOfDirectory = 0x06054b50;
+constexpr std::uint16_t kVersion = 20;         // 2.0: deflate and folders.
+constexpr std::uint16_t kUtf8Names = 1 << 11;  // General purpose flag 11.
+constexpr std::uint16_t kStored = 0, kDeflated = 8;
+constexpr std::uint16_t kFirstOfJanuary1980 = (1 << 5) | 1;
+constexpr int kFastCompression = 1;
+constexpr int kRawDeflate = -15;  // A zip holds deflate data with no zlib header.
+constexpr int kMemoryLevel = 8;
 
-// Says what libzip met, so that a failure that comes and goes can be told apart.
-void Require(bool succeeded, zip_error_t* error) {
-  if (!succeeded)
-    throw std::runtime_error(fmt::format("a zip archive could not be made: {}", zip_error_strerror(error)));
+void Put16(std::string& out, std::uint16_t value) {
+  out += static_cast<char>(value & 0xff);
+  out += static_cast<char>(value >> 8);
 }
 
-void AddFile(zip_t* archive, const std::string& path, const std::string& bytes) {
-  zip_source_t* source = zip_source_buffer(archive, bytes.data(), bytes.size(), 0);
-  const zip_int64_t index = zip_file_add(archive, path.c_str(), source, ZIP_FL_ENC_UTF_8);
-  if (index < 0) zip_source_free(source);
-  Require(index >= 0, zip_get_error(archive));
-  const bool isText = path.ends_with(".svg") || path.ends_with(".xml") || path.ends_with(".json");
-  Require(
-      zip_set_file_compression(archive, index, isText ? ZIP_CM_DEFLATE : ZIP_CM_STORE, kFastCompression) == 0,
-      zip_get_error(archive));
-  Require(zip_file_set_dostime(archive, index, 0, kFirstOfJanuary1980, 0) == 0, zip_get_error(archive));
+void Put32(std::string& out, std::uint32_t value) {
+  Put16(out, static_cast<std::uint16_t>(value & 0xffff));
+  Put16(out, static_cast<std::uint16_t>(value >> 16));
+}
+
+std::uint32_t Narrow32(std::size_t value) {
+  if (value > std::numeric_limits<std::uint32_t>::max()) throw std::runtime_error("a pack is over 4 GiB");
+  return static_cast<std::uint32_t>(value);
+}
+
+std::string Deflate(const std::string& bytes) {
+  z_stream stream{};
+  if (deflateInit2(&stream, kFastCompression, Z_DEFLATED, kRawDeflate, kMemoryLevel, Z_DEFAULT_STRATEGY) !=
+      Z_OK)
+    throw std::runtime_error("a zip archive could not be made: deflate would not start");
+  std::string out(deflateBound(&stream, bytes.size()), '\0');
+  stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(bytes.data()));
+  stream.avail_in = Narrow32(bytes.size());
+  stream.next_out = reinterpret_cast<Bytef*>(out.data());
+  stream.avail_out = Narrow32(out.size());
+  const int result = deflate(&stream, Z_FINISH);
+  out.resize(stream.total_out);
+  deflateEnd(&stream);
+  if (result != Z_STREAM_END)
+    throw std::runtime_error("a zip archive could not be made: deflate did not end");
+  return out;
+}
+
+// What a file's local and central headers share, from the version needed on.
+void PutDescription(std::string& out, std::uint16_t method, std::uint32_t crc, std::size_t packedSize,
+                    std::size_t size, const std::string& path) {
+  Put16(out, kVersion);
+  Put16(out, kUtf8Names);
+  Put16(out, method);
+  Put16(out, 0);  // Time.
+  Put16(out, kFirstOfJanuary1980);
+  Put32(out, crc);
+  Put32(out, Narrow32(packedSize));
+  Put32(out, Narrow32(size));
+  Put16(out, static_cast<std::uint16_t>(path.size()));
+  Put16(out, 0);  // Extra field.
 }
 
 }  // namespace
 
 std::string Zip(const FileSet& files) {
-  const std::unique_ptr<zip_source_t, decltype(&zip_source_free)> memory(
-      zip_source_buffer_create(nullptr, 0, 0, nullptr), zip_source_free);
-  zip_error_t openError;
-  zip_error_init(&openError);
-  std::unique_ptr<zip_t, decltype(&zip_discard)> archive(
-      zip_open_from_source(memory.get(), ZIP_TRUNCATE, &openError), zip_discard);
-  Require(archive != nullptr, &openError);
-  zip_source_keep(memory.get());
-  for (const auto& [path, bytes] : files) AddFile(archive.get(), path, bytes);
-  Require(zip_close(archive.get()) == 0, zip_get_error(archive.get()));
-  archive.release();  // Closing freed it.
+  if (files.size() > std::numeric_limits<std::uint16_t>::max())
+    throw std::runtime_error("a pack has over 65535 files");
+  std::string archive, directory;
+  for (const auto& [path, bytes] : files) {
+    const bool isText = path.ends_with(".svg") || path.ends_with(".xml") || path.ends_with(".json");
+    const std::uint16_t method = isText ? kDeflated : kStored;
+    const std::uint32_t crc = static_cast<std::uint32_t>(
+        crc32(0, reinterpret_cast<const Bytef*>(bytes.data()), Narrow32(bytes.size())));
+    const std::string packed = isText ? Deflate(bytes) : std::string();
+    const std::string& data = isText ? packed : bytes;
+    const std::uint32_t offset = Narrow32(archive.size());
 
-  zip_stat_t stat;
-  Require(zip_source_stat(memory.get(), &stat) == 0 && zip_source_open(memory.get()) == 0,
-          zip_source_error(memory.get()));
-  std::string bytes(stat.size, '\0');
-  Require(zip_source_read(memory.get(), bytes.data(), bytes.size()) == std::ssize(bytes),
-          zip_source_error(memory.get()));
-  zip_source_close(memory.get());
-  return bytes;
+    Put32(archive, kLocalHeader);
+    PutDescription(archive, method, crc, data.size(), bytes.size(), path);
+    archive += path;
+    archive += data;
+
+    Put32(directory, kCentralHeader);
+    Put16(directory, kVersion);  // Made by.
+    PutDescription(directory, method, crc, data.size(), bytes.size(), path);
+    Put16(directory, 0);  // Comment.
+    Put16(directory, 0);  // Disk.
+    Put16(directory, 0);  // Internal attributes.
+    Put32(directory, 0);  // External attributes.
+    Put32(directory, offset);
+    directory += path;
+  }
+  const std::uint32_t directoryOffset = Narrow32(archive.size());
+  archive += directory;
+  Put32(archive, kEndOfDirectory);
+  Put16(archive, 0);  // This disk.
+  Put16(archive, 0);  // The directory's disk.
+  Put16(archive, static_cast<std::uint16_t>(files.size()));
+  Put16(archive, static_cast<std::uint16_t>(files.size()));
+  Put32(archive, Narrow32(directory.size()));
+  Put32(archive, directoryOffset);
+  Put16(archive, 0);  // Comment.
+  return archive;
 }
 
 }  // namespace tovin::tool
