@@ -210,6 +210,18 @@ TEST_F(BalloonPop, ANewChildPopsTheBalloonUnderTheHandWithTheKeyThatTheFrameOffe
   PressKey("Return");
   EXPECT_EQ(Count("hand_click"), 0);
   EXPECT_EQ(InFlight(), 1);
+
+  // The popped balloon took the frame away; the next key finds one in the air.
+  Await(Sort::Wrong);
+  for (const char* key : {"Tab", "Right"}) {
+    SCOPED_TRACE(key);
+    PressKey(key);
+    const Ref<Object> framed = Selection::Current();
+    ASSERT_TRUE(framed && framed->Get<BalloonExplosion>());
+    EXPECT_TRUE(framed->IsInside(Get("BalloonContainer")));
+    EXPECT_TRUE(frame->IsActive() && frame->IsInside(*framed));
+    Selection::Select(nullptr);
+  }
 }
 
 TEST_F(BalloonPop, EveryEleventhIsAFlyerWhoseOwnPictureIsNamedWhilePressesWait) {

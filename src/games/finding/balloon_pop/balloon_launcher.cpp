@@ -1,9 +1,13 @@
 #include "games/finding/balloon_pop/balloon_launcher.h"
 
 #include "app/display/resolution_detector.h"
+#include "app/keyboard/keyboard_mode.h"
+#include "app/keyboard/keys.h"
 #include "engine/core/random.h"
+#include "engine/render/camera.h"
 #include "engine/scene/schema.h"
 #include "engine/scene/templates.h"
+#include "engine/ui/selectable.h"
 
 namespace tovin {
 namespace {
@@ -36,6 +40,29 @@ const std::vector<Vec2>& BalloonLauncher::spawnPoints() const {
     case ScreenType::NormalTall: return spawnPointsForNexus9;
     default: return spawnPointRegular;
   }
+}
+
+void BalloonLauncher::OnFrame() {
+  if (KeyboardNavigationController::isKeyBoardNavigation && keys::Direction()) FrameABalloonIfNoneIs();
+}
+
+// The framed balloon is gone once it pops or flies off, and the arrows have nothing to move from: the next
+// arrow or tab frames the balloon in view nearest the middle.
+void BalloonLauncher::FrameABalloonIfNoneIs() {
+  const Ref<Object> framed = Selection::Current();
+  const Ref<Selectable> control = framed && framed->IsActive() ? framed->Get<Selectable>() : nullptr;
+  if (control && control->IsUsable()) return;
+  const Rect view = MainCamera().WorldRect();
+  Ref<Selectable> nearest;
+  float nearestDistance = 0;
+  for (const Ref<BalloonExplosion>& balloon : Balloons()) {
+    const Ref<Selectable> keys = balloon->Self().Get<Selectable>();
+    const Rect bounds = balloon->Self().WorldBounds();
+    if (!keys || !keys->IsUsable() || !bounds.Overlaps(view)) continue;
+    const float distance = Distance(bounds.Centre(), view.Centre());
+    if (!nearest || distance < nearestDistance) nearest = keys, nearestDistance = distance;
+  }
+  if (nearest) KeyboardNavigationController::Focus(nearest->Self());
 }
 
 void BalloonLauncher::Begin(const Lesson& lesson, Letters letters) {
