@@ -46,21 +46,27 @@ void BalloonLauncher::OnFrame() {
   if (KeyboardNavigationController::isKeyBoardNavigation && keys::Direction()) FrameABalloonIfNoneIs();
 }
 
-// The framed balloon is gone once it pops or flies off, and the arrows have nothing to move from: the next
-// arrow or tab frames the balloon in view nearest the middle.
+// The frame goes when its balloon pops, and a balloon that rises out of view takes the selection with it:
+// then the arrows have nothing in sight to move from, and the next arrow or tab frames the balloon in view
+// nearest the middle.
 void BalloonLauncher::FrameABalloonIfNoneIs() {
-  const Ref<Object> framed = Selection::Current();
-  const Ref<Selectable> control = framed && framed->IsActive() ? framed->Get<Selectable>() : nullptr;
-  if (control && control->IsUsable()) return;
   const Rect view = MainCamera().WorldRect();
-  Ref<Selectable> nearest;
+  const auto inSight = [&view](const Object& balloon) {
+    const Ref<Selectable> keys = balloon.Get<Selectable>();
+    return keys && keys->IsUsable() && balloon.WorldBounds().Overlaps(view);
+  };
+  const Ref<Object> framed = Selection::Current();
+  const Ref<Object> frame = KeyboardNavigationController::HighlightImage;
+  if (framed && framed->IsActive() && inSight(*framed) && frame && frame->IsActive() &&
+      frame->IsInside(*framed)) {
+    return;
+  }
+  Ref<BalloonExplosion> nearest;
   float nearestDistance = 0;
   for (const Ref<BalloonExplosion>& balloon : Balloons()) {
-    const Ref<Selectable> keys = balloon->Self().Get<Selectable>();
-    const Rect bounds = balloon->Self().WorldBounds();
-    if (!keys || !keys->IsUsable() || !bounds.Overlaps(view)) continue;
-    const float distance = Distance(bounds.Centre(), view.Centre());
-    if (!nearest || distance < nearestDistance) nearest = keys, nearestDistance = distance;
+    if (!inSight(balloon->Self())) continue;
+    const float distance = Distance(balloon->Self().WorldBounds().Centre(), view.Centre());
+    if (!nearest || distance < nearestDistance) nearest = balloon, nearestDistance = distance;
   }
   if (nearest) KeyboardNavigationController::Focus(nearest->Self());
 }
