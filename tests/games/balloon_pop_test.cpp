@@ -210,6 +210,23 @@ TEST_F(BalloonPop, ANewChildPopsTheBalloonUnderTheHandWithTheKeyThatTheFrameOffe
   PressKey("Return");
   EXPECT_EQ(Count("hand_click"), 0);
   EXPECT_EQ(InFlight(), 1);
+
+  // The popped balloon took the frame away, and one that rises out of sight takes the selection along:
+  // either way the next key frames one in view.
+  const auto framedInView = [this, &frame] {
+    const Ref<Object> framed = Selection::Current();
+    ASSERT_TRUE(framed && framed->Get<BalloonExplosion>());
+    EXPECT_TRUE(RectOf(*framed).Overlaps({{}, WindowSize()}));
+    EXPECT_TRUE(framed->IsInside(Get("BalloonContainer")));
+    EXPECT_TRUE(frame->IsActive() && frame->IsInside(*framed));
+  };
+  Await(Sort::Wrong);
+  PressKey("Tab");
+  framedInView();
+  const Ref<Object> rising = Selection::Current();
+  Until([&] { return !rising || !RectOf(*rising).Overlaps({{}, WindowSize()}); });
+  PressKey("Right");
+  framedInView();
 }
 
 TEST_F(BalloonPop, EveryEleventhIsAFlyerWhoseOwnPictureIsNamedWhilePressesWait) {

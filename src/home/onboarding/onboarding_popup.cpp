@@ -133,6 +133,7 @@ void OnBoardingHelpPopup::InitializePopup() {
     CallAfter(kAutoCloseDelay, &OnBoardingHelpPopup::Close);
   }
   MirrorPages();
+  SayHowToLeave();
   screenContainer->SetActive(true);
   gameInputController::DisableInputForDelay(kOpeningLockSeconds);
   ShowCurrentPage();
@@ -148,6 +149,14 @@ void OnBoardingHelpPopup::MirrorPages() {
       if (const Ref<Object> element = screenContainer->At(page).Find(path)) element->anchoredPosition.x *= -1;
     }
   }
+}
+
+// By keyboard a game is left with Escape, not by sliding the red button.
+void OnBoardingHelpPopup::SayHowToLeave() {
+  Object& point = screenContainer->At("ForParentsTab").At("ScreenContent").At("Body_2");
+  const bool keys = KeyboardNavigationController::isKeyBoardNavigation;
+  point.At("txt").SetActive(!keys);
+  point.At("txtKeys").SetActive(keys);
 }
 
 void OnBoardingHelpPopup::ForEditorLocalization() {

@@ -42,6 +42,7 @@ class OnBoardingHelpPopup : public Component, public DragHandler {
   void InitializePopup();
   // Sets the pages' sides for the interface language.
   void MirrorPages();
+  void SayHowToLeave();
   void EnableClose() { closeButtonIcon->SetActive(true); }
   void Close();
   Routine ChangePage(int step);

@@ -1,9 +1,13 @@
 #include "games/finding/balloon_pop/balloon_launcher.h"
 
 #include "app/display/resolution_detector.h"
+#include "app/keyboard/keyboard_mode.h"
+#include "app/keyboard/keys.h"
 #include "engine/core/random.h"
+#include "engine/render/camera.h"
 #include "engine/scene/schema.h"
 #include "engine/scene/templates.h"
+#include "engine/ui/selectable.h"
 
 namespace tovin {
 namespace {
@@ -36,6 +40,35 @@ const std::vector<Vec2>& BalloonLauncher::spawnPoints() const {
     case ScreenType::NormalTall: return spawnPointsForNexus9;
     default: return spawnPointRegular;
   }
+}
+
+void BalloonLauncher::OnFrame() {
+  if (KeyboardNavigationController::isKeyBoardNavigation && keys::Direction()) FrameABalloonIfNoneIs();
+}
+
+// The frame goes when its balloon pops, and a balloon that rises out of view takes the selection with it:
+// then the arrows have nothing in sight to move from, and the next arrow or tab frames the balloon in view
+// nearest the middle.
+void BalloonLauncher::FrameABalloonIfNoneIs() {
+  const Rect view = MainCamera().WorldRect();
+  const auto inSight = [&view](const Object& balloon) {
+    const Ref<Selectable> keys = balloon.Get<Selectable>();
+    return keys && keys->IsUsable() && balloon.WorldBounds().Overlaps(view);
+  };
+  const Ref<Object> framed = Selection::Current();
+  const Ref<Object> frame = KeyboardNavigationController::HighlightImage;
+  if (framed && framed->IsActive() && inSight(*framed) && frame && frame->IsActive() &&
+      frame->IsInside(*framed)) {
+    return;
+  }
+  Ref<BalloonExplosion> nearest;
+  float nearestDistance = 0;
+  for (const Ref<BalloonExplosion>& balloon : Balloons()) {
+    if (!inSight(balloon->Self())) continue;
+    const float distance = Distance(balloon->Self().WorldBounds().Centre(), view.Centre());
+    if (!nearest || distance < nearestDistance) nearest = balloon, nearestDistance = distance;
+  }
+  if (nearest) KeyboardNavigationController::Focus(nearest->Self());
 }
 
 void BalloonLauncher::Begin(const Lesson& lesson, Letters letters) {

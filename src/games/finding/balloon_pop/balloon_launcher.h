@@ -25,6 +25,8 @@ class BalloonLauncher : public Component {
   void resumeBalloonMoveAnimation();
 
  private:
+  void OnFrame() override;
+  void FrameABalloonIfNoneIs();
   Routine GenerateBalloonRandomly();
   void SpawnRandomRegular();
   const std::vector<Vec2>& spawnPoints() const;
