@@ -57,6 +57,20 @@ TEST_F(MirroredScreens, InArabicTheAlbumsTabsBeginOnTheRight) {
   EXPECT_FALSE(IsVisible("Leaf/Toy"));
 }
 
+TEST_F(MirroredScreens, InArabicTheWritingGamesNextArrowPointsLeftThroughoutItsPulse) {
+  StartInArabic();
+  TapWhenReady("Box9");
+  Until("FunModesScreen");
+  TapWhenReady("LetterWritingButton");
+  Until("LetterSelection");
+  TapWhenReady("A");
+  Until("LetterWritingMode");
+  for (int look = 0; look < 4; ++look) {
+    Wait(0.35f);
+    EXPECT_FALSE(ReadsForwards("NextButton/Face/Pulse/Icon")) << look;
+  }
+}
+
 TEST_F(MirroredScreens, InArabicTheAlbumsPagesBeginOnTheRightAndTurnOnASwipeToTheRight) {
   StartInArabic();
   for (const char* name : {"9", "4"}) XMLParser::CreateToy(name);
