@@ -36,6 +36,7 @@ TEST_F(LayoutTest, GroupsPlaceTheirChildren) {
       {"<GridLayout cellSize='295,50' spacing='10' align='top'/>", "-153,175 153,175 -153,115"},
       {"<GridLayout columns='2' alignLastLine='true'/>", "-50,50 50,50 0,-50"},
       {"<GridLayout rows='2' byColumns='true' align='left'/>", "-250,50 -250,-50 -150,50"},
+      {"<GridLayout rows='2' byColumns='true' align='left' mirrored='true'/>", "250,50 250,-50 150,50"},
       {"<GridLayout cellSize='700,100'/>", "0,100 0,0 0,-100"},
   };
   for (const auto& [layout, places] : cases) {

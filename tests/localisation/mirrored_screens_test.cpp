@@ -1,5 +1,8 @@
 #include "app/navigation/stack_manager.h"
 #include "engine/input/selection.h"
+#include "platform/preferences.h"
+#include "profiles/records/xml_parser.h"
+#include "rewards/album/album.h"
 #include "support/language_test.h"
 
 namespace tovin {
@@ -52,6 +55,54 @@ TEST_F(MirroredScreens, InArabicTheAlbumsTabsBeginOnTheRight) {
   Wait(1.5f);
   EXPECT_TRUE(IsVisible("Leaf/Stamp"));
   EXPECT_FALSE(IsVisible("Leaf/Toy"));
+}
+
+TEST_F(MirroredScreens, InArabicTheWritingGamesNextArrowPointsLeftThroughoutItsPulse) {
+  StartInArabic();
+  TapWhenReady("Box9");
+  Until("FunModesScreen");
+  TapWhenReady("LetterWritingButton");
+  Until("LetterSelection");
+  TapWhenReady("A");
+  Until("LetterWritingMode");
+  for (int look = 0; look < 4; ++look) {
+    Wait(0.35f);
+    EXPECT_FALSE(ReadsForwards("NextButton/Face/Pulse/Icon")) << look;
+  }
+}
+
+TEST_F(MirroredScreens, InArabicTheAlbumsPagesBeginOnTheRightAndTurnOnASwipeToTheRight) {
+  StartInArabic();
+  for (const char* name : {"9", "4"}) XMLParser::CreateToy(name);
+  TapWhenReady("btnSticker");
+  Until("StickerShowcase");
+  TapWhenReady("Btn-Toy");
+  Wait(2);
+  // The first owned toy heads the right-hand column, the next below it, and the rest go on leftwards.
+  EXPECT_GT(CentreOf("Toy/View/Items/9").x, CentreOf("Toy/View").x);
+  EXPECT_NEAR(CentreOf("Toy/View/Items/4").x, CentreOf("Toy/View/Items/9").x, 1);
+  EXPECT_LT(CentreOf("Toy/View/Items/9").y, CentreOf("Toy/View/Items/4").y);
+  EXPECT_GT(CentreOf("Toy/View/Items/9").x, CentreOf("Toy/View/Items/1").x);
+  EXPECT_TRUE(ReadsForwards("Toy/View/Items/9")) << "moved, not flipped, so the pop-in cannot turn it back";
+  EXPECT_GT(CentreOf("Toy/Footer/page1").x, CentreOf("Toy/Footer/page2").x);
+  EXPECT_TRUE(IsVisible("Toy/Footer/page1/Lit"));
+
+  Drag({150, 350}, {950, 350});
+  Wait(1);
+  EXPECT_TRUE(IsVisible("Toy/Footer/page2/Lit"));
+  EXPECT_FALSE(IsVisible("Toy/Footer/page1/Lit"));
+}
+
+TEST_F(MirroredScreens, InArabicTheNewStickersTourRunsTowardsThePagesEnd) {
+  using Album = TabClickManager_StickerShowCase;
+  StartInArabic();
+  Preferences::SetInt(Album::kStickersSeen, 0);
+  Preferences::SetInt(Album::kStickerBadgeSeen, 0);
+  TapWhenReady("btnSticker");
+  Until("StickerShowcase");
+  Wait(4.5f);
+  EXPECT_TRUE(IsVisible("Sticker/Footer/page6/Lit"));
+  EXPECT_FALSE(IsVisible("Sticker/Footer/page1/Lit"));
 }
 
 }  // namespace

@@ -3,9 +3,11 @@
 
 #include <algorithm>
 
+#include "app/settings/constants.h"
 #include "engine/animation/tween.h"
 #include "engine/render/image.h"
 #include "engine/scene/schema.h"
+#include "engine/ui/layout/layout.h"
 #include "platform/preferences.h"
 #include "profiles/records/xml_parser.h"
 #include "profiles/user_data_manager.h"
@@ -40,6 +42,16 @@ void LightDot(const Object& footer, int page, bool lit) {
   footer.At(fmt::format("page{}/Lit", page)).SetActive(lit);
 }
 
+// A page begins on the side where the interface's words begin, so in a right-to-left language its first
+// screenful is at the right, and the items go on leftwards.
+bool ReadsFromRight() { return Constants::IsArabicLanguage(); }
+
+// From the scroll view's position, which counts from the left: how far the child has read, 0 to 1.
+float ReadingShare(float position) { return ReadsFromRight() ? 1 - position : position; }
+
+// A move of the items further into the page, given as it is where the page reads from the left.
+float Onwards(float x) { return ReadsFromRight() ? -x : x; }
+
 // A grid with a place for everything of one kind that can be collected, and a dot for each screenful.
 class AlbumPage : public Component {
  public:
@@ -51,6 +63,20 @@ class AlbumPage : public Component {
 
  protected:
   void OnCreate() override { LightPageDot(*Footer, 1); }
+  void OnActivate() override { FaceReadingDirection(); }
+
+  // Turns the page round when the interface's direction has changed since it was last shown. The items and
+  // dots change sides but are not flipped, so the pictures stay the right way round whatever scales them.
+  void FaceReadingDirection() {
+    if (fromRight_ == ReadsFromRight()) return;
+    fromRight_ = !fromRight_;
+    const float start = fromRight_ ? 1 : 0;
+    items_->anchorMin.x = items_->anchorMax.x = items_->pivot.x = start;
+    items_->anchoredPosition.x = 0;
+    items_->Get<LayoutGroup>()->mirrored = fromRight_;
+    for (const auto& dot : Footer->ChildList()) dot->anchoredPosition.x *= -1;
+    LightPageDot(*Footer, 1);
+  }
 
   // Colours them and brings each in turn to the front.
   void MarkOwned(const std::vector<std::string>& names) const {
@@ -70,10 +96,15 @@ class AlbumPage : public Component {
     HomeLink::certificateBadgeShowCheck();
   }
 
-  virtual void OnValueChanged(Vec2 position) { LightPageDots(*Footer, Footer->ChildCount(), position.x); }
+  virtual void OnValueChanged(Vec2 position) {
+    LightPageDots(*Footer, Footer->ChildCount(), ReadingShare(position.x));
+  }
 
   Ref<Object> items_;
   Ref<Object> Footer;
+
+ private:
+  bool fromRight_ = false;
 };
 
 class GiftToysShowcase : public AlbumPage {
@@ -91,13 +122,14 @@ class StickerShowcase : public AlbumPage {
 
   void AnimateToEnd() {
     if (Album::Instance->doStickersAutoScroll)
-      tween::MoveX(items_, kStickersEndX, kStickerTourSeconds).Delay(kStickerTourDelaySeconds);
+      tween::MoveX(items_, Onwards(kStickersEndX), kStickerTourSeconds).Delay(kStickerTourDelaySeconds);
   }
 };
 TOVIN_COMPONENT(StickerShowcase);
 
 class StampShowcase : public AlbumPage {
   void OnActivate() override {
+    AlbumPage::OnActivate();
     Album::Instance->IsStampScreen = true;
     for (int i = 0; i < kOlderStamps; ++i) items_->Child(i).scale = {1, 1};
   }
@@ -114,7 +146,7 @@ class StampShowcase : public AlbumPage {
   }
 
   Routine SetAnimation() {
-    tween::MoveX(items_, kNewStampsX, kStampSlideSeconds);
+    tween::MoveX(items_, Onwards(kNewStampsX), kStampSlideSeconds);
     for (int i = 0; i < items_->ChildCount(); ++i) {
       if (i < kOlderStamps) {
         items_->Child(i).scale = {1, 1};  // One that is owned may have come to the front since it was shown.
@@ -126,7 +158,8 @@ class StampShowcase : public AlbumPage {
   }
 
   void OnValueChanged(Vec2 position) override {
-    LightPageDot(*Footer, 1 + (position.x >= kStampPageShare) + (position.x >= 2 * kStampPageShare));
+    const float read = ReadingShare(position.x);
+    LightPageDot(*Footer, 1 + (read >= kStampPageShare) + (read >= 2 * kStampPageShare));
   }
 };
 TOVIN_COMPONENT(StampShowcase);

@@ -26,6 +26,7 @@ class LayoutGroup : public Component {
   Padding padding;
   Alignment align{0.5f, 0.5f};
   bool reverse = false;
+  bool mirrored = false;  // Places the children as a mirror would, each the right way round.
 
   static void Describe(Schema& schema);
   // The size that just holds the children and the padding.
