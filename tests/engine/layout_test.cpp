@@ -35,6 +35,9 @@ TEST_F(LayoutTest, GroupsPlaceTheirChildren) {
       {"<VerticalLayout align='bottom-left' padding='10'/>", "-240,60 -240,-40 -240,-140"},
       {"<GridLayout cellSize='295,50' spacing='10' align='top'/>", "-153,175 153,175 -153,115"},
       {"<GridLayout columns='2' alignLastLine='true'/>", "-50,50 50,50 0,-50"},
+      {"<GridLayout columns='2' align='top-left' fromRight='true'/>", "250,150 150,150 250,50"},
+      {"<HorizontalLayout spacing='20' align='left' padding='10,0,0,0' fromRight='true'/>",
+       "250,0 130,0 10,0"},
       {"<GridLayout rows='2' byColumns='true' align='left'/>", "-250,50 -250,-50 -150,50"},
       {"<GridLayout cellSize='700,100'/>", "0,100 0,0 0,-100"},
   };

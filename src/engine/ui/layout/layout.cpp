@@ -89,7 +89,11 @@ Vec2 LayoutGroup::PreferredSize() const {
 bool LayoutGroup::Arrange() {
   std::vector<Ref<Object>> children;
   const Rect rect = Self().LocalRect();
-  std::vector<Rect> places = PlacesOf(Gather(children), padding.Inside(rect));
+  const Rect area = padding.Inside(rect);
+  std::vector<Rect> places = PlacesOf(Gather(children), area);
+  if (fromRight) {
+    for (Rect& place : places) place.min.x = area.min.x + area.Max().x - place.Max().x;
+  }
   if (rect == rect_ && places == places_ && children == placed_) return false;
   bool resized = false;
   for (size_t i = 0; i < children.size(); ++i) {

@@ -26,6 +26,8 @@ class LayoutGroup : public Component {
   Padding padding;
   Alignment align{0.5f, 0.5f};
   bool reverse = false;
+  bool fromRight =
+      false;  // The mirror image: what would be on the left is on the right, for right-to-left languages.
 
   static void Describe(Schema& schema);
   // The size that just holds the children and the padding.

@@ -39,7 +39,8 @@ TOVIN_COMPONENT(SizeFitter);
 void LayoutGroup::Describe(Schema& schema) {
   schema.Field("padding", &LayoutGroup::padding)
       .Field("align", &LayoutGroup::align)
-      .Field("reverse", &LayoutGroup::reverse);
+      .Field("reverse", &LayoutGroup::reverse)
+      .Field("fromRight", &LayoutGroup::fromRight);
 }
 
 void LineLayout::Describe(Schema& schema) {
