@@ -89,8 +89,9 @@ TEST_F(MirroredScreens, InArabicTheLanguageListBeginsAtTheTopRightAndTheArrowsFo
 TEST_F(MirroredScreens, InArabicTheArrowsFollowWhatIsSeenOnTheOtherMirroredScreens) {
   StartInArabic();
   ExpectArrowsFollowSight();
-  for (const auto& [button, screen] :
-       {std::pair("Box9", "FunModesScreen"), std::pair("btnSticker", "StickerShowcase")}) {
+  const std::pair<const char*, const char*> screens[] = {
+      {"Box9", "FunModesScreen"}, {"btnSticker", "StickerShowcase"}, {"SettingButton", "GrownUPScreen"}};
+  for (const auto& [button, screen] : screens) {
     SCOPED_TRACE(screen);
     if (Top() != "MainScreen") StackManager::close();
     Until("MainScreen");
