@@ -13,6 +13,8 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/signal.h"
 #include "engine/scene/templates.h"
+#include "engine/ui/selectable.h"
+#include "localisation/ui_language.h"
 #include "platform/device.h"
 #include "platform/files.h"
 #include "platform/folders.h"
@@ -221,6 +223,43 @@ TEST_F(Frame, ArrowsPreferTheControlInLineToANearerOneAside) {
   for (const auto& [key, expected] : moves) {
     PressKey(key);
     EXPECT_EQ(Framed(), expected) << key;
+  }
+}
+
+// Both rows are linked as read from the left: B lies between A and C, and the close button wraps round to A.
+// The upper one is seen mirrored.
+TEST_F(Frame, InArabicArrowsGoToTheLinkedControlSeenOnThatSide) {
+  options.keyboard = true;
+  std::string rows = R"(<ExplicitKeyboardNavigation first="B1"/>)";
+  for (const auto& [row, y, way] : {std::tuple(1, 150, -1), std::tuple(2, -150, 1)}) {
+    rows += fmt::format(R"(
+        <object name="A{0}" at="{2},{1}"><Button left="Close{0}" right="B{0}"/></object>
+        <object name="B{0}" at="0,{1}"><Button left="A{0}" right="C{0}"/></object>
+        <object name="C{0}" at="{3},{1}"><Button left="B{0}" right="Close{0}"/></object>
+        <object name="Close{0}" at="{4},{1}"><Button left="C{0}" right="A{0}"/></object>)",
+                        row, y, -250 * way, 250 * way, 500 * way);
+  }
+  Show(rows);
+  Wait(0.7f);
+  using Moves = std::vector<std::pair<const char*, const char*>>;
+  const struct {
+    const char* language;
+    const char* start;
+    Moves moves;
+  } cases[] = {
+      {"AR", "B1", {{"Left", "C1"}, {"Left", "Close1"}, {"Right", "C1"}, {"Right", "B1"}, {"Right", "A1"}}},
+      {"AR", "B2", {{"Left", "A2"}, {"Left", "Close2"}, {"Right", "A2"}, {"Right", "B2"}}},
+      {"EN", "B1", {{"Left", "A1"}, {"Left", "Close1"}, {"Right", "A1"}}},
+  };
+  for (const auto& [language, start, moves] : cases) {
+    SCOPED_TRACE(fmt::format("{} from {}", language, start));
+    uiLanguage = language;
+    Get(start).Get<Selectable>()->Select();
+    for (const auto& [key, expected] : moves) {
+      PressKey(key);
+      ASSERT_TRUE(Selection::Current());
+      EXPECT_EQ(Selection::Current()->name, expected) << key;
+    }
   }
 }
 

@@ -1,5 +1,6 @@
 #include "app/navigation/stack_manager.h"
 #include "engine/input/selection.h"
+#include "engine/ui/selectable.h"
 #include "platform/preferences.h"
 #include "profiles/records/xml_parser.h"
 #include "rewards/album/album.h"
@@ -21,6 +22,24 @@ class MirroredScreens : public GameTest {
   // Whether the object is drawn the way round it was made.
   bool ReadsForwards(std::string_view name) const { return Get(name).WorldScale().x > 0; }
   std::string Selected() const { return Selection::Current() ? Selection::Current()->name : ""; }
+
+  // Walks the selection along its row each way: every step within the row lands on the side of the arrow.
+  void ExpectArrowsFollowSight() {
+    int inRow = 0;
+    for (const auto& [key, way] : {std::pair("Right", 1), std::pair("Left", -1), std::pair("Left", -1)}) {
+      for (int step = 0; step < 4; ++step) {
+        ASSERT_TRUE(Selection::Current());
+        const Rect from = RectOf(*Selection::Current());
+        PressKey(key);
+        ASSERT_TRUE(Selection::Current());
+        const Rect to = RectOf(*Selection::Current());
+        if (to == from || to.min.y >= from.Max().y || from.min.y >= to.Max().y) continue;
+        ++inRow;
+        EXPECT_GT((to.Centre().x - from.Centre().x) * way, 0) << key << " to " << Selected();
+      }
+    }
+    EXPECT_GT(inRow, 0) << "no step stayed in its row";
+  }
 };
 
 TEST_F(MirroredScreens, InArabicTheExtraGamesLineUpFromTheRightAndStayReadable) {
@@ -103,6 +122,35 @@ TEST_F(MirroredScreens, InArabicTheNewStickersTourRunsTowardsThePagesEnd) {
   Wait(4.5f);
   EXPECT_TRUE(IsVisible("Sticker/Footer/page6/Lit"));
   EXPECT_FALSE(IsVisible("Sticker/Footer/page1/Lit"));
+}
+
+TEST_F(MirroredScreens, InArabicTheLanguageListBeginsAtTheTopRightAndTheArrowsFollowIt) {
+  StartInArabic();
+  Open("UIScreens/LanguageChangePopup");
+  Until("LanguageChangePopup");
+  Wait(1);
+  const Object& others = Get("Content_All");
+  ASSERT_GE(others.ChildCount(), 2);
+  EXPECT_GT(RectOf(others.Child(0)).Centre().x, RectOf(others.Child(1)).Centre().x);
+  EXPECT_TRUE(ReadsForwards("Content_All/EN/Text_Main"));
+  others.Child(0).Get<Selectable>()->Select();
+  ExpectArrowsFollowSight();
+}
+
+TEST_F(MirroredScreens, InArabicTheArrowsFollowWhatIsSeenOnTheOtherMirroredScreens) {
+  StartInArabic();
+  ExpectArrowsFollowSight();
+  const std::pair<const char*, const char*> screens[] = {
+      {"Box9", "FunModesScreen"}, {"btnSticker", "StickerShowcase"}, {"SettingButton", "GrownUPScreen"}};
+  for (const auto& [button, screen] : screens) {
+    SCOPED_TRACE(screen);
+    if (Top() != "MainScreen") StackManager::close();
+    Until("MainScreen");
+    TapWhenReady(button);
+    Until(screen);
+    Wait(1);
+    ExpectArrowsFollowSight();
+  }
 }
 
 }  // namespace

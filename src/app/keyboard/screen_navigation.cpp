@@ -4,6 +4,7 @@
 
 #include "app/keyboard/keyboard_mode.h"
 #include "app/keyboard/keys.h"
+#include "app/keyboard/mirrored_rows.h"
 #include "app/keyboard/scroll_companions.h"
 #include "app/navigation/stack_manager.h"
 #include "app/scrolling/ui_extensions.h"
@@ -116,8 +117,11 @@ Ref<Selectable> ExplicitKeyboardNavigation::SelectedControl() const {
 void ExplicitKeyboardNavigation::HandleHotKeySelect(Side side) {
   Ref<Selectable> control = SelectedControl();
   if (!control) return SelectFirstSelectable();
+  const Side link = LinkToward(Self(), *control, side);
   for (int step = 0; step < MostSteps(); ++step) {
-    control = control->Neighbour(side);
+    // Neighbours found by position are already on the side that is seen.
+    const bool linked = control->left || control->right;
+    control = control->Neighbour(linked ? link : side);
     if (!control) return;
     if (!CanStopAt(*control)) continue;
     if (onlyListed && !EntryOf(control)) return;

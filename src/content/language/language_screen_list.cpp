@@ -1,6 +1,7 @@
 // The language screen's two grids: filling, selecting, fitting the display and linking for the keyboard.
 #include "app/display/resolution_detector.h"
 #include "app/scrolling/ui_extensions.h"
+#include "app/settings/constants.h"
 #include "content/asset_bundle_manager.h"
 #include "content/language/foreign_texts.h"
 #include "content/language/language_list.h"
@@ -55,6 +56,9 @@ void Screen::FillLanguagesButtons(const LanguageGroups& groups) {
   Content_All->DestroyChildren();
   for (const Locale* locale : groups.suggested) GenerateLanguageBlock(*locale, *Content_Filtered);
   for (const Locale* locale : groups.others) GenerateLanguageBlock(*locale, *Content_All);
+  // Read from the right, the grids begin at the top right, as the rest of the interface does.
+  for (const Ref<Object>& grid : {Content_Filtered, Content_All})
+    grid->Get<GridLayout>()->mirrored = Constants::IsArabicLanguage();
   const bool suggests = !groups.suggested.empty();
   Content_Filtered->SetActive(suggests);
   ScrollContent->At("title_filtered_parent").SetActive(suggests);
