@@ -66,7 +66,7 @@ TEST_F(Languages, ATappedLanguageIsTriedOutAndOnceChosenSurvivesARestart) {
   UserDataManager::SetTeachModeCapitalDataAlt("Ж");
   OpenScreen();
   TapWhenReady("Content_All/DE");
-  EXPECT_EQ(TextOf("MainContent/Title"), "Sprache wählen");
+  EXPECT_EQ(TextOf("Frame/Title"), "Sprache wählen");
   EXPECT_EQ(TextOf("MainContent/btnContinue"), "Weiter auf Deutsch");
   EXPECT_EQ(uiLanguage, "EN");
   TapWhenReady("MainContent/btnContinue");
@@ -80,6 +80,25 @@ TEST_F(Languages, ATappedLanguageIsTriedOutAndOnceChosenSurvivesARestart) {
   Choose("EN");
   ExpectPlayingIn("EN");
   EXPECT_EQ(server.packRequests, 1);
+}
+
+TEST_F(Languages, TheTitleAndTheButtonsAboveTheListStayOnEveryShape) {
+  const struct {
+    int width, height;
+  } kShapes[] = {{1136, 640}, {1024, 768}, {2340, 1080}, {2400, 1080}, {2400, 800}};
+  for (const auto& [width, height] : kShapes) {
+    SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+    options.width = width;
+    options.height = height;
+    Launch();
+    OpenScreen();
+    const Rect window{{0, 0}, {float(width), float(height)}};
+    for (const char* name : {"Frame/Title", "Frame/btn_close", "Frame/TranslationFeedback"}) {
+      const Rect rect = RectOf(Get(name));
+      EXPECT_TRUE(window.Contains(rect.min) && window.Contains(rect.Max())) << name;
+    }
+    Stop();
+  }
 }
 
 TEST_F(Languages, DownFromContinueStaysAtTheBottom) {

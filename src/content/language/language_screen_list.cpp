@@ -20,6 +20,9 @@ using Screen = ChangeLanguageFromSetting;
 
 constexpr float kScrollDelaySeconds = 0.6f;
 constexpr int kColumns = 5;
+// On the widest screens the board reaches so near the top that the title and the buttons on its edge would be
+// cut off; there they come down this far onto it.
+constexpr float kWidestFrameDrop = 12;
 
 struct ListShape {
   float y;
@@ -130,6 +133,8 @@ void Screen::FitScreen() {
   board.anchoredPosition = {0, shape.y};
   board.SetSize(shape.view);
   board.At("Scrollbar").sizeDelta.y = shape.barHeight;
+  const bool widest = ResolutionDetector::screenType == ScreenType::ExtraWide;
+  board.At("Frame").anchoredPosition = {0, widest ? -kWidestFrameDrop : 0};
 
   for (const Ref<Object>& grid : {Content_Filtered, Content_All})
     grid->Get<GridLayout>()->cellSize = shape.cell;
