@@ -207,6 +207,23 @@ TEST_F(Frame, KeysSkipHiddenButtonsAndTheFocusReturnsAfterAPopup) {
   EXPECT_FALSE(Device::Current().QuitRequested());
 }
 
+TEST_F(Frame, AnArrowTowardAnEdgeShowsAFrameThatEscapeHid) {
+  options.keyboard = true;
+  Show(R"(<ExplicitKeyboardNavigation first="A"/>
+      <object name="A" at="-450,0"><Button/></object>
+      <object name="C" at="450,0"><Button/></object>)");
+  Wait(0.7f);
+  ASSERT_EQ(Framed(), "A");
+  KeyboardNavigationController::ResetHighlightImageProperties();  // What Escape does; the selection stays.
+  ASSERT_EQ(Framed(), "");
+  PressKey("Left");
+  EXPECT_EQ(Framed(), "A");
+  PressKey("Left");
+  EXPECT_EQ(Framed(), "A");
+  PressKey("Right");
+  EXPECT_EQ(Framed(), "C");
+}
+
 TEST_F(Frame, ArrowsPreferTheControlInLineToANearerOneAside) {
   options.keyboard = true;
   Show(R"(<ExplicitKeyboardNavigation first="Children"/>

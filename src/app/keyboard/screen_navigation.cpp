@@ -117,17 +117,19 @@ Ref<Selectable> ExplicitKeyboardNavigation::SelectedControl() const {
 void ExplicitKeyboardNavigation::HandleHotKeySelect(Side side) {
   Ref<Selectable> control = SelectedControl();
   if (!control) return SelectFirstSelectable();
+  const Ref<Selectable> from = control;
   const Side link = LinkToward(Self(), *control, side);
   for (int step = 0; step < MostSteps(); ++step) {
     // Neighbours found by position are already on the side that is seen.
     const bool linked = control->left || control->right;
     control = control->Neighbour(linked ? link : side);
-    if (!control) return;
+    if (!control || (onlyListed && CanStopAt(*control) && !EntryOf(control))) break;
     if (!CanStopAt(*control)) continue;
-    if (onlyListed && !EntryOf(control)) return;
     LastSelected = control;
     return Choose(*control);
   }
+  // Escape hides the frame and keeps the selection: an arrow toward an edge shows it again where it was.
+  if (!Keyboard::HighlightImage || !Keyboard::HighlightImage->IsActive()) Choose(*from);
 }
 
 void ExplicitKeyboardNavigation::SelectFirstSelectable() {
