@@ -76,6 +76,8 @@ TEST(BuiltContent, EveryVoiceAndEffectStartsWithItsSound) {
   });
 }
 
+constexpr float kClearSyllableSeconds = 0.3f;
+
 // The files that the game will ask one language's pack for.
 struct LanguageCheck {
   std::string code;
@@ -87,6 +89,13 @@ struct LanguageCheck {
     EXPECT_TRUE(library.Has(path)) << library.Name() << " lacks " << path;
   }
   void Clip(const std::string& id) const { Expect(pack, "sounds/" + id + "_" + code + ".opus"); }
+  // A child learns the letter from this clip, which must not be too short to make out.
+  void LetterClip(const std::string& id) const {
+    Clip(id);
+    if (const std::optional<std::string> bytes = pack.Read("sounds/" + id + "_" + code + ".opus")) {
+      EXPECT_GE(DecodeClip(*bytes).audio.Seconds(), kClearSyllableSeconds) << id;
+    }
+  }
 
   void Phrases() const {
     const std::string common =
@@ -102,8 +111,8 @@ struct LanguageCheck {
 
   void Letter(const std::string& entry, bool capital, int position) const {
     const std::string letter = Split(entry, '_')[0];
-    Clip(IsIndic() ? (capital ? "con" : "vowel") + std::to_string(position) : letter);
-    if (language_kinds::IsPhonic(code)) Clip(letter + "_ph");
+    LetterClip(IsIndic() ? (capital ? "con" : "vowel") + std::to_string(position) : letter);
+    if (language_kinds::IsPhonic(code)) LetterClip(letter + "_ph");
     for (const char* ending : {".bytes", "-Border.bytes", "_layout.json"}) {
       Expect(letter.size() == 1 ? english : pack, (capital ? "capital/" : "small/") + letter + ending);
     }
