@@ -50,10 +50,9 @@ std::vector<double> WeightedEnergy(const Audio& audio) {
   return hops;
 }
 
-// Where the sound is: from the first short window in which it is heard, with the quieter ones before it that
-// lead up to it, such as the "f" before a vowel, to the last in which it still rings. A level over a window,
-// not a sample, so that the odd sample of a synthesiser's hiss counts for nothing; and the hiss is not led up
-// from.
+// Where the sound is: from the first short window in which it is heard, back over the quieter ones that lead
+// up to it (the "f" before a vowel), to the last in which it still rings. Levels over windows, not samples,
+// so that the odd loud sample in a synthesiser's hiss does not count as sound.
 std::pair<size_t, size_t> AudibleFrames(const Audio& audio) {
   const size_t window = FramesIn(kAudibleWindowSeconds);
   std::vector<double> power(audio.Frames() / window + 1);
