@@ -84,7 +84,7 @@ TEST_F(GrownUpNotices, SoundPacksAreCheckedWithoutHoldingUpTheStartAndPassUnrema
   EXPECT_EQ(Stack(), std::vector<std::string>{"MainScreen"});
 }
 
-TEST_F(GrownUpNotices, ProgressThatCannotBeSavedIsToldOnceAndOnlyOnTheHomeScreen) {
+TEST_F(GrownUpNotices, ProgressThatCannotBeSavedIsToldOnce) {
   Start();
   Until("MainScreen");
   {
