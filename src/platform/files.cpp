@@ -9,6 +9,7 @@
 #include <filesystem>
 
 #include "engine/core/log.h"
+#include "engine/core/run.h"
 #include "engine/core/strings.h"
 #include "platform/descriptor.h"
 
@@ -22,6 +23,7 @@ constexpr size_t kLongestSafeName = 230;
 constexpr const char* kUnfinishedEnding = ".unfinished";
 
 const FailingWrites* failingWrites = nullptr;
+int& failedSaves = PerRun(0);
 
 fs::file_type TypeOf(const fs::path& path) {
   std::error_code error;
@@ -109,7 +111,14 @@ std::optional<std::string> ReadFile(const std::string& path) {
   return std::nullopt;
 }
 
-bool WriteFile(const std::string& path, std::string_view bytes) { return Write(path, bytes, true); }
+bool WriteFile(const std::string& path, std::string_view bytes) {
+  const bool written = Write(path, bytes, true);
+  if (!written) ++failedSaves;
+  return written;
+}
+
+int FailedSaves() { return failedSaves; }
+
 bool WriteExpendableFile(const std::string& path, std::string_view bytes) {
   return Write(path, bytes, false);
 }

@@ -116,6 +116,8 @@ class Mainscreen : public Component {
   void OnlocaleChange();
   void OnScreenStatusUpdatedEvent(bool, const std::string& screenName);
   void OfferReadyLanguage();
+  // Of a save that failed or a damaged pack, once each.
+  void TellGrownUps();
   void LinkToAlbum();
   void showCertificateUnlockPopup();
   void onShowCertificateGetPopup();
