@@ -167,12 +167,16 @@ TEST_F(FillTheBlank, AsksEachLetterOnceAndNeverShowsAFilteredWord) {
         EXPECT_TRUE(Contains(Join(pool, ""), Join(question.row, "")));
         EXPECT_EQ(std::set(question.choices.begin(), question.choices.end()).size(), 4u);
         EXPECT_EQ(std::ranges::count(question.choices, question.Missing()), 1);
+        // Neither as the balloons show it, nor as it was shuffled.
         EXPECT_NE(Join(question.choices, ""), "DUMB");
+        EXPECT_NE(Join(question.choices, ""), "MDBU");
         missing.push_back(question.Missing());
       }
       EXPECT_TRUE(std::ranges::is_permutation(missing, pool));
     }
   }
+
+  EXPECT_EQ(BlankQuestions::showOnBaloon({"A", "B", "C", "D"}), (Letters{"C", "A", "D", "B"}));
 
   Constants::gameplayLocale = "DE";
   CharactersManager::char_upper_nontracing = {"A", "Ä", "B", "C", "D"};
