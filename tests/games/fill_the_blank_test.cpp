@@ -92,7 +92,11 @@ TEST_F(FillTheBlank, OneHandComesAtTheSecondMistakeUnlessHelpIsOff) {
     Tap(Balloon(false));  // A double tap counts once.
     EXPECT_EQ(Count("hand_click"), hands);
   }
-  EXPECT_TRUE(Get("hand_click").IsInside(Get(Balloon(true))));
+  // On the slot that the balloon floats in.
+  const Object& hand = *Get("hand_click").Parent();
+  EXPECT_TRUE(hand.Parent() == Get(Balloon(true)).Parent());
+  EXPECT_NEAR(hand.LocalPosition().x, 50, 0.01);
+  EXPECT_NEAR(hand.LocalPosition().y, -35, 0.01);
   Choose(true);
   EXPECT_EQ(Count("hand_click"), 0);
 }
