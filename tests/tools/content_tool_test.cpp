@@ -242,6 +242,10 @@ TEST(ContentTool, AnAccentMakesAgainOnlyTheClipsThatItSaysOtherwise) {
       "name = Spanish\ntitle = Español\nvoice = espeak es-419\nregions = MX, ES\nvoice in ES = espeak es";
   files["languages/es/alphabet.txt"] = "A a = a | a\n  ala = emoji/dot\n  azul = emoji/dot";
   files["languages/es/phrases.txt"] = "";
+  create_directories(project.root / "assets/languages/es/recordings");
+  RunProgram(
+      {"sox", "-n", project.root / "assets/languages/es/recordings/azul1.wav", "synth", "1", "sine", "300"},
+      {});
   project.Build(files);
 
   EXPECT_TRUE(Contains(project.Listing("sound_en"),
@@ -249,9 +253,8 @@ TEST(ContentTool, AnAccentMakesAgainOnlyTheClipsThatItSaysOtherwise) {
                        "sounds/ant_en.opus sounds/ant_en_gb.opus sounds/is_for_en.opus"))
       << "the letter's name and the phrase that says it; not its sound nor the bare word";
   const std::string spanish = project.Listing("sound_es");
-  EXPECT_TRUE(Contains(spanish,
-                       "sounds/azul1_es.opus sounds/azul1_es_es.opus sounds/azul_es.opus "
-                       "sounds/azul_es_es.opus"));
+  EXPECT_TRUE(Contains(spanish, "sounds/azul1_es.opus sounds/azul_es.opus sounds/azul_es_es.opus"))
+      << "the recording of the bare word is heard in Spain too";
   EXPECT_FALSE(Contains(spanish, "ala_es_es") || Contains(spanish, "a_es_es")) << "said alike in both voices";
   const std::string locales = project.Built("resources/data/Locale.xml");
   for (const char* region :

@@ -97,12 +97,14 @@ bool SoundsAlike(const Recipe& plain, const Recipe& accented, const SoundBook& b
   return true;
 }
 
-// Those that the accent says otherwise, each as "<clip>_<accent>".
-void AddAccentClips(const Language& language, const Accent& accent, const Clips& plain, SoundBook& book,
-                    const Cache& cache) {
+// Those that the accent says otherwise, each as "<clip>_<accent>". A recording is heard in every region,
+// unless one is made for the accent too.
+void AddAccentClips(const Language& language, const Accent& accent, const Clips& plain,
+                    const std::set<std::string>& recorded, SoundBook& book, const Cache& cache) {
   const Clips accented = SpokenClips(language.In(accent));
   for (size_t i = 0; i < plain.size(); ++i) {
-    if (SoundsAlike(plain[i], accented[i], book, cache)) continue;
+    if (recorded.contains(ToLower(plain[i].name)) || SoundsAlike(plain[i], accented[i], book, cache))
+      continue;
     Recipe clip = accented[i];
     clip.name += "_" + accent.Name();
     book.Add(std::move(clip));
@@ -112,10 +114,14 @@ void AddAccentClips(const Language& language, const Accent& accent, const Clips&
 }  // namespace
 
 void AddLanguageClips(const Language& language, SoundBook& book, const Cache& cache) {
+  const std::vector<Path> recordings = FilesBelow(language.folder / "recordings");
+  std::set<std::string> recorded;
+  for (const Path& file : recordings) recorded.insert(ToLower(ClipName(file.stem(), language)));
   const Clips plain = SpokenClips(language);
   for (const Recipe& clip : plain) book.Add(clip);
-  for (const Accent& accent : language.accents) AddAccentClips(language, accent, plain, book, cache);
-  for (const Path& file : FilesBelow(language.folder / "recordings")) {
+  for (const Accent& accent : language.accents)
+    AddAccentClips(language, accent, plain, recorded, book, cache);
+  for (const Path& file : recordings) {
     const std::string name = ClipName(file.stem(), language);
     if (!IsRecording(file) || !book.All().contains({language.Pack(), ToLower(name)})) {
       throw SourceError({file}, "is not a .wav, .flac or .ogg file named after one of the language's clips");
