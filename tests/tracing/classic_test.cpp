@@ -8,6 +8,7 @@
 #include "engine/input/input.h"
 #include "engine/input/selection.h"
 #include "engine/text/text.h"
+#include "engine/ui/scroll/scroll_view.h"
 #include "engine/ui/toggle.h"
 #include "finger.h"
 #include "platform/files.h"
@@ -15,6 +16,7 @@
 #include "platform/preferences.h"
 #include "profiles/records/xml_parser.h"
 #include "profiles/user_data_manager.h"
+#include "support/language_test.h"
 #include "tracing/chooser/open_tracing.h"
 #include "tracing/classic/board/letter_board.h"
 #include "tracing/classic/stroke_engine.h"
@@ -356,6 +358,40 @@ TEST_F(LetterChoosers, TogglesChangeTheAlphabetAndWritingOffersEnglishCapitalsOn
   Open("UIPrefeb/LetterSelection");
   Step(2);
   EXPECT_TRUE(IsVisible("Letters/Q") && !IsVisible("toggleEnSmall"));
+}
+
+// With two alphabets on top the list has less room: it must open on whole rows, with a sign of the rest.
+TEST_F(LetterChoosers, TheListOpensOnWholeRowsAndShowsThatThereIsMoreOnEveryShape) {
+  const struct { int width, height; } kShapes[] = {{1136, 640}, {1024, 768}, {2340, 1080}};
+  const std::string folders = DataFolder();
+  for (const char* code : {"ES", "HI"}) {
+    for (const auto& [width, height] : kShapes) {
+      SCOPED_TRACE(fmt::format("{} at {}x{}", code, width, height));
+      options.width = width;
+      options.height = height;
+      options.dataFolder = JoinPath(folders, fmt::format("{}{}", code, width));
+      StartIn(*this, code);
+      Until("MainScreen");
+      Open("UIPrefeb/LetterSelection");
+      Until("LetterSelection");
+      Wait(1);
+      const Rect view = RectOf(Get("Grid/View"));
+      int shown = 0;
+      for (const auto& letter : Get("Letters").ChildList()) {
+        if (!letter->IsActive()) continue;
+        const Rect rect = RectOf(*letter);
+        const bool inside = view.Contains(rect.min) && view.Contains(rect.Max());
+        EXPECT_TRUE(inside || !rect.Overlaps(view)) << letter->name << " is cut by the edge of the list";
+        shown += inside;
+      }
+      EXPECT_GE(shown, 14);
+      EXPECT_TRUE(IsVisible("Grid/More"));
+      Get("Grid").Get<ScrollView>()->SetVerticalPosition(0);
+      Step(2);
+      EXPECT_FALSE(IsVisible("Grid/More"));
+      Stop();
+    }
+  }
 }
 
 TEST_F(LetterChoosers, TheScriptChooserStoresEachChoiceAtOnce) {
