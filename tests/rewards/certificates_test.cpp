@@ -334,6 +334,36 @@ TEST_F(Rewards, TheAlbumOpensOnItsNewsOneKindAtATime) {
   }
 }
 
+// An item cut by the edge of the page looks broken; one page of news slides to a place of its own.
+TEST_F(Rewards, EveryAlbumPageRestsOnWholeColumnsOnEveryShape) {
+  const auto expectWhole = [this](const std::string& page) {
+    const Rect view = RectOf(Get(page + "/View"));
+    int shown = 0;
+    for (const auto& item : Get(page + "/View/Items").ChildList()) {
+      const Rect rect = RectOf(*item);
+      // Less than half a pixel on either side is rounding.
+      const float seen = std::min(rect.Max().x, view.Max().x) - std::max(rect.min.x, view.min.x);
+      EXPECT_TRUE(seen < 0.5f || seen > rect.size.x - 0.5f) << page << " cuts " << item->name;
+      shown += seen > 0;
+    }
+    EXPECT_GE(shown, 10) << page;
+  };
+  const struct { int width, height; } kShapes[] = {{1136, 640}, {1024, 768}, {2340, 1080}};
+  for (const auto& [width, height] : kShapes) {
+    SCOPED_TRACE(fmt::format("{}x{}", width, height));
+    Resize(width, height);
+    for (const char* key : {Album::kStampsSeen, Album::kStickersSeen, Album::kStickerBadgeSeen})
+      Preferences::SetInt(key, 0);
+    for (const std::string page : {"Stamp", "Sticker", "Toy"}) {
+      TapWhenReady("btnSticker");
+      Until("StickerShowcase");
+      Wait(4.5f);
+      expectWhole(page);
+      Tap("Btn-Close");
+    }
+  }
+}
+
 TEST_F(Rewards, TheSimplerAlbumShowsOnlyWhatIsOwned) {
   for (int id = 1; id <= 11; ++id) XMLParser::CreateToy(std::to_string(id));
   Open("UIPrefeb/Showcase");
