@@ -1,12 +1,14 @@
 #include <algorithm>
 
 #include "app/navigation/stack_manager.h"
+#include "characters/rabbit/seesaw_rabbit.h"
 #include "content/asset_bundle_manager.h"
 #include "content/extraction/sprite_setter.h"
 #include "engine/animation/skeleton/skeleton.h"
 #include "engine/core/strings.h"
 #include "engine/input/input.h"
 #include "engine/input/selection.h"
+#include "engine/render/renderer.h"
 #include "engine/text/text.h"
 #include "engine/ui/scroll/scroll_view.h"
 #include "engine/ui/toggle.h"
@@ -226,6 +228,47 @@ TEST_F(ClassicTracing, TheLastLetterOfACertificateBringsItsPopupBeforeTheNextLet
   Tap("btnCollect");
   UntilOpen();
   EXPECT_EQ(screen->LetterChar, "M");
+}
+
+// Where the rabbit is drawn: what changes when she is hidden, in window pixels from the top left.
+Rect DrawnRabbit() {
+  Object& rabbit = *RabbitBottomGamePlay::instance->RabbitBottom;
+  const Bitmap with = CaptureFrame();
+  rabbit.SetActive(false);
+  const Bitmap without = CaptureFrame();
+  rabbit.SetActive(true);
+  Vec2 min = Vec2::All(1e9f), max = Vec2::All(-1e9f);
+  for (int y = 0; y < with.Height(); ++y) {
+    for (int x = 0; x < with.Width(); ++x) {
+      if (with.At(x, y) == without.At(x, y)) continue;
+      const Vec2 pixel(float(x), float(with.Height() - 1 - y));
+      min = Vec2(std::min(min.x, pixel.x), std::min(min.y, pixel.y));
+      max = Vec2(std::max(max.x, pixel.x), std::max(max.y, pixel.y));
+    }
+  }
+  return min.x > max.x ? Rect{} : Rect{min, max - min + Vec2::All(1)};
+}
+
+TEST_F(ClassicTracing, TheRabbitsSeeSawKeepsClearOfTheLetterCardOnEveryShape) {
+  const struct {
+    int width, height;
+  } kShapes[] = {{1136, 640}, {1080, 1000}, {1024, 768}, {1440, 960}, {1280, 800}, {2340, 1080}};
+  for (const auto& [width, height] : kShapes) {
+    SCOPED_TRACE(fmt::format("{}x{}", width, height));
+    options.width = width;
+    options.height = height;
+    StartAtHome();
+    TapWhenReady("Box1");
+    Until("LetterSelection");
+    TapWhenReady("C");
+    Until("GamePlay");
+    Until([] { return RabbitBottomGamePlay::instance->isRabbitInGamePlay; });
+    Wait(0.5f);
+    const Rect rabbit = DrawnRabbit();
+    ASSERT_GT(rabbit.size.x, 0) << "she is on her see-saw";
+    EXPECT_FALSE(rabbit.Overlaps(RectOf(Get("Stage/Board"))));
+    Stop();
+  }
 }
 
 TEST_F(ClassicTracing, RidersChangeEverySecondLetter) {
