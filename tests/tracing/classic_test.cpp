@@ -403,11 +403,12 @@ TEST_F(LetterChoosers, TogglesChangeTheAlphabetAndWritingOffersEnglishCapitalsOn
   EXPECT_TRUE(IsVisible("Letters/Q") && !IsVisible("toggleEnSmall"));
 }
 
-// With two alphabets on top the list has less room: it must open on whole rows, with a sign of the rest.
+// With two alphabets on top the list has less room: it must open on whole rows, with a sign of the rest. With
+// English alone all the letters fit, and nothing says otherwise.
 TEST_F(LetterChoosers, TheListOpensOnWholeRowsAndShowsThatThereIsMoreOnEveryShape) {
   const struct { int width, height; } kShapes[] = {{1136, 640}, {1024, 768}, {2340, 1080}};
   const std::string folders = DataFolder();
-  for (const char* code : {"ES", "HI"}) {
+  for (const char* code : {"EN", "ES", "HI"}) {
     for (const auto& [width, height] : kShapes) {
       SCOPED_TRACE(fmt::format("{} at {}x{}", code, width, height));
       options.width = width;
@@ -427,8 +428,9 @@ TEST_F(LetterChoosers, TheListOpensOnWholeRowsAndShowsThatThereIsMoreOnEveryShap
         EXPECT_TRUE(inside || !rect.Overlaps(view)) << letter->name << " is cut by the edge of the list";
         shown += inside;
       }
-      EXPECT_GE(shown, 14);
-      EXPECT_TRUE(IsVisible("Grid/More"));
+      const bool english = std::string(code) == "EN";
+      EXPECT_GE(shown, english ? 26 : 14);
+      EXPECT_EQ(IsVisible("Grid/More"), !english);
       Get("Grid").Get<ScrollView>()->SetVerticalPosition(0);
       Step(2);
       EXPECT_FALSE(IsVisible("Grid/More"));

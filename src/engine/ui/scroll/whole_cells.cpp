@@ -39,7 +39,9 @@ void WholeCells::OnLayout() {
     if (!(axis == Axis::Horizontal ? scroll->horizontal : scroll->vertical)) continue;
     const float now = Along(view.Size(), axis);
     const float room = now + Along(*fullDelta_ - view.sizeDelta, axis);
-    const float trim = now - WholeLength(*grid, axis, room);
+    // Content that fits is all in view, however it ends.
+    const bool fits = Along(scroll->content->Size(), axis) <= room + kTinyDistance;
+    const float trim = now - (fits ? room : WholeLength(*grid, axis, room));
     if (std::abs(trim) < kTinyDistance) continue;
     // Shrinking about the middle, whatever the pivot.
     const Vec2 change = OnAxis(axis, trim);

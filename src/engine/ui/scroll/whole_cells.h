@@ -8,7 +8,8 @@ namespace tovin {
 
 // On a scroll view whose content is a grid: trims the view's viewport, along the way it scrolls, to the whole
 // cells that fit, so that it shows whole rows (or columns) and never opens on one cut through. What it takes
-// off is shared between the two ends. The template gives the viewport the most room it may have.
+// off is shared between the two ends. The template gives the viewport the most room it may have, all of which
+// content that fits keeps.
 class WholeCells : public Component {
  public:
   static void Describe(Schema&) {}
