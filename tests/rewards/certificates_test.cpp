@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "app/keyboard/keyboard_mode.h"
 #include "app/navigation/outward.h"
 #include "app/navigation/screen_rules.h"
@@ -64,6 +66,19 @@ class Rewards : public RoundGameTest {
   void PassGate() {
     AnswerGate();
     Wait(2);
+  }
+  // With all the news unseen, the album opens on each kind in turn, and its slide has ended when `look` is
+  // called.
+  void OpenOnEachNews(const std::function<void(const std::string& page)>& look) {
+    for (const char* key : {Album::kStampsSeen, Album::kStickersSeen, Album::kStickerBadgeSeen})
+      Preferences::SetInt(key, 0);
+    for (const std::string page : {"Stamp", "Sticker", "Toy"}) {
+      TapWhenReady("btnSticker");
+      Until("StickerShowcase");
+      Wait(4.5f);
+      look(page);
+      Tap("Btn-Close");
+    }
   }
   Names FirstOf(const std::string& parent, int count) {
     Names names;
@@ -322,16 +337,10 @@ TEST_F(Rewards, TheAlbumPutsWhatIsOwnedFirstAndOnlyThatBounces) {
 }
 
 TEST_F(Rewards, TheAlbumOpensOnItsNewsOneKindAtATime) {
-  for (const char* key : {Album::kStampsSeen, Album::kStickersSeen, Album::kStickerBadgeSeen})
-    Preferences::SetInt(key, 0);
-  for (const std::string page : {"Stamp", "Sticker", "Toy"}) {
-    TapWhenReady("btnSticker");
-    Until("StickerShowcase");
-    Wait(4.5f);
+  OpenOnEachNews([this](const std::string& page) {
     EXPECT_TRUE(IsVisible("Btn-" + page + "/Selectbtn")) << page;
     EXPECT_EQ(IsVisible("Sticker/Footer/page6/Lit"), page == "Sticker");
-    Tap("Btn-Close");
-  }
+  });
 }
 
 // An item cut by the edge of the page looks broken; one page of news slides to a place of its own.
@@ -352,15 +361,7 @@ TEST_F(Rewards, EveryAlbumPageRestsOnWholeColumnsOnEveryShape) {
   for (const auto& [width, height] : kShapes) {
     SCOPED_TRACE(fmt::format("{}x{}", width, height));
     Resize(width, height);
-    for (const char* key : {Album::kStampsSeen, Album::kStickersSeen, Album::kStickerBadgeSeen})
-      Preferences::SetInt(key, 0);
-    for (const std::string page : {"Stamp", "Sticker", "Toy"}) {
-      TapWhenReady("btnSticker");
-      Until("StickerShowcase");
-      Wait(4.5f);
-      expectWhole(page);
-      Tap("Btn-Close");
-    }
+    OpenOnEachNews(expectWhole);
   }
 }
 
