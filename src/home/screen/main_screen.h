@@ -116,6 +116,8 @@ class Mainscreen : public Component {
   void OnlocaleChange();
   void OnScreenStatusUpdatedEvent(bool, const std::string& screenName);
   void OfferReadyLanguage();
+  // Tells the grown-up of stored files that the profile store has had to set aside or leave unread.
+  void TellOfStoreTroubles();
   void LinkToAlbum();
   void showCertificateUnlockPopup();
   void onShowCertificateGetPopup();

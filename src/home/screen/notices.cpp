@@ -14,6 +14,7 @@
 #include "localisation/text/texts.h"
 #include "platform/delivery/pack_delivery.h"
 #include "platform/preferences.h"
+#include "profiles/screens/store_notice.h"
 #include "profiles/user_data_manager.h"
 #include "rewards/album/album.h"
 #include "rewards/certificates/certificate_keys.h"
@@ -94,6 +95,12 @@ void Mainscreen::OnScreenStatusUpdatedEvent(bool, const std::string& screenName)
   }
   CancelCall(&Mainscreen::OfferReadyLanguage);
   CallAfter(kNoticeDelay, &Mainscreen::OfferReadyLanguage);
+  CancelCall(&Mainscreen::TellOfStoreTroubles);
+  CallAfter(kNoticeDelay, &Mainscreen::TellOfStoreTroubles);
+}
+
+void Mainscreen::TellOfStoreTroubles() {
+  if (IsOnTop()) StoreNotice::ShowDue();
 }
 
 void Mainscreen::OfferReadyLanguage() {
