@@ -161,6 +161,15 @@ TEST_F(ProfileStore, RenameTakesProgressAndDrawingsAlongAndOverwritesNothing) {
   EXPECT_EQ(ReadFile(DataPath("Bea.xml.damaged")), "an unlisted child");
 }
 
+TEST_F(ProfileStore, DeletingAChildTakesHerDrawingsToo) {
+  StartWithAnn();
+  WriteFile(JoinPath(Store::DrawingsFolder("Ann"), "1.png"), "A");
+  WriteFile(JoinPath(Store::DrawingsFolder("Child 1"), "1.png"), "1");
+  ASSERT_TRUE(Store::OnDeleteXml("Ann"));
+  EXPECT_FALSE(FolderExists(Store::DrawingsFolder("Ann")));
+  EXPECT_EQ(ReadFile(DataPath("LetterWritingMode/Child 1/1.png")), "1");
+}
+
 TEST_F(ProfileStore, EveryFailedSaveLeavesBothChildrenAsTheyWere) {
   struct Case {
     const char* failingFile;

@@ -165,6 +165,7 @@ bool UserDataManager::OnDeleteXml(const std::string& FileName) {
   }
   if (wasActive) SwitchTo(active);
   DeleteDocument(ProfileFile(FileName));
+  if (IsUsableProfileName(FileName)) RemovePath(DrawingsFolder(FileName));
   return true;
 }
 
