@@ -139,6 +139,8 @@ TEST_F(ProfileStore, RefusesNamesThatAreTakenOrWouldBePaths) {
     EXPECT_FALSE(Store::CreateNewUserXML(name)) << name;
     EXPECT_FALSE(Store::OnEditUserDetails(name, "Ann")) << name;
   }
+  EXPECT_FALSE(Store::CreateNewUserXML("An\u200Bn"));
+  EXPECT_EQ(WithoutFormatCharacters("\u200BMi\u00ADra\u2060\uFEFF"), "Mira");
   EXPECT_EQ(ListFiles(DataPath()), files);
   EXPECT_TRUE(Store::CreateNewUserXML("ann"));
   EXPECT_TRUE(Store::CreateNewUserXML(" Zoë \"&\" 安"));

@@ -1,5 +1,7 @@
 #include "profiles/store/documents.h"
 
+#include <unicode/uchar.h>
+
 #include <set>
 
 #include "engine/assets/library.h"
@@ -26,6 +28,12 @@ std::optional<XmlDocument> Parsed(const std::string& fileName, bool isEncrypted)
 }
 
 }  // namespace
+
+std::string WithoutFormatCharacters(std::string_view typed) {
+  std::u32string codePoints = ToCodePoints(typed);
+  std::erase_if(codePoints, [](char32_t c) { return u_charType(static_cast<UChar32>(c)) == U_FORMAT_CHAR; });
+  return ToUtf8(codePoints);
+}
 
 bool IsUsableProfileName(std::string_view name) {
   const std::string file = std::string(name) + ".xml";

@@ -8,6 +8,8 @@ namespace tovin {
 inline constexpr const char* kIndexFile = "UserData.xml";
 inline constexpr const char* kDownloadRecordFile = "DownloadData.xml";
 
+// The name as typed, without the format characters that show as nothing, so that no two names look alike.
+std::string WithoutFormatCharacters(std::string_view typed);
 // Whether a child of that name can have a file and a folder of her own.
 bool IsUsableProfileName(std::string_view name);
 // Empty for a name that is not usable; the functions below then find and write nothing.

@@ -57,7 +57,8 @@ bool UserDataManager::IsStudentAddAlready(const std::string& EnterName) {
 }
 
 bool UserDataManager::IsNameAvailable(const std::string& name, const std::string& renamed) {
-  if (!IsUsableProfileName(name) || IsStudentAddAlready(name)) return false;
+  const bool isClean = name == WithoutFormatCharacters(name);
+  if (!isClean || !IsUsableProfileName(name) || IsStudentAddAlready(name)) return false;
   // The first child is shown in the interface language, so two different stored names can look alike.
   const std::string shown = ShownName(name);
   return std::ranges::none_of(LoadCreatedUserDataFromAddUser(), [&](const std::string& child) {
