@@ -9,6 +9,7 @@
 #include <filesystem>
 
 #include "engine/core/log.h"
+#include "engine/core/run.h"
 #include "engine/core/strings.h"
 #include "platform/descriptor.h"
 
@@ -23,6 +24,7 @@ constexpr const char* kUnfinishedEnding = ".unfinished";
 
 const FailingWrites* failingWrites = nullptr;
 const FailingReads* failingReads = nullptr;
+int& failedSaves = PerRun(0);
 
 fs::file_type TypeOf(const fs::path& path) {
   std::error_code error;
@@ -112,7 +114,14 @@ std::optional<std::string> ReadFile(const std::string& path) {
   return std::nullopt;
 }
 
-bool WriteFile(const std::string& path, std::string_view bytes) { return Write(path, bytes, true); }
+bool WriteFile(const std::string& path, std::string_view bytes) {
+  const bool written = Write(path, bytes, true);
+  if (!written) ++failedSaves;
+  return written;
+}
+
+int FailedSaves() { return failedSaves; }
+
 bool WriteExpendableFile(const std::string& path, std::string_view bytes) {
   return Write(path, bytes, false);
 }

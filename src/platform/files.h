@@ -27,6 +27,8 @@ std::optional<std::string> ReadFile(const std::string& path);
 // The one way to save. Whatever happens, even a power cut, `path` holds all of the old bytes or all of the
 // new ones. Makes the folders it needs.
 bool WriteFile(const std::string& path, std::string_view bytes);
+// The saves through WriteFile that have failed in this run, as on a full disk.
+int FailedSaves();
 // For what can be made again: as WriteFile, but it does not wait for the disk, so a power cut may lose it.
 bool WriteExpendableFile(const std::string& path, std::string_view bytes);
 

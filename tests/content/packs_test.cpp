@@ -200,6 +200,15 @@ TEST_F(Packs, AFileThatCannotBeExtractedIsStillShown) {
   ExpectGermanContent();
 }
 
+TEST_F(Packs, AStartAsksOnlyForThePacksThatTheSourceHas) {
+  server.AddPack(Registry::FishingModeBundleName, {{"data/game.txt", "game"}});
+  Launch();
+  Wait(2);
+  EXPECT_TRUE(Registry::isBundleContains(Registry::FishingModeBundleName));
+  EXPECT_EQ(server.packRequests, 1);
+  EXPECT_FALSE(Contains(*ReadFile(DataPath("game.log")), "Pack download error"));
+}
+
 TEST_F(Packs, WithLittleStorageOnlyTheGamesDeliveredBeforeAreLoaded) {
   for (const GamePack& game : GamePack::All()) server.AddPack(game.name, {{"data/game.txt", "game"}});
   for (const int delivered : {0, 1}) {

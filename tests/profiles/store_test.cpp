@@ -9,6 +9,7 @@
 #include "platform/files.h"
 #include "platform/folders.h"
 #include "platform/preferences.h"
+#include "profiles/migration/record_upgrades.h"
 #include "profiles/records/xml_parser.h"
 #include "profiles/store/data_encryptor.h"
 #include "profiles/store/documents.h"
@@ -473,6 +474,25 @@ TEST_F(ProfileStore, RunsOnlyTheStepsSinceTheStoredVersion) {
   EXPECT_EQ(Stored("Bob", "isUppercaseLowercaseAndObjectsHelp"), "0");
   EXPECT_EQ(Stored("Bob", "IsShopIconBtn"), "0");
   EXPECT_EQ(Preferences::GetInt("Sticker_Event"), 1);
+}
+
+TEST(ProfileMigration, AddsAMissingEntryAsTextWithItsValueOrAsAnIntegerAtZero) {
+  const XmlDocument document =
+      XmlDocument::Parse("<Child><Prefference><GiftCount Value='4'/></Prefference></Child>");
+  struct Case {
+    const char* key;
+    bool isText;
+    const char* value;
+    const char* stored;  // Type and Value.
+  };
+  for (const Case& added :
+       {Case{"IsFishModeBadge", false, "1", "int 0"}, Case{"IsFishModeOn", true, "True", "string True"},
+        Case{"CertificateChildName", true, "", "string "}, Case{"GiftCount", false, "0", " 4"}}) {
+    SCOPED_TRACE(added.key);
+    AddPrefferenceElement(document.Root(), added.key, added.isText, added.value);
+    const XmlNode entry = document.Root().Child("Prefference").Child(added.key);
+    EXPECT_EQ(entry.Get("Type") + " " + entry.Get("Value"), added.stored);
+  }
 }
 
 TEST_F(ProfileStore, AnnouncesALoadAndBuildsTheWordFilterInTime) {

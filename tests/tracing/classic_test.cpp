@@ -177,6 +177,31 @@ TEST_F(ClassicTracing, TheBeeSaysNoOnceAndTheTraceSoundsTakeTurns) {
   EXPECT_TRUE(turns.starts_with("1 2 3 4 5 6 7 8 9 10 1 ") && turns.size() <= 25) << turns;
 }
 
+TEST_F(ClassicTracing, TheHandWaitsAtTheStartAndAWrongStartIsAnsweredOncePerPress) {
+  Begin("A");
+  UntilOpen();
+  const auto handAtStart = [&] { return Distance(CentreOf("HandObjNew"), CentreOf("d_1_1")) < 2; };
+  Wait(3.5f);
+  EXPECT_TRUE(IsVisible("HandObjNew") && handAtStart()) << "after going along the stroke";
+
+  TakeHeard();
+  Down(Along(1, 1));
+  Step(20);
+  Up();
+  EXPECT_EQ(std::ranges::count(TakeHeard(), "tap"), 1);
+  EXPECT_EQ(InkedPoints(), 0);
+  Step(30);
+  EXPECT_FALSE(handAtStart()) << "it shows the way again";
+  Wait(3);
+  EXPECT_TRUE(handAtStart());
+
+  Constants::IsAllowStopBtwn = true;
+  Drag(Along(1, 0), Along(1, 0.3f));
+  TakeHeard();
+  Tap(Along(2, 0.5f));
+  EXPECT_FALSE(Heard("tap")) << "a stroke under way is left to its rules";
+}
+
 TEST_F(ClassicTracing, WithTheModelHiddenTheOutlineComesLastAndTheDotIsTapped) {
   StartAtHome();
   SelectAlphabet(Constants::kEnglishSmall);
