@@ -330,5 +330,26 @@ TEST_F(ShippedPacks, EveryOfferedLanguageStartsWithItsVoices) {
   }
 }
 
+TEST_F(ShippedPacks, ACountryWithAnAccentHearsItsOwnClipsWhereTheySoundOtherwise) {
+  const struct {
+    const char* locale;
+    const char* language;
+    const char* clip;
+    const char* heard;
+  } kCases[] = {
+      {"en_US", "EN", "Z", "z_en"},
+      {"en_GB", "EN", "Z", "z_en_gb"},
+      {"en_CA", "EN", "zebra", "zebra_en_gb"},
+      {"en_GB", "EN", "A", "a_en"},
+      {"es_MX", "ES", "zorro", "zorro_es"},
+      {"es_ES", "ES", "Z_ph", "z_ph_es_es"},
+  };
+  for (const auto& [locale, language, clip, heard] : kCases) {
+    options.locale = locale;
+    StartIn(*this, language);
+    EXPECT_EQ(ToLower(AssetBundleManager::LoadAudioFromAssetBundle(clip, language).Name()), heard) << locale;
+  }
+}
+
 }  // namespace
 }  // namespace tovin

@@ -119,9 +119,17 @@ TEST_F(Rewards, ProgressIsKeptApartByLanguageAndChild) {
   }
 }
 
-TEST_F(Rewards, ADateShowsAsMonthAndYearOrAsWhatThereIs) {
-  EXPECT_EQ(CertificateMonth("1749999999"), "June 2025");
-  EXPECT_EQ(CertificateMonth("May/2021"), "May 2021");
+TEST_F(Rewards, ADateShowsAsMonthAndYearAsEachLanguageWritesThemOrAsWhatThereIs) {
+  const std::pair<const char*, const char*> months[] = {
+      {"EN", "June 2025"},         {"ES", "junio de 2025"}, {"DE", "Juni 2025"},
+      {"RU", "июнь 2025\u202Fг."}, {"HI", "जून 2025"},       {"AR", "يونيو 2025"},
+  };
+  for (const auto& [language, month] : months) {
+    uiLanguage = language;
+    EXPECT_EQ(CertificateMonth("1749999999"), month) << language;
+    EXPECT_EQ(CertificateMonth("June/2025"), month) << language << ", as an older record wrote it";
+  }
+  uiLanguage = "EN";
   EXPECT_EQ(CertificateMonth("May"), "May");
   EXPECT_EQ(CertificateMonth(""), "");
 }
