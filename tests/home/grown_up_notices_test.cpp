@@ -9,6 +9,7 @@
 #include "platform/folders.h"
 #include "platform/preferences.h"
 #include "platform/settings.h"
+#include "profiles/user_data_manager.h"
 #include "support/game_test.h"
 
 namespace tovin {
@@ -18,6 +19,7 @@ namespace fs = std::filesystem;
 
 constexpr const char* kDamagedNotice = "AlertForDamagedGame";
 constexpr const char* kUnsavedNotice = "AlertForUnsavedProgress";
+constexpr const char* kStoredNotice = "AlertForStoredProgress";
 
 class GrownUpNotices : public GameTest {
  protected:
@@ -97,6 +99,24 @@ TEST_F(GrownUpNotices, ProgressThatCannotBeSavedIsToldOnce) {
   EXPECT_EQ(Stack(), std::vector<std::string>{"MainScreen"});
   Restart();
   EXPECT_EQ(Preferences::GetInt("played"), 2);
+}
+
+TEST_F(GrownUpNotices, AChildsFileSetAsideOrUnreadableIsToldByHerName) {
+  Start();
+  ASSERT_TRUE(UserDataManager::CreateNewUserXML("Mira"));
+  WriteFile(DataPath("Mira.xml"), "<StudentData><a>");
+  Restart();
+  const std::string message = std::string(kStoredNotice) + "/Panel/Message";
+  Until(kStoredNotice);
+  EXPECT_TRUE(Contains(TextOf(message), "Mira's saved progress was damaged")) << TextOf(message);
+  TellsOf(kStoredNotice);
+  const FailingReads unreadable("Child 1.xml");
+  UserDataManager::SwitchTo("Child 1");
+  Until(kStoredNotice);
+  EXPECT_TRUE(Contains(TextOf(message), "Child 1's saved progress could not be read")) << TextOf(message);
+  TellsOf(kStoredNotice);
+  Wait(2);
+  EXPECT_EQ(Stack(), std::vector<std::string>{"MainScreen"});
 }
 
 }  // namespace

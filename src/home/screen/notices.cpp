@@ -16,6 +16,7 @@
 #include "platform/delivery/pack_delivery.h"
 #include "platform/files.h"
 #include "platform/preferences.h"
+#include "profiles/screens/shown_name.h"
 #include "profiles/user_data_manager.h"
 #include "rewards/album/album.h"
 #include "rewards/certificates/certificate_keys.h"
@@ -42,6 +43,16 @@ struct Told {
 Told& told = PerRun<Told>();
 
 bool IsUnset(const char* key) { return Preferences::GetInt(key) == 0; }
+
+// Of a child's file that was set aside or could not be read, or of the index that could not be read.
+void TellOfStoreTrouble(const UserDataManager::StoreTrouble& trouble) {
+  const char* message = trouble.child.empty()                    ? "txt_childrenUnreadable"
+                        : trouble.state == StoredState::SetAside ? "txt_progressSetAside"
+                                                                 : "txt_progressUnreadable";
+  if (const Ref<Object> notice =
+          StackManager::SpawnUIObjectFromResource(kGrownUpNotices, "AlertForStoredProgress"))
+    ShowText(*notice->Get<Text>("Panel/Message"), message, ShownName(trouble.child));
+}
 
 // Stamps and stickers each have the last word once the certificates have been opened.
 bool AlbumHasNews(bool hasCertificates) {
@@ -116,6 +127,9 @@ void Mainscreen::TellGrownUps() {
     std::vector<std::string> files;
     for (const std::string& pack : broken) files.push_back(pack + ".zip");
     if (notice) ShowText(*notice->Get<Text>("Panel/Message"), "txt_gameDamaged", Join(files, ", "));
+  } else if (!UserDataManager::troubles.empty()) {
+    TellOfStoreTrouble(UserDataManager::troubles.front());
+    UserDataManager::troubles.erase(UserDataManager::troubles.begin());
   } else if (FailedSaves() > 0 && !std::exchange(told.ofFailedSaves, true)) {
     StackManager::SpawnUIObjectFromResource(kGrownUpNotices, "AlertForUnsavedProgress");
   }

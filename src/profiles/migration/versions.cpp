@@ -124,8 +124,9 @@ Plan PlanFrom(int storedVersion) {
 // Reads and writes the child's document once, however many steps there are. False if it could not be saved.
 bool Upgrade(const std::string& name, const Plan& plan, int storedVersion) {
   const bool isActive = name == UserDataManager::ActiveName();
-  const XmlDocument stored = isActive ? XmlDocument() : ReadDocument(ProfileFile(name));
-  const XmlDocument& document = isActive ? UserDataManager::StudentData : stored;
+  const StoredDocument stored = isActive ? StoredDocument() : ReadStoredDocument(ProfileFile(name));
+  if (stored.state == StoredState::SetAside) UserDataManager::Report(stored.state, name);
+  const XmlDocument& document = isActive ? UserDataManager::StudentData : stored.document;
   if (!document) return true;
   const std::string before = document.Serialise();
 
