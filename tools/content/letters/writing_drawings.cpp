@@ -16,6 +16,9 @@ constexpr float kLinesApart = 160;
 // The screen lowers a pair with a tail by this many pixels; its body must still come between the lines.
 constexpr float kTailDrop = 30;
 constexpr float kLetterGap = 56;
+// The widest pair that leaves room on both sides of the page's lines, which are 416 pixels long. A wider
+// pair, such as Ww, is drawn a little smaller than the lines.
+constexpr float kWidestPair = 368;
 constexpr float kMargin = 2;
 constexpr std::string_view kInk = "#3B2A4A";
 
@@ -88,7 +91,7 @@ std::string PairSvg(const Letter& capital, const Letter& small, const std::vecto
       }
     }
   }
-  const float scale = ScaleOf(capital);
+  const float scale = std::min(ScaleOf(capital), kWidestPair / pair.Ink().size.x);
   const float body = (capital.lines[0] + capital.lines[2]) / 2;
   const bool hasTail = pair.Ink().min.y < capital.lines[0] - capital.pen;
   return ToSvg(nodes, {pair.Ink().Centre().x, hasTail ? body - kTailDrop / scale : body}, scale);
