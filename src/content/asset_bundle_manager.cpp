@@ -6,6 +6,7 @@
 #include "engine/core/strings.h"
 #include "engine/scene/schema.h"
 #include "localisation/language_data.h"
+#include "localisation/locale_manager.h"
 #include "localisation/ui_language.h"
 #include "platform/preferences.h"
 
@@ -26,6 +27,12 @@ LanguagesBundleNames ReadBundleNames() {
                                              row.attribute("LangBundleName").value()});
   }
   return names;
+}
+
+// The clip as the device's country says it, where the language's pack has it said otherwise there.
+AudioClip AccentedClip(const Pack& pack, const std::string& name, std::string_view language) {
+  const std::string accent = LocaleManager::AccentOf(language);
+  return accent.empty() ? AudioClip() : AudioClip::Find(pack, name + "_" + accent);
 }
 
 }  // namespace
@@ -80,7 +87,8 @@ AudioClip AssetBundleManager::LoadAudioFromAssetBundle(std::string_view audioCli
   const Pack* pack = english ? englishdownloadedBundle : downloadedBundle;
   if (!pack) return {};
   const std::string name = fmt::format("{}_{}", ToLower(audioClip), code);
-  const AudioClip clip = AudioClip::Find(*pack, name);
+  AudioClip clip = AccentedClip(*pack, name, code);
+  if (!clip) clip = AudioClip::Find(*pack, name);
   Log("{}English Audio Request Made | {} | {}", english ? "" : "Non-", name, clip.Name());
   return clip;
 }

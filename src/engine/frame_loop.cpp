@@ -1,12 +1,21 @@
 #include "engine/frame_loop.h"
 
+#include <vector>
+
 #include "engine/animation/tween.h"
 #include "engine/core/clock.h"
+#include "engine/core/fault.h"
+#include "engine/core/run.h"
 #include "engine/input/event_router.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scheduler.h"
 
 namespace tovin {
+namespace {
+
+auto& frameEndWork = PerRun<std::vector<void (*)()>>();
+
+}  // namespace
 
 void StepFrame(const std::function<void()>& draw) {
   Clock::Advance();
@@ -27,7 +36,10 @@ void StepFrame(const std::function<void()>& draw) {
   if (draw) Guarded("drawing", draw);
   scheduler::ResumeRoutinesAtFrameEnd();
   Scene::FreeDestroyed();
+  for (void (*work)() : frameEndWork) Guarded("frame-end work", work);
 }
+
+void AtEveryFrameEnd(void (*work)()) { frameEndWork.push_back(work); }
 
 void ResetEngine() {
   Scene::Discard();

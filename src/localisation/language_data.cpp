@@ -68,8 +68,9 @@ std::vector<Locale> ReadLocales() {
                   .LanguageFont = Font(node.attribute("LanguageFont").value()),
                   .lettersFrom = node.attribute("lettersFrom").value()};
     for (const pugi::xml_node region : node.children("LangaugeRegion")) {
-      locale.regionData.push_back(
-          {region.attribute("regionId").value(), region.attribute("langaugeOrder").as_int()});
+      locale.regionData.push_back({region.attribute("regionId").value(),
+                                   region.attribute("langaugeOrder").as_int(),
+                                   region.attribute("accent").value()});
     }
     locales.push_back(std::move(locale));
   }

@@ -11,6 +11,8 @@ namespace tovin {
 struct LangaugeRegion {
   std::string regionId;
   int langaugeOrder = 0;
+  // Where some of the language's clips are said otherwise there, the name that their variants carry.
+  std::string accent;
 };
 
 // A language that the game offers.

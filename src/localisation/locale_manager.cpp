@@ -132,6 +132,16 @@ std::string LocaleManager::LettersOf(std::string_view languageCode) {
   return locale && !locale->lettersFrom.empty() ? locale->lettersFrom : std::string(languageCode);
 }
 
+std::string LocaleManager::AccentOf(std::string_view languageCode) {
+  const Locale* locale = FindIgnoringCase(languageCode);
+  if (!locale) return "";
+  const std::string& country = Device::Current().locale.country;
+  for (const LangaugeRegion& region : locale->regionData) {
+    if (EqualsIgnoringCase(region.regionId, country)) return region.accent;
+  }
+  return "";
+}
+
 bool LocaleManager::HasOwnLetters() { return LettersOf(uiLanguage) != kFallbackLanguage; }
 
 std::string LocaleManager::GetAssetBundleNameFromCountryCode(std::string_view countryCode) {

@@ -51,6 +51,9 @@ class LocaleManager : public Component {
   // "EN" for a language that borrows the English letters. Such a language is English for letters: its
   // children learn, and are counted, as English children are.
   static std::string LettersOf(std::string_view languageCode);
+  // The accent in which the device's country says the language's clips, as its region names it; empty where
+  // they are said as everywhere else.
+  static std::string AccentOf(std::string_view languageCode);
   // Whether the interface language has letters of its own to offer beside the English ones.
   static bool HasOwnLetters();
   // "sound_en" for a language with no pack.

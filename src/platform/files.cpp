@@ -9,6 +9,7 @@
 #include <filesystem>
 
 #include "engine/core/log.h"
+#include "engine/core/run.h"
 #include "engine/core/strings.h"
 #include "platform/descriptor.h"
 
@@ -22,6 +23,8 @@ constexpr size_t kLongestSafeName = 230;
 constexpr const char* kUnfinishedEnding = ".unfinished";
 
 const FailingWrites* failingWrites = nullptr;
+const FailingReads* failingReads = nullptr;
+int& failedSaves = PerRun(0);
 
 fs::file_type TypeOf(const fs::path& path) {
   std::error_code error;
@@ -104,12 +107,21 @@ std::vector<std::string> ListFolders(const std::string& folder) {
 std::optional<std::string> ReadFile(const std::string& path) {
   const Descriptor file(path, O_RDONLY);
   std::string bytes;
-  if (file && file.ReadAll(bytes)) return bytes;
+  const bool isRefused = file && FailingReads::Hits(path);
+  if (isRefused) errno = EIO;
+  if (file && !isRefused && file.ReadAll(bytes)) return bytes;
   if (errno != ENOENT) LogError("Cannot read {}: {}", path, std::strerror(errno));
   return std::nullopt;
 }
 
-bool WriteFile(const std::string& path, std::string_view bytes) { return Write(path, bytes, true); }
+bool WriteFile(const std::string& path, std::string_view bytes) {
+  const bool written = Write(path, bytes, true);
+  if (!written) ++failedSaves;
+  return written;
+}
+
+int FailedSaves() { return failedSaves; }
+
 bool WriteExpendableFile(const std::string& path, std::string_view bytes) {
   return Write(path, bytes, false);
 }
@@ -151,6 +163,18 @@ FailingWrites::~FailingWrites() { failingWrites = outer_; }
 bool FailingWrites::Hits(WriteStep step, std::string_view path) {
   for (const FailingWrites* failing = failingWrites; failing; failing = failing->outer_) {
     if (failing->step_ == step && path.ends_with(failing->pathEnding_)) return true;
+  }
+  return false;
+}
+
+FailingReads::FailingReads(std::string pathEnding)
+    : pathEnding_(std::move(pathEnding)), outer_(std::exchange(failingReads, this)) {}
+
+FailingReads::~FailingReads() { failingReads = outer_; }
+
+bool FailingReads::Hits(std::string_view path) {
+  for (const FailingReads* failing = failingReads; failing; failing = failing->outer_) {
+    if (path.ends_with(failing->pathEnding_)) return true;
   }
   return false;
 }

@@ -22,11 +22,13 @@ bool FolderExists(const std::string& path);
 std::vector<std::string> ListFiles(const std::string& folder, std::string_view ending = "");
 std::vector<std::string> ListFolders(const std::string& folder);
 
-// Nothing, and no log line, if the file is missing.
+// Nothing, and no log line, if the file is missing. A file that exists but gives nothing could not be read.
 std::optional<std::string> ReadFile(const std::string& path);
 // The one way to save. Whatever happens, even a power cut, `path` holds all of the old bytes or all of the
 // new ones. Makes the folders it needs.
 bool WriteFile(const std::string& path, std::string_view bytes);
+// The saves through WriteFile that have failed in this run, as on a full disk.
+int FailedSaves();
 // For what can be made again: as WriteFile, but it does not wait for the disk, so a power cut may lose it.
 bool WriteExpendableFile(const std::string& path, std::string_view bytes);
 
@@ -56,6 +58,22 @@ class FailingWrites {
   WriteStep step_;
   std::string pathEnding_;
   const FailingWrites* outer_;
+};
+
+// For tests: while one lives, ReadFile fails with an input/output error for every file that ends in
+// `pathEnding`, as a failing disk or a refused permission would.
+class FailingReads {
+ public:
+  explicit FailingReads(std::string pathEnding = "");
+  ~FailingReads();
+  FailingReads(const FailingReads&) = delete;
+  FailingReads& operator=(const FailingReads&) = delete;
+
+  static bool Hits(std::string_view path);
+
+ private:
+  std::string pathEnding_;
+  const FailingReads* outer_;
 };
 
 }  // namespace tovin

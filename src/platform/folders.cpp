@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "engine/assets/library.h"
+#include "engine/core/run.h"
 #include "engine/core/strings.h"
 #include "platform/files.h"
 
@@ -16,6 +17,7 @@ namespace fs = std::filesystem;
 constexpr const char* kFolderName = "tovins-letters";
 
 UserFolders current;
+std::string& pretendedPacksFolder = PerRun<std::string>();
 
 std::string Within(const std::string& folder, std::string_view name) {
   // Without this a forgotten session would scatter files over the working folder.
@@ -51,7 +53,11 @@ std::string DataPath(std::string_view name) { return Within(current.data, name);
 std::string CachePath(std::string_view name) { return Within(current.cache, name); }
 std::string PicturesPath(std::string_view name) { return Within(current.pictures, name); }
 
-std::string InstalledPacksFolder() { return JoinPath(ShippedFolder(), "packs"); }
+std::string InstalledPacksFolder() {
+  return pretendedPacksFolder.empty() ? JoinPath(ShippedFolder(), "packs") : pretendedPacksFolder;
+}
+
+void PretendPacksInstalledIn(std::string folder) { pretendedPacksFolder = std::move(folder); }
 
 UserFolders UserFolders::OfDesktop() {
   return {.data = JoinPath(XdgFolder("XDG_DATA_HOME", ".local/share"), kFolderName),

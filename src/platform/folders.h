@@ -13,6 +13,8 @@ std::string PicturesPath(std::string_view name = "");  // Where a grown-up finds
 
 // Found beside the running program, in a build folder as well as in an installed copy.
 std::string InstalledPacksFolder();
+// For tests: until the run ends, the packs installed with the game are those in `folder`.
+void PretendPacksInstalledIn(std::string folder);
 
 struct UserFolders {
   std::string data;

@@ -1,30 +1,32 @@
 #include "platform/preferences.h"
 
-#include <fcntl.h>
-
 #include <map>
 #include <variant>
 
+#include "engine/core/clock.h"
 #include "engine/core/run.h"
 #include "engine/core/strings.h"
-#include "platform/descriptor.h"
 #include "platform/files.h"
 
 // The file is a heading and then one change a line, its fields parted by tabs:
 //   int KEY NUMBER | string KEY TEXT | delete KEY | clear
+// It is written with every key set once. Files of earlier versions, to which each change was appended, are
+// read the same way.
 
 namespace tovin {
 namespace {
 
 constexpr std::string_view kHeading = "tovin preferences 1\n";
+// After a failed save, as on a full disk, the next try waits this long, so that the log is not flooded.
+constexpr double kRetrySeconds = 5;
 
 using Value = std::variant<int, std::string>;
 
 struct Store {
   std::map<std::string, Value, std::less<>> values;
   std::string path;
-  bool appendable = false;  // The file holds every change so far and ends in a whole line.
   bool changed = false;
+  double retryAt = 0;  // Game time before which a failed save is not tried again.
 };
 
 Store& store = PerRun<Store>();
@@ -71,20 +73,11 @@ bool ReplayFile(std::string_view bytes) {
   return sound && bytes.empty();
 }
 
-void Record(const std::string& line) {
-  store.changed = true;
-  if (store.appendable) {
-    const Descriptor file(store.path, O_WRONLY | O_APPEND);
-    store.appendable = file && file.WriteAll(line);
-  }
-  if (!store.appendable) Preferences::Save();
-}
-
 void Set(std::string_view key, const Value& value) {
   const auto [entry, added] = store.values.try_emplace(std::string(key), value);
   if (!added && entry->second == value) return;
   entry->second = value;
-  Record(LineFor(key, value));
+  store.changed = true;
 }
 
 template <class T>
@@ -111,28 +104,33 @@ void Preferences::SetInt(std::string_view key, int value) { Set(key, value); }
 void Preferences::SetString(std::string_view key, std::string_view value) { Set(key, std::string(value)); }
 
 void Preferences::DeleteKey(std::string_view key) {
-  if (store.values.erase(std::string(key))) Record("delete\t" + Escape(key) + '\n');
+  if (store.values.erase(std::string(key))) store.changed = true;
 }
 
 void Preferences::DeleteAll() {
+  store.changed |= !store.values.empty();
   store.values.clear();
-  Record("clear\n");
 }
 
 void Preferences::Save() {
   if (!store.changed || store.path.empty()) return;
   std::string bytes(kHeading);
   for (const auto& [key, value] : store.values) bytes += LineFor(key, value);
-  if (!WriteFile(store.path, bytes)) return;
-  store.changed = false;
-  store.appendable = true;
+  if (WriteFile(store.path, bytes)) {
+    store.changed = false;
+  } else {
+    store.retryAt = Clock::Now() + kRetrySeconds;
+  }
+}
+
+void Preferences::SaveChanges() {
+  if (Clock::Now() >= store.retryAt) Save();
 }
 
 void Preferences::Open(const std::string& path) {
   store = {.path = path};
   if (!FileExists(path)) return;
-  store.appendable = ReplayFile(ReadFile(path).value_or(""));
-  if (store.appendable) return;
+  if (ReplayFile(ReadFile(path).value_or(""))) return;
   SetAside(path);
   store.changed = true;
   Save();

@@ -6,8 +6,8 @@
 namespace tovin {
 
 // The device-wide store of integers and strings. A key holds one or the other; asking for the other kind
-// gives the fallback. Each change is appended to the file at once, so it outlives a killed game without
-// waiting for the disk. Until Open is called the values live in memory only.
+// gives the fallback. The changes of a frame replace the file at its end, so a killed game loses at most
+// the frame it was killed in. Until Open is called the values live in memory only.
 class Preferences {
  public:
   static constexpr const char* kFileName = "playerprefs.dat";
@@ -21,8 +21,10 @@ class Preferences {
   static void DeleteKey(std::string_view key);
   static void DeleteAll();
 
-  // Rewrites the file compactly and waits for the disk, if anything changed. Done on pause and on quitting.
+  // Replaces the file through WriteFile, if anything changed. Done at once on pause and on quitting.
   static void Save();
+  // The same at the end of every frame, except that a save that failed is tried again only a little later.
+  static void SaveChanges();
 
   // A damaged file is set aside, and whatever can still be read from it is kept.
   static void Open(const std::string& path);

@@ -10,6 +10,7 @@
 #include <stdexcept>
 
 #include "engine/core/log.h"
+#include "engine/frame_loop.h"
 #include "platform/device.h"
 #include "platform/files.h"
 #include "platform/folders.h"
@@ -72,6 +73,7 @@ PlatformSession::PlatformSession(const SessionOptions& options) {
       options.locale.empty() ? DeviceLocale::OfEnvironment() : DeviceLocale::Parse(options.locale);
   device.launchLink = options.link;
   Preferences::Open(DataPath(Preferences::kFileName));
+  AtEveryFrameEnd(Preferences::SaveChanges);
 }
 
 PlatformSession::~PlatformSession() {

@@ -1,6 +1,6 @@
 #include "platform/settings.h"
 
-#include <fmt/core.h>
+#include <fmt/format.h>
 
 #include <stdexcept>
 
@@ -12,6 +12,10 @@ namespace tovin {
 namespace {
 
 constexpr std::string_view kAddressPrefix = "address.";
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+constexpr size_t kLongestKeyShown = 60;
+// A wider notch would push the home screen's buttons off the window.
+constexpr int kWidestNotchShare = 4;
 
 DeviceSettings& current = PerRun<DeviceSettings>();
 
@@ -56,6 +60,9 @@ std::string DeviceSettings::Address(std::string_view name) const {
 }
 
 void DeviceSettings::Read(std::string_view text, std::string_view fileName) {
+  source = fileName;
+  // Some editors begin a file with one.
+  if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
   int number = 0;
   for (const std::string& untrimmed : Split(text, '\n')) {
     ++number;
@@ -66,8 +73,20 @@ void DeviceSettings::Read(std::string_view text, std::string_view fileName) {
     const std::string_view problem = equals == line.npos ? "is not of the form key = value"
                                                          : Assign(*this, key, Trim(line.substr(equals + 1)));
     if (!problem.empty()) {
-      throw std::runtime_error(fmt::format("{}:{}: \"{:.60}\" {}", fileName, number, key, problem));
+      // Escaped, so that what the file holds cannot play tricks on the terminal.
+      throw std::runtime_error(
+          fmt::format("{}:{}: {:?} {}", fileName, number, key.substr(0, kLongestKeyShown), problem));
     }
+  }
+}
+
+void DeviceSettings::CheckNotches(int windowWidth) const {
+  const int widest = windowWidth / kWidestNotchShare;
+  for (const auto& [key, notch] :
+       {std::pair("notch_left", notchLeft), std::pair("notch_right", notchRight)}) {
+    if (notch <= widest) continue;
+    throw std::runtime_error(fmt::format(
+        "{}: \"{}\" must be at most a quarter of the window's width, {} pixels", source, key, widest));
   }
 }
 

@@ -17,6 +17,7 @@ struct DeviceSettings {
   bool developmentMode = false;
   int notchLeft = 0;  // Pixels of the screen's edge that the notch hides.
   int notchRight = 0;
+  std::string source;  // The file that they were read from.
 
   // The pack source starts as the folder of packs installed with the game.
   DeviceSettings();
@@ -25,6 +26,8 @@ struct DeviceSettings {
   std::string Address(std::string_view name) const;
   // Throws std::runtime_error, naming the file and the line, at the first thing it does not understand.
   void Read(std::string_view text, std::string_view fileName);
+  // Throws std::runtime_error, naming the setting, if a notch is too wide for a window of that many pixels.
+  void CheckNotches(int windowWidth) const;
 };
 
 // Those of this run. A test may change them.

@@ -33,13 +33,18 @@ void UserDataManager::OnCreate() {
   }
   EncryptPlainDocuments();
 
-  xDocUserData = ReadDocument(kIndexFile);
-  const bool isIndexLost = !xDocUserData && !isFirstRun;
+  StoredDocument index = ReadStoredDocument(kIndexFile);
+  const bool isIndexLost =
+      !isFirstRun && (index.state == StoredState::Missing || index.state == StoredState::SetAside);
   if (isIndexLost) {
     Preferences::DeleteAll();
     isPopupshown = true;
   }
-  OnLoadUserData();
+  if (index.state == StoredState::Unreadable) Report(index.state, "");
+  // The children of an index that lists nobody, or that the disk would not give, are in their documents.
+  const bool mayHaveLostChildren = index.state == StoredState::Read || index.state == StoredState::Unreadable;
+  xDocUserData = std::move(index.document);
+  OnLoadUserData(mayHaveLostChildren);
   LoadCurrentUserData();
   if (!isIndexLost) Start(DoCheckPreviousData());
   SetPatchForGame();
@@ -63,13 +68,17 @@ void UserDataManager::ResetPrefForNewUser() {
 }
 
 // Makes sure that there is an index, and that it lists the active child.
-void UserDataManager::OnLoadUserData() {
+void UserDataManager::OnLoadUserData(bool mayHaveLostChildren) {
   if (!xDocUserData) xDocUserData = BuiltInDocument(kIndexFile);
-  // If only the device preferences were lost, the index still knows who was playing.
+  if (mayHaveLostChildren && CheckUsersCount() == 0) FindChildrenFromDocuments();
+  // If only the device preferences were lost, or they name nobody, the index still knows who was playing.
   const XmlNode lastActive = xDocUserData.Root().ChildWith(kIndexEntry, "IsActive", "true");
   if (lastActive && !Preferences::HasKey(kActiveProfileKey)) SetActiveName(lastActive.Get("Name"));
+  if (IsStudentAddAlready(ActiveName())) return;
+  if (CheckUsersCount() > 0)
+    return SetActiveName(lastActive ? lastActive.Get("Name") : LoadCreatedUserDataFromAddUser().front());
 
-  if (IsStudentAddAlready(ActiveName()) || OnAddNewUser(ActiveName())) return;
+  if (OnAddNewUser(ActiveName())) return;
   // The disk is full: the child can play all the same.
   xDocUserData.Root().Append(kIndexEntry, {{"Name", ActiveName()}, {"IsActive", "true"}});
 }

@@ -6,7 +6,7 @@
 
 #include "engine/core/event.h"
 #include "engine/scene/component.h"
-#include "profiles/store/xml.h"
+#include "profiles/store/documents.h"
 
 namespace tovin {
 
@@ -31,6 +31,14 @@ class UserDataManager : public Component {
   static inline Event<>& OnLoadUser = PerRun<Event<>>();
   // The index was lost and the device preferences wiped. The home screen says so and clears this.
   static inline bool& isPopupshown = PerRun(false);
+  // A stored file that was set aside or could not be read, for the grown-up to hear of.
+  struct StoreTrouble {
+    StoredState state;
+    std::string child;  // Empty for the index.
+  };
+  // Oldest first. The home screen tells of them and clears them.
+  static inline std::vector<StoreTrouble>& troubles = PerRun<std::vector<StoreTrouble>>();
+  static void Report(StoredState state, const std::string& child) { troubles.push_back({state, child}); }
 
   Ref<Object> CharcterIntro;
 
@@ -112,7 +120,8 @@ class UserDataManager : public Component {
   void OnActivate() override;
 
   static void ResetPrefForNewUser();
-  static void OnLoadUserData();
+  static void OnLoadUserData(bool mayHaveLostChildren);
+  static void FindChildrenFromDocuments();
   static void SetActiveName(const std::string& name);
   static XmlNode IndexEntry(const std::string& name);
   static bool SaveUserData(const std::string& activeName);

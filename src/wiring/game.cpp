@@ -3,6 +3,7 @@
 #include "app/wire_app.h"
 #include "content/wire_content.h"
 #include "engine/assets/library.h"
+#include "engine/render/camera.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/templates.h"
 #include "games/common/progress.h"
@@ -12,6 +13,7 @@
 #include "home/wire_home.h"
 #include "localisation/text/locale_text.h"
 #include "parents/wire_parents.h"
+#include "platform/settings.h"
 #include "profiles/wire_profiles.h"
 #include "rewards/certificates/certificates_manager.h"
 #include "rewards/wire_rewards.h"
@@ -43,6 +45,7 @@ void WireRooms() {
 void StartGame(bool withStartUpScene) {
   if (!Template(kStartupScene))
     throw std::runtime_error("The game's resources are not in " + Resources().Name());
+  Settings().CheckNotches(static_cast<int>(MainCamera().DisplaySize().x));
   WireRooms();
   Scene::Load(withStartUpScene ? kStartupScene : kMainScene);
 }

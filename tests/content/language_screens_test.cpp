@@ -168,9 +168,13 @@ TEST_F(Languages, EveryFailureIsToldAndLeavesTheScreenForAnotherTry) {
     EXPECT_FALSE(IsVisible(kProgress));
     EXPECT_EQ(uiLanguage, "EN");
   };
-  for (const Manner manner : {Manner::Stalls, Manner::CutsOff, Manner::Corrupts, Manner::Missing}) {
+  const std::pair<Manner, const char*> failures[] = {{Manner::Stalls, kNoInternet},
+                                                     {Manner::CutsOff, kNoInternet},
+                                                     {Manner::Corrupts, "LanguageNotInstalled"},
+                                                     {Manner::Missing, kNoInternet}};
+  for (const auto& [manner, popup] : failures) {
     server.manner = manner;
-    expectFailure();
+    expectFailure(popup);
   }
   server.manner = Manner::Prompt;
   {

@@ -200,6 +200,15 @@ TEST_F(Packs, AFileThatCannotBeExtractedIsStillShown) {
   ExpectGermanContent();
 }
 
+TEST_F(Packs, AStartAsksOnlyForThePacksThatTheSourceHas) {
+  server.AddPack(Registry::FishingModeBundleName, {{"data/game.txt", "game"}});
+  Launch();
+  Wait(2);
+  EXPECT_TRUE(Registry::isBundleContains(Registry::FishingModeBundleName));
+  EXPECT_EQ(server.packRequests, 1);
+  EXPECT_FALSE(Contains(*ReadFile(DataPath("game.log")), "Pack download error"));
+}
+
 TEST_F(Packs, WithLittleStorageOnlyTheGamesDeliveredBeforeAreLoaded) {
   for (const GamePack& game : GamePack::All()) server.AddPack(game.name, {{"data/game.txt", "game"}});
   for (const int delivered : {0, 1}) {
@@ -318,6 +327,27 @@ TEST_F(ShippedPacks, EveryOfferedLanguageStartsWithItsVoices) {
     StartIn(*this, code);
     EXPECT_EQ(Constants::gameplayLocale, LocaleManager::LettersOf(code));
     EXPECT_TRUE(AssetBundleManager::LoadAudioFromAssetBundle("well_done", "")) << code;
+  }
+}
+
+TEST_F(ShippedPacks, ACountryWithAnAccentHearsItsOwnClipsWhereTheySoundOtherwise) {
+  const struct {
+    const char* locale;
+    const char* language;
+    const char* clip;
+    const char* heard;
+  } kCases[] = {
+      {"en_US", "EN", "Z", "z_en"},
+      {"en_GB", "EN", "Z", "z_en_gb"},
+      {"en_CA", "EN", "zebra", "zebra_en_gb"},
+      {"en_GB", "EN", "A", "a_en"},
+      {"es_MX", "ES", "zorro", "zorro_es"},
+      {"es_ES", "ES", "Z_ph", "z_ph_es_es"},
+  };
+  for (const auto& [locale, language, clip, heard] : kCases) {
+    options.locale = locale;
+    StartIn(*this, language);
+    EXPECT_EQ(ToLower(AssetBundleManager::LoadAudioFromAssetBundle(clip, language).Name()), heard) << locale;
   }
 }
 

@@ -114,6 +114,35 @@ TEST_F(RenderTest, DrawsEachLook) {
   }
 }
 
+// A darker lip lies under the face of every control. A locked one must look faded, not darker: lighter than
+// when it can be pressed, in every colour, with its face still hiding the lip.
+TEST_F(RenderTest, ALockedControlIsLighterInEveryColourAndItsFaceStillHidesItsLip) {
+  const auto lightness = [](Rgba pixel) { return 0.299f * pixel.r + 0.587f * pixel.g + 0.114f * pixel.b; };
+  for (const char* colour : {"coral", "amber", "green", "teal", "blue", "violet", "ink"}) {
+    std::vector<Bitmap> looks;
+    for (const bool usable : {true, false}) {
+      Object& canvas = Show(fmt::format(
+          "<object size='60'><Button interactable='{}'/>"
+          "<object name='Lip' anchor='fill' at='0,-12' size='-20'><Image sprite='disc' "
+          "colour='{}-dark'/></object>"
+          "<object name='Face' anchor='fill' size='-20'><Image sprite='disc' colour='{}'/></object>"
+          "<object name='Mark' size='10'><Image colour='ink'/></object></object>",
+          usable, colour, colour));
+      Step();
+      looks.push_back(CaptureFrame());
+      canvas.Destroy();
+    }
+    const Bitmap &usable = looks[0], &locked = looks[1];
+    // The middle of the face over its lip, the middle of the mark, and the lip below the face.
+    for (const auto& [x, y] : {std::pair{40, 50}, {50, 50}, {50, 25}}) {
+      EXPECT_GT(lightness(locked.At(x, y)), lightness(usable.At(x, y)) + 10)
+          << colour << " at " << x << "," << y;
+    }
+    // Over the lip or beside it, the face looks the same.
+    EXPECT_EQ(Hex(locked.At(40, 50)), Hex(locked.At(50, 66))) << colour;
+  }
+}
+
 TEST_F(RenderTest, TurnedQuadsAndMasksHaveSmoothEdges) {
   for (const char* content :
        {"<Image/>", "<Image sprite='set/quarters'/>", "<Image sprite='frame' mode='tiled'/>",

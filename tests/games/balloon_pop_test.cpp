@@ -34,6 +34,26 @@ TEST(BalloonPopRules, TheWantedLetterKeepsComing) {
   EXPECT_EQ(shown, "xxAxAxxAxxAxA");
 }
 
+TEST(BalloonPopRules, TheLetterTakesTheColourOfTheFirstColourWordInThePicturesName) {
+  constexpr int kWhite = -1;
+  struct Case {
+    int skin;
+    const char* picture;
+    int colour;  // In the skin's TextColor.
+  };
+  for (const Case& balloon :
+       {Case{1, "balloon_pink", 1}, Case{4, "balloon_red", 3}, Case{1, "red_purple", 2},
+        Case{2, "red_purple", 1}, Case{3, "balloon_green", 2}, Case{2, "balloon_pink", 4},
+        Case{1, "balloon_yellow", kWhite}, Case{4, "Balloon_Blue", kWhite}, Case{2, "balloon_yellow", 5},
+        Case{3, "", 5}}) {
+    SCOPED_TRACE(fmt::format("{} on skin {}", balloon.picture, balloon.skin));
+    const BalloonSkins skins(balloon.skin);
+    const Colour expected = balloon.colour == kWhite ? palette::kWhite : skins.TextColor().at(balloon.colour);
+    EXPECT_EQ(skins.calculateTextColor(balloon.picture), expected);
+  }
+  EXPECT_NE(BalloonSkins(2).calculateTextColor("balloon_yellow"), palette::kWhite);
+}
+
 class BalloonPop : public RoundGameTest {
  protected:
   enum class Sort { Right, Wrong, Flyer };

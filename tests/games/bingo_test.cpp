@@ -102,7 +102,10 @@ TEST_F(Bingo, TheHandHelpsANewChildAnIdleOneAndAfterThreeMistakes) {
     Wait(seconds - 0.2f);
     EXPECT_EQ(Count("hand_click"), 0);
     Wait(0.4f);
-    EXPECT_TRUE(Get("hand_click").IsInside(Cell(true)));
+    const Object& hand = *Get("hand_click").Parent();
+    EXPECT_TRUE(hand.Parent() == &Cell(true));
+    EXPECT_NEAR(hand.LocalPosition().x, 25, 0.01);
+    EXPECT_NEAR(hand.LocalPosition().y, -60, 0.01);
   };
   OpenGame(kGame);
   UntilAsked();

@@ -92,7 +92,11 @@ TEST_F(FillTheBlank, OneHandComesAtTheSecondMistakeUnlessHelpIsOff) {
     Tap(Balloon(false));  // A double tap counts once.
     EXPECT_EQ(Count("hand_click"), hands);
   }
-  EXPECT_TRUE(Get("hand_click").IsInside(Get(Balloon(true))));
+  // On the slot that the balloon floats in.
+  const Object& hand = *Get("hand_click").Parent();
+  EXPECT_TRUE(hand.Parent() == Get(Balloon(true)).Parent());
+  EXPECT_NEAR(hand.LocalPosition().x, 50, 0.01);
+  EXPECT_NEAR(hand.LocalPosition().y, -35, 0.01);
   Choose(true);
   EXPECT_EQ(Count("hand_click"), 0);
 }
@@ -167,12 +171,16 @@ TEST_F(FillTheBlank, AsksEachLetterOnceAndNeverShowsAFilteredWord) {
         EXPECT_TRUE(Contains(Join(pool, ""), Join(question.row, "")));
         EXPECT_EQ(std::set(question.choices.begin(), question.choices.end()).size(), 4u);
         EXPECT_EQ(std::ranges::count(question.choices, question.Missing()), 1);
+        // Neither as the balloons show it, nor as it was shuffled.
         EXPECT_NE(Join(question.choices, ""), "DUMB");
+        EXPECT_NE(Join(question.choices, ""), "MDBU");
         missing.push_back(question.Missing());
       }
       EXPECT_TRUE(std::ranges::is_permutation(missing, pool));
     }
   }
+
+  EXPECT_EQ(BlankQuestions::showOnBaloon({"A", "B", "C", "D"}), (Letters{"C", "A", "D", "B"}));
 
   Constants::gameplayLocale = "DE";
   CharactersManager::char_upper_nontracing = {"A", "Ä", "B", "C", "D"};

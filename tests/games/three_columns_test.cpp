@@ -1,6 +1,7 @@
 #include "games/matching/three_columns/three_columns.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "app/common/extensions.h"
 #include "app/keyboard/keyboard_mode.h"
@@ -129,6 +130,44 @@ TEST_F(ThreeColumns, IsPlayedIntoTheNextLevelAndLeftInEveryLanguage) {
     EXPECT_EQ(Completed(), ++levels);
     DragHandle();
     ExpectHome(kGame);
+  }
+}
+
+// Whichever letter a card belongs to, the line to it must not pass under another card on the way and seem to
+// end there.
+TEST_F(ThreeColumns, NoLineThatCouldBeDrawnRunsUnderAnotherPictureOnEveryShape) {
+  constexpr float kLineWidth = 28;
+  const struct { int width, height; } kShapes[] = {{1136, 640}, {1024, 768}, {2340, 1080}};
+  for (const char* language : {"EN", "HI"}) {
+    Stop();
+    Begin(language);
+    for (const auto& [width, height] : kShapes) {
+      SCOPED_TRACE(fmt::format("{} at {}x{}", language, width, height));
+      Resize(width, height);
+      Step(2);
+      const float half = kLineWidth / 2 * RectOf(Get("Board")).size.x / 780;
+      for (const char* letters : {"Left", "Right"}) {
+        for (int row = 1; row <= 3; ++row) {
+          const std::string letter = letters + std::to_string(row);
+          if (!IsVisible(letter)) continue;
+          for (int end = 1; end <= 3; ++end) {
+            const Vec2 from = CentreOf(letter), to = CentreOf("Middle" + std::to_string(end));
+            for (int other = 1; other <= 3; ++other) {
+              if (other == end) continue;
+              const Rect card = RectOf(Get("Middle" + std::to_string(other) + "/Item"));
+              for (float share = 0; share <= 1; share += 0.01f) {
+                const Vec2 point = Lerp(from, to, share);
+                const Vec2 outside(std::max({0.f, card.min.x - point.x, point.x - card.Max().x}),
+                                   std::max({0.f, card.min.y - point.y, point.y - card.Max().y}));
+                if (std::hypot(outside.x, outside.y) >= half) continue;
+                ADD_FAILURE() << letter << " to Middle" << end << " passes under Middle" << other;
+                break;
+              }
+            }
+          }
+        }
+      }
+    }
   }
 }
 

@@ -11,6 +11,7 @@
 #include "engine/assets/stand_ins.h"
 #include "engine/core/strings.h"
 #include "engine/input/selection.h"
+#include "engine/render/image.h"
 #include "engine/scene/schema.h"
 #include "engine/ui/button.h"
 #include "engine/ui/scroll/scroll_view.h"
@@ -164,6 +165,34 @@ TEST_F(Home, TheLettersSwitchKeepsClearOfTheButtonsBesideItOnEveryShape) {
     const Rect letters = RectOf(Get("GameplayLangSelect"));
     EXPECT_FALSE(letters.Overlaps(RectOf(Get("MoreLanguageBtn"))));
     EXPECT_FALSE(letters.Overlaps(RectOf(Get("Garland"))));
+    Stop();
+  }
+}
+
+// An alphabet with one case has no small letters to pair with its capitals, and its letters are no road.
+TEST_F(Home, TheGarlandNamesSixLettersAndTheRoadTileIsARoadInEveryAlphabet) {
+  const std::string folders = DataFolder();
+  for (const auto& [code, garland] : {std::pair{"ES", "AaBbCc"}, {"HI", "कखगघङच"}}) {
+    SCOPED_TRACE(code);
+    options.dataFolder = JoinPath(folders, code);
+    StartIn(*this, code);
+    Until("MainScreen");
+    Wait(1);
+    std::string letters;
+    for (int n = 1; n <= 6; ++n) {
+      const std::string letter = "Garland/Pennant" + std::to_string(n) + "/Letter";
+      for (const auto& script : Get(letter).ChildList())
+        if (script->IsActive()) letters += TextOf(letter + "/" + script->name);
+    }
+    EXPECT_EQ(letters, garland);
+    std::vector<std::string> roads;
+    for (const auto& script : Get("Box2/Face/Picture/Script").ChildList()) {
+      if (!script->IsActive()) continue;
+      const Image* road = script->GetInChildren<Image>().Get();
+      roads.push_back(road ? road->sprite.Name() : "");
+    }
+    EXPECT_EQ(roads.size(), 1u);
+    EXPECT_TRUE(!roads.empty() && roads[0].starts_with("road")) << (roads.empty() ? "" : roads[0]);
     Stop();
   }
 }

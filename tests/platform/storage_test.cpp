@@ -1,9 +1,15 @@
+#include <fmt/core.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <zip.h>
 
 #include <array>
+#include <filesystem>
+#include <functional>
+#include <tuple>
 
 #include "engine/assets/zip_library.h"
+#include "engine/core/clock.h"
 #include "engine/core/strings.h"
 #include "engine/frame_loop.h"
 #include "platform/device.h"
@@ -69,10 +75,11 @@ TEST(FileNames, OnlyPlainNamesAreSafe) {
   EXPECT_FALSE(IsSafeFileName(std::string(250, 'a')));
 }
 
-TEST_F(Storage, EveryPreferenceChangeSurvivesAKill) {
+TEST_F(Storage, EveryPreferenceChangeSurvivesAKillAtTheEndOfItsFrame) {
   const std::string awkward = "tab\t line\n %0A ";
-  Preferences::Open(preferences);
+  PlatformSession session({.dataFolder = folder.Path()});
   Preferences::SetInt("wiped", 1);
+  StepFrame();
   Preferences::DeleteAll();
   Preferences::SetInt("launches", 1);
   Preferences::SetInt("launches", -2);
@@ -80,6 +87,7 @@ TEST_F(Storage, EveryPreferenceChangeSurvivesAKill) {
   Preferences::SetString("empty", "");
   Preferences::SetInt("gone", 3);
   Preferences::DeleteKey("gone");
+  StepFrame();
   KillAndReopen();
   EXPECT_EQ(Preferences::GetInt("launches"), -2);
   EXPECT_EQ(Preferences::GetString("launches", "other kind"), "other kind");
@@ -88,21 +96,53 @@ TEST_F(Storage, EveryPreferenceChangeSurvivesAKill) {
   EXPECT_FALSE(Preferences::HasKey("gone") || Preferences::HasKey("wiped"));
 }
 
-TEST_F(Storage, APreferenceThatCouldNotBeWrittenIsWrittenWithTheNext) {
-  Preferences::Open(preferences);
+TEST_F(Storage, AFileOfAppendedChangesIsReadAsBefore) {
+  WriteFile(preferences,
+            "tovin preferences 1\nint\twiped\t1\nclear\nint\ta\t1\nstring\tb\tx%09y\n"
+            "int\tc\t3\ndelete\tc\nint\ta\t2\n");
+  KillAndReopen();
+  EXPECT_EQ(Preferences::GetInt("a"), 2);
+  EXPECT_EQ(Preferences::GetString("b"), "x\ty");
+  EXPECT_FALSE(Preferences::HasKey("c") || Preferences::HasKey("wiped"));
+}
+
+TEST_F(Storage, PreferencesReplaceALinkPlantedInTheirPlaceAndNeverWriteThroughIt) {
+  TemporaryFolder elsewhere;
+  const std::string target = elsewhere.Path("target");
+  WriteFile(target, "tovin preferences 1\n");
+  std::filesystem::create_symlink(target, preferences);
+  PlatformSession session({.dataFolder = folder.Path()});
+  Preferences::SetInt("kept", 7);
+  StepFrame();
+  EXPECT_EQ(ReadFile(target), "tovin preferences 1\n");
+  EXPECT_FALSE(std::filesystem::is_symlink(preferences));
+  KillAndReopen();
+  EXPECT_EQ(Preferences::GetInt("kept"), 7);
+}
+
+TEST_F(Storage, APreferenceThatCouldNotBeWrittenIsWrittenALittleLater) {
+  PlatformSession session({.dataFolder = folder.Path()});
+  const int failedBefore = FailedSaves();
   {
     FailingWrites diskFull(WriteStep::Write);
     Preferences::SetInt("first", 1);
+    StepFrame();
   }
+  EXPECT_EQ(FailedSaves(), failedBefore + 1);
   Preferences::SetInt("second", 2);
+  StepFrame();
+  EXPECT_FALSE(FileExists(preferences));
+  for (int frame = 0; frame < 5 * Clock::kStepsPerSecond; ++frame) StepFrame();
   KillAndReopen();
   EXPECT_EQ(Preferences::GetInt("first") + Preferences::GetInt("second"), 3);
+  EXPECT_EQ(FailedSaves(), failedBefore + 1);
 }
 
 TEST_F(Storage, DamagedPreferencesAreKeptAsideAndWhatIsWholeIsSaved) {
   Preferences::Open(preferences);
-  Preferences::SetInt("whole", 1);
-  Preferences::SetInt("cut", 1234);
+  Preferences::SetInt("kept", 1);
+  Preferences::SetInt("lost", 1234);
+  Preferences::Save();
   const std::string sound = *ReadFile(preferences);
   const std::pair<std::string, int> cases[] = {
       {sound.substr(0, sound.size() - 3), 1}, {"", 0}, {"\xff\n?", 0}};
@@ -110,10 +150,11 @@ TEST_F(Storage, DamagedPreferencesAreKeptAsideAndWhatIsWholeIsSaved) {
     WriteFile(preferences, bytes);
     KillAndReopen();
     Preferences::SetInt("later", 5);
+    Preferences::Save();
     KillAndReopen();
-    EXPECT_EQ(Preferences::GetInt("whole"), whole);
+    EXPECT_EQ(Preferences::GetInt("kept"), whole);
     EXPECT_EQ(Preferences::GetInt("later"), 5);
-    EXPECT_FALSE(Preferences::HasKey("cut"));
+    EXPECT_FALSE(Preferences::HasKey("lost"));
     EXPECT_EQ(ReadFile(preferences + ".damaged"), bytes);
     RemovePath(preferences + ".damaged");
   }
@@ -125,6 +166,34 @@ TEST_F(Storage, TheLogStaysBoundedAndKeepsTheNewestLines) {
   EXPECT_EQ(ListFiles(folder.Path()), (Names{"log", "log.old"}));
   EXPECT_LE(ReadFile(folder.Path("log.old"))->size(), 200u);
   EXPECT_TRUE(ReadFile(folder.Path("log"))->ends_with("line 99\n"));
+}
+
+TEST_F(Storage, TheLogWritesOnlyToAPlainFileAndNeverWaits) {
+  TemporaryFolder elsewhere;
+  const std::string target = elsewhere.Path("target");
+  WriteFile(target, "");
+  const std::function<void(const std::string&)> plants[] = {
+      [](const std::string& path) { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); },
+      [&](const std::string& path) { std::filesystem::create_symlink(target, path); },
+      [](const std::string& path) { MakeFolder(path); }};
+  for (const auto& plant : plants) {
+    const std::string path = folder.Path("game.log");
+    plant(path);
+    LogFile log(path);
+    log.Append("line");
+    EXPECT_EQ(ReadFile(target), "");
+    RemovePath(path);
+  }
+}
+
+TEST_F(Storage, TheLogLeavesTheLastBytesOfTheDiskToProgress) {
+  LogFile log(folder.Path("log"));
+  Device::Current().pretendedFreeBytes = LogFile::kReservedBytes;
+  log.Append("not written");
+  Device::Current().pretendedFreeBytes = 2 * LogFile::kReservedBytes;
+  log.Append("written");
+  EXPECT_FALSE(Contains(*ReadFile(folder.Path("log")), "not written"));
+  EXPECT_TRUE(ReadFile(folder.Path("log"))->ends_with("written\n"));
 }
 
 TEST_F(Storage, ASessionTakesItsSettingsFromTheFile) {
@@ -145,7 +214,9 @@ TEST_F(Storage, ASessionThatCannotStartSaysWhy) {
       {"\nkeybord = on", ":2: \"keybord\" is not a setting"},
       {"keyboard = maybe", ":1: \"keyboard\" must be on or off"},
       {"notch_left = wide", ":1: \"notch_left\" must be a number of pixels"},
-      {"keyboard", ":1: \"keyboard\" is not of the form key = value"}};
+      {"keyboard", ":1: \"keyboard\" is not of the form key = value"},
+      {"\xEF\xBB\xBFkeyboard = on\n\x1B[2Jred = 1", ":2: \"\\x1b[2Jred\" is not a setting"},
+      {"k\xC3\xA9y\xE2\x80\xAE = 1", ":1: \"k\xC3\xA9y\\u202e\" is not a setting"}};
   for (const auto& [text, message] : mistakes) {
     WriteFile(file, text);
     EXPECT_EQ(RefusalOf(withFile), file + message);
@@ -156,6 +227,24 @@ TEST_F(Storage, ASessionThatCannotStartSaysWhy) {
   PlatformSession first({.dataFolder = folder.Path()});
   EXPECT_EQ(RefusalOf({.dataFolder = folder.Path()}), "The game is already running on " + folder.Path());
   EXPECT_EQ(DataPath(), folder.Path());
+}
+
+TEST(DeviceSettings, ANotchMayHideAtMostAQuarterOfTheWindow) {
+  const std::tuple<int, int, const char*> cases[] = {
+      {284, 0, ""},
+      {285, 0, "s.conf: \"notch_left\" must be at most a quarter of the window's width, 284 pixels"},
+      {0, 5000, "s.conf: \"notch_right\" must be at most a quarter of the window's width, 284 pixels"}};
+  for (const auto& [left, right, refusal] : cases) {
+    DeviceSettings settings;
+    settings.Read(fmt::format("notch_left = {}\nnotch_right = {}", left, right), "s.conf");
+    std::string message;
+    try {
+      settings.CheckNotches(1136);
+    } catch (const std::runtime_error& error) {
+      message = error.what();
+    }
+    EXPECT_EQ(message, refusal);
+  }
 }
 
 TEST_F(Storage, APackIgnoresCaseAndLeavesOutWhatIsUnsafeOrDamaged) {

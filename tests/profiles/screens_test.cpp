@@ -211,6 +211,8 @@ TEST_F(ProfileScreens, NoChildMayLookLikeAnotherAndTheFirstKeepsHerProgressUnder
   Press("Addbtn");
   Submit("Kind 1");
   expectTaken();
+  Submit("A\u200Bnn\u2060");
+  expectTaken();
   PressKey("Escape");
   Press("Ann/Btn-Edit");
   Submit("Kind 1");

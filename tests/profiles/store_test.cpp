@@ -9,7 +9,9 @@
 #include "platform/files.h"
 #include "platform/folders.h"
 #include "platform/preferences.h"
+#include "profiles/migration/record_upgrades.h"
 #include "profiles/records/xml_parser.h"
+#include "profiles/store/data_encryptor.h"
 #include "profiles/store/documents.h"
 #include "profiles/store/pack_availability.h"
 #include "profiles/user_data_manager.h"
@@ -138,6 +140,8 @@ TEST_F(ProfileStore, RefusesNamesThatAreTakenOrWouldBePaths) {
     EXPECT_FALSE(Store::CreateNewUserXML(name)) << name;
     EXPECT_FALSE(Store::OnEditUserDetails(name, "Ann")) << name;
   }
+  EXPECT_FALSE(Store::CreateNewUserXML("An\u200Bn"));
+  EXPECT_EQ(WithoutFormatCharacters("\u200BMi\u00ADra\u2060\uFEFF"), "Mira");
   EXPECT_EQ(ListFiles(DataPath()), files);
   EXPECT_TRUE(Store::CreateNewUserXML("ann"));
   EXPECT_TRUE(Store::CreateNewUserXML(" Zoë \"&\" 安"));
@@ -158,6 +162,15 @@ TEST_F(ProfileStore, RenameTakesProgressAndDrawingsAlongAndOverwritesNothing) {
   EXPECT_FALSE(DocumentExists("Ann.xml"));
   EXPECT_EQ(ReadFile(DataPath("LetterWritingMode/Bea/1.png")), "A");
   EXPECT_EQ(ReadFile(DataPath("Bea.xml.damaged")), "an unlisted child");
+}
+
+TEST_F(ProfileStore, DeletingAChildTakesHerDrawingsToo) {
+  StartWithAnn();
+  WriteFile(JoinPath(Store::DrawingsFolder("Ann"), "1.png"), "A");
+  WriteFile(JoinPath(Store::DrawingsFolder("Child 1"), "1.png"), "1");
+  ASSERT_TRUE(Store::OnDeleteXml("Ann"));
+  EXPECT_FALSE(FolderExists(Store::DrawingsFolder("Ann")));
+  EXPECT_EQ(ReadFile(DataPath("LetterWritingMode/Child 1/1.png")), "1");
 }
 
 TEST_F(ProfileStore, EveryFailedSaveLeavesBothChildrenAsTheyWere) {
@@ -212,19 +225,137 @@ TEST_F(ProfileStore, PlaysOnAFullDisk) {
   EXPECT_EQ(Children(), Names{"Child 1"});
 }
 
+// Well-formed, but nested far deeper than anything the game writes.
+std::string DeeplyNested(const std::string& section) {
+  constexpr int kDepth = 100'000;
+  std::string opening, closing;
+  for (int i = 0; i < kDepth; ++i) opening += "<a>", closing += "</a>";
+  return fmt::format("<StudentData><{0}>{1}{2}</{0}></StudentData>", section, opening, closing);
+}
+
 TEST_F(ProfileStore, DamagedFilesAreKeptAndTheGameStarts) {
   Start();
   for (const std::string file : {"Child 1.xml", "UserData.xml"}) {
     const std::string good = ReadFile(DataPath(file)).value();
     for (const std::string& bad :
-         Names{"", good.substr(0, good.size() / 2), good.substr(0, 64), "\xFF\x01 <a/>", "<a><b>"}) {
+         Names{"", good.substr(0, good.size() / 2), good.substr(0, 64), "\xFF\x01 <a/>", "<a><b>",
+               DeeplyNested("ReportData"), DeeplyNested("Stickers")}) {
       StartAfter([&] { WriteFile(DataPath(file), bad); });
-      EXPECT_EQ(ReadFile(DataPath(file + ".damaged")), bad) << file;
+      EXPECT_TRUE(ReadFile(DataPath(file + ".damaged")) == bad) << file;
       EXPECT_EQ(Store::isPopupshown, file == kIndexFile);
+      const bool isChildTold = Store::troubles.size() == 1 && Store::troubles[0].child == "Child 1" &&
+                               Store::troubles[0].state == StoredState::SetAside;
+      EXPECT_EQ(isChildTold, file != kIndexFile);
       EXPECT_EQ(Stored("Child 1", "IsShowModel"), "True");
       EXPECT_EQ(Children(), Names{"Child 1"});
       RemovePath(DataPath(file + ".damaged"));
     }
+  }
+}
+
+TEST_F(ProfileStore, AnotherChildsDamagedFileIsKeptWhenSheIsChosen) {
+  StartWithAnn();
+  WriteFile(DataPath("Child 1.xml"), DeeplyNested("ReportData"));
+  Restart();
+  EXPECT_TRUE(Store::troubles.empty());
+  Store::SwitchTo("Child 1");
+  ASSERT_EQ(Store::troubles.size(), 1u);
+  EXPECT_EQ(Store::troubles[0].child, "Child 1");
+  EXPECT_TRUE(DocumentExists("Child 1.xml.damaged"));
+  Store::SetPrefsValue("GiftCount", 4);
+  Restart();
+  EXPECT_EQ(Gifts(), 4);
+  EXPECT_EQ(Stored("Ann", "GiftCount"), "2");
+}
+
+TEST_F(ProfileStore, ADocumentThatLostItsSectionsGetsThemBackAndKeepsWhatItHas) {
+  Start();
+  const std::string kept = "<StudentData><Prefference><GiftCount Value='4'/></Prefference></StudentData>";
+  const auto encrypted = [](const std::string& text) { return DataEncryptor::Encrypt(text).value(); };
+  for (const std::string& stored : Names{"<StudentData/>", encrypted("<StudentData/>"), kept}) {
+    StartAfter([&] { WriteFile(DataPath("Child 1.xml"), stored); });
+    EXPECT_EQ(Gifts(), stored == kept ? 4 : 0);
+    Store::AddCollectedStampDetails("7");
+    XMLParser::CreateToy("3");
+    CaptureScreenshots::SaveScreenShot("Tracing", "A", "EN");
+    Store::SetPrefsValue("isMusic", 1);
+    Restart();
+    EXPECT_EQ(Column(Store::Records("Stamps"), "StampName"), Names{"7"});
+    EXPECT_EQ(XMLParser::ToysList, Names{"3"});
+    EXPECT_EQ(XMLParser::lstShotsInfo.size(), 1u);
+    if (stored != kept) {
+      EXPECT_FALSE(Constants::MusicIsOn());
+    }
+    EXPECT_EQ(Gifts(), stored == kept ? 4 : 0);
+    EXPECT_TRUE(Store::troubles.empty());
+  }
+}
+
+TEST_F(ProfileStore, AnIndexThatListsNobodyFindsTheChildrenInTheirDocuments) {
+  StartWithAnn();
+  Preferences::SetInt("LaunchCount", 9);
+  StartAfter([] {
+    WriteDocument(XmlDocument::Parse("<UserData/>"), kIndexFile);
+    WriteFile(DataPath("Ann_Letter.xml"), "<L><Letter Name='A'/></L>");
+    WriteFile(DataPath("Notes.xml"), "not a document");
+  });
+  EXPECT_EQ(Children(), (Names{"Ann", "Child 1"}));
+  EXPECT_EQ(Store::ActiveName(), "Ann");
+  EXPECT_EQ(Gifts(), 2);
+  EXPECT_FALSE(Store::isPopupshown);
+  EXPECT_EQ(Preferences::GetInt("LaunchCount"), 9);
+  EXPECT_EQ(ReadFile(DataPath("Notes.xml")), "not a document");
+  Restart();
+  EXPECT_EQ(Children(), (Names{"Ann", "Child 1"}));
+}
+
+TEST_F(ProfileStore, PreferencesThatNameNobodyFallBackToTheIndex) {
+  struct Case {
+    const char* index;
+    const char* active;
+  };
+  const Case cases[] = {
+      {"<UserData><StudentName Name='Child 1'/><StudentName Name='Ann' IsActive='true'/></UserData>", "Ann"},
+      {"<UserData><StudentName Name='Child 1'/><StudentName Name='Ann'/></UserData>", "Child 1"}};
+  StartWithAnn();
+  for (const Case& test : cases) {
+    StartAfter([&] {
+      WriteDocument(XmlDocument::Parse(test.index), kIndexFile);
+      Preferences::SetString("CurrentActiveFile", "Zed");
+    });
+    EXPECT_EQ(Children(), (Names{"Child 1", "Ann"}));
+    EXPECT_EQ(Store::ActiveName(), test.active);
+    EXPECT_FALSE(DocumentExists("Zed.xml"));
+  }
+}
+
+TEST_F(ProfileStore, AFileThatCannotBeReadIsLeftAsItIsAndNotSavedOver) {
+  StartWithAnn();
+  Preferences::SetInt("LaunchCount", 9);
+  for (const std::string file : {"Ann.xml", "UserData.xml"}) {
+    SCOPED_TRACE(file);
+    const std::string before = ReadFile(DataPath(file)).value();
+    {
+      const FailingReads failing(file);
+      Restart();
+      EXPECT_FALSE(Store::isPopupshown);
+      EXPECT_EQ(Preferences::GetInt("LaunchCount"), 9);
+      ASSERT_EQ(Store::troubles.size(), 1u);
+      EXPECT_EQ(Store::troubles[0].state, StoredState::Unreadable);
+      EXPECT_EQ(Store::troubles[0].child, file == kIndexFile ? "" : "Ann");
+      EXPECT_EQ(Store::ActiveName(), "Ann");
+      EXPECT_EQ(Gifts(), file == kIndexFile ? 2 : 0);
+      Store::SetPrefsValue("GiftCount", 5);
+      EXPECT_FALSE(Store::OnEditUserDetails("Bea", "Ann"));
+      EXPECT_EQ(Store::CreateNewUserXML("Cal"), file != kIndexFile);
+    }
+    EXPECT_TRUE(ReadFile(DataPath(file)) == before);
+    if (file != kIndexFile) Store::OnDeleteXml("Cal");
+    Restart();
+    EXPECT_EQ(Children(), (Names{"Child 1", "Ann"}));
+    Store::SwitchTo("Ann");
+    EXPECT_EQ(Gifts(), file == kIndexFile ? 5 : 2);
+    Store::SetPrefsValue("GiftCount", 2);
   }
 }
 
@@ -343,6 +474,25 @@ TEST_F(ProfileStore, RunsOnlyTheStepsSinceTheStoredVersion) {
   EXPECT_EQ(Stored("Bob", "isUppercaseLowercaseAndObjectsHelp"), "0");
   EXPECT_EQ(Stored("Bob", "IsShopIconBtn"), "0");
   EXPECT_EQ(Preferences::GetInt("Sticker_Event"), 1);
+}
+
+TEST(ProfileMigration, AddsAMissingEntryAsTextWithItsValueOrAsAnIntegerAtZero) {
+  const XmlDocument document =
+      XmlDocument::Parse("<Child><Prefference><GiftCount Value='4'/></Prefference></Child>");
+  struct Case {
+    const char* key;
+    bool isText;
+    const char* value;
+    const char* stored;  // Type and Value.
+  };
+  for (const Case& added :
+       {Case{"IsFishModeBadge", false, "1", "int 0"}, Case{"IsFishModeOn", true, "True", "string True"},
+        Case{"CertificateChildName", true, "", "string "}, Case{"GiftCount", false, "0", " 4"}}) {
+    SCOPED_TRACE(added.key);
+    AddPrefferenceElement(document.Root(), added.key, added.isText, added.value);
+    const XmlNode entry = document.Root().Child("Prefference").Child(added.key);
+    EXPECT_EQ(entry.Get("Type") + " " + entry.Get("Value"), added.stored);
+  }
 }
 
 TEST_F(ProfileStore, AnnouncesALoadAndBuildsTheWordFilterInTime) {

@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "app/keyboard/keyboard_mode.h"
 #include "app/navigation/outward.h"
 #include "app/navigation/screen_rules.h"
@@ -65,6 +67,19 @@ class Rewards : public RoundGameTest {
     AnswerGate();
     Wait(2);
   }
+  // With all the news unseen, the album opens on each kind in turn, and its slide has ended when `look` is
+  // called.
+  void OpenOnEachNews(const std::function<void(const std::string& page)>& look) {
+    for (const char* key : {Album::kStampsSeen, Album::kStickersSeen, Album::kStickerBadgeSeen})
+      Preferences::SetInt(key, 0);
+    for (const std::string page : {"Stamp", "Sticker", "Toy"}) {
+      TapWhenReady("btnSticker");
+      Until("StickerShowcase");
+      Wait(4.5f);
+      look(page);
+      Tap("Btn-Close");
+    }
+  }
   Names FirstOf(const std::string& parent, int count) {
     Names names;
     for (int i = 0; i < count; ++i) names.push_back(Get(parent).Child(i).name);
@@ -119,9 +134,17 @@ TEST_F(Rewards, ProgressIsKeptApartByLanguageAndChild) {
   }
 }
 
-TEST_F(Rewards, ADateShowsAsMonthAndYearOrAsWhatThereIs) {
-  EXPECT_EQ(CertificateMonth("1749999999"), "June 2025");
-  EXPECT_EQ(CertificateMonth("May/2021"), "May 2021");
+TEST_F(Rewards, ADateShowsAsMonthAndYearAsEachLanguageWritesThemOrAsWhatThereIs) {
+  const std::pair<const char*, const char*> months[] = {
+      {"EN", "June 2025"},         {"ES", "junio de 2025"}, {"DE", "Juni 2025"},
+      {"RU", "июнь 2025\u202Fг."}, {"HI", "जून 2025"},       {"AR", "يونيو 2025"},
+  };
+  for (const auto& [language, month] : months) {
+    uiLanguage = language;
+    EXPECT_EQ(CertificateMonth("1749999999"), month) << language;
+    EXPECT_EQ(CertificateMonth("June/2025"), month) << language << ", as an older record wrote it";
+  }
+  uiLanguage = "EN";
   EXPECT_EQ(CertificateMonth("May"), "May");
   EXPECT_EQ(CertificateMonth(""), "");
 }
@@ -322,15 +345,31 @@ TEST_F(Rewards, TheAlbumPutsWhatIsOwnedFirstAndOnlyThatBounces) {
 }
 
 TEST_F(Rewards, TheAlbumOpensOnItsNewsOneKindAtATime) {
-  for (const char* key : {Album::kStampsSeen, Album::kStickersSeen, Album::kStickerBadgeSeen})
-    Preferences::SetInt(key, 0);
-  for (const std::string page : {"Stamp", "Sticker", "Toy"}) {
-    TapWhenReady("btnSticker");
-    Until("StickerShowcase");
-    Wait(4.5f);
+  OpenOnEachNews([this](const std::string& page) {
     EXPECT_TRUE(IsVisible("Btn-" + page + "/Selectbtn")) << page;
     EXPECT_EQ(IsVisible("Sticker/Footer/page6/Lit"), page == "Sticker");
-    Tap("Btn-Close");
+  });
+}
+
+// An item cut by the edge of the page looks broken; one page of news slides to a place of its own.
+TEST_F(Rewards, EveryAlbumPageRestsOnWholeColumnsOnEveryShape) {
+  const auto expectWhole = [this](const std::string& page) {
+    const Rect view = RectOf(Get(page + "/View"));
+    int shown = 0;
+    for (const auto& item : Get(page + "/View/Items").ChildList()) {
+      const Rect rect = RectOf(*item);
+      // Less than half a pixel on either side is rounding.
+      const float seen = std::min(rect.Max().x, view.Max().x) - std::max(rect.min.x, view.min.x);
+      EXPECT_TRUE(seen < 0.5f || seen > rect.size.x - 0.5f) << page << " cuts " << item->name;
+      shown += seen > 0;
+    }
+    EXPECT_GE(shown, 10) << page;
+  };
+  const struct { int width, height; } kShapes[] = {{1136, 640}, {1024, 768}, {2340, 1080}};
+  for (const auto& [width, height] : kShapes) {
+    SCOPED_TRACE(fmt::format("{}x{}", width, height));
+    Resize(width, height);
+    OpenOnEachNews(expectWhole);
   }
 }
 

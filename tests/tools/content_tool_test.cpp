@@ -117,6 +117,12 @@ TEST(ContentTool, ABadSourceIsNamedWithItsLine) {
        "language.txt: error: its order, 1, is also German's"},
       {"languages/en/texts/b.txt", "no = No & never\nyes = Aye", "b.txt:2: error: 'yes' has other words at"},
       {"languages/en/recordings/aunt.wav", "", "aunt.wav: error: is not a"},
+      {"languages/en/alphabet.txt", "A a = a | ah\n  in GB = ay",
+       "alphabet.txt:2: error: GB is not among the language's regions"},
+      {"languages/de/language.txt",
+       "name = German\ntitle = Deutsch\nvoice = espeak de\nregions = DE, AT\nvoice in AT, DE = espeak de\n"
+       "voice in AT = espeak de",
+       "language.txt:6: error: AT is in two accents"},
   };
   for (const auto& [path, text, expected] : kCases) {
     Files files = std::string_view(path).starts_with("languages") ? kEnglish : Files();
@@ -224,6 +230,37 @@ TEST(ContentTool, EachWayOfNamingLettersGetsItsOwnClipsAndEntries) {
   for (const char* text :
        {"\"con-2_कमल\">कमल<", "\"vowel-1_अनार\">", "\"yes\">हाँ<", "\"no\">No &amp; never<"}) {
     EXPECT_TRUE(Contains(project.Built("resources/data/Locales/strings-HI.xml"), text)) << text;
+  }
+}
+
+TEST(ContentTool, AnAccentMakesAgainOnlyTheClipsThatItSaysOtherwise) {
+  const Project project;
+  Files files = kEnglish;
+  files["languages/en/language.txt"] += "\nregions = US, GB, IE";
+  files["languages/en/alphabet.txt"] = "A a = a | ah\n  in GB, IE = ay\n  ant = emoji/dot";
+  files["languages/es/language.txt"] =
+      "name = Spanish\ntitle = Español\nvoice = espeak es-419\nregions = MX, ES\nvoice in ES = espeak es";
+  files["languages/es/alphabet.txt"] = "A a = a | a\n  ala = emoji/dot\n  azul = emoji/dot";
+  files["languages/es/phrases.txt"] = "";
+  create_directories(project.root / "assets/languages/es/recordings");
+  RunProgram(
+      {"sox", "-n", project.root / "assets/languages/es/recordings/azul1.wav", "synth", "1", "sine", "300"},
+      {});
+  project.Build(files);
+
+  EXPECT_TRUE(Contains(project.Listing("sound_en"),
+                       "sounds/a_en.opus sounds/a_en_gb.opus sounds/a_ph_en.opus sounds/ant1_en.opus "
+                       "sounds/ant_en.opus sounds/ant_en_gb.opus sounds/is_for_en.opus"))
+      << "the letter's name and the phrase that says it; not its sound nor the bare word";
+  const std::string spanish = project.Listing("sound_es");
+  EXPECT_TRUE(Contains(spanish, "sounds/azul1_es.opus sounds/azul_es.opus sounds/azul_es_es.opus"))
+      << "the recording of the bare word is heard in Spain too";
+  EXPECT_FALSE(Contains(spanish, "ala_es_es") || Contains(spanish, "a_es_es")) << "said alike in both voices";
+  const std::string locales = project.Built("resources/data/Locale.xml");
+  for (const char* region :
+       {R"(regionId="US" langaugeOrder="1" />)", R"(regionId="IE" langaugeOrder="1" accent="GB")",
+        R"(regionId="ES" langaugeOrder="1" accent="ES")"}) {
+    EXPECT_TRUE(Contains(locales, region)) << region;
   }
 }
 

@@ -3,6 +3,8 @@
 
 #include <cstring>
 
+#include "content/languages/language.h"
+#include "content/letters/printed_form.h"
 #include "content/letters/tracing_files.h"
 #include "content/letters/writing_drawings.h"
 #include "engine/animation/spline.h"
@@ -88,6 +90,31 @@ TEST(Letters, EveryLetterOfEveryLanguageFitsTheScreenAndCanBeTracedOnItsMask) {
       ExpectTraceable(stroke, number++, mask, layout->penWidth);
     }
   }
+}
+
+// A round pen end misses the corners of a printed stem's square one, and the font's lines swell and thin
+// where the pen's keep one width: a letter traced just as it is printed leaves no more than this of it bare.
+constexpr float kMostOfPrintLeftBare = 0.1f;
+
+TEST(Letters, EveryLetterOfEveryLanguageIsTracedOverItsPrintedForm) {
+  int measured = 0;
+  for (const Path& file : FilesBelow(Languages())) {
+    if (file.filename() != "strokes.txt") continue;
+    const std::string font = ReadLanguage(file.parent_path()).font;
+    for (const Letter& letter : ReadLetters(file.parent_path())) {
+      ++measured;
+      EXPECT_LE(ShareOfPrintLeftBare(letter, font), kMostOfPrintLeftBare)
+          << letter.list << " " << letter.name << " of " << letter.place.ToString();
+    }
+  }
+  EXPECT_EQ(measured, std::ssize(ReadAllLetters(Languages())));
+}
+
+TEST(Letters, AStrokeOffItsPrintedFormLeavesItBare) {
+  Letter stick{"small", "l", {}, {{{0, 400}, {0, 0}}}, 74, {0, 250, 400}};
+  EXPECT_LT(ShareOfPrintLeftBare(stick, "Andika"), kMostOfPrintLeftBare);
+  stick.name = "o";
+  EXPECT_GT(ShareOfPrintLeftBare(stick, "Andika"), 0.5f);
 }
 
 TEST(Letters, EachAlphabetHasStrokesForAllItsOwnLetters) {

@@ -1,13 +1,16 @@
 #include <algorithm>
 
 #include "app/navigation/stack_manager.h"
+#include "characters/rabbit/seesaw_rabbit.h"
 #include "content/asset_bundle_manager.h"
 #include "content/extraction/sprite_setter.h"
 #include "engine/animation/skeleton/skeleton.h"
 #include "engine/core/strings.h"
 #include "engine/input/input.h"
 #include "engine/input/selection.h"
+#include "engine/render/renderer.h"
 #include "engine/text/text.h"
+#include "engine/ui/scroll/scroll_view.h"
 #include "engine/ui/toggle.h"
 #include "finger.h"
 #include "platform/files.h"
@@ -16,6 +19,7 @@
 #include "profiles/records/xml_parser.h"
 #include "profiles/user_data_manager.h"
 #include "support/heard_loudness.h"
+#include "support/language_test.h"
 #include "tracing/chooser/open_tracing.h"
 #include "tracing/classic/board/letter_board.h"
 #include "tracing/classic/stroke_engine.h"
@@ -180,6 +184,31 @@ TEST_F(ClassicTracing, TheBeeSaysNoOnceAndTheTraceSoundsTakeTurnsAsLoudAsAnyEffe
               kEffectLoudness, kLoudnessSpread);
 }
 
+TEST_F(ClassicTracing, TheHandWaitsAtTheStartAndAWrongStartIsAnsweredOncePerPress) {
+  Begin("A");
+  UntilOpen();
+  const auto handAtStart = [&] { return Distance(CentreOf("HandObjNew"), CentreOf("d_1_1")) < 2; };
+  Wait(3.5f);
+  EXPECT_TRUE(IsVisible("HandObjNew") && handAtStart()) << "after going along the stroke";
+
+  TakeHeard();
+  Down(Along(1, 1));
+  Step(20);
+  Up();
+  EXPECT_EQ(std::ranges::count(TakeHeard(), "tap"), 1);
+  EXPECT_EQ(InkedPoints(), 0);
+  Step(30);
+  EXPECT_FALSE(handAtStart()) << "it shows the way again";
+  Wait(3);
+  EXPECT_TRUE(handAtStart());
+
+  Constants::IsAllowStopBtwn = true;
+  Drag(Along(1, 0), Along(1, 0.3f));
+  TakeHeard();
+  Tap(Along(2, 0.5f));
+  EXPECT_FALSE(Heard("tap")) << "a stroke under way is left to its rules";
+}
+
 TEST_F(ClassicTracing, WithTheModelHiddenTheOutlineComesLastAndTheDotIsTapped) {
   StartAtHome();
   SelectAlphabet(Constants::kEnglishSmall);
@@ -227,6 +256,47 @@ TEST_F(ClassicTracing, TheLastLetterOfACertificateBringsItsPopupBeforeTheNextLet
   Tap("btnCollect");
   UntilOpen();
   EXPECT_EQ(screen->LetterChar, "M");
+}
+
+// Where the rabbit is drawn: what changes when she is hidden, in window pixels from the top left.
+Rect DrawnRabbit() {
+  Object& rabbit = *RabbitBottomGamePlay::instance->RabbitBottom;
+  const Bitmap with = CaptureFrame();
+  rabbit.SetActive(false);
+  const Bitmap without = CaptureFrame();
+  rabbit.SetActive(true);
+  Vec2 min = Vec2::All(1e9f), max = Vec2::All(-1e9f);
+  for (int y = 0; y < with.Height(); ++y) {
+    for (int x = 0; x < with.Width(); ++x) {
+      if (with.At(x, y) == without.At(x, y)) continue;
+      const Vec2 pixel(float(x), float(with.Height() - 1 - y));
+      min = Vec2(std::min(min.x, pixel.x), std::min(min.y, pixel.y));
+      max = Vec2(std::max(max.x, pixel.x), std::max(max.y, pixel.y));
+    }
+  }
+  return min.x > max.x ? Rect{} : Rect{min, max - min + Vec2::All(1)};
+}
+
+TEST_F(ClassicTracing, TheRabbitsSeeSawKeepsClearOfTheLetterCardOnEveryShape) {
+  const struct {
+    int width, height;
+  } kShapes[] = {{1136, 640}, {1080, 1000}, {1024, 768}, {1440, 960}, {1280, 800}, {2340, 1080}};
+  for (const auto& [width, height] : kShapes) {
+    SCOPED_TRACE(fmt::format("{}x{}", width, height));
+    options.width = width;
+    options.height = height;
+    StartAtHome();
+    TapWhenReady("Box1");
+    Until("LetterSelection");
+    TapWhenReady("C");
+    Until("GamePlay");
+    Until([] { return RabbitBottomGamePlay::instance->isRabbitInGamePlay; });
+    Wait(0.5f);
+    const Rect rabbit = DrawnRabbit();
+    ASSERT_GT(rabbit.size.x, 0) << "she is on her see-saw";
+    EXPECT_FALSE(rabbit.Overlaps(RectOf(Get("Stage/Board"))));
+    Stop();
+  }
 }
 
 TEST_F(ClassicTracing, RidersChangeEverySecondLetter) {
@@ -359,6 +429,42 @@ TEST_F(LetterChoosers, TogglesChangeTheAlphabetAndWritingOffersEnglishCapitalsOn
   Open("UIPrefeb/LetterSelection");
   Step(2);
   EXPECT_TRUE(IsVisible("Letters/Q") && !IsVisible("toggleEnSmall"));
+}
+
+// With two alphabets on top the list has less room: it must open on whole rows, with a sign of the rest. With
+// English alone all the letters fit, and nothing says otherwise.
+TEST_F(LetterChoosers, TheListOpensOnWholeRowsAndShowsThatThereIsMoreOnEveryShape) {
+  const struct { int width, height; } kShapes[] = {{1136, 640}, {1024, 768}, {2340, 1080}};
+  const std::string folders = DataFolder();
+  for (const char* code : {"EN", "ES", "HI"}) {
+    for (const auto& [width, height] : kShapes) {
+      SCOPED_TRACE(fmt::format("{} at {}x{}", code, width, height));
+      options.width = width;
+      options.height = height;
+      options.dataFolder = JoinPath(folders, fmt::format("{}{}", code, width));
+      StartIn(*this, code);
+      Until("MainScreen");
+      Open("UIPrefeb/LetterSelection");
+      Until("LetterSelection");
+      Wait(1);
+      const Rect view = RectOf(Get("Grid/View"));
+      int shown = 0;
+      for (const auto& letter : Get("Letters").ChildList()) {
+        if (!letter->IsActive()) continue;
+        const Rect rect = RectOf(*letter);
+        const bool inside = view.Contains(rect.min) && view.Contains(rect.Max());
+        EXPECT_TRUE(inside || !rect.Overlaps(view)) << letter->name << " is cut by the edge of the list";
+        shown += inside;
+      }
+      const bool english = std::string(code) == "EN";
+      EXPECT_GE(shown, english ? 26 : 14);
+      EXPECT_EQ(IsVisible("Grid/More"), !english);
+      Get("Grid").Get<ScrollView>()->SetVerticalPosition(0);
+      Step(2);
+      EXPECT_FALSE(IsVisible("Grid/More"));
+      Stop();
+    }
+  }
 }
 
 TEST_F(LetterChoosers, TheScriptChooserStoresEachChoiceAtOnce) {

@@ -4,6 +4,7 @@
 #include "app/settings/constants.h"
 #include "engine/assets/library.h"
 #include "engine/audio/audio_source.h"
+#include "engine/render/bitmap.h"
 #include "home/flow/reward_rotation.h"
 #include "platform/files.h"
 #include "platform/folders.h"
@@ -127,6 +128,42 @@ TEST_F(LetterWriting, IsPlayedFromHomeThroughAnInterludeAndBackInEveryLanguage) 
     }
     Leave();
     EXPECT_FALSE(ScreenManager::OnBackToLetterWriting.HasListeners());
+  }
+}
+
+TEST_F(LetterWriting, EveryModelStandsBetweenTheLinesWithRoomOnBothSides) {
+  constexpr float kRoom = 24;
+  const std::string shot = JoinPath(DataFolder(), "model.png");
+  // Where the model's ink is seen on the left page, in window pixels.
+  const auto inkSeen = [&] {
+    Shot(shot);
+    const Bitmap picture = *Bitmap::Load(shot);
+    const Rect page = RectOf(Get("LeftPart"));
+    Vec2 low(1e6f, 1e6f), high(-1e6f, -1e6f);
+    for (int y = page.min.y; y < page.Max().y; ++y) {
+      for (int x = page.min.x; x < page.Max().x; ++x) {
+        const Rgba pixel = picture.At(x, picture.Height() - 1 - y);  // Its rows go up.
+        if (pixel.r > 200 || pixel.g > 170 || pixel.b < 200) continue;
+        low = {std::min(low.x, float(x)), std::min(low.y, float(y))};
+        high = {std::max(high.x, x + 1.f), std::max(high.y, y + 1.f)};
+      }
+    }
+    return Rect{low, high - low};
+  };
+  Begin("A");
+  const Rect top = RectOf(Get("Horizontal Lines/Left/Top"));
+  const Rect base = RectOf(Get("Horizontal Lines/Left/Base"));
+  for (const Letter& letter : WrittenAlphabet()) {
+    SCOPED_TRACE(letter.load);
+    Model().LoadLetterFunction(letter.load);
+    Step();
+    const Rect ink = inkSeen();
+    EXPECT_NEAR(ink.min.y, top.Centre().y, 3);
+    if (std::string_view("GJPQY").find(letter.load) == std::string_view::npos) {
+      EXPECT_NEAR(ink.Max().y, base.Centre().y, 3);
+    }
+    EXPECT_GE(ink.min.x, top.min.x + kRoom);
+    EXPECT_LE(ink.Max().x, top.Max().x - kRoom);
   }
 }
 

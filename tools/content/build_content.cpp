@@ -19,7 +19,8 @@
 namespace tovin::tool {
 namespace {
 
-SoundBook ReadSounds(const std::vector<Asset>& assets, const std::vector<Language>& languages) {
+SoundBook ReadSounds(const std::vector<Asset>& assets, const std::vector<Language>& languages,
+                     const Cache& cache) {
   SoundBook book;
   std::vector<Asset> recordings;
   for (const Asset& asset : assets) {
@@ -34,7 +35,7 @@ SoundBook ReadSounds(const std::vector<Asset>& assets, const std::vector<Languag
     }
   }
   for (Asset& asset : recordings) book.AddRecording(asset.pack, asset.path.replace_extension(), asset.file);
-  for (const Language& language : languages) AddLanguageClips(language, book);
+  for (const Language& language : languages) AddLanguageClips(language, book, cache);
   return book;
 }
 
@@ -69,7 +70,7 @@ void BuildContent(const Folders& folders) {
     outputs.Add(kBuiltIn, "art/emoji/" + name + ".svg", svg, {folders.iconSet});
 
   std::vector<Job> jobs = {
-      [&] { MakeSounds(ReadSounds(assets, languages), cache, outputs); },
+      [&] { MakeSounds(ReadSounds(assets, languages, cache), cache, outputs); },
       [&] { AddLanguageData(languages, languagesFolder, outputs); },
       [&] { AddWritingDrawings(languagesFolder, outputs); },
   };

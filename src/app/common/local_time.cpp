@@ -1,6 +1,12 @@
 #include "app/common/local_time.h"
 
+#include <unicode/dtptngen.h>
+#include <unicode/smpdtfmt.h>
+
 #include <ctime>
+#include <memory>
+
+#include "engine/core/strings.h"
 
 namespace tovin {
 namespace {
@@ -9,6 +15,9 @@ constexpr double kTicksPerSecond = 1e7;
 constexpr double kSecondsFromYearOneTo1970 = 62'135'596'800;
 constexpr uint64_t kLocalKind = 2ull << 62;
 constexpr uint64_t kTickBits = (1ull << 62) - 1;
+constexpr double kMillisecondsPerSecond = 1000;
+// The pattern of a month named in full and its year, which each language orders and joins in its own way.
+constexpr const char16_t* kMonthAndYear = u"yMMMM";
 
 }  // namespace
 
@@ -18,6 +27,20 @@ std::string FormatLocalTime(double moment, const char* format) {
   localtime_r(&seconds, &fields);
   char text[128];
   return {text, std::strftime(text, sizeof text, format, &fields)};
+}
+
+std::string FormatLocalMonth(double moment, std::string_view language) {
+  UErrorCode status = U_ZERO_ERROR;
+  const icu::Locale locale((ToLower(language) + "@numbers=latn").c_str());
+  const std::unique_ptr<icu::DateTimePatternGenerator> patterns(
+      icu::DateTimePatternGenerator::createInstance(locale, status));
+  if (U_FAILURE(status)) return FormatLocalTime(moment, "%B %Y");
+  const icu::SimpleDateFormat format(patterns->getBestPattern(kMonthAndYear, status), locale, status);
+  if (U_FAILURE(status)) return FormatLocalTime(moment, "%B %Y");
+  icu::UnicodeString text;
+  format.format(moment * kMillisecondsPerSecond, text);
+  std::string words;
+  return text.toUTF8String(words);
 }
 
 std::optional<double> ParseLocalTime(const std::string& text, const char* format) {

@@ -71,6 +71,18 @@ class AlertForDataWipeOut : public SmallPopup {
 };
 TOVIN_COMPONENT(AlertForDataWipeOut);
 
+// Tells the grown-up of something wrong with the device or the installation, which no child could mend.
+class NoticeForGrownUps : public SmallPopup {
+ public:
+  static void Describe(Schema& schema) {
+    schema.Handler("OnOkButtonPressed", &NoticeForGrownUps::OnOkButtonPressed);
+  }
+
+ private:
+  void OnOkButtonPressed() { ClickAndClose(); }
+};
+TOVIN_COMPONENT(NoticeForGrownUps);
+
 // Tells parents about another app of the maker's.
 class Zelqo_ParentPopup : public SmallPopup {
  public:

@@ -38,6 +38,11 @@ Routine GoogleAssetBundleManager::LoadAssetBundleCoroutine(PackDelivery::Request
 }
 
 Routine GoogleAssetBundleManager::Deliver(std::string packName, const Pack** delivered) {
+  // A pack that the source does not have is not asked for, so that every start does not log its absence.
+  *delivered = nullptr;
+  std::optional<bool> offered;
+  while (!(offered = PackDelivery::IsOffered(packName))) co_await NextFrame();
+  if (!*offered) co_return;
   const PackDelivery::Request request = PackDelivery::Retrieve(packName);
   co_await LoadAssetBundleCoroutine(request, nullptr);
   *delivered = request->pack;

@@ -16,7 +16,7 @@ class GoogleAssetBundleManager : public Component {
 
   // Follows a request to its end. The callback may be absent.
   static Routine LoadAssetBundleCoroutine(PackDelivery::Request bundleRequest, Callback callback);
-  // Asks for a pack and follows the request. `delivered` is null after a failure.
+  // Asks for a pack, if the source has it, and follows the request. `delivered` is null after a failure.
   static Routine Deliver(std::string packName, const Pack** delivered);
   // Logs what went wrong.
   static void GetErrorDataForAssetBundle(const PackRequest& request);

@@ -22,8 +22,13 @@ Ref<Object> AllInOneAssetBundleManager::ShowNoInternetPopup() {
 }
 
 Ref<Object> AllInOneAssetBundleManager::ShowFailurePopup() {
-  if (!ranOutOfStorage_) return ShowNoInternetPopup();
-  return StackManager::SpawnObjectFromResource("Prefabs/UIScreens", "NewCCSpaceError");
+  switch (lastError_) {
+    case DeliveryError::NoStorage:
+      return StackManager::SpawnObjectFromResource("Prefabs/UIScreens", "NewCCSpaceError");
+    case DeliveryError::Unreadable:
+      return StackManager::SpawnObjectFromResource("Prefabs/UIScreens", "LanguageNotInstalled");
+    default: return ShowNoInternetPopup();
+  }
 }
 
 Routine AllInOneAssetBundleManager::DownloadBundleFromCache(std::string assetName, std::string assetPath,
@@ -45,7 +50,7 @@ Routine AllInOneAssetBundleManager::DownloadBundleFromCache(std::string assetNam
   const PackDelivery::Request request = PackDelivery::Retrieve(assetName);
   Instance().Start(ShowProgress(request));
   co_await GoogleAssetBundleManager::LoadAssetBundleCoroutine(request, nullptr);
-  ranOutOfStorage_ = request->error == DeliveryError::NoStorage;
+  lastError_ = request->error;
   callback(request->pack != nullptr, request->pack);
   co_await NextFrame();
 }

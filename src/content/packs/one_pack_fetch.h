@@ -21,7 +21,7 @@ class AllInOneAssetBundleManager : public Singleton<AllInOneAssetBundleManager> 
   // Whether there is a pack source to ask.
   static bool IsInternetAvailable() { return PackDelivery::SourceIsAvailable(); }
   static Ref<Object> ShowNoInternetPopup();
-  // For the fetch that has just failed: the no-space popup or the no-internet one.
+  // For the fetch that has just failed: the no-space popup, the damaged-download one or the no-internet one.
   static Ref<Object> ShowFailurePopup();
 
   // Calls back once. An `assetPath` inside the folder of installed packs takes the pack from there.
@@ -33,7 +33,7 @@ class AllInOneAssetBundleManager : public Singleton<AllInOneAssetBundleManager> 
   static Routine ShowProgress(std::weak_ptr<const Transfer> www, int downloadSize);
 
  private:
-  static inline bool& ranOutOfStorage_ = PerRun(false);
+  static inline DeliveryError& lastError_ = PerRun(DeliveryError::None);
 };
 
 }  // namespace tovin

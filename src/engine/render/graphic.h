@@ -23,8 +23,10 @@ struct Depiction {
 class Graphic : public Component {
  public:
   Colour colour;
-  // Multiplies `colour`; controls use it to show that they are pressed or disabled.
+  // Multiplies `colour`; controls use it to show that they are pressed.
   Colour stateTint;
+  // Washed toward paper: controls use it to show that they cannot be pressed.
+  bool stateFaded = false;
   // Off unless asked for: controls and pointer receivers switch it on for their own object's graphic.
   // Switch it on for whatever must keep presses from what is behind it, such as a popup's dimmer.
   bool takesPresses = false;

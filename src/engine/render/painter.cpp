@@ -265,9 +265,10 @@ void Painter::Triangles(const Source& source, std::span<const Vertex> vertices,
 
 uint32_t Painter::Begin(const Source& source, bool opaque, bool texelExact) {
   TextureData* texture = source.texture ? source.texture->get() : nullptr;
-  const Shading shading = !texture     ? Shading::Flat
+  const Shading shading = !texture     ? (faded ? Shading::FadedFlat : Shading::Flat)
                           : silhouette ? Shading::Silhouette
                           : grey       ? Shading::Grey
+                          : faded      ? Shading::FadedTextured
                                        : Shading::Textured;
   const bool repeats = texture && (source.repeats || texture->repeats);
   const DrawBatch* last = pass_.batches.empty() ? nullptr : &pass_.batches.back();

@@ -29,6 +29,8 @@ class Painter {
   // Multiplies every colour. It does NOT include the graphic's own colour: pass that to each call.
   Colour tint;
   bool grey = false;
+  // Washes everything toward paper, keeping it opaque.
+  bool faded = false;
   // Draws only the shape of everything, in `tint`.
   bool silhouette = false;
 

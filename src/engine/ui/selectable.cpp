@@ -13,12 +13,15 @@ namespace {
 
 constexpr float kReleaseSeconds = 0.12f;
 
-void Tint(const Object& object, Colour tint) {
+void Tint(const Object& object, Colour tint, bool faded) {
   for (const auto& component : object.Components()) {
-    if (auto* graphic = dynamic_cast<Graphic*>(component.get())) graphic->stateTint = tint;
+    if (auto* graphic = dynamic_cast<Graphic*>(component.get())) {
+      graphic->stateTint = tint;
+      graphic->stateFaded = faded;
+    }
   }
   for (const auto& child : object.ChildList()) {
-    if (!child->Pointer<Selectable>()) Tint(*child, tint);
+    if (!child->Pointer<Selectable>()) Tint(*child, tint, faded);
   }
 }
 
@@ -29,7 +32,7 @@ TOVIN_COMPONENT(Selectable);
 void Selectable::Describe(Schema& schema) {
   schema.Field("interactable", &Selectable::interactable)
       .Field("pressedTint", &Selectable::pressedTint)
-      .Field("disabledTint", &Selectable::disabledTint)
+      .Field("fadesWhenLocked", &Selectable::fadesWhenLocked)
       .Field("face", &Selectable::face)
       .Field("sink", &Selectable::sink)
       .Field("left", &Selectable::left)
@@ -74,7 +77,7 @@ void Selectable::OnMove(Side side) {
 void Selectable::OnDeactivate() {
   presses_ = 0;
   depth_ = 0;
-  Show(palette::kWhite, 0);
+  Show(palette::kWhite, false, 0);
 }
 
 // A copy made during a press has its face down, and must know it.
@@ -84,11 +87,13 @@ void Selectable::OnCopiedFrom(const Component& original) {
 
 void Selectable::OnLateFrame() {
   depth_ = IsPressed() ? 1 : std::max(0.f, depth_ - Clock::kStep / kReleaseSeconds);
-  Show(interactable ? Lerp(palette::kWhite, pressedTint, depth_) : disabledTint, std::round(sink * depth_));
+  const Colour tint = interactable ? Lerp(palette::kWhite, pressedTint, depth_) : palette::kWhite;
+  Show(tint, !interactable && fadesWhenLocked, std::round(sink * depth_));
 }
 
-void Selectable::Show(Colour tint, float sunk) {
-  if (std::exchange(shownTint_, tint) != tint) Tint(Self(), tint);
+void Selectable::Show(Colour tint, bool faded, float sunk) {
+  const bool changed = std::exchange(shownTint_, tint) != tint;
+  if (std::exchange(shownFaded_, faded) != faded || changed) Tint(Self(), tint, faded);
   if (face) face->anchoredPosition.y -= sunk - std::exchange(shownSink_, sunk);
 }
 

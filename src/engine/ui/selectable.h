@@ -9,13 +9,14 @@ namespace tovin {
 
 // The base of all controls: it can be pressed and selected, and knows its neighbours for the keyboard.
 // A disabled control lets events bubble past and looks as usual; one that is not interactable swallows them
-// and looks dimmed. A press shows as a tint and a sinking face, never as a scale, which is left to tweens.
+// and looks faded, lighter and never darker, whatever its colours. A press shows as a tint and a sinking
+// face, never as a scale, which is left to tweens.
 class Selectable : public Component, public PressHandler, public SelectHandler, public MoveHandler {
  public:
   bool interactable = true;
-  // These tint the graphics on and under the object, other controls apart. "white" switches one off.
+  // These change the graphics on and under the object, other controls apart. "white" switches the tint off.
   Colour pressedTint{0.84f, 0.84f, 0.87f};
-  Colour disabledTint{0.86f, 0.86f, 0.86f, 0.55f};
+  bool fadesWhenLocked = true;
   // A child that moves down by `sink` while pressed, onto the lip beneath it.
   Ref<Object> face;
   float sink = 4;
@@ -52,11 +53,12 @@ class Selectable : public Component, public PressHandler, public SelectHandler, 
   void OnLateFrame() override;
 
  private:
-  void Show(Colour tint, float sunk);
+  void Show(Colour tint, bool faded, float sunk);
 
   int presses_ = 0;
   float depth_ = 0;  // How pressed it looks, from 0 to 1.
   Colour shownTint_;
+  bool shownFaded_ = false;
   float shownSink_ = 0;
   bool linked_ = false;
 };

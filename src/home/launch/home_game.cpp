@@ -4,7 +4,9 @@
 
 #include "app/navigation/stack_manager.h"
 #include "app/settings/constants.h"
+#include "content/asset_bundle_manager.h"
 #include "home/launch/pack_road.h"
+#include "platform/delivery/installed_check.h"
 #include "platform/preferences.h"
 #include "profiles/user_data_manager.h"
 
@@ -73,6 +75,8 @@ bool HomeGame::IsBuilt() const {
 bool HomeGame::IsOffered() const {
   if (shown && !*shown) return false;
   if (id == Game::LetterColoring && !Constants::allowedLanguageForLetterColoring()) return false;
+  // Every game takes letters and voices from the English pack.
+  if (InstalledPackCheck::IsBroken(AssetBundleManager::defaultsName)) return false;
   return IsBuilt();
 }
 

@@ -65,7 +65,7 @@ struct HomeGame {
   bool IsInPopup() const { return !shown; }
   // This build has its screen, and any chooser on the way there.
   bool IsBuilt() const;
-  // Built, switched on and available in this language.
+  // Built, switched on, available in this language, and with no damaged pack to open.
   bool IsOffered() const;
   bool IsNew() const;
   void MarkSeen() const;

@@ -5,6 +5,7 @@
 #include "content/asset_bundle_manager.h"
 #include "content/packs/game_packs.h"
 #include "content/packs/room_packs.h"
+#include "platform/delivery/installed_check.h"
 #include "platform/delivery/pack_delivery.h"
 #include "platform/preferences.h"
 
@@ -26,6 +27,7 @@ bool& RequestFlag(std::string_view pack) {
 }  // namespace
 
 bool PackRoad::Ships(std::string_view pack, std::string_view screen) {
+  if (InstalledPackCheck::IsBroken(std::string(pack))) return false;
   return Screen(pack, screen) ||
          PackDelivery::InstalledPackHas(std::string(pack), fmt::format("templates/{}.xml", screen));
 }

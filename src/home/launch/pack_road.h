@@ -11,7 +11,8 @@ struct PackRoad {
   static constexpr const char* kRoomPack = "dovazevadorared";
   static constexpr const char* kRoomScreen = "DovazEvadOrared";
 
-  // This build comes with the pack, and the pack with that screen, whether or not it has been delivered.
+  // This build comes with the pack, and the pack with that screen, whether or not it has been delivered. An
+  // installed pack found damaged has none.
   static bool Ships(std::string_view pack, std::string_view screen);
   // To this device, in this run or an earlier one.
   static bool WasDelivered(std::string_view pack);

@@ -33,6 +33,7 @@ constexpr float kOffScreen = 500;
 constexpr float kNoticeDelay = 0.5f;
 constexpr float kFirstNetworkCheck = 4;
 constexpr float kNetworkCheckPeriod = 15;
+constexpr float kGrownUpNoticePeriod = 1;
 constexpr float kLogoLockSeconds = 1;
 constexpr float kIndentWithoutMoreApps = 40;
 constexpr int kRoomHintVisit = 2;
@@ -108,6 +109,7 @@ void Mainscreen::OnActivate() {
   SettingScreenHandClick->SetActive(false);
   EnableUserNameLogo_Raycaster();
   CallAfter(kNoticeDelay, &Mainscreen::certificateBadgeShowCheck);
+  CallEvery(kNoticeDelay, kGrownUpNoticePeriod, &Mainscreen::TellGrownUps);
   if (++Constants::MainScreenCounter == kRoomHintVisit && Preferences::GetInt("TovinRoomOpen") == 0)
     TovinRoomHelp->SetActive(true);
 }
@@ -130,6 +132,7 @@ void Mainscreen::OnDeactivate() {
   LocaleManager::OnLocaleChangedEvent.Remove(this);
   CancelCall(&Mainscreen::OfferReadyLanguage);
   CancelCall(&Mainscreen::CheckInternetConnection);
+  CancelCall(&Mainscreen::TellGrownUps);
   if (CharacterIntroController::Instance) CharacterIntroController::Instance->StopAnimationFromMainScreen();
 }
 

@@ -116,6 +116,8 @@ class Mainscreen : public Component {
   void OnlocaleChange();
   void OnScreenStatusUpdatedEvent(bool, const std::string& screenName);
   void OfferReadyLanguage();
+  // Of a save that failed or a damaged pack, once each, and of each stored file set aside or left unread.
+  void TellGrownUps();
   void LinkToAlbum();
   void showCertificateUnlockPopup();
   void onShowCertificateGetPopup();

@@ -12,8 +12,11 @@
 #include "localisation/locale_manager.h"
 #include "localisation/seasons/theme_objects.h"
 #include "localisation/text/texts.h"
+#include "platform/delivery/installed_check.h"
 #include "platform/delivery/pack_delivery.h"
+#include "platform/files.h"
 #include "platform/preferences.h"
+#include "profiles/screens/shown_name.h"
 #include "profiles/user_data_manager.h"
 #include "rewards/album/album.h"
 #include "rewards/certificates/certificate_keys.h"
@@ -31,8 +34,25 @@ constexpr float kAlbumDelay = 0.5f;
 constexpr float kHandDelay = 0.1f;
 constexpr float kBackOnlineSeconds = 3;
 constexpr int kNoNetworkOrder = 11;
+constexpr const char* kGrownUpNotices = "UIPrefeb/NewSettingFlow";
+
+struct Told {
+  bool ofFailedSaves = false;
+  size_t ofBrokenPacks = 0;
+};
+Told& told = PerRun<Told>();
 
 bool IsUnset(const char* key) { return Preferences::GetInt(key) == 0; }
+
+// Of a child's file that was set aside or could not be read, or of the index that could not be read.
+void TellOfStoreTrouble(const UserDataManager::StoreTrouble& trouble) {
+  const char* message = trouble.child.empty()                    ? "txt_childrenUnreadable"
+                        : trouble.state == StoredState::SetAside ? "txt_progressSetAside"
+                                                                 : "txt_progressUnreadable";
+  if (const Ref<Object> notice =
+          StackManager::SpawnUIObjectFromResource(kGrownUpNotices, "AlertForStoredProgress"))
+    ShowText(*notice->Get<Text>("Panel/Message"), message, ShownName(trouble.child));
+}
 
 // Stamps and stickers each have the last word once the certificates have been opened.
 bool AlbumHasNews(bool hasCertificates) {
@@ -94,6 +114,25 @@ void Mainscreen::OnScreenStatusUpdatedEvent(bool, const std::string& screenName)
   }
   CancelCall(&Mainscreen::OfferReadyLanguage);
   CallAfter(kNoticeDelay, &Mainscreen::OfferReadyLanguage);
+}
+
+void Mainscreen::TellGrownUps() {
+  if (!IsOnTop()) return;
+  const std::vector<std::string>& broken = InstalledPackCheck::Broken();
+  if (broken.size() > told.ofBrokenPacks) {
+    told.ofBrokenPacks = broken.size();
+    ManageModes();
+    const Ref<Object> notice =
+        StackManager::SpawnUIObjectFromResource(kGrownUpNotices, "AlertForDamagedGame");
+    std::vector<std::string> files;
+    for (const std::string& pack : broken) files.push_back(pack + ".zip");
+    if (notice) ShowText(*notice->Get<Text>("Panel/Message"), "txt_gameDamaged", Join(files, ", "));
+  } else if (!UserDataManager::troubles.empty()) {
+    TellOfStoreTrouble(UserDataManager::troubles.front());
+    UserDataManager::troubles.erase(UserDataManager::troubles.begin());
+  } else if (FailedSaves() > 0 && !std::exchange(told.ofFailedSaves, true)) {
+    StackManager::SpawnUIObjectFromResource(kGrownUpNotices, "AlertForUnsavedProgress");
+  }
 }
 
 void Mainscreen::OfferReadyLanguage() {

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "engine/core/run.h"
+#include "platform/delivery/installed_check.h"
 #include "platform/delivery/pack.h"
 #include "platform/delivery/pack_fetch.h"
 #include "platform/files.h"
@@ -91,7 +92,21 @@ PackDelivery::Request PackDelivery::Retrieve(const std::string& name) {
   return request;
 }
 
+std::optional<bool> PackDelivery::IsOffered(const std::string& name) {
+  const PackSource source(Settings().packSource);
+  if (!IsSafeFileName(name)) return false;
+  // Without a source there is no list to ask, and the fetch says why it fails.
+  if (loaded.contains(name) || CameWithTheGame(name) || FileExists(FetchedPath(name)) ||
+      !source.IsAvailable())
+    return true;
+  const std::shared_ptr<SumList> list = SumList::Of(source);
+  const std::optional<DeliveryError> outcome = list->Pump();
+  if (!outcome) return std::nullopt;
+  return outcome != DeliveryError::None || !list->SumOf(name + ".zip").empty();
+}
+
 void PackDelivery::Pump() {
+  InstalledPackCheck::Pump();
   for (auto entry = running.begin(); entry != running.end();) {
     entry = Advance(entry->first, entry->second) ? running.erase(entry) : std::next(entry);
   }
@@ -116,7 +131,10 @@ bool PackDelivery::InstalledPackHas(const std::string& name, const std::string& 
 }
 
 const Pack* PackDelivery::OpenInstalled(const std::string& name) {
-  return IsSafeFileName(name) ? Open(name, InstalledPath(name)) : nullptr;
+  if (!IsSafeFileName(name)) return nullptr;
+  const Pack* pack = Open(name, InstalledPath(name));
+  InstalledPackCheck::Begin(name, InstalledPath(name), pack != nullptr);
+  return pack;
 }
 
 }  // namespace tovin

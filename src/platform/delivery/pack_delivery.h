@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace tovin {
@@ -36,7 +37,10 @@ class PackDelivery {
   static bool SourceIsAvailable();
   // A pack that needs no fetching is done at once. Requests for one pack share one fetch.
   static Request Retrieve(const std::string& name);
-  // Moves every fetch on without waiting; once a frame.
+  // Whether there is such a pack to ask for: at hand, or named by the source's list. Nothing while the list
+  // is on its way; true when there is no list to ask.
+  static std::optional<bool> IsOffered(const std::string& name);
+  // Moves every fetch, and every check of an installed pack, on without waiting; once a frame.
   static void Pump();
   // Gives up a running fetch and deletes the fetched copy. A pack that is loaded stays so.
   static void Remove(const std::string& name);
@@ -45,7 +49,8 @@ class PackDelivery {
   static bool CameWithTheGame(const std::string& name);
   // Looks into an installed pack without loading it.
   static bool InstalledPackHas(const std::string& name, const std::string& path);
-  // Straight from the installed packs; null if it is not among them.
+  // Straight from the installed packs; null if it is not among them. The first time in a run, the check of
+  // the pack against its sum begins (InstalledPackCheck).
   static const Pack* OpenInstalled(const std::string& name);
 };
 

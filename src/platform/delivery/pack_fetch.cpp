@@ -1,7 +1,6 @@
 #include "platform/delivery/pack_fetch.h"
 
 #include <fcntl.h>
-#include <openssl/evp.h>
 
 #include <cstdio>
 
@@ -10,24 +9,9 @@
 #include "platform/files.h"
 
 namespace tovin {
-namespace {
-
-std::string FinishDigest(EVP_MD_CTX* digest) {
-  unsigned char bytes[EVP_MAX_MD_SIZE];
-  unsigned count = 0;
-  EVP_DigestFinal_ex(digest, bytes, &count);
-  std::string digits;
-  for (unsigned i = 0; i < count; ++i) digits += fmt::format("{:02x}", bytes[i]);
-  return digits;
-}
-
-}  // namespace
 
 PackFetch::PackFetch(PackSource source, std::string path)
-    : source_(std::move(source)),
-      path_(std::move(path)),
-      list_(SumList::Of(source_)),
-      digest_(EVP_MD_CTX_new(), EVP_MD_CTX_free) {}
+    : source_(std::move(source)), path_(std::move(path)), list_(SumList::Of(source_)) {}
 
 PackFetch::~PackFetch() {
   if (file_) RemovePath(UnfinishedPath());
@@ -57,7 +41,6 @@ std::optional<DeliveryError> PackFetch::BeginPack() {
     file_ = Descriptor(UnfinishedPath(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW);
   if (!file_) return DeliveryError::NoStorage;
   freeBytes_ = Device::Current().FreeBytes();
-  EVP_DigestInit_ex(digest_.get(), EVP_sha256(), nullptr);
   transfer_.emplace(source_, FileNameOf(path_),
                     [this](std::string_view bytes) { return TakePackBytes(bytes); });
   return std::nullopt;
@@ -68,13 +51,13 @@ DeliveryError PackFetch::TakePackBytes(std::string_view bytes) {
   if (!fits || FailingWrites::Hits(WriteStep::Write, path_) || !file_.WriteAll(bytes)) {
     return DeliveryError::NoStorage;
   }
-  EVP_DigestUpdate(digest_.get(), bytes.data(), bytes.size());
+  digest_.Add(bytes);
   return DeliveryError::None;
 }
 
 // Waiting for the disk would hold up a frame. A copy that a power cut spoils is fetched again.
 DeliveryError PackFetch::PutInPlace() {
-  if (FinishDigest(digest_.get()) != expectedSum_) {
+  if (digest_.Finish() != expectedSum_) {
     LogWarning("{} does not match its sum", FileNameOf(path_));
     list_->Forget();
     return DeliveryError::Unreadable;

@@ -4,11 +4,10 @@
 #include <optional>
 
 #include "platform/delivery/pack_source.h"
+#include "platform/delivery/sha256.h"
 #include "platform/delivery/sum_list.h"
 #include "platform/delivery/transfer.h"
 #include "platform/descriptor.h"
-
-struct evp_md_ctx_st;
 
 namespace tovin {
 
@@ -37,7 +36,7 @@ class PackFetch {
   std::string expectedSum_;  // Empty until the list has come.
   Descriptor file_;
   std::int64_t freeBytes_ = 0;
-  std::unique_ptr<evp_md_ctx_st, void (*)(evp_md_ctx_st*)> digest_;
+  Sha256 digest_;
   std::optional<Transfer> transfer_;  // Of the pack.
 };
 

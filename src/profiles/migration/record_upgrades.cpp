@@ -38,10 +38,14 @@ void AddCertificate(XmlNode list, const char* id, int count) {
 
 }  // namespace
 
-void AddPrefferenceElement(XmlNode child, const char* key, const char* value) {
+void AddPrefferenceElement(XmlNode child, const char* key, bool IsStringType, const char* stringValue) {
   const XmlNode entries = child.Child(kEntriesContainer);
-  if (!entries.Child(key))
-    entries.Append(key, {{"Type", ParseInt(value) ? "int" : "string"}, {"Value", value}});
+  if (entries.Child(key)) return;
+  if (IsStringType) {
+    entries.Append(key, {{"Type", "string"}, {"Value", stringValue}});
+  } else {
+    entries.Append(key, {{"Type", "int"}, {"Value", "0"}});
+  }
 }
 
 void UpdatePrefferenceElement(XmlNode child, const char* key, const char* value) {
@@ -76,9 +80,9 @@ void PrepareForLanguages(XmlNode child) {
   for (const XmlNode entry : child.Child("ReportData").Children()) {
     if (!entry.Has("lang")) entry.Set("lang", "EN");
   }
-  AddPrefferenceElement(child, "IsHideFillTheBlank", "True");
-  AddPrefferenceElement(child, "isTeachOnCapital", "False");
-  AddPrefferenceElement(child, "isTeachOnSmall", "False");
+  AddPrefferenceElement(child, "IsHideFillTheBlank", true, "True");
+  AddPrefferenceElement(child, "isTeachOnCapital", true, "False");
+  AddPrefferenceElement(child, "isTeachOnSmall", true, "False");
   AddRootElement(child, "TeachMode_Capital_alt");
   AddRootElement(child, "TeachMode_Small_alt");
 
@@ -88,7 +92,7 @@ void PrepareForLanguages(XmlNode child) {
     isTracingShown |= entry.Get("Value") == "True";
     entry.Remove();
   }
-  AddPrefferenceElement(child, "IsHideTracing", isTracingShown ? "True" : "False");
+  AddPrefferenceElement(child, "IsHideTracing", true, isTracingShown ? "True" : "False");
 }
 
 void CertificateNewModule(XmlNode child) {

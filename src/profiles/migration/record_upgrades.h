@@ -5,8 +5,8 @@
 
 namespace tovin {
 
-// Adds the entry where it is missing: as an integer if the value is a number, else as text.
-void AddPrefferenceElement(XmlNode child, const char* key, const char* value);
+// Adds the entry where it is missing: as text holding the value, or as an integer, which always starts at 0.
+void AddPrefferenceElement(XmlNode child, const char* key, bool IsStringType, const char* stringValue = "");
 // Changes the entry where it exists.
 void UpdatePrefferenceElement(XmlNode child, const char* key, const char* value);
 // Answers none if the document has that container already.

@@ -17,9 +17,12 @@ constexpr const char* kVersionKey = "CurrentGameVersionCode";
 constexpr const char* kTimesConvertedKey = "ReportCardDatePatch";
 constexpr const char* kOldLettersEnding = "_Letter.xml";
 
+// Without a value an entry is an integer, which is added and set as 0; an entry added with a value is text.
 struct Entry {
   const char* key;
-  const char* value = "0";
+  const char* value = nullptr;
+
+  const char* ValueOrZero() const { return value ? value : "0"; }
 };
 
 struct DeviceValue {
@@ -121,8 +124,9 @@ Plan PlanFrom(int storedVersion) {
 // Reads and writes the child's document once, however many steps there are. False if it could not be saved.
 bool Upgrade(const std::string& name, const Plan& plan, int storedVersion) {
   const bool isActive = name == UserDataManager::ActiveName();
-  const XmlDocument stored = isActive ? XmlDocument() : ReadDocument(ProfileFile(name));
-  const XmlDocument& document = isActive ? UserDataManager::StudentData : stored;
+  const StoredDocument stored = isActive ? StoredDocument() : ReadStoredDocument(ProfileFile(name));
+  if (stored.state == StoredState::SetAside) UserDataManager::Report(stored.state, name);
+  const XmlDocument& document = isActive ? UserDataManager::StudentData : stored.document;
   if (!document) return true;
   const std::string before = document.Serialise();
 
@@ -132,8 +136,10 @@ bool Upgrade(const std::string& name, const Plan& plan, int storedVersion) {
   if (storedVersion <= 0) AddTeachModeLists(document.Root(), ReadDocument(lettersFile).Root());
   for (const Step* step : plan) {
     if (step->reshape) step->reshape(document.Root());
-    for (const Entry& entry : step->add) AddPrefferenceElement(document.Root(), entry.key, entry.value);
-    for (const Entry& entry : step->set) UpdatePrefferenceElement(document.Root(), entry.key, entry.value);
+    for (const Entry& entry : step->add)
+      AddPrefferenceElement(document.Root(), entry.key, entry.value != nullptr, entry.ValueOrZero());
+    for (const Entry& entry : step->set)
+      UpdatePrefferenceElement(document.Root(), entry.key, entry.ValueOrZero());
   }
 
   if (document.Serialise() != before && !WriteDocument(document, ProfileFile(name))) return false;

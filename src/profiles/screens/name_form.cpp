@@ -7,6 +7,7 @@
 #include "engine/ui/text_field.h"
 #include "localisation/text/texts.h"
 #include "platform/files.h"
+#include "profiles/store/documents.h"
 #include "profiles/user_data_manager.h"
 
 namespace tovin {
@@ -34,7 +35,7 @@ void NameForm::OnActivate() {
   HideErrorMsg();
 }
 
-std::string NameForm::Name() const { return InputField->Value(); }
+std::string NameForm::Name() const { return WithoutFormatCharacters(InputField->Value()); }
 
 void NameForm::SetName(const std::string& name) {
   InputField->SetValue(name);

@@ -17,7 +17,7 @@ class NameForm : public Component {
 
   static void Describe(Schema& schema);
 
-  // As typed.
+  // As typed, less the characters that show as nothing.
   std::string Name() const;
   void SetName(const std::string& name);
   void Focus();

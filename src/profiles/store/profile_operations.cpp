@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/settings/constants.h"
+#include "engine/core/log.h"
 #include "platform/files.h"
 #include "platform/folders.h"
 #include "platform/preferences.h"
@@ -56,7 +57,8 @@ bool UserDataManager::IsStudentAddAlready(const std::string& EnterName) {
 }
 
 bool UserDataManager::IsNameAvailable(const std::string& name, const std::string& renamed) {
-  if (!IsUsableProfileName(name) || IsStudentAddAlready(name)) return false;
+  const bool isClean = name == WithoutFormatCharacters(name);
+  if (!isClean || !IsUsableProfileName(name) || IsStudentAddAlready(name)) return false;
   // The first child is shown in the interface language, so two different stored names can look alike.
   const std::string shown = ShownName(name);
   return std::ranges::none_of(LoadCreatedUserDataFromAddUser(), [&](const std::string& child) {
@@ -85,10 +87,27 @@ bool UserDataManager::OnAddNewUser(const std::string& StudentName) {
   return true;
 }
 
+void UserDataManager::FindChildrenFromDocuments() {
+  for (const std::string& file : ListFiles(DataPath(), ".xml")) {
+    const std::string name = file.substr(0, file.size() - std::string_view(".xml").size());
+    if (CheckUsersCount() == kMostProfiles) break;
+    if (IsUsableProfileName(name) && IsChildDocument(PeekDocument(file)))
+      xDocUserData.Root().Append(kIndexEntry, {{"Name", name}});
+  }
+  if (CheckUsersCount() == 0) return;
+  LogWarning("The index listed nobody; {} children were found from their documents", CheckUsersCount());
+  SaveUserData(IsStudentAddAlready(ActiveName()) ? ActiveName() : LoadCreatedUserDataFromAddUser().front());
+}
+
 void UserDataManager::LoadCurrentUserData() {
-  StudentData = ReadDocument(ProfileFile(ActiveName()));
+  StoredDocument stored = ReadStoredDocument(ProfileFile(ActiveName()));
+  if (stored.state == StoredState::SetAside || stored.state == StoredState::Unreadable)
+    Report(stored.state, ActiveName());
+  StudentData = std::move(stored.document);
   if (!StudentData) {
     StudentData = BuiltInDocument(kFirstChild);
+    SaveStudentData();
+  } else if (AddMissingSections(StudentData)) {
     SaveStudentData();
   }
   if (Instance) Instance->CallAfter(kLoadEventDelay, [] { OnLoadUser(); });
@@ -114,10 +133,12 @@ bool UserDataManager::OnEditUserDetails(const std::string& newXmlName, const std
   const XmlNode entry = IndexEntry(OldXmlName);
   if (!entry || !IsNameAvailable(newXmlName, OldXmlName)) return false;
 
+  // Her document cannot go to the new name unless it can be read.
+  const StoredDocument old = ReadStoredDocument(ProfileFile(OldXmlName));
+  if (old.state == StoredState::Unreadable) return false;
   const std::string newFile = ProfileFile(newXmlName);
   if (DocumentExists(newFile) && SetAside(DataPath(newFile)).empty()) return false;
-  const XmlDocument document = ReadDocument(ProfileFile(OldXmlName));
-  if (document && !WriteDocument(document, newFile)) return false;
+  if (old.document && !WriteDocument(old.document, newFile)) return false;
 
   const std::string active = ActiveName() == OldXmlName ? newXmlName : ActiveName();
   entry.Set("Name", newXmlName);
@@ -145,6 +166,7 @@ bool UserDataManager::OnDeleteXml(const std::string& FileName) {
   }
   if (wasActive) SwitchTo(active);
   DeleteDocument(ProfileFile(FileName));
+  if (IsUsableProfileName(FileName)) RemovePath(DrawingsFolder(FileName));
   return true;
 }
 

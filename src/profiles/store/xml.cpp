@@ -8,15 +8,36 @@ namespace tovin {
 namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+// Far deeper than anything the game writes. A deeper document is not one of ours, and would make every walk
+// over it slow or, done recursively, overflow the stack.
+constexpr int kDeepestNesting = 64;
 
 pugi::xml_node Open(void* element) { return pugi::xml_node(static_cast<pugi::xml_node_struct*>(element)); }
 XmlNode Handle(pugi::xml_node node) { return XmlNode(node.internal_object()); }
 
-void CollectDescendants(pugi::xml_node parent, std::string_view name, std::vector<XmlNode>& found) {
-  for (const pugi::xml_node child : parent) {
-    if (child.name() == name) found.push_back(Handle(child));
-    CollectDescendants(child, name, found);
+// Visits every node below `top` in document order, with its depth below `top`, and without recursion.
+template <class Visit>
+void WalkBelow(pugi::xml_node top, Visit visit) {
+  int depth = 1;
+  for (pugi::xml_node node = top.first_child(); node;) {
+    visit(node, depth);
+    if (node.first_child()) {
+      node = node.first_child();
+      ++depth;
+      continue;
+    }
+    while (depth > 0 && !node.next_sibling()) {
+      node = node.parent();
+      --depth;
+    }
+    node = depth > 0 ? node.next_sibling() : pugi::xml_node();
   }
+}
+
+bool IsTooDeep(const pugi::xml_document& document) {
+  bool tooDeep = false;
+  WalkBelow(document, [&](pugi::xml_node, int depth) { tooDeep |= depth > kDeepestNesting; });
+  return tooDeep;
 }
 
 struct StringWriter : pugi::xml_writer {
@@ -47,7 +68,9 @@ std::vector<XmlNode> XmlNode::Children(std::string_view name) const {
 
 std::vector<XmlNode> XmlNode::Descendants(std::string_view name) const {
   std::vector<XmlNode> found;
-  CollectDescendants(Open(element_), name, found);
+  WalkBelow(Open(element_), [&](pugi::xml_node node, int) {
+    if (node.name() == name) found.push_back(Handle(node));
+  });
   return found;
 }
 
@@ -89,7 +112,8 @@ XmlDocument XmlDocument::Parse(std::string_view text) {
   if (!Trim(text).starts_with('<')) return {};
   XmlDocument document;
   document.tree_ = std::make_unique<Tree>();
-  if (!document.tree_->load_buffer(text.data(), text.size(), pugi::parse_default, pugi::encoding_utf8))
+  if (!document.tree_->load_buffer(text.data(), text.size(), pugi::parse_default, pugi::encoding_utf8) ||
+      IsTooDeep(*document.tree_))
     return {};
   return document;
 }

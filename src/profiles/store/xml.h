@@ -53,7 +53,7 @@ class XmlDocument {
   XmlDocument& operator=(XmlDocument&&) noexcept;
   ~XmlDocument();
 
-  // Nothing unless the text is well-formed.
+  // Nothing unless the text is well-formed, and nested no deeper than any document the game writes.
   static XmlDocument Parse(std::string_view text);
 
   explicit operator bool() const { return tree_ != nullptr; }

@@ -14,8 +14,8 @@ std::string CertificateWordsLanguage(std::string_view language);
 // What there is to do for it, and what has been done, for one counted under `language`.
 std::string CertificateTask(int id, std::string_view language);
 std::string CertificateAchievement(int id, std::string_view language);
-// "May 2026" in the interface language, from a record's date. Of an older, written date it gives what there
-// is.
+// "May 2026", "mayo de 2026" in the interface language, from a record's date or an older, written one; of
+// another text, what there is.
 std::string CertificateMonth(const std::string& completeDate);
 // None for an unknown id.
 Sprite CertificateThumbnail(int id);

@@ -37,7 +37,8 @@ void StrokeEngine::Describe(Schema& schema) {
       .Field("tracePart", &StrokeEngine::tracePart)
       .Field("thisSource", &StrokeEngine::thisSource)
       .Field("traceClips", &StrokeEngine::traceClips)
-      .Field("traceLast", &StrokeEngine::traceLast);
+      .Field("traceLast", &StrokeEngine::traceLast)
+      .Field("wrongStart", &StrokeEngine::wrongStart);
 }
 
 void StrokeEngine::StartLetter() {
@@ -116,11 +117,21 @@ Routine StrokeEngine::TraceByKey() {
 
 void StrokeEngine::MouseDownCall(const Touch& touch) {
   if (CloseAnim::isCloseAnim || IsRunning(&StrokeEngine::TraceByKey)) return;
-  calledMouseUp = false;
+  const bool pressed = std::exchange(calledMouseUp, false);
   const Vec2 finger = board->Surface().ToLocal(MainCamera().ScreenToWorld(touch.position));
   const Vec2 size = board->Letter()->layout.size;
   if (!Rect{-size / 2, size}.Grown(Vec2::All(kTouchMargin)).Contains(finger)) return;
-  if (TouchAt(finger) != StrokeTracker::Step::Stayed) TracingFingerId = touch.fingerId;
+  const bool unstarted = tracker_->Reached() == 0;
+  const StrokeTracker::Step step = TouchAt(finger);
+  if (step != StrokeTracker::Step::Stayed) TracingFingerId = touch.fingerId;
+  if (step == StrokeTracker::Step::Refused && pressed && unstarted) PointToTheStart();
+}
+
+// A child who puts her finger down anywhere but the stroke's start hears that something is wanted, and the
+// hand shows her where.
+void StrokeEngine::PointToTheStart() {
+  PlaySound(wrongStart);
+  guide->ShowTheWayAgain();
 }
 
 StrokeTracker::Step StrokeEngine::TouchAt(Vec2 finger) {

@@ -49,6 +49,7 @@ class StrokeEngine : public Component {
   StrokeTracker::Step TouchAt(Vec2 finger);
   void MouseUpCall();
   void Refuse();
+  void PointToTheStart();
   void PlayTracingAudioNew();
   Routine RemoveStepPixels();
   void FillAgainStepPixels();
@@ -60,6 +61,7 @@ class StrokeEngine : public Component {
   Ref<AudioSource> thisSource;
   std::vector<AudioClip> traceClips;
   AudioClip traceLast;
+  AudioClip wrongStart;
 
   std::optional<StrokeTracker> tracker_;
   int curruntPart = 0;

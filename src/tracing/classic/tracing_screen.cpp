@@ -1,5 +1,7 @@
 #include "tracing/classic/tracing_screen.h"
 
+#include <algorithm>
+
 #include "app/audio/bg_music_controller.h"
 #include "app/navigation/curtain.h"
 #include "app/navigation/stack_manager.h"
@@ -7,6 +9,7 @@
 #include "characters/lion/game_lion.h"
 #include "characters/rabbit/dancing_rabbit.h"
 #include "characters/rabbit/seesaw_rabbit.h"
+#include "engine/core/clock.h"
 #include "engine/core/random.h"
 #include "engine/scene/schema.h"
 #include "games/common/props.h"
@@ -125,10 +128,18 @@ Routine DrawLineTest1::EnableOnNext() {
   PutLetterSound();
 }
 
-void DrawLineTest1::LetterSoundPlay() { PlayVoice(clips_.letter); }
+void DrawLineTest1::LetterSoundPlay() {
+  PlayVoice(clips_.letter);
+  nameSaidAt_ = Clock::Now() + clips_.letter.Length();
+}
 
+// A child who starts at once, or holds the key down, would have the sound said over the letter's name.
 void DrawLineTest1::OnLetterTouched() {
-  if (Constants::PhnLetterDisp == 0) PlayVoice(clips_.phonic);
+  if (Constants::PhnLetterDisp != 0 || !clips_.phonic) return;
+  const float wait = static_cast<float>(std::max(0.0, nameSaidAt_ - Clock::Now()));
+  CallAfter(wait, [this] {
+    if (!isNextPressed) PlayVoice(clips_.phonic);
+  });
 }
 
 void DrawLineTest1::OnLetterDone() {

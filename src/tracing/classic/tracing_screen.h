@@ -61,6 +61,7 @@ class DrawLineTest1 : public Component, public TracingScreen {
   LetterWalk walk_;
   LetterClips clips_;
   bool isNextPressed = true;  // Between letters, when the buttons do nothing.
+  double nameSaidAt_ = 0;     // When the letter's name, said as it starts, is over.
 };
 
 }  // namespace tovin

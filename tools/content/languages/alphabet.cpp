@@ -33,8 +33,11 @@ AlphabetLetter ParseLetter(const Line& line) {
     CheckName(form, line.place);
     if (form == "-") form.clear();
   }
-  return {forms[0], forms[1],  Field(fields, 0, forms[forms[0].empty()]), Field(fields, 1, ""),
-          {},       line.place};
+  return {.capital = forms[0],
+          .small = forms[1],
+          .name = Field(fields, 0, forms[forms[0].empty()]),
+          .sound = Field(fields, 1, ""),
+          .place = line.place};
 }
 
 PictureWord ParseWord(const Line& line) {
@@ -47,6 +50,17 @@ PictureWord ParseWord(const Line& line) {
   return {id, shown, Field(fields, 1, shown), picture, line.place};
 }
 
+constexpr std::string_view kAccentWord = "in ";
+
+// "in GB, IE = NAME | SOUND": the name and sound said in those regions. The letter's own hold for what
+// this leaves out.
+AccentedName ParseAccentedName(const Line& line, const AlphabetLetter& letter) {
+  const auto [left, fields] = SplitAssignment(line);
+  const std::vector<std::string> regions = SplitList(left.substr(kAccentWord.size()));
+  if (regions.empty()) throw SourceError(line.place, "expected the regions after 'in'");
+  return {regions, Field(fields, 0, letter.name), Field(fields, 1, letter.sound), line.place};
+}
+
 }  // namespace
 
 std::vector<AlphabetLetter> ReadAlphabet(const Path& file) {
@@ -54,7 +68,11 @@ std::vector<AlphabetLetter> ReadAlphabet(const Path& file) {
   std::set<std::string> forms;
   for (const Line& line : ReadLines(file)) {
     if (line.indented && !letters.empty()) {
-      letters.back().words.push_back(ParseWord(line));
+      AlphabetLetter& letter = letters.back();
+      if (line.text.starts_with(kAccentWord))
+        letter.accented.push_back(ParseAccentedName(line, letter));
+      else
+        letter.words.push_back(ParseWord(line));
       continue;
     }
     const AlphabetLetter& letter = letters.emplace_back(ParseLetter(line));

@@ -4,6 +4,7 @@
 #include <unicode/uloc.h>
 
 #include <algorithm>
+#include <set>
 
 #include "content/languages/alphabet.h"
 #include "engine/core/strings.h"
@@ -41,9 +42,20 @@ bool Choice(const std::string& value, std::string_view first, std::string_view s
   return value == second;
 }
 
+constexpr std::string_view kAccentVoice = "voice in ";
+
+// The accent of exactly these regions, added if there is none yet.
+Accent& AccentFor(Language& language, const std::vector<std::string>& regions, const Place& place) {
+  const auto found = std::ranges::find(language.accents, regions, &Accent::regions);
+  return found != language.accents.end() ? *found : language.accents.emplace_back(Accent{regions, {}, place});
+}
+
 void ReadSetting(const Line& line, Language& language) {
   const auto [key, value] = SplitAssignment(line);
-  if (key == "code") {
+  if (key.starts_with(kAccentVoice)) {
+    AccentFor(language, SplitList(key.substr(kAccentVoice.size())), line.place).voice =
+        ParseVoice(value, line.place);
+  } else if (key == "code") {
     language.code = value;
   } else if (key == "name") {
     language.name = value;
@@ -69,6 +81,28 @@ void ReadSetting(const Line& line, Language& language) {
     language.alphabet.borrowed = Choice(value, "own", "english", line.place);
   } else {
     throw SourceError(line.place, fmt::format("'{}' is not a setting of a language", key));
+  }
+}
+
+// An accent's regions are among the language's own, so that the game meets them, and in one accent only.
+void CheckAccents(const Language& language) {
+  std::set<std::string> seen;
+  for (const Accent& accent : language.accents) {
+    for (const std::string& region : accent.regions) {
+      if (std::ranges::find(language.regions, region, &std::pair<std::string, int>::first) ==
+          language.regions.end()) {
+        throw SourceError(accent.place, fmt::format("{} is not among the language's regions", region));
+      }
+      if (!seen.insert(region).second)
+        throw SourceError(accent.place, fmt::format("{} is in two accents", region));
+    }
+  }
+}
+
+void AddLetterAccents(Language& language) {
+  for (const AlphabetLetter& letter : language.alphabet.letters) {
+    for (const AccentedName& accented : letter.accented)
+      AccentFor(language, accented.regions, accented.place);
   }
 }
 
@@ -113,13 +147,34 @@ Language ReadLanguage(const Path& folder) {
   if (!language.alphabet.borrowed) {
     language.alphabet.letters = ReadAlphabet(folder / "alphabet.txt");
     CheckSounds(language);
+    AddLetterAccents(language);
   }
+  CheckAccents(language);
   ReadEntries(folder / "phrases.txt", language.phrases);
   language.texts = ReadTexts(folder);
   return language;
 }
 
 std::string Language::Pack() const { return "sound_" + ToLower(code); }
+
+Language Language::In(const Accent& accent) const {
+  Language accented = *this;
+  if (accent.voice) accented.voice = accented.alphabet.voice = *accent.voice;
+  for (AlphabetLetter& letter : accented.alphabet.letters) {
+    const auto said = std::ranges::find(letter.accented, accent.regions, &AccentedName::regions);
+    if (said == letter.accented.end()) continue;
+    letter.name = said->name;
+    letter.sound = said->sound;
+  }
+  return accented;
+}
+
+const Accent* Language::AccentOf(std::string_view region) const {
+  for (const Accent& accent : accents) {
+    if (std::ranges::find(accent.regions, region) != accent.regions.end()) return &accent;
+  }
+  return nullptr;
+}
 
 std::vector<Language> ReadLanguages(const Path& languagesFolder) {
   std::vector<Language> languages;

@@ -17,6 +17,14 @@ struct PictureWord {
   Place place;
 };
 
+// How a letter is said in some of a language's regions, where they say it otherwise.
+struct AccentedName {
+  std::vector<std::string> regions;
+  std::string name;
+  std::string sound;
+  Place place;
+};
+
 // One of the two forms may be empty: Hindi's consonants are its capital list and its vowels the small one.
 struct AlphabetLetter {
   std::string capital;
@@ -24,7 +32,19 @@ struct AlphabetLetter {
   std::string name;   // As spoken.
   std::string sound;  // As spoken; empty in a language that does not teach sounds.
   std::vector<PictureWord> words;
+  std::vector<AccentedName> accented;
   Place place;
+};
+
+// Some of a language's regions, where some of its clips are said otherwise: in a voice of their own, or
+// with other names for some letters. The first region names it; the clips said otherwise there are made
+// again under that name, and the game chooses them by the device's country.
+struct Accent {
+  std::vector<std::string> regions;
+  std::optional<Voice> voice;
+  Place place;
+
+  const std::string& Name() const { return regions.front(); }
 };
 
 struct Alphabet {
@@ -55,11 +75,16 @@ struct Language {
   int order = INT_MAX;                               // Those that give none come last.
   std::vector<std::pair<std::string, int>> regions;  // A country, and the language's rank there.
   Voice voice;
+  std::vector<Accent> accents;
   Alphabet alphabet;
   TextTable phrases;
   TextTable texts;
 
   std::string Pack() const;
+  // The language as it is said in an accent's regions.
+  Language In(const Accent& accent) const;
+  // The accent of which a region is part, if any.
+  const Accent* AccentOf(std::string_view region) const;
 };
 
 // One language as its own folder has it, without what it takes from English.

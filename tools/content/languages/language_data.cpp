@@ -26,6 +26,7 @@ std::string ToText(const pugi::xml_document& document) {
 }
 
 // A language that teaches the English letters says so, so that the game treats it as English for letters.
+// A region names its accent, if it has one.
 void AppendLocale(pugi::xml_node list, const Language& language) {
   pugi::xml_node locale = Append(list, "Locale",
                                  {{"languageName", language.name},
@@ -36,7 +37,10 @@ void AppendLocale(pugi::xml_node list, const Language& language) {
                                   {"LanguageFont", language.font}});
   if (language.alphabet.borrowed) locale.append_attribute("lettersFrom") = "EN";
   for (const auto& [country, rank] : language.regions) {
-    Append(locale, "LangaugeRegion", {{"regionId", country}, {"langaugeOrder", std::to_string(rank)}});
+    pugi::xml_node region =
+        Append(locale, "LangaugeRegion", {{"regionId", country}, {"langaugeOrder", std::to_string(rank)}});
+    if (const Accent* accent = language.AccentOf(country))
+      region.append_attribute("accent") = accent->Name().c_str();
   }
 }
 

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "content/core/pictures.h"
+#include "content/letters/printed_form.h"
 #include "content/letters/svg_strokes.h"
 #include "content/letters/tracing_files.h"
 
@@ -18,24 +19,6 @@ constexpr std::array<std::string_view, 5> kStrokeColours{"#F0475A", "#2090E0", "
 std::string Document(const std::string& body, int width, int height) {
   return fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 {} {}">{}</svg>)", width, height,
                      body);
-}
-
-// The font's letter, made as tall as the traced one. Like the game, it falls back on Andika and then on any
-// font that has the letter.
-std::string PrintedForm(const Letter& letter, const std::string& font) {
-  const std::string text =
-      fmt::format(R"(<text font-family="{}Andika, sans-serif" font-size="500">{}</text>)",
-                  font.empty() ? "" : font + ", ", letter.name);
-  const RsvgRectangle cell{0, 0, kCell, kCell};
-  RsvgRectangle print{};
-  const Svg svg = LoadSvg(Document("<g id=\"print\">" + text + "</g>", kCell, kCell), letter.place);
-  rsvg_handle_get_geometry_for_layer(svg.get(), "#print", &cell, &print, nullptr, nullptr);
-  if (print.height <= 0) return "";
-  const Rect ink = letter.Ink();
-  return fmt::format(
-      R"svg(<g opacity=".3" transform="translate({} {}) scale({}) translate({} {})">{}</g>)svg",
-      ink.Centre().x, ink.Centre().y, ink.size.y / print.height, -print.x - print.width / 2,
-      -print.y - print.height / 2, text);
 }
 
 std::string Guide(const Letter& letter, size_t index) {
@@ -54,14 +37,15 @@ std::string Guide(const Letter& letter, size_t index) {
                            badge.x, badge.y, index + 1);
 }
 
-std::string Cell(const Letter& letter, const std::string& font) {
+std::string Cell(const FramedLetter& framed, const std::string& font) {
+  const Letter& letter = framed.letter;
   std::string svg;
   for (const float height : letter.lines) {
     if (height < 0 || height > letter.Ink().Max().y) continue;
     svg += fmt::format(R"(<path d="M0 {}h{}" stroke="#BFE0F5" stroke-width="3"/>)", height,
                        letter.Ink().Max().x);
   }
-  svg += PrintedForm(letter, font);
+  svg += R"(<g opacity=".3">)" + PrintedForm(framed, font) + "</g>";
   svg += R"(<g stroke="#FFC94D" opacity=".55">)" + SvgStrokes(letter, letter.strokes) + "</g>";
   for (size_t index = 0; index < letter.strokes.size(); ++index) svg += Guide(letter, index);
   return svg;
@@ -78,7 +62,7 @@ std::string LetterSheet(const std::vector<Letter>& letters, const std::string& f
     const FramedLetter framed = Frame(letters[index]);
     body += fmt::format(R"svg(<g transform="translate({} {})">{}</g>)svg",
                         index % columns * kCell + (kCell - framed.width) / 2,
-                        index / columns * kCell + (kCell - framed.height) / 2, Cell(framed.letter, font));
+                        index / columns * kCell + (kCell - framed.height) / 2, Cell(framed, font));
   }
   return SvgToPng(Document(body, width, height), int(width * kZoom), int(height * kZoom),
                   {letters.at(0).place.file});

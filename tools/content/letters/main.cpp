@@ -5,6 +5,7 @@
 
 #include "content/languages/language.h"
 #include "content/letters/letter_sheet.h"
+#include "content/letters/printed_form.h"
 
 int main(int argc, char** argv) {
   using namespace tovin::tool;
@@ -22,7 +23,12 @@ int main(int argc, char** argv) {
              std::ranges::count(wanted, letter.list) + std::ranges::count(wanted, letter.name) == 0;
     });
     if (letters.empty()) throw SourceError({argv[1]}, "has strokes for no such letter");
-    WriteFile(absolute(Path(argv[2])), LetterSheet(letters, ReadLanguage(folder).font));
+    const std::string font = ReadLanguage(folder).font;
+    WriteFile(absolute(Path(argv[2])), LetterSheet(letters, font));
+    for (const Letter& letter : letters) {
+      fmt::print("{} {}\t{:.0f}% of the printed letter lies outside the strokes\n", letter.list, letter.name,
+                 100 * ShareOfPrintLeftBare(letter, font));
+    }
   } catch (const std::exception& error) {
     fmt::print(stderr, "{}\n", error.what());
     return 1;

@@ -10,9 +10,15 @@
 namespace tovin::tool {
 namespace {
 
-// The screen lowers a pair with a tail by 30 pixels: half of a tail's 150 units, at this scale.
-constexpr float kScale = 0.4f;
+// A pair stands between the page's top and base lines, which are this many pixels apart, its ink touching
+// them.
+constexpr float kLinesApart = 160;
+// The screen lowers a pair with a tail by this many pixels; its body must still come between the lines.
+constexpr float kTailDrop = 30;
 constexpr float kLetterGap = 56;
+// The widest pair that leaves room on both sides of the page's lines, which are 416 pixels long. A wider
+// pair, such as Ww, is drawn a little smaller than the lines.
+constexpr float kWidestPair = 368;
 constexpr float kMargin = 2;
 constexpr std::string_view kInk = "#3B2A4A";
 
@@ -43,7 +49,13 @@ Letter MarksOf(Letter accented, const Letter& plain) {
   return accented;
 }
 
-std::string ToSvg(const std::vector<Node>& nodes, Vec2 centre) {
+// Pixels to a unit of the letters, from the base line of a capital to its top and the pen's width.
+float ScaleOf(const Letter& capital) {
+  return kLinesApart / (capital.lines[2] - capital.lines[0] + capital.pen);
+}
+
+// `centre`, in the letters' units, comes to the middle of the drawing.
+std::string ToSvg(const std::vector<Node>& nodes, Vec2 centre, float scale) {
   Vec2 reach;
   for (const Node& node : nodes) {
     const Rect ink = node.shape.Ink();
@@ -51,8 +63,8 @@ std::string ToSvg(const std::vector<Node>& nodes, Vec2 centre) {
       reach = {std::max(reach.x, std::abs(corner.x)), std::max(reach.y, std::abs(corner.y))};
     }
   }
-  const Vec2 half(std::ceil(reach.x * kScale + kMargin), std::ceil(reach.y * kScale + kMargin));
-  const Matrix toPixels = Matrix::Of(half, 0, {kScale, -kScale}) * Matrix::Of(-centre);
+  const Vec2 half(std::ceil(reach.x * scale + kMargin), std::ceil(reach.y * scale + kMargin));
+  const Matrix toPixels = Matrix::Of(half, 0, {scale, -scale}) * Matrix::Of(-centre);
   std::string svg = fmt::format(
       R"(<svg xmlns="http://www.w3.org/2000/svg" width="{0}" height="{1}" viewBox="0 0 {0} {1}">)",
       half.x * 2, half.y * 2);
@@ -79,7 +91,10 @@ std::string PairSvg(const Letter& capital, const Letter& small, const std::vecto
       }
     }
   }
-  return ToSvg(nodes, pair.Ink().Centre());
+  const float scale = std::min(ScaleOf(capital), kWidestPair / pair.Ink().size.x);
+  const float body = (capital.lines[0] + capital.lines[2]) / 2;
+  const bool hasTail = pair.Ink().min.y < capital.lines[0] - capital.pen;
+  return ToSvg(nodes, {pair.Ink().Centre().x, hasTail ? body - kTailDrop / scale : body}, scale);
 }
 
 }  // namespace
@@ -93,7 +108,7 @@ FileSet WritingDrawings(const std::vector<Letter>& letters) {
     if (capital && small) files[name + ".svg"] = PairSvg(*capital, *small, letters);
   }
   if (const Letter* sharpS = Find(letters, "ß")) {
-    files["B1.svg"] = ToSvg({{"Letter", *sharpS}}, sharpS->Ink().Centre());
+    files["B1.svg"] = ToSvg({{"Letter", *sharpS}}, sharpS->Ink().Centre(), ScaleOf(*sharpS));
   }
   return files;
 }

@@ -17,7 +17,8 @@ struct PackedVertex {
   uint32_t colour;
 };
 
-enum class Shading { Flat, Textured, Grey, Silhouette };
+// The faded ones wash every colour toward paper: the look of a control that cannot be pressed.
+enum class Shading { Flat, Textured, Grey, Silhouette, FadedFlat, FadedTextured };
 
 // Where drawing may land.
 struct DrawClip {

@@ -54,6 +54,7 @@ void FrameRecorder::Paint(const DrawItem& item) {
   painter.SetTransform(item.toWorld);
   painter.tint = graphic.stateTint.WithAlpha(graphic.stateTint.a * item.alpha);
   painter.grey = graphic.grey;
+  painter.faded = graphic.stateFaded;
   graphic.Guard("Draw", [&] {
     PaintOutlines(graphic, painter, std::span(list_->outlines).subspan(item.firstOutline, item.outlineCount),
                   {});

@@ -25,6 +25,9 @@ void main() {
   gl_Position = vec4(position * pixelToClip - 1.0, 0.0, 1.0);
 })";
 
+// Toward paper, keeping the alpha: a faded face stays opaque, so the lip under it never shows through.
+constexpr char kFade[] = "result.rgb = mix(result.rgb, vec3(1.0, 0.976, 0.918) * result.a, 0.6);";
+
 // One small program for each case: a software renderer pays for every branch at every pixel.
 std::string FragmentShader(Shading shading, bool masked) {
   constexpr const char* kShades[] = {
@@ -33,6 +36,8 @@ std::string FragmentShader(Shading shading, bool masked) {
       "vec4 t = texture(picture, uv); result = vec4(vec3(dot(t.rgb, vec3(0.299, 0.587, 0.114))), t.a) * "
       "colour;",
       "result = texture(picture, uv).a * colour;",
+      "result = colour;",
+      "result = texture(picture, uv) * colour;",
   };
   return std::string(R"(#version 300 es
 precision highp float;
@@ -43,6 +48,7 @@ in vec4 colour;
 out vec4 result;
 void main() {)") +
          kShades[static_cast<int>(shading)] +
+         (shading == Shading::FadedFlat || shading == Shading::FadedTextured ? kFade : "") +
          (masked ? "result *= texelFetch(sheet, ivec2(gl_FragCoord.xy), 0).r;}" : "}");
 }
 

@@ -42,7 +42,7 @@ class Gpu {
   void Use(Shading shading, bool masked, Vec2 size);
   int Play(const DrawPass& pass, Vec2 size);
 
-  std::array<Program, 8> programs_;
+  std::array<Program, 12> programs_;
   unsigned buffers_[2] = {};
   Surface hidden_;
   std::vector<Surface> sheets_;

@@ -2,6 +2,8 @@
 #pragma once
 
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "games/common/balloon.h"
 #include "games/common/letters.h"
@@ -27,6 +29,8 @@ int NextSpawnPoint(int points, int previous, int madeInThisPass);
 // What the balloons of one round look like.
 class BalloonSkins {
  public:
+  explicit BalloonSkins(int type = 1) : _balloonType(type) {}
+
   // The first round on a device has plain bubbles; after that any of the four may come.
   void loadBalloonsBasedonSelection();
 
@@ -35,7 +39,10 @@ class BalloonSkins {
   bool IsBubble() const { return _balloonType == 1 || _balloonType == 4; }
   std::string TemplateName() const;
   const BalloonColour& RandomColour() const;
-  Colour calculateTextColor(const BalloonColour& colour) const;
+  // The letter's colour on a balloon whose picture has that name: the first colour word that the name holds
+  // picks it from the skin's TextColor.
+  Colour calculateTextColor(std::string_view name) const;
+  const std::vector<Colour>& TextColor() const;
 
  private:
   int _balloonType = 1;

@@ -48,7 +48,7 @@ void BalloonExplosion::CarryLetter(const std::string& letter, const BalloonSkins
 
   const Ref<Text> text = Body().Get<Text>("NumberText");
   text->text = letter;
-  text->colour = skins.calculateTextColor(colour);
+  text->colour = skins.calculateTextColor(Picture().Get<Image>()->sprite.Name());
   text->Self().Get<Outline>()->colour = skins.IsBubble() ? palette::kWhite : colour.rim;
 }
 

@@ -27,7 +27,7 @@ namespace {
 constexpr const char* kHadFirstHelp = "isBingoModeHelp";
 constexpr float kFirstHelpDelay = 1;
 constexpr float idleHelpDelay = 15;
-constexpr Vec2 kHandPlace{25, -30};
+constexpr Vec2 kHandPlace{25, -60};
 constexpr float kCellEntryGap = 0.1f;
 constexpr float kNextLockSeconds = 0.7f;
 constexpr float kLionScale = 0.19f;

@@ -9,6 +9,8 @@
 namespace tovin {
 namespace {
 
+constexpr size_t kItemOnBalloon[BlankQuestions::kRowLength] = {2, 0, 3, 1};
+
 Letters OutOfOrderLetters(std::string_view language) {
   if (language == "DE") return {"Ä", "Ö", "ß", "Ü"};
   if (language == "FI") return {"Å", "Ä", "Ö"};
@@ -47,6 +49,14 @@ int BlankQuestions::PickUnplayed(int first, int end) const {
   return Random::Pick(places);
 }
 
+Letters BlankQuestions::showOnBaloon(const Letters& ListofBalloonChar) {
+  Letters balloons;
+  for (const size_t item : kItemOnBalloon) balloons.push_back(ListofBalloonChar[item]);
+  return balloons;
+}
+
+// The list is shuffled until it spells no filtered word, neither in its own order nor in the one it is read
+// in.
 Letters BlankQuestions::NumGenerateForBaloon(const std::string& missing) const {
   Letters drawn = CharList;
   std::erase(drawn, missing);
@@ -55,8 +65,8 @@ Letters BlankQuestions::NumGenerateForBaloon(const std::string& missing) const {
   drawn.push_back(missing);
   do {
     Random::Shuffle(drawn);
-  } while (ReadsAsFilteredWord(drawn));
-  return drawn;
+  } while (ReadsAsFilteredWord(drawn) || ReadsAsFilteredWord(showOnBaloon(drawn)));
+  return showOnBaloon(drawn);
 }
 
 }  // namespace tovin

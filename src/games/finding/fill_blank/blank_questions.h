@@ -27,6 +27,10 @@ class BlankQuestions {
   explicit BlankQuestions(Letters pool = {}) : CharList(std::move(pool)) {}
   Question GenerateNumForBlank();
 
+  // The balloons, from left to right, show the third, the first, the fourth and the second letter of the
+  // list.
+  static Letters showOnBaloon(const Letters& ListofBalloonChar);
+
  private:
   int PickUnplayed(int first, int end) const;
   Letters NumGenerateForBaloon(const std::string& missing) const;

@@ -128,7 +128,7 @@ void FillTheBlankMode::OnWrongTap(ChoiceBalloon& balloon) {
   balloon.Refuse();
   PlaySound(negativeParticleSound);
   if (Constants::IsShowHelp != 0 || ++wrongBlastcount != kWrongTapsBeforeHint) return;
-  ClickHint = ShowHintHand(RightBalloonIs->Self(), kHandPlace, "HintToTapGift");
+  ClickHint = ShowHintHand(RightBalloonIs->Slot(), kHandPlace, "HintToTapGift");
 }
 
 void FillTheBlankMode::OnRightTap() {

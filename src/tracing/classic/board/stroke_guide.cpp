@@ -26,27 +26,38 @@ void StrokeGuide::DotPlaceAndHandAnim(const LetterStroke& stroke, int number, fl
   Clear();
   stepDots = Object::Create(fmt::format("LineP_{}", number), Self());
   const Template& plain = Constants::IsShowModel ? dotOnModel : dotOnBoard;
-  std::vector<Vec2> path;
+  path_.clear();
   for (const GuideDot& dot : GuideDotsOf(stroke)) {
-    path.push_back(dot.point);
-    const Ref<Object> mark = dot.isArrow
-                                 ? arrow.InstantiateAs("target_end", stepDots)
-                                 : plain.InstantiateAs(fmt::format("d_{}_{}", number, path.size()), stepDots);
+    path_.push_back(dot.point);
+    const Ref<Object> mark =
+        dot.isArrow ? arrow.InstantiateAs("target_end", stepDots)
+                    : plain.InstantiateAs(fmt::format("d_{}_{}", number, path_.size()), stepDots);
     mark->anchoredPosition = dot.point;
     mark->rotation = dot.degrees;
     mark->scale = Vec2::All(dotScale);
     if (dot.isArrow) mark->GetInChildren<Outline>()->SetEnabled(!Constants::IsShowModel);
   }
-  StartHand(path);
+  StartHand();
 }
 
-void StrokeGuide::StartHand(const std::vector<Vec2>& path) {
-  const bool taps = path.size() == 1;
-  HandObjNew->anchoredPosition = path.front();
+void StrokeGuide::StartHand() {
+  const bool taps = path_.size() == 1;
+  tween::Kill(HandObjNew);
+  HandObjNew->anchoredPosition = path_.front();
   HandObjNew->SetActive(Constants::IsShowHelp == 0);
   HandObjNew->At("Image").SetActive(!taps);
   HandObjNew->At("Tap").SetActive(taps);
-  if (!taps) tween::Path(HandObjNew, {path.begin() + 1, path.end()}, kHandSeconds);
+  if (!taps)
+    tween::Path(HandObjNew, {path_.begin() + 1, path_.end()}, kHandSeconds)
+        .Then(this, &StrokeGuide::RestAtStart);
+}
+
+// Left at the end, it would invite the child to start there, where no stroke begins.
+void StrokeGuide::RestAtStart() { HandObjNew->anchoredPosition = path_.front(); }
+
+void StrokeGuide::ShowTheWayAgain() {
+  if (path_.empty() || Constants::IsShowHelp != 0 || tween::IsTweening(HandObjNew)) return;
+  StartHand();
 }
 
 void StrokeGuide::CheckForDisableDots(Vec2 point, float radius) {
@@ -57,6 +68,7 @@ void StrokeGuide::CheckForDisableDots(Vec2 point, float radius) {
 
 void StrokeGuide::Clear() {
   Destroy(stepDots);
+  path_.clear();
   tween::Kill(HandObjNew);
   HideHand();
 }

@@ -1,0 +1,17 @@
+// A letter's printed form in its language's font, laid over its strokes.
+#pragma once
+
+#include "content/letters/tracing_files.h"
+
+namespace tovin::tool {
+
+// An SVG group of the font's letter, made as tall as the traced one and centred on it, in the pixels of the
+// framed letter; empty when no font has it. Like the game, it falls back on Andika and then on any font that
+// has the letter.
+std::string PrintedForm(const FramedLetter& framed, const std::string& font);
+
+// The share of the printed form that the strokes, drawn with the letter's pen, leave bare: 0 when they cover
+// all of it, 1 when no font prints the letter.
+float ShareOfPrintLeftBare(const Letter& letter, const std::string& font);
+
+}  // namespace tovin::tool
