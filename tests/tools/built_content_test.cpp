@@ -1,6 +1,8 @@
 // Checks what the build really made, reading it as the game does.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <functional>
 #include <pugixml.hpp>
 #include <set>
 
@@ -21,22 +23,42 @@ pugi::xml_document ReadData(const std::string& name) {
   return document;
 }
 
-TEST(BuiltContent, NoClipIsSilentOrClippedAndEachKindIsEquallyLoud) {
+// Every clip that the build made, in the game's resources and in every pack.
+void ForEachClip(const std::function<void(const std::string& path, const DecodedClip&)>& visit) {
   std::vector<std::unique_ptr<Library>> libraries;
   libraries.push_back(std::make_unique<FolderLibrary>(BuildFolder() / "resources"));
   for (const Path& file : FilesBelow(BuildFolder() / "packs")) {
     if (file.extension() == ".zip") libraries.push_back(ZipLibrary::Open(file));
   }
-  std::map<std::string, std::set<std::pair<float, std::string>>> byKind;
   for (const auto& library : libraries) {
     for (const std::string& path : library->List()) {
-      if (!path.ends_with(".opus")) continue;
-      const auto [audio, kind] = DecodeClip(library->Read(path).value());
-      EXPECT_GT(Peak(audio), 0.02f) << path;
-      EXPECT_LT(Peak(audio), 1) << path;
-      byKind[kind].emplace(Loudness(audio), path);
+      if (path.ends_with(".opus"))
+        visit(library->Name() + ":" + path, DecodeClip(library->Read(path).value()));
     }
   }
+}
+
+// Seconds before a clip first comes within 50 dB of its loudest, a hundredth of a second at a time.
+float LeadIn(const Audio& audio) {
+  constexpr size_t kWindow = kSampleRate / 100;
+  constexpr double kHeardBelowLoudest = 1e-5;  // In power.
+  std::vector<double> power(audio.Frames() / kWindow + 1);
+  for (size_t i = 0; i < audio.samples.size(); ++i) {
+    power[i / audio.channels / kWindow] += std::pow(audio.samples[i], 2);
+  }
+  const double floor = std::ranges::max(power) * kHeardBelowLoudest;
+  size_t window = 0;
+  while (window + 1 < power.size() && power[window] <= floor) ++window;
+  return static_cast<float>(window * kWindow) / kSampleRate;
+}
+
+TEST(BuiltContent, NoClipIsSilentOrClippedAndEachKindIsEquallyLoud) {
+  std::map<std::string, std::set<std::pair<float, std::string>>> byKind;
+  ForEachClip([&](const std::string& path, const DecodedClip& clip) {
+    EXPECT_GT(Peak(clip.audio), 0.02f) << path;
+    EXPECT_LT(Peak(clip.audio), 1) << path;
+    byKind[clip.kind].emplace(Loudness(clip.audio), path);
+  });
   for (const auto& [kind, clips] : byKind) {
     const auto& quietest = *clips.begin();
     const auto& loudest = *clips.rbegin();
@@ -44,6 +66,17 @@ TEST(BuiltContent, NoClipIsSilentOrClippedAndEachKindIsEquallyLoud) {
   }
   EXPECT_GT(byKind.at("speech").begin()->first, byKind.at("music").rbegin()->first + 3);
 }
+
+// Music and ambience may keep a rest at the start, to keep time in a loop.
+TEST(BuiltContent, EveryVoiceAndEffectStartsWithItsSound) {
+  ForEachClip([](const std::string& path, const DecodedClip& clip) {
+    if (clip.kind == "speech" || clip.kind == "effect") {
+      EXPECT_LE(LeadIn(clip.audio), 0.03f) << path;
+    }
+  });
+}
+
+constexpr float kClearSyllableSeconds = 0.3f;
 
 // The files that the game will ask one language's pack for.
 struct LanguageCheck {
@@ -56,6 +89,13 @@ struct LanguageCheck {
     EXPECT_TRUE(library.Has(path)) << library.Name() << " lacks " << path;
   }
   void Clip(const std::string& id) const { Expect(pack, "sounds/" + id + "_" + code + ".opus"); }
+  // A child learns the letter from this clip, which must not be too short to make out.
+  void LetterClip(const std::string& id) const {
+    Clip(id);
+    if (const std::optional<std::string> bytes = pack.Read("sounds/" + id + "_" + code + ".opus")) {
+      EXPECT_GE(DecodeClip(*bytes).audio.Seconds(), kClearSyllableSeconds) << id;
+    }
+  }
 
   void Phrases() const {
     const std::string common =
@@ -71,8 +111,8 @@ struct LanguageCheck {
 
   void Letter(const std::string& entry, bool capital, int position) const {
     const std::string letter = Split(entry, '_')[0];
-    Clip(IsIndic() ? (capital ? "con" : "vowel") + std::to_string(position) : letter);
-    if (language_kinds::IsPhonic(code)) Clip(letter + "_ph");
+    LetterClip(IsIndic() ? (capital ? "con" : "vowel") + std::to_string(position) : letter);
+    if (language_kinds::IsPhonic(code)) LetterClip(letter + "_ph");
     for (const char* ending : {".bytes", "-Border.bytes", "_layout.json"}) {
       Expect(letter.size() == 1 ? english : pack, (capital ? "capital/" : "small/") + letter + ending);
     }

@@ -18,6 +18,7 @@
 #include "platform/preferences.h"
 #include "profiles/records/xml_parser.h"
 #include "profiles/user_data_manager.h"
+#include "support/heard_loudness.h"
 #include "support/language_test.h"
 #include "tracing/chooser/open_tracing.h"
 #include "tracing/classic/board/letter_board.h"
@@ -164,7 +165,7 @@ TEST_F(ClassicTracing, OneFingerOwnsTheStrokeUntilItLiftsOrIsCancelled) {
   EXPECT_GT(InkedPoints(), 1);
 }
 
-TEST_F(ClassicTracing, TheBeeSaysNoOnceAndTheTraceSoundsTakeTurns) {
+TEST_F(ClassicTracing, TheBeeSaysNoOnceAndTheTraceSoundsTakeTurnsAsLoudAsAnyEffect) {
   Begin("A");
   UntilOpen();
   const Ref<Skeleton> bee = Get("BeeClone").GetInChildren<Skeleton>();
@@ -179,6 +180,8 @@ TEST_F(ClassicTracing, TheBeeSaysNoOnceAndTheTraceSoundsTakeTurns) {
   std::string turns;
   for (const std::string& clip : TakeHeard()) turns += clip.starts_with("trace") ? clip.substr(5) + " " : "";
   EXPECT_TRUE(turns.starts_with("1 2 3 4 5 6 7 8 9 10 1 ") && turns.size() <= 25) << turns;
+  EXPECT_NEAR(HeardLoudness(AudioClip::Load("Tracing/trace1"), *Get("GamePlay").Get<AudioSource>()),
+              kEffectLoudness, kLoudnessSpread);
 }
 
 TEST_F(ClassicTracing, TheHandWaitsAtTheStartAndAWrongStartIsAnsweredOncePerPress) {

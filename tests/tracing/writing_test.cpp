@@ -3,11 +3,13 @@
 #include "app/keyboard/keyboard_mode.h"
 #include "app/settings/constants.h"
 #include "engine/assets/library.h"
+#include "engine/audio/audio_source.h"
 #include "engine/render/bitmap.h"
 #include "home/flow/reward_rotation.h"
 #include "platform/files.h"
 #include "platform/folders.h"
 #include "profiles/records/xml_parser.h"
+#include "support/heard_loudness.h"
 #include "support/language_test.h"
 #include "tracing/chooser/open_tracing.h"
 #include "tracing/common/letter_clips.h"
@@ -185,6 +187,20 @@ TEST_F(LetterWriting, TheBrushLeavesNoGapsAtAnySpeedAndJoinsNoTwoStrokes) {
   EXPECT_EQ(InkInRow(250), 0);
   EXPECT_NEAR(InkInRow(100), 125, 3);
   EXPECT_TRUE(IsTappable("NextButton"));
+}
+
+TEST_F(LetterWriting, TheBrushIsHeardAsLoudAsAnyEffect) {
+  Begin("A");
+  const Ref<AudioSource> brush = Get(kScreen).Get<AudioSource>();
+  // A stroke may draw no sound at all.
+  for (int stroke = 0; stroke < 20 && !brush->clip; ++stroke) {
+    Down(On(100, 100));
+    Move(On(200, 100));
+    Up();
+    Wait(0.1f);
+  }
+  ASSERT_TRUE(brush->clip);
+  EXPECT_NEAR(HeardLoudness(brush->clip, *brush), kEffectLoudness, kLoudnessSpread);
 }
 
 TEST_F(LetterWriting, TheKeysWriteTheLetterStrokeByStrokeAndThenPressNext) {

@@ -3,11 +3,16 @@
 #include <algorithm>
 #include <cmath>
 #include <numeric>
+#include <utility>
 
 namespace tovin::tool {
 namespace {
 
-constexpr float kSilenceBelowPeak = 0.002f;  // -54 dB.
+constexpr float kAudibleWindowSeconds = 0.005f;
+// In power, below the loudest window. A sound begins where it is this loud...
+constexpr double kHeardBelowLoudest = 1e-4;  // -40 dB.
+// ...or earlier, with the soft beginning that leads up to it; and ends where its tail has faded below this.
+constexpr double kRingsBelowLoudest = 1e-5;  // -50 dB.
 constexpr float kCeiling = 0.7f;             // Leaves room for the encoder's overshoot.
 constexpr float kFadeInSeconds = 0.002f;
 constexpr float kFadeOutSeconds = 0.012f;
@@ -43,6 +48,26 @@ std::vector<double> WeightedEnergy(const Audio& audio) {
     }
   }
   return hops;
+}
+
+// Where the sound is: from the first short window in which it is heard, back over the quieter ones that lead
+// up to it (the "f" before a vowel), to the last in which it still rings. Levels over windows, not samples,
+// so that the odd loud sample in a synthesiser's hiss does not count as sound.
+std::pair<size_t, size_t> AudibleFrames(const Audio& audio) {
+  const size_t window = FramesIn(kAudibleWindowSeconds);
+  std::vector<double> power(audio.Frames() / window + 1);
+  for (size_t i = 0; i < audio.samples.size(); ++i) {
+    power[i / audio.channels / window] += static_cast<double>(audio.samples[i]) * audio.samples[i];
+  }
+  const double loudest = std::ranges::max(power);
+  const auto below = [&](size_t i, double floor) { return power[i] <= loudest * floor; };
+  size_t first = 0;
+  while (first < power.size() && below(first, kHeardBelowLoudest)) ++first;
+  if (first == power.size()) return {0, 0};
+  while (first > 0 && !below(first - 1, kRingsBelowLoudest)) --first;
+  size_t last = power.size() - 1;
+  while (below(last, kRingsBelowLoudest)) --last;
+  return {first * window, std::min((last + 1) * window, audio.Frames())};
 }
 
 void ScaleFrame(Audio& audio, size_t frame, float factor) {
@@ -107,15 +132,10 @@ void Cut(Audio& audio, float fromSeconds, float toSeconds, float fadeInSeconds, 
 }
 
 void TrimSilence(Audio& audio, bool keepStart) {
-  const auto audible = [floor = Peak(audio) * kSilenceBelowPeak](float sample) {
-    return std::abs(sample) > floor;
-  };
-  const auto& samples = audio.samples;
-  const float perSecond = static_cast<float>(kSampleRate * audio.channels);
-  const float from = (std::find_if(samples.begin(), samples.end(), audible) - samples.begin()) / perSecond;
-  const float to = (samples.rend() - std::find_if(samples.rbegin(), samples.rend(), audible)) / perSecond;
-  Cut(audio, keepStart ? 0 : std::max(0.f, from - kFadeInSeconds), to + kFadeOutSeconds, kFadeInSeconds,
-      kFadeOutSeconds);
+  const auto [from, to] = AudibleFrames(audio);
+  const float fromSeconds = static_cast<float>(from) / kSampleRate;
+  Cut(audio, keepStart ? 0 : std::max(0.f, fromSeconds - kFadeInSeconds),
+      static_cast<float>(to) / kSampleRate + kFadeOutSeconds, kFadeInSeconds, kFadeOutSeconds);
 }
 
 void FoldIntoLoop(Audio& audio, float seconds) {

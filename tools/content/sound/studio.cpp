@@ -10,7 +10,7 @@ namespace tovin::tool {
 namespace {
 
 // Part of every cached clip's description. Raise it when a change to the tool changes how a recipe sounds.
-constexpr int kEdition = 5;
+constexpr int kEdition = 10;
 // Every layer is brought to this before its own gain, so that gains mean the same whatever the source.
 constexpr float kLayerLoudness = -24;
 constexpr float kSilentPeak = 1e-4f;
