@@ -7,6 +7,7 @@
 #include "engine/core/fault.h"
 #include "engine/core/run.h"
 #include "engine/input/event_router.h"
+#include "engine/physics/physics.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scheduler.h"
 
@@ -28,6 +29,7 @@ void StepFrame(const std::function<void()>& draw) {
   scheduler::ResumeRoutines();
   scheduler::MakeDueCalls();
   tween::Advance(Clock::kStep);
+  Physics::Step(Clock::kStep);
 
   // What was made during this frame sets itself up before it is first seen.
   Scene::RunFirstFrames();

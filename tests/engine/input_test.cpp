@@ -93,6 +93,24 @@ TEST_F(InputTest, FingersKeepTheirIdsAndObeyTheMultiTouchSwitch) {
   EXPECT_EQ(Fingers(), "");
 }
 
+TEST_F(InputTest, TheMouseIsFingerZeroBesideAnotherFinger) {
+  InputQueue::FingerDown(InputQueue::kMouse, {10, 10});
+  Step();
+  InputQueue::FingerDown(5, {100, 100});
+  InputQueue::MouseMove({20, 10});
+  Step();
+  EXPECT_EQ(Fingers(), "0M1B");
+  EXPECT_EQ(Input::PointerPosition(), Vec2(20, 10));
+  InputQueue::FingerUp(5, {100, 100});
+  Step();
+  EXPECT_EQ(Fingers(), "0S1E");
+  EXPECT_FALSE(Input::PointerUp()) << "only the first finger is the pointer";
+  InputQueue::FingerUp(InputQueue::kMouse, {20, 10});
+  Step();
+  EXPECT_EQ(Fingers(), "0E");
+  EXPECT_TRUE(Input::PointerUp());
+}
+
 TEST_F(InputTest, EventsComeInOrder) {
   Object& canvas = Show("<object name='Board' at='300,0'/><object name='Toy'><FadeGroup/></object>");
   Watch(canvas.At("Board"), "all");

@@ -80,6 +80,18 @@ TEST_F(SkeletonTest, LoopCompletesEveryPassAndGivesWayToTheQueue) {
             "Half way@Twice, Half way@Twice, end Twice, start Slide, end Slide, start Spin, end Spin");
 }
 
+TEST_F(SkeletonTest, AQueuedAnimationBecomesTheCurrentEntryWithItsOwnLength) {
+  doll.Play("Up & Out/Lift");
+  doll.Queue("Slide");
+  EXPECT_EQ(doll.Current(), "Up & Out/Lift");
+  EXPECT_EQ(doll.Duration(), 1);
+  Pass(1);
+  EXPECT_EQ(Heard(), "start Up & Out/Lift, Half way@Up & Out/Lift, end Up & Out/Lift, start Slide");
+  EXPECT_EQ(doll.Current(), "Slide");
+  EXPECT_EQ(doll.Duration(), 0.5f);
+  EXPECT_LT(doll.Time(), 0.02f);
+}
+
 TEST_F(SkeletonTest, OnlyPlayingOverAnAnimationInterruptsIt) {
   doll.Play("Slide");
   doll.Queue("Twice");

@@ -186,6 +186,42 @@ TEST_F(TweenTest, AWorldPathKeepsAnEvenPaceAndFacesForward) {
   EXPECT_NEAR(box->rotation, 90, 0.01f);
 }
 
+TEST_F(TweenTest, ACatmullRomPathPassesEachPointHeadingFromTheOneBeforeToTheOneAfter) {
+  tween::CatmullRomPath(box, {{1, 2}, {4, 0}}, 2).Ease(Ease::Linear).Resolution(10).FaceForward();
+  float nearest = 1;
+  float heading = 0;
+  for (int frame = 0; frame < 120; ++frame) {
+    Step();
+    if (Distance(box->anchoredPosition, {1, 2}) < nearest) {
+      nearest = Distance(box->anchoredPosition, {1, 2});
+      heading = box->rotation;
+    }
+  }
+  EXPECT_LT(nearest, 0.03f);
+  EXPECT_NEAR(heading, 0, 3) << "along the line from the first point to the third";
+  EXPECT_EQ(box->anchoredPosition, Vec2(4, 0));
+}
+
+TEST_F(TweenTest, TimeScaleZeroFreezesAndPausingOrKillingTouchesOneObjectsTweensOnly) {
+  const Ref<Object> other = Object::Create("Other");
+  const Tween frozen = MoveTo(100).TimeScale(0);
+  tween::MoveX(other, 100, 2).Ease(Ease::Linear);
+  const auto expect = [&](float x, float otherX) {
+    Pass(0.5f);
+    EXPECT_NEAR(X(), x, 0.01f);
+    EXPECT_NEAR(other->anchoredPosition.x, otherX, 0.01f);
+  };
+  expect(0, 25);
+  frozen.TimeScale(1);
+  tween::Pause(box);
+  expect(0, 50);
+  tween::Play(box);
+  expect(50, 75);
+  tween::Kill(box);
+  expect(50, 100);
+  EXPECT_FALSE(frozen.IsAlive());
+}
+
 TEST_F(TweenTest, ComponentTweensFindWhatTheyActOnAndEndWithIt) {
   Object& card = Build("<object><Image/><FadeGroup/><Outline/><AudioSource/></object>");
   const Ref<Image> image = card.Get<Image>();

@@ -5,7 +5,6 @@
 namespace tovin {
 namespace {
 
-constexpr size_t kStepsPerSegment = 24;
 constexpr float kSameKnot = 1e-5f;
 
 }  // namespace
@@ -21,7 +20,8 @@ Vec2 Spline::Segment::Velocity(float t) const {
          3;
 }
 
-Spline::Spline(const std::vector<Vec2>& knots, Corners corners) {
+Spline::Spline(const std::vector<Vec2>& knots, Corners corners, int steps)
+    : steps_(static_cast<size_t>(std::max(steps, 1))) {
   for (const Vec2 knot : knots) {
     if (knots_.empty() || Distance(knots_.back(), knot) > kSameKnot) knots_.push_back(knot);
   }
@@ -29,17 +29,29 @@ Spline::Spline(const std::vector<Vec2>& knots, Corners corners) {
   for (size_t i = 0; i + 1 < knots_.size(); ++i) {
     const Vec2 from = knots_[i];
     const Vec2 to = knots_[i + 1];
-    // Handles in proportion to their own segment keep unevenly spaced knots from making loops.
-    const auto handle = [&](size_t knot) {
-      return (corners == Corners::Smooth ? SmoothDirection(knot) * Distance(from, to) : to - from) / 3;
-    };
-    const Segment segment{from, from + handle(i), to - handle(i + 1), to};
+    const Segment segment{from, from + Handle(i, i, corners), to - Handle(i + 1, i, corners), to};
     segments_.push_back(segment);
-    for (size_t step = 0; step < kStepsPerSegment; ++step) {
-      const float speed = segment.Velocity((step + 0.5f) / kStepsPerSegment).Length();
-      distances_.push_back(distances_.back() + speed / kStepsPerSegment);
+    for (size_t step = 0; step < steps_; ++step) {
+      const float speed = segment.Velocity((step + 0.5f) / steps_).Length();
+      distances_.push_back(distances_.back() + speed / steps_);
     }
   }
+}
+
+Vec2 Spline::Handle(size_t knot, size_t segment, Corners corners) const {
+  const Vec2 chord = knots_[segment + 1] - knots_[segment];
+  switch (corners) {
+    // Handles in proportion to their own segment keep unevenly spaced knots from making loops.
+    case Corners::Smooth: return SmoothDirection(knot) * chord.Length() / 3;
+    case Corners::Sharp: return chord / 3;
+    case Corners::CatmullRom: {
+      // An end takes the way of its one segment, as if the line went on beyond it.
+      const Vec2 before = knot > 0 ? knots_[knot - 1] : knots_[knot] * 2 - knots_[knot + 1];
+      const Vec2 after = knot + 1 < knots_.size() ? knots_[knot + 1] : knots_[knot] * 2 - knots_[knot - 1];
+      return (after - before) / 6;
+    }
+  }
+  return chord / 3;
 }
 
 Vec2 Spline::SmoothDirection(size_t knot) const {
@@ -54,7 +66,7 @@ Spline::Place Spline::Locate(float fraction) const {
   const size_t step = after - distances_.begin() - 1;
   const float span = *after - distances_[step];
   const float within = span > 0 ? (distance - distances_[step]) / span : 1;
-  return {segments_[step / kStepsPerSegment], (step % kStepsPerSegment + within) / kStepsPerSegment};
+  return {segments_[step / steps_], (step % steps_ + within) / steps_};
 }
 
 Vec2 Spline::Position(float fraction) const {

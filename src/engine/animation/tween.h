@@ -125,6 +125,8 @@ class Tween {
   Tween ShortestWay() const;
   // For paths: turns the object so that its x axis, plus `degrees`, points the way it is going.
   Tween FaceForward(float degrees = 0) const;
+  // For paths: how many steps each segment is measured in, which keeps the pace even to within them.
+  Tween Resolution(int stepsPerSegment) const;
   Tween Id(std::string_view id) const;
   // 0 freezes it. May be changed at any time.
   Tween TimeScale(float scale) const;
@@ -196,6 +198,8 @@ Tween MoveWorldY(Target target, float to, float seconds);
 enum class Space { Anchored, Local, World };
 Tween Path(Target target, std::vector<Vec2> points, float seconds, Space space = Space::Anchored);
 Tween SmoothPath(Target target, std::vector<Vec2> points, float seconds, Space space = Space::Anchored);
+// Each point steers the curve towards the next, as a Catmull-Rom spline does.
+Tween CatmullRomPath(Target target, std::vector<Vec2> points, float seconds, Space space = Space::Anchored);
 
 // `to` is one number or {x, y}.
 Tween Scale(Target target, Amount to, float seconds);

@@ -69,6 +69,10 @@ Tween Tween::FaceForward(float degrees) const {
   return Change<Journey>([&](Journey& journey) { journey.facing = degrees; });
 }
 
+Tween Tween::Resolution(int stepsPerSegment) const {
+  return Change<Journey>([&](Journey& journey) { journey.resolution = stepsPerSegment; });
+}
+
 Tween Tween::Id(std::string_view id) const {
   return Change<Timeline>([&](Timeline& timeline) { timeline.id = id; });
 }

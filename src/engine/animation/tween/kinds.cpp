@@ -64,7 +64,7 @@ void Wobble::Show(float t, int) {
 void Journey::Begin() {
   std::vector<Vec2> knots{position_.get().As<Vec2>()};
   for (const Vec2 point : points_) knots.push_back(relative ? knots[0] + point : point);
-  route_ = Spline(knots, corners_);
+  route_ = Spline(knots, corners_, resolution);
 }
 
 void Journey::Show(float t, int) {

@@ -74,6 +74,7 @@ class Journey : public Timeline {
 
   std::optional<float> facing;
   bool relative = false;
+  int resolution = Spline::kStepsPerSegment;
 
  private:
   void Begin() override;

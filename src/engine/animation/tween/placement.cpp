@@ -117,6 +117,11 @@ Tween SmoothPath(Target target, std::vector<Vec2> points, float seconds, Space s
                                           Spline::Corners::Smooth, seconds));
 }
 
+Tween CatmullRomPath(Target target, std::vector<Vec2> points, float seconds, Space space) {
+  return Launch(std::make_shared<Journey>(target, PositionOf(target, space), std::move(points),
+                                          Spline::Corners::CatmullRom, seconds));
+}
+
 Tween ScaleX(Target target, float to, float seconds) {
   return Start(target, AxisOf(FieldOf(target, &Object::scale), &Vec2::x), to, seconds);
 }
