@@ -204,6 +204,10 @@ TEST_F(Treats, TheLionLooksUpAtTheFourthAndTenthPopAndTheTwelfthEndsIt) {
   Wait(8);
   Tap(Balloon(12));
   EXPECT_EQ(UntilHandedBack(), 0);
+  // The pop that ended it is heard whole, after the screen has gone.
+  Wait(0.1f);
+  EXPECT_EQ(TimesHeard("pop6"), 1);
+  EXPECT_TRUE(BgMusicController::_instance->_SFX->IsPlaying());
 }
 
 TEST_F(Treats, TheEighthPopEndsTheParty) {

@@ -1,5 +1,6 @@
 #include "rewards/balloons/balloon_pop.h"
 
+#include "app/audio/bg_music_controller.h"
 #include "characters/lion/shared_lion.h"
 #include "characters/lion/transition_lion.h"
 #include "engine/animation/animator.h"
@@ -101,7 +102,9 @@ void TovinBalloonPopScreen::RightBalloonPop(Object& balloon, bool isAuto) {
   if (!picture.IsActiveSelf()) return;
   picture.SetActive(false);
   balloon.Get<Button>()->SetEnabled(false);
-  PlayClip(NextPopSound());
+  // On the shared effects channel: the last pops would die with this screen, and the twelfth, which closes
+  // it, would never start.
+  BgMusicController::playAudio(NextPopSound(), SoundType::_SFX);
   ShowEffect(correctParticle, balloon);
   idleCounter = 0;
   ++popedBalloonsCount;
