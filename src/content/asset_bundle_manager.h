@@ -71,6 +71,8 @@ class AssetBundleManager : public Component {
   static AudioClip LoadAudioFromAssetBundle(std::string_view audioClip, std::string_view incomingLocale);
   // Makes that pack the current language's, fetching it if need be, and announces the outcome.
   static void CacheOrDownloadAssetBundleCall(const std::string& assetName);
+  // Fetches that pack, if it is not here yet, without making it the current language's or saying so.
+  static void PrefetchLanguage(const std::string& assetName);
   // Announces the English pack.
   static void LoadEnglishBundle();
   static void LoadForceFullEnglishBundle();
@@ -132,6 +134,7 @@ class AssetBundleManager : public Component {
   void LoadSpeechandBannerBundle();
   static void Register(const Pack& pack) { dictDownloadedBundles.emplace(pack.name, &pack); }
 
+  static void StartFetch(const std::string& assetName);
   Routine FetchLanguage(std::string assetName);
   void OnLanguageFetched(const std::string& assetName, const Pack* pack);
   static void Announce(const Pack* pack);

@@ -6,6 +6,7 @@
 #include "app/settings/constants.h"
 #include "content/content_test.h"
 #include "content/language/language_list.h"
+#include "engine/core/strings.h"
 #include "engine/input/selection.h"
 #include "engine/ui/button.h"
 #include "home/onboarding/onboarding_popup.h"
@@ -209,6 +210,17 @@ TEST_F(Languages, AGermanFirstLaunchOffersTwoBoxes) {
   TapWhenReady("MainContent/btnContinue");
   Wait(1);
   ExpectPlayingIn("DE");
+}
+
+TEST_F(Languages, TheGameBehindTheOfferKeepsItsLanguageWhileThePackComes) {
+  LaunchFirstIn("hi_IN");
+  Wait(3);
+  EXPECT_TRUE(Registry::isBundleContains(ToLower(Registry::PackNameFor("HI"))));
+  EXPECT_EQ(uiLanguage, "EN");
+  EXPECT_EQ(Constants::gameplayLocale, "EN");
+  TapWhenReady("Panel/btnContinue");
+  Wait(2);
+  ExpectPlayingIn("HI");
 }
 
 TEST_F(Languages, ASwipeAsTheOnboardingComesUpNeitherTurnsNorClosesIt) {

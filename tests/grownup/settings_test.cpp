@@ -213,6 +213,24 @@ TEST_F(SettingsTest, EachSetKeepsItsTaughtLettersAndStartOffersOnlyThose) {
   EXPECT_EQ(offered, "AC");
 }
 
+// Hindi's consonants need more rows than the tray holds: it opens on whole ones, with a sign of the rest.
+TEST_F(SettingsTest, TheTaughtLettersOpenOnWholeRows) {
+  StartIn(*this, "HI");
+  OpenSettings();
+  OpenRow("Choices/2", "TeachMode");
+  Wait(1);
+  const Rect view = RectOf(Get("Tray/Letters"));
+  int shown = 0;
+  for (const auto& letter : Get("LetterContainer").ChildList()) {
+    const Rect rect = RectOf(*letter);
+    const bool inside = view.Contains(rect.min) && view.Contains(rect.Max());
+    EXPECT_TRUE(inside || !rect.Overlaps(view)) << letter->name << " is cut by the edge of the tray";
+    shown += inside;
+  }
+  EXPECT_GE(shown, 24);
+  EXPECT_TRUE(IsVisible("Tray/More"));
+}
+
 TEST_F(SettingsTest, WorksByKeyboardAlone) {
   options.keyboard = true;
   options.beforeStart = [] { KeyboardNavigationController::isKeyBoardHelpShowingOnLaunch = false; };

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 #include "app/keyboard/keyboard_mode.h"
 #include "app/navigation/curtain.h"
@@ -341,6 +342,28 @@ TEST_F(Home, TheCaseChooserCanBeSkippedByOneChildOnly) {
   PressKey("Escape");
   Until("MainScreen");
   EXPECT_EQ(Stack(), Screens{"MainScreen"});
+}
+
+// An alphabet without case counts its vowels as its small letters.
+TEST_F(Home, TheCaseChoosersSmallLettersAreVowelsWhereThereIsNoCase) {
+  const std::string folders = DataFolder();
+  for (const auto& [code, capitals, small] : {std::tuple{"ES", "ABC", "abc"}, {"HI", "कखग", "अआइ"}}) {
+    SCOPED_TRACE(code);
+    options.dataFolder = JoinPath(folders, code);
+    StartIn(*this, code);
+    Until("MainScreen");
+    TapWhenReady("Box3");
+    Until("SelectLetterCase");
+    const auto letters = [&](const std::string& box) {
+      std::string shown;
+      for (const char* card : {"First", "Second", "Third"})
+        shown += TextOf(box + "/Face/" + card + "/Letter");
+      return shown;
+    };
+    EXPECT_EQ(letters("btnUpperCase"), capitals);
+    EXPECT_EQ(letters("btnLowerCase"), small);
+    Stop();
+  }
 }
 
 TEST_F(Home, MoreAppsComesBackToLifeAndCanBeHidden) {

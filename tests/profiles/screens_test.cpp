@@ -1,3 +1,5 @@
+#include <set>
+
 #include "app/audio/bg_music_controller.h"
 #include "app/keyboard/screen_navigation.h"
 #include "app/navigation/input_lock.h"
@@ -70,6 +72,16 @@ class ProfileScreens : public GameTest {
     return rows;
   }
 
+  // Each close button once, however many of its parts show.
+  size_t ClosesShowing() const {
+    std::set<std::string> closes;
+    for (const Sighting& seen : Tree()) {
+      if (const size_t at = seen.path.find("btnClose"); at != std::string::npos)
+        closes.insert(seen.path.substr(0, at));
+    }
+    return closes.size();
+  }
+
   void ShowSwitcher() {
     Object& home = Object::Create("Home", StackManager::CanvasUIInstance());
     Instantiate("UIPrefeb/MultiUser/UserNameLogo", home)->anchoredPosition = {0, -250};
@@ -106,6 +118,22 @@ TEST_F(ProfileScreens, AnAddedChildIsOnTopAndActiveAndABadNameIsRefused) {
   PressKey("Escape");
   Press("Addbtn");
   EXPECT_EQ(Stack(), (Names{kList, "AddUser"}));
+}
+
+TEST_F(ProfileScreens, APopupOverTheListHidesItUntilItCloses) {
+  StartWith({"Ann"});
+  OpenList();
+  EXPECT_EQ(ClosesShowing(), 1);
+  for (const auto& [opener, closer] : {std::pair("Addbtn", "AddUser/Panel/btnClose"),
+                                       {"Ann/Btn-Edit", "btnClose"},
+                                       {"Ann/Btn-Delete", "btnNo"}}) {
+    Press(opener);
+    EXPECT_EQ(ClosesShowing(), 1) << opener;
+    EXPECT_FALSE(IsVisible("Ann/Toggle")) << opener;
+    Press(closer);
+    EXPECT_EQ(ClosesShowing(), 1) << opener;
+    EXPECT_TRUE(IsTappable("Ann/Toggle")) << opener;
+  }
 }
 
 TEST_F(ProfileScreens, SwitchingRenamingAndDeleting) {

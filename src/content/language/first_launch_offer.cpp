@@ -55,12 +55,9 @@ class InitialLanguageSelect : public Component {
     ShowWords(*HeadingEnglish, Localised("txtSelectLanguage"));
     DressBoxes();
     Choose(DeviceSystemLanguage);
-    RequestPack();
-  }
-
-  void RequestPack() const {
+    // Fetched ahead so as to be ready, but the game behind the offer keeps its language until Continue.
     Preferences::SetString("SelectedLanguageForDownload", DeviceSystemLanguage);
-    Registry::CacheOrDownloadAssetBundleCall(MyAssetName);
+    Registry::PrefetchLanguage(MyAssetName);
   }
 
   // The template holds a sample for each language that has a script of its own to show.
@@ -122,7 +119,8 @@ class InitialLanguageSelect : public Component {
       Preferences::SetString("LocaleCodeDownloading", DeviceSystemLanguage);
       Registry::loading->SetActive(true);
     }
-    RequestPack();
+    Preferences::SetString("SelectedLanguageForDownload", DeviceSystemLanguage);
+    Registry::CacheOrDownloadAssetBundleCall(MyAssetName);
     return atHand;
   }
 

@@ -51,9 +51,20 @@ void AssetBundleManager::CacheOrDownloadAssetBundleCall(const std::string& asset
     Preferences::SetString("DownloadingProgress", "Bundle");
     downloadedBundle = pack;
     Announce(pack);
-  } else if (Instance->languagesBeingFetched_.insert(assetName).second) {
-    Instance->Start(&AssetBundleManager::FetchLanguage, assetName);
+  } else {
+    StartFetch(assetName);
   }
+}
+
+// A fetch that ends while its pack is not the one wanted only registers it (OnLanguageFetched).
+void AssetBundleManager::PrefetchLanguage(const std::string& assetName) {
+  DropStaleHash(assetName);
+  if (!Bundle(assetName)) StartFetch(assetName);
+}
+
+void AssetBundleManager::StartFetch(const std::string& assetName) {
+  if (Instance->languagesBeingFetched_.insert(assetName).second)
+    Instance->Start(&AssetBundleManager::FetchLanguage, assetName);
 }
 
 Routine AssetBundleManager::FetchLanguage(std::string assetName) {
