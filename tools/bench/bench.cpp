@@ -46,6 +46,11 @@ double CpuSeconds() {
   return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
+// The share of a core that the game would keep busy at 60 steps a second, the copy to a window aside.
+double CorePercent(double cpuSeconds, size_t frames) {
+  return 100 * cpuSeconds * Clock::kStepsPerSecond / static_cast<double>(std::max<size_t>(1, frames));
+}
+
 long ResidentMebibytes() {
   const std::vector<std::string> pages = SplitList(ReadFile("/proc/self/statm").value_or("0 0"), ' ');
   return ParseInt(pages.at(1)).value_or(0) * sysconf(_SC_PAGESIZE) >> 20;
@@ -59,9 +64,9 @@ std::map<std::string, Bench::Scene>& Bench::Scenes() {
 }
 
 void Bench::PrintHeading() {
-  fmt::print("{:<18}{:>8}{:>11}{:>8}{:>8}{:>12}{:>12}{:>9}{:>12}{:>10}{:>7}{:>6}\n", "scene", "frames",
+  fmt::print("{:<18}{:>8}{:>11}{:>8}{:>8}{:>12}{:>12}{:>9}{:>12}{:>10}{:>7}{:>7}{:>6}\n", "scene", "frames",
              "median ms", "p99", "worst", "uncurtained", "own median", "own p99", "draw calls", "redrawn %",
-             "core %", "MiB");
+             "core %", "idle %", "MiB");
 }
 
 void Bench::Measure(const std::function<void()>& play) {
@@ -74,9 +79,12 @@ void Bench::Measure(const std::function<void()>& play) {
   Draw();
   double began = Now();
   const double cpuBefore = CpuSeconds();
+  bool resting = false;
+  int restFrames = 0;
   OnEachFrame([&] {
     const double stepping = Now() - began;
     Draw();
+    if (resting) return void(++restFrames);
     whole.push_back(Now() - began);
     own.push_back(stepping + LastRenderStats().ownSeconds);
     if (!Curtain::IsShowing()) worstUncurtained = std::max(worstUncurtained, whole.back());
@@ -85,15 +93,19 @@ void Bench::Measure(const std::function<void()>& play) {
     began = Now();
   });
   play();
+  const double corePercent = CorePercent(CpuSeconds() - cpuBefore, whole.size());
+  // Then left alone, as a screen mostly is.
+  resting = true;
+  const double cpuAtRest = CpuSeconds();
+  Wait(kRestSeconds);
+  const double idlePercent = CorePercent(CpuSeconds() - cpuAtRest, restFrames);
   OnEachFrame({});
   if (whole.empty()) throw DriverError("no frame was played");
-  // The share of a core that the game would keep busy at 60 steps a second, the copy to a window aside.
-  const double gameSeconds = static_cast<double>(whole.size()) / Clock::kStepsPerSecond;
-  const double corePercent = 100 * (CpuSeconds() - cpuBefore) / gameSeconds;
-  fmt::print("{:<18}{:>8}{:>11.2f}{:>8.2f}{:>8.2f}{:>12.2f}{:>12.2f}{:>9.2f}{:>12}{:>10.1f}{:>7.0f}{:>6}\n",
-             sceneName_, whole.size(), Milliseconds(whole, 50), Milliseconds(whole, 99),
-             Milliseconds(whole, 100), 1000 * worstUncurtained, Milliseconds(own, 50), Milliseconds(own, 99),
-             drawCalls, 100 * Percentile(redrawn, 50), corePercent, ResidentMebibytes());
+  fmt::print(
+      "{:<18}{:>8}{:>11.2f}{:>8.2f}{:>8.2f}{:>12.2f}{:>12.2f}{:>9.2f}{:>12}{:>10.1f}{:>7.0f}{:>7.0f}{:>6}\n",
+      sceneName_, whole.size(), Milliseconds(whole, 50), Milliseconds(whole, 99), Milliseconds(whole, 100),
+      1000 * worstUncurtained, Milliseconds(own, 50), Milliseconds(own, 99), drawCalls,
+      100 * Percentile(redrawn, 50), corePercent, idlePercent, ResidentMebibytes());
 }
 
 void Bench::TapWhenReady(std::string_view name) {

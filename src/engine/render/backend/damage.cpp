@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <limits>
 #include <utility>
 
 #include "engine/render/backend/texture_data.h"
@@ -47,6 +48,57 @@ struct PixelBox {
     return {std::max(x0, other.x0), std::max(y0, other.y0), std::min(x1, other.x1), std::min(y1, other.y1)};
   }
 };
+
+PixelBox Around(const PixelBox& a, const PixelBox& b) {
+  return {std::min(a.x0, b.x0), std::min(a.y0, b.y0), std::max(a.x1, b.x1), std::max(a.y1, b.y1)};
+}
+
+long AreaOf(const PixelBox& box) { return static_cast<long>(box.x1 - box.x0) * (box.y1 - box.y0); }
+
+long WasteOf(const PixelBox& a, const PixelBox& b) { return AreaOf(Around(a, b)) - AreaOf(a) - AreaOf(b); }
+
+// `boxes[index]` grown to take in `other`, and in any box that it then overlaps, so that boxes stay apart.
+void Join(std::vector<PixelBox>& boxes, size_t index, const PixelBox& other) {
+  PixelBox joined = Around(boxes[index], other);
+  for (size_t i = 0; i < boxes.size(); ++i) {
+    if (i == index || joined.Within(boxes[i]).Empty()) continue;
+    joined = Around(joined, boxes[i]);
+    boxes.erase(boxes.begin() + i);
+    if (i < index) --index;
+    i = static_cast<size_t>(-1);  // Again from the start: the box has grown.
+  }
+  boxes[index] = joined;
+}
+
+// Every rectangle costs the driver a pass over all the batches that meet it, so two are drawn as one where
+// that adds few pixels, and the two that add fewest while there are too many.
+void JoinNeighbours(std::vector<PixelBox>& boxes) {
+  constexpr long kFreePixels = 48 * 48;
+  constexpr size_t kMostBoxes = 12;
+  for (size_t i = 0; i < boxes.size(); ++i) {
+    for (size_t j = i + 1; j < boxes.size(); ++j) {
+      if (WasteOf(boxes[i], boxes[j]) > kFreePixels) continue;
+      const PixelBox other = boxes[j];
+      boxes.erase(boxes.begin() + j);
+      Join(boxes, i, other);
+      j = i;
+    }
+  }
+  while (boxes.size() > kMostBoxes) {
+    long leastWaste = std::numeric_limits<long>::max();
+    size_t first = 0, second = 0;
+    for (size_t i = 0; i < boxes.size(); ++i) {
+      for (size_t j = i + 1; j < boxes.size(); ++j) {
+        if (const long waste = WasteOf(boxes[i], boxes[j]); waste < leastWaste) {
+          leastWaste = waste, first = i, second = j;
+        }
+      }
+    }
+    const PixelBox other = boxes[second];
+    boxes.erase(boxes.begin() + second);
+    Join(boxes, first, other);
+  }
+}
 
 PixelBox BoxOf(const Rect& rect) {
   return {static_cast<int>(std::floor(rect.min.x)), static_cast<int>(std::floor(rect.min.y)),
@@ -150,6 +202,7 @@ std::vector<Rect> DamageTracker::Merge(const std::vector<bool>& damaged) const {
     }
     std::swap(open, next);
   }
+  JoinNeighbours(boxes);
   const PixelBox whole{0, 0, static_cast<int>(size_.x), static_cast<int>(size_.y)};
   std::vector<Rect> rects;
   rects.reserve(boxes.size());
