@@ -204,6 +204,11 @@ std::vector<Rect> DamageTracker::Merge(const std::vector<bool>& damaged) const {
   }
   JoinNeighbours(boxes);
   const PixelBox whole{0, 0, static_cast<int>(size_.x), static_cast<int>(size_.y)};
+  // Past this the driver's passes over the batches, one for each rectangle, cost more than the pixels saved.
+  constexpr double kMostForParts = 0.6;
+  long damagedArea = 0;
+  for (const PixelBox& box : boxes) damagedArea += AreaOf(box.Within(whole));
+  if (damagedArea > kMostForParts * AreaOf(whole)) return {RectOf(whole)};
   std::vector<Rect> rects;
   rects.reserve(boxes.size());
   for (const PixelBox& box : boxes) rects.push_back(RectOf(box.Within(whole)));
