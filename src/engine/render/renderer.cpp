@@ -100,16 +100,24 @@ Gpu* DrawDamage() {
   KeptState& kept = Kept();
   const std::vector<Rect> damage =
       kept.tracker.Find(recorder.Sheets(), recorder.Main(), view.size, view.background);
-  kept.sheets.resize(recorder.Sheets().size());
-  if (!damage.empty()) {
-    for (size_t i = 0; i < kept.sheets.size(); ++i)
-      RestrictToDamage(recorder.Sheets()[i], damage, kept.sheets[i]);
-    RestrictToDamage(recorder.Main(), damage, kept.main);
+  stats.redrawn = AreaOf(damage) / (static_cast<double>(view.size.x) * view.size.y);
+  if (damage.empty()) {
+    stats.ownSeconds = SecondsSince(start);
+    stats.drawCalls = 0;
+    return gpu;
+  }
+  // All of it needs no restricting.
+  std::span<const DrawPass> sheets = recorder.Sheets();
+  const DrawPass* main = &recorder.Main();
+  if (stats.redrawn < 1) {
+    kept.sheets.resize(sheets.size());
+    for (size_t i = 0; i < sheets.size(); ++i) RestrictToDamage(sheets[i], damage, kept.sheets[i]);
+    RestrictToDamage(*main, damage, kept.main);
+    sheets = kept.sheets;
+    main = &kept.main;
   }
   stats.ownSeconds = SecondsSince(start);
-  stats.redrawn = AreaOf(damage) / (static_cast<double>(view.size.x) * view.size.y);
-  stats.drawCalls =
-      damage.empty() ? 0 : gpu->DrawKept(view.size, view.background, kept.sheets, kept.main, damage);
+  stats.drawCalls = gpu->DrawKept(view.size, view.background, sheets, *main, damage);
   return gpu;
 }
 

@@ -219,21 +219,33 @@ void RestrictToDamage(const DrawPass& pass, std::span<const Rect> rects, DrawPas
   out.Clear();
   out.area = pass.area;
   out.vertices = pass.vertices;
+  // Each triangle's pixels within its clip, and each batch's, found once for all the rectangles.
+  thread_local std::vector<PixelBox> triangles;
+  thread_local std::vector<PixelBox> batches;
+  triangles.resize(pass.indices.size() / 3);
+  batches.resize(pass.batches.size());
+  for (size_t b = 0; b < pass.batches.size(); ++b) {
+    const PixelBox clip = BoxOf(pass.batches[b].clip.box);
+    PixelBox& all = batches[b] = {clip.x1, clip.y1, clip.x0, clip.y0};
+    for (size_t i = pass.batches[b].firstIndex, end = EndOf(pass, b); i + 2 < end; i += 3) {
+      const PixelBox box = triangles[i / 3] = BoxOf(pass, &pass.indices[i], clip);
+      if (!box.Empty()) all = Around(all, box);
+    }
+  }
   for (const Rect& rect : rects) {
     const PixelBox damage = BoxOf(rect);
     for (size_t b = 0; b < pass.batches.size(); ++b) {
       const DrawBatch& batch = pass.batches[b];
-      const PixelBox clip = BoxOf(batch.clip.box).Within(damage);
-      if (clip.Empty()) continue;
+      if (batches[b].Within(damage).Empty()) continue;
       const auto first = static_cast<uint32_t>(out.indices.size());
       for (size_t i = batch.firstIndex, end = EndOf(pass, b); i + 2 < end; i += 3) {
-        if (BoxOf(pass, &pass.indices[i], clip).Empty()) continue;
+        if (triangles[i / 3].Within(damage).Empty()) continue;
         out.indices.insert(out.indices.end(), &pass.indices[i], &pass.indices[i] + 3);
       }
       if (out.indices.size() == first) continue;
       DrawBatch& part = out.batches.emplace_back(batch);
       part.firstIndex = first;
-      part.clip.box = RectOf(clip);
+      part.clip.box = RectOf(BoxOf(batch.clip.box).Within(damage));
     }
   }
 }
