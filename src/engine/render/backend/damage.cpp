@@ -73,8 +73,8 @@ void Join(std::vector<PixelBox>& boxes, size_t index, const PixelBox& other) {
 // Every rectangle costs the driver a pass over all the batches that meet it, so two are drawn as one where
 // that adds few pixels, and the two that add fewest while there are too many.
 void JoinNeighbours(std::vector<PixelBox>& boxes) {
-  constexpr long kFreePixels = 48 * 48;
-  constexpr size_t kMostBoxes = 12;
+  constexpr long kFreePixels = 32 * 32;
+  constexpr size_t kMostBoxes = 32;
   for (size_t i = 0; i < boxes.size(); ++i) {
     for (size_t j = i + 1; j < boxes.size(); ++j) {
       if (WasteOf(boxes[i], boxes[j]) > kFreePixels) continue;
