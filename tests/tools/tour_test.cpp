@@ -1,13 +1,32 @@
-// The tour and the monkey on the whole game: whatever they do must end in no failed step and no fault.
+// The tour and the monkey on the whole game: whatever they do must end in no failed step and no fault. And
+// drawing only what changed must give the very pictures of drawing every frame whole.
 #include <fstream>
 
 #include "engine/core/strings.h"
+#include "engine/render/renderer.h"
 #include "playtest/monkey.h"
 #include "playtest/script.h"
 #include "support/game_test.h"
 
 namespace tovin {
 namespace {
+
+constexpr int kStripFrames = 4;
+
+// Steps and draws `frames` frames by damage, and returns how many of them differ from the whole frame.
+int MismatchesOver(Driver& driver, int frames) {
+  int mismatches = 0;
+  for (int frame = 0; frame < frames; ++frame) {
+    driver.Step();
+    // The first drawing of a new picture makes rasters that change which a second drawing of the same frame
+    // picks, so both ways follow a whole one.
+    CaptureFrame();
+    DrawSceneOffScreen();
+    const Bitmap kept = KeptFrame();
+    mismatches += kept != CaptureFrame();
+  }
+  return mismatches;
+}
 
 struct Family {
   const char* locale;
@@ -43,6 +62,20 @@ TEST_P(Tour, VisitsEveryScreenAsANewFamilyWould) {
   EXPECT_EQ(Stack(), std::vector<std::string>{"MainScreen"});
 }
 
+// Over a strip of frames where each picture is taken, in three languages and three window shapes.
+TEST_P(Tour, EveryPictureIsTheSameDrawnByDamage) {
+  std::ifstream tour(TOVIN_TOUR);
+  ASSERT_TRUE(tour) << TOVIN_TOUR;
+  Script script(*this);
+  for (std::string line; std::getline(tour, line);) {
+    if (Trim(line).starts_with("shot ")) {
+      EXPECT_EQ(MismatchesOver(*this, kStripFrames), 0) << line;
+    } else {
+      script.Run(line);
+    }
+  }
+}
+
 TEST_P(Tour, ATenMinuteMonkeyNeverGetsStuckNorPastTheGate) {
   Monkey monkey(*this, 7);
   EXPECT_NO_THROW(monkey.Play(10));
@@ -52,6 +85,23 @@ INSTANTIATE_TEST_SUITE_P(Families, Tour,
                          testing::Values(Family{"en_US", 1136, 640}, Family{"hi_IN", 1024, 768},
                                          Family{"ar_EG", 2340, 1080}),
                          [](const auto& info) { return std::string(SplitList(info.param.locale, '_')[0]); });
+
+using DamageCheck = GameTest;
+
+// The comparison above must see damage that goes unreported.
+TEST_F(DamageCheck, SeesATileLeftOut) {
+  options.locale = "en_US";
+  options.returning = true;
+  Start();
+  Until("MainScreen");
+  Wait(2);
+  EXPECT_EQ(MismatchesOver(*this, kStripFrames), 0);
+  DropDamageForTesting(true);
+  EXPECT_GT(MismatchesOver(*this, kStripFrames), 0);
+  DropDamageForTesting(false);
+  ForgetLastFrame();
+  EXPECT_EQ(MismatchesOver(*this, kStripFrames), 0);
+}
 
 }  // namespace
 }  // namespace tovin

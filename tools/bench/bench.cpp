@@ -1,6 +1,7 @@
 #include "bench/bench.h"
 
 #include <fmt/core.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -9,6 +10,7 @@
 #include "app/navigation/curtain.h"
 #include "app/settings/constants.h"
 #include "engine/animation/tween.h"
+#include "engine/core/clock.h"
 #include "engine/core/strings.h"
 #include "engine/render/renderer.h"
 #include "home/flow/reward_rotation.h"
@@ -27,9 +29,26 @@ double SecondsTaken(const std::function<void()>& work) {
   return Now() - began;
 }
 
-double Milliseconds(std::vector<double> seconds, double percentile) {
-  std::ranges::sort(seconds);
-  return 1000 * seconds[std::lround((seconds.size() - 1) * percentile / 100)];
+double Percentile(std::vector<double> values, double percentile) {
+  std::ranges::sort(values);
+  return values[std::lround((values.size() - 1) * percentile / 100)];
+}
+
+double Milliseconds(const std::vector<double>& seconds, double percentile) {
+  return 1000 * Percentile(seconds, percentile);
+}
+
+// Of all the process's threads, the driver's among them.
+double CpuSeconds() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  const auto seconds = [](const timeval& t) { return t.tv_sec + t.tv_usec / 1e6; };
+  return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+// The share of a core that the game would keep busy at 60 steps a second, the copy to a window aside.
+double CorePercent(double cpuSeconds, size_t frames) {
+  return 100 * cpuSeconds * Clock::kStepsPerSecond / static_cast<double>(std::max<size_t>(1, frames));
 }
 
 long ResidentMebibytes() {
@@ -45,34 +64,48 @@ std::map<std::string, Bench::Scene>& Bench::Scenes() {
 }
 
 void Bench::PrintHeading() {
-  fmt::print("{:<18}{:>8}{:>11}{:>8}{:>8}{:>12}{:>12}{:>9}{:>12}{:>6}\n", "scene", "frames", "median ms",
-             "p99", "worst", "uncurtained", "own median", "own p99", "draw calls", "MiB");
+  fmt::print("{:<18}{:>8}{:>11}{:>8}{:>8}{:>12}{:>12}{:>9}{:>12}{:>10}{:>7}{:>7}{:>6}\n", "scene", "frames",
+             "median ms", "p99", "worst", "uncurtained", "own median", "own p99", "draw calls", "redrawn %",
+             "core %", "idle %", "MiB");
 }
 
 void Bench::Measure(const std::function<void()>& play) {
   std::vector<double> whole;
   std::vector<double> own;
+  std::vector<double> redrawn;
   double worstUncurtained = 0;  // The curtain is there to hide a slow frame; elsewhere one shows.
   int drawCalls = 0;
   // In the real game, the frames that led here would have made the context and the pictures.
   Draw();
   double began = Now();
+  const double cpuBefore = CpuSeconds();
+  bool resting = false;
+  int restFrames = 0;
   OnEachFrame([&] {
     const double stepping = Now() - began;
     Draw();
+    if (resting) return void(++restFrames);
     whole.push_back(Now() - began);
     own.push_back(stepping + LastRenderStats().ownSeconds);
     if (!Curtain::IsShowing()) worstUncurtained = std::max(worstUncurtained, whole.back());
     drawCalls = std::max(drawCalls, LastRenderStats().drawCalls);
+    redrawn.push_back(LastRenderStats().redrawn);
     began = Now();
   });
   play();
+  const double corePercent = CorePercent(CpuSeconds() - cpuBefore, whole.size());
+  // Then left alone, as a screen mostly is.
+  resting = true;
+  const double cpuAtRest = CpuSeconds();
+  Wait(kRestSeconds);
+  const double idlePercent = CorePercent(CpuSeconds() - cpuAtRest, restFrames);
   OnEachFrame({});
   if (whole.empty()) throw DriverError("no frame was played");
-  fmt::print("{:<18}{:>8}{:>11.2f}{:>8.2f}{:>8.2f}{:>12.2f}{:>12.2f}{:>9.2f}{:>12}{:>6}\n", sceneName_,
-             whole.size(), Milliseconds(whole, 50), Milliseconds(whole, 99), Milliseconds(whole, 100),
-             1000 * worstUncurtained, Milliseconds(own, 50), Milliseconds(own, 99), drawCalls,
-             ResidentMebibytes());
+  fmt::print(
+      "{:<18}{:>8}{:>11.2f}{:>8.2f}{:>8.2f}{:>12.2f}{:>12.2f}{:>9.2f}{:>12}{:>10.1f}{:>7.0f}{:>7.0f}{:>6}\n",
+      sceneName_, whole.size(), Milliseconds(whole, 50), Milliseconds(whole, 99), Milliseconds(whole, 100),
+      1000 * worstUncurtained, Milliseconds(own, 50), Milliseconds(own, 99), drawCalls,
+      100 * Percentile(redrawn, 50), corePercent, idlePercent, ResidentMebibytes());
 }
 
 void Bench::TapWhenReady(std::string_view name) {

@@ -23,7 +23,8 @@ class Bench : public Driver {
 
   explicit Bench(std::string sceneName) : sceneName_(std::move(sceneName)) {}
 
-  // Draws and times every frame that `play` steps, and prints a row of figures.
+  // Draws and times every frame that `play` steps, then the game's use of the processor while it is left
+  // alone, and prints a row of figures.
   void Measure(const std::function<void()>& play);
   void TapWhenReady(std::string_view name);
   // Flicks a list through the middle of the window, a third of its height up (or down, if negative), and
@@ -42,6 +43,7 @@ class Bench : public Driver {
 
  private:
   static constexpr float kRewardSeconds = 2;  // How long a reward between rounds is watched.
+  static constexpr float kRestSeconds = 3;    // How long each stretch is then left alone.
 
   std::string sceneName_;
 };

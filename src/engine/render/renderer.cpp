@@ -2,6 +2,7 @@
 
 #include <chrono>
 
+#include "engine/render/backend/damage.h"
 #include "engine/render/backend/frame_recorder.h"
 #include "engine/render/backend/gpu.h"
 #include "engine/render/backend/raster_cache.h"
@@ -12,8 +13,9 @@
 namespace tovin {
 namespace {
 
+using Clock = std::chrono::steady_clock;
+
 struct View {
-  Gpu::Target target;
   Vec2 size;
   Rect area;
   Matrix worldToPixels;
@@ -24,50 +26,136 @@ struct View {
 
 RenderStats stats;
 
+// Kept for their buffers.
+FrameRecorder& Recorder() {
+  static FrameRecorder recorder;
+  return recorder;
+}
+
+// What drawing by damage keeps from one frame to the next. It belongs with the kept picture, which outlives
+// any run of the game.
+struct KeptState {
+  DamageTracker tracker;
+  DrawPass main;
+  std::vector<DrawPass> sheets;
+};
+
+KeptState& Kept() {
+  static KeptState kept;
+  return kept;
+}
+
+double SecondsSince(Clock::time_point start) {
+  return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
 // Null if there is nothing to draw with.
 template <class MakeList>
-Gpu* Render(const View& view, MakeList makeList) {
+Gpu* Record(const View& view, MakeList makeList) {
   Gpu* gpu = Gpu::Get();
   if (!gpu) return nullptr;
-  static FrameRecorder recorder;  // Kept for its buffers.
   RasterCache& cache = RasterCache::Shared();
-  const auto start = std::chrono::steady_clock::now();
   cache.BeginFrame(view.restScale);
-  recorder.Record(makeList(), view.worldToPixels, view.area);
+  Recorder().Record(makeList(), view.worldToPixels, view.area);
   cache.EndFrame();
-  stats.ownSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  stats.drawCalls = gpu->Draw(view.target, view.size, view.background, recorder.Sheets(), recorder.Main());
-  stats.triangles = static_cast<int>(recorder.Main().indices.size() / 3);
+  stats.triangles = static_cast<int>(Recorder().Main().indices.size() / 3);
   stats.rasterised = cache.RasterisedThisFrame();
   stats.cachedBytes = cache.Bytes();
   return gpu;
 }
 
-Gpu* RenderScene(Gpu::Target target) {
-  const Camera& camera = MainCamera();
-  return Render({target, camera.DisplaySize(), camera.PixelRect(), camera.WorldToScreenMatrix(),
-                 camera.clearColour.WithAlpha(1), camera.PixelRect().size.y / kReferenceSize.y},
-                DrawList::OfScene);
+// The whole of it, into the hidden target.
+template <class MakeList>
+Gpu* DrawWhole(const View& view, MakeList makeList) {
+  const auto start = Clock::now();
+  Gpu* gpu = Record(view, makeList);
+  if (!gpu) return nullptr;
+  stats.ownSeconds = SecondsSince(start);
+  const FrameRecorder& recorder = Recorder();
+  stats.drawCalls =
+      gpu->Draw(Gpu::Target::Hidden, view.size, view.background, recorder.Sheets(), recorder.Main());
+  stats.redrawn = 1;
+  return gpu;
 }
 
-Bitmap ReadBack(Gpu* gpu) {
-  if (!gpu) return {};
-  Bitmap bitmap = gpu->ReadHidden();
+double AreaOf(std::span<const Rect> rects) {
+  double area = 0;
+  for (const Rect& rect : rects) area += static_cast<double>(rect.size.x) * rect.size.y;
+  return area;
+}
+
+View SceneView() {
+  const Camera& camera = MainCamera();
+  return {camera.DisplaySize(), camera.PixelRect(), camera.WorldToScreenMatrix(),
+          camera.clearColour.WithAlpha(1), camera.PixelRect().size.y / kReferenceSize.y};
+}
+
+// Only what changed, over the kept picture.
+Gpu* DrawDamage() {
+  const View view = SceneView();
+  const auto start = Clock::now();
+  Gpu* gpu = Record(view, DrawList::OfScene);
+  if (!gpu) return nullptr;
+  const FrameRecorder& recorder = Recorder();
+  KeptState& kept = Kept();
+  const std::vector<Rect> damage =
+      kept.tracker.Find(recorder.Sheets(), recorder.Main(), view.size, view.background);
+  stats.redrawn = AreaOf(damage) / (static_cast<double>(view.size.x) * view.size.y);
+  if (damage.empty()) {
+    stats.ownSeconds = SecondsSince(start);
+    stats.drawCalls = 0;
+    return gpu;
+  }
+  // All of it needs no restricting.
+  std::span<const DrawPass> sheets = recorder.Sheets();
+  const DrawPass* main = &recorder.Main();
+  if (stats.redrawn < 1) {
+    kept.sheets.resize(sheets.size());
+    for (size_t i = 0; i < sheets.size(); ++i) RestrictToDamage(sheets[i], damage, kept.sheets[i]);
+    RestrictToDamage(*main, damage, kept.main);
+    sheets = kept.sheets;
+    main = &kept.main;
+  }
+  stats.ownSeconds = SecondsSince(start);
+  stats.drawCalls = gpu->DrawKept(view.size, view.background, sheets, *main, damage);
+  return gpu;
+}
+
+Bitmap Unpremultiplied(Bitmap bitmap) {
   for (Rgba& pixel : bitmap.Pixels()) pixel = pixel.Unpremultiplied();
   return bitmap;
 }
 
 }  // namespace
 
-void DrawScene() { RenderScene(Gpu::Target::Window); }
+void DrawScene() {
+  Gpu* gpu = DrawDamage();
+  if (gpu && stats.redrawn > 0) gpu->Present();
+}
+
+void ShowLastFrame() {
+  if (Gpu* gpu = Gpu::Get()) gpu->Present();
+}
 
 void DrawSceneOffScreen() {
-  if (Gpu* gpu = RenderScene(Gpu::Target::Hidden)) gpu->Finish();
+  if (Gpu* gpu = DrawDamage()) gpu->Finish();
 }
 
 const RenderStats& LastRenderStats() { return stats; }
 
-Bitmap CaptureFrame() { return ReadBack(RenderScene(Gpu::Target::Hidden)); }
+Bitmap KeptFrame() {
+  Gpu* gpu = Gpu::Get();
+  return gpu ? Unpremultiplied(gpu->ReadKept()) : Bitmap();
+}
+
+void ForgetLastFrame() { Kept().tracker.Forget(); }
+
+void DropDamageForTesting(bool drop) { Kept().tracker.dropTiles = drop; }
+
+Bitmap CaptureFrame() {
+  Gpu* gpu = DrawWhole(SceneView(), DrawList::OfScene);
+  return gpu ? Unpremultiplied(gpu->ReadHidden()) : Bitmap();
+}
 
 Bitmap Capture(Object& root, int width, int height, Colour background) {
   const Rect rect = root.LocalRect();
@@ -79,9 +167,9 @@ Bitmap Capture(Object& root, int width, int height, Colour background) {
   const Vec2 size(width, height);
   const Vec2 scale = size / rect.size;
   const Matrix worldToPixels = Matrix::Of(-rect.min * scale, 0, scale) * rootToWorld.Inverse();
-  return ReadBack(
-      Render({Gpu::Target::Hidden, size, {{}, size}, worldToPixels, background, std::abs(scale.y)},
-             [&] { return DrawList::Of(root, rootToWorld); }));
+  Gpu* gpu = DrawWhole({size, {{}, size}, worldToPixels, background, std::abs(scale.y)},
+                       [&] { return DrawList::Of(root, rootToWorld); });
+  return gpu ? Unpremultiplied(gpu->ReadHidden()) : Bitmap();
 }
 
 }  // namespace tovin

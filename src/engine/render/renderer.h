@@ -18,16 +18,29 @@ struct RenderStats {
   // Drawings that had to be rasterised for it.
   int rasterised = 0;
   size_t cachedBytes = 0;
-  // Walking the scene and building the batches, as opposed to the driver's work.
+  // Walking the scene, building the batches and finding what changed, as opposed to the driver's work.
   double ownSeconds = 0;
+  // The share of the display drawn again: 0 when nothing changed, 1 for the whole.
+  double redrawn = 0;
 };
 
 // Draws the scene into the window of the current OpenGL ES 3 context, which must be as large as the camera's
-// display and needs neither depth nor stencil. The caller swaps. A process draws with one context only.
+// display and needs neither depth nor stencil. Only what changed since the last frame is drawn, over a kept
+// picture that is then copied to the window; if nothing changed, nothing is drawn and the window is left as
+// it was. The caller swaps when LastRenderStats().redrawn is not 0. A process draws with one context only.
 void DrawScene();
-// Draws the scene into a hidden target and waits until it is done: for timing without a window.
+// Copies the last frame to the window again, as when the window was hidden or uncovered.
+void ShowLastFrame();
+// Draws the scene as DrawScene does, without the window, and waits until it is done: for timing.
 void DrawSceneOffScreen();
 const RenderStats& LastRenderStats();
+// The picture that DrawScene and DrawSceneOffScreen keep, as they last left it.
+Bitmap KeptFrame();
+// The next frame is drawn whole.
+void ForgetLastFrame();
+// For the test that holds both ways of drawing to the same pictures: each frame leaves out every
+// other damaged tile.
+void DropDamageForTesting(bool drop);
 
 // The captures use the current context, or make a hidden one that needs no display. If there is none to be
 // had, that is a fault and the bitmap is empty.

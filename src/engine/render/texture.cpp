@@ -39,16 +39,19 @@ const Bitmap& Texture::Pixels() const { return Required(data_).pixels; }
 
 Bitmap& Texture::Edit() {
   Required(data_).pixelsChanged = true;
+  data_->Touch();
   return data_->pixels;
 }
 
 void Texture::WriteAlpha(int x, int y, int width, int height, const uint8_t* coverage) {
   if (width <= 0 || height <= 0) return;
   Required(data_).patches.push_back({x, y, width, height, {coverage, coverage + width * height}});
+  data_->Touch();
 }
 
 void Texture::SetFilter(Filter filter) {
   Required(data_).filter = filter;
+  data_->Touch();
   if (filter == Filter::Mipmapped) Edit();
 }
 

@@ -129,9 +129,11 @@ class Window::Desktop {
     StepAndDraw();
   }
 
+  // A frame in which nothing changed is not swapped: the window keeps showing it, and the pacer sleeps
+  // until the next step.
   void StepAndDraw() {
     StepFrame(DrawScene);
-    SDL_GL_SwapWindow(window_);
+    if (LastRenderStats().redrawn > 0 || std::exchange(exposed_, false)) Show();
     FollowEditing();
   }
 
@@ -139,9 +141,15 @@ class Window::Desktop {
     if (std::exchange(exposed_, false)) {
       FollowSize();
       Guarded("drawing", DrawScene);
-      SDL_GL_SwapWindow(window_);
+      Show();
     }
     SDL_Delay(kPausedNapMilliseconds);
+  }
+
+  // The window's own buffers are not kept from one swap to the next, so the whole kept frame goes to each.
+  void Show() {
+    if (LastRenderStats().redrawn == 0) ShowLastFrame();
+    SDL_GL_SwapWindow(window_);
   }
 
   void Handle(const SDL_Event& event) {

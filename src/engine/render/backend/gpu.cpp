@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <string>
 
@@ -88,6 +89,13 @@ bool MakeHiddenContext() {
   return window && SDL_GL_CreateContext(window);
 }
 
+// What two boxes of whole pixels share; of no size if nothing.
+Rect Within(const Rect& box, const Rect& rect) {
+  const Vec2 min(std::max(box.min.x, rect.min.x), std::max(box.min.y, rect.min.y));
+  const Vec2 max(std::min(box.Max().x, rect.Max().x), std::min(box.Max().y, rect.Max().y));
+  return min.x < max.x && min.y < max.y ? Rect{min, max - min} : Rect{};
+}
+
 void Scissor(const Rect& box) { glScissor(box.min.x, box.min.y, box.size.x, box.size.y); }
 
 void Clear(const Rect& box, Colour colour) {
@@ -128,28 +136,53 @@ Gpu::Gpu() {
 
 int Gpu::Draw(Target target, Vec2 size, Colour background, std::span<const DrawPass> sheets,
               const DrawPass& main) {
+  const Rect whole{{}, size};
+  return DrawOver(target == Target::Hidden ? &hidden_ : nullptr, size, background, sheets, main, {&whole, 1});
+}
+
+int Gpu::DrawKept(Vec2 size, Colour background, std::span<const DrawPass> sheets, const DrawPass& main,
+                  std::span<const Rect> damage) {
+  return DrawOver(&kept_, size, background, sheets, main, damage);
+}
+
+int Gpu::DrawOver(Surface* surface, Vec2 size, Colour background, std::span<const DrawPass> sheets,
+                  const DrawPass& main, std::span<const Rect> damage) {
   TextureData::FreeDead();
   glViewport(0, 0, size.x, size.y);
   int calls = 0;
   if (sheets_.size() < sheets.size()) sheets_.resize(sheets.size());
   for (size_t i = 0; i < sheets.size(); ++i) {
     DrawInto(sheets_[i], size, true);
-    Clear({{}, size}, palette::kClear);
+    for (const Rect& rect : damage) Clear(rect, palette::kClear);
     calls += Play(sheets[i], size);
   }
-  if (target == Target::Hidden) {
-    DrawInto(hidden_, size, false);
+  if (surface) {
+    DrawInto(*surface, size, false);
   } else {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
   }
-  if (main.area.size != size) Clear({{}, size}, palette::kBlack);
-  Clear(main.area, background);
+  for (const Rect& rect : damage) {
+    if (main.area.size != size) Clear(rect, palette::kBlack);
+    if (const Rect inside = Within(main.area, rect); inside.size.x > 0) Clear(inside, background);
+  }
   return calls + Play(main, size);
 }
 
-Bitmap Gpu::ReadHidden() {
-  Bitmap bitmap(hidden_.size.x, hidden_.size.y);
-  glBindFramebuffer(GL_FRAMEBUFFER, hidden_.framebuffer);
+void Gpu::Present() {
+  const Vec2 size = kept_.size;
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, kept_.framebuffer);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+  Scissor({{}, size});
+  glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+}
+
+Bitmap Gpu::ReadHidden() { return Read(hidden_); }
+
+Bitmap Gpu::ReadKept() { return Read(kept_); }
+
+Bitmap Gpu::Read(const Surface& surface) {
+  Bitmap bitmap(surface.size.x, surface.size.y);
+  glBindFramebuffer(GL_FRAMEBUFFER, surface.framebuffer);
   glReadPixels(0, 0, bitmap.Width(), bitmap.Height(), GL_RGBA, GL_UNSIGNED_BYTE, bitmap.Pixels().data());
   return bitmap;
 }

@@ -22,8 +22,16 @@ class Gpu {
   // and `background` within it. Returns the number of draw calls.
   int Draw(Target target, Vec2 size, Colour background, std::span<const DrawPass> sheets,
            const DrawPass& main);
+  // Draws `sheets` and `main` only within `damage` over the kept picture, which is left as the last frame
+  // drawn this way elsewhere. The passes must lie within `damage` too. Returns the number of draw calls.
+  int DrawKept(Vec2 size, Colour background, std::span<const DrawPass> sheets, const DrawPass& main,
+               std::span<const Rect> damage);
+  // Copies the kept picture to the window.
+  void Present();
   // The hidden target as last drawn, premultiplied.
   Bitmap ReadHidden();
+  // The kept picture, premultiplied.
+  Bitmap ReadKept();
   void Finish();
 
  private:
@@ -39,12 +47,17 @@ class Gpu {
 
   Gpu();
   static void DrawInto(Surface& surface, Vec2 size, bool coverageOnly);
+  static Bitmap Read(const Surface& surface);
+  // Into the window if `surface` is null.
+  int DrawOver(Surface* surface, Vec2 size, Colour background, std::span<const DrawPass> sheets,
+               const DrawPass& main, std::span<const Rect> damage);
   void Use(Shading shading, bool masked, Vec2 size);
   int Play(const DrawPass& pass, Vec2 size);
 
   std::array<Program, 12> programs_;
   unsigned buffers_[2] = {};
   Surface hidden_;
+  Surface kept_;
   std::vector<Surface> sheets_;
 };
 

@@ -154,6 +154,7 @@ Raster RasterCache::Make(const VectorPicture& picture, Vec2 pixels, bool repeats
   raster.page = page;
   raster.place = {Vec2(patch.x + margin, patch.y + margin) / pageSize, pixels / pageSize};
   page->texture->patches.push_back(std::move(patch));
+  page->texture->Touch();
   return raster;
 }
 

@@ -53,6 +53,11 @@ std::vector<Rgba> Halved(const std::vector<Rgba>& above, int width, int height) 
 
 }  // namespace
 
+uint64_t TextureData::NextStamp() {
+  static uint64_t last = 0;
+  return ++last;
+}
+
 TextureData::~TextureData() {
   if (handle_) DeadHandles().push_back(handle_);
 }

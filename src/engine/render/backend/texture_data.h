@@ -19,6 +19,11 @@ struct TextureData {
   TextureData(const TextureData&) = delete;
   ~TextureData();
 
+  // A new number, never given before, for new content: so that a texture met again at the same address,
+  // or changed in place, does not pass for what was drawn last frame.
+  static uint64_t NextStamp();
+  void Touch() { stamp = NextStamp(); }
+
   // Brings the card's copy up to date and binds it to the active unit. `texelExact` reads whole texels.
   void Bind(bool repeating, bool texelExact = false);
   // Frees the copies of textures that have died. Needs the context, which a destructor cannot count on.
@@ -33,6 +38,7 @@ struct TextureData {
   Bitmap pixels;
   bool pixelsChanged = false;
   std::vector<Patch> patches;
+  uint64_t stamp = NextStamp();
 
  private:
   void Create();
