@@ -1,6 +1,7 @@
 #include "platform/preferences.h"
 
 #include <map>
+#include <optional>
 #include <variant>
 
 #include "engine/core/clock.h"
@@ -26,7 +27,8 @@ struct Store {
   std::map<std::string, Value, std::less<>> values;
   std::string path;
   bool changed = false;
-  double retryAt = 0;  // Game time before which a failed save is not tried again.
+  bool isHeld = false;  // The file is there but could not be read, so it is not written over in this run.
+  double retryAt = 0;   // Game time before which a failed save is not tried again.
 };
 
 Store& store = PerRun<Store>();
@@ -113,7 +115,7 @@ void Preferences::DeleteAll() {
 }
 
 void Preferences::Save() {
-  if (!store.changed || store.path.empty()) return;
+  if (!store.changed || store.path.empty() || store.isHeld) return;
   std::string bytes(kHeading);
   for (const auto& [key, value] : store.values) bytes += LineFor(key, value);
   if (WriteFile(store.path, bytes)) {
@@ -130,7 +132,9 @@ void Preferences::SaveChanges() {
 void Preferences::Open(const std::string& path) {
   store = {.path = path};
   if (!FileExists(path)) return;
-  if (ReplayFile(ReadFile(path).value_or(""))) return;
+  const std::optional<std::string> bytes = ReadFile(path);
+  store.isHeld = !bytes;
+  if (!bytes || ReplayFile(*bytes)) return;
   SetAside(path);
   store.changed = true;
   Save();

@@ -26,7 +26,8 @@ class Preferences {
   // The same at the end of every frame, except that a save that failed is tried again only a little later.
   static void SaveChanges();
 
-  // A damaged file is set aside, and whatever can still be read from it is kept.
+  // A damaged file is set aside, and whatever can still be read from it is kept. One that cannot be read is
+  // left as it is: the game plays on the fallbacks and saves nothing over it until a later Open reads it.
   static void Open(const std::string& path);
   // Saves, then forgets the file and every value.
   static void Close();

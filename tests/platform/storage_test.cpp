@@ -160,6 +160,24 @@ TEST_F(Storage, DamagedPreferencesAreKeptAsideAndWhatIsWholeIsSaved) {
   }
 }
 
+TEST_F(Storage, PreferencesThatCannotBeReadAreNeitherSetAsideNorWrittenOver) {
+  Preferences::Open(preferences);
+  Preferences::SetInt("kept", 1);
+  Preferences::Save();
+  const std::optional<std::string> stored = ReadFile(preferences);
+  {
+    FailingReads unreadable(Preferences::kFileName);
+    KillAndReopen();
+  }
+  EXPECT_FALSE(Preferences::HasKey("kept"));
+  Preferences::SetInt("meanwhile", 2);
+  Preferences::Save();
+  EXPECT_EQ(ReadFile(preferences), stored);
+  EXPECT_FALSE(FileExists(preferences + ".damaged"));
+  KillAndReopen();
+  EXPECT_EQ(Preferences::GetInt("kept"), 1);
+}
+
 TEST_F(Storage, TheLogStaysBoundedAndKeepsTheNewestLines) {
   LogFile log(folder.Path("log"), 200);
   for (int line = 0; line < 100; ++line) log.Append("line " + std::to_string(line));
