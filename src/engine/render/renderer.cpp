@@ -1,6 +1,7 @@
 #include "engine/render/renderer.h"
 
 #include <chrono>
+#include <utility>
 
 #include "engine/render/backend/damage.h"
 #include "engine/render/backend/frame_recorder.h"
@@ -38,6 +39,9 @@ struct KeptState {
   DamageTracker tracker;
   DrawPass main;
   std::vector<DrawPass> sheets;
+  // The software driver makes its copying code on the first copy to the window, which would hold back the
+  // first frame by a tenth of a second: that one is drawn straight into the window as well.
+  bool shownBefore = false;
 };
 
 KeptState& Kept() {
@@ -130,7 +134,15 @@ Bitmap Unpremultiplied(Bitmap bitmap) {
 
 void DrawScene() {
   Gpu* gpu = DrawDamage();
-  if (gpu && stats.redrawn > 0) gpu->Present();
+  if (!gpu || stats.redrawn == 0) return;
+  KeptState& kept = Kept();
+  // The first frame is drawn whole, so the same passes serve the window.
+  if (!std::exchange(kept.shownBefore, true)) {
+    const View view = SceneView();
+    gpu->Draw(Gpu::Target::Window, view.size, view.background, Recorder().Sheets(), Recorder().Main());
+    return;
+  }
+  gpu->Present();
 }
 
 void ShowLastFrame() {
