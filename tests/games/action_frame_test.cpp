@@ -32,10 +32,20 @@ constexpr ActionFrame kStandInFrame = {
     .checksCertificate = true,
     .next = {.inputLock = 1, .shownY = 70, .focusDelay = 1.1f, .pulsesWithoutRest = true}};
 
+constexpr ActionFrame kCannonStandIn = {
+    .screenName = "CannonMode", .closeKey = "CannonMode", .englishTitle = ""};
+constexpr ActionFrame kSubmarineStandIn = {
+    .screenName = "SubmarineMode", .closeKey = "SubmarineMode", .englishTitle = ""};
+
+void RegisterStandIns() {
+  for (const ActionFrame* frame : {&kStandInFrame, &kCannonStandIn, &kSubmarineStandIn})
+    ActionGame::Register(*frame);
+}
+
 // A game with nothing to play: it starts its idle check at once and ends its level when told.
 class StandInAction : public ActionGame {
  public:
-  StandInAction() : ActionGame(kStandInFrame) {}
+  explicit StandInAction(const ActionFrame& frame = kStandInFrame) : ActionGame(frame) {}
   static void Describe(Schema& schema) { ActionGame::Describe(schema); }
 
   void EndLevel() {
@@ -62,10 +72,17 @@ class StandInAction : public ActionGame {
 };
 TOVIN_COMPONENT(StandInAction);
 
-class PushesItself : public Component {
-  void OnFirstFrame() override { StackManager::Push(Self()); }
+// For a build that lacks the two games that Next may open.
+class StandInCannon : public StandInAction {
+ public:
+  StandInCannon() : StandInAction(kCannonStandIn) {}
 };
-TOVIN_COMPONENT(PushesItself);
+TOVIN_COMPONENT(StandInCannon);
+class StandInSubmarine : public StandInAction {
+ public:
+  StandInSubmarine() : StandInAction(kSubmarineStandIn) {}
+};
+TOVIN_COMPONENT(StandInSubmarine);
 
 constexpr const char* kStandInTemplate = R"(<object anchor="fill">
     <StandInAction clip_TaskComplete="sfx/fanfare"/>
@@ -83,13 +100,19 @@ class StandIns : public Library {
   bool Has(std::string_view path) const override { return Template(path) != nullptr; }
   std::optional<std::string> Read(std::string_view path) const override { return Template(path); }
   std::vector<std::string> List() const override { return {}; }
+  static const StandIns& Get() {
+    static const StandIns& standIns = *new StandIns;
+    return standIns;
+  }
 
  private:
   static const char* Template(std::string_view path) {
     const std::string name = ToLower(path);
     if (name == "templates/uiprefeb/actionstandin.xml") return kStandInTemplate;
-    if (name == "templates/uiprefeb/cannonmode.xml" || name == "templates/uiprefeb/submarinemode.xml")
-      return "<object anchor=\"fill\"><PushesItself/></object>";
+    if (name == "templates/uiprefeb/cannonmode.xml")
+      return R"(<object anchor="fill"><StandInCannon/></object>)";
+    if (name == "templates/uiprefeb/submarinemode.xml")
+      return R"(<object anchor="fill"><StandInSubmarine/></object>)";
     return nullptr;
   }
 };
@@ -97,11 +120,10 @@ class StandIns : public Library {
 class ActionFrameTest : public ActionGameTest {
  protected:
   StandInAction& Open(const std::string& language = "EN") {
-    static const StandIns& standIns = *new StandIns;
     options.returning = true;
-    options.beforeStart = [] { standInResources = &standIns; };
+    options.beforeStart = [] { standInResources = &StandIns::Get(); };
     if (!Running()) StartIn(*this, language);
-    ActionGame::Register(kStandInFrame);
+    RegisterStandIns();
     OpenGame(kStandIn, language);
     begun_ = Time();
     return *Get(kStandIn).Get<StandInAction>();
@@ -270,6 +292,21 @@ TEST_F(ActionFrameTest, TheHandleGivesThreeSecondsOfCurtainWithNothingOfTheGameH
   ExpectHome(kStandIn);
   EXPECT_NEAR(Time() - closed, 3, 0.2);
   for (const std::string& clip : TakeHeard()) EXPECT_NE(clip, "fanfare");
+}
+
+TEST_F(ActionFrameTest, FunModesOpenFromHomeAndTheHandleLeavesAtAnySize) {
+  options.returning = true;
+  options.width = 2340;
+  options.height = 1080;
+  options.beforeStart = [] { standInResources = &StandIns::Get(); };
+  for (const auto& [button, screen, mode] :
+       {std::tuple{"CannonButton", "CannonMode", 1}, {"SubmarineButton", "SubmarineMode", 2}}) {
+    if (!Running()) Start();
+    RegisterStandIns();
+    OpenFunMode(button, screen);
+    EXPECT_EQ(Preferences::GetInt("LastModeId"), mode);
+    LeaveByHandle(screen);
+  }
 }
 
 TEST_F(ActionFrameTest, TwoBackPressesCloseTheGame) {

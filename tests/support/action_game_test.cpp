@@ -3,6 +3,11 @@
 #include "support/language_test.h"
 
 namespace tovin {
+namespace {
+
+constexpr float kHouseShare = 0.05f;  // Of the window's width, from the left.
+
+}  // namespace
 
 void ActionGameTest::OpenFunMode(const std::string& button, const std::string& screen,
                                  const std::string& language) {
@@ -10,7 +15,10 @@ void ActionGameTest::OpenFunMode(const std::string& button, const std::string& s
 }
 
 void ActionGameTest::LeaveByHandle(const std::string& screen) {
-  DragHandle();
+  // All the way to the house, whatever the window's size.
+  Until([this] { return IsTappable("Close_Right"); });
+  const Vec2 knob = CentreOf("Close_Right");
+  Drag(knob, {WindowSize().x * kHouseShare, knob.y});
   Step();
   ExpectHome(screen);
 }
