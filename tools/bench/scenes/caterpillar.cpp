@@ -28,7 +28,11 @@ TOVIN_BENCH(caterpillar) {
     bench.Until(CaterpillarMode::kScreenName);
     for (int drop = 0; drop < kDrops; ++drop) {
       bench.Until([] { return CaterpillarMode::Instance && CaterpillarMode::Instance->FirstOpenBlank(); });
-      bench.UntilTappable("Btn_5");
+      bench.Until([&] {
+        const Ref<Object> card =
+            ButtonFor(true, CaterpillarMode::Instance->FirstOpenBlank()->Get<Text>("Text")->text);
+        return card && card->scale.x == 1 && bench.InputAllowed();
+      });
       const Ref<Object> blank = CaterpillarMode::Instance->FirstOpenBlank();
       const std::string needed = blank->Get<Text>("Text")->text;
       const Ref<Object> button = ButtonFor(drop % 3 != 2, needed);

@@ -55,7 +55,8 @@ void DragCaterpillarAnswer::OnDeactivate() {
 }
 
 void DragCaterpillarAnswer::OnBeginDrag(const PointerEvent& event) {
-  if (activePointerId >= 0 && activeDraggedInstance && activeDraggedInstance.Get() != this) return;
+  // One card at a time, and one finger on it.
+  if (activePointerId >= 0 && activeDraggedInstance) return;
   if (const Ref<CaterpillarMode> game = CaterpillarMode::Instance) game->OnUserStartedDrag();
   SetBoardLayout(false);
   _myPointerId = activePointerId = event.fingerId;

@@ -113,6 +113,19 @@ TEST_F(CaterpillarGame, IsPlayedThroughALevelIntoTheNextAndLeftInEveryLanguage) 
   });
 }
 
+TEST_F(CaterpillarGame, BackDuringTheCelebrationGoesHomeWithoutStartingAnotherLevel) {
+  OpenFunMode(kButton, kScreen);
+  while (FirstGap() >= 0) {
+    UntilButtonsRest();
+    DragOnto(*ButtonWith([](const std::string& letter) { return letter == Game().Alphabet()[FirstGap()]; }),
+             FirstGap());
+  }
+  UntilHeard("wave");
+  PressBackTwice();
+  Step();
+  ExpectHome(kScreen);
+}
+
 TEST_F(CaterpillarGame, TheFirstPlayShowsTheMoveAfterTwoSecondsUntilADragStarts) {
   OpenFunMode(kButton, kScreen);
   UntilHeard("buttons_appear");
