@@ -4,6 +4,7 @@
 #include "engine/text/text.h"
 #include "games/action_b/caterpillar/caterpillar_mode.h"
 #include "games/action_b/caterpillar/drag_answer.h"
+#include "games/common/voices.h"
 #include "platform/preferences.h"
 #include "support/action_game_test.h"
 
@@ -68,6 +69,17 @@ class CaterpillarGame : public ActionGameTest {
         EXPECT_FALSE(Shows(gap));
         EXPECT_EQ(wrong->anchoredPosition, home) << "it shakes back to its place";
         triedWrong = true;
+        // The next gap's letter, while this gap is open, comes back too.
+        int next = gap + 1;
+        while (Shows(next)) ++next;
+        const Ref<Object> early =
+            ButtonWith([&](const std::string& letter) { return letter == Game().Alphabet()[next]; });
+        ASSERT_TRUE(early);
+        TakeHeard();
+        DragOnto(*early, next);
+        Wait(0.5f);
+        EXPECT_TRUE(Heard("wrong_place"));
+        EXPECT_FALSE(Shows(next));
       }
       const Ref<Object> shown = ButtonWith([&](const std::string& letter) {
         const auto at = std::ranges::find(Game().Alphabet(), letter);
@@ -90,7 +102,7 @@ class CaterpillarGame : public ActionGameTest {
       DragOnto(*right, gap);
       Step();
       EXPECT_TRUE(Shows(gap));
-      EXPECT_TRUE(Heard("block_put"));
+      EXPECT_TRUE(Heard("block_put") && Heard(LetterVoice(needed).Name())) << "and the letter is said";
     }
     EXPECT_TRUE(Buttons().empty());
   }
@@ -100,11 +112,12 @@ TEST_F(CaterpillarGame, IsPlayedThroughALevelIntoTheNextAndLeftInEveryLanguage) 
   InEveryLanguage([this](const std::string& language) {
     OpenFunMode(kButton, kScreen, language);
     UntilButtonsRest();
+    EXPECT_TRUE(Heard("entry") && Heard("buttons_appear"));
     const Ref<Object> firstBody = Game().Body();
     EXPECT_EQ(Game().BodyName(), SegmentCount() > 26 ? "Body_35" : "Body_26");
     EXPECT_TRUE(Shows(0) && Shows(SegmentCount() - 1));
     PlayOneLevel();
-    EXPECT_TRUE(Heard("wave"));
+    EXPECT_TRUE(Heard("wave") && Heard("confetti") && Heard("cheer"));
     Until([&] { return Game().Body() && Game().Body() != firstBody; }, 6);
     UntilButtonsRest();
     EXPECT_GE(FirstGap(), 1) << "a new level with new blanks, and no Next";
