@@ -2,10 +2,13 @@
 
 #include "app/keyboard/keyboard_mode.h"
 #include "engine/text/text.h"
+#include "engine/ui/button.h"
 #include "games/action_b/caterpillar/caterpillar_mode.h"
 #include "games/action_b/caterpillar/drag_answer.h"
 #include "games/common/voices.h"
+#include "platform/device.h"
 #include "platform/preferences.h"
+#include "platform/settings.h"
 #include "support/action_game_test.h"
 
 namespace tovin {
@@ -124,6 +127,28 @@ TEST_F(CaterpillarGame, IsPlayedThroughALevelIntoTheNextAndLeftInEveryLanguage) 
     EXPECT_EQ(Count("panel_Next"), 0);
     LeaveByHandle(kScreen);
   });
+}
+
+TEST_F(CaterpillarGame, ComesInItsPackFetchedWithProgressByOnePressAndOpenedByTheNext) {
+  options.returning = true;
+  // Too little room at the start for the packs to be fetched unasked.
+  options.beforeStart = [] {
+    Settings().installedPacksDelivered = false;
+    Device::Current().pretendedFreeBytes = 100'000'000;
+  };
+  Start();
+  TapWhenReady("Box9");
+  UntilTappable(kButton);
+  EXPECT_TRUE(IsVisible("DownloadIconCaterpillarMode"));
+  Device::Current().pretendedFreeBytes = 9'000'000'000;
+  Get(kButton).Get<Button>()->OnSubmit();
+  EXPECT_TRUE(IsVisible("ProgressIconCaterpillarMode"));
+  EXPECT_FALSE(IsVisible("DownloadIconCaterpillarMode"));
+  Until([this] { return !IsVisible("ProgressIconCaterpillarMode"); });
+  EXPECT_EQ(Stack().back(), "FunModesScreen") << "the pack arrives; the game waits for the next press";
+  TapWhenReady(kButton);
+  Until(kScreen);
+  EXPECT_TRUE(Game().Body());
 }
 
 TEST_F(CaterpillarGame, BackDuringTheCelebrationGoesHomeWithoutStartingAnotherLevel) {
