@@ -1,7 +1,6 @@
 #include "games/action_b/caterpillar/caterpillar_mode.h"
 
 #include <algorithm>
-#include <charconv>
 
 #include "app/audio/bg_music_controller.h"
 #include "app/keyboard/keyboard_mode.h"
@@ -151,7 +150,6 @@ void CaterpillarMode::Gameplay() {
   _headTransform = _eyeCloseLeft = _eyeCloseRight = _mouthOpen = _antenna1 = _antenna2 = nullptr;
   alphabetList.clear();
   textObjects.clear();
-  validIndices.clear();
   indicesToDeactivate.clear();
   answerTextList.clear();
   isFromNextButton = isCloseMatch = false;
@@ -335,6 +333,11 @@ void CaterpillarMode::AnimateAnswerButtons() {
   RestartHelpTimer();
 }
 
+void CaterpillarMode::SetBoardLayout(bool on) {
+  if (const Ref<HorizontalLayout> layout = BottomPanel_ ? BottomPanel_->Get<HorizontalLayout>() : nullptr)
+    layout->SetEnabled(on);
+}
+
 void CaterpillarMode::ApplyLocaleFont(Ref<Text> text) {
   if (text && !Constants::IsLatinLanguage(Constants::gameplayLocale))
     LocaleManager::ChangeFontForText(*text, false, true);
@@ -381,7 +384,7 @@ void CaterpillarMode::OnCorrectAnswerPlaced() {
   const bool anyHidden = std::ranges::any_of(
       textObjects, [](const Ref<Text>& text) { return text && !text->Self().IsActiveSelf(); });
   if (!anyHidden || indicesToDeactivate.empty()) return;
-  if (BottomPanel_) BottomPanel_->Get<HorizontalLayout>()->SetEnabled(true);
+  SetBoardLayout(true);
   Log("All correct answers placed! Regenerating new batch...");
   RefreshAnswerButtons();
 }
@@ -404,7 +407,7 @@ float CaterpillarMode::GetWaveAnimationDuration() const {
 
 Routine CaterpillarMode::TaskComplete() {
   StackManager::PlayAudio();
-  if (BottomPanel_) BottomPanel_->Get<HorizontalLayout>()->SetEnabled(true);
+  SetBoardLayout(true);
   Log("Level Complete!");
   AnimateBottomBoardOutOfView();
   PlaySegmentWaveAnimation();

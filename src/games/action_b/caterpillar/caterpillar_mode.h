@@ -58,6 +58,8 @@ class CaterpillarMode : public ActionGame {
   // The first segment whose letter hides; none when all show.
   Ref<Object> FirstOpenBlank() const;
   Ref<Object> BottomPanel() const { return BottomPanel_; }
+  // Off while a card is dragged, so that the others keep their places.
+  void SetBoardLayout(bool on);
 
   // --- Head, sounds, effects ---
   void InitializeHeadParts();
@@ -117,7 +119,6 @@ class CaterpillarMode : public ActionGame {
 
   std::vector<std::string> alphabetList;
   std::vector<Ref<Text>> textObjects;
-  std::vector<int> validIndices;
   std::vector<int> indicesToDeactivate;
   std::vector<Ref<Text>> answerTextList;
   Ref<Object> BottomPanel_;

@@ -7,7 +7,6 @@
 #include "engine/render/fade_group.h"
 #include "engine/scene/schema.h"
 #include "engine/text/text.h"
-#include "engine/ui/layout/layout.h"
 #include "games/action_b/caterpillar/answer_batch.h"
 #include "games/action_b/caterpillar/caterpillar_mode.h"
 
@@ -16,13 +15,6 @@ namespace {
 
 constexpr float kShakeStepSeconds = 0.04f;
 constexpr float kShakeOffsets[] = {8, -8, 6, -6, 4, -4, 2, -2, 0};
-
-void SetBoardLayout(bool on) {
-  const Ref<CaterpillarMode> game = CaterpillarMode::Instance;
-  if (!game || !game->BottomPanel()) return;
-  if (const Ref<HorizontalLayout> layout = game->BottomPanel()->Get<HorizontalLayout>())
-    layout->SetEnabled(on);
-}
 
 // The number after the last "_" of a segment's name; -1 without one.
 int SegmentNumber(const std::string& name) {
@@ -57,8 +49,10 @@ void DragCaterpillarAnswer::OnDeactivate() {
 void DragCaterpillarAnswer::OnBeginDrag(const PointerEvent& event) {
   // One card at a time, and one finger on it.
   if (activePointerId >= 0 && activeDraggedInstance) return;
-  if (const Ref<CaterpillarMode> game = CaterpillarMode::Instance) game->OnUserStartedDrag();
-  SetBoardLayout(false);
+  if (const Ref<CaterpillarMode> game = CaterpillarMode::Instance) {
+    game->OnUserStartedDrag();
+    game->SetBoardLayout(false);
+  }
   _myPointerId = activePointerId = event.fingerId;
   activeDraggedInstance = Ref<DragCaterpillarAnswer>(this);
   _startAnchoredPosition = Self().anchoredPosition;

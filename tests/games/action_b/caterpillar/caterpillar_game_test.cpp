@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "app/keyboard/keyboard_mode.h"
+#include "app/settings/constants.h"
 #include "engine/text/text.h"
 #include "engine/ui/button.h"
 #include "games/action_b/caterpillar/caterpillar_mode.h"
@@ -187,6 +188,15 @@ TEST_F(CaterpillarGame, TheFirstPlayShowsTheMoveAfterTwoSecondsUntilADragStarts)
   EXPECT_EQ(Count("HelpClone"), 0);
   Wait(1.5f);
   EXPECT_EQ(Count("HelpClone"), 1);
+}
+
+TEST_F(CaterpillarGame, WithHelpSwitchedOffNoHandComes) {
+  OpenFunMode(kButton, kScreen);
+  Constants::IsShowHelp = 1;
+  UntilButtonsRest();
+  Wait(16);
+  EXPECT_EQ(Count("HelpClone"), 0);
+  EXPECT_FALSE(IsVisible("HelpHand"));
 }
 
 TEST_F(CaterpillarGame, ASecondFingerMovesNoOtherButton) {
