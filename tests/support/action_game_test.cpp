@@ -30,7 +30,7 @@ void ActionGameTest::TakeFirstChoice(const std::string& screen) {
 
 void ActionGameTest::LeaveByHandle(const std::string& screen) {
   // All the way to the house, whatever the window's size.
-  Until([this] { return IsTappable("Close_Right"); });
+  Until([this] { return IsTappable("Close_Right") && InputAllowed(); });
   const Vec2 knob = CentreOf("Close_Right");
   Drag(knob, {WindowSize().x * kHouseShare, knob.y});
   Step();

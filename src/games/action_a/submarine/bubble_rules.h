@@ -42,7 +42,8 @@ struct BubbleSpacing {
   float fromSubmarine = 7;
 
   // The submarine is only kept at a distance from a bubble once another bubble floats.
-  bool Accepts(Vec2 candidate, std::span<const Vec2> filled, Vec2 submarine, std::span<const Vec2> poles) const;
+  bool Accepts(Vec2 candidate, std::span<const Vec2> filled, Vec2 submarine,
+               std::span<const Vec2> poles) const;
 };
 
 }  // namespace tovin

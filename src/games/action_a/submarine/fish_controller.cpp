@@ -34,7 +34,8 @@ void FishController::OnFirstFrame() {
 
 Routine FishController::StartMoving(bool isFromTrigger, bool isFromStart) {
   if (isFromTrigger) co_return;
-  if (!isFromStart) co_await Seconds(static_cast<float>(Random::Range(kFewestRestSeconds, kMostRestSeconds + 1)));
+  if (!isFromStart)
+    co_await Seconds(static_cast<float>(Random::Range(kFewestRestSeconds, kMostRestSeconds + 1)));
   smoothTime = static_cast<float>(Random::Range(kFastestCrossing, kSlowestCrossing + 1));
   const Vec2 at = Self().anchoredPosition;
   // To the farther edge, facing the way it swims.

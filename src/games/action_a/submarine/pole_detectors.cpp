@@ -44,8 +44,7 @@ void CarCollideDetector::OnTriggerExit(const Contact& contact) {
   if (const Ref<SubmarineMode> game = SubmarineMode::Instance) game->isPollTrigging = false;
   if (!sea) return;
   sea->triggerDirection = 0;
-  Log("Exit :{} | {} | {}", contact.other->Self().name, sea->triggerDirection,
-      sea->moveDirection);
+  Log("Exit :{} | {} | {}", contact.other->Self().name, sea->triggerDirection, sea->moveDirection);
 }
 
 void CollisionDirectionDetector::OnTriggerStay(const Contact& contact) {

@@ -18,7 +18,7 @@ namespace {
 
 constexpr float kSideStep = 1.55f;  // World units that a bubble may float beside its place.
 constexpr float kFirstFromSubmarine = 7;
-constexpr int kFlightOrder = 3;     // Over the other bubbles as it flies in.
+constexpr int kFlightOrder = 3;  // Over the other bubbles as it flies in.
 constexpr float kShrinkSeconds = 0.5f;
 constexpr Vec2 kPictureAt{300, 0};
 constexpr Vec2 kPictureSize{300, 300};
@@ -196,7 +196,8 @@ void SubmarineMode::PutBurst(Object& place) {
 void SubmarineMode::FreePlace(const Ref<Object>& place) {
   if (!place) return;
   std::erase(lstFilledAnsPlaces, place);
-  if (std::ranges::find(lstBlankAnsPlaces, place) == lstBlankAnsPlaces.end()) lstBlankAnsPlaces.push_back(place);
+  if (std::ranges::find(lstBlankAnsPlaces, place) == lstBlankAnsPlaces.end())
+    lstBlankAnsPlaces.push_back(place);
 }
 
 }  // namespace tovin

@@ -126,9 +126,8 @@ void SubmarineController::SubmarineRotationAndFlip(Vec2 currentPosition) {
   if (!_Player || (game && game->isLevelCompleted)) return;
   const float angle = Degrees(currentPosition - _Player->WorldPosition());
   tweenerPlayerRotate.Kill();
-  tweenerPlayerRotate = tween::Rotate(_Player, angle, rotateTime).ShortestWay().OnUpdate(this, [this] {
-    FlipToHeading();
-  });
+  tweenerPlayerRotate =
+      tween::Rotate(_Player, angle, rotateTime).ShortestWay().OnUpdate(this, [this] { FlipToHeading(); });
 }
 
 void SubmarineController::FlipToHeading() {
@@ -164,7 +163,8 @@ void SubmarineController::OnFrame() {
   } else {
     currentPos = BGPanelParent->WorldPosition();
   }
-  BGPanelParent->SetWorldPosition(MoveTowards(BGPanelParent->WorldPosition(), currentPos, smoothTime * Clock::kStep));
+  BGPanelParent->SetWorldPosition(
+      MoveTowards(BGPanelParent->WorldPosition(), currentPos, smoothTime * Clock::kStep));
   BGPanelParent->anchoredPosition.y = 0;
 }
 
@@ -184,7 +184,8 @@ void SubmarineController::ShakeOnTrigger() {
   const double now = Clock::Now();
   if (now - lastVibractionTime <= kShakeRest) return;
   Log("================>ShakeOnTrigger 2");
-  if (BGPanelParent) tween::ShakePosition(BGPanelParent, kSceneShake, kShakeSeconds, kShakeVibrato, kShakeRandomness);
+  if (BGPanelParent)
+    tween::ShakePosition(BGPanelParent, kSceneShake, kShakeSeconds, kShakeVibrato, kShakeRandomness);
   if (_Player) tween::ShakePosition(_Player, kSubmarineShake, kShakeSeconds, kShakeVibrato, kShakeRandomness);
   lastVibractionTime = now;
   const Ref<SubmarineMode> game = SubmarineMode::Instance;

@@ -14,17 +14,18 @@
 #include "engine/render/image.h"
 #include "engine/scene/schema.h"
 #include "engine/text/text.h"
+#include "games/action_a/submarine/pole_detectors.h"
+#include "games/action_a/submarine/submarine_controller.h"
 #include "localisation/letters/characters_manager.h"
 #include "localisation/locale_manager.h"
 #include "profiles/user_data_manager.h"
-#include "games/action_a/submarine/pole_detectors.h"
-#include "games/action_a/submarine/submarine_controller.h"
 
 namespace tovin {
 namespace {
 
 constexpr const char* kGreeting = "Tv_Happy_HI";
-constexpr LionReaction kLionReactions[] = {{.finished = kGreeting, .next = "Idle_Smiling", .onlyBeforeFirstIdle = true}};
+constexpr LionReaction kLionReactions[] = {
+    {.finished = kGreeting, .next = "Idle_Smiling", .onlyBeforeFirstIdle = true}};
 constexpr const char* kLionSpecials[] = {"Cannon/Looking_UP_Side_2_Second", "Idle_New", kGreeting};
 
 }  // namespace
@@ -84,8 +85,9 @@ constexpr int kFishPictures = 9;
 constexpr int kAnswerPlaces = 37;
 constexpr int kPoles = 4;
 
-
-AudioClip Effect(std::string_view name) { return AudioClip::Load(fmt::format("SubmarineMode_Sounds/{}", name)); }
+AudioClip Effect(std::string_view name) {
+  return AudioClip::Load(fmt::format("SubmarineMode_Sounds/{}", name));
+}
 
 }  // namespace
 
@@ -181,7 +183,8 @@ void SubmarineMode::OnActivate() {
   listed(lstBlankAnsPlaces, "AnsPlace_", kAnswerPlaces);
   listed(lstPolls, "Poll_", kPoles);
   // The pole nearest the start stands up only once the submarine has arrived.
-  if (const Ref<Object> pole = subController->BGPanel_1 ? subController->BGPanel_1->Find("Poll_3") : nullptr) {
+  if (const Ref<Object> pole =
+          subController->BGPanel_1 ? subController->BGPanel_1->Find("Poll_3") : nullptr) {
     pole->SetActive(false);
   }
 }
@@ -245,8 +248,9 @@ Routine SubmarineMode::LoadData() {
   Object& picture = IntroPanel->At("ObjectImage");
   picture.SetActive(false);
   picture.scale = {0, 0};
-  for (const Ref<Text>& text : {letter.Get<Text>(), Title_txt_letter ? Title_txt_letter->Get<Text>() : nullptr,
-                                txtSubTargetLetter, txtProgTargetLetter}) {
+  for (const Ref<Text>& text :
+       {letter.Get<Text>(), Title_txt_letter ? Title_txt_letter->Get<Text>() : nullptr, txtSubTargetLetter,
+        txtProgTargetLetter}) {
     if (text) text->text = currentSelectedLetter;
   }
   for (const Ref<Text>& text : {txtSubTargetLetter, txtProgTargetLetter}) {
@@ -283,7 +287,8 @@ Routine SubmarineMode::LoadData() {
 }
 
 void SubmarineMode::OnSubmarineArrived() {
-  if (const Ref<Object> pole = subController->BGPanel_1 ? subController->BGPanel_1->Find("Poll_3") : nullptr) {
+  if (const Ref<Object> pole =
+          subController->BGPanel_1 ? subController->BGPanel_1->Find("Poll_3") : nullptr) {
     pole->SetActive(true);
   }
   PlayLion(kGreeting);
@@ -318,21 +323,24 @@ void SubmarineMode::SetFishImages() {
   ExtentionMenthods::Shuffle(lstJelyFishImages);
   size_t next = 0;
   for (int n = 1; n <= kJellyFishPlaces && !lstJelyFishImages.empty(); ++n) {
-    const Ref<Image> image = FishPanel->Get<Image>(fmt::format("JellyFishPlace_{}/Jelly_Fish/Jelly_Fish_Image", n));
+    const Ref<Image> image =
+        FishPanel->Get<Image>(fmt::format("JellyFishPlace_{}/Jelly_Fish/Jelly_Fish_Image", n));
     if (image) image->sprite = lstJelyFishImages[next++ % lstJelyFishImages.size()];
   }
 }
 
 void SubmarineMode::calculateBoardInfoInAdvance() {
   const bool english = Constants::gameplayLocale == "EN";
-  const auto& words = english ? CharactersManager::dict_char_upper_data_en : CharactersManager::dict_char_upper_data;
+  const auto& words =
+      english ? CharactersManager::dict_char_upper_data_en : CharactersManager::dict_char_upper_data;
   const auto found = words.find(currentSelectedLetter);
   Log("calculateBoardInfoInAdvance:{} has {} words", currentSelectedLetter,
       found == words.end() ? 0 : found->second.size());
   lstLetterRef.clear();
   if (found == words.end()) return;
   for (const PictureWord& word : found->second) {
-    const Sprite picture = SpriteGetter::GetSprite(word.id, word.PictureLanguage(Constants::gameplayLocale), "");
+    const Sprite picture =
+        SpriteGetter::GetSprite(word.id, word.PictureLanguage(Constants::gameplayLocale), "");
     if (picture) lstLetterRef.push_back({word.id, word.id, picture});
   }
 }

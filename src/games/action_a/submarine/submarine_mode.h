@@ -78,8 +78,8 @@ class SubmarineMode : public ActionGame {
   // Opening.
   void LoadClips();
   Routine SpawnSlectionPrefab();
-  void SubmarineSelectionController_AfterSlectingSubamrine(SubmarineSelectionController& sender,
-                                                           const SubmarineSelectionController::SubmarineArguments& e);
+  void SubmarineSelectionController_AfterSlectingSubamrine(
+      SubmarineSelectionController& sender, const SubmarineSelectionController::SubmarineArguments& e);
   Routine LoadData();
   void OnSubmarineArrived();
   void moveTitle(bool entry, float totaltime);
@@ -118,8 +118,8 @@ class SubmarineMode : public ActionGame {
   Ref<Object> HelpContent;
   AudioClip Claping, Tovin_laugh, Tovin_Happy1, Tovin_Happy2, Tovin_Yes, lion_say_Hi;
 
-  AudioClip Apple_Slide_Whistle, BubbleSuckinSubmarine, End_Bubble, GoalDone, Alphabet_Particle, Submarine_Entry,
-      Submarine_Exit, Underwater_Loop, WaterBubble_Pop;
+  AudioClip Apple_Slide_Whistle, BubbleSuckinSubmarine, End_Bubble, GoalDone, Alphabet_Particle,
+      Submarine_Entry, Submarine_Exit, Underwater_Loop, WaterBubble_Pop;
   Ref<Object> FishPanel;
   Ref<Object> levelCompleteTarget;
   Ref<Object> Player;

@@ -212,7 +212,8 @@ void SubmarineMode::ShowLevelEndPicture() {
   const Ref<Object> spoken = &letter;
   tween::Scale(picture, 1, kGrowSeconds).Then(this, [shown, spoken] {
     for (const Ref<Object>& object : {shown, spoken}) {
-      if (const Ref<Animator> animator = object ? object->Get<Animator>() : nullptr) animator->SetEnabled(true);
+      if (const Ref<Animator> animator = object ? object->Get<Animator>() : nullptr)
+        animator->SetEnabled(true);
     }
   });
 }

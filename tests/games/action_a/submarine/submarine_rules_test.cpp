@@ -39,7 +39,8 @@ TEST(SubmarineBubbles, PairsOfAnyLetterAndTheTargetWithAPictureNowAndThen) {
     std::vector<std::string> pictures;
     std::vector<int> places;  // Of the picture bubbles, from 1.
   };
-  for (const Case& level : {Case{{"ball", "bat"}, {16, 32, 48, 64}}, Case{{"ball"}, {32, 64}}, Case{{}, {}}}) {
+  for (const Case& level :
+       {Case{{"ball", "bat"}, {16, 32, 48, 64}}, Case{{"ball"}, {32, 64}}, Case{{}, {}}}) {
     SCOPED_TRACE(level.pictures.size());
     const std::vector<std::string> dealt = Deal(80, level.pictures);
     EXPECT_EQ(PicturePlaces(dealt), level.places);
@@ -80,8 +81,8 @@ TEST(SubmarineBubbles, KeepApartFromEachOtherThePolesAndOnceOneFloatsTheSubmarin
     bool accepted;
   };
   for (const Case& bubble : {
-           Case{{3, 0}, none, none, true},    // Nothing floats yet: the submarine is not asked.
-           Case{{3, 0}, one, none, false},    // Too near the submarine.
+           Case{{3, 0}, none, none, true},      // Nothing floats yet: the submarine is not asked.
+           Case{{3, 0}, one, none, false},      // Too near the submarine.
            Case{{13.6f, 0}, one, none, false},  // Too near the other bubble.
            Case{{13, 0}, one, none, true},
            Case{{-13.5f, 0}, none, pole, false},
@@ -97,12 +98,12 @@ TEST(SubmarinePoles, TheSideOfAContactByItsHeading) {
     Vec2 normal;
     CollisionDirection side;
   };
-  for (const Case& contact : {Case{{1, 0}, CollisionDirection::Right}, Case{{1, 1}, CollisionDirection::Right},
-                              Case{{0.7f, 1}, CollisionDirection::Top}, Case{{-1, 1}, CollisionDirection::Top},
-                              Case{{-1, 0}, CollisionDirection::Left}, Case{{-1, -1}, CollisionDirection::Left},
-                              Case{{0, -1}, CollisionDirection::Bottom}, Case{{1, -0.9f}, CollisionDirection::Right},
-                              Case{{0, 0}, CollisionDirection::Right},
-                              Case{{std::nanf(""), 0}, CollisionDirection::None}}) {
+  for (const Case& contact :
+       {Case{{1, 0}, CollisionDirection::Right}, Case{{1, 1}, CollisionDirection::Right},
+        Case{{0.7f, 1}, CollisionDirection::Top}, Case{{-1, 1}, CollisionDirection::Top},
+        Case{{-1, 0}, CollisionDirection::Left}, Case{{-1, -1}, CollisionDirection::Left},
+        Case{{0, -1}, CollisionDirection::Bottom}, Case{{1, -0.9f}, CollisionDirection::Right},
+        Case{{0, 0}, CollisionDirection::Right}, Case{{std::nanf(""), 0}, CollisionDirection::None}}) {
     SCOPED_TRACE(fmt::format("{},{}", contact.normal.x, contact.normal.y));
     EXPECT_EQ(NormalToDirection(contact.normal), contact.side);
   }
@@ -114,10 +115,12 @@ TEST(SubmarineChoice, ByTheSubmarinesNameAndTheFirstForAnyOther) {
     size_t entry;
     float scale;
   };
-  for (const Case& choice : {Case{"Submarine_1", 0, 1}, Case{"Submarine_2", 1, 0.5f}, Case{"Submarine_3", 2, 0.5f},
-                             Case{"Submarine_4", 3, 0.5f}, Case{"btnOk", 0, 1}, Case{"", 0, 1}}) {
+  for (const Case& choice :
+       {Case{"Submarine_1", 0, 1}, Case{"Submarine_2", 1, 0.5f}, Case{"Submarine_3", 2, 0.5f},
+        Case{"Submarine_4", 3, 0.5f}, Case{"btnOk", 0, 1}, Case{"", 0, 1}}) {
     SCOPED_TRACE(choice.name);
-    const SubmarineSelectionController::Choice chosen = SubmarineSelectionController::GetSelectedSubamrine(choice.name);
+    const SubmarineSelectionController::Choice chosen =
+        SubmarineSelectionController::GetSelectedSubamrine(choice.name);
     EXPECT_EQ(chosen.entry, choice.entry);
     EXPECT_FLOAT_EQ(chosen.scale, choice.scale);
   }
@@ -140,9 +143,12 @@ TEST(SubmarineLion, AfterAReactionFiveSmilesABlinkAndTheNextSpecial) {
   for (int turn = 0; turn < 15; ++turn) played.push_back(NextLionAnimation(cycle, counters, played.back()));
   // The greeting's smile does not count, and the count starts below 0.
   const std::vector<std::string> expected{
-      "Idle_Smiling", "Idle_Smiling", "Idle_Smiling", "Idle_Smiling", "Idle_Smiling", "Idle_Smiling",
-      "Idle_Smiling", "Idle_EB_Smiling", "Cannon/Looking_UP_Side_2_Second", "Idle_Smiling", "Idle_Smiling",
-      "Idle_Smiling", "Idle_Smiling", "Idle_Smiling", "Idle_EB_Smiling", "Idle_New"};
+      "Idle_Smiling", "Idle_Smiling",    "Idle_Smiling",
+      "Idle_Smiling", "Idle_Smiling",    "Idle_Smiling",
+      "Idle_Smiling", "Idle_EB_Smiling", "Cannon/Looking_UP_Side_2_Second",
+      "Idle_Smiling", "Idle_Smiling",    "Idle_Smiling",
+      "Idle_Smiling", "Idle_Smiling",    "Idle_EB_Smiling",
+      "Idle_New"};
   EXPECT_EQ(played, expected);
   // The third special is the greeting's animation; as a special it counts like any other idle turn.
   counters.IdelCount_Tv = 0;

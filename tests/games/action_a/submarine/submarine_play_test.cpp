@@ -1,0 +1,172 @@
+#include <algorithm>
+
+#include "app/navigation/curtain.h"
+#include "app/settings/constants.h"
+#include "engine/physics/collider.h"
+#include "engine/render/image.h"
+#include "engine/scene/scene.h"
+#include "engine/text/text.h"
+#include "games/action_a/submarine/bubble_object_info.h"
+#include "games/action_a/submarine/submarine_controller.h"
+#include "games/action_a/submarine/submarine_mode.h"
+#include "games/common/voices.h"
+#include "localisation/letters/characters_manager.h"
+#include "platform/preferences.h"
+#include "profiles/user_data_manager.h"
+#include "support/action_game_test.h"
+#include "support/language_test.h"
+
+namespace tovin {
+namespace {
+
+constexpr const char* kGame = "SubmarineMode";
+constexpr int kLevel = 20;
+constexpr float kStep = 0.1f;
+constexpr float kPatience = 90;   // Seconds: a bubble may float a whole stretch of sea away.
+constexpr float kBackOff = 0.6f;  // Seconds of steering away from a pole, and then round it.
+constexpr float kRoundPole = 1.5f;
+
+class SubmarinePlay : public ActionGameTest {
+ protected:
+  enum class Kind { Right, Wrong, Picture };
+  struct Seen {
+    Ref<Object> bubble;
+    Kind kind;
+    Vec2 at;  // Window pixels.
+  };
+
+  SubmarineMode& Game() { return *SubmarineMode::Instance; }
+  // The letter shown in the submarine's porthole.
+  std::string Wanted() { return TextOf("txtSubTargetLetter"); }
+  static bool Touchable(const Object& bubble) {
+    const Ref<Collider> collider = bubble.Get<Collider>();
+    return bubble.IsActive() && collider && collider->IsEnabled();
+  }
+
+  // The bubbles that float, told apart by what they show.
+  std::vector<Seen> Bubbles() {
+    std::vector<Seen> seen;
+    const std::string wanted = Wanted();
+    for (const Ref<BubbleObjectInfo>& info : Game().Self().GetAllInChildren<BubbleObjectInfo>()) {
+      Object& bubble = info->Self();
+      if (!Touchable(bubble) || !bubble.Parent() || !bubble.Parent()->name.starts_with("AnsPlace_")) continue;
+      const Kind kind = bubble.At("img").IsActive()                     ? Kind::Picture
+                        : bubble.At("Text").Get<Text>()->text == wanted ? Kind::Right
+                                                                        : Kind::Wrong;
+      seen.push_back({&bubble, kind, RectOf(bubble).Centre()});
+    }
+    return seen;
+  }
+
+  // The nearest of that kind to the submarine, cruising on until one comes.
+  Ref<Object> Nearest(Kind kind) {
+    for (float waited = 0; waited < kPatience; waited += kStep) {
+      const Vec2 submarine = CentreOf("player");
+      std::optional<Seen> best;
+      for (const Seen& bubble : Bubbles()) {
+        if (bubble.kind == kind && (!best || Distance(bubble.at, submarine) < Distance(best->at, submarine)))
+          best = bubble;
+      }
+      if (best) return best->bubble;
+      Down({WindowSize().x * 0.9f, WindowSize().y * 0.5f});
+      Wait(kStep);
+      Up();
+    }
+    throw DriverError("no such bubble comes");
+  }
+
+  // The height of the open water beside the pole that the submarine touches, in window pixels.
+  float GapBesidePole() {
+    const Vec2 submarine = CentreOf("player");
+    std::optional<Rect> nearest;
+    for (const Sighting& seen : Tree()) {
+      if (!seen.path.ends_with("/Poll_1") && !seen.path.ends_with("/Poll_2") &&
+          !seen.path.ends_with("/Poll_3") && !seen.path.ends_with("/Poll_4"))
+        continue;
+      if (!nearest ||
+          std::abs(seen.rect.Centre().x - submarine.x) < std::abs(nearest->Centre().x - submarine.x))
+        nearest = seen.rect;
+    }
+    const float height = WindowSize().y;
+    if (!nearest) return height / 2;
+    // A pole that hangs from the top is passed below, one that stands on the floor above.
+    return nearest->min.y < height * 0.1f ? std::min(height * 0.92f, nearest->Max().y + height * 0.12f)
+                                          : std::max(height * 0.08f, nearest->min.y - height * 0.12f);
+  }
+
+  void Hold(Vec2 finger, float seconds) {
+    Move(finger);
+    Wait(seconds);
+  }
+
+  // Holds the water on the bubble's side and at its height until the submarine meets it. A pole in the way
+  // stops it: then the finger backs off and goes round.
+  void Reach(const Ref<Object>& bubble) {
+    const Vec2 window = WindowSize();
+    Down(window / 2);
+    for (float waited = 0; bubble && Touchable(*bubble); waited += kStep) {
+      if (waited > kPatience) throw DriverError("the submarine cannot reach the bubble");
+      const Vec2 target = RectOf(*bubble).Centre();
+      const bool ahead = target.x > CentreOf("player").x;
+      const float forward = ahead ? window.x * 0.9f : window.x * 0.1f;
+      const float back = ahead ? window.x * 0.1f : window.x * 0.9f;
+      if (Game().isPollTrigging) {
+        const float gap = GapBesidePole();
+        Hold({back, gap}, kBackOff);
+        Hold({forward, gap}, kRoundPole);
+        continue;
+      }
+      Hold({forward, std::clamp(target.y, window.y * 0.15f, window.y * 0.9f)}, kStep);
+    }
+    Up();
+  }
+
+  void Catch(Kind kind) { Reach(Nearest(kind)); }
+
+  void PlayToTheEnd() {
+    while (Game().Caught() < kLevel) Catch(Kind::Right);
+  }
+};
+
+// From the home screen in every language: a new child is shown the way, makes mistakes, catches twenty
+// letters, meets the Next button and a new letter behind it, and leaves by the handle.
+TEST_F(SubmarinePlay, FromHomeThroughALevelToNextAndOutInEveryLanguage) {
+  InEveryLanguage([this](const std::string& language) {
+    OpenFunMode("SubmarineButton", kGame, language);
+    EXPECT_EQ(Preferences::GetInt("LastModeId"), 2);
+    const std::string letter = Wanted();
+    ASSERT_FALSE(letter.empty());
+    EXPECT_EQ(letter, Game().Letter());
+    EXPECT_TRUE(Heard(LetterVoice(letter).Name()));
+    // A child new to the game is shown the way, once.
+    if (UserDataManager::GetPrefsValueInt("IsSubmarineModeHelp") == 0)
+      Until([this] { return IsVisible("HelpContent"); });
+
+    Catch(Kind::Wrong);
+    EXPECT_TRUE(Heard("Water Bubble_Pop"));
+    EXPECT_EQ(Game().Caught(), 0);
+    EXPECT_FALSE(IsVisible("HelpContent"));
+    EXPECT_EQ(UserDataManager::GetPrefsValueInt("IsSubmarineModeHelp"), 1);
+
+    TakeHeard();
+    Catch(Kind::Right);
+    EXPECT_EQ(Game().Caught(), 1);
+    EXPECT_TRUE(Heard("Bubble Suck in Submarine"));
+    UntilHeard(LetterVoice(letter).Name());
+
+    PlayToTheEnd();
+    UntilHeard("Goal Done");
+    const Ref<SubmarineMode> played = SubmarineMode::Instance;
+    PressNext(2);
+    // The old screen is gone before the new one comes.
+    Until([&] { return !played && SubmarineMode::Instance; });
+    TakeFirstChoice(kGame);
+    EXPECT_EQ(Stack(), std::vector<std::string>{kGame});
+    EXPECT_NE(Wanted(), letter);
+    EXPECT_EQ(Count(kGame), 1);
+    LeaveByHandle(kGame);
+  });
+}
+
+}  // namespace
+}  // namespace tovin
