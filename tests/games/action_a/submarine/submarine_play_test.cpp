@@ -2,6 +2,7 @@
 
 #include "app/navigation/curtain.h"
 #include "app/settings/constants.h"
+#include "engine/core/strings.h"
 #include "engine/physics/collider.h"
 #include "engine/render/image.h"
 #include "engine/scene/scene.h"
@@ -20,6 +21,7 @@ namespace tovin {
 namespace {
 
 constexpr const char* kGame = "SubmarineMode";
+constexpr const char* kChooserName = "SubmarineSelectionPanel";
 constexpr int kLevel = 20;
 constexpr float kStep = 0.1f;
 constexpr float kPatience = 90;   // Seconds: a bubble may float a whole stretch of sea away.
@@ -154,6 +156,22 @@ TEST_F(SubmarinePlay, FromHomeThroughALevelToNextAndOutInEveryLanguage) {
     EXPECT_TRUE(Heard("Bubble Suck in Submarine"));
     UntilHeard(LetterVoice(letter).Name());
 
+    if (!Game().Pictures().empty()) {
+      const Ref<Object> picture = Nearest(Kind::Picture);
+      const std::string word = picture->Get<BubbleObjectInfo>()->audioName;
+      TakeHeard();
+      Reach(picture);
+      // Only letters count, whatever else the submarine met on its way.
+      EXPECT_EQ(Game().Caught(), 1 + std::ranges::count(TakeHeard(), "Bubble Suck in Submarine"));
+      Wait(0.6f);
+      ASSERT_TRUE(picture);
+      EXPECT_EQ(picture->Parent()->name, "MainTouchPanel");
+      EXPECT_EQ(picture->At("img").Size(), Vec2(300, 300));
+      UntilHeard(Voice(word).Name());
+      Wait(3);
+      EXPECT_FALSE(picture);
+    }
+
     PlayToTheEnd();
     UntilHeard("Goal Done");
     const Ref<SubmarineMode> played = SubmarineMode::Instance;
@@ -166,6 +184,106 @@ TEST_F(SubmarinePlay, FromHomeThroughALevelToNextAndOutInEveryLanguage) {
     EXPECT_EQ(Count(kGame), 1);
     LeaveByHandle(kGame);
   });
+}
+
+// A wrong bubble or a picture that stays against the submarine is met once, so its place is freed once.
+TEST_F(SubmarinePlay, ABubbleIsMetOnceHoweverLongTheSubmarineStaysOnIt) {
+  OpenFunMode("SubmarineButton", kGame);
+  const Ref<Object> wrong = Nearest(Kind::Wrong);
+  Reach(wrong);
+  ASSERT_TRUE(wrong);
+  EXPECT_FALSE(wrong->Get<Collider>()->IsEnabled());
+  TakeHeard();
+  Wait(0.2f);
+  EXPECT_FALSE(Heard("Water Bubble_Pop"));
+}
+
+// The level ends on the letter alone when none of its pictures is there: Next still comes.
+TEST_F(SubmarinePlay, WithoutPicturesTheLevelEndsOnTheLetterAndNextComes) {
+  options.returning = true;
+  StartIn(*this, "EN");
+  for (auto& [letter, words] : CharactersManager::dict_char_upper_data_en) words.clear();
+  OpenFunMode("SubmarineButton", kGame);
+  ASSERT_TRUE(Game().Pictures().empty());
+  EXPECT_TRUE(
+      std::ranges::none_of(Bubbles(), [](const Seen& bubble) { return bubble.kind == Kind::Picture; }));
+  PlayToTheEnd();
+  TakeHeard();
+  UntilHeard(LetterVoice(Game().Letter()).Name());
+  EXPECT_TRUE(Heard("End_Bubble"));
+  EXPECT_TRUE(IsVisible("IntroPanel/LetterParent/letterText"));
+  EXPECT_FALSE(IsVisible("IntroPanel/ObjectImage"));
+  UntilTappable("btnFindNext");
+  // The idle check offers the letter again.
+  TakeHeard();
+  Wait(12);
+  const std::vector<std::string> heard = TakeHeard();
+  const std::string letter = ToLower(Game().Letter()) + "_";
+  EXPECT_TRUE(std::ranges::any_of(heard, [&](const std::string& clip) { return clip.starts_with(letter); }));
+  EXPECT_TRUE(std::ranges::count(heard, "Task_Complete") >= 1);
+}
+
+// A finger still on the water as the screen closes does not steer the next one.
+TEST_F(SubmarinePlay, AFingerHeldWhileTheScreenClosesIsLetGo) {
+  OpenFunMode("SubmarineButton", kGame);
+  UntilPlayable();
+  Down(WindowSize() * 0.8f);
+  Wait(0.5f);
+  ASSERT_TRUE(SubmarineController::isPointerDown);
+  PressBackTwice();
+  Step();
+  ExpectHome(kGame);
+  EXPECT_FALSE(SubmarineController::isPointerDown);
+  Up();
+}
+
+// Back twice at any moment, after a pause, two fingers, double taps and a turn of the tablet, leads home.
+TEST_F(SubmarinePlay, IsLeftAtAnyMomentWhateverWasInterrupted) {
+  const std::function<void()> moments[] = {
+      [this] { Until(kChooserName); },
+      [this] {
+        Until(kChooserName);
+        TapWhenReady("Submarine_2");
+        Tap("Submarine_2");
+        TakeFirstChoice(kGame);
+      },
+      [this] {
+        TakeFirstChoice(kGame);
+        Wait(2);
+      },
+      [this] {
+        TakeFirstChoice(kGame);
+        Down(WindowSize() * 0.8f, 1);
+        Down(WindowSize() * 0.3f, 2);
+        Wait(0.5f);
+        Up(1);
+        Up(2);
+        Catch(Kind::Right);
+        Resize(1024, 768);
+      },
+      [this] {
+        TakeFirstChoice(kGame);
+        PlayToTheEnd();
+        Wait(1);
+      },
+  };
+  for (const auto& reachMoment : moments) {
+    SCOPED_TRACE(&reachMoment - moments);
+    if (!Running()) StartIn(*this, "EN");
+    for (const char* tapped : {"Box9", "SubmarineButton"}) TapWhenReady(tapped);
+    reachMoment();
+    Pause();
+    Resume();
+    PressBackTwice();
+    Wait(0.1f);
+    // Back on the choice closes the choice first; the game then begins and can be left.
+    if (!Curtain::IsShowing()) {
+      TakeFirstChoice(kGame);
+      PressBackTwice();
+    }
+    ExpectHome(kGame);
+    Resize(1136, 640);
+  }
 }
 
 }  // namespace
