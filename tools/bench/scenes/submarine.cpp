@@ -6,8 +6,8 @@ constexpr float kIntroSeconds = 10;
 constexpr float kLegSeconds = 6;
 constexpr int kLegs = 4;
 
-// The way in through the choice of submarine, and then the sea scrolling under a held finger, one way and back,
-// with the submarine rising and sinking through the bubbles.
+// The way in through the choice of submarine, and then the sea scrolling under a held finger, one way and
+// back, with the submarine rising and sinking through the bubbles.
 TOVIN_BENCH(submarine) {
   bench.options.returning = true;
   bench.Start();

@@ -7,6 +7,7 @@
 #include "engine/render/image.h"
 #include "engine/scene/scene.h"
 #include "engine/text/text.h"
+#include "games/action_a/frame/motivation.h"
 #include "games/action_a/submarine/bubble_object_info.h"
 #include "games/action_a/submarine/submarine_controller.h"
 #include "games/action_a/submarine/submarine_mode.h"
@@ -207,8 +208,17 @@ TEST_F(SubmarinePlay, WithoutPicturesTheLevelEndsOnTheLetterAndNextComes) {
   ASSERT_TRUE(Game().Pictures().empty());
   EXPECT_TRUE(
       std::ranges::none_of(Bubbles(), [](const Seen& bubble) { return bubble.kind == Kind::Picture; }));
-  PlayToTheEnd();
   TakeHeard();
+  PlayToTheEnd();
+  // Praise at the 4th, 8th, 12th and 16th letter; the 20th ends the level instead.
+  const std::vector<std::string> played = TakeHeard();
+  EXPECT_EQ(std::ranges::count_if(played,
+                                  [](const std::string& clip) {
+                                    return std::ranges::any_of(kDefaultPraise, [&](const char* praise) {
+                                      return clip.starts_with(std::string(praise) + "_");
+                                    });
+                                  }),
+            4);
   UntilHeard(LetterVoice(Game().Letter()).Name());
   EXPECT_TRUE(Heard("End_Bubble"));
   EXPECT_TRUE(IsVisible("IntroPanel/LetterParent/letterText"));
