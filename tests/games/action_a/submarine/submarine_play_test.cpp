@@ -2,6 +2,7 @@
 
 #include "app/navigation/curtain.h"
 #include "app/settings/constants.h"
+#include "engine/animation/tween.h"
 #include "engine/core/strings.h"
 #include "engine/physics/collider.h"
 #include "engine/render/image.h"
@@ -210,6 +211,7 @@ TEST_F(SubmarinePlay, WithoutPicturesTheLevelEndsOnTheLetterAndNextComes) {
       std::ranges::none_of(Bubbles(), [](const Seen& bubble) { return bubble.kind == Kind::Picture; }));
   TakeHeard();
   PlayToTheEnd();
+  const double ended = Time();
   // Praise at the 4th, 8th, 12th and 16th letter; the 20th ends the level instead.
   const std::vector<std::string> played = TakeHeard();
   EXPECT_EQ(std::ranges::count_if(played,
@@ -224,6 +226,8 @@ TEST_F(SubmarinePlay, WithoutPicturesTheLevelEndsOnTheLetterAndNextComes) {
   EXPECT_TRUE(IsVisible("IntroPanel/LetterParent/letterText"));
   EXPECT_FALSE(IsVisible("IntroPanel/ObjectImage"));
   UntilTappable("btnFindNext");
+  Until([this] { return !tween::IsTweening(Get("panel_Next")); });
+  EXPECT_NEAR(Time() - ended, 6.5, 0.2);
   // The idle check offers the letter again.
   TakeHeard();
   Wait(12);
@@ -231,6 +235,28 @@ TEST_F(SubmarinePlay, WithoutPicturesTheLevelEndsOnTheLetterAndNextComes) {
   const std::string letter = ToLower(Game().Letter()) + "_";
   EXPECT_TRUE(std::ranges::any_of(heard, [&](const std::string& clip) { return clip.starts_with(letter); }));
   EXPECT_TRUE(std::ranges::count(heard, "Task_Complete") >= 1);
+}
+
+// The sea's limits follow its shape, the stretch ahead is sent on in the direction of travel, and a pole
+// shakes the scene at most once in five seconds.
+TEST_F(SubmarinePlay, TheSeaGoesOnBothWaysAndAPoleShakesItOnceInFiveSeconds) {
+  OpenFunMode("SubmarineButton", kGame);
+  SubmarineController& sea = *SubmarineController::Instance;
+  EXPECT_FLOAT_EQ(SubmarineController::playerEndRight, 5 * 1136.f / 640 - 1);
+  EXPECT_FLOAT_EQ(SubmarineController::playerEndLeft, -5 * 1136.f / 640 + 1);
+  for (const int direction : {1, -1}) {
+    sea.moveDirection = direction;
+    sea.Leapfrog(*sea.BGPanel_1);
+    EXPECT_FLOAT_EQ(sea.BGPanel_2->anchoredPosition.x,
+                    sea.BGPanel_1->anchoredPosition.x + SubmarineController::kPanelWidth * direction);
+  }
+  TakeHeard();
+  for (const float after : {0.f, 1.f, 3.9f, 0.2f}) {
+    Wait(after);
+    sea.ShakeOnTrigger();
+  }
+  Step();
+  EXPECT_EQ(std::ranges::count(TakeHeard(), "Stone_Hit"), 2);
 }
 
 // A finger still on the water as the screen closes does not steer the next one.
