@@ -23,7 +23,9 @@ TEST(CannonAim, TurnsOnlyStrictlyInsideItsArc) {
   for (const Case& c : cases) {
     const std::optional<float> angle = AimAngle(c.touch, cannon, false);
     ASSERT_EQ(angle.has_value(), c.angle.has_value()) << c.touch.x << "," << c.touch.y;
-    if (angle) EXPECT_NEAR(*angle, *c.angle, 1e-3) << c.touch.x << "," << c.touch.y;
+    if (angle) {
+      EXPECT_NEAR(*angle, *c.angle, 1e-3) << c.touch.x << "," << c.touch.y;
+    }
   }
 }
 

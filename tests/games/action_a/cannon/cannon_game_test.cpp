@@ -1,0 +1,241 @@
+#include <algorithm>
+
+#include "app/navigation/stack_manager.h"
+#include "engine/animation/tween.h"
+#include "engine/physics/collider.h"
+#include "engine/scene/object.h"
+#include "engine/text/text.h"
+#include "games/action_a/cannon/cannon_mode.h"
+#include "games/action_a/cannon/cannon_rules.h"
+#include "games/action_a/cannon/cannon_sky.h"
+#include "profiles/user_data_manager.h"
+#include "support/action_game_test.h"
+
+namespace tovin {
+namespace {
+
+constexpr const char* kGame = "CannonMode";
+// How far ahead of a moving object a shot is aimed: the barrel's turn and the ball's first stretch.
+constexpr float kLeadSeconds = 0.55f;
+constexpr float kShotSeconds = 0.9f;
+constexpr int kMostShots = 200;
+
+class Cannon : public ActionGameTest {
+ protected:
+  CannonMode& Screen() { return *CannonMode::Instance; }
+  CannonModeObjectsSpawnHandler& Sky() { return *CannonModeObjectsSpawnHandler::Instance; }
+  Object& Ground() { return Get("Ground"); }
+
+  void Open(const std::string& language = "EN") { OpenFunMode("CannonButton", kGame, language); }
+  void UntilAiming() {
+    Until([this] { return CannonMode::Instance && Screen().isGameStarted && !Screen().isHelp; }, 40);
+  }
+  // The letter as the child sees it, on the title and the cannon.
+  std::string ShownLetter() { return TextOf("Ground/Cannon/CannonLetter"); }
+
+  static bool Carries(const Object& flying, const std::string& letter) {
+    if (const Ref<Text> text = flying.Get<Text>("Letter")) return text->IsActive() && text->text == letter;
+    for (const char* member : {"Balloon_1/Letter", "Bubble_1/Letter"}) {
+      if (const Ref<Text> text = flying.Get<Text>(member)) return text->text == letter;
+    }
+    return false;
+  }
+  static bool Hittable(const Object& flying) {
+    const Ref<Collider> collider = flying.Get<Collider>();
+    return collider && collider->IsActive();
+  }
+  // Where the cannon can reach the object, in the cannon's canvas units.
+  std::optional<Vec2> InReach(const Object& flying) {
+    const Vec2 at = Ground().ToLocal(flying.WorldPosition());
+    const Vec2 cannon = Get("Ground/Cannon").LocalPosition();
+    if (at.y < -200 || at.y > 260 || !cannon::AimAngle(at, cannon, false)) return std::nullopt;
+    return at;
+  }
+  Ref<Object> Pick(bool right) {
+    const std::string letter = ShownLetter();
+    for (const Ref<Object>& flying : Get("Objects").Children()) {
+      if (!Hittable(*flying) || Carries(*flying, letter) != right || !InReach(*flying)) continue;
+      if (!right && (!flying->Find("Letter") || flying->name == "BubbleWithImage")) continue;
+      return flying;
+    }
+    return nullptr;
+  }
+  // Presses where the object will be, and lets go.
+  void FireAt(const Ref<Object>& target) {
+    const Vec2 now = target->WorldPosition();
+    Step();
+    if (!target) return;
+    const Vec2 pace = (target->WorldPosition() - now) * 60.f;
+    const Vec2 aim = PixelOf(target->WorldPosition() + pace * kLeadSeconds);
+    Down(aim);
+    Move(aim + Vec2{2, 0});
+    Up();
+  }
+  // Shoots right objects until the level ends; gives how many shots it took.
+  int ShootUntilLevelEnd() {
+    int shots = 0;
+    while (!Screen().isLevelCompleted && shots < kMostShots) {
+      if (const Ref<Object> target = Pick(true)) {
+        FireAt(target);
+        ++shots;
+        Wait(kShotSeconds);
+      } else {
+        Wait(0.2f);
+      }
+    }
+    return shots;
+  }
+};
+
+// A new child: the sky stops under a hand until the first hit, and a finger turns the barrel towards it.
+TEST_F(Cannon, FreezesTheSkyUnderAHandUntilTheFirstHit) {
+  Open();
+  Until([this] { return CannonMode::Instance && Screen().isGameStarted; }, 40);
+  Until([this] { return Sky().isStartHelpWait && !Screen().isHelp; }, 30);
+  Ref<Object> helped;
+  for (const Ref<Object>& flying : Get("Objects").Children()) {
+    if (flying->Find("HandContainer") && flying->At("HandContainer").IsActive()) helped = flying;
+  }
+  ASSERT_TRUE(helped);
+  EXPECT_GE(helped->LocalPosition().y, 100);
+  const Vec2 still = helped->WorldPosition();
+  const int objects = Get("Objects").ChildCount();
+  Wait(3);
+  EXPECT_EQ(helped->WorldPosition(), still);
+  EXPECT_EQ(Get("Objects").ChildCount(), objects);
+
+  FireAt(helped);
+  Until([this] { return !Sky().isStartHelpWait; }, 3);
+  EXPECT_EQ(UserDataManager::GetPrefsValueInt("IsCannonModeHelp"), 1);
+  EXPECT_FALSE(helped->At("HandContainer").IsActive());
+  Wait(2);
+  EXPECT_GT(Get("Objects").ChildCount(), objects - 1);  // The sky sends again.
+}
+
+// The hint passes on when its object is no hand kind or leaves before the hand shows.
+TEST_F(Cannon, PassesTheHintOnWhenItsObjectLeavesUnseen) {
+  Open();
+  Until([this] { return Sky().isStartHelpWait; }, 40);
+  for (const Ref<Object>& flying : Get("Objects").Children()) Destroy(flying);
+  Until([this] { return !Screen().isHelp; }, 30);
+  bool handShown = false;
+  for (const Ref<Object>& flying : Get("Objects").Children()) {
+    handShown |= flying->Find("HandContainer") && flying->At("HandContainer").IsActive();
+  }
+  EXPECT_TRUE(handShown);
+  EXPECT_TRUE(TakeFaults().empty());
+}
+
+TEST_F(Cannon, AimsOnlyInsideItsArcAndFiresOnRelease) {
+  UserDataManager::SetPrefsValue("IsCannonModeHelp", "1");
+  Open();
+  UntilAiming();
+  Object& barrel = Get("Ground/Cannon");
+  const Vec2 cannon = PixelOf(barrel.WorldPosition());
+  // Straight up is out of the arc: nothing turns, nothing fires.
+  TakeHeard();
+  Down(cannon + Vec2{4, -300});
+  Up();
+  Wait(0.5f);
+  EXPECT_FLOAT_EQ(barrel.rotation, 0);
+  EXPECT_FALSE(Heard("Cannon/Fire"));
+  // Up and to the right turns it, and lifting the finger fires.
+  Down(cannon + Vec2{300, -300});
+  Wait(0.3f);
+  EXPECT_NEAR(barrel.rotation, 45, 0.5f);
+  EXPECT_FALSE(Heard("Cannon/Fire"));
+  Up();
+  Wait(0.3f);
+  EXPECT_TRUE(Heard("Cannon/Fire"));
+  EXPECT_TRUE(Get("Ground").Find("BombWorldSpace"));
+}
+
+// The barrel follows the finger to the same angle however large the window is.
+TEST_F(Cannon, AimsTheSameAtEverySize) {
+  UserDataManager::SetPrefsValue("IsCannonModeHelp", "1");
+  Open();
+  UntilAiming();
+  for (const auto& [width, height] : {std::pair{1136, 640}, {2340, 1080}, {1024, 768}}) {
+    Resize(width, height);
+    Wait(0.2f);
+    Object& barrel = Get("Ground/Cannon");
+    const Vec2 target = Get("Ground").ToWorld(barrel.LocalPosition() + Vec2{400, 200});
+    Down(PixelOf(target));
+    Wait(0.3f);
+    Up();
+    EXPECT_NEAR(barrel.rotation, 26.565f, 0.5f) << width << "x" << height;
+    Wait(2.5f);
+  }
+}
+
+// A group hit sends its three letters in one at a time, and pops all three members.
+TEST_F(Cannon, AGroupGivesThreePointsAndPopsEveryMember) {
+  UserDataManager::SetPrefsValue("IsCannonModeHelp", "1");
+  Open();
+  UntilAiming();
+  Ref<Object> group;
+  Until(
+      [&] {
+        for (const Ref<Object>& flying : Get("Objects").Children()) {
+          if (flying->name == "BalloonGroup" && InReach(*flying)) group = flying;
+        }
+        return bool(group);
+      },
+      60);
+  const int before = Screen().correctObjectHitCount;
+  // The ball meets it where it is.
+  tween::Pause(*group);
+  FireAt(group);
+  Until([&] { return Screen().correctObjectHitCount > before; }, 3);
+  EXPECT_EQ(Screen().correctObjectHitCount, before + 3);
+  Wait(1.2f);
+  for (int i = 1; i <= 3; ++i) {
+    EXPECT_FALSE(group->At("Balloon_" + std::to_string(i)).IsActiveSelf()) << i;
+    EXPECT_TRUE(group->At("balloon_Pop" + std::to_string(i)).IsActiveSelf()) << i;
+  }
+  Wait(2);
+  EXPECT_EQ(Get("LetterBox").ChildCount(), 0);
+}
+
+// The child plays a whole level by finger in every language, misses and mistakes included, presses Next for
+// a new letter and goes home by the handle.
+TEST_F(Cannon, IsPlayedToTheEndInEveryLanguage) {
+  InEveryLanguage([this](const std::string& language) {
+    UserDataManager::SetPrefsValue("IsCannonModeHelp", "1");
+    Open(language);
+    UntilAiming();
+    const std::string letter = ShownLetter();
+    EXPECT_EQ(TextOf("TitleObject/Title_txt_letter"), letter);
+
+    // A wrong letter vanishes and counts nothing.
+    Ref<Object> wrong;
+    Until([&] { return bool(wrong = Pick(false)); }, 40);
+    tween::Pause(*wrong);
+    FireAt(wrong);
+    Until([&] { return !Hittable(*wrong); }, 3);
+    EXPECT_EQ(Screen().correctObjectHitCount, 0) << language;
+    // A shot at the empty sky goes nowhere.
+    Down(PixelOf(Get("Ground").ToWorld({900, 150})));
+    Up();
+
+    TakeHeard();
+    ShootUntilLevelEnd();
+    ASSERT_TRUE(Screen().isLevelCompleted) << language;
+    EXPECT_GE(Screen().correctObjectHitCount, 20);
+    UntilTappable("btnFindNext");
+    EXPECT_TRUE(Heard("Cannon/GoalComplete"));
+    EXPECT_TRUE(IsVisible("IntroPanel/letterText"));
+    EXPECT_EQ(TextOf("IntroPanel/letterText"), letter);
+    EXPECT_EQ(Get("Objects").ChildCount(), 0);
+
+    const CannonMode* first = &Screen();
+    PressNext(2);
+    Until([&] { return CannonMode::Instance && &Screen() != first && Top() == kGame; }, 10);
+    UntilAiming();
+    EXPECT_NE(ShownLetter(), letter) << language;
+    LeaveByHandle(kGame);
+  });
+}
+
+}  // namespace
+}  // namespace tovin
