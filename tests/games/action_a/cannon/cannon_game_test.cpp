@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <set>
 
 #include "app/navigation/stack_manager.h"
 #include "engine/animation/tween.h"
@@ -10,6 +11,7 @@
 #include "games/action_a/cannon/cannon_sky.h"
 #include "profiles/user_data_manager.h"
 #include "support/action_game_test.h"
+#include "support/language_test.h"
 
 namespace tovin {
 namespace {
@@ -26,7 +28,12 @@ class Cannon : public ActionGameTest {
   CannonModeObjectsSpawnHandler& Sky() { return *CannonModeObjectsSpawnHandler::Instance; }
   Object& Ground() { return Get("Ground"); }
 
-  void Open(const std::string& language = "EN") { OpenFunMode("CannonButton", kGame, language); }
+  // A child who has had the first-time hand already, unless `newChild`.
+  void Open(const std::string& language = "EN", bool newChild = false) {
+    if (!Running()) StartIn(*this, language);
+    if (!newChild) UserDataManager::SetPrefsValue("IsCannonModeHelp", "1");
+    OpenFunMode("CannonButton", kGame, language);
+  }
   void UntilAiming() {
     Until([this] { return CannonMode::Instance && Screen().isGameStarted && !Screen().isHelp; }, 40);
   }
@@ -89,7 +96,7 @@ class Cannon : public ActionGameTest {
 
 // A new child: the sky stops under a hand until the first hit, and a finger turns the barrel towards it.
 TEST_F(Cannon, FreezesTheSkyUnderAHandUntilTheFirstHit) {
-  Open();
+  Open("EN", true);
   Until([this] { return CannonMode::Instance && Screen().isGameStarted; }, 40);
   Until([this] { return Sky().isStartHelpWait && !Screen().isHelp; }, 30);
   Ref<Object> helped;
@@ -114,7 +121,7 @@ TEST_F(Cannon, FreezesTheSkyUnderAHandUntilTheFirstHit) {
 
 // The hint passes on when its object is no hand kind or leaves before the hand shows.
 TEST_F(Cannon, PassesTheHintOnWhenItsObjectLeavesUnseen) {
-  Open();
+  Open("EN", true);
   Until([this] { return Sky().isStartHelpWait; }, 40);
   for (const Ref<Object>& flying : Get("Objects").Children()) Destroy(flying);
   Until([this] { return !Screen().isHelp; }, 30);
@@ -127,7 +134,6 @@ TEST_F(Cannon, PassesTheHintOnWhenItsObjectLeavesUnseen) {
 }
 
 TEST_F(Cannon, AimsOnlyInsideItsArcAndFiresOnRelease) {
-  UserDataManager::SetPrefsValue("IsCannonModeHelp", "1");
   Open();
   UntilAiming();
   Object& barrel = Get("Ground/Cannon");
@@ -138,21 +144,20 @@ TEST_F(Cannon, AimsOnlyInsideItsArcAndFiresOnRelease) {
   Up();
   Wait(0.5f);
   EXPECT_FLOAT_EQ(barrel.rotation, 0);
-  EXPECT_FALSE(Heard("Cannon/Fire"));
+  EXPECT_FALSE(Heard("Fire"));
   // Up and to the right turns it, and lifting the finger fires.
   Down(cannon + Vec2{300, -300});
   Wait(0.3f);
   EXPECT_NEAR(barrel.rotation, 45, 0.5f);
-  EXPECT_FALSE(Heard("Cannon/Fire"));
+  EXPECT_FALSE(Heard("Fire"));
   Up();
   Wait(0.3f);
-  EXPECT_TRUE(Heard("Cannon/Fire"));
+  EXPECT_TRUE(Heard("Fire"));
   EXPECT_TRUE(Get("Ground").Find("BombWorldSpace"));
 }
 
 // The barrel follows the finger to the same angle however large the window is.
 TEST_F(Cannon, AimsTheSameAtEverySize) {
-  UserDataManager::SetPrefsValue("IsCannonModeHelp", "1");
   Open();
   UntilAiming();
   for (const auto& [width, height] : {std::pair{1136, 640}, {2340, 1080}, {1024, 768}}) {
@@ -170,28 +175,38 @@ TEST_F(Cannon, AimsTheSameAtEverySize) {
 
 // A group hit sends its three letters in one at a time, and pops all three members.
 TEST_F(Cannon, AGroupGivesThreePointsAndPopsEveryMember) {
-  UserDataManager::SetPrefsValue("IsCannonModeHelp", "1");
   Open();
   UntilAiming();
   Ref<Object> group;
   Until(
       [&] {
         for (const Ref<Object>& flying : Get("Objects").Children()) {
-          if (flying->name == "BalloonGroup" && InReach(*flying)) group = flying;
+          if ((flying->name == "BalloonGroup" || flying->name == "BubbleGroup") && InReach(*flying))
+            group = flying;
         }
         return bool(group);
       },
-      60);
+      120);
+  const bool balloons = group->name == "BalloonGroup";
   const int before = Screen().correctObjectHitCount;
   // The ball meets it where it is.
   tween::Pause(*group);
+  std::set<int> popped;
+  OnEachFrame([&] {
+    for (int i = 1; i <= 3; ++i) {
+      const std::string n = std::to_string(i);
+      const Ref<Object> pop =
+          group ? group->Find(balloons ? "balloon_Pop" + n : "bubble_Pop" + n + "/Bubbles") : nullptr;
+      if (pop && pop->IsActive()) popped.insert(i);
+    }
+  });
   FireAt(group);
   Until([&] { return Screen().correctObjectHitCount > before; }, 3);
   EXPECT_EQ(Screen().correctObjectHitCount, before + 3);
-  Wait(1.2f);
+  Wait(2.2f);
+  EXPECT_EQ(popped, (std::set<int>{1, 2, 3}));
   for (int i = 1; i <= 3; ++i) {
-    EXPECT_FALSE(group->At("Balloon_" + std::to_string(i)).IsActiveSelf()) << i;
-    EXPECT_TRUE(group->At("balloon_Pop" + std::to_string(i)).IsActiveSelf()) << i;
+    EXPECT_FALSE(group->At((balloons ? "Balloon_" : "Bubble_") + std::to_string(i)).IsActiveSelf()) << i;
   }
   Wait(2);
   EXPECT_EQ(Get("LetterBox").ChildCount(), 0);
@@ -201,7 +216,6 @@ TEST_F(Cannon, AGroupGivesThreePointsAndPopsEveryMember) {
 // a new letter and goes home by the handle.
 TEST_F(Cannon, IsPlayedToTheEndInEveryLanguage) {
   InEveryLanguage([this](const std::string& language) {
-    UserDataManager::SetPrefsValue("IsCannonModeHelp", "1");
     Open(language);
     UntilAiming();
     const std::string letter = ShownLetter();
@@ -223,7 +237,7 @@ TEST_F(Cannon, IsPlayedToTheEndInEveryLanguage) {
     ASSERT_TRUE(Screen().isLevelCompleted) << language;
     EXPECT_GE(Screen().correctObjectHitCount, 20);
     UntilTappable("btnFindNext");
-    EXPECT_TRUE(Heard("Cannon/GoalComplete"));
+    EXPECT_TRUE(Heard("GoalComplete"));
     EXPECT_TRUE(IsVisible("IntroPanel/letterText"));
     EXPECT_EQ(TextOf("IntroPanel/letterText"), letter);
     EXPECT_EQ(Get("Objects").ChildCount(), 0);
