@@ -4,6 +4,7 @@
 #include "app/navigation/stack_manager.h"
 #include "engine/animation/tween.h"
 #include "engine/physics/collider.h"
+#include "engine/render/camera.h"
 #include "engine/scene/object.h"
 #include "engine/text/text.h"
 #include "games/action_a/cannon/cannon_mode.h"
@@ -52,10 +53,17 @@ class Cannon : public ActionGameTest {
     return collider && collider->IsActive();
   }
   // Where the cannon can reach the object, in the cannon's canvas units.
+  // In sight, clear of the edges, and inside the barrel's arc.
   std::optional<Vec2> InReach(const Object& flying) {
-    const Vec2 at = Ground().ToLocal(flying.WorldPosition());
-    const Vec2 cannon = Get("Ground/Cannon").LocalPosition();
-    if (at.y < -200 || at.y > 260 || !cannon::AimAngle(at, cannon, false)) return std::nullopt;
+    const Rect view = MainCamera().WorldRect();
+    const Vec2 world = flying.WorldPosition();
+    const Vec2 margin = view.size * 0.12f;
+    if (world.x > view.Max().x - margin.x || world.y < view.min.y + 2 * margin.y ||
+        world.y > view.Max().y - margin.y) {
+      return std::nullopt;
+    }
+    const Vec2 at = Ground().ToLocal(world);
+    if (!cannon::AimAngle(at, Get("Ground/Cannon").LocalPosition(), false)) return std::nullopt;
     return at;
   }
   Ref<Object> Pick(bool right) {
