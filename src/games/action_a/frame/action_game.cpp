@@ -300,15 +300,15 @@ Routine ActionGame::CloseScreen() {
   closing_ = true;
   // What was timed for the game ends with it, and not three seconds of curtain later.
   CancelCalls();
-  KeyboardNavigationController::ResetHighlightImageProperties();
-  Destroy(BGAnimation::Current());
   isCloseStart = false;
-  StackManager::ShowGameBG(false);
   OnClosing();
   if (!isFromNextButton) {
     LeaveGame(Self(), Backdrop::Home);
     co_return;
   }
+  KeyboardNavigationController::ResetHighlightImageProperties();
+  Destroy(BGAnimation::Current());
+  StackManager::ShowGameBG(false);
   GameUIController::Instance().Start(&GameUIController::ChangeFunMode);
 }
 
