@@ -5,6 +5,7 @@
 #include "engine/animation/tween.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
+#include "engine/render/image.h"
 #include "engine/scene/object.h"
 #include "engine/text/text.h"
 #include "games/action_a/cannon/cannon_mode.h"
@@ -32,7 +33,7 @@ class Cannon : public ActionGameTest {
   // A child who has had the first-time hand already, unless `newChild`.
   void Open(const std::string& language = "EN", bool newChild = false) {
     if (!Running()) StartIn(*this, language);
-    if (!newChild) UserDataManager::SetPrefsValue("IsCannonModeHelp", "1");
+    UserDataManager::SetPrefsValue("IsCannonModeHelp", newChild ? "0" : "1");
     OpenFunMode("CannonButton", kGame, language);
   }
   void UntilAiming() {
@@ -218,6 +219,81 @@ TEST_F(Cannon, AGroupGivesThreePointsAndPopsEveryMember) {
   }
   Wait(2);
   EXPECT_EQ(Get("LetterBox").ChildCount(), 0);
+  EXPECT_NEAR(Get("ScoreBar/Fill").Get<Image>()->fillAmount, cannon::ProgressFill(before + 3, 20), 1e-3);
+}
+
+// A letter without pictures sends no picture bubbles, and its level ends with the letter alone.
+TEST_F(Cannon, EndsALevelWithoutPicturesOnTheLetterAlone) {
+  Open();
+  UntilAiming();
+  Screen().lstLetterRef.clear();
+  Screen().correctObjectHitCount = 19;
+  TakeHeard();
+  ShootUntilLevelEnd();
+  ASSERT_TRUE(Screen().isLevelCompleted);
+  UntilTappable("btnFindNext");
+  EXPECT_TRUE(IsVisible("IntroPanel/letterText"));
+  EXPECT_FALSE(IsVisible("IntroPanel/ObjectImage"));
+  EXPECT_EQ(Count("BubbleWithImage"), 0);
+  const std::vector<std::string> heard = TakeHeard();
+  EXPECT_GE(std::ranges::count_if(heard, [](const std::string& clip) { return clip.starts_with("a_"); }), 1);
+  PressNext();
+  Until([this] { return Top() == kGame && CannonMode::Instance && !Screen().isLevelCompleted; }, 10);
+}
+
+// Whenever the child leaves, and whatever her fingers do meanwhile, a fresh home screen comes back.
+TEST_F(Cannon, NeverLeavesTheChildStuck) {
+  struct Moment {
+    const char* name;
+    float seconds;  // After the cannon is on top.
+    bool fingerHeld;
+  };
+  for (const Moment& moment : {Moment{"the intro", 1, false}, Moment{"play", 9, false},
+                               Moment{"a held aim", 9, true}, Moment{"the first-time hand", -1, true}}) {
+    SCOPED_TRACE(moment.name);
+    Open("EN", moment.seconds < 0);
+    if (moment.seconds < 0) {
+      Until([this] { return Sky().isStartHelpWait && !Screen().isHelp; }, 40);
+    } else {
+      Wait(moment.seconds);
+    }
+    if (moment.fingerHeld) Down(PixelOf(Get("Ground").ToWorld({700, 300})));
+    PressBackTwice();
+    ExpectHome(kGame);
+    if (moment.fingerHeld) Up();
+    TapWhenReady("Box9");
+    Until("FunModesScreen");
+    PressKey("Escape");
+    Until("MainScreen");
+  }
+}
+
+// Two fingers: each that lands or moves takes the aim, and only the last one's lifting fires.
+TEST_F(Cannon, FiresOnlyWhenTheLastFingerLifts) {
+  Open();
+  UntilAiming();
+  const Vec2 cannon = PixelOf(Get("Ground/Cannon").WorldPosition());
+  TakeHeard();
+  Down(cannon + Vec2{300, -100});
+  Down(cannon + Vec2{300, -300}, 1);
+  Up();
+  Wait(0.4f);
+  EXPECT_FALSE(Heard("Fire"));
+  EXPECT_NEAR(Get("Ground/Cannon").rotation, 45, 0.5f);
+  Up(1);
+  Wait(0.4f);
+  EXPECT_TRUE(Heard("Fire"));
+  // A pause and a resize in the middle of play change nothing of it.
+  Pause();
+  Wait(1);
+  Resume();
+  Resize(2340, 1080);
+  Wait(1);
+  Down(cannon + Vec2{300, 0});
+  Up();
+  Wait(0.4f);
+  EXPECT_TRUE(Heard("Fire"));
+  LeaveByHandle(kGame);
 }
 
 // The child plays a whole level by finger in every language, misses and mistakes included, presses Next for
