@@ -28,6 +28,7 @@ constexpr const char* kPictureBubble = "BubbleWithImage";
 constexpr float kPictureScale = 0.35f;
 
 std::string_view BaseName(std::string_view path) { return path.substr(path.rfind('/') + 1); }
+bool IsPictureBubble(const Template& kind) { return BaseName(kind.Name()) == kPictureBubble; }
 
 void ColourLetter(Text& letter) {
   const auto& colours = CannonMode::Instance->letterColors;
@@ -66,8 +67,7 @@ void CannonModeObjectsSpawnHandler::SpawnObject() {
   switch (rhythm_.Next(!specialObjects.empty(), !cannon.lstLetterRef.empty())) {
     case cannon::SkyKind::Special: original = &specialObjects[Random::Index(specialObjects.size())]; break;
     case cannon::SkyKind::PictureBubble: {
-      const auto bubble = std::ranges::find_if(
-          commonObjects, [](const Template& kind) { return BaseName(kind.Name()) == kPictureBubble; });
+      const auto bubble = std::ranges::find_if(commonObjects, IsPictureBubble);
       original = bubble != commonObjects.end() ? &*bubble : &GetCommonObjectToSpawn();
       break;
     }
@@ -103,8 +103,7 @@ void CannonModeObjectsSpawnHandler::SpawnObject() {
 // The picture bubble keeps the first place, and is never drawn from the everyday kinds.
 const Template& CannonModeObjectsSpawnHandler::GetCommonObjectToSpawn() {
   if (!std::exchange(pictureBubbleFirst_, true)) {
-    const auto bubble = std::ranges::find_if(
-        commonObjects, [](const Template& kind) { return BaseName(kind.Name()) == kPictureBubble; });
+    const auto bubble = std::ranges::find_if(commonObjects, IsPictureBubble);
     if (bubble != commonObjects.end()) std::iter_swap(commonObjects.begin(), bubble);
   }
   if (commonObjects.size() < 2) return commonObjects.front();
