@@ -3,6 +3,7 @@
 
 #include "app/navigation/stack_manager.h"
 #include "engine/animation/tween.h"
+#include "engine/core/strings.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/render/image.h"
@@ -266,6 +267,24 @@ TEST_F(Cannon, NeverLeavesTheChildStuck) {
     PressKey("Escape");
     Until("MainScreen");
   }
+}
+
+// A child who does nothing hears the letter 12 s after play begins, and then encouragement 11 s later.
+TEST_F(Cannon, EncouragesAnIdleChild) {
+  Open();
+  Until([this] { return CannonMode::Instance && Screen().isGameStarted; }, 40);
+  const std::string letter =
+      ToLower(ShownLetter());  // Its clips in English: "a_EN", and its sound "a_ph_EN".
+  const auto said = [](const std::vector<std::string>& heard, const std::string& start) {
+    return std::ranges::any_of(heard, [&](const std::string& clip) { return clip.starts_with(start + "_"); });
+  };
+  TakeHeard();
+  Wait(11.8f);
+  EXPECT_FALSE(said(TakeHeard(), letter));
+  Wait(0.5f);
+  EXPECT_TRUE(said(TakeHeard(), letter));
+  Wait(11);
+  EXPECT_TRUE(said(TakeHeard(), "i_believe_in_you"));
 }
 
 // Two fingers: each that lands or moves takes the aim, and only the last one's lifting fires.
