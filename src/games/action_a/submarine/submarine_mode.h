@@ -35,6 +35,8 @@ class SubmarineMode : public ActionGame {
 
   SubmarineMode();
   static void Describe(Schema& schema);
+  // Its one line of wiring.
+  static void Register() { ActionGame::Register(kSubmarineFrame); }
 
   // --- For the steering, the detectors and the fish ---
   bool isLevelCompleted = false;
