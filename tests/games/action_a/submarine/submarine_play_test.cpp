@@ -1,12 +1,9 @@
 #include <algorithm>
 
 #include "app/navigation/curtain.h"
-#include "app/settings/constants.h"
 #include "engine/animation/tween.h"
 #include "engine/core/strings.h"
 #include "engine/physics/collider.h"
-#include "engine/render/image.h"
-#include "engine/scene/scene.h"
 #include "engine/text/text.h"
 #include "games/action_a/frame/motivation.h"
 #include "games/action_a/submarine/bubble_object_info.h"
@@ -84,9 +81,7 @@ class SubmarinePlay : public ActionGameTest {
     const Vec2 submarine = CentreOf("player");
     std::optional<Rect> nearest;
     for (const Sighting& seen : Tree()) {
-      if (!seen.path.ends_with("/Poll_1") && !seen.path.ends_with("/Poll_2") &&
-          !seen.path.ends_with("/Poll_3") && !seen.path.ends_with("/Poll_4"))
-        continue;
+      if (seen.path.find("/Poll_") == std::string::npos) continue;
       if (!nearest ||
           std::abs(seen.rect.Centre().x - submarine.x) < std::abs(nearest->Centre().x - submarine.x))
         nearest = seen.rect;
