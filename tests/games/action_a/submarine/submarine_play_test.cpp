@@ -204,11 +204,12 @@ TEST_F(SubmarinePlay, WithoutPicturesTheLevelEndsOnTheLetterAndNextComes) {
   ASSERT_TRUE(Game().Pictures().empty());
   EXPECT_TRUE(
       std::ranges::none_of(Bubbles(), [](const Seen& bubble) { return bubble.kind == Kind::Picture; }));
-  TakeHeard();
+  std::vector<std::string> sounds = TakeHeard();
   PlayToTheEnd();
   const double ended = Time();
   // Praise at the 4th, 8th, 12th and 16th letter; the 20th ends the level instead.
   const std::vector<std::string> played = TakeHeard();
+  sounds.insert(sounds.end(), played.begin(), played.end());
   EXPECT_EQ(std::ranges::count_if(played,
                                   [](const std::string& clip) {
                                     return std::ranges::any_of(kDefaultPraise, [&](const char* praise) {
@@ -217,12 +218,21 @@ TEST_F(SubmarinePlay, WithoutPicturesTheLevelEndsOnTheLetterAndNextComes) {
                                   }),
             4);
   UntilHeard(LetterVoice(Game().Letter()).Name());
-  EXPECT_TRUE(Heard("End_Bubble"));
   EXPECT_TRUE(IsVisible("IntroPanel/LetterParent/letterText"));
   EXPECT_FALSE(IsVisible("IntroPanel/ObjectImage"));
   UntilTappable("btnFindNext");
   Until([this] { return !tween::IsTweening(Get("panel_Next")); });
   EXPECT_NEAR(Time() - ended, 6.5, 0.2);
+  const std::vector<std::string> ending = TakeHeard();
+  sounds.insert(sounds.end(), ending.begin(), ending.end());
+  // Every sound of the game's own, and the lion's five reactions, with one of his two cheers.
+  for (const char* clip :
+       {"Underwater_Loop", "Submarine_Entry", "LionHi", "Submarine_Alphabet_Particle Sound",
+        "Bubble Suck in Submarine", "Goal Done", "Submarine_Exit", "Apple_Slide_Whistle", "End_Bubble",
+        "Task_Complete", "Claps", "laugh", "Lion_Yes"}) {
+    EXPECT_TRUE(std::ranges::count(sounds, clip) > 0) << clip;
+  }
+  EXPECT_TRUE(std::ranges::count(sounds, "Lion_Happy1") + std::ranges::count(sounds, "Lion_Happy2") > 0);
   // The idle check offers the letter again.
   TakeHeard();
   Wait(12);
