@@ -7,6 +7,7 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/templates.h"
 #include "games/action_a/cannon/cannon_mode.h"
+#include "games/action_a/submarine/submarine_mode.h"
 #include "games/common/progress.h"
 #include "games/finding/wire_finding.h"
 #include "games/matching/wire_matching.h"
@@ -40,6 +41,7 @@ void WireRooms() {
   WireFindingGames();
   WireMatchingGames();
   CannonMode::Register();
+  SubmarineMode::Register();
   WireHome();
   WireTracing();
 }
