@@ -36,9 +36,9 @@ struct LionCycle {
 struct ActionFrame {
   enum class AfterNext { NextGame, InPlace, None };
 
-  const char* screenName;       // Its object's name on the stack.
-  const char* closeKey;         // What its close handle closes.
-  const char* englishTitle;     // The title sentence in English; other languages say "touch_letter".
+  const char* screenName;    // Its object's name on the stack.
+  const char* closeKey;      // What its close handle closes.
+  const char* englishTitle;  // The title sentence in English; other languages say "touch_letter".
   AfterNext afterNext = AfterNext::NextGame;
   bool checksCertificate = false;  // Next shows a waiting certificate first.
   bool closeStopsSound = false;
@@ -67,8 +67,8 @@ class ActionGame : public Component {
   void idleCheck();
   Routine showMotivationAnimation();
   void playEndMotivation(SoundType channel = SoundType::_SFX);
-  // Says the word of a picture ("B, is for, ball", or in English the word's own clip), or the clip when given.
-  // One at a time: asked while one plays, it does nothing.
+  // Says the word of a picture ("B, is for, ball", or in English the word's own clip), or the clip when
+  // given. One at a time: asked while one plays, it does nothing.
   Routine PlayImageObjectSound(std::string word, AudioClip clip, float delay);
 
  protected:
