@@ -107,7 +107,9 @@ void FishingModeContent::OnCreate() {
   amazing = Phrase("amazing");
   const bool english = Constants::gameplayLocale == "EN";
   const Ref<FishingMode_GamePlay> screen = Self().GetInParents<FishingMode_GamePlay>();
-  clip_Title = english ? (screen ? screen->englishTitle : AudioClip()) : Phrase("touch_letter");
+  clip_Title = english
+                   ? AssetBundleManager::LoadAudioFromAssetBundle(screen ? screen->englishTitle : "", "EN")
+                   : Phrase("touch_letter");
   if (!english) isforClip = AssetBundleManager::LoadAudioFromAssetBundle("is_for", Constants::gameplayLocale);
   lines_ = fishing::DrawBag<float>(lstRandomPosY);
   Random::Shuffle(lstFishesPrefab);

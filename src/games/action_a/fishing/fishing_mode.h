@@ -58,7 +58,7 @@ class FishingMode_GamePlay : public Component {
   float boatStopPos = 270;
   Ref<Object> charObj;
   Ref<Object> HelpContent;
-  AudioClip englishTitle;  // The title sentence, when the game is played in English.
+  std::string englishTitle;  // The title sentence's clip, when the game is played in English.
   std::vector<AudioClip> LstofAudioClipNames;
   std::vector<AudioClip> LstofTempClipNames;
 
