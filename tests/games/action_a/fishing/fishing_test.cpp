@@ -2,7 +2,10 @@
 
 #include "app/navigation/input_lock.h"
 #include "app/settings/constants.h"
+#include "content/asset_bundle_manager.h"
+#include "engine/animation/skeleton/bone_follower.h"
 #include "engine/animation/skeleton/skeleton.h"
+#include "engine/scene/templates.h"
 #include "engine/text/text.h"
 #include "engine/ui/button.h"
 #include "games/action_a/fishing/fish_controller.h"
@@ -64,6 +67,7 @@ class Fishing : public RoundGameTest {
 
   // Taps a fish that shows the asked letter, and waits until the catch is over.
   void CatchRight() {
+    Until([&] { return !Asked().empty(); });
     const std::string asked = Asked();
     const int before = Screen().localQuestionCount;
     const Ref<Object> fish = UntilFish([&](const Object& candidate) { return LetterOn(candidate) == asked; });
@@ -83,6 +87,19 @@ class Fishing : public RoundGameTest {
     Step(2);
     EXPECT_TRUE(Heard("Fishing_Wrong"));
     EXPECT_EQ(Content().SpineLion->Current(), "Fish/Tv_N_Wrong");
+  }
+
+  // Plays up to the fun level, in which only this kind of special fish comes.
+  void UntilFunLevelWith(const std::string& special) {
+    Until([&] { return !Asked().empty() && InputAllowed(); });
+    Content().lstSpecialFishesPrefab = {Template("Fishing/" + special, *Screen().modeBundle)};
+    Screen().localQuestionCount = fishing::kCatchesPerCycle - 1;
+    CatchRight();
+    Until([&] { return Screen().isFunLevel; });
+  }
+
+  Ref<Object> UntilSpecialFish(const std::string& name) {
+    return UntilFish([&](const Object& fish) { return fish.name == name; });
   }
 
   // In the fun level any fish that takes taps is a catch.
@@ -128,6 +145,167 @@ TEST_F(Fishing, IsPlayedThroughAFunLevelAndLeftInEveryLanguage) {
     DragHandle();
     ExpectHome(kGame);
   }
+}
+
+TEST_F(Fishing, EachSpecialFishFightsTheHookInItsOwnWay) {
+  OpenFishing();
+  UntilFunLevelWith("SpecialFish_Whale");
+  Object& lion = Content().SpineLion->Self();
+  TakeHeard();
+  TapFish(UntilSpecialFish("SpecialFish_Whale"));
+  UntilHeard("BigFish_Push");
+  EXPECT_TRUE(Heard("Big_Fish Touch"));
+  const float before = Content().BoatPosition.x;
+  Wait(1);
+  EXPECT_NEAR(std::abs(lion.anchoredPosition.x - before), 20, 1) << "the whale pushes the boat";
+  Until([&] { return Content().boneHook->mode == BoneFollower::Mode::Follow && InputAllowed(); });
+  EXPECT_NEAR(lion.anchoredPosition.x, before, 0.5f);
+
+  Content().lstSpecialFishesPrefab = {Template("Fishing/SpecialFish_Electric", *Screen().modeBundle)};
+  Ref<Object> electric = UntilSpecialFish("SpecialFish_Electric");
+  TapFish(electric);
+  Wait(0.5f);
+  EXPECT_TRUE(lion.At("eleccurrent_to_tovin").IsActive());
+  EXPECT_EQ(Content().SpineLion->Current(), "Fish/Tv_N_Electric_Shock");
+  Wait(3.1f);
+  EXPECT_FALSE(lion.At("eleccurrent_to_tovin").IsActive());
+  EXPECT_TRUE(electric) << "an electric fish swims off after its shock";
+
+  Content().lstSpecialFishesPrefab = {Template("Fishing/SpecialFish_Crab", *Screen().modeBundle)};
+  TakeHeard();
+  Ref<Object> crab = UntilSpecialFish("SpecialFish_Crab");
+  TapFish(crab);
+  UntilHeard("Crab Cut Door");
+  Until([&] { return crab->Parent() == Content().FishPanel; });
+  Until([&] { return Content().SpineLion->Current() == "Common/Tv_N_Laugh"; }, 3);
+
+  Content().lstSpecialFishesPrefab = {Template("Fishing/SpecialFish_puffer", *Screen().modeBundle)};
+  TakeHeard();
+  TapFish(UntilSpecialFish("SpecialFish_puffer"));
+  UntilHeard("Puffer Fish Touch_Change", 1);
+  UntilHeard("Puffer Fish mouthWater Throw", 5);
+  EXPECT_EQ(Content().SpineLion->Current(), "Fish/Tv_N_Water_Face");
+  Wait(0.4f);
+  EXPECT_TRUE(Content().Splash_pufferFish->IsActive());
+  // Four catches fill the bar, and the fun level ends once.
+  Until([&] { return !Screen().isFunLevel; }, 20);
+  EXPECT_EQ(Screen().localQuestionCount, 0);
+}
+
+// Mended: a fifth catch began the ending again, or counted after the reset.
+TEST_F(Fishing, FromTheFourthCatchOfAFunLevelFishTakeNoTaps) {
+  OpenFishing();
+  UntilFunLevelWith("SpecialFish_Whale");
+  for (int catches = 1; catches < fishing::kFunLevelCatches; ++catches) CatchAnyInFunLevel();
+  // A whale's fight ends well before the bar is full, so the child may try again in between.
+  TapFish(UntilSpecialFish("SpecialFish_Whale"));
+  Until([&] { return Screen().localQuestionCount == fishing::kFunLevelCatches; });
+  int taps = 0;
+  while (Screen().isFunLevel) {
+    Step();
+    if (!InputAllowed()) continue;
+    if (const Ref<Object> fish = Reachable([](const Object&) { return true; })) {
+      TapFish(fish);
+      ++taps;
+    }
+    ASSERT_EQ(Screen().localQuestionCount, fishing::kFunLevelCatches);
+  }
+  EXPECT_GT(taps, 0) << "no moment came to try";
+  Wait(2);
+  EXPECT_EQ(Screen().localQuestionCount, 0);
+  EXPECT_FALSE(Screen().isFunLevel);
+}
+
+// Mended: a dark fish counted as a right catch.
+TEST_F(Fishing, DarkFishSwimByWithoutTakingTaps) {
+  OpenFishing();
+  Ref<Object> dark;
+  Until(
+      [&] {
+        for (const Ref<Object>& fish : Content().FishPanel->Children()) {
+          const Vec2 middle = RectOf(*fish).Centre();
+          if (fish->name.starts_with("DarkFish_") && middle.x > kEdgeMargin &&
+              middle.x < WindowSize().x - kEdgeMargin && PathAt(middle).find("Fish_") == std::string::npos &&
+              InputAllowed())
+            dark = fish;
+        }
+        return static_cast<bool>(dark);
+      },
+      60);
+  TakeHeard();
+  TapFish(dark);
+  Wait(0.5f);
+  EXPECT_EQ(Screen().localQuestionCount, 0);
+  EXPECT_FALSE(Heard("Fishing_Right") || Heard("Fishing_Wrong"));
+}
+
+// Mended: the letter waited for the length of a title that is not there.
+TEST_F(Fishing, WithoutItsTitleTheLetterIsSaidAtOnce) {
+  OpenFishing();
+  Content().clip_Title = {};
+  TakeHeard();
+  UntilHeard("Tovin_Thought bubble Fish");
+  EXPECT_TRUE(Heard(LetterVoice(Screen().RightAnswer).Name()));
+}
+
+TEST_F(Fishing, DoubleTapsTwoFingersAPauseAndAResizeLeaveItPlayable) {
+  OpenFishing();
+  Until([&] { return !Asked().empty() && InputAllowed(); });
+  const std::string asked = Asked();
+  const auto right = [&](const Object& fish) { return LetterOn(fish) == asked; };
+  Ref<Object> fish = UntilFish(right);
+  TapFish(fish);
+  TapFish(fish);
+  Wait(0.8f);
+  EXPECT_EQ(Screen().localQuestionCount, 1);
+  Until([&] { return InputAllowed(); }, 10);
+
+  // Two right fish under two fingers at once make one catch.
+  Ref<Object> first;
+  Ref<Object> second;
+  Until(
+      [&] {
+        first = Reachable(right);
+        second = Reachable([&](const Object& other) { return right(other) && &other != first.Get(); });
+        return InputAllowed() && first && second && first != second;
+      },
+      90);
+  Down(RectOf(*first).Centre());
+  Down(RectOf(*second).Centre(), 1);
+  Up();
+  Up(1);
+  Wait(0.8f);
+  EXPECT_EQ(Screen().localQuestionCount, 2);
+
+  Pause();
+  Wait(1);
+  Resume();
+  Resize(1024, 768);
+  Wait(0.2f);
+  EXPECT_FLOAT_EQ(Content().screenWidth, (Screen().Self().Size().x + 300) / 2);
+  CatchRight();
+  EXPECT_EQ(Screen().localQuestionCount, 3);
+  Resize(1136, 640);
+}
+
+TEST_F(Fishing, TheBackKeyAtAnyMomentOrAHeldHandleLeavesForAFreshHome) {
+  for (const float at : {0.2f, 2.5f, 8.f}) {
+    SCOPED_TRACE(at);
+    OpenFishing();
+    Wait(at);
+    PressBackTwice();
+    ExpectHome(kGame);
+    Until([&] { return InputAllowed(); });
+  }
+  // A finger held on the handle while the back key closes the game.
+  OpenFishing();
+  Until([this] { return IsTappable("Close_Right"); });
+  Down(CentreOf("Close_Right"));
+  PressBackTwice();
+  ExpectHome(kGame);
+  Up();
+  OpenFishing();
+  CatchRight();
 }
 
 }  // namespace
