@@ -9,7 +9,6 @@ namespace tovin {
 namespace {
 
 constexpr Vec2 kHidden{-105, -100};
-constexpr float kShownY = 15;
 constexpr float kPulsePeriod = 4;
 
 }  // namespace
@@ -20,7 +19,7 @@ void NextPanel::Raise(const Timing& timing) {
   Hide();
   NextButton().SetActive(true);
   if (timing.inputLock > 0) gameInputController::DisableInputForDelay(timing.inputLock);
-  tween::MoveY(Self(), kShownY, timing.riseSeconds).Delay(timing.riseDelay);
+  tween::MoveY(Self(), timing.shownY, timing.riseSeconds).Delay(timing.riseDelay);
   tween::Scale(Self(), 1, timing.riseSeconds).Delay(timing.riseDelay).Ease(Ease::OutBack);
   Start(&NextPanel::nextAnim, timing);
 }

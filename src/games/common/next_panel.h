@@ -13,6 +13,7 @@ class NextPanel : public Component {
     float inputLock = 0;
     float riseDelay = 2.5f;
     float riseSeconds = 0.8f;
+    float shownY = 15;     // Its anchored y once risen.
     float focusDelay = 1;  // Then it takes the keyboard focus and begins to pulse.
     bool pulsesWithoutRest = false;
     bool standsStill = false;

@@ -3,6 +3,7 @@
 // A game's screen component derives from ActionGame, gives its ActionFrame, and fills in the hooks.
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -10,27 +11,16 @@
 #include "app/audio/bg_music_controller.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/scene/component.h"
+#include "games/action_a/frame/lion_cycle.h"
+#include "games/action_a/frame/motivation.h"
 #include "games/common/next_panel.h"
 
 namespace tovin {
 
+enum class ScreenType;
 class Skeleton;
+class Text;
 struct PointerEvent;
-
-// What follows a finished lion animation, when it is not an idle turn.
-struct LionReaction {
-  const char* finished;
-  const char* next;
-  bool resetsIdleCount = false;
-};
-
-// The lion's idle cycle: `idle` until `limit` turns have passed, then the next of `specials`.
-struct LionCycle {
-  const char* idle = "Idle";
-  int limit = 0;
-  std::span<const LionReaction> reactions = {};
-  std::span<const char* const> specials = {};
-};
 
 // The values in which the action games differ.
 struct ActionFrame {
@@ -40,13 +30,14 @@ struct ActionFrame {
   const char* closeKey;      // What its close handle closes.
   const char* englishTitle;  // The title sentence in English; other languages say "touch_letter".
   AfterNext afterNext = AfterNext::NextGame;
-  bool checksCertificate = false;  // Next shows a waiting certificate first.
+  bool pushesItself = true;         // Otherwise its opener puts it on the stack.
+  bool showsGameBG = true;          // StackManager::ShowGameBG(true) follows the push.
+  bool gameplayMusicVolume = true;  // The music falls to 0.3 as the game starts.
+  bool checksCertificate = false;   // Next shows a waiting certificate first.
   bool closeStopsSound = false;
   bool usesCanvasRule = true;
-  bool gameplayMusicVolume = true;  // The music falls to 0.3 as the game starts.
-  const char* clipLocale = "";      // Of the praise, motivation and title clips: "" the interface language.
+  const char* clipLocale = "";  // Of the praise, motivation and title clips: "" the interface language.
   NextPanel::Timing next = {};
-  float nextShownY = 70;
   LionCycle lion = {};
   // Praise by the random number 0..3; by default "great", "perfect", "amazing", "fantastic".
   std::span<const char* const> praise = {};
@@ -54,8 +45,11 @@ struct ActionFrame {
 
 class ActionGame : public Component {
  public:
-  // Handlers: OnCloseButtonPressed, OnCloseUp, OnNextButtonPressed.
+  // Fields: clip_TaskComplete, Confetti. Handlers: OnCloseButtonPressed, onDrag, OnCloseUp,
+  // OnNextButtonPressed.
   static void Describe(Schema& schema);
+  // The game's one line of wiring: the close handle, the back key and the certificate popup find it.
+  static void Register(const ActionFrame& frame);
 
   // --- The frame's steps, under the names that the handle, the back key and the templates use ---
   Routine CloseScreen();
@@ -71,6 +65,9 @@ class ActionGame : public Component {
   // given. One at a time: asked while one plays, it does nothing.
   Routine PlayImageObjectSound(std::string word, AudioClip clip, float delay);
 
+  // The canvas match that the screen class asks for while an action game shows; none to leave it.
+  static std::optional<float> CanvasMatchFor(ScreenType screenClass);
+
  protected:
   explicit ActionGame(const ActionFrame& frame) : frame_(frame) {}
 
@@ -84,8 +81,15 @@ class ActionGame : public Component {
   virtual void OnClosing() {}
   // AfterNext::InPlace: the same screen starts its next level.
   virtual void StartNextRoundInPlace() {}
-  // The letter for this level; by default the fun-mode picker's.
+  // The letter for this level; by default the fun-mode picker's. Empty: the game chooses it later, and then
+  // calls LoadLetterClips.
   virtual std::string ChooseLetter();
+  // The display changed.
+  virtual void ApplyLayout() {}
+  // A lion animation starts: a game may add its sound.
+  virtual void OnLionPlays(const std::string& /*animation*/) {}
+  // Whether an idle turn that would encourage says the letter instead (a finger is steering).
+  virtual bool KeepsMotivationToLetter() const { return false; }
 
   // --- For the game to call ---
   // Loads clip_Letter and clip_LetterPhonic for the letter.
@@ -96,9 +100,14 @@ class ActionGame : public Component {
   void ShowCloseHandle();
   // Starts the jingle, raises the Next panel under `panelPath` and pulses its button.
   void ShowNextPanel(std::string_view panelPath);
-  // Plays an animation on the lion's track 0 after clearing it, once.
-  void PlayLion(std::string_view animation);
-  bool IsClosing() const { return isCloseMatch || closing_; }
+  // The lion whose finished animations drive the idle cycle.
+  void UseLion(Ref<Skeleton> lion);
+  // Plays an animation on the lion's track 0 after clearing it.
+  void PlayLion(std::string_view animation, bool loop = false);
+  bool IsClosing() const;
+  // The outline of the intro's letter and the size of the title's letter by the interface language; the
+  // language's font on both where the letters are not Latin. Either may be none.
+  static void StyleLetterTexts(Ref<Text> introLetter, Ref<Text> titleLetter);
 
   void OnCreate() override;
   void OnActivate() override;
@@ -114,10 +123,8 @@ class ActionGame : public Component {
   bool isFromNextButton = false;
   bool isSoundPlaying = false;
   int idleTime = 0;
-  int showIntroCount = 0;
-  int LionMotivation = 0;
-  int IdelCount_Tv = 0;
-  int idleAnimIndex_Tovin = 0;
+  MotivationCounters motivation;
+  LionCycleCounters lionCycle;
 
   AudioClip HC0, HC1, FC0, FC1, i_Beleave_in_You, you_can_do_it, clip_Title, isforClip;
   AudioClip clip_Letter, clip_LetterPhonic;
@@ -125,9 +132,13 @@ class ActionGame : public Component {
 
  private:
   void OnLionAnimationEnd(const std::string& finished);
-  void OnDisplayChanged();
+  void ApplyCanvasRule();
+  void RestoreCanvas();
+  void LoadFrameClips();
+  AudioClip PraiseClip(int number) const;
 
   const ActionFrame& frame_;
+  Ref<NextPanel> next_;
   bool closing_ = false;
 };
 

@@ -1,0 +1,22 @@
+// The fixture of the action games' end-to-end tests: the steps that are the same in every one, done as a
+// player does them.
+#pragma once
+
+#include <functional>
+
+#include "support/round_game_test.h"
+
+namespace tovin {
+
+class ActionGameTest : public RoundGameTest {
+ protected:
+  // Starts the game in that language, if it is not running, and opens the game from the home screen's
+  // fun-modes popup by its button ("CannonButton", "SubmarineButton", "FishButton").
+  void OpenFunMode(const std::string& button, const std::string& screen, const std::string& language = "EN");
+  // Drags the close handle home, and waits through the curtain for a fresh home screen.
+  void LeaveByHandle(const std::string& screen);
+  // Runs the body once in each offered language, each on a fresh start.
+  void InEveryLanguage(const std::function<void(const std::string& language)>& body);
+};
+
+}  // namespace tovin
