@@ -68,19 +68,17 @@ void FishingModeContent::LionAnimationsStartCallbacks(const std::string& animati
   if (reeling && !AudioRopeLoop->IsPlaying()) AudioRopeLoop->Play();
 }
 
+// The screen's idle cycle takes the rest.
 void FishingModeContent::LionAnimationsCompleteCallbacks(const std::string& animation) {
-  if (animation == kReeling) return;  // The lion holds its pose until the hook is back.
   if (animation == kCaught) {
     PlayLion(Coin("Fish/Tv_N_Right", "Common/Tv_N_Yes"));
-    idle.IdelCount_Tv = 0;
+    FishingMode_GamePlay::Instance->ResetLionIdle();
     return;
   }
   if (std::find(std::begin(kAfterSpecial), std::end(kAfterSpecial), animation) != std::end(kAfterSpecial)) {
-    PlayLion(Coin("Common/Tv_N_Laugh", fishing::LionIdle::kIdle));
-    idle.IdelCount_Tv = 0;
-    return;
+    PlayLion(Coin("Common/Tv_N_Laugh", "Common/Tv_N_Idle"));
+    FishingMode_GamePlay::Instance->ResetLionIdle();
   }
-  PlayLion(idle.Next());
 }
 
 void FishingModeContent::LionAnimationsEventCallbacks(const std::string& event, const std::string&) {

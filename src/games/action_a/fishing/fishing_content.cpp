@@ -101,16 +101,6 @@ void FishingModeContent::Describe(Schema& schema) {
 
 void FishingModeContent::OnCreate() {
   Instance = this;
-  perfect = Phrase("perfect");
-  fantastic = Phrase("fantastic");
-  great = Phrase("great");
-  amazing = Phrase("amazing");
-  const bool english = Constants::gameplayLocale == "EN";
-  const Ref<FishingMode_GamePlay> screen = Self().GetInParents<FishingMode_GamePlay>();
-  clip_Title = english
-                   ? AssetBundleManager::LoadAudioFromAssetBundle(screen ? screen->englishTitle : "", "EN")
-                   : Phrase("touch_letter");
-  if (!english) isforClip = AssetBundleManager::LoadAudioFromAssetBundle("is_for", Constants::gameplayLocale);
   lines_ = fishing::DrawBag<float>(lstRandomPosY);
   Random::Shuffle(lstFishesPrefab);
   Random::Shuffle(lstDarkFishesPrefab);
@@ -278,7 +268,7 @@ Routine FishingModeContent::RightClickAnimation(Ref<Object> fish) {
   SpawnParticleForObjects(fish, fishTapParticle);
 
   const float dir = fish->scale.x < 0 ? -1.f : 1.f;
-  idle.IdelCount_Tv = 0;
+  FishingMode_GamePlay::Instance->ResetLionIdle();
   PlayLion("Fish/Tv_N_Collect_Right_P");
   hookDefaultPos = boneHook->Self().WorldPosition();
   boneHook->mode = BoneFollower::Mode::Override;
@@ -415,7 +405,7 @@ void FishingModeContent::WrongClickAnimation(Ref<Object> fish) {
   BgMusicController::playAudio(Wrong_BTN, SoundType::_SFX);
   SpawnParticleForObjects(fish, fishTapParticle);
   PlayLion("Fish/Tv_N_Wrong");
-  idle.IdelCount_Tv = 0;
+  FishingMode_GamePlay::Instance->ResetLionIdle();
 }
 
 // --- Shells and praise ---
@@ -479,10 +469,6 @@ void FishingModeContent::StopShellParticles() {
   }
 }
 
-void FishingModeContent::playMotivationSound() {
-  // This game's own order of the four.
-  const AudioClip* praise[] = {&perfect, &fantastic, &amazing, &great};
-  BgMusicController::playAudio(*praise[Random::Index(std::size(praise))], SoundType::_Vocal);
-}
+void FishingModeContent::playMotivationSound() { FishingMode_GamePlay::Instance->Praise(); }
 
 }  // namespace tovin

@@ -94,7 +94,6 @@ class FishingModeContent : public Component {
   int funLevelFishes = fishing::kFunLevelCatches;
   int Nooflevel = fishing::kCatchesPerLetter;
   Ref<Object> CollectdlettersObject;
-  AudioClip perfect, fantastic, great, amazing;
   AudioClip clip_Title, clip_Letter, isforClip;
   std::vector<float> lstRandomPosY;
   float fishSpawnTimeDiff = 1000;  // Milliseconds.
@@ -108,7 +107,6 @@ class FishingModeContent : public Component {
   Ref<Object> filImage;
   Ref<Object> fillObject;
   Ref<Object> ProgressAquarium;
-  fishing::LionIdle idle;
   std::vector<Ref<Text>> Collectedletters;
   Colour _color = Colour::Bytes(146, 88, 255);
   int IndexForColoring = 1;

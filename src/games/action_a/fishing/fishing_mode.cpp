@@ -15,9 +15,7 @@
 #include "engine/scene/schema.h"
 #include "engine/text/text.h"
 #include "games/action_a/fishing/fishing_content.h"
-#include "games/common/leave_game.h"
 #include "games/common/voices.h"
-#include "home/flow/close_handle.h"
 #include "localisation/letters/characters_manager.h"
 #include "localisation/locale_manager.h"
 #include "profiles/user_data_manager.h"
@@ -56,22 +54,58 @@ void SetBubbleOpen(const FishingModeContent& content, bool open) {
   if (const Ref<Animator> bubble = BubbleOf(content)) bubble->SetInt("isOpen", open ? 1 : 0);
 }
 
+constexpr LionReaction kLionReactions[] = {
+    // The water scene chooses what follows these.
+    {"Fish/Tv_N_Collect_Right_R", "", true}, {"Fish/Tv_N_Collect_Right_Loop", ""},
+    {"Fish/Tv_N_BigFish_Push", "", true},    {"Fish/Tv_N_Crab", "", true},
+    {"Fish/Tv_N_Water_Face", "", true},
+};
+constexpr const char* kLookArounds[] = {"Common/Tv_N_Lookaround_Wow", "Common/Tv_N_Look_Down",
+                                        "Common/Tv_N_Point_Fishing", "Common/Tv_N_Look_Left",
+                                        "Common/Tv_N_Look_Right"};
+constexpr const char* kLionIdle = "Common/Tv_N_Idle";
+constexpr const char* kPraise[] = {"perfect", "fantastic", "amazing", "great"};
+
+constexpr ActionFrame kFishingFrame = {
+    .screenName = FishingMode_GamePlay::kScreenName,
+    .closeKey = FishingMode_GamePlay::kCloseKey,
+    .englishTitle = "catch_the_fish_with_the_letter",
+    .afterNext = ActionFrame::AfterNext::None,
+    .pushesItself = false,
+    .showsGameBG = false,
+    .gameplayMusicVolume = false,
+    .usesCanvasRule = false,
+    .lion = {.idle = kLionIdle,
+             .limit = 5,
+             .reactions = kLionReactions,
+             .specials = kLookArounds,
+             .lastIdle = "Common/Tv_N_Idle_EB"},
+    .praise = kPraise,
+};
+
 }  // namespace
 
 TOVIN_COMPONENT(FishingMode_GamePlay);
 
+FishingMode_GamePlay::FishingMode_GamePlay() : ActionGame(kFishingFrame) {}
+
+void FishingMode_GamePlay::Register() { ActionGame::Register(kFishingFrame); }
+
 void FishingMode_GamePlay::Describe(Schema& schema) {
+  ActionGame::Describe(schema);
   schema.Field("thisAudioSource", &FishingMode_GamePlay::thisAudioSource)
       .Field("CenterLetter", &FishingMode_GamePlay::CenterLetter)
       .Field("TargetLetter", &FishingMode_GamePlay::TargetLetter)
       .Field("RightAnswer", &FishingMode_GamePlay::RightAnswer)
       .Field("isLoadFromAsset", &FishingMode_GamePlay::isLoadFromAsset)
       .Field("boatStopPos", &FishingMode_GamePlay::boatStopPos)
-      .Field("HelpContent", &FishingMode_GamePlay::HelpContent)
-      .Field("englishTitle", &FishingMode_GamePlay::englishTitle);
+      .Field("HelpContent", &FishingMode_GamePlay::HelpContent);
 }
 
-void FishingMode_GamePlay::OnCreate() { Instance = this; }
+void FishingMode_GamePlay::OnCreate() {
+  Instance = this;
+  ActionGame::OnCreate();
+}
 
 void FishingMode_GamePlay::OnActivate() {
   if (isLoadFromAsset) modeBundle = AssetBundleManager::Bundle(kPackName);
@@ -82,23 +116,25 @@ void FishingMode_GamePlay::OnActivate() {
     thisAudioSource->SetEnabled(Constants::SoundIsOn());
     if (Constants::SoundIsOn()) thisAudioSource->Play();
   }
-  ResolutionDetector::OnResolutionChangedEvent.Add(
-      this, &FishingMode_GamePlay::ResolutionDetector_OnResolutionChangedEvent);
+  UseLion(objContent->SpineLion);
+  ActionGame::OnActivate();
 }
 
-void FishingMode_GamePlay::OnFirstFrame() {
-  ResolutionDetector_OnResolutionChangedEvent(Self().Size());
+void FishingMode_GamePlay::StartGame() {
+  ApplyLayout();
   Log("==>Fishingmode gameplay Start");
   if (const Ref<Object> home = StackManager::Instance()->MainBackground) home->SetActive(false);
   QuestionCompleteCount = UserDataManager::GetPrefsValueInt(kCountKey);
+  objContent->clip_Title = clip_Title;
+  objContent->isforClip = isforClip;
   Start(&FishingMode_GamePlay::LoadData);
 }
 
 void FishingMode_GamePlay::OnDeactivate() {
+  ActionGame::OnDeactivate();
   if (StackManager::Instance())
     if (const Ref<Object> home = StackManager::Instance()->MainBackground) home->SetActive(true);
   StopHelp();
-  ResolutionDetector::OnResolutionChangedEvent.Remove(this);
   BgMusicController::stopAllGameplayAudio();
 }
 
@@ -121,14 +157,14 @@ Routine FishingMode_GamePlay::LoadData() {
   gameInputController::DisableInput();
   co_await Seconds(kIntroWait);
 
-  objContent->PlayLion(fishing::LionIdle::kIdle, Skeleton::kLoop);
+  objContent->PlayLion(kLionIdle, Skeleton::kLoop);
   tween::MoveX(objContent->SpineLion, boatStopPos, kBoatGlideSeconds)
       .Ease(Ease::Linear)
       .Then(this, &FishingMode_GamePlay::OnBoatArrived);
   Start(&FishingMode_GamePlay::SetCurrentQuestion, 0.f, true);
   co_await Seconds(kUntilPlay);
 
-  if (!closeBtn) closeBtn = CloseAnim::Spawn(kCloseKey);
+  ShowCloseHandle();
   gameInputController::EnableInput();
   co_await SpawnFirstFish();
 }
@@ -316,11 +352,9 @@ void FishingMode_GamePlay::ResolutionDetector_OnResolutionChangedEvent(Vec2) {
   objContent->CollectdlettersObject->anchoredPosition = {x, 0};
 }
 
-Routine FishingMode_GamePlay::CloseScreen() {
+void FishingMode_GamePlay::OnClosing() {
   Log("==>Calling Close screen");
   StopHelp();
-  LeaveGame(Self(), Backdrop::Home);
-  co_return;
 }
 
 }  // namespace tovin

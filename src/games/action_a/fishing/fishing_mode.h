@@ -5,7 +5,7 @@
 
 #include "app/audio/bg_music_controller.h"
 #include "engine/audio/audio_clip.h"
-#include "engine/scene/component.h"
+#include "games/action_a/frame/action_game.h"
 
 namespace tovin {
 
@@ -16,7 +16,7 @@ class Library;
 // The fishing game: the lion fishes from a boat, and the child taps the fish that carry the letter in its
 // thought bubble. Five catches fill the shells, the fifth brings a new letter and the tenth a fun level with
 // special fish; it goes on until the child leaves. The home screen opens it from its pack and pushes it.
-class FishingMode_GamePlay : public Component {
+class FishingMode_GamePlay : public ActionGame {
  public:
   static constexpr const char* kScreenName = "FishingMode_GamePlay";
   static constexpr const char* kCloseKey = "FishMode";
@@ -26,7 +26,9 @@ class FishingMode_GamePlay : public Component {
 
   static inline Ref<FishingMode_GamePlay> Instance;
 
+  FishingMode_GamePlay();
   static void Describe(Schema& schema);
+  static void Register();
 
   // A clip of the pack; none without the pack or such a clip.
   AudioClip LoadAudioFromAssetBundle(const std::string& name) const;
@@ -39,13 +41,14 @@ class FishingMode_GamePlay : public Component {
   void GenerateWrongPossibilities();
   void HandHelp(Ref<Object> fish);
   void StopHelp();
-  Routine CloseScreen();
   void ResolutionDetector_OnResolutionChangedEvent(Vec2 size);
   bool IsHelpDue() const;
+  // A reaction of the lion: his idle turns count from the start again.
+  void ResetLionIdle() { lionCycle.IdelCount_Tv = 0; }
+  void Praise() { playEndMotivation(SoundType::_Vocal); }
 
   Ref<FishingModeContent> objContent;
   Ref<AudioSource> thisAudioSource;
-  Ref<Object> closeBtn;
   int QuestionCompleteCount = 0;
   int localQuestionCount = 0;
   std::string RightAnswer = "A";
@@ -65,8 +68,12 @@ class FishingMode_GamePlay : public Component {
  private:
   void OnCreate() override;
   void OnActivate() override;
-  void OnFirstFrame() override;
   void OnDeactivate() override;
+  void StartGame() override;
+  bool IsLevelCompleted() const override { return false; }
+  std::string ChooseLetter() override { return {}; }
+  void OnClosing() override;
+  void ApplyLayout() override { ResolutionDetector_OnResolutionChangedEvent(Self().Size()); }
 
   void OnBoatArrived();
   void SayTitleAndLetter();

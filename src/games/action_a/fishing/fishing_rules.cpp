@@ -77,15 +77,6 @@ std::vector<std::string> WrongLetters(std::span<const std::string> pool, std::st
   return letters;
 }
 
-std::string LionIdle::Next() {
-  ++IdelCount_Tv;
-  if (IdelCount_Tv <= kIdleTurns) return kIdle;
-  if (IdelCount_Tv == kIdleTurns + 1 || lookArounds.empty()) return kStretch;
-  if (idleAnimIndex_Tovin >= lookArounds.size()) idleAnimIndex_Tovin = 0;
-  IdelCount_Tv = 0;
-  return lookArounds[idleAnimIndex_Tovin++];
-}
-
 HandPlace HandPlaceFor(float fishY) { return fishY < kLowLine ? kHandFromBelow : kHandFromAbove; }
 
 float ProgressIconX(float fill) { return std::min(fill * kBarWidth, kBarIconEnd); }

@@ -78,22 +78,6 @@ class DrawingOrders {
 // The wrong letters: the first ten of the pool in its order, without the target, shuffled.
 std::vector<std::string> WrongLetters(std::span<const std::string> pool, std::string_view target);
 
-// The lion's idle cycle in the boat: five idles, a stretch, then the next look-around, for ever.
-struct LionIdle {
-  static constexpr const char* kIdle = "Common/Tv_N_Idle";
-  static constexpr const char* kStretch = "Common/Tv_N_Idle_EB";
-  static constexpr int kIdleTurns = 5;
-
-  std::vector<std::string> lookArounds = {"Common/Tv_N_Lookaround_Wow", "Common/Tv_N_Look_Down",
-                                          "Common/Tv_N_Point_Fishing", "Common/Tv_N_Look_Left",
-                                          "Common/Tv_N_Look_Right"};
-  int IdelCount_Tv = 0;
-  size_t idleAnimIndex_Tovin = 0;
-
-  // The animation that follows an idle turn.
-  std::string Next();
-};
-
 // Where the hint hand sits on a fish: below a line near the bed it points up from beneath.
 struct HandPlace {
   Vec2 at;

@@ -51,6 +51,7 @@ constexpr float kPufferSplashSeconds = 1.2f;
 constexpr float kPufferSettleSeconds = 0.2f;
 
 constexpr const char* kCatchStart = "Fish/Tv_N_Collect_Right_P";
+constexpr const char* kIdle = "Common/Tv_N_Idle";
 
 // The bar and its small aquarium.
 constexpr float kFillSeconds = 1;
@@ -135,7 +136,7 @@ Routine FishingModeContent::OnSpecialFishClick(FishType fishType, Ref<Object> fi
   const Ref<FishModeController> controller = Controller(*fish);
   if (fishType == FishType::Whale || fishType == FishType::Electric) controller->isCatched = true;
 
-  idle.IdelCount_Tv = 0;
+  screen->ResetLionIdle();
   hookDefaultPos = boneHook->Self().WorldPosition();
   boneHook->mode = BoneFollower::Mode::Override;
   const Vec2 at = fish->WorldPosition();
@@ -202,8 +203,8 @@ Routine FishingModeContent::WhaleFight() {
   HookBack(kHookHomeSeconds);
   co_await Seconds(kHookHomeSeconds);
   LetHookFollow();
-  PlayLion(fishing::LionIdle::kIdle, Skeleton::kLoop);
-  idle.IdelCount_Tv = 0;
+  PlayLion(kIdle, Skeleton::kLoop);
+  FishingMode_GamePlay::Instance->ResetLionIdle();
 }
 
 Routine FishingModeContent::ElectricFight() {
@@ -220,8 +221,8 @@ Routine FishingModeContent::ElectricFight() {
   HookBack(kHookHomeSeconds);
   co_await Seconds(kHookHomeSeconds);
   LetHookFollow();
-  PlayLion(fishing::LionIdle::kIdle, Skeleton::kLoop);
-  idle.IdelCount_Tv = 0;
+  PlayLion(kIdle, Skeleton::kLoop);
+  FishingMode_GamePlay::Instance->ResetLionIdle();
 }
 
 Routine FishingModeContent::CrabFight() {
@@ -248,7 +249,7 @@ Routine FishingModeContent::CrabFight() {
   tween::MoveWorld(boneHook->Self(), hookDefaultPos, kCrabStepGap).Delay(kCrabStepGap).Then(this, [this] {
     LetHookFollow();
     SpineLion->Play("Common/Tv_N_Laugh");
-    SpineLion->Queue(fishing::LionIdle::kIdle, Skeleton::kLoop);
+    SpineLion->Queue(kIdle, Skeleton::kLoop);
   });
 }
 

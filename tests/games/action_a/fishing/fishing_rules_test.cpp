@@ -71,21 +71,6 @@ TEST(FishingRules, WrongLettersAreTheFirstTenOfThePoolWithoutTheTarget) {
   EXPECT_TRUE(WrongLetters(std::vector<std::string>{"A"}, "A").empty());
 }
 
-TEST(FishingRules, TheLionIdlesFiveTimesStretchesAndLooksAroundInTurn) {
-  LionIdle idle;
-  std::vector<std::string> seen;
-  for (int turn = 0; turn < 7 * 6; ++turn) seen.push_back(idle.Next());
-  for (int cycle = 0; cycle < 6; ++cycle) {
-    for (int turn = 0; turn < 5; ++turn) EXPECT_EQ(seen[cycle * 7 + turn], LionIdle::kIdle);
-    EXPECT_EQ(seen[cycle * 7 + 5], LionIdle::kStretch);
-    EXPECT_EQ(seen[cycle * 7 + 6], idle.lookArounds[cycle % 5]);
-  }
-  // A reaction sets the count back but not the turn of the look-arounds.
-  idle.IdelCount_Tv = 0;
-  for (int turn = 0; turn < 6; ++turn) idle.Next();
-  EXPECT_EQ(idle.Next(), idle.lookArounds[1]);
-}
-
 TEST(FishingRules, PlacesThatDependOnAFishOrTheBar) {
   EXPECT_EQ(HandPlaceFor(-136).turn, 197);
   EXPECT_EQ(HandPlaceFor(-136).at, Vec2(-57, 64));

@@ -13,8 +13,8 @@
 #include "games/action_a/fishing/fishing_mode.h"
 #include "games/common/voices.h"
 #include "profiles/user_data_manager.h"
+#include "support/action_game_test.h"
 #include "support/language_test.h"
-#include "support/round_game_test.h"
 
 namespace tovin {
 namespace {
@@ -22,7 +22,7 @@ namespace {
 constexpr const char* kGame = "FishingMode_GamePlay";
 constexpr float kEdgeMargin = 60;
 
-class Fishing : public RoundGameTest {
+class Fishing : public ActionGameTest {
  protected:
   void OpenFishing(const std::string& language = "EN") {
     OpenFromHome({"Box9", "FishButton"}, kGame, language);
@@ -111,9 +111,7 @@ class Fishing : public RoundGameTest {
 };
 
 TEST_F(Fishing, IsPlayedThroughAFunLevelAndLeftInEveryLanguage) {
-  for (const std::string& language : OfferedLanguages()) {
-    SCOPED_TRACE(language);
-    Stop();
+  InEveryLanguage([this](const std::string& language) {
     OpenFishing(language);
     Until([&] { return !Asked().empty(); });
     UntilHeard(LetterVoice(Asked()).Name());
@@ -142,9 +140,8 @@ TEST_F(Fishing, IsPlayedThroughAFunLevelAndLeftInEveryLanguage) {
 
     EXPECT_EQ(UserDataManager::GetPrefsValueString(FishingMode_GamePlay::kHelpKey), "1");
     EXPECT_GE(UserDataManager::GetPrefsValueInt(FishingMode_GamePlay::kCountKey), fishing::kCatchesPerCycle);
-    DragHandle();
-    ExpectHome(kGame);
-  }
+    LeaveByHandle(kGame);
+  });
 }
 
 TEST_F(Fishing, EachSpecialFishFightsTheHookInItsOwnWay) {
@@ -214,6 +211,23 @@ TEST_F(Fishing, FromTheFourthCatchOfAFunLevelFishTakeNoTaps) {
   Wait(2);
   EXPECT_EQ(Screen().localQuestionCount, 0);
   EXPECT_FALSE(Screen().isFunLevel);
+}
+
+TEST_F(Fishing, AnIdleLionLooksAroundAfterFiveIdlesAndAStretchAndKeepsHisTurnAfterAReaction) {
+  OpenFishing();
+  std::vector<std::string> played;
+  Content().SpineLion->started.Add(&Screen(),
+                                   [&](const std::string& animation) { played.push_back(animation); });
+  const auto seen = [&](const char* animation) { return std::ranges::count(played, animation); };
+  Until([&] { return seen("Common/Tv_N_Lookaround_Wow") > 0; }, 40);
+  const auto stretch = std::ranges::find(played, "Common/Tv_N_Idle_EB");
+  ASSERT_NE(stretch, played.end());
+  EXPECT_EQ(*std::next(stretch), "Common/Tv_N_Lookaround_Wow");
+  EXPECT_GE(std::count(played.begin(), stretch, "Common/Tv_N_Idle"), 5);
+
+  CatchWrong();
+  Until([&] { return seen("Common/Tv_N_Look_Down") > 0; }, 40);
+  EXPECT_EQ(seen("Common/Tv_N_Lookaround_Wow"), 1) << "the turn goes on with the next look";
 }
 
 // Mended: a dark fish counted as a right catch.
