@@ -12,6 +12,8 @@
 #include "games/action_a/fishing/fishing_content.h"
 #include "games/action_a/fishing/fishing_mode.h"
 #include "games/common/voices.h"
+#include "platform/device.h"
+#include "platform/settings.h"
 #include "profiles/user_data_manager.h"
 #include "support/action_game_test.h"
 #include "support/language_test.h"
@@ -142,6 +144,28 @@ TEST_F(Fishing, IsPlayedThroughAFunLevelAndLeftInEveryLanguage) {
     EXPECT_GE(UserDataManager::GetPrefsValueInt(FishingMode_GamePlay::kCountKey), fishing::kCatchesPerCycle);
     LeaveByHandle(kGame);
   });
+}
+
+TEST_F(Fishing, ItsPackIsFetchedWithItsProgressShownAndThenOpens) {
+  options.returning = true;
+  // Short of room at the start, the game fetches no pack before it is asked for.
+  options.beforeStart = [] {
+    Settings().installedPacksDelivered = false;
+    Device::Current().pretendedFreeBytes = 100'000'000;
+  };
+  Start();
+  TapWhenReady("Box9");
+  Until("FunModesScreen");
+  Wait(0.5f);
+  Device::Current().pretendedFreeBytes = 9'000'000'000;
+  UntilTappable("FishButton");
+  Get("FishButton").Get<Button>()->OnSubmit();
+  EXPECT_TRUE(IsVisible("ProgressIconFisMode"));
+  Until([this] { return IsVisible("FishButton/badge_animation"); });
+  EXPECT_FALSE(IsVisible("ProgressIconFisMode"));
+  TapWhenReady("FishButton");
+  Until(kGame);
+  CatchRight();
 }
 
 TEST_F(Fishing, EachSpecialFishFightsTheHookInItsOwnWay) {
