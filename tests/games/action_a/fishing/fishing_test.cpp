@@ -123,8 +123,15 @@ TEST_F(Fishing, IsPlayedThroughAFunLevelAndLeftInEveryLanguage) {
     std::vector<std::string> letters = {Asked()};
     for (int catches = 1; catches <= fishing::kCatchesPerCycle; ++catches) {
       SCOPED_TRACE(catches);
+      TakeHeard();
       CatchRight();
       EXPECT_TRUE(Heard("Fishing_Right"));
+      const std::vector<std::string> heard = TakeHeard();
+      const bool praised = std::ranges::any_of(heard, [&](const std::string& clip) {
+        return std::ranges::any_of(std::vector<std::string>{"perfect", "fantastic", "amazing", "great"},
+                                   [&](const std::string& word) { return clip.starts_with(word + "_"); });
+      });
+      EXPECT_EQ(praised, catches % 3 == 0);
       if (catches == fishing::kCatchesPerLetter) {
         // A new letter comes, said and shown in the bubble and on the shells.
         Until([&] { return !Asked().empty() && Asked() != letters.back() && InputAllowed(); }, 20);
@@ -166,6 +173,25 @@ TEST_F(Fishing, ItsPackIsFetchedWithItsProgressShownAndThenOpens) {
   TapWhenReady("FishButton");
   Until(kGame);
   CatchRight();
+}
+
+// A clip or an animation that is not there is silent or still, and nothing else would say so.
+TEST_F(Fishing, EveryClipAndAnimationItNamesIsThere) {
+  OpenFishing();
+  for (const char* clip :
+       {"Underwater_Loop", "Tovin_Thought bubble Fish", "Fishing_Right", "Fishing_Wrong", "Fishing_Rope",
+        "Fish_Happy_1", "Fish_Happy_2", "Fish_Happy_3", "Fish_Happy_4", "Fish_Happy_5", "Fish_Happy_6",
+        "Fish jump in Aquarium water Splash", "Big_Fish Touch", "Crab Cut Door", "Puffer Fish Touch_Change",
+        "Puffer Fish mouthWater Throw", "BigFish_Push", "Electric_Shock", "Line_Snap"})
+    EXPECT_TRUE(Screen().LoadAudioFromAssetBundle(clip)) << clip;
+  EXPECT_TRUE(AssetBundleManager::LoadAudioFromAssetBundle("catch_the_fish_with_the_letter", "EN"));
+  for (const char* animation :
+       {"Common/Tv_N_Idle", "Common/Tv_N_Idle_EB", "Common/Tv_N_Hi", "Common/Tv_N_Lookaround_Wow",
+        "Common/Tv_N_Look_Down", "Common/Tv_N_Point_Fishing", "Common/Tv_N_Look_Left",
+        "Common/Tv_N_Look_Right", "Common/Tv_N_Laugh", "Common/Tv_N_Yes", "Fish/Tv_N_Collect_Right_P",
+        "Fish/Tv_N_Collect_Right_Loop", "Fish/Tv_N_Collect_Right_R", "Fish/Tv_N_Right", "Fish/Tv_N_Wrong",
+        "Fish/Tv_N_BigFish_Push", "Fish/Tv_N_Electric_Shock", "Fish/Tv_N_Crab", "Fish/Tv_N_Water_Face"})
+    EXPECT_TRUE(Content().SpineLion->HasAnimation(animation)) << animation;
 }
 
 TEST_F(Fishing, EachSpecialFishFightsTheHookInItsOwnWay) {
