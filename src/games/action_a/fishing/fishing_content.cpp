@@ -377,8 +377,14 @@ Routine FishingModeContent::ChangeLetter(int catches) {
   if (Constants::SoundIsOn()) co_await Seconds(kLetterChangeWait);
   LogError("==>No of Collected Fishes|{}", catches);
   StopTakingTaps();
-  if (CollectdlettersObject) tween::Fade(CollectdlettersObject, 0, kShellsFadeSeconds);
   StopShellParticles();
+  AskNewLetter();
+}
+
+// The shells fade, the big letter waits in the middle again, and the next question brings a new letter.
+void FishingModeContent::AskNewLetter() {
+  const Ref<FishingMode_GamePlay> screen = FishingMode_GamePlay::Instance;
+  if (CollectdlettersObject) tween::Fade(CollectdlettersObject, 0, kShellsFadeSeconds);
   if (const Ref<Object> letter = screen->CenterLetter) {
     letter->SetParent(Self(), Keep::Local);
     letter->scale = {};

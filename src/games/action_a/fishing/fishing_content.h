@@ -131,6 +131,7 @@ class FishingModeContent : public Component {
   void ShowFishLetter(Object& fish, const std::string& letter, bool right);
   Routine AfterCatch(int catches);
   Routine ChangeLetter(int catches);
+  void AskNewLetter();
   void StartFunLevel();
   void SayCatch();
   void StopTakingTaps();

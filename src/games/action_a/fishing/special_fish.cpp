@@ -337,14 +337,7 @@ Routine FishingModeContent::OnFunLevelCompleted() {
   screen->localQuestionCount = 0;
   StopTakingTaps();
   LogError("==>Callig After Fun Level Comepleted");
-  if (CollectdlettersObject) tween::Fade(CollectdlettersObject, 0, kShellsFadeSeconds);
-  if (const Ref<Object> letter = screen->CenterLetter) {
-    letter->SetParent(Self(), Keep::Local);
-    letter->scale = {};
-    letter->anchoredPosition = {};
-  }
-  screen->Start(&FishingMode_GamePlay::SetCurrentQuestion, kNextQuestionDelay, false);
-  Start(&FishingModeContent::GenerateFish);
+  AskNewLetter();
 }
 
 void FishingModeContent::ResetProgressBar() {
