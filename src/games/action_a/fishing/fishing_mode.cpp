@@ -352,9 +352,17 @@ void FishingMode_GamePlay::ResolutionDetector_OnResolutionChangedEvent(Vec2) {
   objContent->CollectdlettersObject->anchoredPosition = {x, 0};
 }
 
+// Nothing of the game goes on under the curtain: no catch, no new question, no sound.
 void FishingMode_GamePlay::OnClosing() {
   Log("==>Calling Close screen");
   StopHelp();
+  objContent->StopRoutines();
+  objContent->CancelCalls();
+  Stop(&FishingMode_GamePlay::LoadData);
+  Stop(&FishingMode_GamePlay::SetCurrentQuestion);
+  Stop(&FishingMode_GamePlay::PlayClip);
+  if (thisAudioSource) thisAudioSource->Stop();
+  BgMusicController::stopAllGameplayAudio();
 }
 
 }  // namespace tovin

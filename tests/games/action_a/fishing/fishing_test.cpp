@@ -361,6 +361,21 @@ TEST_F(Fishing, TheBackKeyAtAnyMomentOrAHeldHandleLeavesForAFreshHome) {
     ExpectHome(kGame);
     Until([&] { return InputAllowed(); });
   }
+  // In the middle of a catch, the handle: nothing of the game is heard under the curtain.
+  OpenFishing();
+  Until([&] { return !Asked().empty(); });
+  const std::string asked = Asked();
+  TapFish(UntilFish([&](const Object& fish) { return LetterOn(fish) == asked; }));
+  Wait(0.2f);
+  Until([this] { return IsTappable("Close_Right"); });
+  const Vec2 knob = CentreOf("Close_Right");
+  Drag(knob, {WindowSize().x * 0.05f, knob.y});
+  TakeHeard();
+  Until("MainScreen");
+  for (const std::string& clip : TakeHeard()) {
+    EXPECT_FALSE(clip.starts_with("Fish") || clip.starts_with("Tovin_Thought") || clip.starts_with(asked))
+        << clip << " under the curtain";
+  }
   // A finger held on the handle while the back key closes the game.
   OpenFishing();
   Until([this] { return IsTappable("Close_Right"); });
