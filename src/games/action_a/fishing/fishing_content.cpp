@@ -230,6 +230,7 @@ void FishingModeContent::RotateArray(std::vector<AudioClip>& clips) {
 
 bool FishingModeContent::TakesCatches() const {
   const Ref<FishingMode_GamePlay> screen = FishingMode_GamePlay::Instance;
+  if (changingLetter_) return false;
   return !screen || !screen->isFunLevel || screen->localQuestionCount < funLevelFishes;
 }
 
@@ -373,6 +374,7 @@ void FishingModeContent::StopTakingTaps() {
 
 Routine FishingModeContent::ChangeLetter(int catches) {
   const Ref<FishingMode_GamePlay> screen = FishingMode_GamePlay::Instance;
+  changingLetter_ = true;
   FunLevelStart(screen->RightAnswer);
   if (Constants::SoundIsOn()) co_await Seconds(kLetterChangeWait);
   LogError("==>No of Collected Fishes|{}", catches);

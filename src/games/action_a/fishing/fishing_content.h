@@ -49,8 +49,11 @@ class FishingModeContent : public Component {
   Routine OnSpecialFishClick(FishType fishType, Ref<Object> fish);
   void FollowClickedObject(float value);
   void SetPosition(float value);
-  // From the fourth catch of a fun level until it is over, fish take no taps.
+  // From the fourth catch of a fun level until it is over, and from a letter's last catch until the next
+  // letter is asked, fish take no taps.
   bool TakesCatches() const;
+  // The next question asks a new letter.
+  void OnLetterChosen() { changingLetter_ = false; }
 
   // --- Shells, progress and praise ---
   void SetCollectedLetters(Colour colour, const std::string& letter);
@@ -156,7 +159,7 @@ class FishingModeContent : public Component {
   size_t specFishIndex = 0;
   double lastFishGenerateTime = -1e9;  // Seconds of real time.
   SpecialCatch special_;
-  bool catchDone_ = false;
+  bool changingLetter_ = false;
 };
 
 }  // namespace tovin

@@ -218,6 +218,7 @@ Routine FishingMode_GamePlay::SetCurrentQuestion(float delay, bool isFromLoad) {
   const bool newLetter = fishing::AsksNewLetter(localQuestionCount);
   if (newLetter) {
     RightAnswer = CharactersManager::GetLetterForFunMode();
+    objContent->OnLetterChosen();
     GettingAudioInfo();
     objContent->SetCollectedLetters(kShellLetter, RightAnswer);
   }

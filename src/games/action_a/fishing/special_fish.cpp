@@ -333,6 +333,7 @@ Routine FishingModeContent::OnFunLevelCompleted() {
   ProgressAquarium->SetActive(false);
   ResetProgressBar();
   const Ref<FishingMode_GamePlay> screen = FishingMode_GamePlay::Instance;
+  changingLetter_ = true;
   screen->isFunLevel = false;
   screen->localQuestionCount = 0;
   StopTakingTaps();

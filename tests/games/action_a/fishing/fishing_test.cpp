@@ -5,6 +5,7 @@
 #include "content/asset_bundle_manager.h"
 #include "engine/animation/skeleton/bone_follower.h"
 #include "engine/animation/skeleton/skeleton.h"
+#include "engine/render/fade_group.h"
 #include "engine/scene/templates.h"
 #include "engine/text/text.h"
 #include "engine/ui/button.h"
@@ -278,6 +279,36 @@ TEST_F(Fishing, AnIdleLionLooksAroundAfterFiveIdlesAndAStretchAndKeepsHisTurnAft
   CatchWrong();
   Until([&] { return seen("Common/Tv_N_Look_Down") > 0; }, 40);
   EXPECT_EQ(seen("Common/Tv_N_Lookaround_Wow"), 1) << "the turn goes on with the next look";
+}
+
+// Mended: a fish of the old letter caught before the new one was asked counted for it, so the new letter
+// never came and the shells stayed hidden.
+TEST_F(Fishing, BetweenTwoLettersNoFishIsCaught) {
+  OpenFishing();
+  for (int catches = 1; catches < fishing::kCatchesPerLetter; ++catches) CatchRight();
+  const std::string old = Asked();
+  CatchRight();
+  int taps = 0;
+  while (Screen().RightAnswer == old) {
+    Step();
+    if (!InputAllowed()) continue;
+    // A fish sent in the meanwhile carries the old letter; it would come into reach at the edge.
+    for (const Ref<Object>& fish : Content().FishPanel->Children()) {
+      const Ref<Button> button = fish->Get<Button>();
+      if (!button || !button->IsActive() || LetterOn(*fish) != old) continue;
+      fish->Get<FishModeController>()->moveTween.Kill();
+      fish->anchoredPosition.x = 0;
+      Step();
+      TapFish(fish);
+      ++taps;
+      break;
+    }
+    ASSERT_EQ(Screen().localQuestionCount, fishing::kCatchesPerLetter);
+  }
+  EXPECT_GT(taps, 0) << "no moment came to try";
+  Until([&] { return Content().CollectdlettersObject->Get<FadeGroup>()->alpha == 1; }, 10);
+  CatchRight();
+  EXPECT_EQ(Screen().localQuestionCount, fishing::kCatchesPerLetter + 1);
 }
 
 // Mended: a dark fish counted as a right catch.
