@@ -29,11 +29,9 @@ namespace {
 constexpr float kSpawnRetrySeconds = 1;
 constexpr int kLetterFontSize = 36;
 constexpr int kDarkFishOrder = 1;
-constexpr float kDarkFishLowest = -70;
 
 constexpr float kRightTapLock = 5;
 constexpr float kWrongTapLock = 1.2f;
-constexpr float kHookReachSeconds = 0.63f;
 constexpr float kHookBackSeconds = 1;
 constexpr int kHookedFishOrder = 3;
 constexpr float kOnHookScale = 0.6f;
@@ -45,8 +43,6 @@ constexpr Vec2 kSplashPlace{-96, 80};
 constexpr float kSplashScale = 6;
 constexpr float kBeforeDecision = 0.3f;
 constexpr float kLetterChangeWait = 3;
-
-bool StartsWith(const std::string& name, std::string_view prefix) { return name.starts_with(prefix); }
 
 std::string LeafName(const Template& fish) {
   const std::string& name = fish.Name();
@@ -114,7 +110,7 @@ float FishingModeContent::getRandomYpos() { return lines_.IsEmpty() ? 0 : lines_
 int FishingModeContent::GetCurrentTrackCanvasLayers(float y) {
   std::vector<int> used;
   for (const Ref<Object>& fish : FishPanel->Children()) {
-    const bool counted = StartsWith(fish->name, "Fish_") || StartsWith(fish->name, "SpecialFish_");
+    const bool counted = fish->name.starts_with("Fish_") || fish->name.starts_with("SpecialFish_");
     if (counted && fish->Find("Fish_Image") && fish->anchoredPosition.y == y) used.push_back(OrderOf(*fish));
   }
   return orders_.ForLine(used);
@@ -206,7 +202,7 @@ Routine FishingModeContent::GenerateDarkFish() {
   if (!fish) co_return;
   SetOrder(fish->Find("Fish_Image"), kDarkFishOrder);
   float y = getRandomYpos();
-  if (y < kDarkFishLowest) y = 0;
+  if (y < fishing::kLowestOpenLine) y = 0;
   fish->anchoredPosition = {Constants::GetRandomBoolean() ? -screenWidth : screenWidth, y};
   if (const Ref<FishModeController> controller = Controller(*fish))
     controller->Start(&FishModeController::StartMoving);
@@ -273,9 +269,9 @@ Routine FishingModeContent::RightClickAnimation(Ref<Object> fish) {
   PlayLion("Fish/Tv_N_Collect_Right_P");
   hookDefaultPos = boneHook->Self().WorldPosition();
   boneHook->mode = BoneFollower::Mode::Override;
-  tween::Value(this, 0.f, MovingValue, kHookReachSeconds,
+  tween::Value(this, 0.f, MovingValue, fishing::kHookReachSeconds,
                [this](float value) { FollowClickedObject(value); });
-  co_await Seconds(kHookReachSeconds);
+  co_await Seconds(fishing::kHookReachSeconds);
 
   // The fish may have swum off meanwhile; the hook comes back empty then.
   if (fish) {

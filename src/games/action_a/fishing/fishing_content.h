@@ -122,7 +122,6 @@ class FishingModeContent : public Component {
     Ref<Object> parent;
     Vec2 scale;
     Vec2 tapPoint;
-    bool arrived = false;
   };
 
   void OnCreate() override;

@@ -18,6 +18,9 @@ constexpr int kCatchesPerCycle = 10;
 constexpr int kFunLevelCatches = 4;
 constexpr int kMostLetterFish = 10;
 constexpr int kWrongLetterChoices = 10;
+// Fish in the background and special fish keep above this line; a line below it is taken as 0.
+constexpr float kLowestOpenLine = -70;
+constexpr float kHookReachSeconds = 0.63f;
 
 // What a catch leads to, by the count of the cycle's catches after it.
 enum class AfterCatch { NextQuestion, NewLetter, FunLevelStart, FunLevelCatch };

@@ -16,11 +16,9 @@
 namespace tovin {
 namespace {
 
-constexpr float kDarkFishLowest = -70;
 constexpr float kTapLock = 1.5f;
 constexpr float kTapPointShift = -0.15f;
 constexpr float kQuickHookSeconds = 0.3f;
-constexpr float kHookReachSeconds = 0.63f;
 constexpr float kHoldFrom = 1;
 constexpr float kHoldTo = 2;
 constexpr float kFollowAgainDelay = 0.6f;
@@ -113,7 +111,7 @@ Routine FishingModeContent::GenerateSpecialFish(float delay) {
   const Ref<Object> fish = SpawnFish(lstSpecialFishesPrefab[specFishIndex]);
   if (!fish) co_return;
   float y = getRandomYpos();
-  if (y < kDarkFishLowest) y = 0;
+  if (y < fishing::kLowestOpenLine) y = 0;
   SetFishOrder(*fish, GetCurrentTrackCanvasLayers(y));
   fish->anchoredPosition = {Constants::GetRandomBoolean() ? -screenWidth : screenWidth, y};
   if (const Ref<FishModeController> controller = Controller(*fish))
@@ -162,7 +160,7 @@ Routine FishingModeContent::OnSpecialFishClick(FishType fishType, Ref<Object> fi
 
   const bool quick =
       fishType == FishType::Whale || fishType == FishType::Electric || fishType == FishType::Crab;
-  const float reach = quick ? kQuickHookSeconds : kHookReachSeconds;
+  const float reach = quick ? kQuickHookSeconds : fishing::kHookReachSeconds;
   tween::Value(this, 0.f, 1.f, reach, [this](float value) { FollowClickedObject(value); });
   co_await Seconds(reach);
 
@@ -175,7 +173,6 @@ Routine FishingModeContent::OnSpecialFishClick(FishType fishType, Ref<Object> fi
       fish->SetParent(BB_Fish);
       fish->anchoredPosition = {};
     }
-    special_.arrived = true;
     co_await NextFrame();
     switch (fishType) {
       case FishType::Whale: co_await WhaleFight(); break;
