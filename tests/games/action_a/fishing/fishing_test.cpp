@@ -311,6 +311,22 @@ TEST_F(Fishing, BetweenTwoLettersNoFishIsCaught) {
   EXPECT_EQ(Screen().localQuestionCount, fishing::kCatchesPerLetter + 1);
 }
 
+// A fish may swim off the screen while the hook is on its way to it.
+TEST_F(Fishing, AFishThatLeavesBeforeTheHookArrivesLeavesTheHookEmpty) {
+  OpenFishing();
+  Until([&] { return !Asked().empty(); });
+  const std::string asked = Asked();
+  const Ref<Object> fish = UntilFish([&](const Object& candidate) { return LetterOn(candidate) == asked; });
+  TapFish(fish);
+  Wait(0.3f);
+  fish->Destroy();
+  Until([&] { return InputAllowed(); }, 10);
+  EXPECT_EQ(Content().BB_Aquarium->ChildCount(), 0);
+  EXPECT_EQ(Content().boneHook->mode, BoneFollower::Mode::Follow);
+  CatchRight();
+  EXPECT_EQ(Screen().localQuestionCount, 2);
+}
+
 // Mended: a dark fish counted as a right catch.
 TEST_F(Fishing, DarkFishSwimByWithoutTakingTaps) {
   OpenFishing();
