@@ -7,6 +7,7 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/templates.h"
 #include "games/action_a/cannon/cannon_mode.h"
+#include "games/action_a/fishing/fishing_mode.h"
 #include "games/action_a/submarine/submarine_mode.h"
 #include "games/common/progress.h"
 #include "games/finding/wire_finding.h"
@@ -42,6 +43,7 @@ void WireRooms() {
   WireMatchingGames();
   CannonMode::Register();
   SubmarineMode::Register();
+  FishingMode_GamePlay::Register();
   WireHome();
   WireTracing();
 }
