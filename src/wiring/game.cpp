@@ -6,6 +6,7 @@
 #include "engine/render/camera.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/templates.h"
+#include "games/action_b/wire_action_b.h"
 #include "games/common/progress.h"
 #include "games/finding/wire_finding.h"
 #include "games/matching/wire_matching.h"
@@ -38,6 +39,7 @@ void WireRooms() {
   WireParents();
   WireFindingGames();
   WireMatchingGames();
+  WireActionBGames();
   WireHome();
   WireTracing();
 }
