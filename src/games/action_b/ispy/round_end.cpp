@@ -44,9 +44,13 @@ constexpr float kHolderY = 22;
 bool PlaysLatin() { return Constants::IsLatinLanguage(Constants::gameplayLocale); }
 float Flip(float y) { return PlaysLatin() ? y : -y; }
 
+// Switched off, an animator has let go of its pose; it takes it up again from its first state.
 void Trigger(const Ref<Animator>& animator, const std::string& trigger) {
   if (!animator) return;
-  animator->SetEnabled(true);
+  if (!animator->IsEnabled()) {
+    animator->SetEnabled(true);
+    animator->Rebind();
+  }
   animator->SetTrigger(trigger);
 }
 
