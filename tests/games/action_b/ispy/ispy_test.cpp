@@ -99,6 +99,27 @@ TEST_F(ISpy, IsWonTwiceAndLeftInEveryLanguage) {
   });
 }
 
+TEST_F(ISpy, AWordNamedTwiceAndWordsBeyondFiveStillLetTheRoundEnd) {
+  StartIn(*this, "EN");
+  // Every letter gets the same eight words: seven pictures, the first named twice.
+  std::vector<PictureWord> words;
+  for (const auto& [letter, itsWords] : CharactersManager::dict_char_upper_data_en) {
+    if (words.size() < 7) words.push_back(itsWords.front());
+  }
+  words.insert(words.begin() + 1, words.front());
+  for (auto& [letter, itsWords] : CharactersManager::dict_char_upper_data_en) itsWords = words;
+  Open();
+  UntilBoard();
+  std::set<std::string> shown;
+  for (const Ref<Button>& picture : Pictures()) shown.insert(PictureOn(picture->Self()));
+  EXPECT_EQ(shown.size(), 5u);
+  EXPECT_EQ(Pictures().size(), 5u);
+  // All of them are right.
+  for (const Ref<Button>& picture : Pictures()) TapPicture(Ref(&picture->Self()));
+  UntilTappable("btnFindNext");
+  EXPECT_EQ(Get("FinalRow").ChildCount(), 5);
+}
+
 TEST_F(ISpy, TheHandShowsANewChildAnUnfoundPictureAndComesBackAfterThreeMistakes) {
   Open();
   UntilBoard();
