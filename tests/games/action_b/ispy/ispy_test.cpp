@@ -182,7 +182,16 @@ TEST_F(ISpy, BackLeavesAtAnyMoment) {
     PressBackTwice();
     ExpectHome(kGame);
   }
+  // With a finger held on a picture.
+  Stop();
+  Open();
+  UntilBoard();
+  Down(RectOf(*Choices(true).front()).Centre());
+  PressBackTwice();
+  ExpectHome(kGame);
+  Up();
   // During the walk to the next round.
+  Stop();
   Open();
   UntilBoard();
   for (const Ref<Object>& picture : Choices(true)) TapPicture(picture);
