@@ -2,6 +2,7 @@
 #include <set>
 
 #include "app/navigation/input_lock.h"
+#include "app/settings/constants.h"
 #include "engine/render/image.h"
 #include "engine/ui/button.h"
 #include "games/common/voices.h"
@@ -88,6 +89,8 @@ TEST_F(ISpy, IsWonTwiceAndLeftInEveryLanguage) {
       PressNext();
       EXPECT_TRUE(Heard(Voice(firstWord).Name()) || !Voice(firstWord)) << firstWord;
       EXPECT_TRUE(Heard("Cheer"));
+      // Elsewhere than in English, "B, is for, ball".
+      EXPECT_TRUE(Constants::gameplayLocale == "EN" || Heard(Voice("is_for").Name()));
       // The walk of the gameplay background, and no reward screen.
       Until([this] { return Count("GamePlayBG") > 0; });
       EXPECT_EQ(Top(), kGame);
