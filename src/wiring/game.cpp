@@ -6,9 +6,8 @@
 #include "engine/render/camera.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/templates.h"
-#include "games/action_a/cannon/cannon_mode.h"
-#include "games/action_a/fishing/fishing_mode.h"
-#include "games/action_a/submarine/submarine_mode.h"
+#include "games/action_a/wire_action_a.h"
+#include "games/action_b/wire_action_b.h"
 #include "games/common/progress.h"
 #include "games/finding/wire_finding.h"
 #include "games/matching/wire_matching.h"
@@ -41,9 +40,8 @@ void WireRooms() {
   WireParents();
   WireFindingGames();
   WireMatchingGames();
-  CannonMode::Register();
-  SubmarineMode::Register();
-  FishingMode_GamePlay::Register();
+  WireActionAGames();
+  WireActionBGames();
   WireHome();
   WireTracing();
 }

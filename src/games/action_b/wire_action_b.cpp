@@ -1,0 +1,9 @@
+#include "games/action_b/wire_action_b.h"
+
+#include "games/action_b/ispy/ispy_mode.h"
+
+namespace tovin {
+
+void WireActionBGames() { ISpyMode::Register(); }
+
+}  // namespace tovin
