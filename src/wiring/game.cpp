@@ -6,6 +6,7 @@
 #include "engine/render/camera.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/templates.h"
+#include "games/action_a/wire_action_a.h"
 #include "games/action_b/wire_action_b.h"
 #include "games/common/progress.h"
 #include "games/finding/wire_finding.h"
@@ -39,6 +40,7 @@ void WireRooms() {
   WireParents();
   WireFindingGames();
   WireMatchingGames();
+  WireActionAGames();
   WireActionBGames();
   WireHome();
   WireTracing();

@@ -262,7 +262,7 @@ TEST_F(ActionFrameTest, NextRisesAndItsJingleRepeatsUntilOnePressOpensTheGameLas
     const std::vector<std::string> heard = TakeHeard();
     EXPECT_EQ(std::ranges::count(heard, "fanfare"), 0);
     EXPECT_EQ(std::ranges::count(heard, "click"), 1);
-    Until(next);
+    TakeFirstChoice(next);
     EXPECT_EQ(Stack(), std::vector<std::string>{next});
     EXPECT_EQ(Count(kStandIn), 0);
     EXPECT_EQ(Count(next), 1);

@@ -121,12 +121,12 @@ TEST_F(SettingsTest, ABannerFetchThatCouldNotStartOfflineIsMadeOnceOnline) {
 
 TEST_F(SettingsTest, OnlyThisBuildsGamesAreListedThreeStayOnAndHiddenOnesLeaveHome) {
   Start();
-  UserDataManager::SetPrefsValueBool("IsFishModeOn", false);
+  UserDataManager::SetPrefsValueBool("IsAutoModeOn", false);
   OpenSettings();
   OpenRow("Choices/10", "HideSettingScreen");
-  // Video lessons and fishing are not in this build: their switches are not listed nor counted.
-  for (const std::string game : {"FishMode", "AutoMode"}) EXPECT_FALSE(IsVisible(game + "Toggle")) << game;
-  for (const std::string game : {"Learn", "Match", "Balloon", "MemoryCard", "Fun", "Tracing"}) {
+  // Video lessons are not in this build: their switch is not listed nor counted.
+  EXPECT_FALSE(IsVisible("AutoModeToggle"));
+  for (const std::string game : {"Learn", "Match", "Balloon", "MemoryCard", "Fun", "FishMode", "Tracing"}) {
     Tap(game + "Toggle");
     EXPECT_EQ(IsOn(game + "Toggle"), game == "Tracing") << game;
   }
@@ -134,6 +134,7 @@ TEST_F(SettingsTest, OnlyThisBuildsGamesAreListedThreeStayOnAndHiddenOnesLeaveHo
   Tap("FillTheBlankToggle");
   EXPECT_FALSE(UserDataManager::GetPrefsValueBool("IsHideFillTheBlank", true));
   EXPECT_FALSE(UserDataManager::GetPrefsValueBool("IsFishModeOn", true));
+  EXPECT_FALSE(UserDataManager::GetPrefsValueBool("IsAutoModeOn", true));
   BackTo(kPanel);
   BackTo("MainScreen");
   UntilTappable("Box1");

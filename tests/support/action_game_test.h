@@ -13,6 +13,8 @@ class ActionGameTest : public RoundGameTest {
   // Starts the game in that language, if it is not running, and opens the game from the home screen's
   // fun-modes popup by its button ("CannonButton", "SubmarineButton", "FishButton").
   void OpenFunMode(const std::string& button, const std::string& screen, const std::string& language = "EN");
+  // Until the game is in place; where it asks for a choice first, the first is taken.
+  void TakeFirstChoice(const std::string& screen);
   // Drags the close handle home, and waits through the curtain for a fresh home screen.
   void LeaveByHandle(const std::string& screen);
   // Runs the body once in each offered language, each on a fresh start.

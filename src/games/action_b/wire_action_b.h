@@ -2,7 +2,7 @@
 
 namespace tovin {
 
-// Registers the caterpillar, I-spy, recognise-letters and collect-letters games.
+// The lines of the caterpillar, I-spy, recognise-letters and collect-letters games in the game table.
 void WireActionBGames();
 
 }  // namespace tovin

@@ -63,11 +63,12 @@ void ActionGame::Describe(Schema& schema) {
       .Handler("OnNextButtonPressed", &ActionGame::OnNextButtonPressed);
 }
 
-void ActionGame::Register(const ActionFrame& frame) {
+void ActionGame::Register(const ActionFrame& frame, std::optional<RoundChange> rounds) {
   GameTable::Register({.screenName = frame.screenName,
                        .closeKey = frame.closeKey,
-                       .close = On(&ActionGame::CloseScreen),
-                       .next = On(&ActionGame::OnNextButtonPressed)});
+                       .close = On(&ActionGame::CloseGame),
+                       .next = On(&ActionGame::OnNextButtonPressed),
+                       .rounds = std::move(rounds)});
 }
 
 // --- Opening ---
@@ -296,16 +297,18 @@ void ActionGame::OnCloseUp() {
 bool ActionGame::IsClosing() const { return closing_ || IsLeaving(Self()); }
 
 Routine ActionGame::CloseScreen() {
-  if (closing_) co_return;
+  CloseGame();
+  co_return;
+}
+
+void ActionGame::CloseGame() {
+  if (closing_) return;
   closing_ = true;
   // What was timed for the game ends with it, and not three seconds of curtain later.
   CancelCalls();
   isCloseStart = false;
   OnClosing();
-  if (!isFromNextButton) {
-    LeaveGame(Self(), Backdrop::Home);
-    co_return;
-  }
+  if (!isFromNextButton) return LeaveGame(Self(), Backdrop::Home);
   KeyboardNavigationController::ResetHighlightImageProperties();
   Destroy(BGAnimation::Current());
   StackManager::ShowGameBG(false);

@@ -14,6 +14,7 @@
 #include "games/action_a/frame/lion_cycle.h"
 #include "games/action_a/frame/motivation.h"
 #include "games/common/next_panel.h"
+#include "home/flow/game_table.h"
 
 namespace tovin {
 
@@ -48,11 +49,15 @@ class ActionGame : public Component {
   // Fields: clip_TaskComplete, Confetti. Handlers: OnCloseButtonPressed, onDrag, OnCloseUp,
   // OnNextButtonPressed.
   static void Describe(Schema& schema);
-  // The game's one line of wiring: the close handle, the back key and the certificate popup find it.
-  static void Register(const ActionFrame& frame);
+  // The game's one line of wiring: the close handle, the back key and the certificate popup find it. A game
+  // whose rounds pass through the gameplay background gives its round change too.
+  static void Register(const ActionFrame& frame, std::optional<RoundChange> rounds = std::nullopt);
 
   // --- The frame's steps, under the names that the handle, the back key and the templates use ---
   Routine CloseScreen();
+  // The same, for the close handle and the back key, which may come while the gameplay background has the
+  // screen hidden between rounds.
+  void CloseGame();
   void OnCloseButtonPressed();
   void onDrag(const PointerEvent& event);
   void OnCloseUp();

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "engine/core/event.h"
+#include "engine/scene/component.h"
+#include "engine/scene/templates.h"
+
+namespace tovin {
+
+// The panel on which the child picks one of the four submarines before the game begins. It tells the game
+// as it closes.
+class SubmarineSelectionController : public Component {
+ public:
+  struct SubmarineArguments {
+    Template submarinePrefab;
+    float ScaleOfNewPlayer = 1;
+  };
+  struct Choice {
+    size_t entry;
+    float scale;
+  };
+
+  static inline Event<SubmarineSelectionController&, const SubmarineArguments&>& AfterSlectingSubamrine =
+      PerRun<Event<SubmarineSelectionController&, const SubmarineArguments&>>();
+
+  // Fields: _submarinePrefabs, _highlightImages. Handlers: OnSubmarineSelect, OkorBackbuttoNnClicked.
+  static void Describe(Schema& schema);
+
+  // By the pressed submarine's name; any other name is the first.
+  static Choice GetSelectedSubamrine(std::string_view submarineName);
+
+  void OnSubmarineSelect(Ref<Object> submarine);
+  void OkorBackbuttoNnClicked(Ref<Object> thisGameObject);
+
+ private:
+  void OnCreate() override;
+  void OnFirstFrame() override;
+  void OnDeactivate() override;
+
+  std::vector<Template> _submarinePrefabs;
+  std::vector<Ref<Object>> _highlightImages;
+  size_t selected_ = 0;
+  float _scaleOfnewPlayer = 1;
+  bool closed_ = false;
+};
+
+}  // namespace tovin
