@@ -43,6 +43,9 @@ struct KeptState {
   // The software driver makes its copying code on the first copy to the window, which would hold back the
   // first frame by a tenth of a second: that one is drawn straight into the window as well.
   bool shownBefore = false;
+  // What the last frame drew, and whether only that is copied to the window.
+  std::vector<Rect> damage;
+  bool copyOnlyDamage = false;
 };
 
 KeptState& Kept() {
@@ -123,6 +126,7 @@ Gpu* DrawDamage() {
   const bool tooManyCalls = damage.size() * recorder.Main().batches.size() > kMostDamageCalls;
   if (tooManyCalls && !kept.tracker.dropTiles) damage = {BoxRound(damage)};
   stats.redrawn = AreaOf(damage) / (static_cast<double>(view.size.x) * view.size.y);
+  kept.damage = damage;
   if (damage.empty()) {
     stats.ownSeconds = SecondsSince(start);
     stats.drawCalls = 0;
@@ -160,12 +164,20 @@ void DrawScene() {
     gpu->Draw(Gpu::Target::Window, view.size, view.background, Recorder().Sheets(), Recorder().Main());
     return;
   }
-  gpu->Present();
+  if (kept.copyOnlyDamage) {
+    gpu->Present(kept.damage);
+  } else {
+    gpu->Present();
+  }
 }
 
 void ShowLastFrame() {
   if (Gpu* gpu = Gpu::Get()) gpu->Present();
 }
+
+void CopyOnlyDamageToWindow(bool only) { Kept().copyOnlyDamage = only; }
+
+std::span<const Rect> LastDamage() { return Kept().damage; }
 
 void DrawSceneOffScreen() {
   if (Gpu* gpu = DrawDamage()) gpu->Finish();

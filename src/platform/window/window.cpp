@@ -21,6 +21,7 @@
 #include "platform/window/cursor.h"
 #include "platform/window/frame_pacer.h"
 #include "platform/window/input_events.h"
+#include "platform/window/sub_buffer_copy.h"
 
 namespace tovin {
 namespace {
@@ -92,6 +93,8 @@ class Window::Desktop {
     if (!SDL_GL_CreateContext(window_)) Refuse("Cannot draw with OpenGL ES 3");
     SDL_SetWindowMinimumSize(window_, kSmallestWidth, kSmallestHeight);
     SDL_GL_SetSwapInterval(1);
+    subBuffer_.emplace(window_);
+    CopyOnlyDamageToWindow(subBuffer_->Offered());
     sound_.emplace();
     FollowSize();
     Device::Current().simulated = false;
@@ -133,7 +136,8 @@ class Window::Desktop {
   // until the next step.
   void StepAndDraw() {
     StepFrame(DrawScene);
-    if (LastRenderStats().redrawn > 0 || std::exchange(exposed_, false)) Show();
+    const bool exposed = std::exchange(exposed_, false);
+    if (LastRenderStats().redrawn > 0 || exposed) Show(exposed);
     FollowEditing();
   }
 
@@ -141,14 +145,18 @@ class Window::Desktop {
     if (std::exchange(exposed_, false)) {
       FollowSize();
       Guarded("drawing", DrawScene);
-      Show();
+      Show(true);
     }
     SDL_Delay(kPausedNapMilliseconds);
   }
 
-  // The window's own buffers are not kept from one swap to the next, so the whole kept frame goes to each.
-  void Show() {
-    if (LastRenderStats().redrawn == 0) ShowLastFrame();
+  // Where the window keeps its picture, only the parts that changed are sent to it. Otherwise its buffers are
+  // not kept from one swap to the next, and the whole kept frame goes to each.
+  void Show(bool exposed) {
+    const double redrawn = LastRenderStats().redrawn;
+    const bool inPart = redrawn > 0 && redrawn < 1;
+    if (subBuffer_->Offered() && inPart && !exposed) return subBuffer_->Show(LastDamage());
+    if (redrawn == 0 || (subBuffer_->Offered() && inPart)) ShowLastFrame();
     SDL_GL_SwapWindow(window_);
   }
 
@@ -201,6 +209,7 @@ class Window::Desktop {
 
   SDL_Window* window_ = nullptr;
   std::optional<SoundDevice> sound_;
+  std::optional<SubBufferCopy> subBuffer_;
   FramePacer pacer_;
   Vec2 points_;
   bool paused_ = false;

@@ -169,11 +169,21 @@ int Gpu::DrawOver(Surface* surface, Vec2 size, Colour background, std::span<cons
 }
 
 void Gpu::Present() {
-  const Vec2 size = kept_.size;
+  const Rect whole{{}, kept_.size};
+  Present({&whole, 1});
+}
+
+void Gpu::Present(std::span<const Rect> rects) {
   glBindFramebuffer(GL_READ_FRAMEBUFFER, kept_.framebuffer);
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-  Scissor({{}, size});
-  glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  for (const Rect& rect : rects) {
+    const Rect box = Within({{}, kept_.size}, rect);
+    if (box.size.x <= 0) continue;
+    const Vec2 end = box.Max();
+    Scissor(box);
+    glBlitFramebuffer(box.min.x, box.min.y, end.x, end.y, box.min.x, box.min.y, end.x, end.y,
+                      GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  }
 }
 
 Bitmap Gpu::ReadHidden() { return Read(hidden_); }

@@ -26,8 +26,9 @@ class Gpu {
   // drawn this way elsewhere. The passes must lie within `damage` too. Returns the number of draw calls.
   int DrawKept(Vec2 size, Colour background, std::span<const DrawPass> sheets, const DrawPass& main,
                std::span<const Rect> damage);
-  // Copies the kept picture to the window.
+  // Copies the kept picture to the window: all of it, or only `rects`.
   void Present();
+  void Present(std::span<const Rect> rects);
   // The hidden target as last drawn, premultiplied.
   Bitmap ReadHidden();
   // The kept picture, premultiplied.
