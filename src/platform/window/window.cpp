@@ -136,26 +136,27 @@ class Window::Desktop {
   // until the next step.
   void StepAndDraw() {
     StepFrame(DrawScene);
-    const bool exposed = std::exchange(exposed_, false);
-    if (LastRenderStats().redrawn > 0 || exposed) Show(exposed);
+    if (LastRenderStats().redrawn > 0 || wholeFramesDue_ > 0) Show();
     FollowEditing();
   }
 
   void Rest() {
-    if (std::exchange(exposed_, false)) {
+    if (wholeFramesDue_ > 0) {
       FollowSize();
       Guarded("drawing", DrawScene);
-      Show(true);
+      Show();
     }
     SDL_Delay(kPausedNapMilliseconds);
   }
 
   // Where the window keeps its picture, only the parts that changed are sent to it. Otherwise its buffers are
   // not kept from one swap to the next, and the whole kept frame goes to each.
-  void Show(bool exposed) {
+  void Show() {
     const double redrawn = LastRenderStats().redrawn;
     const bool inPart = redrawn > 0 && redrawn < 1;
-    if (subBuffer_->Offered() && inPart && !exposed) return subBuffer_->Show(LastDamage());
+    const bool whole = wholeFramesDue_ > 0;
+    if (whole) --wholeFramesDue_;
+    if (subBuffer_->Offered() && inPart && !whole) return subBuffer_->Show(LastDamage());
     if (redrawn == 0 || (subBuffer_->Offered() && inPart)) ShowLastFrame();
     SDL_GL_SwapWindow(window_);
   }
@@ -179,8 +180,9 @@ class Window::Desktop {
       case SDL_WINDOWEVENT_MINIMIZED: return SetPaused(true);
       case SDL_WINDOWEVENT_FOCUS_GAINED:
       case SDL_WINDOWEVENT_RESTORED: return SetPaused(false);
-      case SDL_WINDOWEVENT_EXPOSED:
-      case SDL_WINDOWEVENT_SIZE_CHANGED: exposed_ = true;
+      case SDL_WINDOWEVENT_EXPOSED: wholeFramesDue_ = std::max(wholeFramesDue_, 1); break;
+      // The driver may learn the new size only at the swap after, so that one can be at the old size.
+      case SDL_WINDOWEVENT_SIZE_CHANGED: wholeFramesDue_ = 2;
     }
   }
 
@@ -213,7 +215,8 @@ class Window::Desktop {
   FramePacer pacer_;
   Vec2 points_;
   bool paused_ = false;
-  bool exposed_ = false;
+  // Frames to send whole, the window's own picture being lost or of another size.
+  int wholeFramesDue_ = 0;
 };
 
 Window::Window(const Options& options) : desktop_(std::make_unique<Desktop>(options)) {}
