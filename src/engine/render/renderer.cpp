@@ -43,9 +43,9 @@ struct KeptState {
   // The software driver makes its copying code on the first copy to the window, which would hold back the
   // first frame by a tenth of a second: that one is drawn straight into the window as well.
   bool shownBefore = false;
-  // What the last frame drew, and whether only that is copied to the window.
+  // What the last frame drew, and whether it drew it straight into a window that keeps its back buffer.
   std::vector<Rect> damage;
-  bool copyOnlyDamage = false;
+  bool inWindow = false;
 };
 
 KeptState& Kept() {
@@ -143,7 +143,7 @@ Gpu* DrawDamage() {
     main = &kept.main;
   }
   stats.ownSeconds = SecondsSince(start);
-  stats.drawCalls = gpu->DrawKept(view.size, view.background, sheets, *main, damage);
+  stats.drawCalls = gpu->DrawKept(view.size, view.background, sheets, *main, damage, kept.inWindow);
   return gpu;
 }
 
@@ -156,26 +156,27 @@ Bitmap Unpremultiplied(Bitmap bitmap) {
 
 void DrawScene() {
   Gpu* gpu = DrawDamage();
-  if (!gpu || stats.redrawn == 0) return;
   KeptState& kept = Kept();
+  if (!gpu || stats.redrawn == 0 || kept.inWindow) return;
   // The first frame is drawn whole, so the same passes serve the window.
   if (!std::exchange(kept.shownBefore, true)) {
     const View view = SceneView();
     gpu->Draw(Gpu::Target::Window, view.size, view.background, Recorder().Sheets(), Recorder().Main());
     return;
   }
-  if (kept.copyOnlyDamage) {
-    gpu->Present(kept.damage);
-  } else {
-    gpu->Present();
-  }
+  gpu->Present();
 }
 
 void ShowLastFrame() {
-  if (Gpu* gpu = Gpu::Get()) gpu->Present();
+  Gpu* gpu = Gpu::Get();
+  if (gpu && !Kept().inWindow) gpu->Present();
 }
 
-void CopyOnlyDamageToWindow(bool only) { Kept().copyOnlyDamage = only; }
+void KeepFrameInWindow(bool keep) {
+  KeptState& kept = Kept();
+  kept.inWindow = keep;
+  kept.tracker.Forget();
+}
 
 std::span<const Rect> LastDamage() { return Kept().damage; }
 

@@ -32,9 +32,10 @@ struct RenderStats {
 void DrawScene();
 // Copies the last frame to the window again, as when the window was hidden or uncovered.
 void ShowLastFrame();
-// For a window that keeps its own picture from one frame to the next, and is shown only the parts of it that
-// changed: DrawScene then copies only what it drew again.
-void CopyOnlyDamageToWindow(bool only);
+// For a window that is shown only the parts of its back buffer that changed, and never swapped while it is
+// shown so, so that the back buffer keeps the last frame: DrawScene then draws straight into it, and the
+// caller shows LastDamage. After a swap, call ForgetLastFrame.
+void KeepFrameInWindow(bool keep);
 // Where the last DrawScene or DrawSceneOffScreen drew, in pixels from the bottom left; the whole display
 // when it drew the whole.
 std::span<const Rect> LastDamage();

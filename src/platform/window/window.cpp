@@ -94,7 +94,7 @@ class Window::Desktop {
     SDL_SetWindowMinimumSize(window_, kSmallestWidth, kSmallestHeight);
     SDL_GL_SetSwapInterval(1);
     subBuffer_.emplace(window_);
-    CopyOnlyDamageToWindow(subBuffer_->Offered());
+    KeepFrameInWindow(subBuffer_->Offered());
     sound_.emplace();
     FollowSize();
     Device::Current().simulated = false;
@@ -149,16 +149,15 @@ class Window::Desktop {
     SDL_Delay(kPausedNapMilliseconds);
   }
 
-  // Where the window keeps its picture, only the parts that changed are sent to it. Otherwise its buffers are
-  // not kept from one swap to the next, and the whole kept frame goes to each.
+  // Where parts of the back buffer can be sent, the frame is drawn in it and only what changed is sent; a
+  // swap then leaves the back buffer to be drawn whole again. Otherwise the window's buffers are not kept
+  // from one swap to the next, and the whole kept frame goes to each.
   void Show() {
-    const double redrawn = LastRenderStats().redrawn;
-    const bool inPart = redrawn > 0 && redrawn < 1;
-    const bool whole = wholeFramesDue_ > 0;
-    if (whole) --wholeFramesDue_;
-    if (subBuffer_->Offered() && inPart && !whole) return subBuffer_->Show(LastDamage());
-    if (redrawn == 0 || (subBuffer_->Offered() && inPart)) ShowLastFrame();
+    const bool whole = std::exchange(wholeFramesDue_, std::max(0, wholeFramesDue_ - 1)) > 0;
+    if (subBuffer_->Offered() && !whole) return subBuffer_->Show(LastDamage());
+    if (LastRenderStats().redrawn == 0) ShowLastFrame();
     SDL_GL_SwapWindow(window_);
+    if (subBuffer_->Offered()) ForgetLastFrame();
   }
 
   void Handle(const SDL_Event& event) {

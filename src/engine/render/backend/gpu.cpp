@@ -141,8 +141,8 @@ int Gpu::Draw(Target target, Vec2 size, Colour background, std::span<const DrawP
 }
 
 int Gpu::DrawKept(Vec2 size, Colour background, std::span<const DrawPass> sheets, const DrawPass& main,
-                  std::span<const Rect> damage) {
-  return DrawOver(&kept_, size, background, sheets, main, damage);
+                  std::span<const Rect> damage, bool inWindow) {
+  return DrawOver(inWindow ? nullptr : &kept_, size, background, sheets, main, damage);
 }
 
 int Gpu::DrawOver(Surface* surface, Vec2 size, Colour background, std::span<const DrawPass> sheets,
@@ -169,21 +169,11 @@ int Gpu::DrawOver(Surface* surface, Vec2 size, Colour background, std::span<cons
 }
 
 void Gpu::Present() {
-  const Rect whole{{}, kept_.size};
-  Present({&whole, 1});
-}
-
-void Gpu::Present(std::span<const Rect> rects) {
+  const Vec2 size = kept_.size;
   glBindFramebuffer(GL_READ_FRAMEBUFFER, kept_.framebuffer);
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-  for (const Rect& rect : rects) {
-    const Rect box = Within({{}, kept_.size}, rect);
-    if (box.size.x <= 0) continue;
-    const Vec2 end = box.Max();
-    Scissor(box);
-    glBlitFramebuffer(box.min.x, box.min.y, end.x, end.y, box.min.x, box.min.y, end.x, end.y,
-                      GL_COLOR_BUFFER_BIT, GL_NEAREST);
-  }
+  Scissor({{}, size});
+  glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
 }
 
 Bitmap Gpu::ReadHidden() { return Read(hidden_); }

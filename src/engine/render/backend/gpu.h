@@ -23,12 +23,12 @@ class Gpu {
   int Draw(Target target, Vec2 size, Colour background, std::span<const DrawPass> sheets,
            const DrawPass& main);
   // Draws `sheets` and `main` only within `damage` over the kept picture, which is left as the last frame
-  // drawn this way elsewhere. The passes must lie within `damage` too. Returns the number of draw calls.
+  // drawn this way elsewhere; or over the window's back buffer, where the window is never swapped and so
+  // keeps it. The passes must lie within `damage` too. Returns the number of draw calls.
   int DrawKept(Vec2 size, Colour background, std::span<const DrawPass> sheets, const DrawPass& main,
-               std::span<const Rect> damage);
-  // Copies the kept picture to the window: all of it, or only `rects`.
+               std::span<const Rect> damage, bool inWindow = false);
+  // Copies the kept picture to the window.
   void Present();
-  void Present(std::span<const Rect> rects);
   // The hidden target as last drawn, premultiplied.
   Bitmap ReadHidden();
   // The kept picture, premultiplied.
