@@ -4,6 +4,7 @@
 
 #include "engine/core/strings.h"
 #include "engine/render/renderer.h"
+#include "playtest/both_ways.h"
 #include "playtest/monkey.h"
 #include "playtest/script.h"
 #include "support/game_test.h"
@@ -18,12 +19,7 @@ int MismatchesOver(Driver& driver, int frames) {
   int mismatches = 0;
   for (int frame = 0; frame < frames; ++frame) {
     driver.Step();
-    // The first drawing of a new picture makes rasters that change which a second drawing of the same frame
-    // picks, so both ways follow a whole one.
-    CaptureFrame();
-    DrawSceneOffScreen();
-    const Bitmap kept = KeptFrame();
-    mismatches += kept != CaptureFrame();
+    mismatches += !SameDrawnBothWays();
   }
   return mismatches;
 }

@@ -15,6 +15,7 @@
 #include "engine/render/renderer.h"
 #include "home/flow/reward_rotation.h"
 #include "platform/files.h"
+#include "playtest/both_ways.h"
 
 namespace tovin {
 namespace {
@@ -70,6 +71,7 @@ void Bench::PrintHeading() {
 }
 
 void Bench::Measure(const std::function<void()>& play) {
+  if (drawBothWays) return CompareBothWays(play);
   std::vector<double> whole;
   std::vector<double> own;
   std::vector<double> redrawn;
@@ -106,6 +108,19 @@ void Bench::Measure(const std::function<void()>& play) {
       sceneName_, whole.size(), Milliseconds(whole, 50), Milliseconds(whole, 99), Milliseconds(whole, 100),
       1000 * worstUncurtained, Milliseconds(own, 50), Milliseconds(own, 99), drawCalls,
       100 * Percentile(redrawn, 50), corePercent, idlePercent, ResidentMebibytes());
+}
+
+// The frames between the strips are not drawn, so the first of each strip has all the damage since the last.
+void Bench::CompareBothWays(const std::function<void()>& play) {
+  int frame = 0;
+  OnEachFrame([&] {
+    if (frame++ % kStripEvery >= kStripFrames) return;
+    ++framesComparedBothWays;
+    framesDrawnDifferently += !SameDrawnBothWays();
+  });
+  play();
+  Wait(kRestSeconds);
+  OnEachFrame({});
 }
 
 void Bench::TapWhenReady(std::string_view name) {

@@ -23,6 +23,11 @@ class Bench : public Driver {
 
   explicit Bench(std::string sceneName) : sceneName_(std::move(sceneName)) {}
 
+  // Measure then times nothing: it draws a strip of frames both ways every second, and counts them.
+  bool drawBothWays = false;
+  int framesComparedBothWays = 0;
+  int framesDrawnDifferently = 0;
+
   // Draws and times every frame that `play` steps, then the game's use of the processor while it is left
   // alone, and prints a row of figures.
   void Measure(const std::function<void()>& play);
@@ -44,6 +49,10 @@ class Bench : public Driver {
  private:
   static constexpr float kRewardSeconds = 2;  // How long a reward between rounds is watched.
   static constexpr float kRestSeconds = 3;    // How long each stretch is then left alone.
+  static constexpr int kStripFrames = 4;      // Drawn both ways in a row,
+  static constexpr int kStripEvery = 60;      // once in so many frames.
+
+  void CompareBothWays(const std::function<void()>& play);
 
   std::string sceneName_;
 };

@@ -43,6 +43,9 @@ struct KeptState {
   // The software driver makes its copying code on the first copy to the window, which would hold back the
   // first frame by a tenth of a second: that one is drawn straight into the window as well.
   bool shownBefore = false;
+  // What the last frame drew, and whether it drew it straight into a window that keeps its back buffer.
+  std::vector<Rect> damage;
+  bool inWindow = false;
 };
 
 KeptState& Kept() {
@@ -123,6 +126,7 @@ Gpu* DrawDamage() {
   const bool tooManyCalls = damage.size() * recorder.Main().batches.size() > kMostDamageCalls;
   if (tooManyCalls && !kept.tracker.dropTiles) damage = {BoxRound(damage)};
   stats.redrawn = AreaOf(damage) / (static_cast<double>(view.size.x) * view.size.y);
+  kept.damage = damage;
   if (damage.empty()) {
     stats.ownSeconds = SecondsSince(start);
     stats.drawCalls = 0;
@@ -139,7 +143,7 @@ Gpu* DrawDamage() {
     main = &kept.main;
   }
   stats.ownSeconds = SecondsSince(start);
-  stats.drawCalls = gpu->DrawKept(view.size, view.background, sheets, *main, damage);
+  stats.drawCalls = gpu->DrawKept(view.size, view.background, sheets, *main, damage, kept.inWindow);
   return gpu;
 }
 
@@ -152,8 +156,8 @@ Bitmap Unpremultiplied(Bitmap bitmap) {
 
 void DrawScene() {
   Gpu* gpu = DrawDamage();
-  if (!gpu || stats.redrawn == 0) return;
   KeptState& kept = Kept();
+  if (!gpu || stats.redrawn == 0 || kept.inWindow) return;
   // The first frame is drawn whole, so the same passes serve the window.
   if (!std::exchange(kept.shownBefore, true)) {
     const View view = SceneView();
@@ -164,8 +168,17 @@ void DrawScene() {
 }
 
 void ShowLastFrame() {
-  if (Gpu* gpu = Gpu::Get()) gpu->Present();
+  Gpu* gpu = Gpu::Get();
+  if (gpu && !Kept().inWindow) gpu->Present();
 }
+
+void KeepFrameInWindow(bool keep) {
+  KeptState& kept = Kept();
+  kept.inWindow = keep;
+  kept.tracker.Forget();
+}
+
+std::span<const Rect> LastDamage() { return Kept().damage; }
 
 void DrawSceneOffScreen() {
   if (Gpu* gpu = DrawDamage()) gpu->Finish();

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <span>
 
 #include "engine/core/colour.h"
 #include "engine/core/geometry.h"
@@ -31,6 +32,13 @@ struct RenderStats {
 void DrawScene();
 // Copies the last frame to the window again, as when the window was hidden or uncovered.
 void ShowLastFrame();
+// For a window that is shown only the parts of its back buffer that changed, and never swapped while it is
+// shown so, so that the back buffer keeps the last frame: DrawScene then draws straight into it, and the
+// caller shows LastDamage. After a swap, call ForgetLastFrame.
+void KeepFrameInWindow(bool keep);
+// Where the last DrawScene or DrawSceneOffScreen drew, in pixels from the bottom left; the whole display
+// when it drew the whole.
+std::span<const Rect> LastDamage();
 // Draws the scene as DrawScene does, without the window, and waits until it is done: for timing.
 void DrawSceneOffScreen();
 const RenderStats& LastRenderStats();

@@ -21,6 +21,7 @@
 #include "platform/window/cursor.h"
 #include "platform/window/frame_pacer.h"
 #include "platform/window/input_events.h"
+#include "platform/window/sub_buffer_copy.h"
 
 namespace tovin {
 namespace {
@@ -92,6 +93,8 @@ class Window::Desktop {
     if (!SDL_GL_CreateContext(window_)) Refuse("Cannot draw with OpenGL ES 3");
     SDL_SetWindowMinimumSize(window_, kSmallestWidth, kSmallestHeight);
     SDL_GL_SetSwapInterval(1);
+    subBuffer_.emplace(window_);
+    KeepFrameInWindow(subBuffer_->Offered());
     sound_.emplace();
     FollowSize();
     Device::Current().simulated = false;
@@ -133,12 +136,12 @@ class Window::Desktop {
   // until the next step.
   void StepAndDraw() {
     StepFrame(DrawScene);
-    if (LastRenderStats().redrawn > 0 || std::exchange(exposed_, false)) Show();
+    if (LastRenderStats().redrawn > 0 || wholeFramesDue_ > 0) Show();
     FollowEditing();
   }
 
   void Rest() {
-    if (std::exchange(exposed_, false)) {
+    if (wholeFramesDue_ > 0) {
       FollowSize();
       Guarded("drawing", DrawScene);
       Show();
@@ -146,10 +149,15 @@ class Window::Desktop {
     SDL_Delay(kPausedNapMilliseconds);
   }
 
-  // The window's own buffers are not kept from one swap to the next, so the whole kept frame goes to each.
+  // Where parts of the back buffer can be sent, the frame is drawn in it and only what changed is sent; a
+  // swap then leaves the back buffer to be drawn whole again. Otherwise the window's buffers are not kept
+  // from one swap to the next, and the whole kept frame goes to each.
   void Show() {
+    const bool whole = std::exchange(wholeFramesDue_, std::max(0, wholeFramesDue_ - 1)) > 0;
+    if (subBuffer_->Offered() && !whole) return subBuffer_->Show(LastDamage());
     if (LastRenderStats().redrawn == 0) ShowLastFrame();
     SDL_GL_SwapWindow(window_);
+    if (subBuffer_->Offered()) ForgetLastFrame();
   }
 
   void Handle(const SDL_Event& event) {
@@ -171,8 +179,9 @@ class Window::Desktop {
       case SDL_WINDOWEVENT_MINIMIZED: return SetPaused(true);
       case SDL_WINDOWEVENT_FOCUS_GAINED:
       case SDL_WINDOWEVENT_RESTORED: return SetPaused(false);
-      case SDL_WINDOWEVENT_EXPOSED:
-      case SDL_WINDOWEVENT_SIZE_CHANGED: exposed_ = true;
+      case SDL_WINDOWEVENT_EXPOSED: wholeFramesDue_ = std::max(wholeFramesDue_, 1); break;
+      // The driver may learn the new size only at the swap after, so that one can be at the old size.
+      case SDL_WINDOWEVENT_SIZE_CHANGED: wholeFramesDue_ = 2;
     }
   }
 
@@ -201,10 +210,12 @@ class Window::Desktop {
 
   SDL_Window* window_ = nullptr;
   std::optional<SoundDevice> sound_;
+  std::optional<SubBufferCopy> subBuffer_;
   FramePacer pacer_;
   Vec2 points_;
   bool paused_ = false;
-  bool exposed_ = false;
+  // Frames to send whole, the window's own picture being lost or of another size.
+  int wholeFramesDue_ = 0;
 };
 
 Window::Window(const Options& options) : desktop_(std::make_unique<Desktop>(options)) {}

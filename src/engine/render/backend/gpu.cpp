@@ -141,8 +141,8 @@ int Gpu::Draw(Target target, Vec2 size, Colour background, std::span<const DrawP
 }
 
 int Gpu::DrawKept(Vec2 size, Colour background, std::span<const DrawPass> sheets, const DrawPass& main,
-                  std::span<const Rect> damage) {
-  return DrawOver(&kept_, size, background, sheets, main, damage);
+                  std::span<const Rect> damage, bool inWindow) {
+  return DrawOver(inWindow ? nullptr : &kept_, size, background, sheets, main, damage);
 }
 
 int Gpu::DrawOver(Surface* surface, Vec2 size, Colour background, std::span<const DrawPass> sheets,

@@ -23,9 +23,10 @@ class Gpu {
   int Draw(Target target, Vec2 size, Colour background, std::span<const DrawPass> sheets,
            const DrawPass& main);
   // Draws `sheets` and `main` only within `damage` over the kept picture, which is left as the last frame
-  // drawn this way elsewhere. The passes must lie within `damage` too. Returns the number of draw calls.
+  // drawn this way elsewhere; or over the window's back buffer, where the window is never swapped and so
+  // keeps it. The passes must lie within `damage` too. Returns the number of draw calls.
   int DrawKept(Vec2 size, Colour background, std::span<const DrawPass> sheets, const DrawPass& main,
-               std::span<const Rect> damage);
+               std::span<const Rect> damage, bool inWindow = false);
   // Copies the kept picture to the window.
   void Present();
   // The hidden target as last drawn, premultiplied.
