@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <set>
 
+#include "app/keyboard/keyboard_mode.h"
 #include "app/navigation/stack_manager.h"
 #include "engine/animation/tween.h"
 #include "engine/core/strings.h"
@@ -12,6 +13,7 @@
 #include "games/action_a/cannon/cannon_mode.h"
 #include "games/action_a/cannon/cannon_rules.h"
 #include "games/action_a/cannon/cannon_sky.h"
+#include "games/action_a/cannon/detect_collision.h"
 #include "profiles/user_data_manager.h"
 #include "support/action_game_test.h"
 #include "support/language_test.h"
@@ -192,6 +194,39 @@ TEST_F(Cannon, AimsOnlyInsideItsArcAndFiresOnRelease) {
   Wait(0.3f);
   EXPECT_TRUE(Heard("Fire"));
   EXPECT_TRUE(Get("Ground").Find("BombWorldSpace"));
+}
+
+// In keyboard mode the held mouse button aims, the barrel following it, and its release fires one ball.
+TEST_F(Cannon, AimsWhileTheButtonIsHeldAndFiresOnceOnItsReleaseInKeyboardMode) {
+  options.keyboard = true;
+  options.beforeStart = [] { KeyboardNavigationController::isKeyBoardHelpShowingOnLaunch = false; };
+  Open();
+  UntilAiming();
+  ASSERT_TRUE(KeyboardNavigationController::isKeyBoardNavigation);
+  Object& barrel = Get("Ground/Cannon");
+  const Vec2 cannon = PixelOf(barrel.WorldPosition());
+  const auto fired = [this] {
+    const std::vector<std::string> heard = TakeHeard();
+    return std::ranges::count(heard, "Fire");
+  };
+  fired();
+  Down(cannon + Vec2{300, -300});
+  Wait(0.4f);
+  EXPECT_NEAR(barrel.rotation, 45, 1);
+  Move(cannon + Vec2{300, -100});
+  Wait(0.4f);
+  EXPECT_NEAR(barrel.rotation, 18.43f, 1) << "the held button keeps aiming";
+  EXPECT_EQ(fired(), 0);
+  Up();
+  Wait(0.5f);
+  EXPECT_EQ(fired(), 1);
+  EXPECT_EQ(Ground().GetAllInChildren<DetectCollision>().size(), 1u);
+  // A press outside the arc neither turns the barrel nor fires.
+  Down(cannon + Vec2{4, -300});
+  Up();
+  Wait(0.5f);
+  EXPECT_NEAR(barrel.rotation, 18.43f, 1);
+  EXPECT_EQ(fired(), 0);
 }
 
 // The barrel follows the finger to the same angle however large the window is.
