@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <set>
 
+#include "app/keyboard/keyboard_mode.h"
 #include "app/navigation/stack_manager.h"
 #include "engine/animation/tween.h"
 #include "engine/core/strings.h"
@@ -12,6 +13,7 @@
 #include "games/action_a/cannon/cannon_mode.h"
 #include "games/action_a/cannon/cannon_rules.h"
 #include "games/action_a/cannon/cannon_sky.h"
+#include "games/action_a/cannon/detect_collision.h"
 #include "profiles/user_data_manager.h"
 #include "support/action_game_test.h"
 #include "support/language_test.h"
@@ -56,9 +58,9 @@ class Cannon : public ActionGameTest {
   }
   // Where the cannon can reach the object, in the cannon's canvas units.
   // In sight, clear of the edges, and inside the barrel's arc.
-  std::optional<Vec2> InReach(const Object& flying) {
+  std::optional<Vec2> InReach(const Object& flying) { return InReach(flying.WorldPosition()); }
+  std::optional<Vec2> InReach(Vec2 world) {
     const Rect view = MainCamera().WorldRect();
-    const Vec2 world = flying.WorldPosition();
     const Vec2 margin = view.size * 0.12f;
     if (world.x > view.Max().x - margin.x || world.y < view.min.y + 2 * margin.y ||
         world.y > view.Max().y - margin.y) {
@@ -104,29 +106,57 @@ class Cannon : public ActionGameTest {
   }
 };
 
-// A new child: the sky stops under a hand until the first hit, and a finger turns the barrel towards it.
+// A new child: the sky stops under a tapping hand, where the barrel reaches, until the first hit, at every
+// shape of window. Every flight of the template crosses the hand's height within reach.
 TEST_F(Cannon, FreezesTheSkyUnderAHandUntilTheFirstHit) {
-  Open("EN", true);
-  Until([this] { return CannonMode::Instance && Screen().isGameStarted; }, 40);
-  Until([this] { return Sky().isStartHelpWait && !Screen().isHelp; }, 30);
-  Ref<Object> helped;
-  for (const Ref<Object>& flying : Get("Objects").Children()) {
-    if (flying->Find("HandContainer") && flying->At("HandContainer").IsActive()) helped = flying;
-  }
-  ASSERT_TRUE(helped);
-  EXPECT_GE(helped->LocalPosition().y, 100);
-  const Vec2 still = helped->WorldPosition();
-  const int objects = Get("Objects").ChildCount();
-  Wait(3);
-  EXPECT_EQ(helped->WorldPosition(), still);
-  EXPECT_EQ(Get("Objects").ChildCount(), objects);
+  constexpr float kHandHeight = 100;
+  for (const auto& [width, height] : {std::pair{1136, 640}, {1024, 768}, {2340, 1080}}) {
+    SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+    if (Running()) Resize(width, height);
+    Open("EN", true);
+    Until([this] { return CannonMode::Instance && Screen().isGameStarted; }, 40);
+    Object& sky = Get("Objects");
+    for (const Vec2 from : Screen().spawnPoints) {
+      for (const Vec2 to : Screen().endPoints) {
+        const Vec2 crossing = from + (to - from) * ((kHandHeight - from.y) / (to.y - from.y));
+        EXPECT_TRUE(InReach(sky.ToWorld(crossing)))
+            << from.x << "," << from.y << " to " << to.x << "," << to.y;
+      }
+    }
 
-  FireAt(helped);
-  Until([this] { return !Sky().isStartHelpWait; }, 3);
-  EXPECT_EQ(UserDataManager::GetPrefsValueInt("IsCannonModeHelp"), 1);
-  EXPECT_FALSE(helped->At("HandContainer").IsActive());
-  Wait(2);
-  EXPECT_GT(Get("Objects").ChildCount(), objects - 1);  // The sky sends again.
+    Until([this] { return Sky().isStartHelpWait && !Screen().isHelp; }, 30);
+    Ref<Object> helped;
+    for (const Ref<Object>& flying : sky.Children()) {
+      if (flying->Find("HandContainer") && flying->At("HandContainer").IsActive()) helped = flying;
+    }
+    ASSERT_TRUE(helped);
+    EXPECT_GE(helped->LocalPosition().y, kHandHeight);
+    const std::string hand = helped->name + "/HandContainer/HintHand/Hand";
+    const Vec2 still = helped->WorldPosition();
+    const int objects = sky.ChildCount();
+    const Rect window{{}, WindowSize()};
+    std::set<std::pair<int, int>> handPlaces;
+    for (int look = 0; look < 12; ++look) {
+      ASSERT_TRUE(IsVisible(hand)) << "at " << look * 0.25f << " s";
+      const Rect drawn = RectOf(Get(hand));
+      EXPECT_TRUE(window.Contains(drawn.min) && window.Contains(drawn.Max()));
+      EXPECT_TRUE(drawn.Overlaps(RectOf(*helped)));
+      handPlaces.insert({static_cast<int>(drawn.min.x), static_cast<int>(drawn.min.y)});
+      Wait(0.25f);
+    }
+    EXPECT_GT(handPlaces.size(), 2u) << "the hand taps";
+    EXPECT_EQ(helped->WorldPosition(), still);
+    EXPECT_EQ(sky.ChildCount(), objects);
+    EXPECT_TRUE(InReach(*helped));
+
+    FireAt(helped);
+    Until([this] { return !Sky().isStartHelpWait; }, 3);
+    EXPECT_EQ(UserDataManager::GetPrefsValueInt("IsCannonModeHelp"), 1);
+    EXPECT_FALSE(helped->At("HandContainer").IsActive());
+    Wait(2);
+    EXPECT_GT(sky.ChildCount(), objects - 1);  // The sky sends again.
+    LeaveByHandle(kGame);
+  }
 }
 
 // The hint passes on when its object is no hand kind or leaves before the hand shows.
@@ -166,6 +196,39 @@ TEST_F(Cannon, AimsOnlyInsideItsArcAndFiresOnRelease) {
   EXPECT_TRUE(Get("Ground").Find("BombWorldSpace"));
 }
 
+// In keyboard mode the held mouse button aims, the barrel following it, and its release fires one ball.
+TEST_F(Cannon, AimsWhileTheButtonIsHeldAndFiresOnceOnItsReleaseInKeyboardMode) {
+  options.keyboard = true;
+  options.beforeStart = [] { KeyboardNavigationController::isKeyBoardHelpShowingOnLaunch = false; };
+  Open();
+  UntilAiming();
+  ASSERT_TRUE(KeyboardNavigationController::isKeyBoardNavigation);
+  Object& barrel = Get("Ground/Cannon");
+  const Vec2 cannon = PixelOf(barrel.WorldPosition());
+  const auto fired = [this] {
+    const std::vector<std::string> heard = TakeHeard();
+    return std::ranges::count(heard, "Fire");
+  };
+  fired();
+  Down(cannon + Vec2{300, -300});
+  Wait(0.4f);
+  EXPECT_NEAR(barrel.rotation, 45, 1);
+  Move(cannon + Vec2{300, -100});
+  Wait(0.4f);
+  EXPECT_NEAR(barrel.rotation, 18.43f, 1) << "the held button keeps aiming";
+  EXPECT_EQ(fired(), 0);
+  Up();
+  Wait(0.5f);
+  EXPECT_EQ(fired(), 1);
+  EXPECT_EQ(Ground().GetAllInChildren<DetectCollision>().size(), 1u);
+  // A press outside the arc neither turns the barrel nor fires.
+  Down(cannon + Vec2{4, -300});
+  Up();
+  Wait(0.5f);
+  EXPECT_NEAR(barrel.rotation, 18.43f, 1);
+  EXPECT_EQ(fired(), 0);
+}
+
 // The barrel follows the finger to the same angle however large the window is.
 TEST_F(Cannon, AimsTheSameAtEverySize) {
   Open();
@@ -198,9 +261,6 @@ TEST_F(Cannon, AGroupGivesThreePointsAndPopsEveryMember) {
       },
       120);
   const bool balloons = group->name == "BalloonGroup";
-  const int before = Screen().correctObjectHitCount;
-  // The ball meets it where it is.
-  tween::Pause(*group);
   std::set<int> popped;
   OnEachFrame([&] {
     for (int i = 1; i <= 3; ++i) {
@@ -210,8 +270,18 @@ TEST_F(Cannon, AGroupGivesThreePointsAndPopsEveryMember) {
       if (pop && pop->IsActive()) popped.insert(i);
     }
   });
+  // The sky holds still, and what would stop the ball on its way is taken out of it.
+  const Vec2 from = Get("Ground/Cannon").LocalPosition(), to = Ground().ToLocal(group->WorldPosition());
+  for (const Ref<Object>& flying : Get("Objects").Children()) {
+    tween::Pause(*flying);
+    const Vec2 p = Ground().ToLocal(flying->WorldPosition());
+    const float along = std::clamp(Dot(p - from, to - from) / Dot(to - from, to - from), 0.f, 1.f);
+    if (flying != group && (from + (to - from) * along - p).Length() < 150) Destroy(flying);
+  }
+  const int before = Screen().correctObjectHitCount;
   FireAt(group);
-  Until([&] { return Screen().correctObjectHitCount > before; }, 3);
+  Wait(kShotSeconds + 0.6f);
+  ASSERT_FALSE(Hittable(*group));
   EXPECT_EQ(Screen().correctObjectHitCount, before + 3);
   Wait(2.2f);
   EXPECT_EQ(popped, (std::set<int>{1, 2, 3}));
