@@ -141,6 +141,8 @@ void CollectLetterMode_MainContent::OnActivate() {
   if (shell)
     Start(BgMusicController::CollectLetterModeBackgroundMusic(shell->GetAudioFromAssetBundle("BGmusicLoop")));
   totalQuestionCount = kCatchesPerLevel;
+  Constants::QuestionCompleteCount_CollectLetterMode = 0;
+  Constants::isDragObject_CollectLetterMode = false;
   ShowPicture(Ice_1, "Ice1");
   ShowPicture(Ice_2, "Ice1");
   ShowPicture(BasketBack, "Basket Back");
@@ -347,7 +349,8 @@ void CollectLetterMode_MainContent::OnTriggerObject(Ref<Object> chocolate) {
 Routine CollectLetterMode_MainContent::OnCollectChocolate(Ref<Object> chocolate) {
   const Ref<ChocolateInfo> info = chocolate ? chocolate->Get<ChocolateInfo>() : nullptr;
   const Ref<CollectLetterMode> shell = Shell();
-  if (!info || !shell || !objDragControl) co_return;
+  // Under the closing curtain the basket takes nothing, so no catch outlives the game.
+  if (!info || !shell || !objDragControl || closing_) co_return;
   const std::string lionAnimation = objDragControl->CurrentAnimation();
   const Catch judged =
       JudgeCatch(info->ChocolateId, lionAnimation, Constants::QuestionCompleteCount_CollectLetterMode,
@@ -508,6 +511,7 @@ void CollectLetterMode_MainContent::ResetOnNextButtonPress() {
 }
 
 void CollectLetterMode_MainContent::OnClosing() {
+  closing_ = true;
   KillIntroHandHelp();
   CancelCalls();
   if (audioSource) {

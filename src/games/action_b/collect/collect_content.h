@@ -116,6 +116,7 @@ class CollectLetterMode_MainContent : public Component {
   int spawnCount = 0;
   int correctAnimIndex = 0;
   FirstTimeHelp help_;
+  bool closing_ = false;
   Ref<Object> HandHelp;
 };
 

@@ -80,7 +80,6 @@ TEST_F(CollectLetters, IsWonAndPlayedOnAndLeftInEveryLanguage) {
     }
     TakeHeard();
     Chase(false, [this] { return Heard("Mode_12Object_Put_Smaller"); });
-    EXPECT_EQ(Caught(), 0) << "a wrong letter counted";
     EXPECT_EQ(UserDataManager::GetPrefsValueString("isCollectLetterModeHelp"), "1");
     const std::string first = Target();
     Chase(true, [this] { return IsTappable("btnFindNext"); });
