@@ -123,5 +123,27 @@ TEST_F(CollectLetters, TheArrowKeysCarryTheLionAndABackPressMidDragLeavesCleanly
   EXPECT_FALSE(Constants::isDragObject_CollectLetterMode);
 }
 
+TEST_F(CollectLetters, AResizeAPauseAndDoubleTapsLeaveItPlayable) {
+  Open();
+  const Vec2 lion = PixelOf(Lion().WorldPosition());
+  for (int tap = 0; tap < 2; ++tap) Tap(lion);
+  Resize(1024, 768);
+  Step(2);
+  Pause();
+  Step(30);
+  Resume();
+  Resize(2340, 1080);
+  Step(2);
+  Chase(true, [] { return Caught() >= 2; });
+  EXPECT_GE(Caught(), 2);
+  // Held past a resize, he still follows the finger and stays within his bounds.
+  Down(PixelOf(Lion().WorldPosition()));
+  Move({0, PixelOf(Lion().WorldPosition()).y});
+  Step(2);
+  EXPECT_NEAR(Lion().WorldPosition().x, Content().At("BoundLeft").WorldPosition().x, 0.01f);
+  Up();
+  LeaveByHandle(kGame);
+}
+
 }  // namespace
 }  // namespace tovin
