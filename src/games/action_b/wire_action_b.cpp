@@ -1,6 +1,7 @@
 #include "games/action_b/wire_action_b.h"
 
 #include "games/action_b/caterpillar/caterpillar_mode.h"
+#include "games/action_b/collect/collect_letter_mode.h"
 #include "games/action_b/ispy/ispy_mode.h"
 
 namespace tovin {
@@ -8,6 +9,7 @@ namespace tovin {
 void WireActionBGames() {
   ActionGame::Register(CaterpillarMode::kFrame);
   ISpyMode::Register();
+  CollectLetterMode::Register();
 }
 
 }  // namespace tovin
