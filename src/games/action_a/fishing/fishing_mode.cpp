@@ -70,6 +70,7 @@ constexpr ActionFrame kFishingFrame = {
     .screenName = FishingMode_GamePlay::kScreenName,
     .closeKey = FishingMode_GamePlay::kCloseKey,
     .englishTitle = "catch_the_fish_with_the_letter",
+    .titleByGameplayLanguage = true,
     .afterNext = ActionFrame::AfterNext::None,
     .pushesItself = false,
     .showsGameBG = false,

@@ -88,7 +88,9 @@ void ActionGame::LoadFrameClips() {
   FC1 = load("amazing");
   i_Beleave_in_You = load("i_believe_in_you");
   you_can_do_it = load("you_can_do_it");
-  clip_Title = load(uiLanguage == "EN" ? frame_.englishTitle : "touch_letter");
+  const std::string& titleLanguage = frame_.titleByGameplayLanguage ? Constants::gameplayLocale : uiLanguage;
+  clip_Title = titleLanguage == "EN" ? AssetBundleManager::LoadAudioFromAssetBundle(frame_.englishTitle, "EN")
+                                     : load("touch_letter");
   if (Constants::gameplayLocale != "EN") isforClip = load("is_for");
 }
 

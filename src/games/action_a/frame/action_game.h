@@ -27,9 +27,10 @@ struct PointerEvent;
 struct ActionFrame {
   enum class AfterNext { NextGame, InPlace, None };
 
-  const char* screenName;    // Its object's name on the stack.
-  const char* closeKey;      // What its close handle closes.
-  const char* englishTitle;  // The title sentence in English; other languages say "touch_letter".
+  const char* screenName;                // Its object's name on the stack.
+  const char* closeKey;                  // What its close handle closes.
+  const char* englishTitle;              // The title sentence in English; other languages say "touch_letter".
+  bool titleByGameplayLanguage = false;  // The English title only while the letters are English.
   AfterNext afterNext = AfterNext::NextGame;
   bool pushesItself = true;         // Otherwise its opener puts it on the stack.
   bool showsGameBG = true;          // StackManager::ShowGameBG(true) follows the push.

@@ -359,6 +359,27 @@ TEST_F(Fishing, WithoutItsTitleTheLetterIsSaidAtOnce) {
   EXPECT_TRUE(Heard(LetterVoice(Screen().RightAnswer).Name()));
 }
 
+// The English title goes with English letters, whatever language the praise is in.
+TEST_F(Fishing, SaysItsEnglishTitleOnlyOverEnglishLetters) {
+  struct Case {
+    const char* interface;
+    const char* letters;
+    const char* title;
+    const char* titleLocale;
+  };
+  for (const Case& test :
+       {Case{"ES", "EN", "catch_the_fish_with_the_letter", "EN"}, Case{"EN", "ES", "touch_letter", ""}}) {
+    SCOPED_TRACE(test.interface);
+    Stop();
+    StartIn(*this, test.interface);
+    Constants::gameplayLocale = test.letters;
+    OpenFishing(test.interface);
+    const AudioClip expected = AssetBundleManager::LoadAudioFromAssetBundle(test.title, test.titleLocale);
+    ASSERT_TRUE(expected);
+    EXPECT_EQ(Content().clip_Title.Name(), expected.Name());
+  }
+}
+
 TEST_F(Fishing, DoubleTapsTwoFingersAPauseAndAResizeLeaveItPlayable) {
   OpenFishing();
   Until([&] { return !Asked().empty() && InputAllowed(); });
