@@ -90,7 +90,7 @@ float TongueMiddleHeight(Vec2 tongueRoot, Vec2 target) {
 }
 
 bool LetterLife::Press() {
-  if (state_ != State::Flying || ended_) return false;
+  if (!Pressable()) return false;
   state_ = State::Pressed;
   return true;
 }

@@ -73,6 +73,7 @@ class LetterLife {
  public:
   enum class Report { None, Destroyed };
 
+  bool Pressable() const { return state_ == State::Flying && !ended_; }
   // Whether the press is taken.
   bool Press();
   // The tongue brought it in: it will be reported eaten and never destroyed at its path's end.
