@@ -122,5 +122,26 @@ TEST_F(RecogniseLetters, APressOnNoLetterChangesNothing) {
   Until([this] { return Screen().CorrectLettersCaughtCount() == 1; }, 6);
 }
 
+// The head turns part of the way and the tongue the rest, so that its tip reaches the letter that was
+// touched, wherever it flies.
+TEST_F(RecogniseLetters, TheTongueReachesTheTouchedLetter) {
+  Open();
+  UntilQuestionLanded();
+  for (int press = 0; press < 4; ++press) {
+    SCOPED_TRACE(press);
+    Until([&] { return Screen().CanClick() && !Flying(press % 2 == 0).empty(); }, 30);
+    const Ref<Object> letter = Flying(press % 2 == 0).front();
+    Tap(*letter);
+    Wait(0.15f);
+    ASSERT_TRUE(letter);
+    const Object& letters = Get("Letters");
+    const float apart =
+        Distance(letters.ToLocal(Get("Tip").WorldPosition()), letters.ToLocal(letter->WorldPosition()));
+    // The tip stops just short of the letter, which flies on at half speed meanwhile.
+    EXPECT_LT(apart, 70);
+    Until([this] { return Screen().CanClick(); }, 6);
+  }
+}
+
 }  // namespace
 }  // namespace tovin
