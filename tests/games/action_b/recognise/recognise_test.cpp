@@ -143,5 +143,45 @@ TEST_F(RecogniseLetters, TheTongueReachesTheTouchedLetter) {
   }
 }
 
+// Two fingers on two letters: the frog answers the first and refuses the second, as it refuses a press while
+// it is busy. A pause and a new size in the middle of a catch leave the game playing.
+TEST_F(RecogniseLetters, TwoFingersAPauseAndAResizeNeverLeaveItStuck) {
+  Open();
+  UntilQuestionLanded();
+  Until([this] { return Screen().CanClick() && Flying(false).size() + Flying(true).size() >= 2; }, 30);
+  std::vector<Ref<Object>> both = Flying(true);
+  for (const Ref<Object>& wrong : Flying(false)) both.push_back(wrong);
+  Down(PixelOf(both[0]->WorldPosition()));
+  Down(PixelOf(both[1]->WorldPosition()), 1);
+  Up();
+  Up(1);
+  Step();
+  EXPECT_FALSE(Screen().CanClick());
+  EXPECT_FALSE(both[0]->Get<LetterBehaviour>()->TakesPress());
+  EXPECT_TRUE(!both[1] || both[1]->Get<LetterBehaviour>()->TakesPress());
+
+  Pause();
+  Wait(2);
+  Resume();
+  Resize(1024, 768);
+  Until([this] { return Screen().CanClick(); }, 6);
+  const int before = Screen().CorrectLettersCaughtCount();
+  Catch(true);
+  Until([&] { return Screen().CorrectLettersCaughtCount() == before + 1; }, 6);
+  Resize(1136, 640);
+}
+
+// The back key in the middle of a catch, while the tongue is out, leaves for home with nothing of the game
+// left running.
+TEST_F(RecogniseLetters, BackDuringACatchGoesHome) {
+  Open();
+  UntilQuestionLanded();
+  Catch(true);
+  Wait(0.2f);
+  PressBackTwice();
+  ExpectHome(kGame);
+  EXPECT_FALSE(RecogniseLetterMode_GamePlay::Instance);
+}
+
 }  // namespace
 }  // namespace tovin
