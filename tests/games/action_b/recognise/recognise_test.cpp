@@ -4,9 +4,12 @@
 #include "app/settings/constants.h"
 #include "engine/render/image.h"
 #include "engine/text/text.h"
+#include "engine/ui/button.h"
 #include "games/action_b/recognise/letter_behaviour.h"
 #include "games/action_b/recognise/recognise_letter_mode.h"
 #include "games/common/voices.h"
+#include "platform/device.h"
+#include "platform/settings.h"
 #include "profiles/user_data_manager.h"
 #include "support/action_game_test.h"
 
@@ -181,6 +184,30 @@ TEST_F(RecogniseLetters, BackDuringACatchGoesHome) {
   PressBackTwice();
   ExpectHome(kGame);
   EXPECT_FALSE(RecogniseLetterMode_GamePlay::Instance);
+}
+
+// The game comes in its own pack: asked for from the fun modes, it is fetched with its progress shown, and
+// then opens.
+TEST_F(RecogniseLetters, ItsPackIsFetchedWithItsProgressShownAndThenOpens) {
+  options.returning = true;
+  options.beforeStart = [] {
+    Settings().installedPacksDelivered = false;
+    Device::Current().pretendedFreeBytes = 100'000'000;
+  };
+  Start();
+  TapWhenReady("Box9");
+  Until("FunModesScreen");
+  Wait(0.5f);
+  Device::Current().pretendedFreeBytes = 9'000'000'000;
+  UntilTappable("RecogniseLetterButton");
+  Get("RecogniseLetterButton").Get<Button>()->OnSubmit();
+  EXPECT_TRUE(IsVisible("ProgressIconRecogniseLetterMode"));
+  Until([this] { return IsVisible("RecogniseLetterButton/badge_animation"); });
+  EXPECT_FALSE(IsVisible("ProgressIconRecogniseLetterMode"));
+  TapWhenReady("RecogniseLetterButton");
+  Until(kGame);
+  UntilQuestionLanded();
+  Catch(true);
 }
 
 }  // namespace
