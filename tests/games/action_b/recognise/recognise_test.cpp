@@ -1,0 +1,214 @@
+#include <string>
+#include <vector>
+
+#include "app/settings/constants.h"
+#include "engine/render/image.h"
+#include "engine/text/text.h"
+#include "engine/ui/button.h"
+#include "games/action_b/recognise/letter_behaviour.h"
+#include "games/action_b/recognise/recognise_letter_mode.h"
+#include "games/common/voices.h"
+#include "platform/device.h"
+#include "platform/settings.h"
+#include "profiles/user_data_manager.h"
+#include "support/action_game_test.h"
+
+namespace tovin {
+namespace {
+
+constexpr const char* kGame = "RecogniseLetterMode_GamePlay";
+constexpr int kCatchesPerRound = 10;
+// The edges of the lake that a finger can reach, in canvas units from the middle.
+constexpr float kReachX = 420, kReachLow = -60, kReachHigh = 250;
+
+class RecogniseLetters : public ActionGameTest {
+ protected:
+  void Open(const std::string& language = "EN") { OpenFunMode("RecogniseLetterButton", kGame, language); }
+  static RecogniseLetterMode_GamePlay& Screen() { return *RecogniseLetterMode_GamePlay::Instance; }
+
+  // The question letter as a child reads it on the bar.
+  std::string Asked() const {
+    const Object& letter = Get("QuestionLetter");
+    return letter.IsActive() ? TextOf("QuestionLetter/Glyph") : std::string();
+  }
+  // What a flying letter shows: the picture's letter on wings, or the text in a bubble.
+  static std::string Shown(const Object& flying) {
+    if (const Ref<Object> glyph = flying.Find("Glyph")) return glyph->Get<Text>()->text;
+    const std::string picture = flying.At("Picture").Get<Image>()->sprite.Name();
+    const size_t number = picture.rfind('_');
+    return std::string(1, static_cast<char>('A' - 1 + std::stoi(picture.substr(number + 1))));
+  }
+  // Letters in reach that a finger may take, right or wrong ones.
+  std::vector<Ref<Object>> Flying(bool right) const {
+    std::vector<Ref<Object>> found;
+    for (const Ref<Object>& flying : Get("Letters").Children()) {
+      const Vec2 at = Get("Letters").ToLocal(flying->WorldPosition());
+      const Ref<LetterBehaviour> letter = flying->Get<LetterBehaviour>();
+      if (!letter || !letter->TakesPress() || at.x < -kReachX || at.x > kReachX || at.y < kReachLow ||
+          at.y > kReachHigh)
+        continue;
+      if ((Shown(*flying) == Asked()) == right) found.push_back(flying);
+    }
+    return found;
+  }
+  void UntilQuestionLanded() {
+    Until([this] { return !Asked().empty() && Get("QuestionLetter").Parent()->name == "LetterSpot"; }, 30);
+  }
+  // Taps a letter in reach, as soon as there is one and the frog is ready.
+  void Catch(bool right) {
+    Until([&] { return Screen().CanClick() && !Flying(right).empty(); }, 30);
+    Tap(*Flying(right).front());
+    Step();
+  }
+};
+
+TEST_F(RecogniseLetters, IsPlayedThroughARoundIntoTheNextAndLeftInEveryLanguage) {
+  InEveryLanguage([this](const std::string& language) {
+    Open(language);
+    UntilQuestionLanded();
+    const std::string first = Asked();
+    EXPECT_TRUE(Heard(LetterVoice(first).Name()) || !LetterVoice(first)) << first;
+    // Letters fly on wings where the game plays the English capitals, in bubbles elsewhere.
+    const bool winged = Constants::gameplayLocale == "EN";
+    Until([this] { return Get("Letters").ChildCount() > 0; });
+    EXPECT_EQ(Get("Letters").Child(0).Find("WingLeft") != nullptr, winged);
+
+    // A wrong letter is spat out and counts for nothing.
+    TakeHeard();
+    Catch(false);
+    Until([this] { return Heard("WrongCatch"); }, 3);
+    Until([this] { return Screen().CanClick(); }, 5);
+    EXPECT_EQ(Screen().CorrectLettersCaughtCount(), 0);
+
+    for (int catches = 1; catches <= kCatchesPerRound; ++catches) {
+      SCOPED_TRACE(catches);
+      Catch(true);
+      EXPECT_FALSE(Screen().CanClick());
+      Until([&] { return Screen().CorrectLettersCaughtCount() == catches; }, 6);
+    }
+    EXPECT_TRUE(Screen().IsLevelComplete());
+    Until([this] { return Heard("Cheers"); }, 6);
+    Until([this] { return IsVisible("TovinContainer/Lion"); }, 3);
+    // The next round asks for another letter on the same screen.
+    Until([&] { return !Asked().empty() && Asked() != first && Screen().CanClick(); }, 30);
+    UntilQuestionLanded();
+    EXPECT_FALSE(Screen().IsLevelComplete());
+    EXPECT_EQ(UserDataManager::GetPrefsValueString(RecogniseLetterMode_GamePlay::kHelpKey), "1");
+    LeaveByHandle(kGame);
+  });
+}
+
+// The press restarts the hint timer only after the preference says the hint was seen, so the next hint is
+// 15 s away, not due at once.
+TEST_F(RecogniseLetters, AfterTheFirstHintTheNextWaitsFifteenSeconds) {
+  Open();
+  UntilQuestionLanded();
+  Until([this] { return IsVisible("hand_click"); }, 20);
+  Catch(true);
+  EXPECT_FALSE(Screen().IsShowModeHelp());
+  Wait(14);
+  EXPECT_FALSE(Screen().IsShowModeHelp());
+  Wait(2);
+  EXPECT_TRUE(Screen().IsShowModeHelp());
+}
+
+// A press on the lake or the sky is no letter: the frog stays ready and nothing is counted.
+TEST_F(RecogniseLetters, APressOnNoLetterChangesNothing) {
+  Open();
+  UntilQuestionLanded();
+  TakeHeard();
+  Tap(CentreOf("ReedsLeft"));
+  Step();
+  EXPECT_TRUE(Screen().CanClick());
+  EXPECT_FALSE(Heard("Look_1") || Heard("Look_2") || Heard("Look_3"));
+  Catch(true);
+  Until([this] { return Screen().CorrectLettersCaughtCount() == 1; }, 6);
+}
+
+// The head turns part of the way and the tongue the rest, so that its tip reaches the letter that was
+// touched, wherever it flies.
+TEST_F(RecogniseLetters, TheTongueReachesTheTouchedLetter) {
+  Open();
+  UntilQuestionLanded();
+  for (int press = 0; press < 4; ++press) {
+    SCOPED_TRACE(press);
+    Until([&] { return Screen().CanClick() && !Flying(press % 2 == 0).empty(); }, 30);
+    const Ref<Object> letter = Flying(press % 2 == 0).front();
+    Tap(*letter);
+    Wait(0.15f);
+    ASSERT_TRUE(letter);
+    const Object& letters = Get("Letters");
+    const float apart =
+        Distance(letters.ToLocal(Get("Tip").WorldPosition()), letters.ToLocal(letter->WorldPosition()));
+    // The tip stops just short of the letter, which flies on at half speed meanwhile.
+    EXPECT_LT(apart, 70);
+    Until([this] { return Screen().CanClick(); }, 6);
+  }
+}
+
+// Two fingers on two letters: the frog answers the first and refuses the second, as it refuses a press while
+// it is busy. A pause and a new size in the middle of a catch leave the game playing.
+TEST_F(RecogniseLetters, TwoFingersAPauseAndAResizeNeverLeaveItStuck) {
+  Open();
+  UntilQuestionLanded();
+  Until([this] { return Screen().CanClick() && Flying(false).size() + Flying(true).size() >= 2; }, 30);
+  std::vector<Ref<Object>> both = Flying(true);
+  for (const Ref<Object>& wrong : Flying(false)) both.push_back(wrong);
+  Down(PixelOf(both[0]->WorldPosition()));
+  Down(PixelOf(both[1]->WorldPosition()), 1);
+  Up();
+  Up(1);
+  Step();
+  EXPECT_FALSE(Screen().CanClick());
+  EXPECT_FALSE(both[0]->Get<LetterBehaviour>()->TakesPress());
+  EXPECT_TRUE(!both[1] || both[1]->Get<LetterBehaviour>()->TakesPress());
+
+  Pause();
+  Wait(2);
+  Resume();
+  Resize(1024, 768);
+  Until([this] { return Screen().CanClick(); }, 6);
+  const int before = Screen().CorrectLettersCaughtCount();
+  Catch(true);
+  Until([&] { return Screen().CorrectLettersCaughtCount() == before + 1; }, 6);
+  Resize(1136, 640);
+}
+
+// The back key in the middle of a catch, while the tongue is out, leaves for home with nothing of the game
+// left running.
+TEST_F(RecogniseLetters, BackDuringACatchGoesHome) {
+  Open();
+  UntilQuestionLanded();
+  Catch(true);
+  Wait(0.2f);
+  PressBackTwice();
+  ExpectHome(kGame);
+  EXPECT_FALSE(RecogniseLetterMode_GamePlay::Instance);
+}
+
+// The game comes in its own pack: asked for from the fun modes, it is fetched with its progress shown, and
+// then opens.
+TEST_F(RecogniseLetters, ItsPackIsFetchedWithItsProgressShownAndThenOpens) {
+  options.returning = true;
+  options.beforeStart = [] {
+    Settings().installedPacksDelivered = false;
+    Device::Current().pretendedFreeBytes = 100'000'000;
+  };
+  Start();
+  TapWhenReady("Box9");
+  Until("FunModesScreen");
+  Wait(0.5f);
+  Device::Current().pretendedFreeBytes = 9'000'000'000;
+  UntilTappable("RecogniseLetterButton");
+  Get("RecogniseLetterButton").Get<Button>()->OnSubmit();
+  EXPECT_TRUE(IsVisible("ProgressIconRecogniseLetterMode"));
+  Until([this] { return IsVisible("RecogniseLetterButton/badge_animation"); });
+  EXPECT_FALSE(IsVisible("ProgressIconRecogniseLetterMode"));
+  TapWhenReady("RecogniseLetterButton");
+  Until(kGame);
+  UntilQuestionLanded();
+  Catch(true);
+}
+
+}  // namespace
+}  // namespace tovin
