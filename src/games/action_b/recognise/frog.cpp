@@ -30,13 +30,16 @@ float WorldRotationOf(const Object& object) { return object.WorldMatrix().xAxis.
 
 // A press that finds no letter free to take it changes nothing, so the frog stays ready for the next one.
 void RecogniseLetterMode_GamePlay::OnPointerDown(const PointerEvent& eventData) {
-  if (!canClick || isLevelComplete || IsClosing()) return;
+  if (!IsReadyForPress()) return;
   if (!eventData.hit) {
     LogWarning("OnPointerDown: pointerCurrentRaycast.gameObject is null.");
     return;
   }
-  const Ref<LetterBehaviour> letter = LetterUnder(eventData.hit);
-  if (!letter || !letter->TakesPress()) return;
+  TakePress(LetterUnder(eventData.hit));
+}
+
+void RecogniseLetterMode_GamePlay::TakePress(const Ref<LetterBehaviour>& letter) {
+  if (!IsReadyForPress() || !letter || !letter->TakesPress()) return;
 
   canClick = false;
   // The preference first, so that the restarted hint timer waits its 15 s.

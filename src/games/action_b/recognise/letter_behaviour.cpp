@@ -1,5 +1,6 @@
 #include "games/action_b/recognise/letter_behaviour.h"
 
+#include "app/keyboard/keyboard_mode.h"
 #include "app/settings/constants.h"
 #include "engine/animation/animator.h"
 #include "engine/core/log.h"
@@ -8,6 +9,7 @@
 #include "engine/scene/schema.h"
 #include "engine/scene/templates.h"
 #include "engine/text/text.h"
+#include "engine/ui/selectable.h"
 #include "games/action_b/recognise/recognise_letter_mode.h"
 #include "localisation/locale_manager.h"
 
@@ -99,6 +101,7 @@ void LetterBehaviour::OnPathEnd() {
 }
 
 void LetterBehaviour::CountOff() {
+  LeaveTheKeys();
   OnLetterDestroyed(pathNumber);
   CallAfter(kRemovedAfterEnd, [this] { Self().Destroy(); });
 }
@@ -108,6 +111,19 @@ void LetterBehaviour::OnLevelCompleteHandler() { SpeedController(kLevelEndSpeed)
 void LetterBehaviour::PauseMoveLetterHandler() { moveTween.Pause(); }
 
 // --- Pressed, rejected, eaten ---
+
+void LetterBehaviour::OnSubmit() {
+  if (const Ref<RecogniseLetterMode_GamePlay> screen = RecogniseLetterMode_GamePlay::Instance)
+    screen->TakePress(Ref(this));
+}
+
+// An eaten or vanishing letter can no longer be framed, and takes the frame with it.
+void LetterBehaviour::LeaveTheKeys() {
+  const Ref<Selectable> keys = Self().Get<Selectable>();
+  if (!keys) return;
+  keys->interactable = false;
+  if (keys->IsSelected()) KeyboardNavigationController::ResetHighlightImageProperties();
+}
 
 void LetterBehaviour::OnLetterClicked() {
   if (!life_.Press()) return;
@@ -131,6 +147,7 @@ void LetterBehaviour::ReportRejected() {
 
 void LetterBehaviour::OnRightLetterClicked(Ref<Object> newParent) {
   life_.Eat();
+  LeaveTheKeys();
   CallAfter(kReactAfter, [this, newParent] { Gulp(newParent); });
 }
 
@@ -176,6 +193,8 @@ void LetterBehaviour::ShowHintHand(const std::string& clickedLetterName) {
   _clickHint->SetActive(true);
   if (const Ref<Object> hand = _clickHint->Find("hand_click"); hand && hand->IsActive())
     if (const Ref<Animator> animator = hand->Get<Animator>()) animator->SetTrigger("HintToTapGift");
+  // By keyboard the frame waits on the letter under the hand, for the press key to take it.
+  KeyboardNavigationController::Focus(Self());
   OnHintShown();
 }
 

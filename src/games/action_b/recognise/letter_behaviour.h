@@ -9,6 +9,7 @@
 #include "engine/animation/tween.h"
 #include "engine/core/event.h"
 #include "engine/core/run.h"
+#include "engine/input/selection.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/component.h"
 #include "games/action_b/recognise/recognise_rules.h"
@@ -30,7 +31,8 @@ struct LetterWingPosition {
   static void Describe(Schema& schema);
 };
 
-class LetterBehaviour : public Component {
+// In keyboard mode it is a control: the arrows frame it and a press key takes it as a tap would.
+class LetterBehaviour : public Component, public SubmitHandler {
  public:
   static void Describe(Schema& schema);
 
@@ -44,6 +46,7 @@ class LetterBehaviour : public Component {
   // Whether a press would be taken: not while the frog holds it, once eaten, or once its path has ended.
   bool TakesPress() const { return life_.Pressable(); }
   void OnLetterClicked();
+  void OnSubmit() override;
   void OnWrongLetterClicked();
   void OnRightLetterClicked(Ref<Object> newParent);
   void SpeedController(float speed);
@@ -68,6 +71,7 @@ class LetterBehaviour : public Component {
   void ReportEaten();
   void ShowHintHand(const std::string& clickedLetterName);
   void CountOff();
+  void LeaveTheKeys();
 
   Ref<Object> wing_left, wing_right;
   Ref<Image> letter_rect;

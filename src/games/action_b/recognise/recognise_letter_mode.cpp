@@ -7,6 +7,7 @@
 
 #include "app/audio/bg_music_controller.h"
 #include "app/common/extensions.h"
+#include "app/keyboard/keyboard_mode.h"
 #include "app/navigation/stack_manager.h"
 #include "app/settings/constants.h"
 #include "characters/lion/game_lion.h"
@@ -19,6 +20,7 @@
 #include "engine/render/image.h"
 #include "engine/scene/schema.h"
 #include "engine/text/text.h"
+#include "engine/ui/selectable.h"
 #include "games/common/voices.h"
 #include "localisation/letters/characters_manager.h"
 #include "localisation/locale_manager.h"
@@ -287,6 +289,8 @@ void RecogniseLetterMode_GamePlay::SpawnLetter(const std::string& letter, int ke
   if (!spawned) return;
   spawned->SetActive(true);
   if (!waypoints.empty()) spawned->SetWorldPosition(waypoints.front());
+  // The arrows frame the letters in flight.
+  if (KeyboardNavigationController::isKeyBoardNavigation) spawned->Add<Selectable>();
   const Ref<LetterBehaviour> flying = spawned->Get<LetterBehaviour>();
   if (PlaysEnglish()) {
     const int index = letter.empty() ? -1 : static_cast<unsigned char>(letter[0]) - 'A';

@@ -54,6 +54,8 @@ class RecogniseLetterMode_GamePlay : public ActionGame, public PressHandler {
   void OnNextButton_Helper() { correctLettersCaught = MaxCorrectLettersCaughtCount; }
 
   void OnPointerDown(const PointerEvent& eventData) override;
+  // A tap or the press key on a flying letter: the frog answers it if it is free to.
+  void TakePress(const Ref<LetterBehaviour>& letter);
 
  private:
   void OnCreate() override;
@@ -96,6 +98,7 @@ class RecogniseLetterMode_GamePlay : public ActionGame, public PressHandler {
   void PutQuestionLetterHome();
 
   // --- The frog (frog.cpp) ---
+  bool IsReadyForPress() const { return canClick && !isLevelComplete && !IsClosing(); }
   void TurnEyes(Vec2 target);
   void TurnEye(Object& eye, Vec2 target);
   void AimStep();

@@ -1,7 +1,10 @@
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "app/keyboard/keyboard_mode.h"
 #include "app/settings/constants.h"
+#include "engine/input/selection.h"
 #include "engine/render/image.h"
 #include "engine/text/text.h"
 #include "engine/ui/button.h"
@@ -59,6 +62,21 @@ class RecogniseLetters : public ActionGameTest {
     Until([&] { return Screen().CanClick() && !Flying(right).empty(); }, 30);
     Tap(*Flying(right).front());
     Step();
+  }
+  // Steers the frame onto a letter in reach and presses return on it; the letter, or none if it got away.
+  Ref<Object> PressByKeys(bool right) {
+    for (int tries = 0; tries < 10; ++tries) {
+      Until([&] { return !Flying(right).empty(); }, 30);
+      const Ref<Object> letter = Flying(right).front();
+      if (!Selection::Current()) PressKey("Right");
+      SteerTo(letter->name);
+      if (letter && Selection::Current() == letter && letter->Get<LetterBehaviour>()->TakesPress()) {
+        PressKey("Return");
+        Step();
+        return letter;
+      }
+    }
+    return nullptr;
   }
 };
 
@@ -144,6 +162,38 @@ TEST_F(RecogniseLetters, TheTongueReachesTheTouchedLetter) {
     EXPECT_LT(apart, 70);
     Until([this] { return Screen().CanClick(); }, 6);
   }
+}
+
+// By keyboard the arrows frame a letter in flight and return takes it as a tap would: a wrong one is spat
+// out once, the keys take nothing while the frog is busy, and the right one is eaten.
+TEST_F(RecogniseLetters, TheKeysFrameALetterInFlightAndTheFrogAnswersItAsATap) {
+  options.keyboard = true;
+  options.beforeStart = [] { KeyboardNavigationController::isKeyBoardHelpShowingOnLaunch = false; };
+  Open();
+  UntilQuestionLanded();
+  ASSERT_TRUE(KeyboardNavigationController::isKeyBoardNavigation);
+  TakeHeard();
+  const Ref<Object> wrong = PressByKeys(false);
+  ASSERT_TRUE(wrong);
+  EXPECT_FALSE(Screen().CanClick());
+
+  // Busy: return again on the held letter, then on another one, is refused.
+  PressKey("Return");
+  PressKey("Right");
+  const Ref<Object> other = Selection::Current();
+  PressKey("Return");
+  Step();
+  if (other && other != wrong) {
+    EXPECT_TRUE(other->Get<LetterBehaviour>()->TakesPress());
+  }
+  Until([this] { return Screen().CanClick(); }, 6);
+  EXPECT_EQ(std::ranges::count(TakeHeard(), "WrongCatch"), 1);
+  EXPECT_EQ(Screen().CorrectLettersCaughtCount(), 0);
+
+  ASSERT_TRUE(PressByKeys(true));
+  EXPECT_FALSE(Screen().CanClick());
+  Until([this] { return Screen().CorrectLettersCaughtCount() == 1; }, 6);
+  EXPECT_TRUE(KeyboardNavigationController::HighlightImage) << "the eaten letter takes no frame away with it";
 }
 
 // Two fingers on two letters: the frog answers the first and refuses the second, as it refuses a press while
