@@ -1,5 +1,10 @@
 #include "support/action_game_test.h"
 
+#include <cstdint>
+
+#include "engine/ui/button.h"
+#include "platform/device.h"
+#include "platform/settings.h"
 #include "support/language_test.h"
 
 namespace tovin {
@@ -10,6 +15,9 @@ constexpr float kHouseShare = 0.05f;  // Of the window's width, from the left.
 constexpr const char* kChooser = "SubmarineSelectionPanel";
 constexpr const char* kChooserGo = "btnOk";
 constexpr float kChooserDelay = 0.5f;
+// Free room on the device: too little for packs to be fetched unasked at the start, and enough.
+constexpr std::int64_t kTooLittleRoom = 100'000'000, kRoomEnough = 9'000'000'000;
+constexpr float kPopupSettles = 0.5f;
 
 }  // namespace
 
@@ -35,6 +43,27 @@ void ActionGameTest::LeaveByHandle(const std::string& screen) {
   Drag(knob, {WindowSize().x * kHouseShare, knob.y});
   Step();
   ExpectHome(screen);
+}
+
+void ActionGameTest::OpenAfterFetchingItsPack(const std::string& button, const std::string& progressIcon,
+                                              const std::string& screen) {
+  options.returning = true;
+  options.beforeStart = [] {
+    Settings().installedPacksDelivered = false;
+    Device::Current().pretendedFreeBytes = kTooLittleRoom;
+  };
+  Start();
+  TapWhenReady("Box9");
+  Until("FunModesScreen");
+  Wait(kPopupSettles);
+  Device::Current().pretendedFreeBytes = kRoomEnough;
+  UntilTappable(button);
+  Get(button).Get<Button>()->OnSubmit();
+  EXPECT_TRUE(IsVisible(progressIcon));
+  Until([&] { return IsVisible(button + "/badge_animation"); });
+  EXPECT_FALSE(IsVisible(progressIcon));
+  TapWhenReady(button);
+  Until(screen);
 }
 
 void ActionGameTest::InEveryLanguage(const std::function<void(const std::string& language)>& body) {

@@ -17,6 +17,11 @@ class ActionGameTest : public RoundGameTest {
   void TakeFirstChoice(const std::string& screen);
   // Drags the close handle home, and waits through the curtain for a fresh home screen.
   void LeaveByHandle(const std::string& screen);
+  // For a game in a pack: starts a returning child with too little room for packs to come unasked, makes
+  // room, presses the game's button in the fun modes, sees its progress shown until the pack is in, and opens
+  // the game.
+  void OpenAfterFetchingItsPack(const std::string& button, const std::string& progressIcon,
+                                const std::string& screen);
   // Runs the body once in each offered language, each on a fresh start.
   void InEveryLanguage(const std::function<void(const std::string& language)>& body);
 };

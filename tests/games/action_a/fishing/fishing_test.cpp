@@ -155,24 +155,7 @@ TEST_F(Fishing, IsPlayedThroughAFunLevelAndLeftInEveryLanguage) {
 }
 
 TEST_F(Fishing, ItsPackIsFetchedWithItsProgressShownAndThenOpens) {
-  options.returning = true;
-  // Short of room at the start, the game fetches no pack before it is asked for.
-  options.beforeStart = [] {
-    Settings().installedPacksDelivered = false;
-    Device::Current().pretendedFreeBytes = 100'000'000;
-  };
-  Start();
-  TapWhenReady("Box9");
-  Until("FunModesScreen");
-  Wait(0.5f);
-  Device::Current().pretendedFreeBytes = 9'000'000'000;
-  UntilTappable("FishButton");
-  Get("FishButton").Get<Button>()->OnSubmit();
-  EXPECT_TRUE(IsVisible("ProgressIconFisMode"));
-  Until([this] { return IsVisible("FishButton/badge_animation"); });
-  EXPECT_FALSE(IsVisible("ProgressIconFisMode"));
-  TapWhenReady("FishButton");
-  Until(kGame);
+  OpenAfterFetchingItsPack("FishButton", "ProgressIconFisMode", kGame);
   CatchRight();
 }
 

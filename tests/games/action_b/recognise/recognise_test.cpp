@@ -239,23 +239,7 @@ TEST_F(RecogniseLetters, BackDuringACatchGoesHome) {
 // The game comes in its own pack: asked for from the fun modes, it is fetched with its progress shown, and
 // then opens.
 TEST_F(RecogniseLetters, ItsPackIsFetchedWithItsProgressShownAndThenOpens) {
-  options.returning = true;
-  options.beforeStart = [] {
-    Settings().installedPacksDelivered = false;
-    Device::Current().pretendedFreeBytes = 100'000'000;
-  };
-  Start();
-  TapWhenReady("Box9");
-  Until("FunModesScreen");
-  Wait(0.5f);
-  Device::Current().pretendedFreeBytes = 9'000'000'000;
-  UntilTappable("RecogniseLetterButton");
-  Get("RecogniseLetterButton").Get<Button>()->OnSubmit();
-  EXPECT_TRUE(IsVisible("ProgressIconRecogniseLetterMode"));
-  Until([this] { return IsVisible("RecogniseLetterButton/badge_animation"); });
-  EXPECT_FALSE(IsVisible("ProgressIconRecogniseLetterMode"));
-  TapWhenReady("RecogniseLetterButton");
-  Until(kGame);
+  OpenAfterFetchingItsPack("RecogniseLetterButton", "ProgressIconRecogniseLetterMode", kGame);
   UntilQuestionLanded();
   Catch(true);
 }
