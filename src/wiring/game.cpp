@@ -11,6 +11,7 @@
 #include "games/common/progress.h"
 #include "games/finding/wire_finding.h"
 #include "games/matching/wire_matching.h"
+#include "games/video/wire_video.h"
 #include "grownup/wire_grownup.h"
 #include "home/wire_home.h"
 #include "localisation/text/locale_text.h"
@@ -42,6 +43,7 @@ void WireRooms() {
   WireMatchingGames();
   WireActionAGames();
   WireActionBGames();
+  WireVideoGames();
   WireHome();
   WireTracing();
 }

@@ -1,0 +1,120 @@
+#include "app/navigation/curtain.h"
+#include "app/settings/constants.h"
+#include "engine/ui/button.h"
+#include "games/video/phase_one/auto_mode_main_content.h"
+#include "games/video/phase_two/auto_mode_main_content_phase2.h"
+#include "games/video/screen/auto_mode.h"
+#include "platform/device.h"
+#include "platform/settings.h"
+#include "support/action_game_test.h"
+#include "support/language_test.h"
+
+namespace tovin {
+namespace {
+
+constexpr const char* kScreen = AutoMode::kScreenName;
+constexpr const char* kBunches = AutoMode::kPhaseTwo;
+constexpr const char* kOneByOne = AutoMode::kPhaseOne;
+// Free room on the device: too little for packs to be fetched unasked at the start, and enough.
+constexpr std::int64_t kTooLittleRoom = 100'000'000, kRoomEnough = 9'000'000'000;
+
+class VideoLesson : public ActionGameTest {
+ protected:
+  void Open(const std::string& language = "EN") {
+    if (!Running()) StartIn(*this, language);
+    TapWhenReady("Box8");
+    Until(kScreen);
+  }
+
+  static AutoMode& Screen() { return *AutoMode::Instance; }
+  // What plays under the safe area, in order.
+  std::vector<std::string> Contents() const {
+    std::vector<std::string> names;
+    for (const Ref<Object>& content : Get(kScreen).At("SafeArea").Children()) names.push_back(content->name);
+    return names;
+  }
+  static bool IsPlaying() {
+    if (const Ref<AutoModeMainContentPhase2> bunches = Screen().objContent2) return bunches->isVideoPlaying;
+    return Screen().objContent && Screen().objContent->isVideoPlaying;
+  }
+};
+
+TEST_F(VideoLesson, OpensOnTheBunchesAndTakesTurnsWithTheLettersOneByOne) {
+  Open();
+  EXPECT_EQ(Contents(), std::vector<std::string>{kBunches});
+  EXPECT_TRUE(Screen().objContent2 && !Screen().objContent);
+  EXPECT_EQ(Stack().back(), kScreen);
+  const Ref<Object> firstBunches = Get(kScreen).Find(std::string("SafeArea/") + kBunches);
+
+  for (const char* next : {kOneByOne, kBunches, kOneByOne}) {
+    Screen().SetupUIAsPerModeType();
+    Step();
+    EXPECT_EQ(Contents(), std::vector<std::string>{next});
+    EXPECT_EQ(static_cast<bool>(Screen().objContent), next == std::string(kOneByOne));
+    EXPECT_EQ(static_cast<bool>(Screen().objContent2), next == std::string(kBunches));
+  }
+  EXPECT_FALSE(firstBunches) << "each turn plays a fresh copy";
+  LeaveByHandle(kScreen);
+  EXPECT_TRUE(Constants::isBackToMain);
+
+  Open();
+  EXPECT_EQ(Contents(), std::vector<std::string>{kBunches}) << "a new opening starts again with the bunches";
+  EXPECT_EQ(Screen().modeCounter, 1);
+}
+
+TEST_F(VideoLesson, HidesTheHandlesAidsAndLeavesByTwoBackPresses) {
+  Open();
+  Until([this] { return IsTappable("Close_Right"); });
+  for (const char* aid : {"Close_Left", "transBG", "arrow", "hand"}) EXPECT_FALSE(IsVisible(aid)) << aid;
+  PressBackTwice();
+  Step();
+  EXPECT_FALSE(IsPlaying()) << "the show plays on under the curtain";
+  ExpectHome(kScreen);
+}
+
+TEST_F(VideoLesson, ThePressKeyPlaysAndPausesTheShowByKeyboard) {
+  options.keyboard = true;
+  Open();
+  Until([] { return IsPlaying(); });
+  UntilInputAllowed();
+  PressKey("Space");
+  Until([] { return !IsPlaying(); }, 2);
+  PressKey("Return");
+  Until([] { return IsPlaying(); }, 2);
+}
+
+TEST_F(VideoLesson, ANewWindowSizeAndAPauseLeaveItPlayingAndItStillCloses) {
+  Open();
+  Resize(1024, 768);
+  Step(5);
+  Pause();
+  Step(5);
+  Resume();
+  Resize(2340, 1080);
+  Wait(1);
+  EXPECT_EQ(Top(), kScreen);
+  EXPECT_EQ(Contents().size(), 1u);
+  LeaveByHandle(kScreen);
+}
+
+TEST_F(VideoLesson, ItsButtonFetchesThePackWithItsProgressShownBeforeTheShowOpens) {
+  options.returning = true;
+  options.beforeStart = [] {
+    Settings().installedPacksDelivered = false;
+    Device::Current().pretendedFreeBytes = kTooLittleRoom;
+  };
+  Start();
+  Until("MainScreen");
+  Device::Current().pretendedFreeBytes = kRoomEnough;
+  UntilTappable("Box8");
+  Get("Box8").Get<Button>()->OnSubmit();
+  EXPECT_TRUE(IsVisible("ProgressIconVideoMode"));
+  Until([this] { return !IsVisible("ProgressIconVideoMode"); });
+  EXPECT_NE(Top(), kScreen) << "the show opens only on a press";
+  TapWhenReady("Box8");
+  Until(kScreen);
+  EXPECT_EQ(Contents(), std::vector<std::string>{kBunches});
+}
+
+}  // namespace
+}  // namespace tovin
