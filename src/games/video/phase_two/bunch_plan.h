@@ -6,7 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "games/video/phase_two/plan_types.h"
+#include "games/video/characters/spine_character.h"
+#include "games/video/common/bg_pettern_info.h"
 
 namespace tovin {
 
