@@ -1,4 +1,4 @@
-#include "app/navigation/curtain.h"
+#include "app/keyboard/keyboard_mode.h"
 #include "app/settings/constants.h"
 #include "engine/ui/button.h"
 #include "games/video/phase_one/auto_mode_main_content.h"
@@ -74,9 +74,12 @@ TEST_F(VideoLesson, HidesTheHandlesAidsAndLeavesByTwoBackPresses) {
 
 TEST_F(VideoLesson, ThePressKeyPlaysAndPausesTheShowByKeyboard) {
   options.keyboard = true;
+  options.beforeStart = [] { KeyboardNavigationController::isKeyBoardHelpShowingOnLaunch = false; };
   Open();
   Until([] { return IsPlaying(); });
   UntilInputAllowed();
+  // As the curtain lifts.
+  Wait(1);
   PressKey("Space");
   Until([] { return !IsPlaying(); }, 2);
   PressKey("Return");
