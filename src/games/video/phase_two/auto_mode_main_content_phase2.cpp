@@ -437,7 +437,8 @@ void AutoModeMainContentPhase2::OnPlayPauseClick(Ref<Object> button) {
 Routine AutoModeMainContentPhase2::ScaleAnimation(Ref<Object> target) {
   StackManager::PlayAudio();
   AllowInput = false;
-  co_await PressBounce(*target);
+  // The keys press the button while it is hidden; then there is no bounce to see.
+  if (target->IsActive()) co_await PressBounce(*target);
   CancelCall(&AutoModeMainContentPhase2::EnableInput);
   CallAfter(kInputBackAfterPress, &AutoModeMainContentPhase2::EnableInput);
   TogglePlayPause();
