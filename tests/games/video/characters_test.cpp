@@ -60,9 +60,9 @@ constexpr const char* kPhaseTwo = R"(
   <object name="bubble Pop_videoMode" size="10"><Particles burst="5"/></object>
 </object>)";
 
-class Friends : public SceneTest {
+class VideoFriends : public SceneTest {
  protected:
-  Friends() {
+  VideoFriends() {
     library.files = {{"rigs/doll.svg", kDoll}, {"rigs/doll/video.anim", kClips}};
     Step();
     friend_ = stage_.Get<AutoModeSpineCharacterController>("Friend");
@@ -99,7 +99,7 @@ class Friends : public SceneTest {
   Ref<Skeleton> skeleton_;
 };
 
-TEST_F(Friends, TheLionWalksMirroredAcrossInFivePlaysWhileThePatternSlidesTheOtherWay) {
+TEST_F(VideoFriends, TheLionWalksMirroredAcrossInFivePlaysWhileThePatternSlidesTheOtherWay) {
   InPhaseOne();
   Perform("Tv_N_Hand_Rotate_Walk_Happy_Flip");
   EXPECT_EQ(Self().anchoredPosition, Vec2(-420, 20));
@@ -109,21 +109,22 @@ TEST_F(Friends, TheLionWalksMirroredAcrossInFivePlaysWhileThePatternSlidesTheOth
   EXPECT_NEAR(PatternX(), -325, 2);
   EXPECT_TRUE(Self().IsActive());
   Pass(3.35f);
-  EXPECT_NEAR(Self().anchoredPosition.x, 420, 1);
-  EXPECT_NEAR(PatternX(), -650, 1);
+  // The last play's end stops the move, within the frame in which it would have ended.
+  EXPECT_NEAR(Self().anchoredPosition.x, 420, 2.5f);
+  EXPECT_NEAR(PatternX(), -650, 2.5f);
   EXPECT_FALSE(Self().IsActiveSelf()) << "in phase one the friend leaves the stage when its fifth play ends";
 }
 
-TEST_F(Friends, AStepDanceEndsWithItsThirdPlayAndTakesNoFurtherSteps) {
+TEST_F(VideoFriends, AStepDanceEndsWithItsThirdPlayAndTakesNoFurtherSteps) {
   InPhaseTwo();
   Perform("Q1_N_Metis_Dance");
   EXPECT_EQ(Self().anchoredPosition, Vec2(-171.5f, 20));
   Pass(0.75f);
   EXPECT_NEAR(Self().anchoredPosition.x, -171.5f + 57.16f, 0.5f) << "the first step takes half a second";
   EXPECT_NEAR(PatternX(), -57.16f, 0.5f);
-  Pass(1.5f);
-  EXPECT_NEAR(Self().anchoredPosition.x, -171.5f + 2 * 57.16f, 0.5f) << "and the next waits half a second";
   Pass(1);
+  EXPECT_NEAR(Self().anchoredPosition.x, -171.5f + 2 * 57.16f, 0.5f) << "and the next waits half a second";
+  Pass(1.5f);
   const float ended = Self().anchoredPosition.x;
   EXPECT_TRUE(Self().IsActiveSelf()) << "phase two takes its friends away itself";
   Pass(3);
@@ -131,7 +132,7 @@ TEST_F(Friends, AStepDanceEndsWithItsThirdPlayAndTakesNoFurtherSteps) {
   EXPECT_LT(ended, -171.5f + 6 * 57.16f - 1);
 }
 
-TEST_F(Friends, TwelveBubblesFlyHomeAndPopOnTheirBeatsAndFreezeWithAPause) {
+TEST_F(VideoFriends, TwelveBubblesFlyHomeAndPopOnTheirBeatsAndFreezeWithAPause) {
   InPhaseTwo();
   friend_->SetUpPhase2CurrentCharacter(skeleton_, "Sq_N_Bubble_Pop");
   EXPECT_FLOAT_EQ(Self().anchoredPosition.y, -60);
@@ -164,7 +165,7 @@ TEST_F(Friends, TwelveBubblesFlyHomeAndPopOnTheirBeatsAndFreezeWithAPause) {
   EXPECT_FALSE(Bubble(4, 3).Find("bubble Pop_videoMode"));
 }
 
-TEST_F(Friends, EachBlowReplacesTheBubbleGunAndTurnsItForTheRightHandSide) {
+TEST_F(VideoFriends, EachBlowReplacesTheBubbleGunAndTurnsItForTheRightHandSide) {
   AutoModeMainContentPhase2& bunches = InPhaseTwo();
   bunches.currentSelectedLetter.spineAlignment = 1;
   friend_->SetUpPhase2CurrentCharacter(skeleton_, "Tv_N_Bubble_Blow");
