@@ -131,5 +131,29 @@ TEST_F(LettersOneByOne, NextJustBeforeTheEndIsNotUndoneByTheWaitingAdvance) {
   EXPECT_EQ(Letter(), "C") << "the advance that was waiting replaced the letter chosen";
 }
 
+TEST_F(LettersOneByOne, BackPressedOnALetterOrUnderAFriendLeavesAndANewWindowSizeKeepsItGoing) {
+  OpenLetters("EN");
+  UntilLetter("A", 15);
+  Resize(1024, 768);
+  Step(5);
+  Resize(2340, 1080);
+  Wait(1);
+  EXPECT_EQ(Letter(), "A");
+  EXPECT_TRUE(Content().isVideoPlaying);
+  PressBackTwice();
+  ExpectHome(AutoMode::kScreenName);
+
+  TapWhenReady("Box8");
+  Until(AutoMode::kScreenName);
+  AutoMode::Instance->SetupUIAsPerModeType();
+  UntilLetter("A", 15);
+  TapShow();
+  Press(Content().btnPrevious);
+  UntilLetter("Z", 2);
+  Until([] { return Content().HasFriendOnStage(); }, 20);
+  PressBackTwice();
+  ExpectHome(AutoMode::kScreenName);
+}
+
 }  // namespace
 }  // namespace tovin
