@@ -1,4 +1,5 @@
 #include "app/keyboard/keyboard_mode.h"
+#include "app/navigation/curtain.h"
 #include "app/settings/constants.h"
 #include "engine/ui/button.h"
 #include "games/video/phase_one/auto_mode_main_content.h"
@@ -39,27 +40,51 @@ class VideoLesson : public ActionGameTest {
   }
 };
 
-TEST_F(VideoLesson, OpensOnTheBunchesAndTakesTurnsWithTheLettersOneByOne) {
-  Open();
-  EXPECT_EQ(Contents(), std::vector<std::string>{kBunches});
-  EXPECT_TRUE(Screen().objContent2 && !Screen().objContent);
-  EXPECT_EQ(Stack().back(), kScreen);
-  const Ref<Object> firstBunches = Get(kScreen).Find(std::string("SafeArea/") + kBunches);
+TEST_F(VideoLesson, OpensOnTheBunchesAndTakesTurnsWithTheLettersOneByOneInEveryLanguage) {
+  InEveryLanguage([this](const std::string& language) {
+    Open(language);
+    EXPECT_EQ(Contents(), std::vector<std::string>{kBunches});
+    EXPECT_TRUE(Screen().objContent2 && !Screen().objContent);
+    EXPECT_EQ(Stack().back(), kScreen);
+    const Ref<Object> firstBunches = Get(kScreen).Find(std::string("SafeArea/") + kBunches);
 
-  for (const char* next : {kOneByOne, kBunches, kOneByOne}) {
-    Screen().SetupUIAsPerModeType();
-    Step();
-    EXPECT_EQ(Contents(), std::vector<std::string>{next});
-    EXPECT_EQ(static_cast<bool>(Screen().objContent), next == std::string(kOneByOne));
-    EXPECT_EQ(static_cast<bool>(Screen().objContent2), next == std::string(kBunches));
+    for (const char* next : {kOneByOne, kBunches, kOneByOne}) {
+      Screen().SetupUIAsPerModeType();
+      Step();
+      EXPECT_EQ(Contents(), std::vector<std::string>{next});
+      EXPECT_EQ(static_cast<bool>(Screen().objContent), next == std::string(kOneByOne));
+      EXPECT_EQ(static_cast<bool>(Screen().objContent2), next == std::string(kBunches));
+    }
+    EXPECT_FALSE(firstBunches) << "each turn plays a fresh copy";
+    LeaveByHandle(kScreen);
+    EXPECT_TRUE(Constants::isBackToMain);
+
+    Open(language);
+    EXPECT_EQ(Contents(), std::vector<std::string>{kBunches})
+        << "a new opening starts again with the bunches";
+    EXPECT_EQ(Screen().modeCounter, 1);
+    PressBackTwice();
+    ExpectHome(kScreen);
+  });
+}
+
+TEST_F(VideoLesson, BackPressedAtAnyMomentOfTheOpeningLeavesNothingStuck) {
+  StartIn(*this, "EN");
+  for (const float after : {0.f, 0.5f, 1.5f, 2.9f, 3.5f, 5.f}) {
+    SCOPED_TRACE(after);
+    TapWhenReady("Box8");
+    Wait(after);
+    PressBackTwice();
+    // Presses under the curtain leave the show to open; either way a player is never left without a way on.
+    Wait(Curtain::kSeconds + 1);
+    if (Top() == kScreen) {
+      Until(kScreen);
+      PressBackTwice();
+      ExpectHome(kScreen);
+    }
+    Until("MainScreen");
+    EXPECT_EQ(Count("GameplayClose") + Count(kScreen), 0);
   }
-  EXPECT_FALSE(firstBunches) << "each turn plays a fresh copy";
-  LeaveByHandle(kScreen);
-  EXPECT_TRUE(Constants::isBackToMain);
-
-  Open();
-  EXPECT_EQ(Contents(), std::vector<std::string>{kBunches}) << "a new opening starts again with the bunches";
-  EXPECT_EQ(Screen().modeCounter, 1);
 }
 
 TEST_F(VideoLesson, HidesTheHandlesAidsAndLeavesByTwoBackPresses) {
