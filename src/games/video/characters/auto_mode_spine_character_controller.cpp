@@ -101,9 +101,13 @@ void AutoModeSpineCharacterController::OnActivate() {
                                                    &AutoModeSpineCharacterController::OnResolutionChanged);
 }
 
+// A friend taken off the stage mid-walk takes its walk with it: the pattern belongs to the screen and would
+// otherwise slide on under the next phase.
 void AutoModeSpineCharacterController::OnDeactivate() {
   Unsubscribe();
   ResolutionDetector::OnResolutionChangedEvent.Remove(this);
+  moveTweenChar.Kill();
+  moveTweenBG.Kill();
   for (const Tween& flight : lstAllBubbleTweener) flight.Kill();
   lstAllBubbleTweener.clear();
   SendBubblesHome(false);
