@@ -87,14 +87,21 @@ TEST_F(VideoLesson, BackPressedAtAnyMomentOfTheOpeningLeavesNothingStuck) {
   }
 }
 
-TEST_F(VideoLesson, HidesTheHandlesAidsAndLeavesByTwoBackPresses) {
+TEST_F(VideoLesson, HidesTheHandlesAidsAndLeavesByTwoBackPressesUnderAHeldFinger) {
   Open();
   Until([this] { return IsTappable("Close_Right"); });
   for (const char* aid : {"Close_Left", "transBG", "arrow", "hand"}) EXPECT_FALSE(IsVisible(aid)) << aid;
+  // A finger held on the show, and dragged, while it closes.
+  const Vec2 middle = WindowSize() * 0.5f;
+  Down(middle);
+  Move(middle + Vec2{120, 40});
   PressBackTwice();
   Step();
   EXPECT_FALSE(IsPlaying()) << "the show plays on under the curtain";
   ExpectHome(kScreen);
+  Up();
+  TapWhenReady("Box8");
+  Until(kScreen);
 }
 
 TEST_F(VideoLesson, ThePressKeyPlaysAndPausesTheShowByKeyboard) {
