@@ -5,8 +5,6 @@
 #include "games/video/phase_one/auto_mode_main_content.h"
 #include "games/video/phase_two/auto_mode_main_content_phase2.h"
 #include "games/video/screen/auto_mode.h"
-#include "platform/device.h"
-#include "platform/settings.h"
 #include "support/action_game_test.h"
 #include "support/language_test.h"
 
@@ -16,8 +14,6 @@ namespace {
 constexpr const char* kScreen = AutoMode::kScreenName;
 constexpr const char* kBunches = AutoMode::kPhaseTwo;
 constexpr const char* kOneByOne = AutoMode::kPhaseOne;
-// Free room on the device: too little for packs to be fetched unasked at the start, and enough.
-constexpr std::int64_t kTooLittleRoom = 100'000'000, kRoomEnough = 9'000'000'000;
 
 class VideoLesson : public ActionGameTest {
  protected:
@@ -133,14 +129,9 @@ TEST_F(VideoLesson, ANewWindowSizeAndAPauseLeaveItPlayingAndItStillCloses) {
 }
 
 TEST_F(VideoLesson, ItsButtonFetchesThePackWithItsProgressShownBeforeTheShowOpens) {
-  options.returning = true;
-  options.beforeStart = [] {
-    Settings().installedPacksDelivered = false;
-    Device::Current().pretendedFreeBytes = kTooLittleRoom;
-  };
-  Start();
+  StartShortOfRoomForPacks();
   Until("MainScreen");
-  Device::Current().pretendedFreeBytes = kRoomEnough;
+  MakeRoomForPacks();
   UntilTappable("Box8");
   Get("Box8").Get<Button>()->OnSubmit();
   EXPECT_TRUE(IsVisible("ProgressIconVideoMode"));

@@ -51,14 +51,6 @@ constexpr std::array<BubbleFlight, 12> kBubbleFlights = {{
     {4, "Bubble3", 14.83f, 14.897f},
 }};
 
-bool IsBubblePop(std::string_view animation) {
-  return animation == "Px_N_Bubble_Pop" || animation == "Sq_N_Bubble_Pop";
-}
-
-bool IsHoop(std::string_view animation) {
-  return animation == "Px_N_Hulahoop" || animation == "Sq_N_Hulahoop";
-}
-
 Ref<AutoModeMainContentPhase2> PhaseTwo() {
   return AutoMode::Instance ? AutoMode::Instance->objContent2 : nullptr;
 }
@@ -236,14 +228,14 @@ void AutoModeSpineCharacterController::SetUpPhase2CurrentCharacter(Ref<Skeleton>
   SpineChar = toUse;
   Subscribe();
   Self().anchoredPosition.y = kStageY;
-  if (IsBubblePop(currentAnimName)) {
+  if (IsBubblePopDance(currentAnimName)) {
     Log("Time Start: {}", Clock::Now());
     Self().anchoredPosition.y = kBubblePopY;
     SendBubblesHome(true);
     FlyBubbles(currentAnimName == "Px_N_Bubble_Pop");
   } else {
     SendBubblesHome(false);
-    if (IsHoop(currentAnimName)) {
+    if (IsHoopDance(currentAnimName)) {
       Self().anchoredPosition.y = kHoopY;
     } else if ((currentAnimName == "Tv_N_Bubble_Blow_Flip" || currentAnimName == "Q1_N_Bubble_Blow") &&
                BunchAlignment() == -1) {
