@@ -5,8 +5,6 @@
 #include "games/video/phase_one/auto_mode_main_content.h"
 #include "games/video/phase_two/auto_mode_main_content_phase2.h"
 #include "games/video/screen/auto_mode.h"
-#include "platform/device.h"
-#include "platform/settings.h"
 #include "support/action_game_test.h"
 #include "support/language_test.h"
 
@@ -16,8 +14,6 @@ namespace {
 constexpr const char* kScreen = AutoMode::kScreenName;
 constexpr const char* kBunches = AutoMode::kPhaseTwo;
 constexpr const char* kOneByOne = AutoMode::kPhaseOne;
-// Free room on the device: too little for packs to be fetched unasked at the start, and enough.
-constexpr std::int64_t kTooLittleRoom = 100'000'000, kRoomEnough = 9'000'000'000;
 
 class VideoLesson : public ActionGameTest {
  protected:
@@ -87,14 +83,21 @@ TEST_F(VideoLesson, BackPressedAtAnyMomentOfTheOpeningLeavesNothingStuck) {
   }
 }
 
-TEST_F(VideoLesson, HidesTheHandlesAidsAndLeavesByTwoBackPresses) {
+TEST_F(VideoLesson, HidesTheHandlesAidsAndLeavesByTwoBackPressesUnderAHeldFinger) {
   Open();
   Until([this] { return IsTappable("Close_Right"); });
   for (const char* aid : {"Close_Left", "transBG", "arrow", "hand"}) EXPECT_FALSE(IsVisible(aid)) << aid;
+  // A finger held on the show, and dragged, while it closes.
+  const Vec2 middle = WindowSize() * 0.5f;
+  Down(middle);
+  Move(middle + Vec2{120, 40});
   PressBackTwice();
   Step();
   EXPECT_FALSE(IsPlaying()) << "the show plays on under the curtain";
   ExpectHome(kScreen);
+  Up();
+  TapWhenReady("Box8");
+  Until(kScreen);
 }
 
 TEST_F(VideoLesson, ThePressKeyPlaysAndPausesTheShowByKeyboard) {
@@ -126,14 +129,9 @@ TEST_F(VideoLesson, ANewWindowSizeAndAPauseLeaveItPlayingAndItStillCloses) {
 }
 
 TEST_F(VideoLesson, ItsButtonFetchesThePackWithItsProgressShownBeforeTheShowOpens) {
-  options.returning = true;
-  options.beforeStart = [] {
-    Settings().installedPacksDelivered = false;
-    Device::Current().pretendedFreeBytes = kTooLittleRoom;
-  };
-  Start();
+  StartShortOfRoomForPacks();
   Until("MainScreen");
-  Device::Current().pretendedFreeBytes = kRoomEnough;
+  MakeRoomForPacks();
   UntilTappable("Box8");
   Get("Box8").Get<Button>()->OnSubmit();
   EXPECT_TRUE(IsVisible("ProgressIconVideoMode"));
