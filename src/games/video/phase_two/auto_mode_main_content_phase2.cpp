@@ -35,6 +35,8 @@ constexpr float kSpineDistance = 352;
 constexpr float kWideAspect = 1.77f;
 constexpr float kReferenceAspect = 1.775f;
 constexpr float kOtherScriptShrink = 0.9f;
+// A little longer than the screen takes to measure its canvas after a change of size.
+constexpr float kCanvasSettles = 0.15f;
 constexpr float kPressDip = 0.04f, kPressSwell = 0.07f;
 constexpr float kInputBackAfterPress = 0.5f;
 constexpr int kAlignments[] = {-1, 0, 1};
@@ -95,37 +97,36 @@ void AutoModeMainContentPhase2::OnActivate() {
                                                    &AutoModeMainContentPhase2::OnResolutionChangedEvent);
   ExtentionMenthods::Shuffle(lstPatternInfo);
   FillDanceTable();
-  if (Constants::gameplayLocale == "EN") {
-    LoadCharacterList();
-    isVideoPlaying = true;
-    if (lstAllLettersInfo.empty()) {
-      Start(&AutoModeMainContentPhase2::ChangeVideo);
-      return;
-    }
-    if (AutoMode::Instance) introClip = AutoMode::Instance->GetAudioFromAssetBundle(kIntroClip);
-    if (!lstSpineChar.empty() && lstSpineChar.front()) {
-      currentSpineController = lstSpineChar.front()->Get<AutoModeSpineCharacterController>();
-      if (currentSpineController) {
-        currentSpineController->SetUpCurrentCharacter(lstSpineChar.front()->GetInChildren<Skeleton>(), true);
-      }
-    }
-    if (introClip) {
-      lstCurrentLetterAudios.push_back(introClip);
-      Start(&AutoModeMainContentPhase2::PlayCurrentLetterAudioSequence);
-    }
-  } else {
-    PlayMusicIfOn();
-    LoadCharacterList();
-    isVideoPlaying = true;
+  const bool english = Constants::gameplayLocale == "EN";
+  if (!english) PlayMusicIfOn();
+  LoadCharacterList();
+  isVideoPlaying = true;
+  if (lstAllLettersInfo.empty()) {
     // With no letters to show, the bunches make way for the letters one by one.
-    if (lstAllLettersInfo.empty()) {
-      Start(&AutoModeMainContentPhase2::ChangeVideo);
-      return;
-    }
+    Start(&AutoModeMainContentPhase2::ChangeVideo);
+  } else if (english) {
+    Greet();
+  } else {
     LoadAudioAndImagesFromList();
     Start(&AutoModeMainContentPhase2::SetImageAndPlayAudio);
   }
   OnResolutionChangedEvent({});
+}
+
+// The first letter follows the greeting's clip or its animation, whichever ends first: the letter stops the
+// clip and takes the lion away, so the other path finds nothing left to end.
+void AutoModeMainContentPhase2::Greet() {
+  if (AutoMode::Instance) introClip = AutoMode::Instance->GetAudioFromAssetBundle(kIntroClip);
+  if (!lstSpineChar.empty() && lstSpineChar.front()) {
+    currentSpineController = lstSpineChar.front()->Get<AutoModeSpineCharacterController>();
+    if (currentSpineController) {
+      currentSpineController->SetUpCurrentCharacter(lstSpineChar.front()->GetInChildren<Skeleton>(), true);
+    }
+  }
+  if (introClip) {
+    lstCurrentLetterAudios.push_back(introClip);
+    Start(&AutoModeMainContentPhase2::PlayCurrentLetterAudioSequence);
+  }
 }
 
 void AutoModeMainContentPhase2::OnDeactivate() { ResolutionDetector::OnResolutionChangedEvent.Remove(this); }
@@ -409,6 +410,14 @@ void AutoModeMainContentPhase2::OnResolutionChangedEvent(Vec2) {
   }
   if (VideoContent) VideoContent->scale = {scale, scale};
   SetSpineCharacterPositionForLetters();
+  // The canvas's aspect is known only a moment after the change: the friend is placed again then.
+  CancelCall(&AutoModeMainContentPhase2::PlaceFriendForTheNewCanvas);
+  CallAfter(kCanvasSettles, &AutoModeMainContentPhase2::PlaceFriendForTheNewCanvas);
+}
+
+void AutoModeMainContentPhase2::PlaceFriendForTheNewCanvas() {
+  SetSpineCharacterPositionForLetters();
+  if (currentSpineController) currentSpineController->SetSpineCharacterScaleForLetters();
 }
 
 void AutoModeMainContentPhase2::OnPlayerButtonClick(Ref<Object> tapped) {
@@ -422,10 +431,6 @@ void AutoModeMainContentPhase2::OnPlayerButtonClick(Ref<Object> tapped) {
 
 void AutoModeMainContentPhase2::EnableDisableButtonPanel(bool isEnable) {
   if (isEnable && panel_) panel_->ShowForAMoment(false);
-}
-
-void AutoModeMainContentPhase2::DisableButtonPanel() {
-  if (isVideoPlaying && panel_) panel_->Hide();
 }
 
 void AutoModeMainContentPhase2::OnPlayPauseClick(Ref<Object> button) {

@@ -38,8 +38,8 @@ class AutoModeMainContentPhase2 : public Component {
   void StartPlay();
 
   // --- Delayed calls by name ---
-  void DisableButtonPanel();
   void EnableInput() { AllowInput = true; }
+  void PlaceFriendForTheNewCanvas();
 
   void EnableDisableButtonPanel(bool isEnable);
   // "#RRGGBB" of a colour, alpha left out.
@@ -74,6 +74,8 @@ class AutoModeMainContentPhase2 : public Component {
   void OnCreate() override;
   void OnActivate() override;
   void OnDeactivate() override;
+
+  void Greet();
 
   // --- The plan ---
   void FillDanceTable();
