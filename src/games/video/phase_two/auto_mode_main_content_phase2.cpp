@@ -19,7 +19,6 @@
 #include "games/video/common/player_panel.h"
 #include "games/video/common/video_letters.h"
 #include "games/video/screen/auto_mode.h"
-#include "localisation/letters/characters_manager.h"
 #include "localisation/locale_manager.h"
 
 namespace tovin {
@@ -37,7 +36,6 @@ constexpr float kReferenceAspect = 1.775f;
 constexpr float kOtherScriptShrink = 0.9f;
 // A little longer than the screen takes to measure its canvas after a change of size.
 constexpr float kCanvasSettles = 0.15f;
-constexpr float kPressDip = 0.04f, kPressSwell = 0.07f;
 constexpr float kInputBackAfterPress = 0.5f;
 constexpr int kAlignments[] = {-1, 0, 1};
 
@@ -461,28 +459,30 @@ void AutoModeMainContentPhase2::PauseVideo() {
   Stop(&AutoModeMainContentPhase2::SetImageAndPlayAudio);
   Stop(&AutoModeMainContentPhase2::PlayCurrentLetterAudioSequence);
   isVideoPlaying = false;
-  if (Constants::SoundIsOn() && audioSourceSound) audioSourceSound->Pause();
-  if (Constants::MusicIsOn() && audioSourceMusic) audioSourceMusic->Pause();
-  for (const Ref<Animator>& animator : lstAnimAllLetter) {
-    if (animator) animator->speed = 0;
-  }
-  if (animLetter) animLetter->speed = 0;
-  if (currentSpineController) currentSpineController->PauseAnimation();
+  HoldStill(true);
 }
 
 void AutoModeMainContentPhase2::ResumeVideo() {
   isVideoPlaying = true;
   if (panel_) panel_->ShowPlaying();
-  if (Constants::SoundIsOn() && audioSourceSound) audioSourceSound->Resume();
-  if (Constants::MusicIsOn() && audioSourceMusic) audioSourceMusic->Resume();
-  for (const Ref<Animator>& animator : lstAnimAllLetter) {
-    if (animator) animator->speed = 1;
-  }
-  if (animLetter) animLetter->speed = 1;
-  if (currentSpineController) currentSpineController->ResumeAnimation();
+  HoldStill(false);
   if (!lstCurrentLetterAudios.empty() || pendingSilence > 0) {
     Start(&AutoModeMainContentPhase2::PlayCurrentLetterAudioSequence);
   }
+}
+
+// The voice, the music, the letters and the friend stop or go on together.
+void AutoModeMainContentPhase2::HoldStill(bool held) {
+  const auto hold = [held](AudioSource& source) { held ? source.Pause() : source.Resume(); };
+  if (Constants::SoundIsOn() && audioSourceSound) hold(*audioSourceSound);
+  if (Constants::MusicIsOn() && audioSourceMusic) hold(*audioSourceMusic);
+  const float speed = held ? 0 : 1;
+  for (const Ref<Animator>& animator : lstAnimAllLetter) {
+    if (animator) animator->speed = speed;
+  }
+  if (animLetter) animLetter->speed = speed;
+  if (!currentSpineController) return;
+  held ? currentSpineController->PauseAnimation() : currentSpineController->ResumeAnimation();
 }
 
 std::string AutoModeMainContentPhase2::ToHexRGB(const Colour& colour) { return ::tovin::ToHexRGB(colour); }

@@ -103,6 +103,7 @@ class AutoModeMainContentPhase2 : public Component {
   // --- The button panel ---
   Routine ScaleAnimation(Ref<Object> target);
   void TogglePlayPause();
+  void HoldStill(bool held);
   void OnResolutionChangedEvent(Vec2 size);
 
   std::vector<LetterSpineAnimationInfo> lstLetterSpineAnimations;
