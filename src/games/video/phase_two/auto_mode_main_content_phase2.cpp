@@ -253,16 +253,13 @@ void AutoModeMainContentPhase2::WearPattern(const BGPetternInfo& pattern, const 
 }
 
 void AutoModeMainContentPhase2::SpeakLetter() {
-  if (!letterClip) {
-    // Only the plan's last letter is shown without a clip: it stays a moment, then the show goes on.
-    pendingSilence = kSilentLetterSeconds;
-  } else {
-    pendingSilence = 0;
-  }
-  lstCurrentLetterAudios.clear();
-  if (audioSourceSound) audioSourceSound->Stop();
+  // The routine that speaks walks the queue, so it ends before the queue changes.
   Stop(&AutoModeMainContentPhase2::PlayCurrentLetterAudioSequence);
+  if (audioSourceSound) audioSourceSound->Stop();
+  lstCurrentLetterAudios.clear();
   if (letterClip) lstCurrentLetterAudios.push_back(letterClip);
+  // Only the plan's last letter is shown without a clip: it stays a moment, then the show goes on.
+  pendingSilence = letterClip ? 0 : kSilentLetterSeconds;
   Start(&AutoModeMainContentPhase2::PlayCurrentLetterAudioSequence);
 }
 
