@@ -122,6 +122,7 @@ void AutoModeMainContent::StartIntro() {
   ExtentionMenthods::Shuffle(greeting);
   if (!greeting.empty()) ApplyPattern(greeting.front());
   SetUpFriend(0, true);
+  if (!currentSpineController) return OnMotivationAnimationCompleted(true);
   if (introClip) {
     lstCurrentLetterAudios = {introClip};
     currentLetterTotalDuration = introClip.Length() + kClipGap;
@@ -294,6 +295,8 @@ Routine AutoModeMainContent::CallSpineAnimation(bool isApplyDelay) {
   SetUpFriend(spineCharIndex, false);
   startedSpineAnimation = false;
   ++spineCharIndex;
+  // Without a friend to dance, nothing would end the interlude.
+  if (!currentSpineController) OnMotivationAnimationCompleted(false);
 }
 
 void AutoModeMainContent::SetUpFriend(int index, bool isIntro) {
