@@ -110,6 +110,7 @@ TEST_F(VideoLesson, ThePressKeyPlaysAndPausesTheShowByKeyboard) {
   Wait(1);
   PressKey("Space");
   Until([] { return !IsPlaying(); }, 2);
+  Wait(0.6f);  // The button takes presses again half a second after its press.
   PressKey("Return");
   Until([] { return IsPlaying(); }, 2);
 }
