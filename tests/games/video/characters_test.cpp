@@ -115,6 +115,16 @@ TEST_F(VideoFriends, TheLionWalksMirroredAcrossInFivePlaysWhileThePatternSlidesT
   EXPECT_FALSE(Self().IsActiveSelf()) << "in phase one the friend leaves the stage when its fifth play ends";
 }
 
+TEST_F(VideoFriends, AFriendTakenOffTheStageMidWalkLeavesThePatternWhereItIs) {
+  InPhaseTwo();
+  Perform("Tv_N_Hand_Rotate_Walk_Happy_Flip");
+  Pass(2);
+  Self().SetActive(false);
+  const float left = PatternX();
+  Pass(6);
+  EXPECT_FLOAT_EQ(PatternX(), left);
+}
+
 TEST_F(VideoFriends, AStepDanceEndsWithItsThirdPlayAndTakesNoFurtherSteps) {
   InPhaseTwo();
   Perform("Q1_N_Metis_Dance");

@@ -1,12 +1,11 @@
 #include "app/keyboard/keyboard_mode.h"
 #include "app/navigation/curtain.h"
 #include "app/settings/constants.h"
+#include "engine/animation/skeleton/skeleton.h"
 #include "engine/ui/button.h"
 #include "games/video/phase_one/auto_mode_main_content.h"
 #include "games/video/phase_two/auto_mode_main_content_phase2.h"
 #include "games/video/screen/auto_mode.h"
-#include "platform/device.h"
-#include "platform/settings.h"
 #include "support/action_game_test.h"
 #include "support/language_test.h"
 
@@ -16,8 +15,6 @@ namespace {
 constexpr const char* kScreen = AutoMode::kScreenName;
 constexpr const char* kBunches = AutoMode::kPhaseTwo;
 constexpr const char* kOneByOne = AutoMode::kPhaseOne;
-// Free room on the device: too little for packs to be fetched unasked at the start, and enough.
-constexpr std::int64_t kTooLittleRoom = 100'000'000, kRoomEnough = 9'000'000'000;
 
 class VideoLesson : public ActionGameTest {
  protected:
@@ -42,9 +39,20 @@ class VideoLesson : public ActionGameTest {
 
 TEST_F(VideoLesson, OpensOnTheBunchesAndTakesTurnsWithTheLettersOneByOneInEveryLanguage) {
   InEveryLanguage([this](const std::string& language) {
+    TakeHeard();
     Open(language);
     EXPECT_EQ(Contents(), std::vector<std::string>{kBunches});
     EXPECT_TRUE(Screen().objContent2 && !Screen().objContent);
+    // Only a lesson of English letters opens with the lion's greeting, whatever the language around it.
+    const Ref<Skeleton> lion = Get(kScreen).FindBelow("SpineTovin")->Get<Skeleton>();
+    if (Constants::gameplayLocale == "EN") {
+      EXPECT_EQ(lion->Current(), "Tv_N_Hey friends let's");
+      UntilHeard("Hey friends lets learn ABCs");
+    } else {
+      Wait(1);
+      EXPECT_NE(lion->Current(), "Tv_N_Hey friends let's");
+      EXPECT_FALSE(Heard("Hey friends lets learn ABCs"));
+    }
     EXPECT_EQ(Stack().back(), kScreen);
     const Ref<Object> firstBunches = Get(kScreen).Find(std::string("SafeArea/") + kBunches);
 
@@ -87,14 +95,21 @@ TEST_F(VideoLesson, BackPressedAtAnyMomentOfTheOpeningLeavesNothingStuck) {
   }
 }
 
-TEST_F(VideoLesson, HidesTheHandlesAidsAndLeavesByTwoBackPresses) {
+TEST_F(VideoLesson, HidesTheHandlesAidsAndLeavesByTwoBackPressesUnderAHeldFinger) {
   Open();
   Until([this] { return IsTappable("Close_Right"); });
   for (const char* aid : {"Close_Left", "transBG", "arrow", "hand"}) EXPECT_FALSE(IsVisible(aid)) << aid;
+  // A finger held on the show, and dragged, while it closes.
+  const Vec2 middle = WindowSize() * 0.5f;
+  Down(middle);
+  Move(middle + Vec2{120, 40});
   PressBackTwice();
   Step();
   EXPECT_FALSE(IsPlaying()) << "the show plays on under the curtain";
   ExpectHome(kScreen);
+  Up();
+  TapWhenReady("Box8");
+  Until(kScreen);
 }
 
 TEST_F(VideoLesson, ThePressKeyPlaysAndPausesTheShowByKeyboard) {
@@ -107,6 +122,7 @@ TEST_F(VideoLesson, ThePressKeyPlaysAndPausesTheShowByKeyboard) {
   Wait(1);
   PressKey("Space");
   Until([] { return !IsPlaying(); }, 2);
+  Wait(0.6f);  // The button takes presses again half a second after its press.
   PressKey("Return");
   Until([] { return IsPlaying(); }, 2);
 }
@@ -126,14 +142,9 @@ TEST_F(VideoLesson, ANewWindowSizeAndAPauseLeaveItPlayingAndItStillCloses) {
 }
 
 TEST_F(VideoLesson, ItsButtonFetchesThePackWithItsProgressShownBeforeTheShowOpens) {
-  options.returning = true;
-  options.beforeStart = [] {
-    Settings().installedPacksDelivered = false;
-    Device::Current().pretendedFreeBytes = kTooLittleRoom;
-  };
-  Start();
+  StartShortOfRoomForPacks();
   Until("MainScreen");
-  Device::Current().pretendedFreeBytes = kRoomEnough;
+  MakeRoomForPacks();
   UntilTappable("Box8");
   Get("Box8").Get<Button>()->OnSubmit();
   EXPECT_TRUE(IsVisible("ProgressIconVideoMode"));

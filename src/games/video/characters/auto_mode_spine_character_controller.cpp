@@ -51,14 +51,6 @@ constexpr std::array<BubbleFlight, 12> kBubbleFlights = {{
     {4, "Bubble3", 14.83f, 14.897f},
 }};
 
-bool IsBubblePop(std::string_view animation) {
-  return animation == "Px_N_Bubble_Pop" || animation == "Sq_N_Bubble_Pop";
-}
-
-bool IsHoop(std::string_view animation) {
-  return animation == "Px_N_Hulahoop" || animation == "Sq_N_Hulahoop";
-}
-
 Ref<AutoModeMainContentPhase2> PhaseTwo() {
   return AutoMode::Instance ? AutoMode::Instance->objContent2 : nullptr;
 }
@@ -101,9 +93,13 @@ void AutoModeSpineCharacterController::OnActivate() {
                                                    &AutoModeSpineCharacterController::OnResolutionChanged);
 }
 
+// A friend taken off the stage mid-walk takes its walk with it: the pattern belongs to the screen and would
+// otherwise slide on under the next phase.
 void AutoModeSpineCharacterController::OnDeactivate() {
   Unsubscribe();
   ResolutionDetector::OnResolutionChangedEvent.Remove(this);
+  moveTweenChar.Kill();
+  moveTweenBG.Kill();
   for (const Tween& flight : lstAllBubbleTweener) flight.Kill();
   lstAllBubbleTweener.clear();
   SendBubblesHome(false);
@@ -232,14 +228,14 @@ void AutoModeSpineCharacterController::SetUpPhase2CurrentCharacter(Ref<Skeleton>
   SpineChar = toUse;
   Subscribe();
   Self().anchoredPosition.y = kStageY;
-  if (IsBubblePop(currentAnimName)) {
+  if (IsBubblePopDance(currentAnimName)) {
     Log("Time Start: {}", Clock::Now());
     Self().anchoredPosition.y = kBubblePopY;
     SendBubblesHome(true);
     FlyBubbles(currentAnimName == "Px_N_Bubble_Pop");
   } else {
     SendBubblesHome(false);
-    if (IsHoop(currentAnimName)) {
+    if (IsHoopDance(currentAnimName)) {
       Self().anchoredPosition.y = kHoopY;
     } else if ((currentAnimName == "Tv_N_Bubble_Blow_Flip" || currentAnimName == "Q1_N_Bubble_Blow") &&
                BunchAlignment() == -1) {

@@ -1,5 +1,7 @@
 #include "games/video/characters/character_scale.h"
 
+#include "games/video/characters/performances.h"
+
 namespace tovin {
 namespace {
 
@@ -14,10 +16,6 @@ constexpr float kGreetingScale = 1.53f;
 constexpr float kGreetingNarrow = 0.9f * 1.7f;
 constexpr float kGreetingDrop = 260;
 
-bool IsHoop(std::string_view animation) {
-  return animation == "Px_N_Hulahoop" || animation == "Sq_N_Hulahoop";
-}
-
 }  // namespace
 
 float CharacterScale(StageRole role, float aspect, std::string_view letterAnimation) {
@@ -27,7 +25,7 @@ float CharacterScale(StageRole role, float aspect, std::string_view letterAnimat
     case StageRole::Greeting: return wide ? kGreetingScale : narrowing * kGreetingNarrow;
     case StageRole::Letters: {
       const float scale = wide ? kLettersScale : narrowing * kLettersScale;
-      return scale >= kLettersScale && IsHoop(letterAnimation) ? kHoopScale : scale;
+      return scale >= kLettersScale && IsHoopDance(letterAnimation) ? kHoopScale : scale;
     }
     case StageRole::WalkInPhaseOne: return wide ? 1 : narrowing;
     case StageRole::WalkInPhaseTwo: return wide ? kPhaseTwoWalkScale : kPhaseTwoWalkNarrow * narrowing;

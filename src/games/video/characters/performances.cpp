@@ -25,6 +25,14 @@ constexpr auto kPerformances = std::to_array<std::pair<std::string_view, Perform
 
 }  // namespace
 
+bool IsHoopDance(std::string_view animation) {
+  return animation == "Px_N_Hulahoop" || animation == "Sq_N_Hulahoop";
+}
+
+bool IsBubblePopDance(std::string_view animation) {
+  return animation == "Px_N_Bubble_Pop" || animation == "Sq_N_Bubble_Pop";
+}
+
 std::optional<Performance> PerformanceOf(std::string_view animation) {
   for (const auto& [name, performance] : kPerformances) {
     if (name == animation) return performance;

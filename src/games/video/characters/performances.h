@@ -29,6 +29,11 @@ inline constexpr float kStepSeconds = 0.5f;
 // Friends walk and dance this far above their anchor line.
 inline constexpr float kStageY = 20;
 
+// The letter animations that need a place of their own: the hula hoop reaches wide, and the popping dances
+// bring the twelve bubbles.
+bool IsHoopDance(std::string_view animation);
+bool IsBubblePopDance(std::string_view animation);
+
 // None for an animation that neither walks nor dances across: it plays where the friend stands.
 std::optional<Performance> PerformanceOf(std::string_view animation);
 
