@@ -20,6 +20,7 @@ class LettersOneByOne : public ActionGameTest {
     StartIn(*this, language);
     TapWhenReady("Box8");
     Until(AutoMode::kScreenName);
+    TakeHeard();  // What the bunches said.
     AutoMode::Instance->SetupUIAsPerModeType();
     Step();
     ASSERT_TRUE(AutoMode::Instance->objContent);
