@@ -1,6 +1,7 @@
 // The letters one by one, played by pointer from the home screen in every offered language: the sounds of a
 // letter, the panel, pause and resume, Next and Previous, the interlude after the last letter, and the
 // bunches after it.
+#include "app/keyboard/keyboard_mode.h"
 #include "app/settings/constants.h"
 #include "engine/core/strings.h"
 #include "games/video/common/video_letters.h"
@@ -154,6 +155,22 @@ TEST_F(LettersOneByOne, BackPressedOnALetterOrUnderAFriendLeavesAndANewWindowSiz
   Until([] { return Content().HasFriendOnStage(); }, 20);
   PressBackTwice();
   ExpectHome(AutoMode::kScreenName);
+}
+
+TEST_F(LettersOneByOne, ThePressKeyPausesAndPlaysTheLettersByKeyboard) {
+  options.keyboard = true;
+  options.beforeStart = [] { KeyboardNavigationController::isKeyBoardHelpShowingOnLaunch = false; };
+  OpenLetters("EN");
+  UntilLetter("A", 15);
+  Until([] { return Content().AllowInput; });
+  PressKey("Space");
+  Until([] { return !Content().isVideoPlaying; }, 1);
+  Wait(6);
+  EXPECT_EQ(Letter(), "A");
+  Until([] { return Content().AllowInput; });
+  PressKey("Return");
+  Until([] { return Content().isVideoPlaying; }, 1);
+  UntilLetter("B", 10);
 }
 
 }  // namespace
