@@ -103,6 +103,9 @@ class PhaseOneRun : public SceneTest {
     for (const char* name : {"SpineTovin", "SpinePella"})
       stage_.At(std::string(phase_) + name).Get<Skeleton>()->SetRig("doll", library);
     Show().modeCounter = 0;  // The next turn is the bunches'.
+  }
+  // Each test begins the phase, once it has chosen the letters.
+  void SetUp() override {
     Object& content = stage_.At(content_);
     content.SetActive(true);
     Show().objContent = content.Get<AutoModeMainContent>();
@@ -180,6 +183,20 @@ TEST_F(PhaseOneRun, AWholePauseFreezesTheCardsAndTheFriendAndResumesWhereItStood
   Content().ResumeVideo();
   RunUntil([this] { return Content().CurrentLetter() == "E"; }, 5);
   EXPECT_EQ(Content().CurrentLetter(), "E");
+}
+
+class PhaseOneWithoutLetters : public PhaseOneRun {
+ protected:
+  void SetUp() override {
+    CharactersManager::char_upper_show.clear();
+    PhaseOneRun::SetUp();
+  }
+};
+
+TEST_F(PhaseOneWithoutLetters, GoesStraightOnToTheBunches) {
+  RunUntil([this] { return Over(); }, 1);
+  EXPECT_TRUE(Over());
+  EXPECT_TRUE(seen_.empty());
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 // The letters one by one, played by pointer from the home screen in every offered language: the sounds of a
 // letter, the panel, pause and resume, Next and Previous, the interlude after the last letter, and the
 // bunches after it.
+#include <algorithm>
+
+#include "app/keyboard/keyboard_mode.h"
 #include "app/settings/constants.h"
 #include "engine/core/strings.h"
 #include "games/video/common/video_letters.h"
@@ -20,7 +23,7 @@ class LettersOneByOne : public ActionGameTest {
     StartIn(*this, language);
     TapWhenReady("Box8");
     Until(AutoMode::kScreenName);
-    TakeHeard();  // What the bunches said before they were moved on.
+    TakeHeard();  // What the bunches said.
     AutoMode::Instance->SetupUIAsPerModeType();
     Step();
     ASSERT_TRUE(AutoMode::Instance->objContent);
@@ -66,9 +69,15 @@ TEST_F(LettersOneByOne, PlaysPausesAndSkipsInEveryLanguageAndEndsWithAFriendBefo
     EXPECT_EQ(Letter(), letters.front());
     EXPECT_TRUE(IsVisible("Text (Legacy)")) << "the letter stands still on its card";
     EXPECT_TRUE(PanelShown());
+    TakeHeard();
     Press(Content().btnPlayPause);
     Until([] { return Content().isVideoPlaying; }, 1);
     EXPECT_FALSE(PanelShown());
+    const std::string gameplay = Constants::gameplayLocale;
+    const LetterClipSource clip = LetterClipFor(letters.front(), gameplay, kPhaseOneClipSuffix);
+    const std::string letterClip = clip.fromVideoPack ? clip.name : ToLower(clip.name) + "_" + gameplay;
+    Wait(0.5f);
+    EXPECT_FALSE(std::ranges::count(TakeHeard(), letterClip)) << "the letter's clip goes on where it stopped";
 
     // Previous on the first letter shows the last, Next on the last the first, and Next and Previous step.
     const std::vector<std::string> steps = {letters.back(), letters.front(), letters[1], letters.front()};
@@ -154,6 +163,22 @@ TEST_F(LettersOneByOne, BackPressedOnALetterOrUnderAFriendLeavesAndANewWindowSiz
   Until([] { return Content().HasFriendOnStage(); }, 20);
   PressBackTwice();
   ExpectHome(AutoMode::kScreenName);
+}
+
+TEST_F(LettersOneByOne, ThePressKeyPausesAndPlaysTheLettersByKeyboard) {
+  options.keyboard = true;
+  options.beforeStart = [] { KeyboardNavigationController::isKeyBoardHelpShowingOnLaunch = false; };
+  OpenLetters("EN");
+  UntilLetter("A", 15);
+  Until([] { return Content().AllowInput; });
+  PressKey("Space");
+  Until([] { return !Content().isVideoPlaying; }, 1);
+  Wait(6);
+  EXPECT_EQ(Letter(), "A");
+  Until([] { return Content().AllowInput; });
+  PressKey("Return");
+  Until([] { return Content().isVideoPlaying; }, 1);
+  UntilLetter("B", 10);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "app/keyboard/keyboard_mode.h"
 #include "app/navigation/curtain.h"
 #include "app/settings/constants.h"
+#include "engine/animation/skeleton/skeleton.h"
 #include "engine/ui/button.h"
 #include "games/video/phase_one/auto_mode_main_content.h"
 #include "games/video/phase_two/auto_mode_main_content_phase2.h"
@@ -38,9 +39,20 @@ class VideoLesson : public ActionGameTest {
 
 TEST_F(VideoLesson, OpensOnTheBunchesAndTakesTurnsWithTheLettersOneByOneInEveryLanguage) {
   InEveryLanguage([this](const std::string& language) {
+    TakeHeard();
     Open(language);
     EXPECT_EQ(Contents(), std::vector<std::string>{kBunches});
     EXPECT_TRUE(Screen().objContent2 && !Screen().objContent);
+    // Only a lesson of English letters opens with the lion's greeting, whatever the language around it.
+    const Ref<Skeleton> lion = Get(kScreen).FindBelow("SpineTovin")->Get<Skeleton>();
+    if (Constants::gameplayLocale == "EN") {
+      EXPECT_EQ(lion->Current(), "Tv_N_Hey friends let's");
+      UntilHeard("Hey friends lets learn ABCs");
+    } else {
+      Wait(1);
+      EXPECT_NE(lion->Current(), "Tv_N_Hey friends let's");
+      EXPECT_FALSE(Heard("Hey friends lets learn ABCs"));
+    }
     EXPECT_EQ(Stack().back(), kScreen);
     const Ref<Object> firstBunches = Get(kScreen).Find(std::string("SafeArea/") + kBunches);
 

@@ -122,6 +122,7 @@ void AutoModeMainContent::StartIntro() {
   ExtentionMenthods::Shuffle(greeting);
   if (!greeting.empty()) ApplyPattern(greeting.front());
   SetUpFriend(0, true);
+  if (!currentSpineController) return OnMotivationAnimationCompleted(true);
   if (introClip) {
     lstCurrentLetterAudios = {introClip};
     currentLetterTotalDuration = introClip.Length() + kClipGap;
@@ -156,34 +157,40 @@ void AutoModeMainContent::LoadAudioAndImagesFromList(bool isFromNextButton) {
 bool AutoModeMainContent::LoadLetter(int index) {
   currentIndex = index;
   currentSelectedLetter = totalLetterList[index];
-  const std::string& locale = Constants::gameplayLocale;
-  const std::string lower = ToLower(currentSelectedLetter);
   firstAudio = {};
   firstSprite = {};
   if (IsEnglish()) {
-    const auto word = dicEnglishImagesNames.find(lower);
-    if (word != dicEnglishImagesNames.end()) {
-      const bool ownPicture =
-          lower.size() == 1 && kLettersWithOwnPictures.find(lower[0]) != std::string_view::npos;
-      if (ownPicture && AutoMode::Instance) {
-        firstSprite = AutoMode::Instance->GetImageFromAssetBundle(word->second);
-      } else if (!ownPicture) {
-        firstSprite = SpriteGetter::GetSprite(word->second, "EN");
-      }
-    }
+    LoadEnglishPicture();
   } else {
-    const auto words = CharactersManager::dict_char_upper_data.find(currentSelectedLetter);
-    if (words != CharactersManager::dict_char_upper_data.end() && !words->second.empty()) {
-      const PictureWord word =
-          ChooseLetterWord(words->second, words->second.size() > 1 && Constants::GetRandomBoolean());
-      if (!word.id.empty()) {
-        firstAudio = AssetBundleManager::LoadAudioFromAssetBundle(word.id, locale);
-        firstSprite = SpriteGetter::GetSprite(word.id, word.PictureLanguage(locale));
-      }
-    }
+    LoadPictureAndWord();
   }
-  letterClip = LoadLetterClip(currentSelectedLetter, locale, kPhaseOneClipSuffix);
+  letterClip = LoadLetterClip(currentSelectedLetter, Constants::gameplayLocale, kPhaseOneClipSuffix);
   return static_cast<bool>(letterClip);
+}
+
+void AutoModeMainContent::LoadEnglishPicture() {
+  const std::string lower = ToLower(currentSelectedLetter);
+  const auto word = dicEnglishImagesNames.find(lower);
+  if (word == dicEnglishImagesNames.end()) return;
+  const bool ownPicture =
+      lower.size() == 1 && kLettersWithOwnPictures.find(lower[0]) != std::string_view::npos;
+  if (!ownPicture) {
+    firstSprite = SpriteGetter::GetSprite(word->second, "EN");
+  } else if (AutoMode::Instance) {
+    firstSprite = AutoMode::Instance->GetImageFromAssetBundle(word->second);
+  }
+}
+
+// One of the letter's first two words, at random, with its picture and its clip.
+void AutoModeMainContent::LoadPictureAndWord() {
+  const std::string& locale = Constants::gameplayLocale;
+  const auto words = CharactersManager::dict_char_upper_data.find(currentSelectedLetter);
+  if (words == CharactersManager::dict_char_upper_data.end() || words->second.empty()) return;
+  const PictureWord word =
+      ChooseLetterWord(words->second, words->second.size() > 1 && Constants::GetRandomBoolean());
+  if (word.id.empty()) return;
+  firstAudio = AssetBundleManager::LoadAudioFromAssetBundle(word.id, locale);
+  firstSprite = SpriteGetter::GetSprite(word.id, word.PictureLanguage(locale));
 }
 
 Routine AutoModeMainContent::SetImageAndPlayAudio() {
@@ -294,6 +301,8 @@ Routine AutoModeMainContent::CallSpineAnimation(bool isApplyDelay) {
   SetUpFriend(spineCharIndex, false);
   startedSpineAnimation = false;
   ++spineCharIndex;
+  // Without a friend to dance, nothing would end the interlude.
+  if (!currentSpineController) OnMotivationAnimationCompleted(false);
 }
 
 void AutoModeMainContent::SetUpFriend(int index, bool isIntro) {

@@ -61,6 +61,8 @@ class AutoModeMainContent : public Component {
   void StartIntro();
   void LoadAudioAndImagesFromList(bool isFromNextButton);
   bool LoadLetter(int index);
+  void LoadEnglishPicture();
+  void LoadPictureAndWord();
   Routine SetImageAndPlayAudio();
   Routine PlayCurrentLetterAudioSequence();
   Routine AutoNextButton(bool isApplyDelay);
