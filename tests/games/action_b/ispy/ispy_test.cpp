@@ -1,11 +1,14 @@
 #include <algorithm>
 #include <set>
 
+#include "app/keyboard/keyboard_mode.h"
 #include "app/navigation/input_lock.h"
 #include "app/settings/constants.h"
+#include "engine/input/selection.h"
 #include "engine/render/image.h"
 #include "engine/ui/button.h"
 #include "games/common/voices.h"
+#include "home/flow/close_handle.h"
 #include "localisation/letters/characters_manager.h"
 #include "profiles/user_data_manager.h"
 #include "support/action_game_test.h"
@@ -100,6 +103,22 @@ TEST_F(ISpy, IsWonTwiceAndLeftInEveryLanguage) {
     LeaveByHandle(kGame);
     EXPECT_EQ(UserDataManager::GetPrefsValueInt("IsISpyModeBadge"), 1);
   });
+}
+
+// Next deals the next board without giving the arrow keys to the engine's own navigation: with the close
+// handle already gone, nothing else would take them back, and the arrows would wander over the walk.
+TEST_F(ISpy, NextLeavesTheArrowKeysAsTheGameHadThem) {
+  options.keyboard = true;
+  options.beforeStart = [] { KeyboardNavigationController::isKeyBoardHelpShowingOnLaunch = false; };
+  Open();
+  UntilBoard();
+  Win();
+  UntilTappable("btnFindNext");
+  Destroy(CloseAnim::Current());
+  ASSERT_FALSE(Selection::Navigation());
+  PressNext();
+  Step();
+  EXPECT_FALSE(Selection::Navigation());
 }
 
 TEST_F(ISpy, AWordNamedTwiceAndWordsBeyondFiveStillLetTheRoundEnd) {
