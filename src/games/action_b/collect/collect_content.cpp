@@ -457,6 +457,9 @@ void CollectLetterMode_MainContent::DeactiveFreezePower() {
 Routine CollectLetterMode_MainContent::EnableNextButton() {
   if (const Ref<CollectLetterMode> shell = Shell(); shell && NextButtonPanel) {
     NextButtonPanel->SetActive(true);
+    // The lion dances where the last catch left him: Next comes up in the bottom corner away from him.
+    if (const Ref<NextPanel> panel = NextButtonPanel->Get<NextPanel>(); panel && objDragControl)
+      panel->SetInLeftCorner(objDragControl->Self().anchoredPosition.x > 0);
     shell->RaiseNextPanel("SafeArea/MainContent/" + NextButtonPanel->name);
   }
   gameInputController::DisableInputForDelay(kNextLock);
