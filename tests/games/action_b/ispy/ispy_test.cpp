@@ -121,6 +121,26 @@ TEST_F(ISpy, NextLeavesTheArrowKeysAsTheGameHadThem) {
   EXPECT_FALSE(Selection::Navigation());
 }
 
+// The found pictures in their row beside the letter swell while their words are said, and are still there,
+// at their size, when Next comes.
+TEST_F(ISpy, TheFoundPicturesSwellWithTheirWordsAndStayInTheRowUntilNext) {
+  Open();
+  UntilBoard();
+  Win();
+  float largest = 0;
+  Until([&] {
+    for (const Ref<Object>& picture : Get("FinalRow").Children())
+      largest = std::max(largest, picture->scale.x);
+    return IsTappable("btnFindNext");
+  });
+  EXPECT_GT(largest, 1.1f) << "no picture swelled as its word was said";
+  ASSERT_GT(Get("FinalRow").ChildCount(), 0);
+  for (const Ref<Object>& picture : Get("FinalRow").Children()) {
+    EXPECT_TRUE(IsVisible(picture->name)) << picture->name;
+    EXPECT_FLOAT_EQ(picture->scale.x, 1) << picture->name;
+  }
+}
+
 TEST_F(ISpy, AWordNamedTwiceAndWordsBeyondFiveStillLetTheRoundEnd) {
   StartIn(*this, "EN");
   // Every letter gets the same eight words: seven pictures, the first named twice.
