@@ -1,5 +1,9 @@
 #include "games/coloring/picture/individual_color_painter.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "engine/render/image.h"
 #include "engine/scene/schema.h"
 #include "games/coloring/picture/letter_coloring.h"
 
@@ -7,35 +11,68 @@ namespace tovin {
 
 TOVIN_COMPONENT(IndividualColorPainter);
 
-void IndividualColorPainter::OnCreate() {
-  const Vec2 size = Self().Size();
-  HalfWidth = size.x / 2;
-  HalfHeight = size.y / 2;
-}
-
 void IndividualColorPainter::OnActivate() {
   LetterColoring::OnColorSelected.Add(this, &IndividualColorPainter::OnColorSelected);
 }
 
 void IndividualColorPainter::OnDeactivate() { LetterColoring::OnColorSelected.Remove(this); }
 
-void IndividualColorPainter::SetMyUniqueTexture(Texture texture, float texelsPerUnit) {
+void IndividualColorPainter::SetMyUniqueTexture(Bitmap texture, float texelsPerUnit) {
   myTexture = std::move(texture);
-  shape_ = myTexture ? myTexture.Pixels() : Bitmap();
+  shape_ = myTexture;
   texelsPerUnit_ = texelsPerUnit;
-  // The object may have been sized to its part after the painter was added.
-  OnCreate();
+  const Vec2 size = Self().Size();
+  HalfWidth = size.x / 2;
+  HalfHeight = size.y / 2;
+  ShowInTiles();
+}
+
+void IndividualColorPainter::ShowInTiles() {
+  for (const Ref<Object>& child : Self().Children()) {
+    if (child->name == "Tile") child->Destroy();
+  }
+  tiles_.clear();
+  const float width = static_cast<float>(myTexture.Width());
+  const float height = static_cast<float>(myTexture.Height());
+  for (int y = 0; y < myTexture.Height(); y += kShownTile) {
+    for (int x = 0; x < myTexture.Width(); x += kShownTile) {
+      const int across = std::min(kShownTile, myTexture.Width() - x);
+      const int up = std::min(kShownTile, myTexture.Height() - y);
+      ShownTile& tile =
+          tiles_.emplace_back(ShownTile{Texture(myTexture.Cropped(x, y, across, up), Filter::Point), x, y});
+      // Anchored by shares of the part, so that neighbours meet exactly.
+      Object& shown = Object::Create("Tile", &Self());
+      shown.anchorMin = {x / width, y / height};
+      shown.anchorMax = {(x + across) / width, (y + up) / height};
+      shown.Add<Image>().sprite = Sprite(tile.texture, Self().name);
+    }
+  }
 }
 
 void IndividualColorPainter::OnColorSelected(int colorIndex, Vec2 position) {
-  if (colorIndex != myUniqueID || !myTexture) return;
+  if (colorIndex != myUniqueID || myTexture.Empty()) return;
   const Vec2 local = Self().ToLocal(position);
   point = Vec2(local.x + HalfWidth, local.y + HalfHeight) * texelsPerUnit_;
   Brush brush = LetterColoring::CurrentBrush();
   brush.radius = static_cast<float>(brushSize);
-  // A disc that misses the shape leaves the texture alone, so it is not sent to be drawn again.
-  if (DiscMeetsShape(shape_, point, brush.radius * texelsPerUnit_)) {
-    StampDisc(myTexture.Edit(), shape_, point, brush, texelsPerUnit_);
+  if (StampDisc(myTexture, shape_, point, brush, texelsPerUnit_)) {
+    Show(static_cast<int>(std::ceil(brush.radius * texelsPerUnit_)));
+  }
+}
+
+void IndividualColorPainter::Show(int reach) {
+  const int px = static_cast<int>(point.x), py = static_cast<int>(point.y);
+  for (ShownTile& tile : tiles_) {
+    const Vec2 size = tile.texture.Size();
+    const int firstX = std::max(px - reach, tile.x),
+              endX = std::min(px + reach, tile.x + static_cast<int>(size.x));
+    const int firstY = std::max(py - reach, tile.y),
+              endY = std::min(py + reach, tile.y + static_cast<int>(size.y));
+    if (firstX >= endX || firstY >= endY) continue;
+    Bitmap& shown = tile.texture.Edit();
+    for (int y = firstY; y < endY; ++y) {
+      std::copy_n(&myTexture.At(firstX, y), endX - firstX, &shown.At(firstX - tile.x, y - tile.y));
+    }
   }
 }
 

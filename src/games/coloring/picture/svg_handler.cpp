@@ -20,6 +20,8 @@ namespace tovin {
 namespace {
 
 constexpr Vec2 kPicturePlace{-100, 0};
+// Round a part's ink, so that the soft edge of its outline is not cut off.
+constexpr Vec2 kPartMargin{2, 2};
 // Rasters follow the display between these, so that edges stay crisp on a large one and a small one is
 // not made needlessly coarse.
 constexpr float kFewestTexelsPerUnit = 1;
@@ -61,7 +63,7 @@ TOVIN_COMPONENT(SvgHandler);
 
 bool SvgHandler::isBlackColor(float r, float g, float b, float /*a*/) { return r == 0 && g == 0 && b == 0; }
 
-void SvgHandler::OnCreate() {
+void SvgHandler::FindSiblings() {
   letterColoring = Self().Get<LetterColoring>();
   dragInputController = Self().Get<DragInputController>();
 }
@@ -89,6 +91,7 @@ Ref<Object> SvgHandler::PlaceTemplate(const std::string& name, const Library* mo
 }
 
 void SvgHandler::Load(const std::string& nameOfSVG, const Library* modebundle, bool isBG) {
+  FindSiblings();
   if (isBG && letterColoring) letterColoring->EmptyColorSet();
   if (!modebundle) return;
   const Ref<Object> placed = PlaceTemplate(nameOfSVG, modebundle);
@@ -103,6 +106,7 @@ void SvgHandler::Load(const std::string& nameOfSVG, const Library* modebundle, b
 }
 
 void SvgHandler::PopulateSprite(const SvgTextAsset& svgTextAsset, bool isBG) {
+  FindSiblings();
   const std::string name = NameBeforeDot(svgTextAsset.name);
   const Ref<Object> safeArea = Self().Find("SafeArea");
   const Ref<Object> picture = (safeArea ? *safeArea : Self()).Find(name);
@@ -128,21 +132,23 @@ void SvgHandler::PopulateSprite(const SvgTextAsset& svgTextAsset, bool isBG) {
     for (size_t j = 0; j < group.parts.size() && parts; ++j) {
       const PicturePart& part = group.parts[j];
       const Ref<Object> holder = parts->Find("SubProp_" + std::to_string(j));
-      const std::optional<Rect> bounds = whitened->Bounds(part.id);
+      std::optional<Rect> bounds = whitened->Bounds(part.id);
       if (!holder || !bounds) continue;
+      bounds = bounds->Grown(kPartMargin);
       // Over exactly its part of the drawing, whatever the template says.
       holder->SetAnchors({0.5f, 0.5f});
       holder->pivot = {0.5f, 0.5f};
       holder->SetWorldPosition(frame->ToWorld(bounds->Centre() - page.Centre()));
       holder->SetSize(bounds->size);
       const Texture raster = RenderArea(*whitened, *bounds, texelsPerUnit_, part.id);
-      holder->GetOrAdd<Image>().sprite = Sprite(raster, name + "#" + part.id);
-      if (!part.regionColour) continue;
-      if (!letterColoring) continue;
+      if (!part.regionColour || !letterColoring) {
+        holder->GetOrAdd<Image>().sprite = Sprite(raster, name + "#" + part.id);
+        continue;
+      }
       letterColoring->PopulateColorSet(*part.regionColour);
       IndividualColorPainter& painter = holder->GetOrAdd<IndividualColorPainter>();
       painter.SetMyUniqueID(letterColoring->GetUniqueColorIndex(*part.regionColour));
-      painter.SetMyUniqueTexture(raster, texelsPerUnit_);
+      painter.SetMyUniqueTexture(raster.Pixels(), texelsPerUnit_);
     }
   }
 

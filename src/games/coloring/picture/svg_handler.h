@@ -43,7 +43,8 @@ class SvgHandler : public Component {
   float TexelsPerUnit() const { return texelsPerUnit_; }
 
  private:
-  void OnCreate() override;
+  // The screen's other parts, wherever they were added.
+  void FindSiblings();
   // Places the picture's template under "SafeArea"; none when the pack has no such template.
   Ref<Object> PlaceTemplate(const std::string& name, const Library* modebundle);
   void Load(const std::string& nameOfSVG, const Library* modebundle, bool isBG);
