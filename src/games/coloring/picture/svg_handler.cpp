@@ -6,6 +6,7 @@
 #include "engine/assets/library.h"
 #include "engine/core/strings.h"
 #include "engine/render/camera.h"
+#include "engine/render/fade_group.h"
 #include "engine/render/image.h"
 #include "engine/render/svg.h"
 #include "engine/render/texture.h"
@@ -76,15 +77,34 @@ void SvgHandler::LoadLetterSVG(const std::string& nameOfSVG, const Library* mode
   Load(nameOfSVG, modebundle, false);
 }
 
+bool SvgHandler::HasPicture(const std::string& name, const Library* modebundle) {
+  return modebundle && Template(kTemplateFolder + name, *modebundle) &&
+         FindDrawing(*modebundle, name + svgExtension);
+}
+
+Object& SvgHandler::PicturesParent() const {
+  const Ref<Object> safeArea = Self().Find("SafeArea");
+  return safeArea ? *safeArea : Self();
+}
+
+Ref<Object> SvgHandler::PictureNamed(const std::string& name) const {
+  // The newest, should an older one of the same name still be on its way out.
+  const std::vector<Ref<Object>> pictures = PicturesParent().Children();
+  const auto found = std::find_if(pictures.rbegin(), pictures.rend(),
+                                  [&](const Ref<Object>& picture) { return picture->name == name; });
+  return found == pictures.rend() ? nullptr : *found;
+}
+
 Ref<Object> SvgHandler::PlaceTemplate(const std::string& name, const Library* modebundle) {
   const Template picture(kTemplateFolder + name, *modebundle);
-  if (!picture) {
+  Ref<Object> placed = picture ? picture.InstantiateAs(name, &PicturesParent()) : nullptr;
+  if (!placed) {
+    // An empty stand-in, so that what waits for the picture goes on without it.
     LogWarning("The coloring pack has no template for the picture \"{}\"", name);
+    placed = &Object::Create(name, &PicturesParent());
+    placed->Add<FadeGroup>();
     return nullptr;
   }
-  const Ref<Object> safeArea = Self().Find("SafeArea");
-  const Ref<Object> placed = picture.InstantiateAs(name, safeArea ? safeArea : Ref<Object>(&Self()));
-  if (!placed) return nullptr;
   placed->scale = {1, 1};
   placed->anchoredPosition = kPicturePlace;
   return placed;
@@ -108,8 +128,7 @@ void SvgHandler::Load(const std::string& nameOfSVG, const Library* modebundle, b
 void SvgHandler::PopulateSprite(const SvgTextAsset& svgTextAsset, bool isBG) {
   FindSiblings();
   const std::string name = NameBeforeDot(svgTextAsset.name);
-  const Ref<Object> safeArea = Self().Find("SafeArea");
-  const Ref<Object> picture = (safeArea ? *safeArea : Self()).Find(name);
+  const Ref<Object> picture = PictureNamed(name);
   const Ref<Object> frame = picture && !isBG ? picture->Find("Letter") : picture;
   const std::optional<PictureDrawing> read = ReadPictureDrawing(svgTextAsset.text);
   if (!frame || !read) {

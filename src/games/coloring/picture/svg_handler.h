@@ -36,6 +36,8 @@ class SvgHandler : public Component {
   void LoadLetterSVG(const std::string& nameOfSVG, const Library* modebundle);
   // Processes a loaded drawing, whose template is already in place, as the background or as the letter.
   void PopulateSprite(const SvgTextAsset& svgTextAsset, bool isBG);
+  // Whether the pack has both the drawing and the template of the picture.
+  static bool HasPicture(const std::string& name, const Library* modebundle);
   // The test that tells artwork from regions: alpha is not looked at.
   static bool isBlackColor(float r, float g, float b, float a);
 
@@ -45,7 +47,10 @@ class SvgHandler : public Component {
  private:
   // The screen's other parts, wherever they were added.
   void FindSiblings();
-  // Places the picture's template under "SafeArea"; none when the pack has no such template.
+  Object& PicturesParent() const;
+  Ref<Object> PictureNamed(const std::string& name) const;
+  // Places the picture's template under "SafeArea". Without a template it places an empty stand-in of the
+  // picture's name and gives none.
   Ref<Object> PlaceTemplate(const std::string& name, const Library* modebundle);
   void Load(const std::string& nameOfSVG, const Library* modebundle, bool isBG);
 

@@ -297,14 +297,19 @@ TEST_F(ColoringPicture, ALargePartIsShownInTilesThatFollowItsPaint) {
 
 TEST_F(ColoringPicture, WhatThePackLacksIsLeftOut) {
   Load();
-  handler().LoadSVG("Nowhere", &library);  // No template: nothing is placed, and the map is empty.
-  EXPECT_FALSE(root->Find("SafeArea/Nowhere"));
+  // No template: an empty stand-in of its name, so that the screen need not wait for it; the map is empty.
+  EXPECT_FALSE(SvgHandler::HasPicture("Nowhere", &library));
+  handler().LoadSVG("Nowhere", &library);
+  ASSERT_TRUE(root->Find("SafeArea/Nowhere"));
+  EXPECT_EQ(root->Find("SafeArea/Nowhere")->ChildCount(), 0);
   EXPECT_EQ(coloring().CurrentUniqueColorIndex(), 0);
   library.files["templates/pictures/m.xml"] = R"(<object name="M"><object name="Letter" size="40,40">
     <object name="Prop_0" anchor="fill"><object name="PropChild" anchor="fill"/></object></object></object>)";
   handler().LoadLetterSVG("M", &library);  // No drawing: the template stays, bare.
   EXPECT_TRUE(root->Find("SafeArea/M"));
+  EXPECT_FALSE(SvgHandler::HasPicture("M", &library));
   library.files["art/letters/m.svg"] = kLetter;
+  EXPECT_TRUE(SvgHandler::HasPicture("M", &library));
   handler().LoadLetterSVG("M", &library);  // No part objects: the parts are left out.
   EXPECT_EQ(coloring().CurrentUniqueColorIndex(), 0);
 }
