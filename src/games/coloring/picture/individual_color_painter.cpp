@@ -17,9 +17,9 @@ void IndividualColorPainter::OnActivate() {
 
 void IndividualColorPainter::OnDeactivate() { LetterColoring::OnColorSelected.Remove(this); }
 
-void IndividualColorPainter::SetMyUniqueTexture(Bitmap texture, float texelsPerUnit) {
+void IndividualColorPainter::SetMyUniqueTexture(Texture texture, float texelsPerUnit) {
   myTexture = std::move(texture);
-  shape_ = myTexture;
+  shape_ = myTexture ? myTexture.Pixels() : Bitmap();
   texelsPerUnit_ = texelsPerUnit;
   const Vec2 size = Self().Size();
   HalfWidth = size.x / 2;
@@ -32,14 +32,15 @@ void IndividualColorPainter::ShowInTiles() {
     if (child->name == "Tile") child->Destroy();
   }
   tiles_.clear();
-  const float width = static_cast<float>(myTexture.Width());
-  const float height = static_cast<float>(myTexture.Height());
-  for (int y = 0; y < myTexture.Height(); y += kShownTile) {
-    for (int x = 0; x < myTexture.Width(); x += kShownTile) {
-      const int across = std::min(kShownTile, myTexture.Width() - x);
-      const int up = std::min(kShownTile, myTexture.Height() - y);
+  const Bitmap& raster = shape_;
+  const float width = static_cast<float>(raster.Width());
+  const float height = static_cast<float>(raster.Height());
+  for (int y = 0; y < raster.Height(); y += kShownTile) {
+    for (int x = 0; x < raster.Width(); x += kShownTile) {
+      const int across = std::min(kShownTile, raster.Width() - x);
+      const int up = std::min(kShownTile, raster.Height() - y);
       ShownTile& tile =
-          tiles_.emplace_back(ShownTile{Texture(myTexture.Cropped(x, y, across, up), Filter::Point), x, y});
+          tiles_.emplace_back(ShownTile{Texture(raster.Cropped(x, y, across, up), Filter::Point), x, y});
       // Anchored by shares of the part, so that neighbours meet exactly.
       Object& shown = Object::Create("Tile", &Self());
       shown.anchorMin = {x / width, y / height};
@@ -50,18 +51,20 @@ void IndividualColorPainter::ShowInTiles() {
 }
 
 void IndividualColorPainter::OnColorSelected(int colorIndex, Vec2 position) {
-  if (colorIndex != myUniqueID || myTexture.Empty()) return;
+  if (colorIndex != myUniqueID || !myTexture) return;
   const Vec2 local = Self().ToLocal(position);
   point = Vec2(local.x + HalfWidth, local.y + HalfHeight) * texelsPerUnit_;
   Brush brush = LetterColoring::CurrentBrush();
   brush.radius = static_cast<float>(brushSize);
-  if (StampDisc(myTexture, shape_, point, brush, texelsPerUnit_)) {
+  // The whole raster is never drawn itself, so editing it sends nothing to the driver.
+  if (StampDisc(myTexture.Edit(), shape_, point, brush, texelsPerUnit_)) {
     Show(static_cast<int>(std::ceil(brush.radius * texelsPerUnit_)));
   }
 }
 
 void IndividualColorPainter::Show(int reach) {
   const int px = static_cast<int>(point.x), py = static_cast<int>(point.y);
+  const Bitmap& raster = myTexture.Pixels();
   for (ShownTile& tile : tiles_) {
     const Vec2 size = tile.texture.Size();
     const int firstX = std::max(px - reach, tile.x),
@@ -71,7 +74,7 @@ void IndividualColorPainter::Show(int reach) {
     if (firstX >= endX || firstY >= endY) continue;
     Bitmap& shown = tile.texture.Edit();
     for (int y = firstY; y < endY; ++y) {
-      std::copy_n(&myTexture.At(firstX, y), endX - firstX, &shown.At(firstX - tile.x, y - tile.y));
+      std::copy_n(&raster.At(firstX, y), endX - firstX, &shown.At(firstX - tile.x, y - tile.y));
     }
   }
 }

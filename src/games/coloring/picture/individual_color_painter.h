@@ -22,9 +22,10 @@ class IndividualColorPainter : public Component {
   void SetMyUniqueID(int id) { myUniqueID = id; }
   // The part's raster, white where its shape is, made at `texelsPerUnit` texels to a unit of its object's
   // rectangle. Its coverage now is the shape that paint keeps to.
-  void SetMyUniqueTexture(Bitmap texture, float texelsPerUnit = 1);
+  void SetMyUniqueTexture(Texture texture, float texelsPerUnit = 1);
   int MyUniqueID() const { return myUniqueID; }
-  const Bitmap& MyTexture() const { return myTexture; }
+  // The whole raster as painted; what is drawn are the tiles that show it.
+  const Texture& MyTexture() const { return myTexture; }
 
  private:
   struct ShownTile {
@@ -40,7 +41,7 @@ class IndividualColorPainter : public Component {
   void Show(int reach);
 
   int myUniqueID = 0;
-  Bitmap myTexture;
+  Texture myTexture;
   Bitmap shape_;
   std::vector<ShownTile> tiles_;
   float texelsPerUnit_ = 1;

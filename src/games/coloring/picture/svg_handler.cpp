@@ -77,11 +77,6 @@ void SvgHandler::LoadLetterSVG(const std::string& nameOfSVG, const Library* mode
   Load(nameOfSVG, modebundle, false);
 }
 
-bool SvgHandler::HasPicture(const std::string& name, const Library* modebundle) {
-  return modebundle && Template(kTemplateFolder + name, *modebundle) &&
-         FindDrawing(*modebundle, name + svgExtension);
-}
-
 Object& SvgHandler::PicturesParent() const {
   const Ref<Object> safeArea = Self().Find("SafeArea");
   return safeArea ? *safeArea : Self();
@@ -167,7 +162,7 @@ void SvgHandler::PopulateSprite(const SvgTextAsset& svgTextAsset, bool isBG) {
       letterColoring->PopulateColorSet(*part.regionColour);
       IndividualColorPainter& painter = holder->GetOrAdd<IndividualColorPainter>();
       painter.SetMyUniqueID(letterColoring->GetUniqueColorIndex(*part.regionColour));
-      painter.SetMyUniqueTexture(raster.Pixels(), texelsPerUnit_);
+      painter.SetMyUniqueTexture(raster, texelsPerUnit_);
     }
   }
 

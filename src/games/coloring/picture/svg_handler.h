@@ -36,8 +36,6 @@ class SvgHandler : public Component {
   void LoadLetterSVG(const std::string& nameOfSVG, const Library* modebundle);
   // Processes a loaded drawing, whose template is already in place, as the background or as the letter.
   void PopulateSprite(const SvgTextAsset& svgTextAsset, bool isBG);
-  // Whether the pack has both the drawing and the template of the picture.
-  static bool HasPicture(const std::string& name, const Library* modebundle);
   // The test that tells artwork from regions: alpha is not looked at.
   static bool isBlackColor(float r, float g, float b, float a);
 

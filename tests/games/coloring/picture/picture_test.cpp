@@ -103,7 +103,7 @@ class ColoringPicture : public PointerTest {
 
   // A region's raster as painted, or an artwork's as shown.
   const Bitmap& Raster(const std::string& path) const {
-    if (const Ref<IndividualColorPainter> painter = Painter(path)) return painter->MyTexture();
+    if (const Ref<IndividualColorPainter> painter = Painter(path)) return painter->MyTexture().Pixels();
     return Part(path).Get<Image>()->sprite.Pixels().Pixels();
   }
 
@@ -298,7 +298,6 @@ TEST_F(ColoringPicture, ALargePartIsShownInTilesThatFollowItsPaint) {
 TEST_F(ColoringPicture, WhatThePackLacksIsLeftOut) {
   Load();
   // No template: an empty stand-in of its name, so that the screen need not wait for it; the map is empty.
-  EXPECT_FALSE(SvgHandler::HasPicture("Nowhere", &library));
   handler().LoadSVG("Nowhere", &library);
   ASSERT_TRUE(root->Find("SafeArea/Nowhere"));
   EXPECT_EQ(root->Find("SafeArea/Nowhere")->ChildCount(), 0);
@@ -307,9 +306,7 @@ TEST_F(ColoringPicture, WhatThePackLacksIsLeftOut) {
     <object name="Prop_0" anchor="fill"><object name="PropChild" anchor="fill"/></object></object></object>)";
   handler().LoadLetterSVG("M", &library);  // No drawing: the template stays, bare.
   EXPECT_TRUE(root->Find("SafeArea/M"));
-  EXPECT_FALSE(SvgHandler::HasPicture("M", &library));
   library.files["art/letters/m.svg"] = kLetter;
-  EXPECT_TRUE(SvgHandler::HasPicture("M", &library));
   handler().LoadLetterSVG("M", &library);  // No part objects: the parts are left out.
   EXPECT_EQ(coloring().CurrentUniqueColorIndex(), 0);
 }
