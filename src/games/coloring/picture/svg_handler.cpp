@@ -137,7 +137,6 @@ void SvgHandler::PopulateSprite(const SvgTextAsset& svgTextAsset, bool isBG) {
   const Rect page = RootSceneInfo->Page();
   texelsPerUnit_ = ShownTexelsPerUnit(*frame);
   frame->SetSize(page.size);
-  const Texture mainSVGTexture = RenderArea(*RootSceneInfo, page, texelsPerUnit_);
 
   for (size_t i = 0; i < read->groups.size(); ++i) {
     const PictureGroup& group = read->groups[i];
@@ -169,11 +168,26 @@ void SvgHandler::PopulateSprite(const SvgTextAsset& svgTextAsset, bool isBG) {
   if (!letterColoring) return;
   if (isBG) {
     if (dragInputController) dragInputController->SetSizeOfRect(page.size.x, page.size.y, frame);
-    letterColoring->SetMainTexture(mainSVGTexture.Pixels(), texelsPerUnit_);
+    letterColoring->SetMainTexture(RenderArea(*RootSceneInfo, page, texelsPerUnit_).Pixels(), texelsPerUnit_);
   } else {
-    letterColoring->ModifyMainTexture(mainSVGTexture.Pixels(), frame->anchoredPosition.x,
-                                      frame->anchoredPosition.y);
+    PasteLetter(*frame, page);
   }
+}
+
+void SvgHandler::PasteLetter(const Object& letter, const Rect& page) {
+  if (!mainBGImage || !letterColoring) return;
+  const Object& background = mainBGImage->Self();
+  // Made again over whole texels of the map, so that the letter lies in the map exactly where it is shown.
+  const Vec2 corner = letterColoring->MapTexelAt(background, letter.ToWorld(-letter.Size() / 2));
+  const Vec2 far = letterColoring->MapTexelAt(background, letter.ToWorld(letter.Size() / 2));
+  const int firstX = static_cast<int>(std::floor(corner.x)), firstY = static_cast<int>(std::floor(corner.y));
+  const int endX = static_cast<int>(std::ceil(far.x)), endY = static_cast<int>(std::ceil(far.y));
+  if (endX <= firstX || endY <= firstY) return;
+  const Vec2 unitsPerTexel = page.size / (far - corner);
+  const Rect area{page.min + (Vec2(firstX, firstY) - corner) * unitsPerTexel,
+                  Vec2(endX - firstX, endY - firstY) * unitsPerTexel};
+  letterColoring->ModifyMainTexture(RootSceneInfo->Render(area, endX - firstX, endY - firstY), firstX,
+                                    firstY);
 }
 
 }  // namespace tovin

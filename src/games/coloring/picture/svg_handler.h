@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/geometry.h"
 #include "engine/scene/component.h"
 
 namespace tovin {
@@ -51,6 +52,7 @@ class SvgHandler : public Component {
   // picture's name and gives none.
   Ref<Object> PlaceTemplate(const std::string& name, const Library* modebundle);
   void Load(const std::string& nameOfSVG, const Library* modebundle, bool isBG);
+  void PasteLetter(const Object& letter, const Rect& page);
 
   std::shared_ptr<Svg> RootSceneInfo;
   Ref<Image> mainBGImage;
