@@ -40,7 +40,7 @@ void IndividualColorPainter::ShowInTiles() {
       const int across = std::min(kShownTile, raster.Width() - x);
       const int up = std::min(kShownTile, raster.Height() - y);
       ShownTile& tile =
-          tiles_.emplace_back(ShownTile{Texture(raster.Cropped(x, y, across, up), Filter::Point), x, y});
+          tiles_.emplace_back(ShownTile{Texture(raster.Cropped(x, y, across, up), kShownFilter), x, y});
       // Anchored by shares of the part, so that neighbours meet exactly.
       Object& shown = Object::Create("Tile", &Self());
       shown.anchorMin = {x / width, y / height};

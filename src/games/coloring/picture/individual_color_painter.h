@@ -8,6 +8,10 @@
 
 namespace tovin {
 
+// How the picture's rasters are drawn. Shown texel for texel, as they are made, they are read without
+// filtering; smoothed, they stay soft when the window has grown or the picture flies into the gallery.
+inline constexpr Filter kShownFilter = Filter::Bilinear;
+
 // Paints one colourable part of a coloring picture: the disc of every stroke point of its region, into
 // its own raster, where the part's shape is. Added by SvgHandler to the part's object, which it shows the
 // raster on.

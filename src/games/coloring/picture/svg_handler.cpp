@@ -43,7 +43,7 @@ Texture RenderArea(const Svg& drawing, const Rect& area, float texelsPerUnit, co
   const int height = Texels(area.size.y, texelsPerUnit);
   return Texture(
       drawing.Render(area, width, height, id.empty() ? std::vector<std::string>{} : std::vector{id}),
-      Filter::Point);
+      kShownFilter);
 }
 
 // The text of the pack's drawing named `fileName`, wherever it lies in the pack.

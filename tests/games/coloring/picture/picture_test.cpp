@@ -275,6 +275,18 @@ TEST_F(ColoringPicture, RastersAreMadeAtTheSizeShown) {
   EXPECT_EQ(TexelUnder(kWest, {-150, 17}), kWhite);
 }
 
+TEST_F(ColoringPicture, AfterAResizeTheBrushStillLandsUnderTheFinger) {
+  Load();
+  MainCamera().SetDisplaySize({2340, 1080});
+  Step();
+  Down({-150, 0});
+  Up({-150, 0});
+  Step();
+  EXPECT_EQ(TexelUnder(kWest, {-150, 14}), kPaint);
+  EXPECT_EQ(TexelUnder(kWest, {-150, 17}), kWhite);
+  EXPECT_EQ(PaintedTexels(kSouth), 0);
+}
+
 TEST_F(ColoringPicture, ALargePartIsShownInTilesThatFollowItsPaint) {
   MainCamera().SetDisplaySize({2340, 1080});
   Load();
