@@ -83,6 +83,16 @@ TEST(Brush, TheTileIsAnchoredAtTheRastersOrigin) {
   EXPECT_EQ(once.At(86, 100), twice.At(86, 100));
 }
 
+TEST(Brush, AClearBrushDoesNotRubOutThePartForGood) {
+  const Bitmap shape(40, 40, kWhite);
+  Bitmap raster = shape;
+  StampDisc(raster, shape, {20, 20}, {.type = kSolidBrush, .colour = {}}, 1);
+  EXPECT_EQ(raster.At(20, 20).a, 0);
+  // The part's shape is kept as it was first drawn, so the next colour takes.
+  StampDisc(raster, shape, {20, 20}, Solid(), 1);
+  EXPECT_EQ(raster.At(20, 20), kPaint);
+}
+
 TEST(Brush, ATextureBrushWithoutATilePaintsItsColour) {
   const Brush brush{.type = kTextureBrush, .colour = kPaint};
   EXPECT_EQ(brush.ColourAt(3, 3, 1), kPaint);
