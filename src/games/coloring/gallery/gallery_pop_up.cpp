@@ -22,8 +22,8 @@ namespace {
 constexpr int kColumns = 4;
 constexpr float kFirstWait = 0.1f;
 constexpr float kContinueDelay = 0.5f;
-// Decoding is the slow part, so a long gallery fills in a row a frame rather than stall one frame.
-constexpr int kPicturesPerFrame = kColumns;
+// Decoding is the slow part, so a long gallery fills in a picture a frame rather than stall one frame.
+constexpr int kPicturesPerFrame = 1;
 constexpr const char* kPopup = "GallerySharePopUp";
 
 }  // namespace
