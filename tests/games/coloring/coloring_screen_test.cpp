@@ -144,6 +144,8 @@ class ColoringScreen : public ActionGameTest {
     TapWhenReady(colour);
     Until([] { return Panel().AllowColorClick; });
   }
+  // The whole of a letter: every paint, Next, the saved picture, the next letter, and the handle home.
+  void ColourSaveAndGoOn();
   static std::vector<std::string> GalleryFiles() {
     return ListFiles(DataPath(Constants::LetterColoringGalleryPathName));
   }
@@ -152,7 +154,20 @@ class ColoringScreen : public ActionGameTest {
 TEST_F(ColoringScreen, ALetterColouredWithEveryPaintGoesToTheGalleryAndTheNextLetterComes) {
   options.width = 1024;
   options.height = 768;
-  OpenAsThePickerDoes("A");
+  InEveryLanguage([this](const std::string& language) {
+    StartIn(*this, language);
+    if (!Constants::allowedLanguageForLetterColoring()) {
+      TapWhenReady("Box9");
+      Until("FunModesScreen");
+      EXPECT_FALSE(IsVisible("LetterColoringButton")) << "coloring is offered in English-like languages only";
+      return;
+    }
+    ColourSaveAndGoOn();
+  });
+}
+
+void ColoringScreen::ColourSaveAndGoOn() {
+  OpenFromHome("A");
   EXPECT_TRUE(Heard(Root().Get<LetterColoringAudioManager>()->clip_LetterPhonic.Name()));
   EXPECT_FALSE(NextUsable());
   Tap("NextButton");
