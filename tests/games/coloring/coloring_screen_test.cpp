@@ -260,34 +260,41 @@ TEST_F(ColoringScreen, ALetterOrAnAlphabetWithoutDrawingsStartsOnTheFirstDrawnLe
 }
 
 // However the child leaves, in the middle of a stroke or of the cheer, the curtain opens on a fresh home
-// screen with nothing of the screen left, and nothing of it is heard meanwhile.
+// screen with nothing of the screen left, and nothing of it is heard meanwhile. The handle is hidden during
+// the cheer.
 TEST_F(ColoringScreen, LeavingInTheMiddleOfAStrokeOrOfTheCheerReachesHome) {
   enum class Moment { Stroke, Cheer };
   enum class Way { Handle, BackTwice };
-  for (const Moment moment : {Moment::Stroke, Moment::Cheer}) {
-    for (const Way way : {Way::Handle, Way::BackTwice}) {
-      SCOPED_TRACE(static_cast<int>(moment) * 2 + static_cast<int>(way));
-      OpenAsThePickerDoes("A");
-      const Spot spot = InsideOf(*Painters().front());
-      Down(spot.pixel);
-      Move(spot.pixel + Vec2(4, 4));
-      if (moment == Moment::Cheer) {
-        Up();
-        Wait(0.2f);
-        Tap("NextButton");
-        Wait(1);
-      }
-      if (way == Way::BackTwice) {
-        PressBackTwice();
-      } else {
-        Root().Get<LetterColoringManager>()->CloseScreen();
-      }
-      TakeHeard();
-      if (moment == Moment::Stroke) Up();
-      ExpectHome(kScreen);
-      EXPECT_FALSE(Heard("goal completed happy kids voice"));
-      EXPECT_FALSE(Heard("coloring image going to gellery"));
+  constexpr int kOtherFinger = 1;
+  for (const auto& [moment, way] : {std::pair{Moment::Stroke, Way::Handle},
+                                    {Moment::Stroke, Way::BackTwice},
+                                    {Moment::Cheer, Way::BackTwice}}) {
+    SCOPED_TRACE(moment == Moment::Stroke ? "stroke" : "cheer");
+    OpenAsThePickerDoes("A");
+    const Spot spot = InsideOf(*Painters().front());
+    Down(spot.pixel);
+    Move(spot.pixel + Vec2(4, 4));
+    if (moment == Moment::Cheer) {
+      Up();
+      Wait(0.2f);
+      Tap("NextButton");
+      Wait(1);
+      EXPECT_FALSE(IsTappable("Close_Right"));
     }
+    if (way == Way::BackTwice) {
+      PressBackTwice();
+    } else {
+      // A second finger takes the handle home while the first still paints.
+      const Vec2 knob = CentreOf("Close_Right");
+      Down(knob, kOtherFinger);
+      for (float x = knob.x; x > WindowSize().x * 0.05f; x -= 20) Move({x, knob.y}, kOtherFinger);
+      Up(kOtherFinger);
+    }
+    TakeHeard();
+    if (moment == Moment::Stroke) Up();
+    ExpectHome(kScreen);
+    EXPECT_FALSE(Heard("goal completed happy kids voice"));
+    EXPECT_FALSE(Heard("coloring image going to gellery"));
   }
 }
 
