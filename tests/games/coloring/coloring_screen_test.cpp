@@ -169,6 +169,12 @@ TEST_F(ColoringScreen, ALetterColouredWithEveryPaintGoesToTheGalleryAndTheNextLe
 void ColoringScreen::ColourSaveAndGoOn() {
   OpenFromHome("A");
   EXPECT_TRUE(Heard(Root().Get<LetterColoringAudioManager>()->clip_LetterPhonic.Name()));
+  // The ninth crayon was chosen as play began, and stands out of its column.
+  ASSERT_EQ(Panel().CurrentSelectedMode->name, "CrayonColorMode");
+  const Object& ninth = Panel().CurrentSelectedMode->Child(8);
+  EXPECT_EQ(Panel().PressedIndex, 8);
+  EXPECT_EQ(ninth.At("GameObject").anchoredPosition, Vec2(-21, 40));
+  EXPECT_NE(Panel().CurrentSelectedMode->Child(7).At("GameObject").anchoredPosition.y, 0);
   EXPECT_FALSE(NextUsable());
   Tap("NextButton");
   EXPECT_FALSE(Screen().IsSaving());

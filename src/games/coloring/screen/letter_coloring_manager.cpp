@@ -89,7 +89,6 @@ void LetterColoringManager::OnCreate() {
   BgMusicController::ChangeBackgroundMusicVolume(0);
 
   isEnglish = ToUpper(Constants::gameplayLocale) == "EN";
-  isEnglishLikeLanguage = isEnglish || Constants::allowedLanguageForLetterColoring();
   modebundle = AssetBundleManager::Bundle(AssetBundleManager::LetterColoringModeBundleName);
   assetNames.clear();
   if (modebundle) {

@@ -83,7 +83,6 @@ class LetterColoringManager : public Component, public ColoringScreenLink {
   std::vector<std::string> chars_load;
   std::vector<std::string> assetNames;
   bool isEnglish = false;
-  bool isEnglishLikeLanguage = false;
   std::string nameOfSVG = "A";
   std::string nameOfBg = "BG 01";
   int indexOfLetter = 0;
