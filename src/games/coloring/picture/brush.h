@@ -23,10 +23,9 @@ struct Brush {
   // What the brush lays at a texel of a raster made at `texelsPerUnit`. The tile repeats from the raster's
   // origin, one tile texel to a unit of the picture.
   Rgba ColourAt(int x, int y, float texelsPerUnit) const;
+  // A texture brush whose tile is set; otherwise the brush paints its colour.
+  bool UsesTile() const;
 };
-
-// Whether a disc of `radius` texels round `centre` covers any of `shape`.
-bool DiscMeetsShape(const Bitmap& shape, Vec2 centre, float radius);
 
 // Paints a disc of the brush's radius round `centre` (in texels) into `raster`, only where `shape`, the
 // part's coverage as first drawn, is not clear; the paint keeps the shape's soft edge. Texels outside the

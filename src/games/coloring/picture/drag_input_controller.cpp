@@ -23,7 +23,7 @@ const Touch* PressingFinger() {
 
 TOVIN_COMPONENT(DragInputController);
 
-void DragInputController::OnCreate() { letterColoring = Self().Get<LetterColoring>(); }
+Ref<LetterColoring> DragInputController::letterColoring() const { return Self().Get<LetterColoring>(); }
 
 void DragInputController::OnActivate() { SetupDragAction(); }
 
@@ -95,12 +95,13 @@ void DragInputController::PaintQueued() {
   for (int drawn = 0; drawn < drawCount; ++drawn) {
     const Vec2 drawPosition = MainCamera().ScreenToWorld(touchPositions.front());
     touchPositions.pop_front();
-    if (letterColoring) letterColoring->ColorLetter(drawPosition.x, drawPosition.y, mainBGImage);
+    if (const Ref<LetterColoring> coloring = letterColoring())
+      coloring->ColorLetter(drawPosition.x, drawPosition.y, mainBGImage);
   }
 }
 
 void DragInputController::EndStroke() {
-  if (letterColoring) letterColoring->ResetIndex();
+  if (const Ref<LetterColoring> coloring = letterColoring()) coloring->ResetIndex();
   if (!std::exchange(pressed, false)) return;
   if (ColoringScreenLink* screen = Self().Pointer<ColoringScreenLink>()) screen->OnStrokeEnded();
 }

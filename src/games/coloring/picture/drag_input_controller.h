@@ -24,7 +24,6 @@ class DragInputController : public Component {
   size_t QueuedPoints() const { return touchPositions.size(); }
 
  private:
-  void OnCreate() override;
   void OnActivate() override;
   void OnDeactivate() override;
   void OnFrame() override;
@@ -33,9 +32,9 @@ class DragInputController : public Component {
   void Queue(Vec2 screenPoint);
   void PaintQueued();
   void EndStroke();
+  Ref<LetterColoring> letterColoring() const;
 
   Vec2 sizeOfRect;
-  Ref<LetterColoring> letterColoring;
   Ref<Object> mainBGImage;
   bool allowPainting = false;
   bool closeHandleHeld_ = false;

@@ -28,13 +28,17 @@ void LetterColoring::SetMainTexture(Bitmap texture, float texelsPerUnit) {
   regions_.SetPixels(std::move(texture));
 }
 
-void LetterColoring::ModifyMainTexture(const Bitmap& texture, float offsetX, float offsetY) {
-  const Bitmap& map = regions_.Pixels();
-  const int ox = static_cast<int>(offsetX * texelsPerUnit_) + (map.Width() / 2 - texture.Width() / 2);
-  const int oy = static_cast<int>(offsetY * texelsPerUnit_) + (map.Height() / 2 - texture.Height() / 2);
-  regions_.Paste(texture, ox, oy);
+void LetterColoring::ModifyMainTexture(const Bitmap& texture, int offsetX, int offsetY) {
+  regions_.Paste(texture, offsetX, offsetY);
   // Written back once, as a whole.
   mainTextureData = Texture(regions_.Pixels(), Filter::Point);
+}
+
+Vec2 LetterColoring::MapTexelAt(const Object& background, Vec2 world) const {
+  const Vec2 size = background.Size();
+  const Bitmap& map = regions_.Pixels();
+  if (size.x <= 0 || size.y <= 0) return {};
+  return (background.ToLocal(world) + size / 2) * Vec2(map.Width() / size.x, map.Height() / size.y);
 }
 
 Rgba LetterColoring::GetColorFromTexture(int x, int y) const { return regions_.At(x, y); }
@@ -43,11 +47,9 @@ int LetterColoring::GetUniqueColorIndex(Rgba colour) const { return regions_.Ind
 
 void LetterColoring::ColorLetter(float x, float y, Ref<Object> mainBGImage) {
   if (!mainBGImage) return;
-  const Vec2 local = mainBGImage->ToLocal({x, y});
-  const Vec2 size = mainBGImage->Size();
-  const int texelX = static_cast<int>((local.x + size.x / 2) * texelsPerUnit_);
-  const int texelY = static_cast<int>((local.y + size.y / 2) * texelsPerUnit_);
-  const int found = GetUniqueColorIndex(GetColorFromTexture(texelX, texelY));
+  const Vec2 texel = MapTexelAt(*mainBGImage, {x, y});
+  const int found =
+      GetUniqueColorIndex(GetColorFromTexture(static_cast<int>(texel.x), static_cast<int>(texel.y)));
   if (currentColorIndex == RegionMap::kNoRegion) currentColorIndex = found;
   InvokeColorSelectedEvent(currentColorIndex, {x, y});
 }

@@ -38,8 +38,10 @@ class LetterColoring : public Component {
   int CurrentUniqueColorIndex() const;
   // The map's texels are `texelsPerUnit` to a unit of the background's rectangle.
   void SetMainTexture(Bitmap texture, float texelsPerUnit);
-  // Pastes a letter raster centred on the map and moved by (offsetX, offsetY) units.
-  void ModifyMainTexture(const Bitmap& texture, float offsetX, float offsetY);
+  // Pastes a letter raster with its bottom left at that texel of the map.
+  void ModifyMainTexture(const Bitmap& texture, int offsetX, int offsetY);
+  // Where a world point lies in the map, in texels, the map framing the background's rectangle.
+  Vec2 MapTexelAt(const Object& background, Vec2 world) const;
   Rgba GetColorFromTexture(int x, int y) const;
   int GetUniqueColorIndex(Rgba colour) const;
   const Texture& MainTexture() const { return mainTextureData; }

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/geometry.h"
 #include "engine/scene/component.h"
 
 namespace tovin {
@@ -43,10 +44,15 @@ class SvgHandler : public Component {
   float TexelsPerUnit() const { return texelsPerUnit_; }
 
  private:
-  void OnCreate() override;
-  // Places the picture's template under "SafeArea"; none when the pack has no such template.
+  // The screen's other parts, wherever they were added.
+  void FindSiblings();
+  Object& PicturesParent() const;
+  Ref<Object> PictureNamed(const std::string& name) const;
+  // Places the picture's template under "SafeArea". Without a template it places an empty stand-in of the
+  // picture's name and gives none.
   Ref<Object> PlaceTemplate(const std::string& name, const Library* modebundle);
   void Load(const std::string& nameOfSVG, const Library* modebundle, bool isBG);
+  void PasteLetter(const Object& letter, const Rect& page);
 
   std::shared_ptr<Svg> RootSceneInfo;
   Ref<Image> mainBGImage;

@@ -54,7 +54,6 @@ TEST(Brush, LeavesTheRasterAloneWhereTheDiscFallsOutsideIt) {
   Bitmap raster = shape;
   // Far to the left of a part: nothing of it is near, so nothing may be painted, its edge least of all.
   EXPECT_FALSE(StampDisc(raster, shape, {-40, 15}, Solid(), 1));
-  EXPECT_FALSE(DiscMeetsShape(shape, {-40, 15}, 15));
   EXPECT_EQ(raster, shape);
   // Overlapping the edge: only what lies inside is painted.
   StampDisc(raster, shape, {-5, 15}, Solid(), 1);

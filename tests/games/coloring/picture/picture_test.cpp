@@ -98,14 +98,18 @@ class ColoringPicture : public PointerTest {
     const Object& part = Part(path);
     const Vec2 local = part.ToLocal(MainCamera().ScreenToWorld(OnScreen(point)));
     const Vec2 texel = (local + part.Size() / 2) * handler().TexelsPerUnit();
-    const Bitmap& pixels = part.Get<Image>()->sprite.Pixels().Pixels();
-    return pixels.At(static_cast<int>(texel.x), static_cast<int>(texel.y));
+    return Raster(path).At(static_cast<int>(texel.x), static_cast<int>(texel.y));
+  }
+
+  // A region's raster as painted, or an artwork's as shown.
+  const Bitmap& Raster(const std::string& path) const {
+    if (const Ref<IndividualColorPainter> painter = Painter(path)) return painter->MyTexture().Pixels();
+    return Part(path).Get<Image>()->sprite.Pixels().Pixels();
   }
 
   int PaintedTexels(const std::string& path) const {
     int painted = 0;
-    for (const Rgba& texel : Part(path).Get<Image>()->sprite.Pixels().Pixels().Pixels())
-      painted += texel == kPaint;
+    for (const Rgba& texel : Raster(path).Pixels()) painted += texel == kPaint;
     return painted;
   }
 
@@ -133,7 +137,7 @@ TEST_F(ColoringPicture, RegionsAreNumberedByColourBackgroundFirst) {
   EXPECT_EQ(TexelUnder(kEdge, {-100, 10}), (Rgba{0, 0, 0, 255}));
   // Regions show white until painted, each over its own part of the picture.
   EXPECT_EQ(TexelUnder(kWest, {-150, 20}), kWhite);
-  EXPECT_EQ(Part(kNorth).Size(), Vec2(100, 50));
+  EXPECT_EQ(Part(kNorth).Size(), Vec2(104, 54));  // With a margin for soft edges.
   const Vec2 northCentre = MainCamera().ScreenToWorld(OnScreen({-50, 25}));
   EXPECT_LT(Distance(Part(kNorth).WorldPosition(), northCentre), 1e-3f);
 
@@ -251,8 +255,8 @@ TEST_F(ColoringPicture, TheTextureBrushPaintsItsTileAndAMissingTileKeepsTheBrush
   Up({-150, 0});
   Step();
   EXPECT_GT(PaintedTexels(kWest), 100);
-  EXPECT_EQ(Part(kWest).Get<Image>()->sprite.Pixels().Pixels().At(50, 50), kGreen);
-  EXPECT_EQ(Part(kWest).Get<Image>()->sprite.Pixels().Pixels().At(51, 50), kPaint);
+  EXPECT_EQ(Raster(kWest).At(50, 50), kGreen);
+  EXPECT_EQ(Raster(kWest).At(51, 50), kPaint);
 }
 
 TEST_F(ColoringPicture, RastersAreMadeAtTheSizeShown) {
@@ -262,7 +266,7 @@ TEST_F(ColoringPicture, RastersAreMadeAtTheSizeShown) {
   EXPECT_NEAR(handler().TexelsPerUnit(), texelsPerUnit, 1e-4);
   EXPECT_EQ(coloring().MainTexture().Size(),
             Vec2(std::round(200 * texelsPerUnit), std::round(100 * texelsPerUnit)));
-  EXPECT_EQ(Part(kWest).Size(), Vec2(100, 100));  // The same place on the canvas, in finer texels.
+  EXPECT_EQ(Part(kWest).Size(), Vec2(104, 104));  // The same place on the canvas, in finer texels.
   Down({-150, 0});
   Up({-150, 0});
   Step();
@@ -271,10 +275,44 @@ TEST_F(ColoringPicture, RastersAreMadeAtTheSizeShown) {
   EXPECT_EQ(TexelUnder(kWest, {-150, 17}), kWhite);
 }
 
+TEST_F(ColoringPicture, AfterAResizeTheBrushStillLandsUnderTheFinger) {
+  Load();
+  MainCamera().SetDisplaySize({2340, 1080});
+  Step();
+  Down({-150, 0});
+  Up({-150, 0});
+  Step();
+  EXPECT_EQ(TexelUnder(kWest, {-150, 14}), kPaint);
+  EXPECT_EQ(TexelUnder(kWest, {-150, 17}), kWhite);
+  EXPECT_EQ(PaintedTexels(kSouth), 0);
+}
+
+TEST_F(ColoringPicture, ALargePartIsShownInTilesThatFollowItsPaint) {
+  MainCamera().SetDisplaySize({2340, 1080});
+  Load();
+  // 176 texels square: a tile of 128 and one of 48 each way.
+  Object& west = Part(kWest);
+  ASSERT_EQ(west.ChildCount(), 4);
+  Slide({-150, 10}, {-110, -20});
+  Up({-110, -20});
+  Step();
+  const Bitmap& raster = Raster(kWest);
+  for (const Ref<Object>& tile : west.Children()) {
+    const Bitmap& shown = tile->Get<Image>()->sprite.Pixels().Pixels();
+    const Rect place = tile->WorldBounds();
+    const Vec2 corner = (west.ToLocal(place.min) + west.Size() / 2) * handler().TexelsPerUnit();
+    EXPECT_EQ(shown,
+              raster.Cropped(std::lround(corner.x), std::lround(corner.y), shown.Width(), shown.Height()))
+        << tile->Path();
+  }
+}
+
 TEST_F(ColoringPicture, WhatThePackLacksIsLeftOut) {
   Load();
-  handler().LoadSVG("Nowhere", &library);  // No template: nothing is placed, and the map is empty.
-  EXPECT_FALSE(root->Find("SafeArea/Nowhere"));
+  // No template: an empty stand-in of its name, so that the screen need not wait for it; the map is empty.
+  handler().LoadSVG("Nowhere", &library);
+  ASSERT_TRUE(root->Find("SafeArea/Nowhere"));
+  EXPECT_EQ(root->Find("SafeArea/Nowhere")->ChildCount(), 0);
   EXPECT_EQ(coloring().CurrentUniqueColorIndex(), 0);
   library.files["templates/pictures/m.xml"] = R"(<object name="M"><object name="Letter" size="40,40">
     <object name="Prop_0" anchor="fill"><object name="PropChild" anchor="fill"/></object></object></object>)";
