@@ -3,7 +3,6 @@
 #include "app/audio/bg_music_controller.h"
 #include "app/keyboard/keyboard_mode.h"
 #include "app/keyboard/screen_navigation.h"
-#include "app/keyboard/scroll_companions.h"
 #include "app/navigation/curtain.h"
 #include "app/navigation/game_ui_controller.h"
 #include "app/navigation/input_lock.h"
@@ -82,14 +81,9 @@ void SelectColoringLetter::BuildCell(int index, const std::string& letter) {
   if (background >= 0)
     cell.FindBelow("Bg")->Get<Image>()->sprite = Sprite::Find(*modebundle, backgroundSprites[background]);
 
-  if (const Ref<SelectScrollObject> scroller = cell.Get<SelectScrollObject>()) {
-    scroller->ScrollContent = Content;
-    scroller->itemScrollbar = ScrollRect;
-    scroller->isUseExtensionMethod = scroller->isnavHelp = true;
-    scroller->Row_ID = static_cast<float>(keyboard_grid::RowOf(index, picker_cells::kColumns));
-    scroller->TotalNoOFRow = static_cast<float>(
-        keyboard_grid::RowCount(static_cast<int>(chars_load.size()), picker_cells::kColumns));
-  }
+  keyboard_grid::ScrollTo(
+      cell, Content, ScrollRect, keyboard_grid::RowOf(index, picker_cells::kColumns),
+      keyboard_grid::RowCount(static_cast<int>(chars_load.size()), picker_cells::kColumns));
   cell.SetActive(true);
   selectables.push_back(cell.Get<Selectable>());
   const Ref<Object> cellRef = cell;
@@ -111,13 +105,7 @@ void SelectColoringLetter::SetupNavigation() {
                  selectables.front());
   gallery->SetLinks(back, selectables.front(), selectables.back(), selectables.front());
 
-  ExplicitKeyboardNavigation& navigation = *explicitKeyboardNavigation;
-  for (const Ref<Selectable>& cell : selectables) navigation.lstOfExplicitSelectables.push_back({cell});
-  navigation.lstOfExplicitSelectables.push_back({back});
-  navigation.lstOfExplicitSelectables.push_back({gallery});
-  navigation.lstOfDefaultSelectables = {selectables.front()};
-  navigation.IsListLoaded = true;
-  navigation.SelectFirstSelectable();
+  keyboard_grid::Offer(*explicitKeyboardNavigation, selectables, {back, gallery});
 }
 
 void SelectColoringLetter::LetterClicked(Ref<Object> letterObj, std::string letter) {
