@@ -83,8 +83,9 @@ TEST_F(ColoringPicker, ALetterIsHandedToTheColoringScreenBehindTheCurtainAndOnly
   EXPECT_EQ(Constants::LetterColoringCurrentLetter, chosen);
   EXPECT_TRUE(Constants::currentModeIsLetterColoring);
   EXPECT_EQ(std::ranges::count(Stack(), kPicker), 0);
-  Wait(1);
+  Until("LetterColoring");
   EXPECT_EQ(Constants::LetterColoringCurrentLetter, chosen);
+  EXPECT_TRUE(Get("LetterColoring").Find("SafeArea/" + chosen));
 }
 
 // Left from the first letter goes to the gallery's button when it shows, else to the back button.

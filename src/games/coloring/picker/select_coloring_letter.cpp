@@ -63,10 +63,11 @@ void SelectColoringLetter::OnCreate() {
   BgMusicController::playAudio(clip_Title, SoundType::_Vocal);
 }
 
+// The home screen offers coloring only in languages that read the English way, so every thumbnail is the
+// pack's.
 void SelectColoringLetter::ChooseLetters() {
-  isEnglish = ToUpper(Constants::gameplayLocale) == "EN";
+  const bool isEnglish = ToUpper(Constants::gameplayLocale) == "EN";
   chars_load = isEnglish ? CharactersManager::char_upper_en : CharactersManager::char_upper_load;
-  isEnglishLikeLanguage = isEnglish || Constants::allowedLanguageForLetterColoring();
 }
 
 void SelectColoringLetter::BuildCell(int index, const std::string& letter) {
@@ -125,7 +126,7 @@ void SelectColoringLetter::ArtGalleryButtonClicked(Ref<Object> button) {
 
 // The curtain stays down until the coloring screen says that it has loaded.
 void SelectColoringLetter::OpenColoring(std::string letter) {
-  const Pack* pack = modebundle;
+  const Pack& pack = *modebundle;  // Which this screen came from.
   StackManager::close();
   Constants::isLetterColoringModeLoaded = false;
   Constants::currentModeIsLetterColoring = true;
@@ -133,21 +134,19 @@ void SelectColoringLetter::OpenColoring(std::string letter) {
   StackManager::close();
   gameInputController::DisableInputForDelay(Curtain::kSeconds);
   Constants::LetterColoringCurrentLetter = letter;
-  if (const Template screen = pack ? Template(kColoringScreen, *pack) : Template()) {
-    StackManager::SpawnScreen(screen, StackManager::staticUICanvas())->name = kColoringScreen;
-    return;
-  }
-  LogError("The coloring pack has no screen \"{}\"", kColoringScreen);
-  Constants::isLetterColoringModeLoaded = true;
-  StackManager::ReturnToMainScreen();
+  OpenFromPack(pack, kColoringScreen);
 }
 
 void SelectColoringLetter::OpenGallery() {
-  const Pack* pack = modebundle;
+  const Pack& pack = *modebundle;
   StackManager::close();
-  if (!pack) return;
-  StackManager::SpawnScreen(Template(kGalleryScreen, *pack), StackManager::staticUICanvas())->name =
-      kGalleryScreen;
+  OpenFromPack(pack, kGalleryScreen);
+}
+
+void SelectColoringLetter::OpenFromPack(const Pack& pack, const char* screen) {
+  if (const Ref<Object> opened =
+          StackManager::SpawnScreen(Template(screen, pack), StackManager::staticUICanvas()))
+    opened->name = screen;
 }
 
 }  // namespace tovin
