@@ -119,6 +119,25 @@ TEST_F(ColoringPicker, TheArrowKeysLeaveTheFirstLetterForTheButtonsBeside) {
   walk({{"Left", "ArtGallery"}, {"Left", "Back"}, {"Right", "ArtGallery"}, {"Right", "first"}});
 }
 
+// A finger still on the cards as the picker closes, a new window size and a pause leave nothing stuck.
+TEST_F(ColoringPicker, AHeldFingerAResizeAndAPauseLeaveItWorking) {
+  OpenPicker();
+  const Vec2 card = CentreOf("Content/" + Cells().front());
+  Down(card);
+  Move(card + Vec2{0, -80});
+  PressKey("Escape");
+  Until("MainScreen");
+  Up();
+  OpenPicker();
+  Resize(2340, 1080);
+  Pause();
+  Wait(1);
+  Resume();
+  Resize(1024, 768);
+  TapWhenReady("Content/" + Cells().front());
+  Until("LetterColoring");
+}
+
 TEST(LetterDrawings, ALetterHasADrawingOnlyWhenThePackHoldsIt) {
   TemporaryFolder folder;
   WriteFile(folder.Path("art/letters/A.svg"), "<svg xmlns=\"http://www.w3.org/2000/svg\"/>");
