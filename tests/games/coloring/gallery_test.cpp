@@ -1,10 +1,14 @@
 // The letter picker of coloring, its gallery and the picture popup, played from the home screen.
 #include "app/keyboard/keyboard_mode.h"
+#include "app/navigation/curtain.h"
+#include "app/navigation/stack_manager.h"
 #include "app/settings/constants.h"
 #include "engine/input/selection.h"
 #include "engine/render/bitmap.h"
 #include "engine/render/image.h"
 #include "games/coloring/gallery/gallery_folder.h"
+#include "games/coloring/screen/letter_coloring_manager.h"
+#include "games/coloring/screen/right_color_panel.h"
 #include "platform/device.h"
 #include "platform/files.h"
 #include "platform/folders.h"
@@ -21,6 +25,7 @@ constexpr const char* kPicker = "SelectColoringLetter";
 constexpr const char* kGallery = "GalleryPopUp";
 constexpr const char* kPopup = "GallerySharePopUp";
 constexpr const char* kGate = "GrownUPScreen";
+constexpr const char* kColoring = "LetterColoring";
 
 class ColoringGallery : public ActionGameTest {
  protected:
@@ -53,6 +58,35 @@ class ColoringGallery : public ActionGameTest {
     return names;
   }
   static Names& Requests() { return Device::Current().outwardRequests; }
+  // From the picker: a stroke in the sky with each paint, then Next, until the picture is in the gallery.
+  void ColourAndSave(const std::string& letter) {
+    OpenPicker();
+    TapWhenReady("Content/" + letter);
+    Until(kColoring);
+    Until([this] { return !Curtain::IsShowing() && InputAllowed() && Panel().CurrentSelectedMode; });
+    Wait(0.5f);
+    const Rect picture = RectOf(Get(Root().Get<LetterColoringManager>()->CurrentBackground()));
+    const std::pair<const char*, const char*> paints[] = {{"CrayonColorMode", "Sky"},
+                                                          {"PatternColorMode", "Stars"},
+                                                          {"WaterColorMode", "Blue"},
+                                                          {"GlitterColorMode", "Gold"}};
+    float across = 0.3f;
+    for (const auto& [mode, colour] : paints) {
+      TapWhenReady(mode);
+      Until([] { return Panel().AllowModeClick && Panel().AllowColorClick; });
+      TapWhenReady(colour);
+      Until([] { return Panel().AllowColorClick; });
+      // High in the sky, clear of the letter, the sun and the clouds.
+      const Vec2 start{picture.min.x + picture.size.x * across, picture.min.y + picture.size.y * 0.06f};
+      DragAlong({start, start + Vec2{40, 0}, start + Vec2{40, 6}, start + Vec2{0, 6}}, 0.4f);
+      across += 0.05f;
+    }
+    TapWhenReady("NextButton");
+    Until([] { return gallery_folder::HasPictures(); }, 15);
+    UntilHeard("coloring image going to gellery", 15);
+  }
+  static Object& Root() { return *StackManager::popupStack.back(); }
+  static RightColorPanel& Panel() { return *Root().Get<RightColorPanel>(); }
 };
 
 TEST_F(ColoringGallery, ItsPackIsFetchedWithItsProgressShownAndThenThePickerOpens) {
@@ -61,9 +95,9 @@ TEST_F(ColoringGallery, ItsPackIsFetchedWithItsProgressShownAndThenThePickerOpen
   EXPECT_FALSE(IsVisible("ArtGallery"));
 }
 
-// A saved picture is still there after a restart; a grown-up shares and prints it through the gate, and the
-// popup stays open for the next.
-TEST_F(ColoringGallery, ASavedPictureIsSharedAndPrintedThroughTheGateAfterARestart) {
+// A letter coloured with every paint is saved, is still in the gallery after a restart, and a grown-up shares
+// and prints it through the gate; the popup stays open for the next.
+TEST_F(ColoringGallery, AColouredLetterIsFoundAfterARestartAndSharedAndPrintedThroughTheGate) {
   InEveryLanguage([this](const std::string& language) {
     StartIn(*this, language);
     if (!Constants::allowedLanguageForLetterColoring()) {
@@ -73,12 +107,14 @@ TEST_F(ColoringGallery, ASavedPictureIsSharedAndPrintedThroughTheGateAfterAResta
       return;
     }
     RemovePath(gallery_folder::Folder());
-    SavePicture("1.jpg");
-    const std::string newest = SavePicture("2.jpg", {250, 120, 60, 255});
+    ColourAndSave("A");
+    const Names saved = gallery_folder::Pictures();
+    ASSERT_EQ(saved.size(), 1u);
     Stop();
+
     StartIn(*this, language);
     OpenGallery(language);
-    OpenPicture("2");
+    OpenPicture(gallery_folder::CellName(saved.front()));
     Until([this] { return static_cast<bool>(Get("RawTexture").Get<Image>()->sprite); });
     Requests().clear();
 
@@ -87,7 +123,7 @@ TEST_F(ColoringGallery, ASavedPictureIsSharedAndPrintedThroughTheGateAfterAResta
     AnswerGate();
     Until(kPopup);
     EXPECT_EQ(Requests(), Names{"xdg-open " + PicturesPath("Tovin's Letters 1.jpg")});
-    EXPECT_EQ(ReadFile(PicturesPath("Tovin's Letters 1.jpg")), ReadFile(newest));
+    EXPECT_EQ(ReadFile(PicturesPath("Tovin's Letters 1.jpg")), ReadFile(saved.front()));
 
     Wait(1);
     TapWhenReady("Print");
@@ -96,7 +132,7 @@ TEST_F(ColoringGallery, ASavedPictureIsSharedAndPrintedThroughTheGateAfterAResta
     Until(kPopup);
     ASSERT_EQ(Requests().size(), 2u);
     EXPECT_EQ(Requests().back(),
-              "lp -t Tovin's Letters LetterColoring -o landscape -o fit-to-page " + newest);
+              "lp -t Tovin's Letters LetterColoring -o landscape -o fit-to-page " + saved.front());
   });
 }
 

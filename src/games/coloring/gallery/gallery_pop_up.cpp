@@ -2,7 +2,6 @@
 
 #include "app/keyboard/keyboard_mode.h"
 #include "app/keyboard/screen_navigation.h"
-#include "app/keyboard/scroll_companions.h"
 #include "app/navigation/game_ui_controller.h"
 #include "app/navigation/stack_manager.h"
 #include "content/asset_bundle_manager.h"
@@ -60,10 +59,11 @@ Routine GalleryPopUp::LoadGallery() {
     }
     if (const Ref<Object> cell = AddCell(file)) selectables.push_back(cell->Get<Selectable>());
   }
-  const int rows = keyboard_grid::RowCount(static_cast<int>(selectables.size()), kColumns);
-  for (const Ref<Selectable>& cell : selectables) {
-    if (const Ref<SelectScrollObject> scroller = cell->Self().Get<SelectScrollObject>())
-      scroller->TotalNoOFRow = static_cast<float>(rows);
+  // Only now is it known how many rows there are.
+  const int count = static_cast<int>(selectables.size());
+  for (int i = 0; i < count; ++i) {
+    keyboard_grid::ScrollTo(selectables[i]->Self(), Content, scrollRect, keyboard_grid::RowOf(i, kColumns),
+                            keyboard_grid::RowCount(count, kColumns));
   }
   if (KeyboardNavigationController::isKeyBoardNavigation) SetupNavigation();
 }
@@ -78,13 +78,6 @@ Ref<Object> GalleryPopUp::AddCell(const std::string& file) {
   Object& cell = DummyLetter->Copy(Content);
   cell.name = gallery_folder::CellName(file);
   cell.FindBelow("img")->Get<Image>()->sprite = Sprite(texture, cell.name);
-  if (const Ref<SelectScrollObject> scroller = cell.Get<SelectScrollObject>()) {
-    scroller->ScrollContent = Content;
-    scroller->itemScrollbar = scrollRect;
-    scroller->isUseExtensionMethod = scroller->isnavHelp = true;
-    scroller->Row_ID =
-        static_cast<float>(keyboard_grid::RowOf(static_cast<int>(selectables.size()), kColumns));
-  }
   cell.SetActive(true);
   const Ref<Object> cellRef = cell;
   cell.Get<Button>()->onClick.Add(this,
@@ -97,12 +90,7 @@ void GalleryPopUp::SetupNavigation() {
   const Ref<Selectable> close = closeButton;
   keyboard_grid::Link(selectables, kColumns, close, close);
   close->SetLinks(selectables.back(), selectables.front(), selectables.back(), selectables.front());
-  ExplicitKeyboardNavigation& navigation = *explicitKeyboardNavigation;
-  for (const Ref<Selectable>& cell : selectables) navigation.lstOfExplicitSelectables.push_back({cell});
-  navigation.lstOfExplicitSelectables.push_back({close});
-  navigation.lstOfDefaultSelectables = {selectables.front()};
-  navigation.IsListLoaded = true;
-  navigation.SelectFirstSelectable();
+  keyboard_grid::Offer(*explicitKeyboardNavigation, selectables, {close});
 }
 
 void GalleryPopUp::LetterClicked(Ref<Object> letterObj, Texture texture, std::string file) {

@@ -1,5 +1,7 @@
 #include "games/coloring/gallery/keyboard_grid.h"
 
+#include "app/keyboard/screen_navigation.h"
+#include "app/keyboard/scroll_companions.h"
 #include "engine/ui/selectable.h"
 
 namespace tovin::keyboard_grid {
@@ -33,6 +35,25 @@ void Link(const std::vector<Ref<Selectable>>& cells, int columns, Ref<Selectable
     cells[i]->SetLinks(cellOr(steps.left, i == 0 ? exitFromFirst : exit), cellOr(steps.right, exit),
                        cellOr(steps.up, exit), cellOr(steps.down, exit));
   }
+}
+
+void ScrollTo(Object& cell, Ref<Object> content, Ref<ScrollView> view, int row, int rowCount) {
+  const Ref<SelectScrollObject> scroller = cell.Get<SelectScrollObject>();
+  if (!scroller) return;
+  scroller->ScrollContent = content;
+  scroller->itemScrollbar = view;
+  scroller->isUseExtensionMethod = scroller->isnavHelp = true;
+  scroller->Row_ID = static_cast<float>(row);
+  scroller->TotalNoOFRow = static_cast<float>(rowCount);
+}
+
+void Offer(ExplicitKeyboardNavigation& navigation, const std::vector<Ref<Selectable>>& cells,
+           const std::vector<Ref<Selectable>>& buttons) {
+  for (const Ref<Selectable>& cell : cells) navigation.lstOfExplicitSelectables.push_back({cell});
+  for (const Ref<Selectable>& button : buttons) navigation.lstOfExplicitSelectables.push_back({button});
+  navigation.lstOfDefaultSelectables = {cells.front()};
+  navigation.IsListLoaded = true;
+  navigation.SelectFirstSelectable();
 }
 
 }  // namespace tovin::keyboard_grid

@@ -7,6 +7,9 @@
 
 namespace tovin {
 
+class ExplicitKeyboardNavigation;
+class Object;
+class ScrollView;
 class Selectable;
 
 // How the arrow keys cross a grid of cells laid out row by row, as the letter picker and the gallery lay
@@ -29,6 +32,11 @@ int RowCount(int count, int columns);
 // which goes to `exitFromFirst`.
 void Link(const std::vector<Ref<Selectable>>& cells, int columns, Ref<Selectable> exit,
           Ref<Selectable> exitFromFirst);
+// Lets a cell scroll its row to the middle of the view when the keyboard selects it.
+void ScrollTo(Object& cell, Ref<Object> content, Ref<ScrollView> view, int row, int rowCount);
+// Hands the screen's navigation its cells, then its buttons, each framing itself, and selects the first cell.
+void Offer(ExplicitKeyboardNavigation& navigation, const std::vector<Ref<Selectable>>& cells,
+           const std::vector<Ref<Selectable>>& buttons);
 
 }  // namespace keyboard_grid
 }  // namespace tovin

@@ -3,7 +3,6 @@
 #include "app/audio/bg_music_controller.h"
 #include "app/keyboard/keyboard_mode.h"
 #include "app/keyboard/screen_navigation.h"
-#include "app/keyboard/scroll_companions.h"
 #include "app/navigation/curtain.h"
 #include "app/navigation/game_ui_controller.h"
 #include "app/navigation/input_lock.h"
@@ -64,10 +63,11 @@ void SelectColoringLetter::OnCreate() {
   BgMusicController::playAudio(clip_Title, SoundType::_Vocal);
 }
 
+// The home screen offers coloring only in languages that read the English way, so every thumbnail is the
+// pack's.
 void SelectColoringLetter::ChooseLetters() {
-  isEnglish = ToUpper(Constants::gameplayLocale) == "EN";
+  const bool isEnglish = ToUpper(Constants::gameplayLocale) == "EN";
   chars_load = isEnglish ? CharactersManager::char_upper_en : CharactersManager::char_upper_load;
-  isEnglishLikeLanguage = isEnglish || Constants::allowedLanguageForLetterColoring();
 }
 
 void SelectColoringLetter::BuildCell(int index, const std::string& letter) {
@@ -82,14 +82,9 @@ void SelectColoringLetter::BuildCell(int index, const std::string& letter) {
   if (background >= 0)
     cell.FindBelow("Bg")->Get<Image>()->sprite = Sprite::Find(*modebundle, backgroundSprites[background]);
 
-  if (const Ref<SelectScrollObject> scroller = cell.Get<SelectScrollObject>()) {
-    scroller->ScrollContent = Content;
-    scroller->itemScrollbar = ScrollRect;
-    scroller->isUseExtensionMethod = scroller->isnavHelp = true;
-    scroller->Row_ID = static_cast<float>(keyboard_grid::RowOf(index, picker_cells::kColumns));
-    scroller->TotalNoOFRow = static_cast<float>(
-        keyboard_grid::RowCount(static_cast<int>(chars_load.size()), picker_cells::kColumns));
-  }
+  keyboard_grid::ScrollTo(
+      cell, Content, ScrollRect, keyboard_grid::RowOf(index, picker_cells::kColumns),
+      keyboard_grid::RowCount(static_cast<int>(chars_load.size()), picker_cells::kColumns));
   cell.SetActive(true);
   selectables.push_back(cell.Get<Selectable>());
   const Ref<Object> cellRef = cell;
@@ -111,13 +106,7 @@ void SelectColoringLetter::SetupNavigation() {
                  selectables.front());
   gallery->SetLinks(back, selectables.front(), selectables.back(), selectables.front());
 
-  ExplicitKeyboardNavigation& navigation = *explicitKeyboardNavigation;
-  for (const Ref<Selectable>& cell : selectables) navigation.lstOfExplicitSelectables.push_back({cell});
-  navigation.lstOfExplicitSelectables.push_back({back});
-  navigation.lstOfExplicitSelectables.push_back({gallery});
-  navigation.lstOfDefaultSelectables = {selectables.front()};
-  navigation.IsListLoaded = true;
-  navigation.SelectFirstSelectable();
+  keyboard_grid::Offer(*explicitKeyboardNavigation, selectables, {back, gallery});
 }
 
 void SelectColoringLetter::LetterClicked(Ref<Object> letterObj, std::string letter) {
@@ -137,7 +126,7 @@ void SelectColoringLetter::ArtGalleryButtonClicked(Ref<Object> button) {
 
 // The curtain stays down until the coloring screen says that it has loaded.
 void SelectColoringLetter::OpenColoring(std::string letter) {
-  const Pack* pack = modebundle;
+  const Pack& pack = *modebundle;  // Which this screen came from.
   StackManager::close();
   Constants::isLetterColoringModeLoaded = false;
   Constants::currentModeIsLetterColoring = true;
@@ -145,21 +134,19 @@ void SelectColoringLetter::OpenColoring(std::string letter) {
   StackManager::close();
   gameInputController::DisableInputForDelay(Curtain::kSeconds);
   Constants::LetterColoringCurrentLetter = letter;
-  if (const Template screen = pack ? Template(kColoringScreen, *pack) : Template()) {
-    StackManager::SpawnScreen(screen, StackManager::staticUICanvas())->name = kColoringScreen;
-    return;
-  }
-  LogError("The coloring pack has no screen \"{}\"", kColoringScreen);
-  Constants::isLetterColoringModeLoaded = true;
-  StackManager::ReturnToMainScreen();
+  OpenFromPack(pack, kColoringScreen);
 }
 
 void SelectColoringLetter::OpenGallery() {
-  const Pack* pack = modebundle;
+  const Pack& pack = *modebundle;
   StackManager::close();
-  if (!pack) return;
-  StackManager::SpawnScreen(Template(kGalleryScreen, *pack), StackManager::staticUICanvas())->name =
-      kGalleryScreen;
+  OpenFromPack(pack, kGalleryScreen);
+}
+
+void SelectColoringLetter::OpenFromPack(const Pack& pack, const char* screen) {
+  if (const Ref<Object> opened =
+          StackManager::SpawnScreen(Template(screen, pack), StackManager::staticUICanvas()))
+    opened->name = screen;
 }
 
 }  // namespace tovin

@@ -34,6 +34,7 @@ class SelectColoringLetter : public Component {
   void BuildCell(int index, const std::string& letter);
   void OpenColoring(std::string letter);
   void OpenGallery();
+  static void OpenFromPack(const Pack& pack, const char* screen);
 
   Ref<ScrollView> ScrollRect;
   Ref<Object> Content;
@@ -43,8 +44,6 @@ class SelectColoringLetter : public Component {
   Ref<Button> ArtGalleryButton;
   Ref<Object> DummyLetter;
   std::vector<std::string> chars_load;
-  bool isEnglish = false;
-  bool isEnglishLikeLanguage = false;
   std::vector<std::string> assetNames;
   const Pack* modebundle = nullptr;
   Ref<ExplicitKeyboardNavigation> explicitKeyboardNavigation;
