@@ -8,6 +8,7 @@
 #include "engine/scene/templates.h"
 #include "games/action_a/wire_action_a.h"
 #include "games/action_b/wire_action_b.h"
+#include "games/coloring/gallery/wire_gallery.h"
 #include "games/common/progress.h"
 #include "games/finding/wire_finding.h"
 #include "games/matching/wire_matching.h"
@@ -44,6 +45,7 @@ void WireRooms() {
   WireActionAGames();
   WireActionBGames();
   WireVideoGames();
+  WireColoringGallery();
   WireHome();
   WireTracing();
 }

@@ -277,6 +277,36 @@ TEST_F(RenderTest, RasterisesSeldomAndBatchesSmallPictures) {
   EXPECT_LE(rasterised, 5);
 }
 
+// Prepared pictures are made one a frame, only in frames that make nothing else, and are then shown without
+// being made again, at any size that the prepared raster serves.
+TEST_F(RenderTest, APreparedPictureIsMadeInAQuietFrameAndShownWithoutBeingMadeAgain) {
+  Object& canvas = Show(
+      "<object size='20'><Image sprite='disc'/></object>"
+      "<object size='40' active='false'><Image sprite='set/quarters'/></object>"
+      "<object size='30' active='false'><Image sprite='frame'/></object>");
+  DrawSceneOffScreen();
+  EXPECT_EQ(LastRenderStats().rasterised, 1);
+  canvas.Child(1).Get<Image>()->sprite.Prepare({40, 40});
+  canvas.Child(2).Get<Image>()->sprite.Prepare({30, 30});
+  // A frame that makes a raster of its own leaves the prepared ones for later.
+  canvas.Child(0).SetSize({60, 60});
+  DrawSceneOffScreen();
+  EXPECT_EQ(LastRenderStats().rasterised, 1);
+  int made = 0;
+  for (int frame = 0; frame < 3; ++frame) {
+    DrawSceneOffScreen();
+    EXPECT_LE(LastRenderStats().rasterised, 1);
+    made += LastRenderStats().rasterised;
+  }
+  EXPECT_EQ(made, 2);
+  canvas.Child(1).SetActive(true);
+  canvas.Child(2).SetActive(true);
+  canvas.Child(1).SetSize({38, 38});
+  EXPECT_EQ(Hex(CaptureFrame().At(50 - 10, 50 - 10)), "FF0000");
+  DrawSceneOffScreen();
+  EXPECT_EQ(LastRenderStats().rasterised, 0);
+}
+
 TEST_F(RenderTest, ForgetsUnusedRastersAndMakesThemAgain) {
   Ref<Image> image =
       Show("<object size='1500'><Image sprite='set/quarters'/></object>").GetInChildren<Image>();

@@ -65,9 +65,10 @@ void ActionGameTest::OpenAfterFetchingItsPack(const std::string& button, const s
   MakeRoomForPacks();
   UntilTappable(button);
   Get(button).Get<Button>()->OnSubmit();
-  EXPECT_TRUE(IsVisible(progressIcon));
+  // On the tile, which may lie partly below the popup's fold.
+  EXPECT_TRUE(Get(progressIcon).IsActive());
   Until([&] { return IsVisible(button + "/badge_animation"); });
-  EXPECT_FALSE(IsVisible(progressIcon));
+  EXPECT_FALSE(Get(progressIcon).IsActive());
   TapWhenReady(button);
   Until(screen);
 }

@@ -12,6 +12,7 @@
 #include "engine/animation/tween.h"
 #include "engine/core/clock.h"
 #include "engine/core/strings.h"
+#include "engine/render/backend/raster_cache.h"
 #include "engine/render/renderer.h"
 #include "home/flow/reward_rotation.h"
 #include "platform/files.h"
@@ -19,6 +20,8 @@
 
 namespace tovin {
 namespace {
+
+constexpr int kMostPreparingFrames = 120;
 
 double Now() {
   return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
@@ -77,8 +80,10 @@ void Bench::Measure(const std::function<void()>& play) {
   std::vector<double> redrawn;
   double worstUncurtained = 0;  // The curtain is there to hide a slow frame; elsewhere one shows.
   int drawCalls = 0;
-  // In the real game, the frames that led here would have made the context and the pictures.
+  // In the real game, the frames that led here would have made the context and the pictures, those prepared
+  // ahead among them.
   Draw();
+  for (int frame = 0; frame < kMostPreparingFrames && RasterCache::Shared().HasPrepared(); ++frame) Draw();
   double began = Now();
   const double cpuBefore = CpuSeconds();
   bool resting = false;

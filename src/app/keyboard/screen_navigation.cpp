@@ -129,13 +129,18 @@ void ExplicitKeyboardNavigation::HandleHotKeySelect(Side side) {
     return Choose(*control);
   }
   // Escape hides the frame and keeps the selection: an arrow toward an edge shows it again where it was.
-  if (!Keyboard::HighlightImage || !Keyboard::HighlightImage->IsActive()) Choose(*from);
+  if (Keyboard::HighlightImage && Keyboard::HighlightImage->IsActive()) return;
+  CanStopAt(*from) ? Choose(*from) : SelectFirstSelectable();
 }
 
 void ExplicitKeyboardNavigation::SelectFirstSelectable() {
   if (!Keyboard::isKeyBoardNavigation) return;
+  if (const Ref<Selectable> control = FirstControl()) Choose(*control);
+}
+
+Ref<Selectable> ExplicitKeyboardNavigation::FirstControl() const {
   const bool remembers = LastSelected && LastSelected->Self().IsActive();
-  if (const Ref<Selectable> control = remembers ? LastSelected : DefaultControl()) Choose(*control);
+  return remembers ? LastSelected : DefaultControl();
 }
 
 void ExplicitKeyboardNavigation::SelectFirstIfOnTop() {

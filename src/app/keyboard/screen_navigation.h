@@ -44,6 +44,9 @@ class ExplicitKeyboardNavigation : public Component {
   // How many neighbours one move may look at.
   virtual int MostSteps() const { return 14; }
   virtual bool CanStopAt(const Selectable& control) const { return control.IsActive(); }
+  // Where the selection starts: the control last reached while it is shown, or else the default.
+  virtual Ref<Selectable> FirstControl() const;
+  Ref<Selectable> DefaultControl() const;
   virtual void OnMouseDown();
   virtual void AfterPress(Object& pressed);
   const Explicit_Selectable* EntryOf(const Ref<Selectable>& control) const;
@@ -56,7 +59,6 @@ class ExplicitKeyboardNavigation : public Component {
   void HandleKeys();
   void SelectFirstIfOnTop();
   bool IsOnTop() const;
-  Ref<Selectable> DefaultControl() const;
   Ref<Selectable> SelectedControl() const;
   void Choose(Selectable& control);
 

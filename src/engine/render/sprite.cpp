@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "engine/assets/library.h"
+#include "engine/render/backend/raster_cache.h"
 #include "engine/render/backend/sprite_data.h"
 #include "engine/render/svg.h"
 #include "engine/scene/field_codec.h"
@@ -124,6 +125,10 @@ Sprite Sprite::Element(std::string_view id, std::string name) const {
   Sprite sprite(element, std::move(name));
   sprite.Data()->centred = false;
   return sprite;
+}
+
+void Sprite::Prepare(Vec2 size) const {
+  if (data_ && data_->vector) RasterCache::Shared().Prepare(data_->vector, size);
 }
 
 const std::string& Sprite::Name() const { return data_ ? data_->name : kNoName; }

@@ -69,6 +69,10 @@ class Sprite {
   // The pixels behind a picture that is not a drawing; otherwise an empty texture.
   Texture Pixels() const;
 
+  // A drawing soon to be shown at `size` canvas units: its raster is made ahead, on a frame that makes no
+  // other, so that the frame that first shows it does not.
+  void Prepare(Vec2 size) const;
+
   // For the renderer.
   SpriteData* Data() const { return data_.get(); }
 

@@ -24,14 +24,30 @@ void NextPanel::Raise(const Timing& timing) {
   Start(&NextPanel::nextAnim, timing);
 }
 
+void NextPanel::OnCreate() {
+  anchorMin_ = Self().anchorMin;
+  anchorMax_ = Self().anchorMax;
+  buttonX_ = NextButton().anchoredPosition.x;
+  Hide();
+}
+
 void NextPanel::Hide() {
   StopRoutines();
   tween::Kill(Self());
   tween::Kill(NextButton());
-  Self().anchoredPosition = kHidden;
+  PlaceInCorner();
   Self().scale = {0, 0};  // Or the top of the button would peep over the edge.
   NextButton().scale = {1, 1};
   NextButton().SetActive(false);
+}
+
+// The left corner mirrors the right one: the same distance in from the edge, the button the same way round.
+void NextPanel::PlaceInCorner() {
+  const float side = inLeftCorner_ ? -1 : 1;
+  Self().anchorMin = inLeftCorner_ ? Vec2{1 - anchorMax_.x, anchorMin_.y} : anchorMin_;
+  Self().anchorMax = inLeftCorner_ ? Vec2{1 - anchorMin_.x, anchorMax_.y} : anchorMax_;
+  Self().anchoredPosition = {kHidden.x * side, kHidden.y};
+  NextButton().anchoredPosition.x = buttonX_ * side;
 }
 
 Routine NextPanel::nextAnim(Timing timing) {

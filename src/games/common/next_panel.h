@@ -21,11 +21,20 @@ class NextPanel : public Component {
 
   void Raise(const Timing& timing);
   void Hide();
+  // The bottom corner it comes up in: the right one, unless the game keeps it clear of something there. Takes
+  // effect from the next Hide or Raise.
+  void SetInLeftCorner(bool left) { inLeftCorner_ = left; }
   Object& NextButton() const { return Self().At("btnFindNext"); }
 
  private:
-  void OnCreate() override { Hide(); }
+  void OnCreate() override;
   Routine nextAnim(Timing timing);
+  void PlaceInCorner();
+
+  bool inLeftCorner_ = false;
+  // From the template, for the right corner.
+  Vec2 anchorMin_, anchorMax_;
+  float buttonX_ = 0;
 };
 
 }  // namespace tovin

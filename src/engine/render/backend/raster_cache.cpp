@@ -171,7 +171,30 @@ std::shared_ptr<RasterPage> RasterCache::Reserve(TextureData::Patch& patch, bool
   return page;
 }
 
+void RasterCache::Prepare(const std::shared_ptr<VectorPicture>& picture, Vec2 size) {
+  if (picture) prepared_.push_back({picture, size});
+}
+
+void RasterCache::MakeOnePrepared() {
+  while (!prepared_.empty()) {
+    const Prepared next = prepared_.front();
+    prepared_.pop_front();
+    const std::shared_ptr<VectorPicture> picture = next.picture.lock();
+    if (!picture) continue;
+    // Made or found, not shown: what was shown last frame still tells whether the picture is changing size.
+    std::erase_if(picture->rasters, [](const Raster& raster) { return raster.page.expired(); });
+    std::vector<long> shown;
+    for (const Raster& raster : picture->rasters) shown.push_back(raster.lastFrame);
+    Get(*picture, next.size * restScale_, false);
+    for (size_t i = 0; i < shown.size(); ++i) picture->rasters[i].lastFrame = shown[i];
+    if (picture->rasters.size() == shown.size()) continue;
+    picture->rasters.back().lastFrame = 0;
+    return;
+  }
+}
+
 void RasterCache::EndFrame() {
+  if (rasterised_ == 0) MakeOnePrepared();
   const auto budget = static_cast<size_t>(kBudgetBytes * std::clamp(restScale_ * restScale_, 1.f, 4.f));
   while (Bytes() > budget) {
     const auto oldest = std::ranges::min_element(pages_, {}, &RasterPage::lastFrame);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <deque>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -62,10 +63,15 @@ class RasterCache {
   void BeginFrame(float restScale);
   // A raster of at least about `pixels`; one that `repeats` has a page to itself. Valid until the next call.
   const Raster& Get(VectorPicture& picture, Vec2 pixels, bool repeats);
-  // Drops the pages that have gone unused longest until the rest fit.
+  // Makes, on a later frame that has made no other, the raster that showing the picture still at `size`
+  // canvas units would make, so that its first showing costs nothing.
+  void Prepare(const std::shared_ptr<VectorPicture>& picture, Vec2 size);
+  // Makes one prepared raster if this frame made none, then drops the pages that have gone unused longest
+  // until the rest fit.
   void EndFrame();
 
   size_t Bytes() const;
+  bool HasPrepared() const { return !prepared_.empty(); }
   int RasterisedThisFrame() const { return rasterised_; }
 
  private:
@@ -73,6 +79,13 @@ class RasterCache {
   Raster Make(const VectorPicture& picture, Vec2 pixels, bool repeats);
   std::shared_ptr<RasterPage> Reserve(TextureData::Patch& patch, bool shared);
 
+  void MakeOnePrepared();
+
+  struct Prepared {
+    std::weak_ptr<VectorPicture> picture;
+    Vec2 size;
+  };
+  std::deque<Prepared> prepared_;
   std::vector<std::shared_ptr<RasterPage>> pages_;
   float restScale_ = 1;
   long frame_ = 0;

@@ -330,7 +330,7 @@ void ActionGame::ShowNextPanel(std::string_view panelPath) {
 
 void ActionGame::OnNextButtonPressed() {
   if (!gameInputController::canInput() || IsClosing()) return;
-  KeyboardNavigationController::updateSendNavigationEventsFlag(true);
+  if (frame_.nextSendsNavigation) KeyboardNavigationController::updateSendNavigationEventsFlag(true);
   if (frame_.checksCertificate && ShowPendingCertificate()) return;
   Destroy(Confetti);
   gameInputController::DisableInputForDelay(kNextLockSeconds);

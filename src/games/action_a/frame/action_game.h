@@ -36,6 +36,7 @@ struct ActionFrame {
   bool showsGameBG = true;          // StackManager::ShowGameBG(true) follows the push.
   bool gameplayMusicVolume = true;  // The music falls to 0.3 as the game starts.
   bool checksCertificate = false;   // Next shows a waiting certificate first.
+  bool nextSendsNavigation = true;  // Next gives the arrow keys back to the engine's own navigation.
   bool closeStopsSound = false;
   bool usesCanvasRule = true;
   const char* clipLocale = "";  // Of the praise, motivation and title clips: "" the interface language.

@@ -41,6 +41,8 @@ constexpr float kWobbleDegrees = 7;
 constexpr float kFallEndDelay = 0.1f;
 constexpr float kIntoBasketSeconds = 0.15f;
 constexpr float kInBasketScale = 0.25f;
+constexpr float kInBasketRasterShare = 0.4f;  // Serves it from here down to its size in the basket.
+constexpr int kPlainBarId = 27;               // The bar outside English, its letter written on it.
 constexpr float kBlinkSeconds = 1;
 constexpr float kFillSeconds = 1;
 constexpr float kIceSeconds = 3;
@@ -181,8 +183,23 @@ float CollectLetterMode_MainContent::PlayLetterVoice(const std::string& letter) 
 
 // --- The intro ---
 
+// Each picture is drawn at a new size the first time it falls and again as it shrinks into the basket, below
+// half its size where its first raster no longer serves: made during the intro instead, those rasters cost
+// the falling frames nothing.
+void CollectLetterMode_MainContent::PrepareChocolatePictures() const {
+  const Ref<CollectLetterMode> shell = Shell();
+  if (!shell) return;
+  std::vector<int> ids = letters_.english ? letters_.LetterIds() : std::vector<int>{kPlainBarId};
+  ids.insert(ids.end(), std::begin(kPowerItems), std::end(kPowerItems));
+  for (const int id : ids) {
+    const Sprite picture = shell->GetSpriteFromAssetBundle(fmt::format("Chocolate_{}", id));
+    for (const float share : {1.f, kInBasketRasterShare}) picture.Prepare(picture.Size() * share);
+  }
+}
+
 Routine CollectLetterMode_MainContent::SetIntroState() {
   CheckForSpeed();
+  PrepareChocolatePictures();
   co_await Seconds(kIntroStartWait);
   SpawnTargetLetter();
   if (const Ref<Animator> animator = TargetLetter ? TargetLetter->Get<Animator>() : nullptr)
@@ -457,6 +474,9 @@ void CollectLetterMode_MainContent::DeactiveFreezePower() {
 Routine CollectLetterMode_MainContent::EnableNextButton() {
   if (const Ref<CollectLetterMode> shell = Shell(); shell && NextButtonPanel) {
     NextButtonPanel->SetActive(true);
+    // The lion dances where the last catch left him: Next comes up in the bottom corner away from him.
+    if (const Ref<NextPanel> panel = NextButtonPanel->Get<NextPanel>(); panel && objDragControl)
+      panel->SetInLeftCorner(objDragControl->Self().anchoredPosition.x > 0);
     shell->RaiseNextPanel("SafeArea/MainContent/" + NextButtonPanel->name);
   }
   gameInputController::DisableInputForDelay(kNextLock);

@@ -50,6 +50,7 @@ class CollectLetterMode_MainContent : public Component {
 
   // --- The level ---
   Routine SetIntroState();
+  void PrepareChocolatePictures() const;
   void SpawnTargetLetter();
   Routine PlayObjectSoundForTargetLetter();
   float PlayLetterVoice(const std::string& letter);

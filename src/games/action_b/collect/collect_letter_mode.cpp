@@ -14,6 +14,7 @@ const ActionFrame kCollectLetterFrame = {.screenName = CollectLetterMode::kScree
                                          .pushesItself = false,
                                          .showsGameBG = false,
                                          .gameplayMusicVolume = false,
+                                         .nextSendsNavigation = false,
                                          .closeStopsSound = true,
                                          .usesCanvasRule = false,
                                          .next = {.inputLock = 1.2f, .shownY = 15, .focusDelay = 1.35f}};

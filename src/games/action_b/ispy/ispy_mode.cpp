@@ -50,6 +50,7 @@ const ActionFrame kISpyFrame = {.screenName = ISpyMode::kScreenName,
                                 .englishTitle = kTitleClip,
                                 .afterNext = ActionFrame::AfterNext::InPlace,
                                 .gameplayMusicVolume = false,
+                                .nextSendsNavigation = false,
                                 .closeStopsSound = true,
                                 .usesCanvasRule = false,
                                 .next = {.inputLock = 1.2f, .shownY = 15, .focusDelay = 1.35f}};

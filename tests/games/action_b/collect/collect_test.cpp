@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "app/settings/constants.h"
+#include "engine/animation/tween.h"
 #include "engine/render/image.h"
 #include "engine/text/text.h"
 #include "games/action_b/collect/catching_lion.h"
@@ -89,6 +90,36 @@ TEST_F(CollectLetters, IsWonAndPlayedOnAndLeftInEveryLanguage) {
     EXPECT_NE(Target(), first) << "the letter came again";
     LeaveByHandle(kGame);
   });
+}
+
+// However wide the window, Next comes up clear of the lion dancing where the last catch left him, even at
+// either end of his way, under a corner of the screen.
+TEST_F(CollectLetters, NextComesUpClearOfTheDancingLionInEveryShape) {
+  struct Case {
+    int width, height;
+    const char* end;
+  };
+  for (const Case& shape :
+       {Case{1136, 640, "BoundRight"}, {1024, 768, "BoundLeft"}, {2340, 1080, "BoundRight"}}) {
+    SCOPED_TRACE(shape.width);
+    options.width = shape.width;
+    options.height = shape.height;
+    options.returning = true;
+    Start();
+    Open();
+    Chase(true, [] { return Caught() == kCatchesPerLevel; });
+    Object& end = Content().At(shape.end);
+    Lion().anchoredPosition.x = Content().ToLocal(end.WorldPosition()).x;
+    Until([this] { return IsTappable("btnFindNext"); }, 20);
+    Until([this] { return !tween::IsTweening(Get("panel_Next")); });
+    // The lion as drawn is wider than his basket, by a quarter of it on each side.
+    const Rect lion = RectOf(Lion());
+    const Rect button = RectOf(Get("btnFindNext"));
+    const float reach = lion.size.x / 4;
+    EXPECT_TRUE(button.Max().x < lion.min.x - reach || button.min.x > lion.Max().x + reach)
+        << "the button at " << button.min.x << " and the lion from " << lion.min.x << " to " << lion.Max().x;
+    Stop();
+  }
 }
 
 TEST_F(CollectLetters, ASecondFingerDoesNotTakeTheLion) {

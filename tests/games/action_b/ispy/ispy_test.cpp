@@ -1,11 +1,14 @@
 #include <algorithm>
 #include <set>
 
+#include "app/keyboard/keyboard_mode.h"
 #include "app/navigation/input_lock.h"
 #include "app/settings/constants.h"
+#include "engine/input/selection.h"
 #include "engine/render/image.h"
 #include "engine/ui/button.h"
 #include "games/common/voices.h"
+#include "home/flow/close_handle.h"
 #include "localisation/letters/characters_manager.h"
 #include "profiles/user_data_manager.h"
 #include "support/action_game_test.h"
@@ -100,6 +103,42 @@ TEST_F(ISpy, IsWonTwiceAndLeftInEveryLanguage) {
     LeaveByHandle(kGame);
     EXPECT_EQ(UserDataManager::GetPrefsValueInt("IsISpyModeBadge"), 1);
   });
+}
+
+// Next deals the next board without giving the arrow keys to the engine's own navigation: with the close
+// handle already gone, nothing else would take them back, and the arrows would wander over the walk.
+TEST_F(ISpy, NextLeavesTheArrowKeysAsTheGameHadThem) {
+  options.keyboard = true;
+  options.beforeStart = [] { KeyboardNavigationController::isKeyBoardHelpShowingOnLaunch = false; };
+  Open();
+  UntilBoard();
+  Win();
+  UntilTappable("btnFindNext");
+  Destroy(CloseAnim::Current());
+  ASSERT_FALSE(Selection::Navigation());
+  PressNext();
+  Step();
+  EXPECT_FALSE(Selection::Navigation());
+}
+
+// The found pictures in their row beside the letter swell while their words are said, and are still there,
+// at their size, when Next comes.
+TEST_F(ISpy, TheFoundPicturesSwellWithTheirWordsAndStayInTheRowUntilNext) {
+  Open();
+  UntilBoard();
+  Win();
+  float largest = 0;
+  Until([&] {
+    for (const Ref<Object>& picture : Get("FinalRow").Children())
+      largest = std::max(largest, picture->scale.x);
+    return IsTappable("btnFindNext");
+  });
+  EXPECT_GT(largest, 1.1f) << "no picture swelled as its word was said";
+  ASSERT_GT(Get("FinalRow").ChildCount(), 0);
+  for (const Ref<Object>& picture : Get("FinalRow").Children()) {
+    EXPECT_TRUE(IsVisible(picture->name)) << picture->name;
+    EXPECT_FLOAT_EQ(picture->scale.x, 1) << picture->name;
+  }
 }
 
 TEST_F(ISpy, AWordNamedTwiceAndWordsBeyondFiveStillLetTheRoundEnd) {

@@ -5,6 +5,7 @@
 #include "app/keyboard/keyboard_mode.h"
 #include "app/settings/constants.h"
 #include "engine/input/selection.h"
+#include "engine/render/camera.h"
 #include "engine/render/image.h"
 #include "engine/text/text.h"
 #include "engine/ui/button.h"
@@ -194,6 +195,41 @@ TEST_F(RecogniseLetters, TheKeysFrameALetterInFlightAndTheFrogAnswersItAsATap) {
   EXPECT_FALSE(Screen().CanClick());
   Until([this] { return Screen().CorrectLettersCaughtCount() == 1; }, 6);
   EXPECT_TRUE(KeyboardNavigationController::HighlightImage) << "the eaten letter takes no frame away with it";
+}
+
+// The arrows frame only letters wholly in sight: not the one that has just come in at the edge, nor one half
+// gone, whatever the frame was on before; with none in sight, nothing.
+TEST_F(RecogniseLetters, TheArrowsFrameOnlyLettersWhollyOnTheScreen) {
+  options.keyboard = true;
+  options.beforeStart = [] { KeyboardNavigationController::isKeyBoardHelpShowingOnLaunch = false; };
+  Open();
+  UntilQuestionLanded();
+  const auto wholly = [](const Object& letter) {
+    const Rect seen = MainCamera().WorldRect();
+    const Rect bounds = letter.WorldBounds();
+    return seen.Contains(bounds.min) && seen.Contains(bounds.Max());
+  };
+  Until([this] { return Get("Letters").ChildCount() > 0; });
+  ASSERT_FALSE(wholly(Get("Letters").Child(0))) << "a letter comes in from beyond the edge";
+  PressKey("Right");
+  EXPECT_FALSE(Selection::Current() && Selection::Current()->IsInside(Get("Letters")));
+
+  int framed = 0;
+  for (int press = 0; press < 40; ++press) {
+    const Ref<Object> before = Selection::Current();
+    const Ref<Object>& frame = KeyboardNavigationController::HighlightImage;
+    const bool wasShown = frame && frame->IsActive();
+    PressKey(press % 5 == 4 ? "Escape" : press % 2 ? "Left" : "Right");
+    // A letter framed while wholly in sight keeps the frame as it flies off; a press moves it on.
+    const Ref<Object> current = Selection::Current();
+    const bool onLetter = current && current->IsInside(Get("Letters")) && current->IsActive();
+    if (onLetter && frame->IsActive() && (current != before || !wasShown)) {
+      EXPECT_TRUE(wholly(*current)) << current->name << " framed at press " << press;
+      ++framed;
+    }
+    Wait(0.4f);
+  }
+  EXPECT_GT(framed, 10);
 }
 
 // Two fingers on two letters: the frog answers the first and refuses the second, as it refuses a press while

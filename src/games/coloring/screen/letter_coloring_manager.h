@@ -1,0 +1,99 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/audio/audio_clip.h"
+#include "engine/core/event.h"
+#include "engine/core/run.h"
+#include "engine/render/texture.h"
+#include "engine/scene/component.h"
+#include "engine/scene/routine.h"
+#include "games/coloring/picture/coloring_link.h"
+
+namespace tovin {
+
+class AudioSource;
+class DragInputController;
+class LetterColoring;
+class LetterColoringAudioManager;
+class Library;
+class Particles;
+class RightColorPanel;
+class SvgHandler;
+
+// The coloring screen: one letter standing on a background picture, coloured region by region. Once the
+// child has painted, Next sends the picture to the gallery with a cheer, and the next letter of the alphabet
+// comes on the next background. The child leaves by the close handle or the back key.
+class LetterColoringManager : public Component, public ColoringScreenLink {
+ public:
+  static constexpr const char* kScreenName = "LetterColoring";
+
+  // Asks the screen's animated pictures to cheer (true) or rest (false).
+  static inline Event<bool>& AnimateLettersAndBG = PerRun<Event<bool>>();
+  // A stroke has begun since the last letter came.
+  static inline bool& paintedSomething = PerRun(false);
+
+  Ref<Particles> TopConfettiParticle, middleConfettiParticle, artGalleryConfettiParticle;
+
+  static void Describe(Schema& schema);
+  // Tells the close handle and the back key how to leave the screen.
+  static void Register();
+
+  Routine LetterSetup(bool showLetter);
+  // Makes the Next button usable or not.
+  void NextButtonShow(bool show);
+  void OnNextButtonClicked();
+  void OnStartGameplay();
+  // By the close handle or a second back press.
+  void CloseScreen();
+  // The picture's: a stroke starts and ends; a brush tile of the pack, by its name in a folder whose path
+  // holds `parentName`, or none.
+  void OnStrokeStarted() override;
+  void OnStrokeEnded() override;
+  Texture FindTexture(const std::string& textureName, const std::string& parentName) override;
+
+  // For tests and the bench.
+  const std::string& CurrentLetter() const { return nameOfSVG; }
+  const std::string& CurrentBackground() const { return nameOfBg; }
+  const std::vector<std::string>& Letters() const { return chars_load; }
+  bool IsSaving() const { return !LoadNextLetter || !allowNextButtonClick; }
+
+ private:
+  void OnCreate() override;
+  void OnActivate() override;
+  void OnFirstFrame() override;
+  void OnDeactivate() override;
+
+  Routine SaveRoutine();
+  void RevealPreparedLetter();
+  void OnRevealed();
+  void OnGalleryButtonBack();
+  void OnArrivedInGallery();
+  void ShowCloseHandle(bool show);
+  std::vector<std::string> ColorableLetters() const;
+  bool HasDrawing(const std::string& letter) const;
+
+  Ref<LetterColoring> letterColoring;
+  Ref<DragInputController> dragInputController;
+  Ref<RightColorPanel> rightColorPanel;
+  Ref<SvgHandler> svgHandler;
+  Ref<LetterColoringAudioManager> letterColoringAudioManager;
+  Ref<const Library> modebundle;
+  std::vector<std::string> chars_load;
+  std::vector<std::string> assetNames;
+  bool isEnglish = false;
+  std::string nameOfSVG = "A";
+  std::string nameOfBg = "BG 01";
+  int indexOfLetter = 0;
+  std::vector<std::string> backgroundSVGs;
+  Ref<Object> closeBtn;
+  Ref<AudioSource> audioSource;
+  bool FirstTimeInputManage = true;
+  bool LoadNextLetter = true;
+  bool allowNextButtonClick = true;
+  Ref<Object> nextButton, artGalleryButton, safeArea;
+  Ref<Object> screenShotObject;
+};
+
+}  // namespace tovin

@@ -1,0 +1,327 @@
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "app/navigation/curtain.h"
+#include "app/navigation/stack_manager.h"
+#include "app/settings/constants.h"
+#include "content/asset_bundle_manager.h"
+#include "engine/render/bitmap.h"
+#include "engine/scene/object.h"
+#include "engine/ui/button.h"
+#include "games/coloring/picture/individual_color_painter.h"
+#include "games/coloring/picture/letter_coloring.h"
+#include "games/coloring/screen/letter_coloring_audio_manager.h"
+#include "games/coloring/screen/letter_coloring_manager.h"
+#include "games/coloring/screen/right_color_panel.h"
+#include "home/launch/pack_road.h"
+#include "platform/files.h"
+#include "platform/folders.h"
+#include "support/action_game_test.h"
+#include "support/language_test.h"
+
+namespace tovin {
+namespace {
+
+constexpr const char* kScreen = "LetterColoring";
+constexpr const char* kPicker = "SelectColoringLetter";
+constexpr const char* kPack = "mode_lettercoloring";
+constexpr int kTile = 144;
+constexpr int kJpgTolerance = 48;
+// A stroke point this far inside a part's shape paints it and no other part.
+constexpr int kInside = 8;
+
+const Rgba kWhite{255, 255, 255, 255};
+
+class ColoringScreen : public ActionGameTest {
+ protected:
+  // From the home screen's fun modes, through the picker.
+  void OpenFromHome(const std::string& letter, const std::string& language = "EN") {
+    OpenFunMode("LetterColoringButton", kPicker, language);
+    TapWhenReady(letter);
+    UntilColoring();
+  }
+  // As the picker does, for what no picker offers: the letter, the curtain, and the screen from the pack.
+  void OpenAsThePickerDoes(const std::string& letter, const std::string& language = "EN") {
+    if (!Running()) StartIn(*this, language);
+    Until("MainScreen");
+    AssetBundleManager::LoadLetterColoringModeBundles();
+    Until([] { return AssetBundleManager::Bundle(kPack) != nullptr; });
+    StackManager::close();
+    Constants::isLetterColoringModeLoaded = false;
+    Constants::currentModeIsLetterColoring = true;
+    Curtain::Lower();
+    Constants::LetterColoringCurrentLetter = letter;
+    StackManager::SpawnScreen(PackRoad::Screen(kPack, kScreen), StackManager::staticUICanvas())->name =
+        kScreen;
+    UntilColoring();
+  }
+  // Until the curtain has gone and the panel has chosen its first paint.
+  void UntilColoring() {
+    Until(kScreen);
+    Until([this] {
+      return !Curtain::IsShowing() && InputAllowed() && Panel().CurrentSelectedMode && Panel().AllowModeClick;
+    });
+    Wait(0.5f);
+  }
+  static Object& Root() { return *StackManager::popupStack.back(); }
+  static LetterColoringManager& Screen() { return *Root().Get<LetterColoringManager>(); }
+  static RightColorPanel& Panel() { return *Root().Get<RightColorPanel>(); }
+  bool NextUsable() const { return Get("NextButton").Get<Button>()->interactable; }
+
+  static std::vector<Ref<IndividualColorPainter>> Painters() {
+    return Root().GetAllInChildren<IndividualColorPainter>();
+  }
+  // What each painter shows now, to see later which changed.
+  static std::vector<Bitmap> Rasters() {
+    std::vector<Bitmap> rasters;
+    for (const Ref<IndividualColorPainter>& painter : Painters())
+      rasters.push_back(painter->MyTexture().Pixels());
+    return rasters;
+  }
+  // A pixel of the window well inside the painter's shape, and the texel under it.
+  struct Spot {
+    Vec2 world;
+    Vec2 pixel;
+    int tx, ty;
+  };
+  Spot InsideOf(const IndividualColorPainter& painter) const {
+    const Bitmap& raster = painter.MyTexture().Pixels();
+    const Object& part = painter.Self();
+    const Vec2 perTexel = part.Size() / Vec2(raster.Width(), raster.Height());
+    const auto inside = [&](int x, int y) {
+      for (int dy = -kInside; dy <= kInside; dy += kInside)
+        for (int dx = -kInside; dx <= kInside; dx += kInside)
+          if (!raster.Contains(x + dx, y + dy) || raster.At(x + dx, y + dy).a < 255) return false;
+      return true;
+    };
+    for (int y = raster.Height() / 2, step = 0; step < raster.Height();
+         ++step, y += (step % 2 ? step : -step)) {
+      for (int x = 0; x < raster.Width(); ++x) {
+        if (!inside(x, y)) continue;
+        const Vec2 local = Vec2(x + 0.5f, y + 0.5f) * perTexel - part.Size() / 2;
+        return {part.ToWorld(local), PixelOf(part.ToWorld(local)), x, y};
+      }
+    }
+    ADD_FAILURE() << "no room inside " << part.Path();
+    return {};
+  }
+  // A short scribble around the spot.
+  void Scribble(const Spot& spot) {
+    DragAlong({spot.pixel, spot.pixel + Vec2(3, 2), spot.pixel + Vec2(-2, 3), spot.pixel}, 0.3f);
+    Wait(0.2f);
+  }
+  // Paints `painter` with the chosen brush, and checks that the paint kept to its region and shows the brush:
+  // the water colour's own colour, or the tile's texel. Gives where it painted.
+  Spot PaintAndCheck(const IndividualColorPainter& painter) {
+    const std::vector<Ref<IndividualColorPainter>> painters = Painters();
+    const std::vector<Bitmap> before = Rasters();
+    const Spot spot = InsideOf(painter);
+    Scribble(spot);
+    const std::vector<Bitmap> after = Rasters();
+    for (size_t i = 0; i < painters.size(); ++i) {
+      // A part of the same region takes paint only where the disc reaches it.
+      if (painters[i]->MyUniqueID() != painter.MyUniqueID()) {
+        EXPECT_EQ(after[i], before[i]) << painters[i]->Self().Path();
+      } else if (painters[i] == &painter) {
+        EXPECT_NE(after[i], before[i]);
+      }
+    }
+    const Rgba painted = painter.MyTexture().Pixels().At(spot.tx, spot.ty);
+    if (LetterColoring::brushType != 0) {
+      EXPECT_EQ(painted, LetterColoring::brushColor);
+    } else {
+      EXPECT_EQ(LetterColoring::colorArray.size(), size_t(kTile * kTile));
+      EXPECT_EQ(painted, LetterColoring::colorArray[spot.tx % kTile + spot.ty % kTile * kTile]);
+    }
+    return spot;
+  }
+  void ChoosePaint(const std::string& mode, const std::string& colour) {
+    TapWhenReady(mode);
+    Until([] { return Panel().AllowModeClick && Panel().AllowColorClick; });
+    TapWhenReady(colour);
+    Until([] { return Panel().AllowColorClick; });
+  }
+  // The whole of a letter: every paint, Next, the saved picture, the next letter, and the handle home.
+  void ColourSaveAndGoOn();
+  static std::vector<std::string> GalleryFiles() {
+    return ListFiles(DataPath(Constants::LetterColoringGalleryPathName));
+  }
+};
+
+TEST_F(ColoringScreen, ALetterColouredWithEveryPaintGoesToTheGalleryAndTheNextLetterComes) {
+  options.width = 1024;
+  options.height = 768;
+  InEveryLanguage([this](const std::string& language) {
+    StartIn(*this, language);
+    if (!Constants::allowedLanguageForLetterColoring()) {
+      TapWhenReady("Box9");
+      Until("FunModesScreen");
+      EXPECT_FALSE(IsVisible("LetterColoringButton")) << "coloring is offered in English-like languages only";
+      return;
+    }
+    ColourSaveAndGoOn();
+  });
+}
+
+void ColoringScreen::ColourSaveAndGoOn() {
+  OpenFromHome("A");
+  EXPECT_TRUE(Heard(Root().Get<LetterColoringAudioManager>()->clip_LetterPhonic.Name()));
+  // The ninth crayon was chosen as play began, and stands out of its column.
+  ASSERT_EQ(Panel().CurrentSelectedMode->name, "CrayonColorMode");
+  const Object& ninth = Panel().CurrentSelectedMode->Child(8);
+  EXPECT_EQ(Panel().PressedIndex, 8);
+  EXPECT_EQ(ninth.At("GameObject").anchoredPosition, Vec2(-21, 40));
+  EXPECT_NE(Panel().CurrentSelectedMode->Child(7).At("GameObject").anchoredPosition.y, 0);
+  EXPECT_FALSE(NextUsable());
+  Tap("NextButton");
+  EXPECT_FALSE(Screen().IsSaving());
+
+  struct Paint {
+    const char* mode;
+    const char* colour;
+  };
+  const std::vector<Ref<IndividualColorPainter>> painters = Painters();
+  ASSERT_GE(painters.size(), 4u);
+  size_t part = 0;
+  std::optional<Spot> watered;
+  for (const Paint& paint : {Paint{"CrayonColorMode", "Sky"}, Paint{"PatternColorMode", "Stars"},
+                             Paint{"WaterColorMode", "Blue"}, Paint{"GlitterColorMode", "Gold"}}) {
+    SCOPED_TRACE(paint.mode);
+    ChoosePaint(paint.mode, paint.colour);
+    const Spot spot = PaintAndCheck(*painters[part]);
+    if (LetterColoring::brushType != 0) watered = spot;
+    part = (part + painters.size() / 4) % painters.size();
+    EXPECT_TRUE(NextUsable());
+  }
+  EXPECT_TRUE(Heard("color bruse sound 4"));
+  TakeHeard();
+  Scribble(InsideOf(*painters.back()));
+  EXPECT_TRUE(Heard("color bruse sound 1"));
+
+  // Where the water colour went, in the picture's own pixels.
+  ASSERT_TRUE(watered);
+  const Object& background = Get(Screen().CurrentBackground());
+  const Vec2 inPicture =
+      (background.ToLocal(watered->world) + background.Size() / 2) * (880 / background.Size().x);
+  const std::vector<std::string> letters = Screen().Letters();
+
+  Tap("NextButton");
+  Step();
+  Tap("NextButton");
+  UntilHeard("coloring image going to gellery", 15);
+  Until([this] { return !Screen().IsSaving(); });
+  const std::vector<std::string> saved = GalleryFiles();
+  ASSERT_EQ(saved.size(), 1u);
+  EXPECT_EQ(saved.front(), "1.jpg");
+  const std::optional<Bitmap> picture =
+      Bitmap::Load(JoinPath(DataPath(Constants::LetterColoringGalleryPathName), saved.front()));
+  ASSERT_TRUE(picture);
+  EXPECT_EQ(picture->Width(), 880);
+  EXPECT_EQ(picture->Height(), 610);
+  const Rgba shown = picture->At(static_cast<int>(inPicture.x), static_cast<int>(inPicture.y));
+  for (const auto& [saved, painted] : {std::pair{shown.r, LetterColoring::brushColor.r},
+                                       {shown.g, LetterColoring::brushColor.g},
+                                       {shown.b, LetterColoring::brushColor.b}})
+    EXPECT_NEAR(saved, painted, kJpgTolerance);
+
+  EXPECT_EQ(Screen().CurrentLetter(), letters[1 % letters.size()]);
+  // Dead again, once the gallery button has gone.
+  Until([this] { return !NextUsable(); }, 2);
+  LeaveByHandle(kScreen);
+}
+
+// A paint chosen while the last colour still pops out paints with its own colour, not the last one's.
+TEST_F(ColoringScreen, APaintChosenDuringAColoursPopOutStillSetsItsBrush) {
+  options.width = 1024;
+  options.height = 768;
+  OpenAsThePickerDoes("A");
+  // The last crayon's pop-out runs down the column, one crayon at a time.
+  Tap("Brown");
+  Step();
+  ASSERT_FALSE(Panel().AllowColorClick);
+  Tap("WaterColorMode");
+  Until([] { return Panel().AllowModeClick && Panel().AllowColorClick; });
+  EXPECT_EQ(LetterColoring::brushType, 1);
+  EXPECT_EQ(LetterColoring::brushColor, Rgba::Of(*Colour::Parse("#FF7EB6")));
+  EXPECT_EQ(Panel().CurrentSelectedMode->Child(Panel().PressedIndex).name, "Pink");
+}
+
+// The screen never waits for a picture that cannot come: a letter that the picker does not offer, and a
+// language whose letters have no drawings, start on the first letter that has one.
+TEST_F(ColoringScreen, ALetterOrAnAlphabetWithoutDrawingsStartsOnTheFirstDrawnLetter) {
+  for (const auto& [language, letter] : {std::pair{"EN", "?"}, {"RU", "Б"}}) {
+    SCOPED_TRACE(language);
+    Stop();
+    OpenAsThePickerDoes(letter, language);
+    ASSERT_FALSE(Screen().Letters().empty());
+    EXPECT_EQ(Screen().CurrentLetter(), Screen().Letters().front());
+    EXPECT_EQ(Constants::LetterColoringCurrentLetter, Screen().CurrentLetter());
+    EXPECT_TRUE(Get("SafeArea").Find(Screen().CurrentLetter()));
+    Scribble(InsideOf(*Painters().front()));
+    EXPECT_TRUE(NextUsable());
+  }
+}
+
+// However the child leaves, in the middle of a stroke or of the cheer, the curtain opens on a fresh home
+// screen with nothing of the screen left, and nothing of it is heard meanwhile. The handle is hidden during
+// the cheer.
+TEST_F(ColoringScreen, LeavingInTheMiddleOfAStrokeOrOfTheCheerReachesHome) {
+  enum class Moment { Stroke, Cheer };
+  enum class Way { Handle, BackTwice };
+  constexpr int kOtherFinger = 1;
+  for (const auto& [moment, way] : {std::pair{Moment::Stroke, Way::Handle},
+                                    {Moment::Stroke, Way::BackTwice},
+                                    {Moment::Cheer, Way::BackTwice}}) {
+    SCOPED_TRACE(moment == Moment::Stroke ? "stroke" : "cheer");
+    OpenAsThePickerDoes("A");
+    const Spot spot = InsideOf(*Painters().front());
+    Down(spot.pixel);
+    Move(spot.pixel + Vec2(4, 4));
+    if (moment == Moment::Cheer) {
+      Up();
+      Wait(0.2f);
+      Tap("NextButton");
+      Wait(1);
+      EXPECT_FALSE(IsTappable("Close_Right"));
+    }
+    if (way == Way::BackTwice) {
+      PressBackTwice();
+    } else {
+      // A second finger takes the handle home while the first still paints.
+      const Vec2 knob = CentreOf("Close_Right");
+      Down(knob, kOtherFinger);
+      for (float x = knob.x; x > WindowSize().x * 0.05f; x -= 20) Move({x, knob.y}, kOtherFinger);
+      Up(kOtherFinger);
+    }
+    TakeHeard();
+    if (moment == Moment::Stroke) Up();
+    ExpectHome(kScreen);
+    EXPECT_FALSE(Heard("goal completed happy kids voice"));
+    EXPECT_FALSE(Heard("coloring image going to gellery"));
+  }
+}
+
+// A new window size and a pause in the middle of the cheer hold it up, and it still ends on the next letter.
+TEST_F(ColoringScreen, AResizeAndAPauseDuringTheCheerStillBringTheNextLetter) {
+  OpenAsThePickerDoes("A");
+  Scribble(InsideOf(*Painters().front()));
+  Tap("NextButton");
+  Wait(1);
+  Resize(2340, 1080);
+  Wait(1);
+  Pause();
+  Wait(2);
+  Resume();
+  Resize(1136, 640);
+  Until([this] { return !Screen().IsSaving() && !NextUsable(); }, 15);
+  EXPECT_EQ(GalleryFiles().size(), 1u);
+  EXPECT_TRUE(Get("SafeArea").Find(Screen().CurrentLetter()));
+  Scribble(InsideOf(*Painters().front()));
+  EXPECT_TRUE(NextUsable());
+}
+
+}  // namespace
+}  // namespace tovin
