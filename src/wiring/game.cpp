@@ -12,6 +12,7 @@
 #include "games/common/progress.h"
 #include "games/finding/wire_finding.h"
 #include "games/matching/wire_matching.h"
+#include "games/video/wire_video.h"
 #include "grownup/wire_grownup.h"
 #include "home/wire_home.h"
 #include "localisation/text/locale_text.h"
@@ -44,6 +45,7 @@ void WireRooms() {
   WireActionAGames();
   WireActionBGames();
   WireColoringGallery();
+  WireVideoGames();
   WireHome();
   WireTracing();
 }

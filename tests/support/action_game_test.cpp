@@ -45,18 +45,24 @@ void ActionGameTest::LeaveByHandle(const std::string& screen) {
   ExpectHome(screen);
 }
 
-void ActionGameTest::OpenAfterFetchingItsPack(const std::string& button, const std::string& progressIcon,
-                                              const std::string& screen) {
+void ActionGameTest::StartShortOfRoomForPacks() {
   options.returning = true;
   options.beforeStart = [] {
     Settings().installedPacksDelivered = false;
     Device::Current().pretendedFreeBytes = kTooLittleRoom;
   };
   Start();
+}
+
+void ActionGameTest::MakeRoomForPacks() { Device::Current().pretendedFreeBytes = kRoomEnough; }
+
+void ActionGameTest::OpenAfterFetchingItsPack(const std::string& button, const std::string& progressIcon,
+                                              const std::string& screen) {
+  StartShortOfRoomForPacks();
   TapWhenReady("Box9");
   Until("FunModesScreen");
   Wait(kPopupSettles);
-  Device::Current().pretendedFreeBytes = kRoomEnough;
+  MakeRoomForPacks();
   UntilTappable(button);
   Get(button).Get<Button>()->OnSubmit();
   // On the tile, which may lie partly below the popup's fold.

@@ -17,6 +17,9 @@ class ActionGameTest : public RoundGameTest {
   void TakeFirstChoice(const std::string& screen);
   // Drags the close handle home, and waits through the curtain for a fresh home screen.
   void LeaveByHandle(const std::string& screen);
+  // Starts a returning child with too little room for packs to come unasked; then makes room.
+  void StartShortOfRoomForPacks();
+  static void MakeRoomForPacks();
   // For a game in a pack: starts a returning child with too little room for packs to come unasked, makes
   // room, presses the game's button in the fun modes, sees its progress shown until the pack is in, and opens
   // the game.

@@ -1,0 +1,212 @@
+// The letter card and the picture card of each letter: made from the hidden templates, laid out by the
+// rules of card_layout.h, coloured from the current pattern, and slid by the events of their animations.
+#include <charconv>
+
+#include "app/common/extensions.h"
+#include "app/display/resolution_detector.h"
+#include "app/settings/constants.h"
+#include "engine/animation/animator.h"
+#include "engine/render/image.h"
+#include "engine/render/outline.h"
+#include "engine/text/text.h"
+#include "games/video/phase_one/auto_mode_main_content.h"
+#include "games/video/phase_one/card_layout.h"
+#include "games/video/screen/auto_mode.h"
+#include "localisation/locale_manager.h"
+#include "localisation/text/texts.h"
+#include "platform/preferences.h"
+
+namespace tovin {
+namespace {
+
+constexpr float kDefaultScalePreference = 1.4f;
+constexpr float kFromRight = 200;
+constexpr float kOffScreen = 1000;
+constexpr float kLetterOvershoot = 20;
+constexpr float kPictureOvershoot = 20;
+constexpr float kPictureUndershoot = 11;
+constexpr float kLetterAside = 150;
+
+// The device may carry its own enlargement of the letters; the game itself never writes it.
+float ScalePreference() {
+  const std::string text = Preferences::GetString("ResolutionScalingFactor");
+  float value = kDefaultScalePreference;
+  if (!text.empty()) std::from_chars(text.data(), text.data() + text.size(), value);
+  return value;
+}
+
+Object& MakeCard(const Object& original, Object& area, const char* name) {
+  Object& card = original.Copy(&area);
+  card.name = name;
+  card.anchoredPosition = {};
+  card.scale = {1, 1};
+  return card;
+}
+
+// An immediate jump, then each step in turn, all at an even pace.
+class Slide {
+ public:
+  Slide(Object& card, float from) : card_(card), sequence_(tween::Sequence(card)) {
+    card.anchoredPosition.x = from;
+  }
+  Slide& To(float x, float seconds) {
+    sequence_.Append(tween::MoveX(card_, x, seconds).Ease(Ease::Linear));
+    return *this;
+  }
+  Tween Done() const { return sequence_; }
+
+ private:
+  Object& card_;
+  Tween sequence_;
+};
+
+}  // namespace
+
+void AutoModeMainContent::BuildCards() {
+  if (AutoMode::Instance && AutoMode::Instance->isClosing) return;
+  patternIndex = NextPatternIndex(patternIndex, static_cast<int>(lstPatternInfo.size()));
+  animOptionIndex = NextMotionIndex(animOptionIndex);
+  DestroyCards();
+  const bool english = Constants::gameplayLocale == "EN";
+  const Ref<Object> letterTemplate = english ? cloneLetterEN : cloneLetter;
+  const Ref<Object> pictureTemplate = english ? cloneImageEN : cloneImage;
+  if (!letterTemplate || !pictureTemplate || !VideoContent) return;
+  objLetter = MakeCard(*letterTemplate, *VideoContent, "CurrentLetter");
+  objImage = MakeCard(*pictureTemplate, *VideoContent, "CurrentImage");
+
+  const CardPlacement place =
+      PlaceCards({.language = Constants::gameplayLocale,
+                  .letter = currentSelectedLetter,
+                  .scalePreference = ScalePreference(),
+                  .aspect = ResolutionDetector::AspectRatio,
+                  .motion = animOptionIndex,
+                  .pictureWidth = firstSprite ? std::optional(firstSprite.Size().x) : std::nullopt});
+  letterScaleVal = place.letterScale;
+  objLetter->scale = {letterScaleVal, letterScaleVal};
+  posXText = place.posXText;
+  posXImage = place.posXImage;
+  if (place.areaX) VideoContent->anchoredPosition.x = *place.areaX;
+  if (place.letterX) objLetter->anchoredPosition.x = *place.letterX;
+  if (place.pictureX) objImage->anchoredPosition.x = *place.pictureX;
+  if (const Ref<Object> picture = objImage->Find("LetterImage/Image"); picture && place.pictureScale)
+    picture->scale = {*place.pictureScale, *place.pictureScale};
+
+  text1 = objLetter->Get<Text>("Letter_Ancor/Text (Legacy)");
+  text2 = objLetter->Get<Text>("Letter_Ancor/Text (Legacy)/Text (Legacy) (1)");
+  imgLetterPattern = objLetter->Get<Image>("Letter_Ancor/Text (Legacy)/Text (Legacy) (1)/Image");
+  animLetter = objLetter->Get<Animator>("Letter_Ancor");
+  ObjectImage = objImage->Get<Image>("LetterImage/Image");
+  animObjectImage = objImage->Get<Animator>("LetterImage");
+  objLetter->SetActive(true);
+  objImage->SetActive(true);
+
+  const BGPetternInfo* pattern = lstPatternInfo.empty() ? nullptr : &lstPatternInfo[patternIndex];
+  for (const Ref<Text>& text : {text1, text2}) {
+    if (!text) continue;
+    if (!Constants::IsLatinLanguage(Constants::gameplayLocale))
+      LocaleManager::ChangeFontForText(*text, false, true);
+    ShowWords(*text, currentSelectedLetter);
+    if (pattern) text->colour = pattern->colorCodeLetter;
+  }
+  const std::string motion = std::to_string(lstAnimationOptions[animOptionIndex]);
+  if (animLetter) animLetter->Play("ABC_Letter_Op_" + motion + "_New");
+  if (animObjectImage) animObjectImage->Play("ABC_image_Op_" + motion + "_New");
+
+  if (AutoMode::Instance && AutoMode::Instance->imgBGPattern)
+    AutoMode::Instance->imgBGPattern->Self().anchoredPosition = {};
+  if (!pattern) return;
+  ApplyPattern(*pattern);
+  if (imgLetterPattern) imgLetterPattern->sprite = pattern->letterPattern;
+  if (const Ref<Outline> outline = text1 ? text1->Self().Get<Outline>() : nullptr)
+    outline->colour = pattern->colorLetterOutline;
+}
+
+void AutoModeMainContent::DestroyCards() {
+  tweenerMoveText.Kill();
+  tweenerMoveImage.Kill();
+  if (objLetter) objLetter->Destroy();
+  if (objImage) objImage->Destroy();
+  objLetter = nullptr;
+  objImage = nullptr;
+}
+
+void AutoModeMainContent::ApplyPattern(const BGPetternInfo& pattern) { ApplyBackground(pattern); }
+
+// Each friend dances on a background of its own groups.
+void AutoModeMainContent::ApplyInterludeBackground(int friendIndex) {
+  static const std::initializer_list<int> kGroups[] = {{2, 5}, {2, 3}, {3}, {1, 4}};
+  if (friendIndex < 0 || friendIndex >= static_cast<int>(std::size(kGroups))) return;
+  std::vector<BGPetternInfo> chosen = PatternsOfGroups(lstPatternInfo, kGroups[friendIndex]);
+  ExtentionMenthods::Shuffle(chosen);
+  if (!chosen.empty()) ApplyPattern(chosen.front());
+}
+
+void AutoModeMainContent::MoveLetterCard() {
+  if (!objLetter) return;
+  Object& card = *objLetter;
+  switch (animOptionIndex) {
+    case 0:
+    case 2:
+      if (!animLetter) return;
+      tweenerMoveText = Slide(card, kFromRight)
+                            .To(0, 0.17f)
+                            .To(0, 0.83f)
+                            .To(posXText, 0.2f)
+                            .To(posXText - kLetterOvershoot, 0.1f)
+                            .To(posXText, 0.2f)
+                            .Done();
+      break;
+    case 3:
+      tweenerMoveText = Slide(card, posXText).To(0, 0.166f).To(0, 1.033f).To(kLetterAside, 0.133f).Done();
+      break;
+    default: break;
+  }
+}
+
+void AutoModeMainContent::MovePictureCard() {
+  if (!objImage) return;
+  Object& card = *objImage;
+  switch (animOptionIndex) {
+    case 0:
+      if (!animObjectImage) return;
+      tweenerMoveImage = Slide(card, 0)
+                             .To(0, 1.06f)
+                             .To(posXImage, 0.16f)
+                             .To(posXImage + kPictureOvershoot, 0.03f)
+                             .To(posXImage, 0.18f)
+                             .Done();
+      break;
+    case 2:
+      if (!animObjectImage) return;
+      tweenerMoveImage = Slide(card, kOffScreen)
+                             .To(kOffScreen, 1.133f)
+                             .To(posXImage, 0.13f)
+                             .To(posXImage - kPictureUndershoot, 0.166f)
+                             .To(posXImage, 0.07f)
+                             .Done();
+      break;
+    case 3: tweenerMoveImage = Slide(card, posXImage).To(posXImage, 1.2f).To(0, 0.166f).Done(); break;
+    default: break;
+  }
+}
+
+void AutoModeMainContent::OnResolutionChangedEvent(Vec2) {
+  if (!VideoContent) return;
+  const float scale = CardAreaScale(ResolutionDetector::screenType, Constants::gameplayLocale);
+  VideoContent->scale = {scale, scale};
+}
+
+void AutoModeMainContent::PauseCards(bool paused) {
+  for (const Ref<Animator>& animator : {animLetter, animObjectImage}) {
+    if (animator) animator->speed = paused ? 0 : 1;
+  }
+  for (const Tween& slide : {tweenerMoveText, tweenerMoveImage}) {
+    if (paused) {
+      slide.Pause();
+    } else {
+      slide.Play();
+    }
+  }
+}
+
+}  // namespace tovin

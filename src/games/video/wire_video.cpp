@@ -1,0 +1,9 @@
+#include "games/video/wire_video.h"
+
+#include "games/video/screen/auto_mode.h"
+
+namespace tovin {
+
+void WireVideoGames() { AutoMode::Register(); }
+
+}  // namespace tovin

@@ -1,0 +1,159 @@
+#include "app/keyboard/keyboard_mode.h"
+#include "app/navigation/curtain.h"
+#include "app/settings/constants.h"
+#include "engine/animation/skeleton/skeleton.h"
+#include "engine/ui/button.h"
+#include "games/video/phase_one/auto_mode_main_content.h"
+#include "games/video/phase_two/auto_mode_main_content_phase2.h"
+#include "games/video/screen/auto_mode.h"
+#include "support/action_game_test.h"
+#include "support/language_test.h"
+
+namespace tovin {
+namespace {
+
+constexpr const char* kScreen = AutoMode::kScreenName;
+constexpr const char* kBunches = AutoMode::kPhaseTwo;
+constexpr const char* kOneByOne = AutoMode::kPhaseOne;
+
+class VideoLesson : public ActionGameTest {
+ protected:
+  void Open(const std::string& language = "EN") {
+    if (!Running()) StartIn(*this, language);
+    TapWhenReady("Box8");
+    Until(kScreen);
+  }
+
+  static AutoMode& Screen() { return *AutoMode::Instance; }
+  // What plays under the safe area, in order.
+  std::vector<std::string> Contents() const {
+    std::vector<std::string> names;
+    for (const Ref<Object>& content : Get(kScreen).At("SafeArea").Children()) names.push_back(content->name);
+    return names;
+  }
+  static bool IsPlaying() {
+    if (const Ref<AutoModeMainContentPhase2> bunches = Screen().objContent2) return bunches->isVideoPlaying;
+    return Screen().objContent && Screen().objContent->isVideoPlaying;
+  }
+};
+
+TEST_F(VideoLesson, OpensOnTheBunchesAndTakesTurnsWithTheLettersOneByOneInEveryLanguage) {
+  InEveryLanguage([this](const std::string& language) {
+    TakeHeard();
+    Open(language);
+    EXPECT_EQ(Contents(), std::vector<std::string>{kBunches});
+    EXPECT_TRUE(Screen().objContent2 && !Screen().objContent);
+    // Only a lesson of English letters opens with the lion's greeting, whatever the language around it.
+    const Ref<Skeleton> lion = Get(kScreen).FindBelow("SpineTovin")->Get<Skeleton>();
+    if (Constants::gameplayLocale == "EN") {
+      EXPECT_EQ(lion->Current(), "Tv_N_Hey friends let's");
+      UntilHeard("Hey friends lets learn ABCs");
+    } else {
+      Wait(1);
+      EXPECT_NE(lion->Current(), "Tv_N_Hey friends let's");
+      EXPECT_FALSE(Heard("Hey friends lets learn ABCs"));
+    }
+    EXPECT_EQ(Stack().back(), kScreen);
+    const Ref<Object> firstBunches = Get(kScreen).Find(std::string("SafeArea/") + kBunches);
+
+    for (const char* next : {kOneByOne, kBunches, kOneByOne}) {
+      Screen().SetupUIAsPerModeType();
+      Step();
+      EXPECT_EQ(Contents(), std::vector<std::string>{next});
+      EXPECT_EQ(static_cast<bool>(Screen().objContent), next == std::string(kOneByOne));
+      EXPECT_EQ(static_cast<bool>(Screen().objContent2), next == std::string(kBunches));
+    }
+    EXPECT_FALSE(firstBunches) << "each turn plays a fresh copy";
+    LeaveByHandle(kScreen);
+    EXPECT_TRUE(Constants::isBackToMain);
+
+    Open(language);
+    EXPECT_EQ(Contents(), std::vector<std::string>{kBunches})
+        << "a new opening starts again with the bunches";
+    EXPECT_EQ(Screen().modeCounter, 1);
+    PressBackTwice();
+    ExpectHome(kScreen);
+  });
+}
+
+TEST_F(VideoLesson, BackPressedAtAnyMomentOfTheOpeningLeavesNothingStuck) {
+  StartIn(*this, "EN");
+  for (const float after : {0.f, 0.5f, 1.5f, 2.9f, 3.5f, 5.f}) {
+    SCOPED_TRACE(after);
+    TapWhenReady("Box8");
+    Wait(after);
+    PressBackTwice();
+    // Presses under the curtain leave the show to open; either way a player is never left without a way on.
+    Wait(Curtain::kSeconds + 1);
+    if (Top() == kScreen) {
+      Until(kScreen);
+      PressBackTwice();
+      ExpectHome(kScreen);
+    }
+    Until("MainScreen");
+    EXPECT_EQ(Count("GameplayClose") + Count(kScreen), 0);
+  }
+}
+
+TEST_F(VideoLesson, HidesTheHandlesAidsAndLeavesByTwoBackPressesUnderAHeldFinger) {
+  Open();
+  Until([this] { return IsTappable("Close_Right"); });
+  for (const char* aid : {"Close_Left", "transBG", "arrow", "hand"}) EXPECT_FALSE(IsVisible(aid)) << aid;
+  // A finger held on the show, and dragged, while it closes.
+  const Vec2 middle = WindowSize() * 0.5f;
+  Down(middle);
+  Move(middle + Vec2{120, 40});
+  PressBackTwice();
+  Step();
+  EXPECT_FALSE(IsPlaying()) << "the show plays on under the curtain";
+  ExpectHome(kScreen);
+  Up();
+  TapWhenReady("Box8");
+  Until(kScreen);
+}
+
+TEST_F(VideoLesson, ThePressKeyPlaysAndPausesTheShowByKeyboard) {
+  options.keyboard = true;
+  options.beforeStart = [] { KeyboardNavigationController::isKeyBoardHelpShowingOnLaunch = false; };
+  Open();
+  Until([] { return IsPlaying(); });
+  UntilInputAllowed();
+  // As the curtain lifts.
+  Wait(1);
+  PressKey("Space");
+  Until([] { return !IsPlaying(); }, 2);
+  Wait(0.6f);  // The button takes presses again half a second after its press.
+  PressKey("Return");
+  Until([] { return IsPlaying(); }, 2);
+}
+
+TEST_F(VideoLesson, ANewWindowSizeAndAPauseLeaveItPlayingAndItStillCloses) {
+  Open();
+  Resize(1024, 768);
+  Step(5);
+  Pause();
+  Step(5);
+  Resume();
+  Resize(2340, 1080);
+  Wait(1);
+  EXPECT_EQ(Top(), kScreen);
+  EXPECT_EQ(Contents().size(), 1u);
+  LeaveByHandle(kScreen);
+}
+
+TEST_F(VideoLesson, ItsButtonFetchesThePackWithItsProgressShownBeforeTheShowOpens) {
+  StartShortOfRoomForPacks();
+  Until("MainScreen");
+  MakeRoomForPacks();
+  UntilTappable("Box8");
+  Get("Box8").Get<Button>()->OnSubmit();
+  EXPECT_TRUE(IsVisible("ProgressIconVideoMode"));
+  Until([this] { return !IsVisible("ProgressIconVideoMode"); });
+  EXPECT_NE(Top(), kScreen) << "the show opens only on a press";
+  TapWhenReady("Box8");
+  Until(kScreen);
+  EXPECT_EQ(Contents(), std::vector<std::string>{kBunches});
+}
+
+}  // namespace
+}  // namespace tovin
