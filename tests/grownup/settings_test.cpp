@@ -121,12 +121,12 @@ TEST_F(SettingsTest, ABannerFetchThatCouldNotStartOfflineIsMadeOnceOnline) {
 
 TEST_F(SettingsTest, OnlyThisBuildsGamesAreListedThreeStayOnAndHiddenOnesLeaveHome) {
   Start();
-  UserDataManager::SetPrefsValueBool("IsAutoModeOn", false);
   OpenSettings();
   OpenRow("Choices/10", "HideSettingScreen");
-  // Video lessons are not in this build: their switch is not listed nor counted.
-  EXPECT_FALSE(IsVisible("AutoModeToggle"));
-  for (const std::string game : {"Learn", "Match", "Balloon", "MemoryCard", "Fun", "FishMode", "Tracing"}) {
+  // The video lessons are in this build: their switch is listed and counted with the others.
+  EXPECT_TRUE(IsVisible("AutoModeToggle"));
+  for (const std::string game :
+       {"Learn", "Match", "Balloon", "MemoryCard", "Fun", "FishMode", "AutoMode", "Tracing"}) {
     Tap(game + "Toggle");
     EXPECT_EQ(IsOn(game + "Toggle"), game == "Tracing") << game;
   }

@@ -147,8 +147,7 @@ void AutoModeSpineCharacterController::SetUpCurrentCharacter(Ref<Skeleton> toUse
   SendBubblesHome(false);
   if (isIntro) {
     requiredRepeatCount = 1;
-  } else if (const std::optional<Performance> performance =
-                 FirstAnimation().empty() ? std::nullopt : PerformanceOf(FirstAnimation())) {
+  } else if (const std::optional<Performance> performance = PerformanceOf(FirstAnimation())) {
     Perform(*performance);
   }
   if (!SpineChar) return;

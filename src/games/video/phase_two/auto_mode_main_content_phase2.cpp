@@ -19,7 +19,6 @@
 #include "games/video/common/player_panel.h"
 #include "games/video/common/video_letters.h"
 #include "games/video/screen/auto_mode.h"
-#include "localisation/letters/characters_manager.h"
 #include "localisation/locale_manager.h"
 
 namespace tovin {
@@ -35,7 +34,8 @@ constexpr float kSpineDistance = 352;
 constexpr float kWideAspect = 1.77f;
 constexpr float kReferenceAspect = 1.775f;
 constexpr float kOtherScriptShrink = 0.9f;
-constexpr float kPressDip = 0.04f, kPressSwell = 0.07f;
+// A little longer than the screen takes to measure its canvas after a change of size.
+constexpr float kCanvasSettles = 0.15f;
 constexpr float kInputBackAfterPress = 0.5f;
 constexpr int kAlignments[] = {-1, 0, 1};
 
@@ -95,37 +95,36 @@ void AutoModeMainContentPhase2::OnActivate() {
                                                    &AutoModeMainContentPhase2::OnResolutionChangedEvent);
   ExtentionMenthods::Shuffle(lstPatternInfo);
   FillDanceTable();
-  if (Constants::gameplayLocale == "EN") {
-    LoadCharacterList();
-    isVideoPlaying = true;
-    if (lstAllLettersInfo.empty()) {
-      Start(&AutoModeMainContentPhase2::ChangeVideo);
-      return;
-    }
-    if (AutoMode::Instance) introClip = AutoMode::Instance->GetAudioFromAssetBundle(kIntroClip);
-    if (!lstSpineChar.empty() && lstSpineChar.front()) {
-      currentSpineController = lstSpineChar.front()->Get<AutoModeSpineCharacterController>();
-      if (currentSpineController) {
-        currentSpineController->SetUpCurrentCharacter(lstSpineChar.front()->GetInChildren<Skeleton>(), true);
-      }
-    }
-    if (introClip) {
-      lstCurrentLetterAudios.push_back(introClip);
-      Start(&AutoModeMainContentPhase2::PlayCurrentLetterAudioSequence);
-    }
-  } else {
-    PlayMusicIfOn();
-    LoadCharacterList();
-    isVideoPlaying = true;
+  const bool english = Constants::gameplayLocale == "EN";
+  if (!english) PlayMusicIfOn();
+  LoadCharacterList();
+  isVideoPlaying = true;
+  if (lstAllLettersInfo.empty()) {
     // With no letters to show, the bunches make way for the letters one by one.
-    if (lstAllLettersInfo.empty()) {
-      Start(&AutoModeMainContentPhase2::ChangeVideo);
-      return;
-    }
+    Start(&AutoModeMainContentPhase2::ChangeVideo);
+  } else if (english) {
+    Greet();
+  } else {
     LoadAudioAndImagesFromList();
     Start(&AutoModeMainContentPhase2::SetImageAndPlayAudio);
   }
   OnResolutionChangedEvent({});
+}
+
+// The first letter follows the greeting's clip or its animation, whichever ends first: the letter stops the
+// clip and takes the lion away, so the other path finds nothing left to end.
+void AutoModeMainContentPhase2::Greet() {
+  if (AutoMode::Instance) introClip = AutoMode::Instance->GetAudioFromAssetBundle(kIntroClip);
+  if (!lstSpineChar.empty() && lstSpineChar.front()) {
+    currentSpineController = lstSpineChar.front()->Get<AutoModeSpineCharacterController>();
+    if (currentSpineController) {
+      currentSpineController->SetUpCurrentCharacter(lstSpineChar.front()->GetInChildren<Skeleton>(), true);
+    }
+  }
+  if (introClip) {
+    lstCurrentLetterAudios.push_back(introClip);
+    Start(&AutoModeMainContentPhase2::PlayCurrentLetterAudioSequence);
+  }
 }
 
 void AutoModeMainContentPhase2::OnDeactivate() { ResolutionDetector::OnResolutionChangedEvent.Remove(this); }
@@ -254,16 +253,13 @@ void AutoModeMainContentPhase2::WearPattern(const BGPetternInfo& pattern, const 
 }
 
 void AutoModeMainContentPhase2::SpeakLetter() {
-  if (!letterClip) {
-    // Only the plan's last letter is shown without a clip: it stays a moment, then the show goes on.
-    pendingSilence = kSilentLetterSeconds;
-  } else {
-    pendingSilence = 0;
-  }
-  lstCurrentLetterAudios.clear();
-  if (audioSourceSound) audioSourceSound->Stop();
+  // The routine that speaks walks the queue, so it ends before the queue changes.
   Stop(&AutoModeMainContentPhase2::PlayCurrentLetterAudioSequence);
+  if (audioSourceSound) audioSourceSound->Stop();
+  lstCurrentLetterAudios.clear();
   if (letterClip) lstCurrentLetterAudios.push_back(letterClip);
+  // Only the plan's last letter is shown without a clip: it stays a moment, then the show goes on.
+  pendingSilence = letterClip ? 0 : kSilentLetterSeconds;
   Start(&AutoModeMainContentPhase2::PlayCurrentLetterAudioSequence);
 }
 
@@ -409,6 +405,14 @@ void AutoModeMainContentPhase2::OnResolutionChangedEvent(Vec2) {
   }
   if (VideoContent) VideoContent->scale = {scale, scale};
   SetSpineCharacterPositionForLetters();
+  // The canvas's aspect is known only a moment after the change: the friend is placed again then.
+  CancelCall(&AutoModeMainContentPhase2::PlaceFriendForTheNewCanvas);
+  CallAfter(kCanvasSettles, &AutoModeMainContentPhase2::PlaceFriendForTheNewCanvas);
+}
+
+void AutoModeMainContentPhase2::PlaceFriendForTheNewCanvas() {
+  SetSpineCharacterPositionForLetters();
+  if (currentSpineController) currentSpineController->SetSpineCharacterScaleForLetters();
 }
 
 void AutoModeMainContentPhase2::OnPlayerButtonClick(Ref<Object> tapped) {
@@ -422,10 +426,6 @@ void AutoModeMainContentPhase2::OnPlayerButtonClick(Ref<Object> tapped) {
 
 void AutoModeMainContentPhase2::EnableDisableButtonPanel(bool isEnable) {
   if (isEnable && panel_) panel_->ShowForAMoment(false);
-}
-
-void AutoModeMainContentPhase2::DisableButtonPanel() {
-  if (isVideoPlaying && panel_) panel_->Hide();
 }
 
 void AutoModeMainContentPhase2::OnPlayPauseClick(Ref<Object> button) {
@@ -456,28 +456,30 @@ void AutoModeMainContentPhase2::PauseVideo() {
   Stop(&AutoModeMainContentPhase2::SetImageAndPlayAudio);
   Stop(&AutoModeMainContentPhase2::PlayCurrentLetterAudioSequence);
   isVideoPlaying = false;
-  if (Constants::SoundIsOn() && audioSourceSound) audioSourceSound->Pause();
-  if (Constants::MusicIsOn() && audioSourceMusic) audioSourceMusic->Pause();
-  for (const Ref<Animator>& animator : lstAnimAllLetter) {
-    if (animator) animator->speed = 0;
-  }
-  if (animLetter) animLetter->speed = 0;
-  if (currentSpineController) currentSpineController->PauseAnimation();
+  HoldStill(true);
 }
 
 void AutoModeMainContentPhase2::ResumeVideo() {
   isVideoPlaying = true;
   if (panel_) panel_->ShowPlaying();
-  if (Constants::SoundIsOn() && audioSourceSound) audioSourceSound->Resume();
-  if (Constants::MusicIsOn() && audioSourceMusic) audioSourceMusic->Resume();
-  for (const Ref<Animator>& animator : lstAnimAllLetter) {
-    if (animator) animator->speed = 1;
-  }
-  if (animLetter) animLetter->speed = 1;
-  if (currentSpineController) currentSpineController->ResumeAnimation();
+  HoldStill(false);
   if (!lstCurrentLetterAudios.empty() || pendingSilence > 0) {
     Start(&AutoModeMainContentPhase2::PlayCurrentLetterAudioSequence);
   }
+}
+
+// The voice, the music, the letters and the friend stop or go on together.
+void AutoModeMainContentPhase2::HoldStill(bool held) {
+  const auto hold = [held](AudioSource& source) { held ? source.Pause() : source.Resume(); };
+  if (Constants::SoundIsOn() && audioSourceSound) hold(*audioSourceSound);
+  if (Constants::MusicIsOn() && audioSourceMusic) hold(*audioSourceMusic);
+  const float speed = held ? 0 : 1;
+  for (const Ref<Animator>& animator : lstAnimAllLetter) {
+    if (animator) animator->speed = speed;
+  }
+  if (animLetter) animLetter->speed = speed;
+  if (!currentSpineController) return;
+  held ? currentSpineController->PauseAnimation() : currentSpineController->ResumeAnimation();
 }
 
 std::string AutoModeMainContentPhase2::ToHexRGB(const Colour& colour) { return ::tovin::ToHexRGB(colour); }

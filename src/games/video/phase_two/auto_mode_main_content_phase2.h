@@ -38,8 +38,8 @@ class AutoModeMainContentPhase2 : public Component {
   void StartPlay();
 
   // --- Delayed calls by name ---
-  void DisableButtonPanel();
   void EnableInput() { AllowInput = true; }
+  void PlaceFriendForTheNewCanvas();
 
   void EnableDisableButtonPanel(bool isEnable);
   // "#RRGGBB" of a colour, alpha left out.
@@ -75,6 +75,8 @@ class AutoModeMainContentPhase2 : public Component {
   void OnActivate() override;
   void OnDeactivate() override;
 
+  void Greet();
+
   // --- The plan ---
   void FillDanceTable();
   void LoadCharacterList();
@@ -101,6 +103,7 @@ class AutoModeMainContentPhase2 : public Component {
   // --- The button panel ---
   Routine ScaleAnimation(Ref<Object> target);
   void TogglePlayPause();
+  void HoldStill(bool held);
   void OnResolutionChangedEvent(Vec2 size);
 
   std::vector<LetterSpineAnimationInfo> lstLetterSpineAnimations;

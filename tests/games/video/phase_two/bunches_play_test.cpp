@@ -171,17 +171,26 @@ TEST_F(BunchesFromHome, BackTwiceDuringTheGreetingOrADanceLeavesForHome) {
 TEST_F(BunchesFromHome, ANewWindowSizeKeepsTheFriendBesideItsLetters) {
   Open();
   UntilShown(1);
-  for (const auto& [width, height] : {std::pair{1024, 768}, std::pair{2340, 1080}, std::pair{1136, 640}}) {
-    Resize(width, height);
-    Step(3);
+  // A canvas of aspect 1.5 brings the friend in to 1.5 x 352 / 1.775 from the middle.
+  const struct {
+    int width, height;
+    float distance;
+  } sizes[] = {{1024, 768, 264.3f}, {1500, 1000, 297.46f}, {2340, 1080, 352}, {1136, 640, 352}};
+  for (const auto& size : sizes) {
+    Resize(size.width, size.height);
+    Wait(0.3f);  // The canvas is measured a moment after the window.
     const VideoLettersInfo& letter = *bunches_->CurrentRecord();
-    const Rect friendRect = RectOf(bunches_->CurrentCharacter()->Self());
+    const Object& friendOnStage = bunches_->CurrentCharacter()->Self();
+    EXPECT_NEAR(friendOnStage.anchoredPosition.x, size.distance * static_cast<float>(letter.spineAlignment),
+                0.5f)
+        << size.width;
+    const Rect friendRect = RectOf(friendOnStage);
     const Rect letterRect = RectOf(Get(SlotOf(letter)));
     if (letter.spineAlignment != 0) {
-      EXPECT_EQ(friendRect.Centre().x < letterRect.Centre().x, letter.spineAlignment < 0) << width;
+      EXPECT_EQ(friendRect.Centre().x < letterRect.Centre().x, letter.spineAlignment < 0) << size.width;
     }
-    EXPECT_LT(letterRect.Max().x, WindowSize().x) << width;
-    EXPECT_GT(letterRect.min.x, 0) << width;
+    EXPECT_LT(letterRect.Max().x, WindowSize().x) << size.width;
+    EXPECT_GT(letterRect.min.x, 0) << size.width;
   }
 }
 

@@ -2,6 +2,7 @@
 // nothing to say or nothing to show.
 #include <fmt/format.h>
 
+#include "app/display/resolution_detector.h"
 #include "app/settings/constants.h"
 #include "engine/animation/skeleton/skeleton.h"
 #include "engine/text/text.h"
@@ -134,6 +135,25 @@ TEST_F(Bunches, WithNoLettersTheLettersOneByOneComeAtOnce) {
   EXPECT_TRUE(bunches.Plan().empty());
   Pass(0.2f);
   EXPECT_FALSE(AutoMode::Instance->objContent2);
+}
+
+TEST_F(Bunches, TheLetterStageShrinksOnTallScreensAndMoreInSomeLanguages) {
+  const struct {
+    ScreenType screen;
+    const char* language;
+    float scale;
+  } cases[] = {{ScreenType::Tall, "ES", 0.63f},
+               {ScreenType::Tall, "EN", 0.7f},
+               {ScreenType::Wide, "EN", 1},
+               {ScreenType::ExtrTallFold6, "HI", 0.54f},
+               {ScreenType::NormalTall, "DE", 0.9f}};
+  for (const auto& c : cases) {
+    ResolutionDetector::screenType = c.screen;
+    AutoModeMainContentPhase2& bunches = Open(c.language);
+    EXPECT_FLOAT_EQ(bunches.VideoContent->scale.x, c.scale) << c.language;
+    AutoMode::Instance->Self().Destroy();
+    Step();
+  }
 }
 
 }  // namespace
