@@ -44,8 +44,8 @@ void WireRooms() {
   WireMatchingGames();
   WireActionAGames();
   WireActionBGames();
-  WireVideoGames();
   WireColoringGallery();
+  WireVideoGames();
   WireHome();
   WireTracing();
 }
