@@ -14,6 +14,8 @@ namespace {
 constexpr uint64_t kEmptyTile = 0x9E3779B97F4A7C15;
 // What a tile holds once an opaque triangle has covered it: nothing drawn before shows.
 constexpr uint64_t kCoveredTile = 0xC2B2AE3D27D4EB4F;
+// A draw call costs the software driver about as much as filling this many more pixels.
+constexpr long kPixelsPerCall = 1000;
 
 uint64_t Mix(uint64_t hash, uint64_t value) {
   hash = (hash ^ value) * 0xFF51AFD7ED558CCD;
@@ -193,13 +195,34 @@ std::vector<Rect> DamageTracker::Find(std::span<const DrawPass> sheets, const Dr
   constexpr size_t kMostBoxes = 32;
   constexpr size_t kMostCalls = 1500;
   // Joining rectangles could draw again the tiles that the test's fault leaves out.
+  if (dropTiles) return Merge(damaged, kMostBoxes);
   const size_t affordable = kMostCalls / std::max<size_t>(1, main.batches.size());
-  return Merge(damaged, dropTiles ? kMostBoxes : std::clamp<size_t>(affordable, 1, kMostBoxes));
+  return OneBoxIfCheaper(Merge(damaged, std::clamp<size_t>(affordable, 1, kMostBoxes)));
+}
+
+std::vector<Rect> DamageTracker::OneBoxIfCheaper(std::vector<Rect> rects) const {
+  if (rects.size() < 2) return rects;
+  const auto callsWithin = [&](const PixelBox& box) {
+    return std::ranges::count_if(batchReach_,
+                                 [&](const Rect& reach) { return !BoxOf(reach).Within(box).Empty(); });
+  };
+  PixelBox all = BoxOf(rects.front());
+  long calls = 0, pixels = 0;
+  for (const Rect& rect : rects) {
+    all = Around(all, BoxOf(rect));
+    calls += callsWithin(BoxOf(rect));
+    pixels += AreaOf(BoxOf(rect));
+  }
+  if ((AreaOf(all) - pixels) >= (calls - callsWithin(all)) * kPixelsPerCall) return rects;
+  return {RectOf(all)};
 }
 
 void DamageTracker::HashPass(const DrawPass& pass, int index) {
+  if (index == 0) batchReach_.assign(pass.batches.size(), Rect{});
   for (size_t b = 0; b < pass.batches.size(); ++b) {
     const DrawBatch& batch = pass.batches[b];
+    constexpr int kFar = std::numeric_limits<int>::max();
+    PixelBox reach{kFar, kFar, -kFar, -kFar};
     const uint64_t batchHash = HashOf(batch, index);
     const PixelBox clip = BoxOf(batch.clip.box);
     // Drawn without blending, over no mask: what it covers whole shows nothing from before.
@@ -213,6 +236,7 @@ void DamageTracker::HashPass(const DrawPass& pass, int index) {
       secondHalf = covers && cover.IsQuad();
       const PixelBox box = BoxOf(pass, corners, clip);
       if (box.Empty()) continue;
+      reach = Around(reach, box);
       uint64_t hash = batchHash;
       for (int c = 0; c < 3; ++c) hash = HashOf(pass.vertices[corners[c]], hash);
       const int lastRow = std::min(rows_ - 1, (box.y1 - 1) / kTilePixels);
@@ -227,6 +251,7 @@ void DamageTracker::HashPass(const DrawPass& pass, int index) {
         }
       }
     }
+    if (index == 0 && !reach.Empty()) batchReach_[b] = RectOf(reach);
   }
 }
 
