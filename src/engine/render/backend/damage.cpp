@@ -14,8 +14,6 @@ namespace {
 constexpr uint64_t kEmptyTile = 0x9E3779B97F4A7C15;
 // What a tile holds once an opaque triangle has covered it: nothing drawn before shows.
 constexpr uint64_t kCoveredTile = 0xC2B2AE3D27D4EB4F;
-// A draw call costs the software driver about as much as filling this many more pixels.
-constexpr long kPixelsPerCall = 1000;
 
 uint64_t Mix(uint64_t hash, uint64_t value) {
   hash = (hash ^ value) * 0xFF51AFD7ED558CCD;
@@ -191,38 +189,27 @@ std::vector<Rect> DamageTracker::Find(std::span<const DrawPass> sheets, const Dr
     damaged[i] = tiles_[i] != last_[i] && !(dropTiles && (drop = !drop));
   }
   // A batch is drawn once for each rectangle it meets. With many of both, the calls cost the software driver
-  // more than the pixels they spare.
+  // more than the pixels they spare, and one box round them all is drawn instead; unless joining them into
+  // fewer rectangles, as the calls allow, spares half the window, as the ring of damage round a popup's panel
+  // does. Joining could draw again the tiles that the test's fault leaves out.
   constexpr size_t kMostBoxes = 32;
   constexpr size_t kMostCalls = 1500;
-  // Joining rectangles could draw again the tiles that the test's fault leaves out.
-  if (dropTiles) return Merge(damaged, kMostBoxes);
-  const size_t affordable = kMostCalls / std::max<size_t>(1, main.batches.size());
-  return OneBoxIfCheaper(Merge(damaged, std::clamp<size_t>(affordable, 1, kMostBoxes)));
-}
-
-std::vector<Rect> DamageTracker::OneBoxIfCheaper(std::vector<Rect> rects) const {
-  if (rects.size() < 2) return rects;
-  const auto callsWithin = [&](const PixelBox& box) {
-    return std::ranges::count_if(batchReach_,
-                                 [&](const Rect& reach) { return !BoxOf(reach).Within(box).Empty(); });
-  };
+  constexpr double kLeastSpared = 0.5;
+  const std::vector<Rect> rects = Merge(damaged, kMostBoxes);
+  const size_t batches = std::max<size_t>(1, main.batches.size());
+  if (dropTiles || rects.size() * batches <= kMostCalls) return rects;
+  const std::vector<Rect> fewer = Merge(damaged, std::max<size_t>(1, kMostCalls / batches));
   PixelBox all = BoxOf(rects.front());
-  long calls = 0, pixels = 0;
-  for (const Rect& rect : rects) {
-    all = Around(all, BoxOf(rect));
-    calls += callsWithin(BoxOf(rect));
-    pixels += AreaOf(BoxOf(rect));
-  }
-  if ((AreaOf(all) - pixels) >= (calls - callsWithin(all)) * kPixelsPerCall) return rects;
+  for (const Rect& rect : rects) all = Around(all, BoxOf(rect));
+  long fewerPixels = 0;
+  for (const Rect& rect : fewer) fewerPixels += AreaOf(BoxOf(rect));
+  if (AreaOf(all) - fewerPixels >= kLeastSpared * size.x * size.y) return fewer;
   return {RectOf(all)};
 }
 
 void DamageTracker::HashPass(const DrawPass& pass, int index) {
-  if (index == 0) batchReach_.assign(pass.batches.size(), Rect{});
   for (size_t b = 0; b < pass.batches.size(); ++b) {
     const DrawBatch& batch = pass.batches[b];
-    constexpr int kFar = std::numeric_limits<int>::max();
-    PixelBox reach{kFar, kFar, -kFar, -kFar};
     const uint64_t batchHash = HashOf(batch, index);
     const PixelBox clip = BoxOf(batch.clip.box);
     // Drawn without blending, over no mask: what it covers whole shows nothing from before.
@@ -236,7 +223,6 @@ void DamageTracker::HashPass(const DrawPass& pass, int index) {
       secondHalf = covers && cover.IsQuad();
       const PixelBox box = BoxOf(pass, corners, clip);
       if (box.Empty()) continue;
-      reach = Around(reach, box);
       uint64_t hash = batchHash;
       for (int c = 0; c < 3; ++c) hash = HashOf(pass.vertices[corners[c]], hash);
       const int lastRow = std::min(rows_ - 1, (box.y1 - 1) / kTilePixels);
@@ -251,7 +237,6 @@ void DamageTracker::HashPass(const DrawPass& pass, int index) {
         }
       }
     }
-    if (index == 0 && !reach.Empty()) batchReach_[b] = RectOf(reach);
   }
 }
 

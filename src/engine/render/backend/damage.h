@@ -30,7 +30,6 @@ class DamageTracker {
  private:
   void HashPass(const DrawPass& pass, int index);
   std::vector<Rect> Merge(const std::vector<bool>& damaged, size_t mostBoxes) const;
-  std::vector<Rect> OneBoxIfCheaper(std::vector<Rect> rects) const;
 
   int columns_ = 0;
   int rows_ = 0;
@@ -40,8 +39,6 @@ class DamageTracker {
   bool known_ = false;
   std::vector<uint64_t> tiles_;
   std::vector<uint64_t> last_;
-  // Where each batch of the main pass draws.
-  std::vector<Rect> batchReach_;
 };
 
 // `pass` with only what falls within `rects`, each batch clipped to each rectangle it meets. The vertices
