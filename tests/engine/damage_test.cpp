@@ -84,8 +84,8 @@ TEST(Damage, ASquareMovingOverAnOpaquePanelIsDrawnAgain) {
   EXPECT_LT(AreaOf(damage), 64 * 64);
 }
 
-// Every batch is drawn once for each rectangle, so many batches leave room for fewer rectangles; where one box
-// round all would draw far more, they are joined where that adds least.
+// Every batch is drawn once for each rectangle, so many batches leave room for fewer rectangles; where one
+// box round all would draw far more, they are joined where that adds least.
 TEST(Damage, ManyBatchesJoinTheDamageIntoFewerRectangles) {
   constexpr int kSpots = 12;
   constexpr int kBatches = 300;
