@@ -86,20 +86,6 @@ Gpu* DrawWhole(const View& view, MakeList makeList) {
   return gpu;
 }
 
-// Each batch is drawn once for each rectangle of damage it meets. With many of both, the calls cost the
-// software driver more than the pixels they spare, and one box round the damage is drawn instead.
-constexpr size_t kMostDamageCalls = 1500;
-
-Rect BoxRound(std::span<const Rect> rects) {
-  Vec2 low = rects.front().min;
-  Vec2 high = rects.front().Max();
-  for (const Rect& rect : rects) {
-    low = {std::min(low.x, rect.min.x), std::min(low.y, rect.min.y)};
-    high = {std::max(high.x, rect.Max().x), std::max(high.y, rect.Max().y)};
-  }
-  return {low, high - low};
-}
-
 double AreaOf(std::span<const Rect> rects) {
   double area = 0;
   for (const Rect& rect : rects) area += static_cast<double>(rect.size.x) * rect.size.y;
@@ -122,9 +108,6 @@ Gpu* DrawDamage() {
   KeptState& kept = Kept();
   std::vector<Rect> damage =
       kept.tracker.Find(recorder.Sheets(), recorder.Main(), view.size, view.background);
-  // A box round the tiles that the test's fault leaves out would draw them all the same.
-  const bool tooManyCalls = damage.size() * recorder.Main().batches.size() > kMostDamageCalls;
-  if (tooManyCalls && !kept.tracker.dropTiles) damage = {BoxRound(damage)};
   stats.redrawn = AreaOf(damage) / (static_cast<double>(view.size.x) * view.size.y);
   kept.damage = damage;
   if (damage.empty()) {

@@ -12,6 +12,8 @@ namespace tovin {
 namespace {
 
 constexpr uint64_t kEmptyTile = 0x9E3779B97F4A7C15;
+// What a tile holds once an opaque triangle has covered it: nothing drawn before shows.
+constexpr uint64_t kCoveredTile = 0xC2B2AE3D27D4EB4F;
 
 uint64_t Mix(uint64_t hash, uint64_t value) {
   hash = (hash ^ value) * 0xFF51AFD7ED558CCD;
@@ -44,6 +46,7 @@ struct PixelBox {
   int x0, y0, x1, y1;
 
   bool Empty() const { return x0 >= x1 || y0 >= y1; }
+  bool operator==(const PixelBox&) const = default;
   PixelBox Within(const PixelBox& other) const {
     return {std::max(x0, other.x0), std::max(y0, other.y0), std::min(x1, other.x1), std::min(y1, other.y1)};
   }
@@ -71,10 +74,9 @@ void Join(std::vector<PixelBox>& boxes, size_t index, const PixelBox& other) {
 }
 
 // Every rectangle costs the driver a pass over all the batches that meet it, so two are drawn as one where
-// that adds few pixels, and the two that add fewest while there are too many.
-void JoinNeighbours(std::vector<PixelBox>& boxes) {
+// that adds few pixels, and the two that add fewest while there are more than `mostBoxes`.
+void JoinNeighbours(std::vector<PixelBox>& boxes, size_t mostBoxes) {
   constexpr long kFreePixels = 32 * 32;
-  constexpr size_t kMostBoxes = 32;
   for (size_t i = 0; i < boxes.size(); ++i) {
     for (size_t j = i + 1; j < boxes.size(); ++j) {
       if (WasteOf(boxes[i], boxes[j]) > kFreePixels) continue;
@@ -84,7 +86,7 @@ void JoinNeighbours(std::vector<PixelBox>& boxes) {
       j = i;
     }
   }
-  while (boxes.size() > kMostBoxes) {
+  while (boxes.size() > mostBoxes) {
     long leastWaste = std::numeric_limits<long>::max();
     size_t first = 0, second = 0;
     for (size_t i = 0; i < boxes.size(); ++i) {
@@ -119,6 +121,47 @@ PixelBox BoxOf(const DrawPass& pass, const uint32_t* corners, const PixelBox& cl
   return BoxOf(Rect{low, high - low}).Within(clip);
 }
 
+// What an opaque triangle wholly hides: a tile within it, by a margin that leaves no doubt about the pixels
+// on its edges; or, for the first half of an upright quad as the painter makes one, a tile within the whole
+// quad, which its second half then draws over too.
+class Cover {
+ public:
+  Cover(const DrawPass& pass, const uint32_t* corners, size_t left) {
+    for (int i = 0; i < 3; ++i) corners_[i] = pass.vertices[corners[i]].position;
+    if (left < 6 || corners[3] != corners[0] || corners[4] != corners[2]) return;
+    const Vec2 a = corners_[0], b = corners_[1], c = corners_[2], d = pass.vertices[corners[5]].position;
+    const bool across =
+        (b == Vec2(c.x, a.y) && d == Vec2(a.x, c.y)) || (b == Vec2(a.x, c.y) && d == Vec2(c.x, a.y));
+    if (!across || a.x == c.x || a.y == c.y) return;
+    quad_ = true;
+    low_ = {std::min(a.x, c.x), std::min(a.y, c.y)};
+    high_ = {std::max(a.x, c.x), std::max(a.y, c.y)};
+  }
+
+  bool IsQuad() const { return quad_; }
+
+  bool Hides(const PixelBox& tile) const {
+    if (quad_) return tile.x0 >= low_.x && tile.y0 >= low_.y && tile.x1 <= high_.x && tile.y1 <= high_.y;
+    constexpr float kMargin = 0.01f;
+    const auto cross = [](Vec2 u, Vec2 v) { return u.x * v.y - u.y * v.x; };
+    const Vec2 a = corners_[0], b = corners_[1], c = corners_[2];
+    const float turn = cross(b - a, c - a) > 0 ? 1 : -1;
+    for (const auto& [from, to] : {std::pair(a, b), std::pair(b, c), std::pair(c, a)}) {
+      const float least = kMargin * (to - from).Length();
+      for (const Vec2 corner :
+           {Vec2(tile.x0, tile.y0), Vec2(tile.x1, tile.y0), Vec2(tile.x0, tile.y1), Vec2(tile.x1, tile.y1)}) {
+        if (turn * cross(to - from, corner - from) < least) return false;
+      }
+    }
+    return true;
+  }
+
+ private:
+  Vec2 corners_[3];
+  bool quad_ = false;
+  Vec2 low_, high_;
+};
+
 size_t EndOf(const DrawPass& pass, size_t batch) {
   return batch + 1 < pass.batches.size() ? pass.batches[batch + 1].firstIndex : pass.indices.size();
 }
@@ -136,15 +179,32 @@ std::vector<Rect> DamageTracker::Find(std::span<const DrawPass> sheets, const Dr
   rows_ = (static_cast<int>(size.y) + kTilePixels - 1) / kTilePixels;
   std::swap(tiles_, last_);
   tiles_.assign(static_cast<size_t>(columns_) * rows_, kEmptyTile);
-  for (size_t i = 0; i < sheets.size(); ++i) HashPass(sheets[i], static_cast<int>(i) + 1);
+  // The main pass first, as what an opaque triangle of it covers is forgotten, and the sheets are not.
   HashPass(main, 0);
+  for (size_t i = 0; i < sheets.size(); ++i) HashPass(sheets[i], static_cast<int>(i) + 1);
   if (!sameFrame || last_.size() != tiles_.size()) return {{{}, size}};
   std::vector<bool> damaged(tiles_.size());
   bool drop = false;
   for (size_t i = 0; i < tiles_.size(); ++i) {
     damaged[i] = tiles_[i] != last_[i] && !(dropTiles && (drop = !drop));
   }
-  return Merge(damaged);
+  // A batch is drawn once for each rectangle it meets. With many of both, the calls cost the software driver
+  // more than the pixels they spare, and one box round them all is drawn instead; unless joining them into
+  // fewer rectangles, as the calls allow, spares half the window, as the ring of damage round a popup's panel
+  // does. Joining could draw again the tiles that the test's fault leaves out.
+  constexpr size_t kMostBoxes = 32;
+  constexpr size_t kMostCalls = 1500;
+  constexpr double kLeastSpared = 0.5;
+  const std::vector<Rect> rects = Merge(damaged, kMostBoxes);
+  const size_t batches = std::max<size_t>(1, main.batches.size());
+  if (dropTiles || rects.size() * batches <= kMostCalls) return rects;
+  const std::vector<Rect> fewer = Merge(damaged, std::max<size_t>(1, kMostCalls / batches));
+  PixelBox all = BoxOf(rects.front());
+  for (const Rect& rect : rects) all = Around(all, BoxOf(rect));
+  long fewerPixels = 0;
+  for (const Rect& rect : fewer) fewerPixels += AreaOf(BoxOf(rect));
+  if (AreaOf(all) - fewerPixels >= kLeastSpared * size.x * size.y) return fewer;
+  return {RectOf(all)};
 }
 
 void DamageTracker::HashPass(const DrawPass& pass, int index) {
@@ -152,8 +212,15 @@ void DamageTracker::HashPass(const DrawPass& pass, int index) {
     const DrawBatch& batch = pass.batches[b];
     const uint64_t batchHash = HashOf(batch, index);
     const PixelBox clip = BoxOf(batch.clip.box);
+    // Drawn without blending, over no mask: what it covers whole shows nothing from before.
+    const bool hides = batch.opaque && batch.clip.sheet < 0 && index == 0;
+    bool secondHalf = false;
     for (size_t i = batch.firstIndex, end = EndOf(pass, b); i + 2 < end; i += 3) {
       const uint32_t* corners = &pass.indices[i];
+      // The second half of a quad hides nothing more: what was before it was forgotten by the first.
+      const bool covers = hides && !std::exchange(secondHalf, false);
+      const Cover cover(pass, corners, covers ? end - i : 0);
+      secondHalf = covers && cover.IsQuad();
       const PixelBox box = BoxOf(pass, corners, clip);
       if (box.Empty()) continue;
       uint64_t hash = batchHash;
@@ -163,7 +230,10 @@ void DamageTracker::HashPass(const DrawPass& pass, int index) {
       for (int row = std::max(0, box.y0 / kTilePixels); row <= lastRow; ++row) {
         uint64_t* tile = &tiles_[static_cast<size_t>(row) * columns_];
         for (int column = std::max(0, box.x0 / kTilePixels); column <= lastColumn; ++column) {
-          tile[column] = Mix(tile[column], hash);
+          const PixelBox whole{column * kTilePixels, row * kTilePixels, (column + 1) * kTilePixels,
+                               (row + 1) * kTilePixels};
+          const bool covered = covers && whole.Within(box) == whole && cover.Hides(whole);
+          tile[column] = Mix(covered ? kCoveredTile : tile[column], hash);
         }
       }
     }
@@ -172,7 +242,7 @@ void DamageTracker::HashPass(const DrawPass& pass, int index) {
 
 // Runs of damaged tiles along each row, and a run joined to the one below it when they span the same
 // columns.
-std::vector<Rect> DamageTracker::Merge(const std::vector<bool>& damaged) const {
+std::vector<Rect> DamageTracker::Merge(const std::vector<bool>& damaged, size_t mostBoxes) const {
   struct Open {
     int first, end, top;
     int rect;
@@ -202,7 +272,7 @@ std::vector<Rect> DamageTracker::Merge(const std::vector<bool>& damaged) const {
     }
     std::swap(open, next);
   }
-  JoinNeighbours(boxes);
+  JoinNeighbours(boxes, mostBoxes);
   const PixelBox whole{0, 0, static_cast<int>(size_.x), static_cast<int>(size_.y)};
   // Past this the driver's passes over the batches, one for each rectangle, cost more than the pixels saved.
   constexpr double kMostForParts = 0.6;

@@ -29,7 +29,7 @@ class DamageTracker {
 
  private:
   void HashPass(const DrawPass& pass, int index);
-  std::vector<Rect> Merge(const std::vector<bool>& damaged) const;
+  std::vector<Rect> Merge(const std::vector<bool>& damaged, size_t mostBoxes) const;
 
   int columns_ = 0;
   int rows_ = 0;
