@@ -304,6 +304,27 @@ TEST_F(ColoringScreen, LeavingInTheMiddleOfAStrokeOrOfTheCheerReachesHome) {
   }
 }
 
+// The easel and the picture on it stand whole in the window and clear of the panel in every shape, and the
+// brush still paints under the finger once the page has been fitted again.
+TEST_F(ColoringScreen, ThePictureStandsWholeBesideThePanelInEveryShape) {
+  OpenAsThePickerDoes("B");
+  for (const auto& [width, height] : {std::pair{1024, 768}, {2340, 1080}, {1136, 640}}) {
+    SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+    Resize(width, height);
+    Wait(0.2f);
+    const Rect window{{}, WindowSize()};
+    const Rect panel = RectOf(Get("Panel"));
+    for (const Object* shown : {&Get("Easel"), &Get(Screen().CurrentBackground())}) {
+      const Rect place = RectOf(*shown);
+      EXPECT_GE(place.min.x, window.min.x) << shown->name;
+      EXPECT_GE(place.min.y, window.min.y) << shown->name;
+      EXPECT_LE(place.Max().x, panel.min.x) << shown->name;
+      EXPECT_LE(place.Max().y, window.Max().y) << shown->name;
+    }
+    PaintAndCheck(*Painters().front());
+  }
+}
+
 // A new window size and a pause in the middle of the cheer hold it up, and it still ends on the next letter.
 TEST_F(ColoringScreen, AResizeAndAPauseDuringTheCheerStillBringTheNextLetter) {
   OpenAsThePickerDoes("A");
