@@ -28,11 +28,12 @@ class ColoringPageLayout : public Component {
   static void Describe(Schema& schema);
 
   coloring::PagePlace Place() const { return place_; }
+  // Done each frame, and by the screen before it loads a picture.
+  void Fit();
 
  private:
   void OnCreate() override;
   void OnLateFrame() override;
-  void Fit();
   Rect Room() const;
 
   Ref<Object> safeArea_, panel_, easel_;
