@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -88,6 +89,21 @@ class ColoringScreen : public ActionGameTest {
     int tx, ty;
   };
   Spot InsideOf(const IndividualColorPainter& painter) const {
+    const std::optional<Spot> spot = RoomInside(painter);
+    if (!spot) ADD_FAILURE() << "no room inside " << painter.Self().Path();
+    return spot.value_or(Spot{});
+  }
+  // Whether a stroke at the room inside the part would land on its own region, not on what covers it.
+  bool Paintable(const IndividualColorPainter& painter) const {
+    const std::optional<Spot> spot = RoomInside(painter);
+    const Ref<LetterColoring> coloring = Root().Get<LetterColoring>();
+    if (!spot || !coloring) return false;
+    const Vec2 texel = coloring->MapTexelAt(Get(Screen().CurrentBackground()), spot->world);
+    const Rgba under = coloring->GetColorFromTexture(static_cast<int>(std::floor(texel.x)),
+                                                     static_cast<int>(std::floor(texel.y)));
+    return coloring->GetUniqueColorIndex(under) == painter.MyUniqueID();
+  }
+  std::optional<Spot> RoomInside(const IndividualColorPainter& painter) const {
     const Bitmap& raster = painter.MyTexture().Pixels();
     const Object& part = painter.Self();
     const Vec2 perTexel = part.Size() / Vec2(raster.Width(), raster.Height());
@@ -102,11 +118,10 @@ class ColoringScreen : public ActionGameTest {
       for (int x = 0; x < raster.Width(); ++x) {
         if (!inside(x, y)) continue;
         const Vec2 local = Vec2(x + 0.5f, y + 0.5f) * perTexel - part.Size() / 2;
-        return {part.ToWorld(local), PixelOf(part.ToWorld(local)), x, y};
+        return Spot{part.ToWorld(local), PixelOf(part.ToWorld(local)), x, y};
       }
     }
-    ADD_FAILURE() << "no room inside " << part.Path();
-    return {};
+    return std::nullopt;
   }
   // A short scribble around the spot.
   void Scribble(const Spot& spot) {
@@ -191,6 +206,9 @@ void ColoringScreen::ColourSaveAndGoOn() {
                              Paint{"WaterColorMode", "Blue"}, Paint{"GlitterColorMode", "Gold"}}) {
     SCOPED_TRACE(paint.mode);
     ChoosePaint(paint.mode, paint.colour);
+    // A stem or a ray is too thin to scribble in, and the letter stands over the middle of a hill.
+    for (size_t tried = 0; tried < painters.size() && !Paintable(*painters[part]); ++tried)
+      part = (part + 1) % painters.size();
     const Spot spot = PaintAndCheck(*painters[part]);
     if (LetterColoring::brushType != 0) watered = spot;
     part = (part + painters.size() / 4) % painters.size();
@@ -301,6 +319,33 @@ TEST_F(ColoringScreen, LeavingInTheMiddleOfAStrokeOrOfTheCheerReachesHome) {
     ExpectHome(kScreen);
     EXPECT_FALSE(Heard("goal completed happy kids voice"));
     EXPECT_FALSE(Heard("coloring image going to gellery"));
+  }
+}
+
+// The easel and the picture on it stand whole in the window and clear of the panel in every shape, and the
+// brush still paints under the finger once the page has been fitted again.
+TEST_F(ColoringScreen, ThePictureStandsWholeBesideThePanelInEveryShape) {
+  OpenAsThePickerDoes("B");
+  struct Shape {
+    int width, height;
+    const char* colour;  // Another each time, so that the same spot painted again shows it.
+  };
+  for (const auto& [width, height, colour] :
+       {Shape{1024, 768, "Brown"}, Shape{2340, 1080, "Violet"}, Shape{1136, 640, "Blue"}}) {
+    SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+    Resize(width, height);
+    Wait(0.2f);
+    const Rect window{{}, WindowSize()};
+    const Rect panel = RectOf(Get("Panel"));
+    for (const Object* shown : {&Get("Easel"), &Get(Screen().CurrentBackground())}) {
+      const Rect place = RectOf(*shown);
+      EXPECT_GE(place.min.x, window.min.x) << shown->name;
+      EXPECT_GE(place.min.y, window.min.y) << shown->name;
+      EXPECT_LE(place.Max().x, panel.min.x) << shown->name;
+      EXPECT_LE(place.Max().y, window.Max().y) << shown->name;
+    }
+    ChoosePaint("WaterColorMode", colour);
+    PaintAndCheck(*Painters().front());
   }
 }
 

@@ -20,7 +20,6 @@
 namespace tovin {
 namespace {
 
-constexpr Vec2 kPicturePlace{-100, 0};
 // Round a part's ink, so that the soft edge of its outline is not cut off.
 constexpr Vec2 kPartMargin{2, 2};
 // Rasters follow the display between these, so that edges stay crisp on a large one and a small one is
@@ -69,6 +68,11 @@ void SvgHandler::FindSiblings() {
   dragInputController = Self().Get<DragInputController>();
 }
 
+void SvgHandler::SetPicturePlace(Vec2 place, float scale) {
+  picturePlace_ = place;
+  pictureScale_ = scale;
+}
+
 void SvgHandler::LoadSVG(const std::string& nameOfSVG, const Library* modebundle) {
   Load(nameOfSVG, modebundle, true);
 }
@@ -100,8 +104,8 @@ Ref<Object> SvgHandler::PlaceTemplate(const std::string& name, const Library* mo
     placed->Add<FadeGroup>();
     return nullptr;
   }
-  placed->scale = {1, 1};
-  placed->anchoredPosition = kPicturePlace;
+  placed->scale = {pictureScale_, pictureScale_};
+  placed->SetLocalPosition(picturePlace_);
   return placed;
 }
 

@@ -42,6 +42,9 @@ class SvgHandler : public Component {
 
   // The texels to a unit at which the last picture was made.
   float TexelsPerUnit() const { return texelsPerUnit_; }
+  // Where a picture stands under "SafeArea", and at what scale, from its next load on: the screen's layout
+  // keeps it clear of the panel.
+  void SetPicturePlace(Vec2 place, float scale);
 
  private:
   // The screen's other parts, wherever they were added.
@@ -59,6 +62,8 @@ class SvgHandler : public Component {
   Ref<LetterColoring> letterColoring;
   Ref<DragInputController> dragInputController;
   float texelsPerUnit_ = 1;
+  Vec2 picturePlace_{-100, 0};
+  float pictureScale_ = 1;
 };
 
 }  // namespace tovin

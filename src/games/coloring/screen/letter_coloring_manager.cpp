@@ -23,6 +23,7 @@
 #include "games/coloring/picture/svg_handler.h"
 #include "games/coloring/screen/coloring_rules.h"
 #include "games/coloring/screen/letter_coloring_audio_manager.h"
+#include "games/coloring/screen/page_layout.h"
 #include "games/coloring/screen/right_color_panel.h"
 #include "games/common/leave_game.h"
 #include "home/flow/close_handle.h"
@@ -101,6 +102,7 @@ void LetterColoringManager::OnCreate() {
   dragInputController = Self().Get<DragInputController>();
   rightColorPanel = Self().Get<RightColorPanel>();
   svgHandler = Self().Get<SvgHandler>();
+  pageLayout = Self().Get<ColoringPageLayout>();
   letterColoringAudioManager = Self().Get<LetterColoringAudioManager>();
   audioSource = Self().Get<AudioSource>();
   safeArea = Self().Find("SafeArea");
@@ -164,6 +166,8 @@ Routine LetterColoringManager::LetterSetup(bool showLetter) {
       coloring::BackgroundPlace(indexOfLetter, static_cast<int>(backgroundSVGs.size()));
   nameOfBg = background ? coloring::PictureName(backgroundSVGs[*background]) : std::string();
 
+  // The pictures' rasters are made at the size they will be shown.
+  if (pageLayout) pageLayout->Fit();
   if (svgHandler && modebundle) {
     if (!nameOfBg.empty()) svgHandler->LoadSVG(nameOfBg, modebundle.Get());
     if (!nameOfSVG.empty()) svgHandler->LoadLetterSVG(nameOfSVG, modebundle.Get());

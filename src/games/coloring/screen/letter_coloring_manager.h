@@ -14,6 +14,7 @@
 namespace tovin {
 
 class AudioSource;
+class ColoringPageLayout;
 class DragInputController;
 class LetterColoring;
 class LetterColoringAudioManager;
@@ -78,6 +79,7 @@ class LetterColoringManager : public Component, public ColoringScreenLink {
   Ref<DragInputController> dragInputController;
   Ref<RightColorPanel> rightColorPanel;
   Ref<SvgHandler> svgHandler;
+  Ref<ColoringPageLayout> pageLayout;
   Ref<LetterColoringAudioManager> letterColoringAudioManager;
   Ref<const Library> modebundle;
   std::vector<std::string> chars_load;

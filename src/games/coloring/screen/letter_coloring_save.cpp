@@ -18,7 +18,7 @@ constexpr const char* kScreenShotName = "ScreenShotObject";
 constexpr float kSlideSeconds = 0.5f;
 constexpr float kNextButtonHiddenY = -120;
 constexpr float kGalleryButtonShownY = -20;
-constexpr float kToMiddleX = 100, kToMiddleSeconds = 0.3f;
+constexpr float kToMiddleSeconds = 0.3f;
 constexpr float kCaptureAt = 0.4f;
 constexpr float kGalleryButtonDelay = 0.5f, kBeforeCheer = 0.5f;
 constexpr float kCheerSeconds = 2.5f, kConfettiGap = 0.5f, kVoiceSeconds = 2.5f;
@@ -58,7 +58,10 @@ Routine LetterColoringManager::SaveRoutine() {
   screenShotObject = MakeCarrier(*safeArea, background);
   if (background) background->SetParent(screenShotObject);
   if (letter) letter->SetParent(screenShotObject);
-  tween::MoveX(screenShotObject, kToMiddleX, kToMiddleSeconds).Then(this, [this] {
+  // The pictures stand left of the panel; with the panel gone, the middle of the screen is theirs.
+  const float toMiddleX =
+      background ? -safeArea->ToLocal(background->ToWorld(background->LocalRect().Centre())).x : 0;
+  tween::MoveX(screenShotObject, toMiddleX, kToMiddleSeconds).Then(this, [this] {
     Play(TopConfettiParticle);
   });
 
