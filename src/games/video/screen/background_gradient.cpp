@@ -1,25 +1,42 @@
 #include "games/video/screen/background_gradient.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <numbers>
 
+#include "engine/render/bitmap.h"
 #include "engine/render/painter.h"
-#include "engine/render/sprite.h"
 #include "engine/scene/schema.h"
 
 namespace tovin {
 namespace {
 
-// Enough that the rims read as curves at the largest window.
-constexpr int kRimPoints = 48;
-// Rings of the glow, each an ellipse a step further out; the last passes through the corners (a multiple of 8
-// rim points puts one on each corner) and is pressed onto the sides.
-constexpr int kRings = 8;
+// Texels a side. Filtering between them is smooth enough: the colour bends less than a level within one.
+constexpr int kGlowTexels = 64;
+// The glow's reach from the middle, as a share of the half diagonal, so that it ends at the corners.
 constexpr float kReach = std::numbers::sqrt2_v<float>;
 
 Colour Mix(Colour from, Colour to, float share) { return from * (1 - share) + to * share; }
+
+// How far the glow has gone from the centre colour toward the edge's at `uv`: softly at both ends, along
+// ellipses that fit the rectangle's shape.
+float ShareAt(Vec2 uv) {
+  const float reach = std::min(kReach * (uv - Vec2(0.5f, 0.5f)).Length(), 1.f);
+  return reach * reach * (3 - 2 * reach);
+}
+
+// Each texel holds the glow at its own centre, so that filtering between them draws the curve.
+Bitmap GlowPicture(Colour centre, Colour edge) {
+  Bitmap picture(kGlowTexels, kGlowTexels);
+  for (int y = 0; y < kGlowTexels; ++y) {
+    for (int x = 0; x < kGlowTexels; ++x) {
+      const Vec2 uv =
+          (Vec2(static_cast<float>(x), static_cast<float>(y)) + Vec2(0.5f, 0.5f)) * (1.f / kGlowTexels);
+      picture.At(x, y) = Rgba::Of(Mix(centre, edge, ShareAt(uv)));
+    }
+  }
+  return picture;
+}
 
 }  // namespace
 
@@ -46,42 +63,13 @@ Colour BackgroundGradient::GetColor(std::string_view property) const {
   throw Fault(fmt::format("the backdrop has no colour \"{}\"", property));
 }
 
-// Rings of ellipses round the middle, so that the colour changes along curves rather than along the sides of
-// a rectangle, and softly at both ends.
 void BackgroundGradient::Draw(Painter& painter) {
-  const Rect rect = Self().LocalRect();
-  const Vec2 middle = rect.Centre();
-  std::array<Vertex, 1 + kRings * kRimPoints> vertices;
-  std::array<uint16_t, 3 * kRimPoints*(2 * kRings - 1)> indices;
-  vertices[0] = {middle, {}, centre * colour};
-  for (int ring = 1; ring <= kRings; ++ring) {
-    const float reach = static_cast<float>(ring) / kRings;
-    const float share = reach * reach * (3 - 2 * reach);
-    const Vec2 radii = rect.size * (0.5f * kReach * reach);
-    for (int i = 0; i < kRimPoints; ++i) {
-      const float angle = 2 * std::numbers::pi_v<float> * static_cast<float>(i) / kRimPoints;
-      const Vec2 rim = middle + Vec2{std::cos(angle) * radii.x, std::sin(angle) * radii.y};
-      const Vec2 onSide{std::clamp(rim.x, rect.min.x, rect.Max().x),
-                        std::clamp(rim.y, rect.min.y, rect.Max().y)};
-      vertices[1 + (ring - 1) * kRimPoints + i] = {onSide, {}, Mix(centre, edge, share) * colour};
-    }
+  if (!glow_ || glowCentre_ != centre || glowEdge_ != edge) {
+    glow_ = Texture(GlowPicture(centre, edge));
+    glowCentre_ = centre;
+    glowEdge_ = edge;
   }
-  size_t next = 0;
-  const auto at = [](int ring, int i) {
-    return static_cast<uint16_t>(1 + (ring - 1) * kRimPoints + i % kRimPoints);
-  };
-  for (int i = 0; i < kRimPoints; ++i) {
-    indices[next++] = 0;
-    indices[next++] = at(1, i);
-    indices[next++] = at(1, i + 1);
-    for (int ring = 2; ring <= kRings; ++ring) {
-      for (const uint16_t corner : {at(ring - 1, i), at(ring, i), at(ring, i + 1), at(ring - 1, i),
-                                    at(ring, i + 1), at(ring - 1, i + 1)}) {
-        indices[next++] = corner;
-      }
-    }
-  }
-  painter.Mesh(Sprite(), rect.size, vertices, indices);
+  painter.Draw(glow_, Self().LocalRect(), colour);
 }
 
 }  // namespace tovin

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "engine/render/graphic.h"
+#include "engine/render/texture.h"
 
 namespace tovin {
 
@@ -24,6 +25,12 @@ class BackgroundGradient : public Graphic {
 
   Colour centre{1, 1, 1, 1};
   Colour edge{1, 1, 1, 1};
+
+ private:
+  // A small picture of the glow, stretched over the rectangle: the same soft curves as many rings would give,
+  // for two triangles. Made again when a colour changes.
+  Texture glow_;
+  Colour glowCentre_, glowEdge_;
 };
 
 }  // namespace tovin
