@@ -110,6 +110,8 @@ TEST_F(LionsRoom, TheMonkeyMakesHimLaughFourLaughsInTurnTheFirstMirrored) {
     EXPECT_FALSE(Lion().BigBlockImage->IsActiveSelf());
   }
   EXPECT_EQ(Hub().NewAnimNumber, 1);
+  Tap("btnBack");
+  Until("MainScreen");
 }
 
 TEST_F(LionsRoom, HeDancesToTheRadioAndIsFreeWhenTheDanceEnds) {
