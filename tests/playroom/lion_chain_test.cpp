@@ -28,7 +28,8 @@ struct IdleLion {
       }
       if (reaction.counterAfter) situation.idleCounter = *reaction.counterAfter;
       if (!reaction.play.empty()) playing = reaction.play;
-      if (playing.starts_with(kTouchPrefix) && reaction.play == playing) greetings.emplace_back(count, playing);
+      if (playing.starts_with(kTouchPrefix) && reaction.play == playing)
+        greetings.emplace_back(count, playing);
     }
   }
 };
@@ -44,7 +45,8 @@ TEST(RoomLion, AloneAtHomeHeGreetsAtOneTenAndFifteenAndSpellsHisNameOnceAtTwenty
   lion.Complete(completions * 2);
   EXPECT_EQ(lion.nameRoutines, 1) << "once a screen";
   ASSERT_GE(lion.greetings.size(), 9u) << "but the greetings come round again";
-  for (size_t i = 0; i < lion.greetings.size(); ++i) EXPECT_EQ(lion.greetings[i], round[i % round.size()]) << i;
+  for (size_t i = 0; i < lion.greetings.size(); ++i)
+    EXPECT_EQ(lion.greetings[i], round[i % round.size()]) << i;
 }
 
 TEST(RoomLion, TheFirstGreetingIsFollowedByOneBlinkingIdle) {
@@ -77,7 +79,8 @@ TEST(RoomLion, InTheOtherRoomsHeBlinksAfterThreeIdlesAndThenAfterEveryTwo) {
     lion.Complete(1);
     played.push_back(lion.playing);
   }
-  EXPECT_EQ(played, (std::vector<std::string>{kIdle, kIdle, kIdle, kIdleBlink, kIdle, kIdle, kIdleBlink, kIdle}));
+  EXPECT_EQ(played,
+            (std::vector<std::string>{kIdle, kIdle, kIdle, kIdleBlink, kIdle, kIdle, kIdleBlink, kIdle}));
   EXPECT_TRUE(lion.greetings.empty());
   EXPECT_EQ(LionAfter(kIdle, {.inHub = false, .buttonsClickble = false, .idleCounter = 7}).play, "");
 }
