@@ -1,7 +1,12 @@
+#include <algorithm>
+#include <iterator>
+
 #include "app/audio/bg_music_controller.h"
 #include "app/display/resolution_detector.h"
+#include "engine/animation/skeleton/skeleton.h"
 #include "engine/audio/audio_source.h"
 #include "engine/ui/button.h"
+#include "playroom/cast/lion_chain.h"
 #include "playroom/cast/room_lion.h"
 #include "playroom/friends/friends_room.h"
 #include "playroom/hub/tovin_room_animations.h"
@@ -76,7 +81,7 @@ TEST_F(PlayRooms, WalksTakeTheirTimeWithTheScrollFollowingAndTheRoomsCloseOnlyFr
   EXPECT_EQ(LionBody().anchoredPosition, Vec2(-870, -195));
   UntilIn(PresentRoom::FamilyRoom);
   EXPECT_FLOAT_EQ(ContentX(), 1150);
-  EXPECT_TRUE(Get("TovinButton").Get<Button>()->IsEnabled());
+  EXPECT_TRUE(IsTappable("TovinButton"));
 
   TapWhenReady("FamilyRoomBottompanel/btnFriends");
   Until([&] { return events.heard.size() == 2; });
@@ -95,7 +100,7 @@ TEST_F(PlayRooms, WalksTakeTheirTimeWithTheScrollFollowingAndTheRoomsCloseOnlyFr
   EXPECT_EQ(Room(), PresentRoom::FriendsRoom);
   EXPECT_NEAR(WalkTo(PresentRoom::TovinRoom, events), 4.1, 2 * kFrame);
   EXPECT_FLOAT_EQ(ContentX(), 0);
-  EXPECT_FALSE(Get("TovinButton").Get<Button>()->IsEnabled());
+  EXPECT_TRUE(IsTappable("Ray_Tummy")) << "at home his touch zones answer again";
   UntilIn(PresentRoom::TovinRoom);
   EXPECT_FALSE(IsVisible("BlockImage"));
 
@@ -191,6 +196,86 @@ TEST_F(PlayRooms, TheMusicFallsSilentWhileTheRoomsAreOpenAndComesBackAfter) {
   Until("MainScreen");
   Wait(0.5f);
   EXPECT_FLOAT_EQ(music->volume, 1);
+}
+
+}  // namespace
+}  // namespace tovin
+
+namespace tovin {
+namespace {
+
+class RoomLionAlone : public PlayRooms {
+ protected:
+  // The clips heard over so many seconds, in order.
+  std::vector<std::string> Listen(float seconds) {
+    std::vector<std::string> heard;
+    for (float waited = 0; waited < seconds; waited += 0.5f) {
+      Wait(0.5f);
+      for (std::string& clip : TakeHeard()) heard.push_back(std::move(clip));
+    }
+    return heard;
+  }
+};
+
+TEST_F(RoomLionAlone, LeftAloneAtHomeHeGreetsAndAsksOnceWhetherTheChildRemembersHisName) {
+  Open();
+  TakeHeard();
+  const std::vector<std::string> heard = Listen(150);
+  const std::vector<std::string> lines = {"room_tv_hi_im_tovin", "room_tv_hi", "room_tv_do_you_remember_my_name",
+                                          "room_tv_yes_i_am_tovin"};
+  std::vector<std::string> spoken;
+  std::ranges::copy_if(heard, std::back_inserter(spoken), [&](const std::string& clip) {
+    return std::ranges::find(lines, clip) != lines.end();
+  });
+  ASSERT_GE(spoken.size(), 4u);
+  EXPECT_EQ(std::vector<std::string>(spoken.begin(), spoken.begin() + 4), lines);
+  EXPECT_EQ(std::ranges::count(spoken, "room_tv_yes_i_am_tovin"), 1) << "he spells his name once a visit";
+  EXPECT_TRUE(Lion().ButtonsClickble);
+}
+
+TEST_F(RoomLionAlone, ATouchOnHimAtHomeIsAnsweredAndStartsHisCountAfresh) {
+  Open();
+  Wait(7);
+  EXPECT_GT(Lion().TovinIdleAnimCounter, 0);
+  TapWhenReady("Ray_Tummy");
+  const std::string reaction = Lion().TovinCCSkelton->Current();
+  EXPECT_TRUE(reaction.starts_with("Intro/Tovin_Room_Touch/Touch_Tummy")) << reaction;
+  Until([] { return Lion().TovinCCSkelton->Current() == "Room_Game/Tv_N_Idle"; });
+  EXPECT_EQ(Lion().TovinIdleAnimCounter, 0);
+}
+
+}  // namespace
+}  // namespace tovin
+
+namespace tovin {
+namespace {
+
+// The name routine plays its second line when the first animation ends, which would cut the first line off.
+TEST_F(RoomLionAlone, InEveryLanguageHeSaysEachLineAndTheNameRoutinesLinesEndWithinTheirAnimations) {
+  for (const std::string& language : OfferedLanguages()) {
+    SCOPED_TRACE(language);
+    Stop();
+    StartIn(*this, language);
+    TapWhenReady("TovinRoomBtn");
+    Until(kScreen);
+    const Skeleton& skeleton = *Lion().TovinCCSkelton;
+    const std::pair<const RoomLine*, const char*> lines[] = {
+        {&Lion().Touch_Hi_iam_Tovin, nullptr},
+        {&Lion().Touch_Hi, nullptr},
+        {&Lion().DoyouRemeber, lion_chain::kAskName},
+        {&Lion().IamTovin, lion_chain::kSpellName},
+    };
+    for (const auto& [line, animation] : lines) {
+      const AudioClip clip = line->Clip();
+      ASSERT_TRUE(clip) << line->Id();
+      if (language != "EN") {
+        EXPECT_TRUE(clip.Name().ends_with("_" + language)) << clip.Name();
+      }
+      if (animation) {
+        EXPECT_LE(clip.Length(), skeleton.Duration(animation)) << line->Id();
+      }
+    }
+  }
 }
 
 }  // namespace
