@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <iterator>
+#include <set>
 
 #include "app/audio/bg_music_controller.h"
 #include "app/display/resolution_detector.h"
@@ -11,6 +12,7 @@
 #include "playroom/friends/friends_room.h"
 #include "playroom/hub/tovin_room_animations.h"
 #include "playroom/screen/dovaz_evad_orared.h"
+#include "playtest/monkey.h"
 #include "support/game_test.h"
 #include "support/language_test.h"
 
@@ -221,8 +223,8 @@ TEST_F(RoomLionAlone, LeftAloneAtHomeHeGreetsAndAsksOnceWhetherTheChildRemembers
   Open();
   TakeHeard();
   const std::vector<std::string> heard = Listen(150);
-  const std::vector<std::string> lines = {"room_tv_hi_im_tovin", "room_tv_hi", "room_tv_do_you_remember_my_name",
-                                          "room_tv_yes_i_am_tovin"};
+  const std::vector<std::string> lines = {"room_tv_hi_im_tovin", "room_tv_hi",
+                                          "room_tv_do_you_remember_my_name", "room_tv_yes_i_am_tovin"};
   std::vector<std::string> spoken;
   std::ranges::copy_if(heard, std::back_inserter(spoken), [&](const std::string& clip) {
     return std::ranges::find(lines, clip) != lines.end();
@@ -276,6 +278,29 @@ TEST_F(RoomLionAlone, InEveryLanguageHeSaysEachLineAndTheNameRoutinesLinesEndWit
       }
     }
   }
+}
+
+}  // namespace
+}  // namespace tovin
+
+namespace tovin {
+namespace {
+
+// Toddlers let loose in the rooms, one after another: between them they take the lion to every room and home
+// again, and none of them gets the rooms stuck.
+TEST_F(PlayRooms, MonkeysLetLooseInTheRoomsTakeTheLionToEveryRoom) {
+  const std::set<std::string> everywhere = {"family", "friends", "close"};
+  std::set<std::string> walks;
+  for (std::uint32_t seed = 1; seed <= 40 && walks != everywhere; ++seed) {
+    Stop();
+    Open();
+    // A walk once begun always ends in its room: nothing can leave the rooms meanwhile.
+    const HubEvents events(*this);
+    Monkey monkey(*this, seed);
+    EXPECT_NO_THROW(monkey.Play(1)) << seed;
+    for (const HubEvents::Heard& heard : events.heard) walks.insert(heard.event);
+  }
+  EXPECT_EQ(walks, everywhere);
 }
 
 }  // namespace
