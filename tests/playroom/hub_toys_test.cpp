@@ -206,6 +206,26 @@ TEST_F(LionsRoom, ToysAreStillWhileHePlaysAndWhileHeIsAway) {
   EXPECT_TRUE(Heard("teddy"));
 }
 
+TEST_F(LionsRoom, AResizeOrAPauseWhileHePlaysLeavesNothingHeld) {
+  Open();
+  Tap("Sexophone");
+  Until([&] { return !Shown("Sexophone"); });
+  Resize(1024, 768);
+  Wait(1);
+  Pause();
+  Step(30);
+  Resume();
+  Resize(2340, 1080);
+  Until([&] { return Shown("Sexophone"); });
+  UntilLionFree();
+  EXPECT_FALSE(Lion().BlockImage->IsActiveSelf());
+  EXPECT_TRUE(IsTappable("Sexophone"));
+  Tap("Balls");
+  Until([&] { return !Shown("Balls"); });
+  Until([&] { return Shown("Balls"); });
+  UntilLionFree();
+}
+
 // The lamp and the photos by the window's shape, after each resize, and the whole room mirrored.
 class LionsRoomLayout : public LionsRoom, public testing::WithParamInterface<bool> {};
 
