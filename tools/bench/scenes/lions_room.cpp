@@ -11,7 +11,8 @@ TOVIN_BENCH(lions_room) {
   bench.Measure([&] {
     bench.Tap("Balls");
     bench.Wait(4.5f);
-    for (const char* toy : {"Room/Teddy", "Room/ChristmasTree", "Room/HangingLight", "Room/PenStand"}) bench.Tap(toy);
+    for (const char* toy : {"Room/Teddy", "Room/ChristmasTree", "Room/HangingLight", "Room/PenStand"})
+      bench.Tap(toy);
     bench.Tap("Room/Radio");
     bench.Wait(5.5f);
   });
