@@ -1,7 +1,7 @@
 #include "bench/bench.h"
 
-// The lion's own room at its busiest: he juggles, then dances to the radio while its notes rise, and every
-// toy of his room plays at once around him.
+// The lion's own room at its busiest: he juggles, the hanging star swings, and he dances to the radio while its
+// notes rise.
 TOVIN_BENCH(lions_room) {
   bench.options.returning = true;
   bench.Start();
@@ -10,9 +10,9 @@ TOVIN_BENCH(lions_room) {
   bench.UntilInputAllowed();
   bench.Measure([&] {
     bench.Tap("Balls");
-    bench.Wait(4.5f);
-    for (const char* toy : {"Room/Teddy", "Room/ChristmasTree", "Room/HangingLight", "Room/PenStand"})
-      bench.Tap(toy);
+    bench.Wait(4);
+    bench.Tap("Room/HangingLight");
+    bench.Wait(3.1f);
     bench.Tap("Room/Radio");
     bench.Wait(5.5f);
   });
