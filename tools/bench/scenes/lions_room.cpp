@@ -1,7 +1,7 @@
 #include "bench/bench.h"
 
-// The lion's own room at its busiest: he juggles, the hanging star swings, and he dances to the radio while its
-// notes rise.
+// The lion's own room at its busiest: he juggles, the hanging star swings, and he dances to the radio while
+// its notes rise.
 TOVIN_BENCH(lions_room) {
   bench.options.returning = true;
   bench.Start();
