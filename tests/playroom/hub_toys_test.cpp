@@ -206,6 +206,41 @@ TEST_F(LionsRoom, ToysAreStillWhileHePlaysAndWhileHeIsAway) {
   EXPECT_TRUE(Heard("teddy"));
 }
 
+// The game shows winter; the other seasons' things are the same room's, shown by their theme.
+TEST_F(LionsRoom, TheOtherSeasonsThingsAnswerInTheirSeason) {
+  StartIn(*this, "EN");
+  Constants::ActiveTheme = Themes::Other;
+  Open();
+  EXPECT_FALSE(IsVisible("Room/ChristmasTree"));
+  const Animator& pumpkin = *Get("Room/Pumpkin").Get<Animator>();
+  // The first tap only wakes it; then the lid opens and shuts in turn.
+  for (const char* state : {"Closed", "Opening", "Closing"}) {
+    TakeHeard();
+    Tap("Room/Pumpkin");
+    Step();
+    EXPECT_TRUE(Heard("book"));
+    EXPECT_EQ(pumpkin.StateName(), state);
+    UntilInputAllowed();
+  }
+  Tap("Room/HalloweenCupboard");
+  Step();
+  EXPECT_EQ(StateOf("Room/HalloweenCupboard"), "Cupboard_Common");
+  EXPECT_TRUE(Shown("HalloweenCupboard/Hal_Light"));
+  Stop();
+
+  StartIn(*this, "EN");
+  Constants::ActiveTheme = Themes::Easter;
+  Open();
+  const std::pair<const char*, const char*> easter[] = {
+      {"Room/Egg_Desi", "Jump"}, {"Easter With Rabbit Egg", "Peek"}, {"Room/BucketRight", "Giftbox"}};
+  for (const auto& [thing, state] : easter) {
+    Tap(thing);
+    Step(2);
+    EXPECT_EQ(StateOf(thing), state) << thing;
+    UntilInputAllowed();
+  }
+}
+
 TEST_F(LionsRoom, AResizeOrAPauseWhileHePlaysLeavesNothingHeld) {
   Open();
   Tap("Sexophone");
