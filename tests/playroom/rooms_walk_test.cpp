@@ -109,6 +109,9 @@ TEST_F(PlayRooms, WalksTakeTheirTimeWithTheScrollFollowingAndTheRoomsCloseOnlyFr
   TapWhenReady("btnBack");
   Until("MainScreen");
   EXPECT_EQ(events.heard.size(), 3u) << "from his own room the rooms close and he walks nowhere";
+  // The home screen, hidden under the rooms, is back whole, and opens them again.
+  TapWhenReady("TovinRoomBtn");
+  Until(kScreen);
 }
 
 TEST_F(PlayRooms, APressForTheRoomTheLionIsAlreadyInIsRefused) {
