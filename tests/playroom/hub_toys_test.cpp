@@ -175,29 +175,36 @@ TEST_F(LionsRoom, TheRoomsThingsAnswerEachTapByThemselves) {
   }
 }
 
-// The room is covered while the lion plays or is away, so a toy's tap reaches nothing; his own toys also wait
-// for one another.
-TEST_F(LionsRoom, ToysAreStillWhileHePlaysAndWhileHeIsAway) {
+// While he plays, the rest of what he plays with waits, but the room's own things answer; while he is away,
+// nothing of his room answers, even scrolled back into view.
+TEST_F(LionsRoom, ToysWaitWhileHePlaysAndAnswerNothingWhileHeIsAway) {
   Open();
-  const Vec2 trumpet = CentreOf("Trumpet"), teddy = CentreOf("Room/Teddy"), monkey = CentreOf("Room/Monkey");
   Tap("Flute");
   Until([&] { return !Shown("Flute"); });
+  UntilInputAllowed();
   TakeHeard();
-  for (const Vec2 point : {trumpet, teddy, monkey}) Tap(point);
-  Wait(1);
+  Tap(CentreOf("Trumpet"));
+  Tap(CentreOf("Room/Monkey"));
+  Step();
   EXPECT_TRUE(Shown("Trumpet"));
   EXPECT_EQ(LionPlays(), "Music_Game/Tv_Flute");
-  for (const char* clip : {"trumpet_1", "teddy", "monkey_jump"}) EXPECT_FALSE(Heard(clip)) << clip;
+  for (const char* clip : {"trumpet_1", "monkey_jump"}) EXPECT_FALSE(Heard(clip)) << clip;
+  Tap("Room/Teddy");
+  EXPECT_TRUE(Heard("teddy"));
   UntilLionFree();
 
   Tap("TovinRoomBottompanel/btnFamily");
-  Wait(1);
-  TakeHeard();
-  for (const Vec2 point : {trumpet, teddy, monkey}) Tap(point);
-  Step();
-  for (const char* clip : {"teddy", "monkey_jump"}) EXPECT_FALSE(Heard(clip)) << clip;
-  EXPECT_TRUE(Shown("Trumpet"));
   Until([] { return TovinRoomAnimations::TovinState == PresentRoom::FamilyRoom && Lion().ButtonsClickble; });
+  UntilInputAllowed();
+  const Vec2 size = WindowSize();
+  Drag({size.x * 0.85f, size.y * 0.5f}, {size.x * 0.25f, size.y * 0.5f}, 1.5f);
+  Wait(0.5f);
+  TakeHeard();
+  for (const char* toy : {"Room/Teddy", "Room/Duck", "Balls"}) Tap(toy);
+  Step();
+  for (const char* clip : {"teddy", "duck", "juggle"}) EXPECT_FALSE(Heard(clip)) << clip;
+  EXPECT_TRUE(Shown("Balls"));
+
   Tap("btnBack");
   Until([] { return TovinRoomAnimations::TovinState == PresentRoom::TovinRoom && Lion().ButtonsClickble; });
   UntilInputAllowed();
