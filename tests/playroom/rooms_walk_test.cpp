@@ -147,8 +147,11 @@ TEST_F(PlayRooms, BackPressesResizesAndPausesDuringAWalkLeaveNothingStuck) {
   Wait(3);
   Resize(2340, 1080);
   PressKey("escape");
+  Wait(0.75f + 7.1f + 0.3f - 3 - 0.3f);
+  Drag(CentreOf("Rooms"), CentreOf("Rooms") - Vec2(500, 0), 0.15f);  // Flung away as the scroll arrives.
   UntilIn(PresentRoom::FamilyRoom);
-  EXPECT_FLOAT_EQ(ContentX(), 1150);
+  Wait(1);
+  EXPECT_FLOAT_EQ(ContentX(), 1150) << "the scroll follows the walk, whatever a finger does";
   PressKey("escape");
   Wait(2);
   Resize(1136, 640);
@@ -333,6 +336,47 @@ TEST_F(PlayRooms, WithTheKeyboardTheFocusGoesToTheWayOnFromEachRoomAndTheBackBut
   PressKey("escape");
   UntilIn(PresentRoom::TovinRoom);
   EXPECT_EQ(Selection::Current(), &Get("TovinRoomBottompanel/btnFamily"));
+}
+
+}  // namespace
+}  // namespace tovin
+
+namespace tovin {
+namespace {
+
+TEST_F(RoomLionAlone, HisAnimationsEventsPlayTheInstrumentsAndHisLaughsOnlyWhereTheyBelong) {
+  Open();
+  struct Case {
+    const char* event;
+    const char* animation;
+    const char* heard;  // Empty: nothing.
+  };
+  const Case cases[] = {
+      {"Flute", "Music_Game/Tv_Flute", "Lion_Flute"},
+      {"Bugle_1", "Music_Game/Tv_Front_Bugal", "Lion_Bugle_2"},
+      {"Sax", "Music_Game/Tv_Sexophone", "Lion_Sax"},
+      {"Trumpet_2", "Music_Game/Tv_Trumpet", "Lion_Trumpet_2"},
+      {"RoomGame/Friends/Laugh_bestfrd", "Room_Game/Friends/Tv_N_They are my best friends, just_L",
+       "Lion_Laugh_Bestfriends"},
+      {"Flute", "Room_Game/Friends/Tv_N_They are my best friends, just_L", ""},
+      {"RoomGame/Friends/Laugh_always", "Room_Game/Friends/Tv_N_This is Quindle Hes always",
+       "Lion_Laugh_Always"},
+      {"N2/Tv_N_Tease", "N2/Tv_N_Tease_01", "Lion_Tease"},
+      {"RoomGame/Friends/Laugh_bestfrd", "Music_Game/Tv_Flute", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.event) + " in " + c.animation);
+    Lion().audioSource->Stop();
+    TakeHeard();
+    Lion().TovinEventCallBacks(c.event, c.animation);
+    Step();
+    const std::vector<std::string> heard = TakeHeard();
+    if (*c.heard) {
+      EXPECT_EQ(heard, std::vector<std::string>{c.heard});
+    } else {
+      EXPECT_TRUE(heard.empty());
+    }
+  }
 }
 
 }  // namespace
