@@ -60,11 +60,11 @@ TEST_F(LionsRoom, WhatHePlaysWithLeavesItsPlaceSoundsAndComesBackInItsTime) {
     double awaySeconds;
   };
   const Played table[] = {
-      {"Flute", "Music_Game/Tv_Flute", {"flute"}, 7},
+      {"Flute", "Music_Game/Tv_Flute", {"Lion_Flute"}, 7},
       {"Whistle", "Blowing_Whistle", {"whistle"}, 2.5},
-      {"Bugal", "Music_Game/Tv_Front_Bugal", {"bugle_2"}, 3},
-      {"Trumpet", "Music_Game/Tv_Trumpet_P", {"trumpet_1", "trumpet_2"}, 4},
-      {"Sexophone", "Music_Game/Tv_Sexophone_P", {"sax"}, 4},
+      {"Bugal", "Music_Game/Tv_Front_Bugal", {"Lion_Bugle_2"}, 3},
+      {"Trumpet", "Music_Game/Tv_Trumpet_P", {"Lion_Trumpet", "Lion_Trumpet_2"}, 4},
+      {"Sexophone", "Music_Game/Tv_Sexophone_P", {"Lion_Sax"}, 4},
       {"Balls", "Tv_Juggling", {"juggle"}, 3.5},
   };
   Open();
@@ -188,7 +188,7 @@ TEST_F(LionsRoom, ToysWaitWhileHePlaysAndAnswerNothingWhileHeIsAway) {
   Step();
   EXPECT_TRUE(Shown("Trumpet"));
   EXPECT_EQ(LionPlays(), "Music_Game/Tv_Flute");
-  for (const char* clip : {"trumpet_1", "monkey_jump"}) EXPECT_FALSE(Heard(clip)) << clip;
+  for (const char* clip : {"Lion_Trumpet", "monkey_jump"}) EXPECT_FALSE(Heard(clip)) << clip;
   Tap("Room/Teddy");
   EXPECT_TRUE(Heard("teddy"));
   UntilLionFree();
