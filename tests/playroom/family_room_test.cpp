@@ -126,24 +126,33 @@ TEST_F(FamilyRoom, ATapOnAMemberEndsTheIntroAndACatTapDoesNot) {
   EXPECT_EQ(Room().MotherCharacterState, CharcterState::Idle);
 }
 
-TEST_F(FamilyRoom, LeavingDuringTheIntroAndComingBackPlaysItAgainFromTheStart) {
+TEST_F(FamilyRoom, LeavingDuringTheIntroForEitherRoomAndComingBackPlaysItAgainFromTheStart) {
   WalkIn();
   UntilIn(PresentRoom::FamilyRoom);
   UntilHeard("room_family_dad");
-  TapWhenReady("btnBack");
-  UntilIn(PresentRoom::TovinRoom);
+  TapWhenReady("FamilyRoomBottompanel/btnFriends");
+  UntilIn(PresentRoom::FriendsRoom);
   EXPECT_FALSE(Room().ISFamilyIntroCoroutineRunning);
   EXPECT_FALSE(Room().ISFamilyRoomItemsClickble);
   EXPECT_EQ(Room().FamilyRoomBottompanel->anchoredPosition.y, -150);
+  EXPECT_EQ(Room().FatherCharacterState, CharcterState::Idle);
 
   TakeHeard();
-  TapWhenReady("TovinRoomBottompanel/btnFamily");
+  TapWhenReady("FrinedsRoomBottompanel/btnFamily");
   UntilIn(PresentRoom::FamilyRoom);
   UntilIntroOver();
   const std::vector<std::string> heard = TakeHeard();
   for (const char* line : {"room_family_intro", "room_family_dad", "room_family_mom", "room_family_baby"}) {
     EXPECT_NE(std::find(heard.begin(), heard.end(), line), heard.end()) << line;
   }
+
+  // And home by the back button, mid-way through the idle turns: the room falls quiet.
+  Until([this] { return Began("Baby", kBabyGiggle) >= 0; }, 20);
+  TapWhenReady("btnBack");
+  const double left = Time();
+  UntilIn(PresentRoom::TovinRoom);
+  Wait(15);
+  EXPECT_LT(Began("Father", kDadExploring), left) << "no turns while the lion is away";
 }
 
 TEST_F(FamilyRoom, TheCatGoesOnIdlingWhenHerFirstIdleEndsDuringTheWalk) {

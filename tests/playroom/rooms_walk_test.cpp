@@ -221,8 +221,8 @@ TEST_F(RoomLionAlone, LeftAloneAtHomeHeGreetsAndAsksOnceWhetherTheChildRemembers
   Open();
   TakeHeard();
   const std::vector<std::string> heard = Listen(150);
-  const std::vector<std::string> lines = {"room_tv_hi_im_tovin", "room_tv_hi", "room_tv_do_you_remember_my_name",
-                                          "room_tv_yes_i_am_tovin"};
+  const std::vector<std::string> lines = {"room_tv_hi_im_tovin", "room_tv_hi",
+                                          "room_tv_do_you_remember_my_name", "room_tv_yes_i_am_tovin"};
   std::vector<std::string> spoken;
   std::ranges::copy_if(heard, std::back_inserter(spoken), [&](const std::string& clip) {
     return std::ranges::find(lines, clip) != lines.end();

@@ -112,7 +112,7 @@ void FamilyRoomAnimations::OnActivate() {
   ResolutionDetector::OnResolutionChangedEvent.Add(this,
                                                    &FamilyRoomAnimations::SetScalePosAccrodingToResolution);
   SetScalePosAccrodingToResolution();
-  FamilyRoomBottompanel->anchoredPosition = {0, kPanelHiddenY};
+  FamilyRoomBottompanel->anchoredPosition.y = kPanelHiddenY;
 }
 
 void FamilyRoomAnimations::OnDeactivate() {
