@@ -155,6 +155,25 @@ TEST_F(FamilyRoom, LeavingDuringTheIntroForEitherRoomAndComingBackPlaysItAgainFr
   EXPECT_LT(Began("Father", kDadExploring), left) << "no turns while the lion is away";
 }
 
+TEST_F(FamilyRoom, AResizeAndAPauseDuringTheIntroLetItFinishAndTheTurnsFollow) {
+  WalkIn();
+  UntilIn(PresentRoom::FamilyRoom);
+  UntilHeard("room_family_dad");
+  Resize(1024, 768);
+  Until([this] { return SkeletonOf("Father").Self().scale.x < 1; }, 2);
+  EXPECT_FLOAT_EQ(SkeletonOf("Father").Self().scale.x, 0.8f)
+      << "the family stands smaller on a squarer screen";
+  EXPECT_FLOAT_EQ(Room().Window->scale.x, 0.8f);
+  Pause();
+  Wait(3);
+  Resume();
+  Resize(2340, 1080);
+  Until([this] { return SkeletonOf("Mother").Self().scale.x == 1; }, 2);
+  UntilIntroOver();
+  Until([this] { return Began("Baby", kBabyGiggle) >= 0; }, 15);
+  EXPECT_TRUE(TovinRoomCharacterAnimations::Instance->ButtonsClickble);
+}
+
 TEST_F(FamilyRoom, TheCatGoesOnIdlingWhenHerFirstIdleEndsDuringTheWalk) {
   WalkIn();
   UntilIn(PresentRoom::FamilyRoom);
