@@ -218,6 +218,37 @@ TEST_F(FamilyRoom, EveryPieceOfFurnitureAnswersATapWithItsStateAndSound) {
   EXPECT_EQ(Get("FamilyPanel/Lamp").Get<Animator>()->StateName(), "Lamp_Off");
 }
 
+TEST_F(FamilyRoom, EachOfTheFamilyAndTheLionAnswersTapsWithTheirNextLineInTurn) {
+  WalkIn();
+  UntilIn(PresentRoom::FamilyRoom);
+  UntilIntroOver();
+  struct Tapped {
+    const char* who;
+    const char* animation;
+    const char* heard;
+  };
+  const std::vector<Tapped> taps{
+      {"Father", kDadExploring, "room_dad_exploring"},
+      {"Father", "Room_Game/N/Dad_N1_Im the dad and I love playing", "room_dad_playing"},
+      {"Mother", kMomLove, "room_mom_love"},
+      {"Mother", "Room_Game/N/Mom_N_Im the mom and I make delicious cookies1", "room_mom_cookies"},
+      {"Baby", kBabyGiggle, "Baby_Babble"},
+      {"Tovin", "Intro/Tovin_Room_Touch/Touch_Face_Fun", "giggle_tovin"},
+  };
+  for (const Tapped& tap : taps) {
+    Until([this] { return Room()._Characterisclickable; }, 10);
+    UntilInputAllowed();
+    TakeHeard();
+    Tap(tap.who == std::string("Tovin") ? "TovinButton" : "FamilyPanel/" + std::string(tap.who));
+    Step();
+    EXPECT_EQ(SkeletonOf(tap.who).Current(), tap.animation);
+    EXPECT_TRUE(Heard(tap.heard)) << tap.heard;
+  }
+  // Each member's own line hands them back to the idle, and the turns come back.
+  Until([this] { return Room().BabyCharacterState == CharcterState::Idle; }, 10);
+  EXPECT_EQ(SkeletonOf("Baby").Current(), "Idle");
+}
+
 TEST_F(FamilyRoom, TheHolidayPhotoMakesTheLionTalkAndHoldsTheFamilyTillHeHasDone) {
   WalkIn();
   UntilIn(PresentRoom::FamilyRoom);
