@@ -16,8 +16,9 @@ TOVIN_BENCH(family_room) {
   bench.Measure([&] {
     bench.TapWhenReady("TovinRoomBottompanel/btnFamily");
     bench.Wait(kIntroSeconds);
-    for (const char* piece : {"FamilyPanel/Lamp", "FamilyPanel/Sofa", "FamilyPanel/Clock", "FamilyPanel/Plant",
-                              "FamilyPanel/GiftBox", "FamilyPanel/Cat", "FamilyPanel/Window/FlowerPot"}) {
+    for (const char* piece :
+         {"FamilyPanel/Lamp", "FamilyPanel/Sofa", "FamilyPanel/Clock", "FamilyPanel/Plant",
+          "FamilyPanel/GiftBox", "FamilyPanel/Cat", "FamilyPanel/Window/FlowerPot"}) {
       bench.TapWhenReady(piece);
       bench.Wait(kBetweenTaps);
     }
