@@ -1,16 +1,19 @@
 #include <algorithm>
 #include <iterator>
+#include <set>
 
 #include "app/audio/bg_music_controller.h"
 #include "app/display/resolution_detector.h"
 #include "engine/animation/skeleton/skeleton.h"
 #include "engine/audio/audio_source.h"
+#include "engine/input/selection.h"
 #include "engine/ui/button.h"
 #include "playroom/cast/lion_chain.h"
 #include "playroom/cast/room_lion.h"
 #include "playroom/friends/friends_room.h"
 #include "playroom/hub/tovin_room_animations.h"
 #include "playroom/screen/dovaz_evad_orared.h"
+#include "playtest/monkey.h"
 #include "support/game_test.h"
 #include "support/language_test.h"
 
@@ -107,6 +110,9 @@ TEST_F(PlayRooms, WalksTakeTheirTimeWithTheScrollFollowingAndTheRoomsCloseOnlyFr
   TapWhenReady("btnBack");
   Until("MainScreen");
   EXPECT_EQ(events.heard.size(), 3u) << "from his own room the rooms close and he walks nowhere";
+  // The home screen, hidden under the rooms, is back whole, and opens them again.
+  TapWhenReady("TovinRoomBtn");
+  Until(kScreen);
 }
 
 TEST_F(PlayRooms, APressForTheRoomTheLionIsAlreadyInIsRefused) {
@@ -276,6 +282,57 @@ TEST_F(RoomLionAlone, InEveryLanguageHeSaysEachLineAndTheNameRoutinesLinesEndWit
       }
     }
   }
+}
+
+}  // namespace
+}  // namespace tovin
+
+namespace tovin {
+namespace {
+
+// Toddlers let loose in the rooms, one after another: between them they take the lion to every room and home
+// again, and none of them gets the rooms stuck.
+TEST_F(PlayRooms, MonkeysLetLooseInTheRoomsTakeTheLionToEveryRoom) {
+  const std::set<std::string> everywhere = {"family", "friends", "close"};
+  std::set<std::string> walks;
+  for (std::uint32_t seed = 1; seed <= 40 && walks != everywhere; ++seed) {
+    Stop();
+    Open();
+    // A walk once begun always ends in its room: nothing can leave the rooms meanwhile.
+    const HubEvents events(*this);
+    Monkey monkey(*this, seed);
+    EXPECT_NO_THROW(monkey.Play(1)) << seed;
+    for (const HubEvents::Heard& heard : events.heard) walks.insert(heard.event);
+  }
+  EXPECT_EQ(walks, everywhere);
+}
+
+}  // namespace
+}  // namespace tovin
+
+namespace tovin {
+namespace {
+
+TEST_F(PlayRooms, WithTheKeyboardTheFocusGoesToTheWayOnFromEachRoomAndTheBackButtonLeadsDownToIt) {
+  options.keyboard = true;
+  options.returning = true;
+  StartIn(*this, "EN");
+  Until([this] { return Top() == "KeyBoardIntialHelp"; });
+  Wait(1);
+  PressKey("escape");
+  Open();
+  TapWhenReady("TovinRoomBottompanel/btnFamily");
+  UntilIn(PresentRoom::FamilyRoom);
+  Object& across = Get("FamilyRoomBottompanel/btnFriends");
+  EXPECT_EQ(Selection::Current(), &across);
+  EXPECT_EQ(Get("btnBack").Get<Button>()->down, across.Get<Button>());
+
+  PressKey("return");
+  UntilIn(PresentRoom::FriendsRoom);
+  EXPECT_EQ(Selection::Current(), &Get("FrinedsRoomBottompanel/btnFamily"));
+  PressKey("escape");
+  UntilIn(PresentRoom::TovinRoom);
+  EXPECT_EQ(Selection::Current(), &Get("TovinRoomBottompanel/btnFamily"));
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
-// The play rooms at their busiest for the core: the lion walking across from the family's room to the friends',
-// with the three rooms sliding by under him.
+// The play rooms at their busiest for the core: the lion walking across from the family's room to the
+// friends', with the three rooms sliding by under him.
 #include "bench/bench.h"
 
 namespace tovin {
