@@ -92,6 +92,18 @@ void FamilyRoomAnimations::LocaliseTapClips() {
   }
 }
 
+// The lion lives outside the room, so his entry names no skeleton and takes the room lion's once there is
+// one.
+void FamilyRoomAnimations::OnFirstFrame() {
+  CharacterManager::OnFirstFrame();
+  if (!DefaultTovinSkeleton) return;
+  for (SpineCharcterInfo& character : _Characters) {
+    if (character.skeletonGraphic) continue;
+    character.skeletonGraphic = DefaultTovinSkeleton;
+    characterInfoDictionary.try_emplace(DefaultTovinSkeleton->Self().name, &character);
+  }
+}
+
 void FamilyRoomAnimations::OnActivate() {
   const auto skeletonOf = [this](std::string_view name) -> Ref<Skeleton> {
     const auto found = characterInfoDictionary.find(name);

@@ -88,6 +88,7 @@ class FamilyRoomAnimations : public CharacterManager {
  private:
   void OnCreate() override;
   void OnActivate() override;
+  void OnFirstFrame() override;
   void OnDeactivate() override;
 
   void OnFatherCompleted(const std::string& name);
