@@ -275,5 +275,36 @@ TEST_F(FamilyRoom, TheHolidayPhotoMakesTheLionTalkAndHoldsTheFamilyTillHeHasDone
   EXPECT_TRUE(Room()._Characterisclickable);
 }
 
+TEST_F(FamilyRoom, InEveryLanguageTheFamilysLinesAreSpokenAndTheLionsEndWithinHisAnimations) {
+  for (const std::string& language : OfferedLanguages()) {
+    SCOPED_TRACE(language);
+    Stop();
+    StartIn(*this, language);
+    TapWhenReady("TovinRoomBtn");
+    Until(DovazEvadOrared::kScreenName);
+    const FamilyRoomAnimations& room = Room();
+    const Skeleton& lion = SkeletonOf("Tovin");
+    const std::pair<const RoomLine*, const char*> lines[] = {
+        {&room.FamilyIntro, "Room_Game/Family/Tv_N_Let me introduce you"},
+        {&room.FatherIntro, "Room_Game/Family/Tv_N_This is my dad He is"},
+        {&room.MotherIntro, "Room_Game/Family/Tv_N_Meet my lovely mom"},
+        {&room.BabyIntro, "Room_Game/Family/Tv_N_Here is the baby Alway"},
+        {&room.FamilyonVacationSound, "Room_Game/Family/Tv_N_That is my family on vacation"},
+    };
+    for (const auto& [line, animation] : lines) {
+      const AudioClip clip = line->Clip();
+      ASSERT_TRUE(clip) << line->Id();
+      EXPECT_TRUE(language == "EN" || clip.Name().ends_with("_" + language)) << clip.Name();
+      EXPECT_LE(clip.Length(), lion.Duration(animation)) << line->Id();
+    }
+    // The father's and mother's own lines, which their taps play, are in the language too.
+    for (const char* member : {"Father", "Mother"}) {
+      for (const AudioClip& clip : room.characterInfoDictionary.at(member)->audioClip) {
+        EXPECT_TRUE(language == "EN" || clip.Name().ends_with("_" + language)) << clip.Name();
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace tovin
