@@ -337,3 +337,44 @@ TEST_F(PlayRooms, WithTheKeyboardTheFocusGoesToTheWayOnFromEachRoomAndTheBackBut
 
 }  // namespace
 }  // namespace tovin
+
+namespace tovin {
+namespace {
+
+TEST_F(RoomLionAlone, HisAnimationsEventsPlayTheInstrumentsAndHisLaughsOnlyWhereTheyBelong) {
+  Open();
+  struct Case {
+    const char* event;
+    const char* animation;
+    const char* heard;  // Empty: nothing.
+  };
+  const Case cases[] = {
+      {"Flute", "Music_Game/Tv_Flute", "Lion_Flute"},
+      {"Bugle_1", "Music_Game/Tv_Front_Bugal", "Lion_Bugle_2"},
+      {"Sax", "Music_Game/Tv_Sexophone", "Lion_Sax"},
+      {"Trumpet_2", "Music_Game/Tv_Trumpet", "Lion_Trumpet_2"},
+      {"RoomGame/Friends/Laugh_bestfrd", "Room_Game/Friends/Tv_N_They are my best friends, just_L",
+       "Lion_Laugh_Bestfriends"},
+      {"Flute", "Room_Game/Friends/Tv_N_They are my best friends, just_L", ""},
+      {"RoomGame/Friends/Laugh_always", "Room_Game/Friends/Tv_N_This is Quindle Hes always",
+       "Lion_Laugh_Always"},
+      {"N2/Tv_N_Tease", "N2/Tv_N_Tease_01", "Lion_Tease"},
+      {"RoomGame/Friends/Laugh_bestfrd", "Music_Game/Tv_Flute", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.event) + " in " + c.animation);
+    Lion().audioSource->Stop();
+    TakeHeard();
+    Lion().TovinEventCallBacks(c.event, c.animation);
+    Step();
+    const std::vector<std::string> heard = TakeHeard();
+    if (*c.heard) {
+      EXPECT_EQ(heard, std::vector<std::string>{c.heard});
+    } else {
+      EXPECT_TRUE(heard.empty());
+    }
+  }
+}
+
+}  // namespace
+}  // namespace tovin
