@@ -133,6 +133,18 @@ class TovinRoomAnimations : public CharacterManager {
 
   static void DescribeLayout(Schema& schema);
   static void DescribeToys(Schema& schema);
+
+  // --- The toys ---
+  // The lion is free to play, nothing of his is put away and he is at home.
+  bool LionToysFree() const;
+  // Stops his name routine, covers the room and holds the buttons, then presses the toy.
+  void HoldLionFor(Ref<Object> toy, std::function<void()> continuation);
+  // Hides what he plays with until SetActiveGameObejct brings it back.
+  void PutAway(Ref<Object> toy);
+  void BringBackAfter(float seconds);
+  // A toy that plays by itself takes the tap when input is allowed and the lion is home: input locks a while
+  // and its sound plays.
+  bool TakeToyTap(float lockSeconds, const AudioClip& sound);
 };
 
 }  // namespace tovin
