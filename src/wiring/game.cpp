@@ -4,6 +4,7 @@
 #include "content/wire_content.h"
 #include "engine/assets/library.h"
 #include "engine/render/camera.h"
+#include "engine/render/canvas.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/templates.h"
 #include "games/action_a/wire_action_a.h"
@@ -14,10 +15,12 @@
 #include "games/matching/wire_matching.h"
 #include "games/video/wire_video.h"
 #include "grownup/wire_grownup.h"
+#include "home/screen/main_screen.h"
 #include "home/wire_home.h"
 #include "localisation/text/locale_text.h"
 #include "parents/wire_parents.h"
 #include "platform/settings.h"
+#include "playroom/wire_playroom.h"
 #include "profiles/wire_profiles.h"
 #include "rewards/certificates/certificates_manager.h"
 #include "rewards/wire_rewards.h"
@@ -46,6 +49,9 @@ void WireRooms() {
   WireActionBGames();
   WireColoringGallery();
   WireVideoGames();
+  WirePlayroom({.showUserName = [](bool shown) {
+    if (Mainscreen::instance) Mainscreen::instance->UserNameLogo->Get<Canvas>()->SetEnabled(shown);
+  }});
   WireHome();
   WireTracing();
 }

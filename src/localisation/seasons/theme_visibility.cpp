@@ -1,0 +1,31 @@
+#include "localisation/seasons/theme_visibility.h"
+
+#include "app/settings/constants.h"
+#include "engine/scene/schema.h"
+
+namespace tovin {
+
+TOVIN_COMPONENT(ObjectThemeData);
+
+void ObjectThemeData::Describe(Schema& schema) {
+  schema.Field("Regular_isActive", &ObjectThemeData::Regular_isActive)
+      .Field("OtherTheme_isActive", &ObjectThemeData::OtherTheme_isActive)
+      .Field("EasterTheme_isActive", &ObjectThemeData::EasterTheme_isActive)
+      .Field("EnvironmentDayTheme_isActive", &ObjectThemeData::EnvironmentDayTheme_isActive)
+      .Field("WinterTheme_isActive", &ObjectThemeData::WinterTheme_isActive);
+}
+
+void ObjectThemeData::OnActivate() {
+  bool shown = Regular_isActive;
+  switch (Constants::ActiveTheme) {
+    case Themes::Regular: shown = Regular_isActive; break;
+    case Themes::Other: shown = OtherTheme_isActive; break;
+    case Themes::Easter: shown = EasterTheme_isActive; break;
+    case Themes::EnvironmentDay: shown = EnvironmentDayTheme_isActive; break;
+    case Themes::WinterTheme: shown = WinterTheme_isActive; break;
+  }
+  // Hiding from inside activation: the object stays as the season wants it.
+  if (!shown) Self().SetActive(false);
+}
+
+}  // namespace tovin

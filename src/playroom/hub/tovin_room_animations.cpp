@@ -1,0 +1,300 @@
+#include "playroom/hub/tovin_room_animations.h"
+
+#include "app/display/resolution_detector.h"
+#include "app/keyboard/keyboard_mode.h"
+#include "app/keyboard/screen_navigation.h"
+#include "app/navigation/game_ui_controller.h"
+#include "app/navigation/stack_manager.h"
+#include "app/settings/constants.h"
+#include "engine/animation/skeleton/skeleton.h"
+#include "engine/animation/tween.h"
+#include "engine/audio/audio_source.h"
+#include "engine/core/random.h"
+#include "engine/scene/schema.h"
+#include "engine/ui/button.h"
+#include "platform/preferences.h"
+#include "playroom/cast/room_audio.h"
+#include "playroom/cast/room_lion.h"
+#include "playroom/friends/friends_room.h"
+#include "playroom/screen/dovaz_evad_orared.h"
+
+namespace tovin {
+namespace {
+
+using namespace walk_plan;
+
+constexpr const char* kSwitchPreference = "TovinRoomSwitch";
+constexpr float kPressDelay = 0.4f;  // The continuation follows 0.75 s after the press.
+constexpr float kPanelHiddenY = -150;
+constexpr float kPanelSeconds = 1;
+constexpr float kQuindleOutsideX = 1200;
+
+constexpr const char* kSetOffRight = "Common/Happy_Walk/Tv_Idle_To_Happy_Walk_Right";
+constexpr const char* kWalkRight = "Common/Happy_Walk/Tv_Happy_Walk_Right";
+constexpr const char* kSetOffLeft = "Common/Happy_Walk/Tv_Idle_To_Happy_Walk_Left";
+constexpr const char* kWalkLeft = "Common/Happy_Walk/Tv_Happy_Walk_Left";
+constexpr const char* kStopLeft = "Common/Happy_Walk/Tv_Happy_Walk_Left_R";
+constexpr const char* kStopRight = "Common/Happy_Walk/Tv_Happy_Walk_Right_R";
+constexpr const char* kIdle = "Room_Game/Tv_N_Idle";
+
+TovinRoomCharacterAnimations& Lion() { return *TovinRoomCharacterAnimations::Instance; }
+Object& LionBody() { return Lion().Self(); }
+
+const char* NameOf(PresentRoom room) {
+  switch (room) {
+    case PresentRoom::TovinRoom: return "TovinRoom";
+    case PresentRoom::FriendsRoom: return "FriendsRoom";
+    case PresentRoom::FamilyRoom: return "FamilyRoom";
+  }
+  return "";
+}
+
+void ShowBlock(bool shown) {
+  if (Lion().BlockImage) Lion().BlockImage->SetActive(shown);
+}
+
+void SetInteractable(const Ref<Button>& button, bool interactable) {
+  if (button) button->interactable = interactable;
+}
+
+void StartWalkingSound(const AudioClip& clip) {
+  TovinRoomAudioController& audio = *TovinRoomAudioController::Instance;
+  audio.Start(audio.PlayClip(clip, 0, true));
+}
+
+}  // namespace
+
+TOVIN_COMPONENT(TovinRoomAnimations);
+
+void TovinRoomAnimations::Describe(Schema& schema) {
+  CharacterManager::Describe(schema);
+  using Hub = TovinRoomAnimations;
+  schema.Field("TovinMovingoffsetFrinds", &Hub::TovinMovingoffsetFrinds)
+      .Field("TovinMovingoffsetFamily", &Hub::TovinMovingoffsetFamily)
+      .Field("Content", &Hub::Content)
+      .Field("CenterOfFamily", &Hub::CenterOfFamily)
+      .Field("CenterOfFriends", &Hub::CenterOfFriends)
+      .Field("TovinRoomBottompanel", &Hub::TovinRoomBottompanel)
+      .Field("BackButton", &Hub::BackButton)
+      .Field("TovinButton", &Hub::TovinButton)
+      .Field("Quindle", &Hub::Quindle)
+      .Field("_explicitKeyboardScript", &Hub::_explicitKeyboardScript)
+      .Field("HappyWalk", &Hub::HappyWalk)
+      .Field("FamilyButtons", &Hub::FamilyButtons)
+      .Field("FriendsButtons", &Hub::FriendsButtons)
+      .Handler("OnClickOfFamilyButton", &Hub::OnClickOfFamilyButton)
+      .Handler("OnClickOfFriendsButton", &Hub::OnClickOfFriendsButton)
+      .Handler("OnCloseButtonPressed", static_cast<void (Hub::*)(Ref<Object>)>(&Hub::OnCloseButtonPressed));
+  DescribeLayout(schema);
+  DescribeToys(schema);
+}
+
+void TovinRoomAnimations::OnCreate() {
+  if (!Instance) Instance = this;
+  for (const Ref<Button>& button : FamilyButtons) {
+    button->onClick.Add(this,
+                        [this, pressed = Ref<Object>(&button->Self())] { OnClickOfFamilyButton(pressed); });
+  }
+  for (const Ref<Button>& button : FriendsButtons) {
+    button->onClick.Add(this,
+                        [this, pressed = Ref<Object>(&button->Self())] { OnClickOfFriendsButton(pressed); });
+  }
+}
+
+void TovinRoomAnimations::OnActivate() {
+  TovinState = PresentRoom::TovinRoom;
+  if (Preferences::GetInt(kSwitchPreference) == 1 && !Constants::isTovinRoomSwitchanimation) {
+    const int draw = Random::Range(0, 2);
+    Constants::isTovinRoomSwitchanimation = true;
+    Constants::_SwitchPositionTovinRoom = draw == 1;
+    Preferences::SetInt(kSwitchPreference, 1);
+  }
+  if (Constants::_SwitchPositionTovinRoom) SwitchPosition();
+  ResolutionDetector::OnResolutionChangedEvent.Add(this, &TovinRoomAnimations::OnResolutionChanged);
+  SetScalePosAccrodingToResolution();
+}
+
+void TovinRoomAnimations::OnDeactivate() { ResolutionDetector::OnResolutionChangedEvent.Remove(this); }
+
+void TovinRoomAnimations::OnResolutionChanged() { SetScalePosAccrodingToResolution(); }
+
+bool TovinRoomAnimations::RoomButtonsFree() {
+  return Lion().ButtonsClickble && !FreindsRoomAnimations::FriendsIDleCoroutineRunning;
+}
+
+void TovinRoomAnimations::Press(Ref<Object> button, std::function<void()> continuation) {
+  StackManager::PlayAudio();
+  GameUIController::Object_Scale_Animation(button, 0, 1);
+  GameUIController::Popup_Open_Delay(button, kPressDelay, std::move(continuation));
+}
+
+// --- Walks to a room ---
+
+void TovinRoomAnimations::OnClickOfFamilyButton(Ref<Object> button) {
+  LogError("State of Tovin====>{}", NameOf(TovinState));
+  // The lion is already there: a walk that the room would not answer would keep the buttons off.
+  if (!RoomButtonsFree() || TovinState == PresentRoom::FamilyRoom) return;
+  SetOff(PresentRoom::FamilyRoom);
+  Log("OnClick of OnClickOfFamilyButton");
+  Press(button, [this] { WalkTo(PresentRoom::FamilyRoom); });
+}
+
+void TovinRoomAnimations::OnClickOfFriendsButton(Ref<Object> button) {
+  LogError("State of Tovin====>{}::{}::{}", NameOf(TovinState), Lion().ButtonsClickble ? "True" : "False",
+           FreindsRoomAnimations::FriendsIDleCoroutineRunning ? "True" : "False");
+  if (!RoomButtonsFree() || TovinState == PresentRoom::FriendsRoom) return;
+  SetOff(PresentRoom::FriendsRoom);
+  Press(button, [this] { WalkTo(PresentRoom::FriendsRoom); });
+}
+
+void TovinRoomAnimations::SetOff(PresentRoom to) {
+  DovazEvadOrared& screen = *DovazEvadOrared::Instance;
+  screen.TravelToFamilyRoom = to == PresentRoom::FamilyRoom;
+  screen.TravelToFriendsRoom = to == PresentRoom::FriendsRoom;
+  TovinRoomItemsClickble = false;
+  Lion().CheckCoruotineIsRunning();
+  ismovingLeft = to == PresentRoom::FriendsRoom;
+  Lion().ButtonsClickble = false;
+  tween::MoveY(TovinRoomBottompanel, kPanelHiddenY, kPanelSeconds).Ease(Ease::Linear);
+}
+
+void TovinRoomAnimations::WalkTo(PresentRoom to) {
+  const bool toFamily = to == PresentRoom::FamilyRoom;
+  SetInteractable(BackButton, false);
+  PlayAndAddAnimation({toFamily ? kSetOffRight : kSetOffLeft, toFamily ? kWalkRight : kWalkLeft}, nullptr,
+                      true);
+  StartWalkingSound(HappyWalk);
+
+  const float seconds = WalkSeconds(TovinState);
+  ShowBlock(true);
+  SetTovinScale(seconds);
+  const ScreenType type = ResolutionDetector::screenType;
+  Vec2 stop;
+  float contentX = 0;
+  if (toFamily) {
+    stop = FamilyStop(CenterOfFamily->anchoredPosition.x, TovinMovingoffsetFamily);
+    contentX = -CenterOfFamily->anchoredPosition.x;
+    ClickOnFamilyButtonEvent(seconds);
+  } else {
+    SetQuindleStatus();
+    stop = FriendsStop(CenterOfFriends->anchoredPosition.x, TovinMovingoffsetFrinds, type);
+    contentX = -CenterOfFriends->anchoredPosition.x;
+    ClickOnFriendsButtonEvent(seconds);
+  }
+  SetDelayForInput(seconds + kLockBeyondWalk);
+  tween::Move(LionBody(), stop, seconds).Ease(Ease::Linear).Then(this, [this, to] { ArriveIn(to); });
+  tween::MoveX(Content, contentX, seconds).Ease(Ease::Linear).Delay(kContentLag).Then(this, [toFamily] {
+    Log("====>on Click {} Button Tweening Completed", toFamily ? "Family" : "Friends");
+  });
+}
+
+void TovinRoomAnimations::ArriveIn(PresentRoom room) {
+  SetInteractable(BackButton, true);
+  TovinState = room;
+  if (TovinButton) TovinButton->SetEnabled(true);
+  if (KeyboardNavigationController::isKeyBoardNavigation) Setnavigation();
+}
+
+void TovinRoomAnimations::SetTovinScale(float travelTime) {
+  tween::Scale(LionBody(), TovinScaleFor(ResolutionDetector::screenType), travelTime).Ease(Ease::Linear);
+}
+
+void TovinRoomAnimations::SetQuindleStatus() {
+  FreindsRoomAnimations::QuindleIsOutSideScreen = Random::Range(0, 2) == 1;
+  if (!Quindle) return;
+  Quindle->anchoredPosition = {FreindsRoomAnimations::QuindleIsOutSideScreen
+                                   ? kQuindleOutsideX
+                                   : FreindsRoomAnimations::QuindlemovingPosition,
+                               0};
+}
+
+// --- Close, and the walk home ---
+
+void TovinRoomAnimations::OnCloseButtonPressed(Ref<Object> button) {
+  if (!RoomButtonsFree()) return;
+  DovazEvadOrared::Instance->TravelToFamilyRoom = DovazEvadOrared::Instance->TravelToFriendsRoom = false;
+  Lion().ButtonsClickble = false;
+  StackManager::PlayAudio();
+  GameUIController::Object_Scale_Animation(button, 0, 1);
+  GameUIController::Popup_Open_Delay(button, kPressDelay, [this] { WalkHome(); });
+}
+
+void TovinRoomAnimations::OnCloseButtonPressed() {
+  if (!RoomButtonsFree()) return;
+  DovazEvadOrared::Instance->TravelToFamilyRoom = DovazEvadOrared::Instance->TravelToFriendsRoom = false;
+  Lion().ButtonsClickble = false;
+  StackManager::PlayAudio();
+  SetInteractable(BackButton, false);
+  WalkHome();
+}
+
+void TovinRoomAnimations::WalkHome() {
+  SetInteractable(BackButton, false);
+  if (TovinState == PresentRoom::TovinRoom) return StackManager::close();
+  const bool fromFamily = TovinState == PresentRoom::FamilyRoom;
+  CloseButtonPressedEvent();
+  PlayAndAddAnimation({fromFamily ? kSetOffLeft : kSetOffRight, fromFamily ? kWalkLeft : kWalkRight}, nullptr,
+                      true);
+  ismovingLeft = fromFamily;
+  StartWalkingSound(HappyWalk);
+  SetLionBackTOTovinRoom();
+}
+
+void TovinRoomAnimations::SetLionBackTOTovinRoom() {
+  Start(&TovinRoomAnimations::SetLeftReverseAnimation);
+  tween::Scale(LionBody(), 1, kHomeSeconds).Ease(Ease::Linear);
+  SetDelayForInput(kHomeLockSeconds);
+  tween::Move(LionBody(), kHomeSpot, kHomeSeconds).Ease(Ease::Linear).Then(this, [this] {
+    ShowBlock(false);
+    tween::MoveY(TovinRoomBottompanel, 0, kPanelSeconds)
+        .Ease(Ease::Linear)
+        .Then(this, &TovinRoomAnimations::PanelUp);
+  });
+  tween::MoveX(Content, 0, kHomeSeconds)
+      .Ease(Ease::Linear)
+      .Delay(kContentLag)
+      .Then(this, &TovinRoomAnimations::ArriveHome);
+}
+
+void TovinRoomAnimations::PanelUp() { Lion().ButtonsClickble = true; }
+
+Routine TovinRoomAnimations::SetLeftReverseAnimation() {
+  co_await Seconds(kHomeTurnSeconds);
+  const Ref<Skeleton> lion = Lion().TovinCCSkelton;
+  lion->ClearAndPlay(ismovingLeft ? kStopLeft : kStopRight);
+  co_await Seconds(lion->Duration());
+  TovinRoomAudioController::Instance->StopLoopAudio();
+}
+
+void TovinRoomAnimations::ArriveHome() {
+  Lion().TovinCCSkelton->ClearAndPlay(kIdle);
+  TovinState = PresentRoom::TovinRoom;
+  if (TovinButton) TovinButton->SetEnabled(false);
+  SetInteractable(BackButton, true);
+  TovinRoomItemsClickble = true;
+  if (KeyboardNavigationController::isKeyBoardNavigation) Setnavigation();
+}
+
+void TovinRoomAnimations::Setnavigation() {
+  if (!_explicitKeyboardScript) return;
+  const size_t index = TovinState == PresentRoom::FriendsRoom  ? 2
+                       : TovinState == PresentRoom::FamilyRoom ? 1
+                                                               : 0;
+  std::vector<Ref<Selectable>>& defaults = _explicitKeyboardScript->lstOfDefaultSelectables;
+  if (index >= defaults.size() || !defaults[index]) return;
+  _explicitKeyboardScript->LastSelected = defaults[index];
+  _explicitKeyboardScript->SelectFirstSelectable();
+  if (BackButton) BackButton->SetLinks(BackButton->left, BackButton->right, BackButton->up, defaults[index]);
+}
+
+Routine TovinRoomAnimations::PlayClip(AudioClip audioClip, float Delay, bool IsplayOneShot) {
+  co_await Seconds(Delay);
+  if (!audioClip || !audioSource) co_return;
+  if (IsplayOneShot) {
+    audioSource->PlayOneShot(audioClip);
+  } else {
+    audioSource->Play(audioClip);
+  }
+}
+
+}  // namespace tovin

@@ -1,0 +1,136 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/audio/audio_clip.h"
+#include "engine/core/event.h"
+#include "playroom/cast/character_manager.h"
+#include "playroom/hub/walk_plan.h"
+
+namespace tovin {
+
+class Animator;
+class Button;
+class ExplicitKeyboardNavigation;
+class Particles;
+struct PointerEvent;
+
+// The lion's own room, the middle one of the three. It knows which room the lion is in, walks him to the
+// family room (right) and the friends room (left) and home again while the scroll content slides along, tells
+// those rooms through its static events, closes the screen when he is at home, and runs the toys of his room.
+// The toys are in hub_toys.cpp and the layout by screen class in hub_layout.cpp.
+class TovinRoomAnimations : public CharacterManager {
+ public:
+  static inline Ref<TovinRoomAnimations> Instance;
+  // With the walk's seconds, as the lion sets off; TovinState still names the room he leaves.
+  static inline Event<float>& ClickOnFamilyButtonEvent = PerRun<Event<float>>();
+  static inline Event<float>& ClickOnFriendsButtonEvent = PerRun<Event<float>>();
+  // As he sets off home from the family or the friends room.
+  static inline Event<>& CloseButtonPressedEvent = PerRun<Event<>>();
+  // Changes only when a walk ends.
+  static inline PresentRoom& TovinState = PerRun(PresentRoom::TovinRoom);
+
+  float TovinMovingoffsetFrinds = 330;
+  float TovinMovingoffsetFamily = 280;
+  Ref<Object> Content;
+  Ref<Object> CenterOfFamily, CenterOfFriends;
+  bool ismovingLeft = false;
+  Ref<Object> TovinRoomBottompanel;
+  Ref<Button> BackButton;
+  Ref<Button> TovinButton;
+  Ref<Object> Quindle;
+  Ref<ExplicitKeyboardNavigation> _explicitKeyboardScript;
+  // The toys answer taps: false from a room button's press until the lion is home again.
+  bool TovinRoomItemsClickble = true;
+  AudioClip HappyWalk;
+  // The buttons, in every room, that send the lion to the family room and to the friends room.
+  std::vector<Ref<Button>> FamilyButtons, FriendsButtons;
+
+  // --- The layout ---
+  Ref<Object> LeftSidePhotoFrames, Lamp, BookShelf, Frame1, Frame3;
+  Ref<Object> LampTovinRoom, LeftSidePhotoPanel;
+
+  // --- The toys ---
+  bool IsSpawningDone = true;  // No instrument or ball set is hidden.
+  Ref<Object> ReSpawnObject;
+  int NewAnimNumber = 1;
+  int potSoundCounter = 0;
+  bool isLidOpen = false;
+  Ref<Animator> MonkeyAnimator;
+  Ref<Object> DuckImage;
+  std::string _christmasTree = "Christmas_Tree";
+  std::string _hangingLight = "Hanging_Light";
+  Ref<Animator> _christmasTreeAnimator, _hangingLightAnimator;
+  Ref<Particles> _treeParticle;
+  AudioClip Blowing_Whistle, DuckSound, PenStandSound, LampTapSound, DrawerOpenSound, DrawerCloseSound,
+      TeddySound, DanceSound, BookSound, AppearSound, juggleSound, MonkeyjumpSound, Tv_N_ROLF, Tummy_Hand_1,
+      Point_Laugh, Point_Laugh_Flip, _christamsTreeSound, _hangingBellSound, Desi_Egg_Jump_happy_Roation,
+      Egg_Rabbit_Top_open;
+  std::vector<AudioClip> PotSounds;
+
+  static void Describe(Schema& schema);
+
+  // --- The walks ---
+  void OnClickOfFamilyButton(Ref<Object> button);
+  void OnClickOfFriendsButton(Ref<Object> button);
+  // From the back button.
+  void OnCloseButtonPressed(Ref<Object> button);
+  // From the back key.
+  void OnCloseButtonPressed();
+  void SetLionBackTOTovinRoom();
+  void SetTovinScale(float travelTime);
+  void SetQuindleStatus();
+  void Setnavigation();
+  // Waits `Delay`, then plays the clip over what sounds, or in its place on the room's own source.
+  Routine PlayClip(AudioClip audioClip, float Delay, bool IsplayOneShot);
+
+  // --- The layout ---
+  void SwitchPosition();
+  void SetScalePosAccrodingToResolution();
+  static void SetAnchorAndPivot(Ref<Object> ObjectRectTransform, Vec2 Pivot, Vec2 Position);
+  static void MirrorPosition(Ref<Object> Object1, Ref<Object> Object2);
+
+  // --- The toys ---
+  void OnMusicInstruMentCalled(Ref<Object> button);
+  void OnBallsButtonClick(Ref<Object> button);
+  void OnClickOfDanceButton(Ref<Object> button);
+  void _OnPointerDown(const PointerEvent& eventData);
+  void ClickonDrawerButton(Ref<Object> button);
+  void OnTeddyButonClick(Ref<Object> button);
+  void OnDuckButtonClick(Ref<Object> button);
+  void OnPenStandButonClick(Ref<Object> button);
+  void OnLampButonClick(Ref<Object> button);
+  void OnpotButtonClick(Ref<Object> button);
+  void OnBookButonClick(Ref<Object> button);
+  void OnPumpkinButtonClick(Ref<Object> button);
+  void OnChristmasTreebuttonClick(Ref<Object> button);
+  void OnhangingLightbuttonClick(Ref<Object> button);
+  void OnThemeObjectClick(Ref<Object> button);
+  // Called by name after a delay.
+  void SetActiveGameObejct();
+  void OnClickOfNewAnimationButton();
+
+ private:
+  void OnCreate() override;
+  void OnActivate() override;
+  void OnDeactivate() override;
+
+  // Whether the room buttons and close may act: the lion is free and the friends are not dancing.
+  static bool RoomButtonsFree();
+  // The press's click, bounce and the continuation 0.75 s later.
+  static void Press(Ref<Object> button, std::function<void()> continuation);
+  void SetOff(PresentRoom to);
+  void WalkTo(PresentRoom to);
+  void ArriveIn(PresentRoom room);
+  void WalkHome();
+  void ArriveHome();
+  void PanelUp();
+  Routine SetLeftReverseAnimation();
+  void OnResolutionChanged();
+
+  static void DescribeLayout(Schema& schema);
+  static void DescribeToys(Schema& schema);
+};
+
+}  // namespace tovin

@@ -1,0 +1,253 @@
+#include "playroom/screen/dovaz_evad_orared.h"
+
+#include "app/audio/bg_music_controller.h"
+#include "app/display/resolution_detector.h"
+#include "app/navigation/game_ui_controller.h"
+#include "app/navigation/input_lock.h"
+#include "app/navigation/stack_manager.h"
+#include "app/settings/constants.h"
+#include "characters/lion/shared_lion.h"
+#include "content/packs/one_pack_fetch.h"
+#include "content/packs/room_packs.h"
+#include "engine/animation/tween.h"
+#include "engine/audio/audio_source.h"
+#include "engine/render/canvas.h"
+#include "engine/scene/schema.h"
+#include "engine/scene/templates.h"
+#include "engine/ui/scroll/scroll_view.h"
+#include "home/flow/lion_host.h"
+#include "platform/delivery/pack_delivery.h"
+#include "platform/preferences.h"
+#include "playroom/cast/room_lion.h"
+#include "playroom/friends/friends_room.h"
+#include "playroom/hub/tovin_room_animations.h"
+
+namespace tovin {
+namespace {
+
+using Downloads = ZorurIrovazDownloadManager;
+
+constexpr const char* kGardenOpened = "ISZorurIrovazOpen";
+constexpr float kStageHeight = 640;
+constexpr float kFirstFit = 0.3f;
+constexpr float kSecondFit = 0.5f;
+constexpr float kGardenPressLock = 1;
+constexpr float kCoverScale = 50;
+constexpr float kCoverSeconds = 0.3f;
+constexpr float kNoScroll = 0;
+constexpr float kFullScroll = 1;
+
+const Pack* GardenPack() {
+  const auto found = Downloads::dictDownloadedBundles.find(Downloads::ZorurIrovazBundle);
+  return found != Downloads::dictDownloadedBundles.end() ? found->second : nullptr;
+}
+
+bool GardenOpenedBefore() { return Preferences::GetInt(kGardenOpened) != 0; }
+
+void Show(const Ref<Object>& object, bool shown) {
+  if (object) object->SetActive(shown);
+}
+
+void ShowChild(const Ref<Object>& object, const char* child, bool shown) {
+  if (const Ref<Object> found = object ? object->Find(child) : nullptr) found->SetActive(shown);
+}
+
+}  // namespace
+
+TOVIN_COMPONENT(DovazEvadOrared);
+
+void DovazEvadOrared::Describe(Schema& schema) {
+  using Screen = DovazEvadOrared;
+  schema.Field("screen_Main", &Screen::screen_Main)
+      .Field("Stage", &Screen::Stage)
+      .Field("src_audio", &Screen::src_audio)
+      .Field("AlertICons", &Screen::AlertICons)
+      .Field("DowloadButtons", &Screen::DowloadButtons)
+      .Field("GardenButtons", &Screen::GardenButtons)
+      .Field("_ScrollRect", &Screen::_ScrollRect)
+      .Field("Whitetransition", &Screen::Whitetransition)
+      .Handler("OnClickToyGarden", &Screen::OnClickToyGarden)
+      .Handler("OnValueChanged", &Screen::OnValueChanged)
+      .Handler("OnCloseClick", &Screen::OnCloseClick)
+      .Handler("OnInitTovinRoom", &Screen::OnInitTovinRoom);
+}
+
+void DovazEvadOrared::OnCreate() {
+  if (!Instance) Instance = this;
+}
+
+void DovazEvadOrared::OnActivate() {
+  if (homeHooks.showUserName) homeHooks.showUserName(false);
+  ISZorurIrovazOpen = false;
+  if (BgMusicController::_instance) BgMusicController::ChangeBackgroundMusicVolume(0);
+  ResolutionDetector::OnResolutionChangedEvent.Add(this, &DovazEvadOrared::OnResolutionChangedEvent);
+  ContentRect = screen_Main;
+  if (const Ref<Object> parent = Self().Parent()) {
+    if (const Ref<CanvasScaler> scaler = parent->Get<CanvasScaler>()) {
+      CanvasreferenceResolution = scaler->ReferenceSize();
+      scaler->SetReferenceSize({CanvasreferenceResolution.x, kStageHeight});
+    }
+  }
+  FitStage();
+  Downloads::OnZorurIrovazBundleDownload.Add(this, &DovazEvadOrared::DowloadComplete);
+  if (GardenOpenedBefore()) {
+    for (const Ref<Object>& badge : DowloadButtons) Show(badge, false);
+  }
+  // The garden's own screen comes with its pack; until the game has one there is nothing to offer.
+  const bool hasGarden = PackDelivery::InstalledPackHas(Downloads::ZorurIrovazBundle,
+                                                        std::string("templates/") + kGardenScreen + ".xml");
+  for (const Ref<Object>& button : GardenButtons) Show(button, hasGarden);
+  Preferences::SetInt("TovinRoomOpen", 1);
+}
+
+void DovazEvadOrared::OnFirstFrame() {
+  OnResolutionChangedEvent({});
+  if (!Downloads::Instance) return;
+  if (const Pack* garden = GardenPack()) {
+    modeBundle = garden;
+    if (!GardenOpenedBefore()) ShowGardenLooks(false, true);
+  } else if (AllInOneAssetBundleManager::IsInternetAvailable() &&
+             !Constants::ISRunningLowMemory(Constants::storageReuiredZorurIrovaz)) {
+    StartGardenFetch();
+  }
+}
+
+void DovazEvadOrared::OnDeactivate() {
+  if (const Ref<Object> parent = Self().Parent()) {
+    if (const Ref<CanvasScaler> scaler = parent->Get<CanvasScaler>())
+      scaler->SetReferenceSize(CanvasreferenceResolution);
+  }
+  if (homeHooks.showUserName) homeHooks.showUserName(true);
+  ResolutionDetector::OnResolutionChangedEvent.Remove(this);
+  Downloads::OnZorurIrovazBundleDownload.Remove(this);
+  if (!ISZorurIrovazOpen && BgMusicController::_instance) BgMusicController::ChangeBackgroundMusicVolume(1);
+  if (src_audio) src_audio->Stop();
+}
+
+// The rooms are laid out 640 high, and scaled to the canvas's height, however square or long the window.
+void DovazEvadOrared::FitStage() {
+  if (!Stage) return;
+  const Vec2 size = Self().Size();
+  if (size.y <= 0) return;
+  const float scale = size.y / kStageHeight;
+  Stage->scale = {scale, scale};
+  Stage->SetSize({size.x / scale, kStageHeight});
+}
+
+// The download badge with its icon or its progress, or the "new" badge.
+void DovazEvadOrared::ShowGardenLooks(bool downloading, bool alert) {
+  for (size_t i = 0; i < DowloadButtons.size(); ++i) {
+    Show(DowloadButtons[i], !alert);
+    ShowChild(DowloadButtons[i], "DowloadICon", !downloading);
+    ShowChild(DowloadButtons[i], "ProgressIcon", downloading);
+    if (i < AlertICons.size()) Show(AlertICons[i], alert);
+  }
+}
+
+void DovazEvadOrared::StartGardenFetch() {
+  ISZorurIrovazBundleRequestSend = true;
+  Downloads::LoadZorurIrovazBundle();
+  for (const Ref<Object>& badge : DowloadButtons) {
+    ShowChild(badge, "DowloadICon", false);
+    ShowChild(badge, "ProgressIcon", true);
+  }
+}
+
+void DovazEvadOrared::OnClickToyGarden(Ref<Object> thisTransform) {
+  Log("onCliCk Toy garden Button|{}", gameInputController::canInput() ? "True" : "False");
+  const Ref<TovinRoomCharacterAnimations> lion = TovinRoomCharacterAnimations::Instance;
+  if (!gameInputController::canInput() || !lion || !lion->ButtonsClickble ||
+      FreindsRoomAnimations::FriendsIDleCoroutineRunning) {
+    return;
+  }
+  CharacterManager::SetDelayForInput(kGardenPressLock);
+  StackManager::PlayAudio();
+  GameUIController::Object_Scale_Animation(thisTransform, 0, 1);
+  if (modeBundle) {
+    lion->ButtonsClickble = false;
+    if (MainScreen_Tovin::Instance) MainScreen_Tovin::Instance->isAnimationPlaying = true;
+    return SpawnnewCCScreen();
+  }
+  if (ISZorurIrovazBundleRequestSend) return;
+  const bool online = AllInOneAssetBundleManager::IsInternetAvailable();
+  if (!online || Constants::ISRunningLowMemory(Constants::storageReuiredZorurIrovaz)) {
+    ISZorurIrovazBundleRequestSend = false;
+    const char* popup = online ? "NewCCSpaceError" : "NewCCInternetError";
+    if (StackManager::HasScreen("Prefabs/UIScreens", popup)) {
+      StackManager::SpawnUIObjectFromResource("Prefabs/UIScreens", popup, true);
+    } else {
+      StackManager::CommonPopUp();
+    }
+    return;
+  }
+  Log("Send Request 1");
+  StartGardenFetch();
+}
+
+void DovazEvadOrared::SpawnnewCCScreen() {
+  Preferences::SetInt(kGardenOpened, 1);
+  ISZorurIrovazOpen = true;
+  if (!Whitetransition) return OpenGarden();
+  Whitetransition->SetActive(true);
+  tween::Scale(Whitetransition, kCoverScale, kCoverSeconds)
+      .Ease(Ease::Linear)
+      .Then(this, &DovazEvadOrared::OpenGarden);
+}
+
+void DovazEvadOrared::OpenGarden() {
+  const Template garden = modeBundle ? Template(kGardenScreen, *modeBundle) : Template();
+  StackManager::close();
+  if (!garden) return Log("The garden's pack has no {}", kGardenScreen);
+  StackManager::Push(garden.InstantiateAs(kGardenName, StackManager::Instance()->CanvasUI));
+}
+
+void DovazEvadOrared::DowloadComplete(bool isSucess) {
+  LogError("Calling Event After Download:{}", isSucess ? "True" : "False");
+  if (isSucess) {
+    if (!GardenOpenedBefore()) ShowGardenLooks(false, true);
+    modeBundle = GardenPack();
+    return;
+  }
+  ShowGardenLooks(false, false);
+  ISZorurIrovazBundleRequestSend = false;
+}
+
+void DovazEvadOrared::OnResolutionChangedEvent(Vec2 /*reoslution*/) {
+  FitStage();
+  CancelCall(&DovazEvadOrared::UpdateResolution);
+  CallAfter(kFirstFit, &DovazEvadOrared::UpdateResolution);
+  CallAfter(kSecondFit, &DovazEvadOrared::UpdateResolution);
+}
+
+void DovazEvadOrared::UpdateResolution() {
+  const ScreenType type = ResolutionDetector::screenType;
+  if (!_ScrollRect || !ContentRect) return;
+  if (TovinRoomAnimations::TovinState == PresentRoom::FriendsRoom && TravelToFriendsRoom) {
+    _ScrollRect->SetHorizontalPosition(FriendsScrollPosition(type));
+    ContentRect->anchoredPosition = walk_plan::kFriendsContent;
+  } else if (TovinRoomAnimations::TovinState == PresentRoom::FamilyRoom && TravelToFamilyRoom) {
+    _ScrollRect->SetHorizontalPosition(kNoScroll);
+    ContentRect->anchoredPosition = walk_plan::kFamilyContent;
+  }
+}
+
+void DovazEvadOrared::OnValueChanged(Vec2 a) {
+  if (!_ScrollRect) return;
+  if (a.x >= kFullScroll) {
+    _ScrollRect->SetHorizontalPosition(kFullScroll);
+  } else if (a.x <= kNoScroll) {
+    _ScrollRect->SetHorizontalPosition(kNoScroll);
+  }
+}
+
+void DovazEvadOrared::OnCloseClick() { Self().SetActive(false); }
+
+Routine DovazEvadOrared::PlayClip(AudioClip CurrentClip, float Delay) {
+  if (!Constants::SoundIsOn()) co_return;
+  if (Delay > 0) co_await Seconds(Delay);
+  if (ManageTovinParent::Instance && ManageTovinParent::Instance->src_audio)
+    ManageTovinParent::Instance->src_audio->Stop();
+  if (src_audio) src_audio->Play(CurrentClip);
+}
+
+}  // namespace tovin
