@@ -111,9 +111,13 @@ void FreindsRoomAnimations::QuindleBurstsIn() {
                  QuindleIsOutSideScreen = false;
                })
       .Then(this, [this, quindle] {
-        PlayAndAddAnimation({"N2/Q1_Tease_P", "N2/Q1_Tease", "N2/Q1_Tease", "N2/Q1_Tease", "N2/Q1_Tease_R",
-                             "Room_Game/Q1_N_This is.. wait where did Quindle go"},
-                            quindle, false);
+        // Once a tap has ended the introduction he is idle like the others, and joins their idling after his
+        // tease rather than starting a line that nobody answers.
+        const char* last =
+            ISFriendIntroCoroutineRunning ? "Room_Game/Q1_N_This is.. wait where did Quindle go" : "Idle";
+        PlayAndAddAnimation(
+            {"N2/Q1_Tease_P", "N2/Q1_Tease", "N2/Q1_Tease", "N2/Q1_Tease", "N2/Q1_Tease_R", last}, quindle,
+            false);
       });
 }
 

@@ -134,7 +134,7 @@ void FreindsRoomAnimations::OnActivate() {
   TovinRoomAnimations::CloseButtonPressedEvent.Add(this, &FreindsRoomAnimations::CloseButtonPressed);
   ResolutionDetector::OnResolutionChangedEvent.Add(this, &FreindsRoomAnimations::OnResolutionChanged);
   SetScalePosAccrodingToResolution();
-  if (FrinedsRoomBottompanel) FrinedsRoomBottompanel->anchoredPosition = {0, kPanelHidden};
+  if (FrinedsRoomBottompanel) FrinedsRoomBottompanel->anchoredPosition.y = kPanelHidden;
   if (trainButton_) trainButton_->SetEnabled(true);
 }
 
