@@ -1,6 +1,18 @@
+#include <algorithm>
+#include <iterator>
+#include <set>
+
+#include "app/audio/bg_music_controller.h"
+#include "app/display/resolution_detector.h"
+#include "engine/animation/skeleton/skeleton.h"
+#include "engine/audio/audio_source.h"
+#include "engine/ui/button.h"
+#include "playroom/cast/lion_chain.h"
 #include "playroom/cast/room_lion.h"
+#include "playroom/friends/friends_room.h"
 #include "playroom/hub/tovin_room_animations.h"
 #include "playroom/screen/dovaz_evad_orared.h"
+#include "playtest/monkey.h"
 #include "support/game_test.h"
 #include "support/language_test.h"
 
@@ -8,6 +20,30 @@ namespace tovin {
 namespace {
 
 constexpr const char* kScreen = DovazEvadOrared::kScreenName;
+constexpr float kFrame = 1 / 60.f;
+
+// What the hub tells the other rooms, and when.
+struct HubEvents : Tracked {
+  struct Heard {
+    const char* event;
+    float seconds;
+    PresentRoom state;
+    double at;
+  };
+  std::vector<Heard> heard;
+
+  explicit HubEvents(const Driver& driver) {
+    TovinRoomAnimations::ClickOnFamilyButtonEvent.Add(this, [this, &driver](float seconds) {
+      heard.push_back({"family", seconds, TovinRoomAnimations::TovinState, driver.Time()});
+    });
+    TovinRoomAnimations::ClickOnFriendsButtonEvent.Add(this, [this, &driver](float seconds) {
+      heard.push_back({"friends", seconds, TovinRoomAnimations::TovinState, driver.Time()});
+    });
+    TovinRoomAnimations::CloseButtonPressedEvent.Add(this, [this, &driver] {
+      heard.push_back({"close", 0, TovinRoomAnimations::TovinState, driver.Time()});
+    });
+  }
+};
 
 class PlayRooms : public GameTest {
  protected:
@@ -19,30 +55,252 @@ class PlayRooms : public GameTest {
   }
   // Until the lion has arrived in the room and its buttons take presses.
   void UntilIn(PresentRoom room) {
-    Until([room] {
-      return TovinRoomAnimations::TovinState == room &&
-             TovinRoomCharacterAnimations::Instance->ButtonsClickble;
-    });
+    Until([room] { return Room() == room && Lion().ButtonsClickble; });
     UntilInputAllowed();
   }
+  // Until the walk that has begun ends, and how long it took from its start.
+  double WalkTo(PresentRoom room, const HubEvents& events) {
+    Until([room] { return Room() == room; });
+    return Time() - events.heard.back().at;
+  }
+  static PresentRoom Room() { return TovinRoomAnimations::TovinState; }
+  static TovinRoomCharacterAnimations& Lion() { return *TovinRoomCharacterAnimations::Instance; }
+  static Object& LionBody() { return Lion().Self(); }
   static float ContentX() { return DovazEvadOrared::Instance->screen_Main->anchoredPosition.x; }
 };
 
-TEST_F(PlayRooms, TheLionWalksToEachRoomAndHomeAndTheRoomsCloseFromHisOwn) {
+TEST_F(PlayRooms, WalksTakeTheirTimeWithTheScrollFollowingAndTheRoomsCloseOnlyFromTheLionsOwn) {
   Open();
+  HubEvents events(*this);
   TapWhenReady("TovinRoomBottompanel/btnFamily");
+  Until([&] { return !events.heard.empty(); });
+  EXPECT_FLOAT_EQ(events.heard[0].seconds, 3.8f);
+  EXPECT_EQ(events.heard[0].state, PresentRoom::TovinRoom) << "the state changes only when the walk ends";
+  Wait(2.2f);
+  EXPECT_NEAR(ContentX(), 1150 * 1.9f / 3.8f, 10)
+      << "the scroll sets off 0.3 s after the lion, and follows him";
+  EXPECT_NEAR(WalkTo(PresentRoom::FamilyRoom, events), 3.8, 2 * kFrame);
+  EXPECT_EQ(LionBody().anchoredPosition, Vec2(-870, -195));
   UntilIn(PresentRoom::FamilyRoom);
   EXPECT_FLOAT_EQ(ContentX(), 1150);
+  EXPECT_TRUE(IsTappable("TovinButton"));
 
   TapWhenReady("FamilyRoomBottompanel/btnFriends");
+  Until([&] { return events.heard.size() == 2; });
+  EXPECT_FLOAT_EQ(events.heard[1].seconds, 7.1f);
+  EXPECT_EQ(events.heard[1].state, PresentRoom::FamilyRoom);
+  EXPECT_NEAR(WalkTo(PresentRoom::FriendsRoom, events), 7.1, 2 * kFrame);
   UntilIn(PresentRoom::FriendsRoom);
   EXPECT_FLOAT_EQ(ContentX(), -1200);
 
+  // The back key takes him home: he reaches his place after 3.8 s, the scroll its own after 4.1 s.
+  PressKey("escape");
+  ASSERT_EQ(events.heard.back().event, std::string("close"));
+  EXPECT_EQ(events.heard.back().state, PresentRoom::FriendsRoom);
+  Until([] { return LionBody().anchoredPosition == Vec2(0, -190); });
+  EXPECT_NEAR(Time() - events.heard.back().at, 3.8, 2 * kFrame);
+  EXPECT_EQ(Room(), PresentRoom::FriendsRoom);
+  EXPECT_NEAR(WalkTo(PresentRoom::TovinRoom, events), 4.1, 2 * kFrame);
+  EXPECT_FLOAT_EQ(ContentX(), 0);
+  EXPECT_TRUE(IsTappable("Ray_Tummy")) << "at home his touch zones answer again";
+  UntilIn(PresentRoom::TovinRoom);
+  EXPECT_FALSE(IsVisible("BlockImage"));
+
+  TapWhenReady("btnBack");
+  Until("MainScreen");
+  EXPECT_EQ(events.heard.size(), 3u) << "from his own room the rooms close and he walks nowhere";
+}
+
+TEST_F(PlayRooms, APressForTheRoomTheLionIsAlreadyInIsRefused) {
+  Open();
+  TapWhenReady("TovinRoomBottompanel/btnFamily");
+  UntilIn(PresentRoom::FamilyRoom);
+  HubEvents events(*this);
+  // Its button in the lion's room is out of sight but can still be reached from the keyboard.
+  Get("TovinRoomBottompanel/btnFamily").Get<Button>()->OnSubmit();
+  Wait(1);
+  EXPECT_TRUE(events.heard.empty());
+  EXPECT_TRUE(Lion().ButtonsClickble)
+      << "a walk that the room would not answer would lock the buttons for good";
   TapWhenReady("btnBack");
   UntilIn(PresentRoom::TovinRoom);
-  EXPECT_FLOAT_EQ(ContentX(), 0);
+}
+
+TEST_F(PlayRooms, BackPressesResizesAndPausesDuringAWalkLeaveNothingStuck) {
+  Open();
+  TapWhenReady("TovinRoomBottompanel/btnFriends");
+  Wait(1);
+  PressKey("escape");  // Refused while he walks.
+  Resize(1024, 768);
+  Pause();
+  Wait(2);
+  Resume();
+  Tap(CentreOf("btnBack"));
+  UntilIn(PresentRoom::FriendsRoom);
+  EXPECT_FLOAT_EQ(ContentX(), -1200);
+
+  TapWhenReady("FrinedsRoomBottompanel/btnFamily");
+  Wait(3);
+  Resize(2340, 1080);
+  PressKey("escape");
+  UntilIn(PresentRoom::FamilyRoom);
+  EXPECT_FLOAT_EQ(ContentX(), 1150);
+  PressKey("escape");
+  Wait(2);
+  Resize(1136, 640);
+  UntilIn(PresentRoom::TovinRoom);
   PressKey("escape");
   Until("MainScreen");
+}
+
+TEST_F(PlayRooms, OnSquarerScreensTheLionWalksSmallerAndStopsFurtherIntoTheFriendsRoom) {
+  options.width = 1024;
+  options.height = 768;
+  Open();
+  ASSERT_TRUE(IsTallClass(ResolutionDetector::screenType));
+  TapWhenReady("TovinRoomBottompanel/btnFriends");
+  UntilIn(PresentRoom::FriendsRoom);
+  EXPECT_FLOAT_EQ(LionBody().scale.x, TovinScaleFor(ResolutionDetector::screenType));
+  EXPECT_EQ(LionBody().anchoredPosition, FriendsStop(1200, 330, ResolutionDetector::screenType));
+  TapWhenReady("btnBack");
+  UntilIn(PresentRoom::TovinRoom);
+  EXPECT_FLOAT_EQ(LionBody().scale.x, 1) << "home at his own size, whatever the screen";
+}
+
+TEST_F(PlayRooms, AResizeBringsTheLionsRoomBackIntoViewButLeavesTheScrollWhereTheChildPutItAtHome) {
+  Open();
+  Drag(CentreOf("Rooms"), CentreOf("Rooms") + Vec2(300, 0), 0.4f);
+  Wait(3);
+  const float scrolled = ContentX();
+  EXPECT_GT(scrolled, 50);
+  Resize(1024, 768);
+  Wait(1);
+  EXPECT_NEAR(ContentX(), scrolled, 1);
+
+  Resize(1136, 640);
+  Drag(CentreOf("Rooms"), CentreOf("Rooms") - Vec2(300, 0), 0.4f);
+  TapWhenReady("TovinRoomBottompanel/btnFriends");
+  UntilIn(PresentRoom::FriendsRoom);
+  Drag(CentreOf("Rooms"), CentreOf("Rooms") - Vec2(250, 0), 0.4f);
+  Wait(2);
+  EXPECT_LT(ContentX(), -1300);
+  Resize(1024, 768);
+  Wait(0.6f);
+  EXPECT_FLOAT_EQ(ContentX(), -1200);
+}
+
+TEST_F(PlayRooms, TheMusicFallsSilentWhileTheRoomsAreOpenAndComesBackAfter) {
+  Open();
+  const Ref<AudioSource> music = BgMusicController::_instance->_Music;
+  Wait(0.5f);
+  EXPECT_FLOAT_EQ(music->volume, 0);
+  TapWhenReady("btnBack");
+  Until("MainScreen");
+  Wait(0.5f);
+  EXPECT_FLOAT_EQ(music->volume, 1);
+}
+
+}  // namespace
+}  // namespace tovin
+
+namespace tovin {
+namespace {
+
+class RoomLionAlone : public PlayRooms {
+ protected:
+  // The clips heard over so many seconds, in order.
+  std::vector<std::string> Listen(float seconds) {
+    std::vector<std::string> heard;
+    for (float waited = 0; waited < seconds; waited += 0.5f) {
+      Wait(0.5f);
+      for (std::string& clip : TakeHeard()) heard.push_back(std::move(clip));
+    }
+    return heard;
+  }
+};
+
+TEST_F(RoomLionAlone, LeftAloneAtHomeHeGreetsAndAsksOnceWhetherTheChildRemembersHisName) {
+  Open();
+  TakeHeard();
+  const std::vector<std::string> heard = Listen(150);
+  const std::vector<std::string> lines = {"room_tv_hi_im_tovin", "room_tv_hi",
+                                          "room_tv_do_you_remember_my_name", "room_tv_yes_i_am_tovin"};
+  std::vector<std::string> spoken;
+  std::ranges::copy_if(heard, std::back_inserter(spoken), [&](const std::string& clip) {
+    return std::ranges::find(lines, clip) != lines.end();
+  });
+  ASSERT_GE(spoken.size(), 4u);
+  EXPECT_EQ(std::vector<std::string>(spoken.begin(), spoken.begin() + 4), lines);
+  EXPECT_EQ(std::ranges::count(spoken, "room_tv_yes_i_am_tovin"), 1) << "he spells his name once a visit";
+  EXPECT_TRUE(Lion().ButtonsClickble);
+}
+
+TEST_F(RoomLionAlone, ATouchOnHimAtHomeIsAnsweredAndStartsHisCountAfresh) {
+  Open();
+  Wait(7);
+  EXPECT_GT(Lion().TovinIdleAnimCounter, 0);
+  TapWhenReady("Ray_Tummy");
+  const std::string reaction = Lion().TovinCCSkelton->Current();
+  EXPECT_TRUE(reaction.starts_with("Intro/Tovin_Room_Touch/Touch_Tummy")) << reaction;
+  Until([] { return Lion().TovinCCSkelton->Current() == "Room_Game/Tv_N_Idle"; });
+  EXPECT_EQ(Lion().TovinIdleAnimCounter, 0);
+}
+
+}  // namespace
+}  // namespace tovin
+
+namespace tovin {
+namespace {
+
+// The name routine plays its second line when the first animation ends, which would cut the first line off.
+TEST_F(RoomLionAlone, InEveryLanguageHeSaysEachLineAndTheNameRoutinesLinesEndWithinTheirAnimations) {
+  for (const std::string& language : OfferedLanguages()) {
+    SCOPED_TRACE(language);
+    Stop();
+    StartIn(*this, language);
+    TapWhenReady("TovinRoomBtn");
+    Until(kScreen);
+    const Skeleton& skeleton = *Lion().TovinCCSkelton;
+    const std::pair<const RoomLine*, const char*> lines[] = {
+        {&Lion().Touch_Hi_iam_Tovin, nullptr},
+        {&Lion().Touch_Hi, nullptr},
+        {&Lion().DoyouRemeber, lion_chain::kAskName},
+        {&Lion().IamTovin, lion_chain::kSpellName},
+    };
+    for (const auto& [line, animation] : lines) {
+      const AudioClip clip = line->Clip();
+      ASSERT_TRUE(clip) << line->Id();
+      if (language != "EN") {
+        EXPECT_TRUE(clip.Name().ends_with("_" + language)) << clip.Name();
+      }
+      if (animation) {
+        EXPECT_LE(clip.Length(), skeleton.Duration(animation)) << line->Id();
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace tovin
+
+namespace tovin {
+namespace {
+
+// Toddlers let loose in the rooms, one after another: between them they take the lion to every room and home
+// again, and none of them gets the rooms stuck.
+TEST_F(PlayRooms, MonkeysLetLooseInTheRoomsTakeTheLionToEveryRoom) {
+  const std::set<std::string> everywhere = {"family", "friends", "close"};
+  std::set<std::string> walks;
+  for (std::uint32_t seed = 1; seed <= 40 && walks != everywhere; ++seed) {
+    Stop();
+    Open();
+    // A walk once begun always ends in its room: nothing can leave the rooms meanwhile.
+    const HubEvents events(*this);
+    Monkey monkey(*this, seed);
+    EXPECT_NO_THROW(monkey.Play(1)) << seed;
+    for (const HubEvents::Heard& heard : events.heard) walks.insert(heard.event);
+  }
+  EXPECT_EQ(walks, everywhere);
 }
 
 }  // namespace

@@ -57,6 +57,13 @@ void SetInteractable(const Ref<Button>& button, bool interactable) {
   if (button) button->interactable = interactable;
 }
 
+// A disabled button would still cover the lion's touch zones, so it goes with its object.
+void EnableTovinButton(const Ref<Button>& button, bool enabled) {
+  if (!button) return;
+  button->SetEnabled(enabled);
+  button->Self().SetActive(enabled);
+}
+
 void StartWalkingSound(const AudioClip& clip) {
   TovinRoomAudioController& audio = *TovinRoomAudioController::Instance;
   audio.Start(audio.PlayClip(clip, 0, true));
@@ -191,7 +198,7 @@ void TovinRoomAnimations::WalkTo(PresentRoom to) {
 void TovinRoomAnimations::ArriveIn(PresentRoom room) {
   SetInteractable(BackButton, true);
   TovinState = room;
-  if (TovinButton) TovinButton->SetEnabled(true);
+  EnableTovinButton(TovinButton, true);
   if (KeyboardNavigationController::isKeyBoardNavigation) Setnavigation();
 }
 
@@ -269,7 +276,7 @@ Routine TovinRoomAnimations::SetLeftReverseAnimation() {
 void TovinRoomAnimations::ArriveHome() {
   Lion().TovinCCSkelton->ClearAndPlay(kIdle);
   TovinState = PresentRoom::TovinRoom;
-  if (TovinButton) TovinButton->SetEnabled(false);
+  EnableTovinButton(TovinButton, false);
   SetInteractable(BackButton, true);
   TovinRoomItemsClickble = true;
   if (KeyboardNavigationController::isKeyBoardNavigation) Setnavigation();

@@ -144,13 +144,14 @@ void DovazEvadOrared::ShowGardenLooks(bool downloading, bool alert) {
   }
 }
 
+// The progress shows before the fetch starts, since a fetch that cannot even begin answers at once.
 void DovazEvadOrared::StartGardenFetch() {
   ISZorurIrovazBundleRequestSend = true;
-  Downloads::LoadZorurIrovazBundle();
   for (const Ref<Object>& badge : DowloadButtons) {
     ShowChild(badge, "DowloadICon", false);
     ShowChild(badge, "ProgressIcon", true);
   }
+  Downloads::LoadZorurIrovazBundle();
 }
 
 void DovazEvadOrared::OnClickToyGarden(Ref<Object> thisTransform) {

@@ -1,0 +1,66 @@
+#include "platform/preferences.h"
+#include "playroom/cast/room_lion.h"
+#include "playroom/screen/dovaz_evad_orared.h"
+#include "support/game_test.h"
+#include "support/language_test.h"
+
+namespace tovin {
+namespace {
+
+// The toy garden's button, which the rooms offer only once the game has the garden: its badges follow the
+// garden's pack all the same.
+class GardenButton : public GameTest {
+ protected:
+  void Open() {
+    options.returning = true;
+    if (!Running()) StartIn(*this, "EN");
+    TapWhenReady("TovinRoomBtn");
+    Until(DovazEvadOrared::kScreenName);
+  }
+  static DovazEvadOrared& Screen() { return *DovazEvadOrared::Instance; }
+  bool Shown(std::string_view name) const { return Get(name).IsActiveSelf(); }
+};
+
+TEST_F(GardenButton, ItIsNotOfferedWithoutTheGardenAndAFetchThatFailsAtOnceLeavesNoProgressShowing) {
+  Open();
+  EXPECT_FALSE(Shown("btnGarden"));
+  Until([] { return !Screen().ISZorurIrovazBundleRequestSend; });
+  EXPECT_TRUE(Shown("DownloadBadge"));
+  EXPECT_TRUE(Shown("DownloadBadge/DowloadICon"));
+  EXPECT_FALSE(Shown("DownloadBadge/ProgressIcon"));
+  EXPECT_FALSE(Shown("AlertIcon"));
+
+  Screen().DowloadComplete(true);
+  EXPECT_TRUE(Shown("AlertIcon")) << "new, until the garden has been opened once";
+  EXPECT_FALSE(Shown("DownloadBadge"));
+}
+
+TEST_F(GardenButton, APressWaitsForTheLionAndForAFetchAlreadyOnItsWay) {
+  Open();
+  Wait(1);
+  Screen().ISZorurIrovazBundleRequestSend = true;
+  TovinRoomCharacterAnimations::Instance->ButtonsClickble = false;
+  TakeHeard();
+  Screen().OnClickToyGarden(Get("btnGarden"));
+  EXPECT_FALSE(Heard("click")) << "not even the click while the lion is busy";
+
+  TovinRoomCharacterAnimations::Instance->ButtonsClickble = true;
+  Screen().OnClickToyGarden(Get("btnGarden"));
+  Step();
+  EXPECT_TRUE(Heard("click"));
+  EXPECT_EQ(Top(), DovazEvadOrared::kScreenName) << "nothing more while the fetch runs";
+}
+
+TEST_F(GardenButton, OnceTheGardenHasBeenOpenedTheDownloadBadgesStayHidden) {
+  options.beforeStart = [] { Preferences::SetInt("ISZorurIrovazOpen", 1); };
+  Open();
+  Object& screen = Get(DovazEvadOrared::kScreenName);
+  screen.SetActive(false);
+  screen.SetActive(true);
+  EXPECT_FALSE(Shown("DownloadBadge"));
+  Screen().DowloadComplete(true);
+  EXPECT_FALSE(Shown("AlertIcon")) << "nothing is new";
+}
+
+}  // namespace
+}  // namespace tovin
