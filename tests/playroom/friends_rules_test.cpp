@@ -1,4 +1,5 @@
-// The friends room's plain rules: the dances' turns, which friend's events voice a sound, and the places by screen.
+// The friends room's plain rules: the dances' turns, which friend's events voice a sound, and the places by
+// screen.
 #include <gtest/gtest.h>
 
 #include "playroom/friends/dance_sets.h"
@@ -15,10 +16,11 @@ TEST(FriendsDances, TakeTurnsFromTheHipMoveSoTheFourthIsTheHipMoveAgain) {
     starts.push_back(DanceSetFor(number).start);
     together.push_back(CallsToDanceTogether(number));
   }
-  EXPECT_EQ(starts, (std::vector<std::string_view>{"Room_Game/Dance/Dance_HipMove_P",
-                                                   "Room_Game/Dance/Dance_Legs_Up_Penguin_P",
-                                                   "Room_Game/Dance/Jump_Dance_P", "Room_Game/Dance/Dance_HipMove_P"}));
-  EXPECT_EQ(together, (std::vector<bool>{false, true, false, false})) << "only the penguin is danced together";
+  EXPECT_EQ(starts, (std::vector<std::string_view>{
+                        "Room_Game/Dance/Dance_HipMove_P", "Room_Game/Dance/Dance_Legs_Up_Penguin_P",
+                        "Room_Game/Dance/Jump_Dance_P", "Room_Game/Dance/Dance_HipMove_P"}));
+  EXPECT_EQ(together, (std::vector<bool>{false, true, false, false}))
+      << "only the penguin is danced together";
 }
 
 TEST(FriendsCues, OnlyAFriendsOwnEventInItsOwnAnimationIsVoiced) {
@@ -46,7 +48,8 @@ TEST(FriendsCues, OnlyAFriendsOwnEventInItsOwnAnimationIsVoiced) {
 TEST(FriendsLayout, OnTheTallestScreensQuindleIsPlacedOnlyWhileTheLionIsInTheRoom) {
   for (const ScreenType type : {ScreenType::ExtrTallFold6, ScreenType::ExtraTall})
     EXPECT_TRUE(FriendsLayoutFor(type).placesQuindleOnlyWhenHere);
-  for (const ScreenType type : {ScreenType::Tall, ScreenType::NormalTall, ScreenType::Wide, ScreenType::Normal}) {
+  for (const ScreenType type :
+       {ScreenType::Tall, ScreenType::NormalTall, ScreenType::Wide, ScreenType::Normal}) {
     EXPECT_FALSE(FriendsLayoutFor(type).placesQuindleOnlyWhenHere);
   }
   EXPECT_FLOAT_EQ(FriendsLayoutFor(ScreenType::Tall).quindleX, 290);

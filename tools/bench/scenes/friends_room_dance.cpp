@@ -19,7 +19,8 @@ TOVIN_BENCH(friends_room_dance) {
   bench.Until(
       [] {
         return FreindsRoomAnimations::FriendsIDleCoroutineRunning &&
-               TovinRoomCharacterAnimations::Instance->TovinCCSkelton->Current().starts_with("Room_Game/Dance/");
+               TovinRoomCharacterAnimations::Instance->TovinCCSkelton->Current().starts_with(
+                   "Room_Game/Dance/");
       },
       60);
   bench.Measure([&] { bench.Wait(kMeasuredSeconds); });
