@@ -4,6 +4,7 @@
 #include "playroom/friends/friends_room.h"
 
 #include <algorithm>
+#include <tuple>
 
 #include "app/navigation/input_lock.h"
 #include "engine/animation/animator.h"
@@ -309,6 +310,46 @@ TEST_F(FriendsRoom, BackAResizeAndAPauseAtAnyMomentLeaveNothingStuck) {
   Until([] { return TovinRoomAnimations::TovinState == PresentRoom::TovinRoom && Lion().ButtonsClickble; });
   PressKey("escape");
   Until("MainScreen");
+}
+
+}  // namespace
+}  // namespace tovin
+
+namespace tovin {
+namespace {
+
+// Each step of an introduction waits the length of the lion's animation, and the next line replaces the last:
+// a line longer than its animation would be cut off.
+TEST_F(FriendsRoom, InEveryLanguageEachLineOfTheIntroductionsEndsWithinItsStep) {
+  for (const std::string& language : OfferedLanguages()) {
+    SCOPED_TRACE(language);
+    Stop();
+    options.returning = true;
+    StartIn(*this, language);
+    TapWhenReady("TovinRoomBtn");
+    Until(kScreen);
+    const Skeleton& lion = *Lion().TovinCCSkelton;
+    const FreindsRoomAnimations& room = Room();
+    constexpr float kLookingAbout = 2;  // Before Pella and Sorra look for Quindle too.
+    const std::tuple<const RoomLine*, const char*, float> lines[] = {
+        {&room.FriendsRoomIntro1, kLetsMeet, 0},
+        {&room.SorraIntro, "Room_Game/Friends/Tv_N_Heres Sorra She always", 0},
+        {&room.PellaIntro, "Room_Game/Friends/Tv_N_This is my Friend Pella She", 0},
+        {&room.QuindleIntro1, kWhereIsQuindle, kLookingAbout},
+        {&room.QuindleIntro2, "Room_Game/Friends/Tv_N_This is Quindle Hes always", 0},
+        {&room.PellatheRabbit, kOneByOne, 0},
+        {&room.SorratheCat, "Room_Game/N/Tv_N_This is Sorra the Cat", 0},
+        {&room.QuindletheBear, "Room_Game/N/Tv_N_This is Quindle the Bear", 0},
+    };
+    for (const auto& [line, animation, more] : lines) {
+      const AudioClip clip = line->Clip();
+      ASSERT_TRUE(clip) << line->Id();
+      if (language != "EN") {
+        EXPECT_TRUE(clip.Name().ends_with("_" + language)) << clip.Name();
+      }
+      EXPECT_LE(clip.Length(), lion.Duration(animation) + more) << line->Id();
+    }
+  }
 }
 
 }  // namespace

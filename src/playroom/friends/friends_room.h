@@ -104,19 +104,19 @@ class FreindsRoomAnimations : public CharacterManager {
 
  public:
   Ref<Skeleton> PellaSkeleton, SorraSkeleton, QuindleSkeleton;
+  // The lion's lines, in the interface language.
+  RoomLine FriendsRoomIntro1, TheyareMyBestFriends, PellaIntro, SorraIntro, QuindleIntro1, QuindleIntro2;
+  RoomLine FriendsBeachSound;
+  RoomLine HeyLetsDance, LetsDanceTogether, LetsHaveSomeFun;
+  RoomLine MyNameisTovin, PellatheRabbit, SorratheCat, QuindletheBear;
 
  private:
   bool ISFriendIntroCoroutineRunning = false;
   CharcterState PellaCharacterState = CharcterState::Idle;
   CharcterState SorraCharacterState = CharcterState::Idle;
   CharcterState QuindleCharacterState = CharcterState::Idle;
-  // The lion's lines, in the interface language.
-  RoomLine FriendsRoomIntro1, TheyareMyBestFriends, PellaIntro, SorraIntro, QuindleIntro1, QuindleIntro2;
-  RoomLine FriendsBeachSound;
   AudioClip FishjumpSound;
-  RoomLine HeyLetsDance, LetsDanceTogether, LetsHaveSomeFun;
   AudioClip DanceLoopSound;
-  RoomLine MyNameisTovin, PellatheRabbit, SorratheCat, QuindletheBear;
   AudioClip CupBoardCar, CupBOardCommonSound, BirdSound, SmallCarSound, BigCarSound, TrainSound;
   std::vector<AudioClip> TeddySouds, ElephentSounds;
   Ref<Object> ToyChair;
