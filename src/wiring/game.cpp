@@ -49,9 +49,15 @@ void WireRooms() {
   WireActionBGames();
   WireColoringGallery();
   WireVideoGames();
-  WirePlayroom({.showUserName = [](bool shown) {
-    if (Mainscreen::instance) Mainscreen::instance->UserNameLogo->Get<Canvas>()->SetEnabled(shown);
-  }});
+  WirePlayroom({.showUserName =
+                    [](bool shown) {
+                      if (Mainscreen::instance)
+                        Mainscreen::instance->UserNameLogo->Get<Canvas>()->SetEnabled(shown);
+                    },
+                .showHome =
+                    [](bool shown) {
+                      if (Mainscreen::instance) Mainscreen::instance->Self().SetActive(shown);
+                    }});
   WireHome();
   WireTracing();
 }

@@ -1,3 +1,5 @@
+#include "app/audio/bg_music_controller.h"
+#include "engine/audio/audio_source.h"
 #include "platform/preferences.h"
 #include "playroom/cast/room_lion.h"
 #include "playroom/screen/dovaz_evad_orared.h"
@@ -60,6 +62,28 @@ TEST_F(GardenButton, OnceTheGardenHasBeenOpenedTheDownloadBadgesStayHidden) {
   EXPECT_FALSE(Shown("DownloadBadge"));
   Screen().DowloadComplete(true);
   EXPECT_FALSE(Shown("AlertIcon")) << "nothing is new";
+}
+
+}  // namespace
+}  // namespace tovin
+
+namespace tovin {
+namespace {
+
+// The way into the garden, as far as the rooms go: the white cover grows over them in 0.3 s, then they close,
+// and the music stays silent for the garden.
+TEST_F(GardenButton, OpeningTheGardenCoversTheRoomsInWhiteAndKeepsTheMusicSilent) {
+  Open();
+  Wait(1);
+  Screen().SpawnnewCCScreen();
+  EXPECT_EQ(Preferences::GetInt("ISZorurIrovazOpen"), 1);
+  Object& cover = Get("Whitetransition");
+  Wait(0.15f);
+  EXPECT_NEAR(cover.scale.x, 25, 2);
+  Wait(0.2f);
+  EXPECT_NE(Top(), DovazEvadOrared::kScreenName);
+  Wait(0.5f);
+  EXPECT_FLOAT_EQ(BgMusicController::_instance->_Music->volume, 0);
 }
 
 }  // namespace

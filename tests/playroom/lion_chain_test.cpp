@@ -121,6 +121,7 @@ TEST(RoomLion, AnyTouchReactionEndsInOneIdleAndAFreshCountButTheGreetingsCount) 
   for (const char* touch : {"Intro/Tovin_Room_Touch/Touch_Tummy3", "Intro/Tovin_Room_Touch/Saying_No_2"}) {
     const LionReaction reaction = LionAfter(touch, {.idleCounter = 12});
     EXPECT_EQ(reaction.matched, kAnyTouch);
+    EXPECT_EQ(reaction.logLine, std::string("Setting idle|") + touch) << "the log names it in full";
     EXPECT_EQ(reaction.play, kIdle);
     EXPECT_FALSE(reaction.loop);
     EXPECT_EQ(reaction.counterAfter, 0);

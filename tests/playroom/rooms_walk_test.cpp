@@ -6,6 +6,7 @@
 #include "app/display/resolution_detector.h"
 #include "engine/animation/skeleton/skeleton.h"
 #include "engine/audio/audio_source.h"
+#include "engine/input/selection.h"
 #include "engine/ui/button.h"
 #include "playroom/cast/lion_chain.h"
 #include "playroom/cast/room_lion.h"
@@ -109,6 +110,9 @@ TEST_F(PlayRooms, WalksTakeTheirTimeWithTheScrollFollowingAndTheRoomsCloseOnlyFr
   TapWhenReady("btnBack");
   Until("MainScreen");
   EXPECT_EQ(events.heard.size(), 3u) << "from his own room the rooms close and he walks nowhere";
+  // The home screen, hidden under the rooms, is back whole, and opens them again.
+  TapWhenReady("TovinRoomBtn");
+  Until(kScreen);
 }
 
 TEST_F(PlayRooms, APressForTheRoomTheLionIsAlreadyInIsRefused) {
@@ -301,6 +305,75 @@ TEST_F(PlayRooms, MonkeysLetLooseInTheRoomsTakeTheLionToEveryRoom) {
     for (const HubEvents::Heard& heard : events.heard) walks.insert(heard.event);
   }
   EXPECT_EQ(walks, everywhere);
+}
+
+}  // namespace
+}  // namespace tovin
+
+namespace tovin {
+namespace {
+
+TEST_F(PlayRooms, WithTheKeyboardTheFocusGoesToTheWayOnFromEachRoomAndTheBackButtonLeadsDownToIt) {
+  options.keyboard = true;
+  options.returning = true;
+  StartIn(*this, "EN");
+  Until([this] { return Top() == "KeyBoardIntialHelp"; });
+  Wait(1);
+  PressKey("escape");
+  Open();
+  TapWhenReady("TovinRoomBottompanel/btnFamily");
+  UntilIn(PresentRoom::FamilyRoom);
+  Object& across = Get("FamilyRoomBottompanel/btnFriends");
+  EXPECT_EQ(Selection::Current(), &across);
+  EXPECT_EQ(Get("btnBack").Get<Button>()->down, across.Get<Button>());
+
+  PressKey("return");
+  UntilIn(PresentRoom::FriendsRoom);
+  EXPECT_EQ(Selection::Current(), &Get("FrinedsRoomBottompanel/btnFamily"));
+  PressKey("escape");
+  UntilIn(PresentRoom::TovinRoom);
+  EXPECT_EQ(Selection::Current(), &Get("TovinRoomBottompanel/btnFamily"));
+}
+
+}  // namespace
+}  // namespace tovin
+
+namespace tovin {
+namespace {
+
+TEST_F(RoomLionAlone, HisAnimationsEventsPlayTheInstrumentsAndHisLaughsOnlyWhereTheyBelong) {
+  Open();
+  struct Case {
+    const char* event;
+    const char* animation;
+    const char* heard;  // Empty: nothing.
+  };
+  const Case cases[] = {
+      {"Flute", "Music_Game/Tv_Flute", "Lion_Flute"},
+      {"Bugle_1", "Music_Game/Tv_Front_Bugal", "Lion_Bugle_2"},
+      {"Sax", "Music_Game/Tv_Sexophone", "Lion_Sax"},
+      {"Trumpet_2", "Music_Game/Tv_Trumpet", "Lion_Trumpet_2"},
+      {"RoomGame/Friends/Laugh_bestfrd", "Room_Game/Friends/Tv_N_They are my best friends, just_L",
+       "Lion_Laugh_Bestfriends"},
+      {"Flute", "Room_Game/Friends/Tv_N_They are my best friends, just_L", ""},
+      {"RoomGame/Friends/Laugh_always", "Room_Game/Friends/Tv_N_This is Quindle Hes always",
+       "Lion_Laugh_Always"},
+      {"N2/Tv_N_Tease", "N2/Tv_N_Tease_01", "Lion_Tease"},
+      {"RoomGame/Friends/Laugh_bestfrd", "Music_Game/Tv_Flute", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.event) + " in " + c.animation);
+    Lion().audioSource->Stop();
+    TakeHeard();
+    Lion().TovinEventCallBacks(c.event, c.animation);
+    Step();
+    const std::vector<std::string> heard = TakeHeard();
+    if (*c.heard) {
+      EXPECT_EQ(heard, std::vector<std::string>{c.heard});
+    } else {
+      EXPECT_TRUE(heard.empty());
+    }
+  }
 }
 
 }  // namespace

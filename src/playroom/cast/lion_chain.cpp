@@ -101,8 +101,10 @@ LionReaction LionAfter(std::string_view completed, const LionSituation& situatio
   if (key == kIdle) {
     reaction = IdleCycle(situation);
   } else if (IsOneOf(key, kInstruments)) {
+    reaction.logLine = "===>Setting Idle|" + key;
     Idle(reaction, true);
   } else if (key == kTummyLaugh) {
+    reaction.logLine = "==>Setting Reverse Tovin";
     Play(reaction, kTummyLaughBack);
   } else if (IsOneOf(key, kLaughEnds)) {
     reaction.restoreScale = true;
@@ -110,6 +112,7 @@ LionReaction LionAfter(std::string_view completed, const LionSituation& situatio
     reaction.hideBigBlock = true;
     reaction.freeButtons = true;
   } else if (IsOneOf(key, kDances)) {
+    reaction.logLine = "===>Setting Idle|" + key;
     reaction.hideRadio = reaction.hideBlock = true;
     Idle(reaction, true);
     reaction.freeButtons = true;
@@ -127,6 +130,8 @@ LionReaction LionAfter(std::string_view completed, const LionSituation& situatio
     Idle(reaction, true);
     reaction.counterAfter = situation.idleCounter + 1;
   } else if (key == kAnyTouch) {
+    reaction.logLine = "Setting idle|" + std::string(completed);
+    reaction.logAsError = true;
     Idle(reaction, false);
     reaction.counterAfter = 0;
   } else if (key == kIdleBlink) {

@@ -57,8 +57,10 @@ struct LionReaction {
   LionLine line = LionLine::None;
   bool freeButtons = false;
   std::optional<int> counterAfter;
-  // For the log: the name that was matched, with every touch reaction as one.
+  // The name that was matched, with every touch reaction as one, and what to log of it.
   std::string matched;
+  std::string logLine;
+  bool logAsError = false;
 };
 
 // Every touch reaction but the three greetings counts as one.

@@ -98,7 +98,11 @@ void TovinRoomCharacterAnimations::TovinCompleteCallBacks(const std::string& com
                                 .idleCounter = TovinIdleAnimCounter,
                                 .nameRoutineDone = IsIdealAnimationCompete};
   const LionReaction reaction = LionAfter(completed, situation);
-  if (reaction.matched == lion_chain::kAnyTouch) LogError("Setting idle|{}", completed);
+  if (reaction.logAsError) {
+    LogError("{}", reaction.logLine);
+  } else if (!reaction.logLine.empty()) {
+    Log("{}", reaction.logLine);
+  }
   Apply(reaction);
 }
 

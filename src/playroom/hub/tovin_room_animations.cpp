@@ -218,21 +218,22 @@ void TovinRoomAnimations::SetQuindleStatus() {
 // --- Close, and the walk home ---
 
 void TovinRoomAnimations::OnCloseButtonPressed(Ref<Object> button) {
-  if (!RoomButtonsFree()) return;
-  DovazEvadOrared::Instance->TravelToFamilyRoom = DovazEvadOrared::Instance->TravelToFriendsRoom = false;
-  Lion().ButtonsClickble = false;
-  StackManager::PlayAudio();
-  GameUIController::Object_Scale_Animation(button, 0, 1);
-  GameUIController::Popup_Open_Delay(button, kPressDelay, [this] { WalkHome(); });
+  if (!AcceptClose()) return;
+  Press(button, [this] { WalkHome(); });
 }
 
 void TovinRoomAnimations::OnCloseButtonPressed() {
-  if (!RoomButtonsFree()) return;
-  DovazEvadOrared::Instance->TravelToFamilyRoom = DovazEvadOrared::Instance->TravelToFriendsRoom = false;
-  Lion().ButtonsClickble = false;
+  if (!AcceptClose()) return;
   StackManager::PlayAudio();
   SetInteractable(BackButton, false);
   WalkHome();
+}
+
+bool TovinRoomAnimations::AcceptClose() {
+  if (!RoomButtonsFree()) return false;
+  DovazEvadOrared::Instance->TravelToFamilyRoom = DovazEvadOrared::Instance->TravelToFriendsRoom = false;
+  Lion().ButtonsClickble = false;
+  return true;
 }
 
 void TovinRoomAnimations::WalkHome() {

@@ -118,6 +118,8 @@ class TovinRoomAnimations : public CharacterManager {
 
   // Whether the room buttons and close may act: the lion is free and the friends are not dancing.
   static bool RoomButtonsFree();
+  // Refused while the room buttons are; otherwise the lion is taken off the buttons for the way home.
+  bool AcceptClose();
   // The press's click, bounce and the continuation 0.75 s later.
   static void Press(Ref<Object> button, std::function<void()> continuation);
   void SetOff(PresentRoom to);

@@ -12,6 +12,7 @@
 #include "engine/animation/tween.h"
 #include "engine/audio/audio_source.h"
 #include "engine/render/canvas.h"
+#include "engine/render/image.h"
 #include "engine/scene/schema.h"
 #include "engine/scene/templates.h"
 #include "engine/ui/scroll/scroll_view.h"
@@ -78,6 +79,7 @@ void DovazEvadOrared::OnCreate() {
 
 void DovazEvadOrared::OnActivate() {
   if (homeHooks.showUserName) homeHooks.showUserName(false);
+  if (homeHooks.showHome) homeHooks.showHome(false);
   ISZorurIrovazOpen = false;
   if (BgMusicController::_instance) BgMusicController::ChangeBackgroundMusicVolume(0);
   ResolutionDetector::OnResolutionChangedEvent.Add(this, &DovazEvadOrared::OnResolutionChangedEvent);
@@ -102,6 +104,7 @@ void DovazEvadOrared::OnActivate() {
 
 void DovazEvadOrared::OnFirstFrame() {
   OnResolutionChangedEvent({});
+  PrepareRooms();
   if (!Downloads::Instance) return;
   if (const Pack* garden = GardenPack()) {
     modeBundle = garden;
@@ -117,6 +120,7 @@ void DovazEvadOrared::OnDeactivate() {
     if (const Ref<CanvasScaler> scaler = parent->Get<CanvasScaler>())
       scaler->SetReferenceSize(CanvasreferenceResolution);
   }
+  if (homeHooks.showHome) homeHooks.showHome(true);
   if (homeHooks.showUserName) homeHooks.showUserName(true);
   ResolutionDetector::OnResolutionChangedEvent.Remove(this);
   Downloads::OnZorurIrovazBundleDownload.Remove(this);
@@ -132,6 +136,15 @@ void DovazEvadOrared::FitStage() {
   const float scale = size.y / kStageHeight;
   Stage->scale = {scale, scale};
   Stage->SetSize({size.x / scale, kStageHeight});
+}
+
+// The rooms out of view are drawn ahead, so that a walk that brings one in does not make its pictures in its
+// own frames.
+void DovazEvadOrared::PrepareRooms() {
+  if (!screen_Main || !Stage) return;
+  for (const Ref<Image>& image : screen_Main->GetAllInChildren<Image>()) {
+    image->sprite.Prepare(image->Self().Size() * Stage->scale.x);
+  }
 }
 
 // The download badge with its icon or its progress, or the "new" badge.

@@ -25,6 +25,8 @@ class DovazEvadOrared : public Component {
   // What the screen needs of the home screen, filled in by the wiring.
   struct HomeHooks {
     std::function<void(bool shown)> showUserName;
+    // The rooms cover the home screen whole; hidden, it costs nothing to draw.
+    std::function<void(bool shown)> showHome;
   };
   static inline HomeHooks& homeHooks = PerRun<HomeHooks>();
 
@@ -67,6 +69,7 @@ class DovazEvadOrared : public Component {
   void OnFirstFrame() override;
   void OnDeactivate() override;
   void FitStage();
+  void PrepareRooms();
   void ShowGardenLooks(bool downloading, bool alert);
   void StartGardenFetch();
   void OpenGarden();
