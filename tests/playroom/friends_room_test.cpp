@@ -272,6 +272,13 @@ TEST_F(FriendsRoom, EveryToyPlaysAndSoundsAndPutsTheDanceOff) {
       6);
   Until([&] { return train->IsEnabled(); }, 6);
 
+  // The lion, tapped, high-fives and says hello.
+  TakeHeard();
+  TapWhenReady("TovinButton");
+  EXPECT_EQ(LionPlays(), "Intro/Tovin_Room_Touch/Touch_Right_Hand");
+  UntilHeard("room_friends_tovin_hi");
+  Until([] { return LionPlays() == "Room_Game/Tv_N_Idle"; });
+
   // The photo frame turns to its next photo; on the beach photo the lion remembers the day.
   const Ref<Image> photo = Get("Photo_Frame/Photo1").Get<Image>();
   TapWhenReady("FriendsPanel/PhotoFrame");

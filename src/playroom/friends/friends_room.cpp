@@ -113,6 +113,18 @@ void FreindsRoomAnimations::Describe(Schema& schema) {
 
 // Activation and leaving
 
+// The lion lives outside the room, so his entry names no skeleton and takes the room lion's once there is
+// one.
+void FreindsRoomAnimations::OnFirstFrame() {
+  CharacterManager::OnFirstFrame();
+  if (!DefaultTovinSkeleton) return;
+  for (SpineCharcterInfo& character : _Characters) {
+    if (character.skeletonGraphic) continue;
+    character.skeletonGraphic = DefaultTovinSkeleton;
+    characterInfoDictionary.try_emplace(DefaultTovinSkeleton->Self().name, &character);
+  }
+}
+
 void FreindsRoomAnimations::OnActivate() {
   // A dance cut short by the screen closing under it must not keep the new room's buttons refused.
   FriendsIDleCoroutineRunning = false;
@@ -148,8 +160,8 @@ void FreindsRoomAnimations::OnDeactivate() {
   TovinRoomAnimations::ClickOnFamilyButtonEvent.Remove(this);
   TovinRoomAnimations::CloseButtonPressedEvent.Remove(this);
   ResolutionDetector::OnResolutionChangedEvent.Remove(this);
-  // The routines end with the room; a dance among them ends too.
-  if (IsRunning(&FreindsRoomAnimations::SetIDleAnimation)) EndDance();
+  // The routines end with the room, and a dance with them.
+  EndDance();
 }
 
 void FreindsRoomAnimations::ClickOnFrindsButton(float Delay) {
@@ -351,13 +363,13 @@ void FreindsRoomAnimations::SetScalePosAccrodingToResolution() {
   for (const Ref<Skeleton>& skeleton : {QuindleSkeleton, PellaSkeleton, SorraSkeleton})
     if (skeleton) skeleton->Self().scale = {layout.scale, layout.scale};
   if (ToyChair) ToyChair->scale = {layout.scale, layout.scale};
-  const Ref<Skeleton> lion = TovinRoomCharacterAnimations::Instance
-                                 ? TovinRoomCharacterAnimations::Instance->TovinCCSkelton
-                                 : nullptr;
-  if (lion) lion->Self().scale = {layout.scale, layout.scale};
+  // The lion's body, which walks; his skeleton inside it keeps its own size.
+  Object* lion =
+      TovinRoomCharacterAnimations::Instance ? &TovinRoomCharacterAnimations::Instance->Self() : nullptr;
+  if (lion) lion->scale = {layout.scale, layout.scale};
   const bool lionIsHere = TovinRoomAnimations::TovinState == PresentRoom::FriendsRoom;
   if (lionIsHere) {
-    if (lion) lion->Self().anchoredPosition.x = layout.lionX;
+    if (lion) lion->anchoredPosition.x = layout.lionX;
     if (PellaSkeleton) PellaSkeleton->Self().anchoredPosition.x = layout.pellaX;
   }
   if (layout.placesQuindleOnlyWhenHere && !lionIsHere) return;

@@ -70,6 +70,7 @@ class FreindsRoomAnimations : public CharacterManager {
   int NextDance() const { return AnimationNumber; }
 
  protected:
+  void OnFirstFrame() override;
   void OnActivate() override;
   void OnDeactivate() override;
 
