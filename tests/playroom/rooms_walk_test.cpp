@@ -147,8 +147,11 @@ TEST_F(PlayRooms, BackPressesResizesAndPausesDuringAWalkLeaveNothingStuck) {
   Wait(3);
   Resize(2340, 1080);
   PressKey("escape");
+  Wait(0.75f + 7.1f + 0.3f - 3 - 0.3f);
+  Drag(CentreOf("Rooms"), CentreOf("Rooms") - Vec2(500, 0), 0.15f);  // Flung away as the scroll arrives.
   UntilIn(PresentRoom::FamilyRoom);
-  EXPECT_FLOAT_EQ(ContentX(), 1150);
+  Wait(1);
+  EXPECT_FLOAT_EQ(ContentX(), 1150) << "the scroll follows the walk, whatever a finger does";
   PressKey("escape");
   Wait(2);
   Resize(1136, 640);

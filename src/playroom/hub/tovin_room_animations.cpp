@@ -12,6 +12,7 @@
 #include "engine/core/random.h"
 #include "engine/scene/schema.h"
 #include "engine/ui/button.h"
+#include "engine/ui/scroll/scroll_view.h"
 #include "platform/preferences.h"
 #include "playroom/cast/room_audio.h"
 #include "playroom/cast/room_lion.h"
@@ -62,6 +63,14 @@ void EnableTovinButton(const Ref<Button>& button, bool enabled) {
   if (!button) return;
   button->SetEnabled(enabled);
   button->Self().SetActive(enabled);
+}
+
+// While the scroll follows a walk, a finger may not pull it elsewhere, nor leave it gliding on afterwards.
+void HoldScroll(bool held) {
+  const Ref<ScrollView> scroll = DovazEvadOrared::Instance->_ScrollRect;
+  if (!scroll) return;
+  scroll->StopMovement();
+  scroll->horizontal = !held;
 }
 
 void StartWalkingSound(const AudioClip& clip) {
@@ -190,8 +199,10 @@ void TovinRoomAnimations::WalkTo(PresentRoom to) {
   }
   SetDelayForInput(seconds + kLockBeyondWalk);
   tween::Move(LionBody(), stop, seconds).Ease(Ease::Linear).Then(this, [this, to] { ArriveIn(to); });
+  HoldScroll(true);
   tween::MoveX(Content, contentX, seconds).Ease(Ease::Linear).Delay(kContentLag).Then(this, [toFamily] {
     Log("====>on Click {} Button Tweening Completed", toFamily ? "Family" : "Friends");
+    HoldScroll(false);
   });
 }
 
@@ -258,6 +269,7 @@ void TovinRoomAnimations::SetLionBackTOTovinRoom() {
         .Ease(Ease::Linear)
         .Then(this, &TovinRoomAnimations::PanelUp);
   });
+  HoldScroll(true);
   tween::MoveX(Content, 0, kHomeSeconds)
       .Ease(Ease::Linear)
       .Delay(kContentLag)
@@ -275,6 +287,7 @@ Routine TovinRoomAnimations::SetLeftReverseAnimation() {
 }
 
 void TovinRoomAnimations::ArriveHome() {
+  HoldScroll(false);
   Lion().TovinCCSkelton->ClearAndPlay(kIdle);
   TovinState = PresentRoom::TovinRoom;
   EnableTovinButton(TovinButton, false);
