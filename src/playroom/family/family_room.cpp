@@ -1,8 +1,12 @@
 #include "playroom/family/family_room.h"
 
+#include "app/display/resolution_detector.h"
+#include "app/navigation/input_lock.h"
 #include "engine/animation/skeleton/skeleton.h"
 #include "engine/animation/tween.h"
 #include "engine/audio/audio_source.h"
+#include "engine/core/random.h"
+#include "engine/render/image.h"
 #include "engine/scene/schema.h"
 #include "playroom/cast/room_audio.h"
 #include "playroom/cast/room_lion.h"
@@ -11,9 +15,37 @@
 namespace tovin {
 namespace {
 
+using family::Member;
+
 constexpr float kPanelShownY = 0;
 constexpr float kPanelHiddenY = -150;
 constexpr float kPanelSeconds = 1;
+// The intro begins this long before the walk ends.
+constexpr float kIntroLead = 0.5f;
+constexpr float kMemberLead = 0.5f;
+constexpr float kFirstIdleWait = 10;
+constexpr float kNextIdlePause = 3;
+constexpr float kAfterSelfIntro = 1;
+constexpr float kCatLock = 1.5f;
+constexpr float kAfterCat = 5;
+constexpr float kPhotoLock = 1;
+constexpr float kAfterPhoto = 2;
+// The vacation line's clip leaves this long before the family idles again.
+constexpr float kAfterLine = 2;
+
+constexpr char kLionStop[] = "Common/Happy_Walk/Tv_Happy_Walk_Right_R";
+constexpr char kLionIdle[] = "Room_Game/Tv_N_Idle";
+constexpr char kLionIntroduces[] = "Room_Game/Family/Tv_N_Let me introduce you";
+constexpr char kLionDad[] = "Room_Game/Family/Tv_N_This is my dad He is";
+constexpr char kLionMom[] = "Room_Game/Family/Tv_N_Meet my lovely mom";
+constexpr char kLionBaby[] = "Room_Game/Family/Tv_N_Here is the baby Alway";
+constexpr char kLionVacation[] = "Room_Game/Family/Tv_N_That is my family on vacation";
+constexpr char kPhotoChild[] = "Photo_Frame/Photo1";
+constexpr char kHolidayPhoto[] = "Photo 1";
+
+TovinRoomCharacterAnimations* RoomLion() { return TovinRoomCharacterAnimations::Instance.Get(); }
+
+bool InFamilyRoom() { return TovinRoomAnimations::TovinState == PresentRoom::FamilyRoom; }
 
 }  // namespace
 
@@ -21,54 +53,361 @@ TOVIN_COMPONENT(FamilyRoomAnimations);
 
 void FamilyRoomAnimations::Describe(Schema& schema) {
   CharacterManager::Describe(schema);
-  schema.Handler("OnChacterButtonClick", &FamilyRoomAnimations::OnChacterButtonClick)
-      .Field("FamilyRoomBottompanel", &FamilyRoomAnimations::FamilyRoomBottompanel);
+  using Room = FamilyRoomAnimations;
+  schema.Field("Cat", &Room::Cat)
+      .Field("FamilyIntro", &Room::FamilyIntro)
+      .Field("FatherIntro", &Room::FatherIntro)
+      .Field("MotherIntro", &Room::MotherIntro)
+      .Field("BabyIntro", &Room::BabyIntro)
+      .Field("FamilyonVacationSound", &Room::FamilyonVacationSound)
+      .Field("Window", &Room::Window)
+      .Field("FamilyRoomBottompanel", &Room::FamilyRoomBottompanel)
+      .Field("Cat_Laugh", &Room::Cat_Laugh)
+      .Field("Cat_Meaw", &Room::Cat_Meaw)
+      .Field("Cat_Meaw_Laugh_R", &Room::Cat_Meaw_Laugh_R)
+      .Field("Cat_N_Laugh", &Room::Cat_N_Laugh)
+      .Field("Cat_N_Meaw_small", &Room::Cat_N_Meaw_small)
+      .Field("Cat_N_Scared_jump", &Room::Cat_N_Scared_jump)
+      .Field("BG_N1_Rasberry_Laugh", &Room::BG_N1_Rasberry_Laugh)
+      .Field("BG_N1_Rasberry_Laugh2", &Room::BG_N1_Rasberry_Laugh2)
+      .Field("BG_N1_Rasberry_Laugh3", &Room::BG_N1_Rasberry_Laugh3)
+      .Handler("OnChacterButtonClick", &Room::OnChacterButtonClick)
+      .Handler("OnCatButtonClick", &Room::OnCatButtonClick)
+      .Handler("OnClickonPhotoFrame", &Room::OnClickonPhotoFrame);
+  DescribeProps(schema);
+}
+
+void FamilyRoomAnimations::OnCreate() {
+  CharacterManager::OnCreate();
+  LocaliseTapClips();
+}
+
+// The registry's clips are named by phrase id, like every line of the rooms, so that a tap speaks in the
+// interface language; a clip that no language says (a giggle, say) stays as it is.
+void FamilyRoomAnimations::LocaliseTapClips() {
+  for (SpineCharcterInfo& character : _Characters) {
+    for (AudioClip& clip : character.audioClip) {
+      if (clip) clip = RoomLine(clip.Name(), clip).Clip();
+    }
+  }
+}
+
+// The lion lives outside the room, so his entry names no skeleton and takes the room lion's once there is
+// one.
+void FamilyRoomAnimations::OnFirstFrame() {
+  CharacterManager::OnFirstFrame();
+  if (!DefaultTovinSkeleton) return;
+  for (SpineCharcterInfo& character : _Characters) {
+    if (character.skeletonGraphic) continue;
+    character.skeletonGraphic = DefaultTovinSkeleton;
+    characterInfoDictionary.try_emplace(DefaultTovinSkeleton->Self().name, &character);
+  }
 }
 
 void FamilyRoomAnimations::OnActivate() {
+  const auto skeletonOf = [this](std::string_view name) -> Ref<Skeleton> {
+    const auto found = characterInfoDictionary.find(name);
+    return found != characterInfoDictionary.end() ? found->second->skeletonGraphic : nullptr;
+  };
+  FatherSkeleton = skeletonOf("Father");
+  MotherSkeleton = skeletonOf("Mother");
+  BabySkeleton = skeletonOf("Baby");
+  FatherSkeleton->completed.Add(this, &FamilyRoomAnimations::OnFatherCompleted);
+  MotherSkeleton->completed.Add(this, &FamilyRoomAnimations::OnMotherCompleted);
+  BabySkeleton->completed.Add(this, &FamilyRoomAnimations::OnBabyCompleted);
+  Cat->completed.Add(this, &FamilyRoomAnimations::OnCatCompleted);
+  BabySkeleton->cued.Add(this, &FamilyRoomAnimations::OnSoundEvent);
+  Cat->cued.Add(this, &FamilyRoomAnimations::OnSoundEvent);
   TovinRoomAnimations::ClickOnFamilyButtonEvent.Add(this, &FamilyRoomAnimations::ClickOnFamilButton);
   TovinRoomAnimations::ClickOnFriendsButtonEvent.Add(this, &FamilyRoomAnimations::ClickOnFrindsButton);
   TovinRoomAnimations::CloseButtonPressedEvent.Add(this, &FamilyRoomAnimations::CloseButtonPressed);
+  ResolutionDetector::OnResolutionChangedEvent.Add(this,
+                                                   &FamilyRoomAnimations::SetScalePosAccrodingToResolution);
+  SetScalePosAccrodingToResolution();
   FamilyRoomBottompanel->anchoredPosition.y = kPanelHiddenY;
 }
 
 void FamilyRoomAnimations::OnDeactivate() {
+  for (const Ref<Skeleton>& skeleton : {FatherSkeleton, MotherSkeleton, BabySkeleton, Cat}) {
+    if (skeleton) {
+      skeleton->completed.Remove(this);
+      skeleton->cued.Remove(this);
+    }
+  }
   TovinRoomAnimations::ClickOnFamilyButtonEvent.Remove(this);
   TovinRoomAnimations::ClickOnFriendsButtonEvent.Remove(this);
   TovinRoomAnimations::CloseButtonPressedEvent.Remove(this);
+  ResolutionDetector::OnResolutionChangedEvent.Remove(this);
 }
 
+// --- Coming and going ---
+
 void FamilyRoomAnimations::ClickOnFamilButton(float Delay) {
-  if (TovinRoomAnimations::TovinState == PresentRoom::FamilyRoom) return;
+  if (InFamilyRoom()) return;
+  PlaySpecificAnimation(family::kCatIdle, Cat, false);
   FamilyRoomBottompanel->anchoredPosition.y = kPanelHiddenY;
   tween::MoveY(FamilyRoomBottompanel, kPanelShownY, kPanelSeconds)
       .Ease(Ease::Linear)
       .Delay(Delay)
       .Then(this, &FamilyRoomAnimations::PanelIn);
-  CallAfter(Delay, [] {
-    TovinRoomAudioController::Instance->StopLoopAudio();
-    Ref<Skeleton> lion = TovinRoomCharacterAnimations::Instance->TovinCCSkelton;
-    lion->ClearAndPlay("Common/Happy_Walk/Tv_Happy_Walk_Right_R");
-    lion->Queue("Room_Game/Tv_N_Idle");
-  });
+  Start(&FamilyRoomAnimations::PlayFamilyAnimationsInSequence, Delay - kIntroLead);
 }
 
-void FamilyRoomAnimations::PanelIn() { TovinRoomCharacterAnimations::Instance->ButtonsClickble = true; }
+void FamilyRoomAnimations::PanelIn() {
+  ISFamilyRoomItemsClickble = true;
+  if (RoomLion()) RoomLion()->ButtonsClickble = true;
+  // The cat's first idle ends before the walk does, when her cycle does not yet go on: start it again.
+  if (Cat->IsFinished()) PlaySpecificAnimation(family::kCatIdle, Cat, false);
+}
 
 void FamilyRoomAnimations::ClickOnFrindsButton(float /*Delay*/) {
-  if (TovinRoomAnimations::TovinState != PresentRoom::FamilyRoom) return;
+  if (!InFamilyRoom()) return;
   tween::MoveY(FamilyRoomBottompanel, kPanelHiddenY, kPanelSeconds).Ease(Ease::Linear);
+  Leave();
 }
 
 void FamilyRoomAnimations::CloseButtonPressed() {
+  audioSource->Stop();
   tween::MoveY(FamilyRoomBottompanel, kPanelHiddenY, kPanelSeconds).Ease(Ease::Linear);
+  if (InFamilyRoom()) Leave();
 }
 
+void FamilyRoomAnimations::Leave() {
+  ISFamilyRoomItemsClickble = false;
+  CancelCall(&FamilyRoomAnimations::CallDleAnimation);
+  audioSource->Stop();
+  Stop(&FamilyRoomAnimations::SetIDleAnimation);
+  Stop(&FamilyRoomAnimations::PlayFamilyAnimationsInSequence);
+  // A stopped intro is over, so that nothing waits for its end while the lion is away.
+  ISFamilyIntroCoroutineRunning = false;
+  for (const Ref<Skeleton>& member : {FatherSkeleton, MotherSkeleton, BabySkeleton}) {
+    PlaySpecificAnimation(family::kIdle, member, false);
+  }
+  FatherCharacterState = MotherCharacterState = BabyCharacterState = CharcterState::Idle;
+}
+
+// --- The intro and the idle turns ---
+
+Routine FamilyRoomAnimations::PlayFamilyAnimationsInSequence(float Delay) {
+  ISFamilyIntroCoroutineRunning = true;
+  co_await Seconds(Delay);
+  PlaySpecificAnimation(kLionStop, nullptr, false);
+  co_await Seconds(GetAnimationDuartion());
+  TovinRoomAudioController::Instance->StopLoopAudio();
+  LionSays(kLionIntroduces, FamilyIntro);
+  co_await Seconds(GetAnimationDuartion());
+
+  PlaySpecificAnimation(std::string(family::LinesOf(Member::Father).intro), FatherSkeleton, false);
+  co_await Seconds(kMemberLead);
+  LionSays(kLionDad, FatherIntro);
+  FatherCharacterState = CharcterState::Intro;
+  co_await Seconds(GetAnimationDuartion());
+
+  PlaySpecificAnimation(std::string(family::LinesOf(Member::Mother).intro), MotherSkeleton, false);
+  co_await Seconds(kMemberLead);
+  LionSays(kLionMom, MotherIntro);
+  MotherCharacterState = CharcterState::Intro;
+  co_await Seconds(GetAnimationDuartion());
+
+  PlaySpecificAnimation(std::string(family::LinesOf(Member::Baby).intro), BabySkeleton, false);
+  co_await Seconds(kMemberLead);
+  LionSays(kLionBaby, BabyIntro);
+  BabyCharacterState = CharcterState::Intro;
+  co_await Seconds(GetAnimationDuartion());
+
+  ISFamilyIntroCoroutineRunning = false;
+  Start(&FamilyRoomAnimations::SetIDleAnimation);
+}
+
+void FamilyRoomAnimations::LionSays(const std::string& animation, const RoomLine& line) {
+  PlaySpecificAnimation(animation, nullptr, false);
+  Start(PlayClip(line.Clip(), 0, false));
+}
+
+Routine FamilyRoomAnimations::SetIDleAnimation() {
+  co_await Seconds(kFirstIdleWait);
+  Ref<Skeleton> member;
+  switch (randint) {
+    case 0: member = BabySkeleton; break;
+    case 1: member = FatherSkeleton; break;
+    default: member = MotherSkeleton; break;
+  }
+  randint = (randint + 1) % 3;
+  ChacterButtonClick(&member->Self());
+  co_await Seconds(GetAnimationDuartion(member));
+  CancelCall(&FamilyRoomAnimations::CallDleAnimation);
+  CallAfter(kNextIdlePause, &FamilyRoomAnimations::CallDleAnimation);
+}
+
+void FamilyRoomAnimations::CallDleAnimation() { Start(&FamilyRoomAnimations::SetIDleAnimation); }
+
+void FamilyRoomAnimations::ActivateButton() { _Characterisclickable = true; }
+
+void FamilyRoomAnimations::StopFamilySequnceCoroutine() {
+  if (ISFamilyIntroCoroutineRunning) {
+    Stop(&FamilyRoomAnimations::PlayFamilyAnimationsInSequence);
+    ISFamilyIntroCoroutineRunning = false;
+  }
+  SetAllCharctersIdle();
+  Stop(&FamilyRoomAnimations::SetIDleAnimation);
+  CancelCall(&FamilyRoomAnimations::CallDleAnimation);
+}
+
+void FamilyRoomAnimations::SetAllCharctersIdle() {
+  if (audioSource->IsPlaying()) {
+    audioSource->clip = {};
+    audioSource->Stop();
+  }
+  TovinRoomAudioController::Instance->StopLoopAudio();
+  for (const Ref<Skeleton>& member : {FatherSkeleton, MotherSkeleton, BabySkeleton}) {
+    PlaySpecificAnimation(family::kIdle, member, false);
+  }
+  FatherCharacterState = MotherCharacterState = BabyCharacterState = CharcterState::Idle;
+  PlaySpecificAnimation(kLionIdle, nullptr, false);
+}
+
+void FamilyRoomAnimations::RestartIdleAfter(float seconds) {
+  if (ISFamilyIntroCoroutineRunning) return;
+  StopFamilySequnceCoroutine();
+  CallAfter(seconds, &FamilyRoomAnimations::CallDleAnimation);
+}
+
+Routine FamilyRoomAnimations::PlayClip(AudioClip clip, float Delay, bool IsplayOneShot) {
+  co_await Seconds(Delay);
+  if (!clip) co_return;
+  if (IsplayOneShot) {
+    audioSource->PlayOneShot(clip);
+  } else {
+    audioSource->Play(clip);
+  }
+}
+
+// --- What follows the end of an animation ---
+
+void FamilyRoomAnimations::OnFatherCompleted(const std::string& name) {
+  OnMemberCompleted(Member::Father, name);
+}
+void FamilyRoomAnimations::OnMotherCompleted(const std::string& name) {
+  OnMemberCompleted(Member::Mother, name);
+}
+void FamilyRoomAnimations::OnBabyCompleted(const std::string& name) { OnMemberCompleted(Member::Baby, name); }
+
+void FamilyRoomAnimations::OnMemberCompleted(Member member, const std::string& name) {
+  struct Parts {
+    Ref<Skeleton> skeleton;
+    CharcterState& state;
+    int& counter;
+  };
+  const Parts parts =
+      member == Member::Father   ? Parts{FatherSkeleton, FatherCharacterState, FatherIdleCounter}
+      : member == Member::Mother ? Parts{MotherSkeleton, MotherCharacterState, MotherIdleCounter}
+                                 : Parts{BabySkeleton, BabyCharacterState, BabyIdleCounter};
+  const family::MemberTurn turn =
+      family::AfterMemberAnimation(member, parts.state, parts.counter, greeting, name);
+  if (turn.state) parts.state = *turn.state;
+  if (!turn.play.empty()) PlaySpecificAnimation(turn.play, parts.skeleton, false);
+  if (turn.scheduleIdle) {
+    CancelCall(&FamilyRoomAnimations::CallDleAnimation);
+    CallAfter(kAfterSelfIntro, &FamilyRoomAnimations::CallDleAnimation);
+  }
+}
+
+void FamilyRoomAnimations::OnCatCompleted(const std::string& name) {
+  if (!InFamilyRoom()) return;
+  const std::string next = family::NextCatIdle(CatIdleCounter, name);
+  if (!next.empty()) PlaySpecificAnimation(next, Cat, false);
+}
+
+void FamilyRoomAnimations::OnSoundEvent(const std::string& event, const std::string& /*animation*/) {
+  const std::pair<const char*, const AudioClip*> sounds[] = {
+      {"Cat_Laugh", &Cat_Laugh},
+      {"Cat_Meaw", &Cat_Meaw},
+      {"Cat_Meaw_Laugh_R", &Cat_Meaw_Laugh_R},
+      {"Cat_N_Laugh", &Cat_N_Laugh},
+      {"Cat_N_Scared_jump", &Cat_N_Scared_jump},
+      {"Cat_N_Meaw_small", &Cat_N_Meaw_small},
+      {"N2/BG_N1_Rasberry_Laugh", &BG_N1_Rasberry_Laugh},
+      {"N2/BG_N1_Rasberry_Laugh2", &BG_N1_Rasberry_Laugh2},
+      {"N2/BG_N1_Rasberry_Laugh3", &BG_N1_Rasberry_Laugh3},
+  };
+  for (const auto& [name, clip] : sounds) {
+    if (event == name) audioSource->PlayOneShot(*clip);
+  }
+}
+
+// --- Taps on the family ---
+
 void FamilyRoomAnimations::OnChacterButtonClick(Ref<Object> character) {
-  if (TovinRoomAnimations::TovinState != PresentRoom::FamilyRoom ||
-      !TovinRoomCharacterAnimations::Instance->ButtonsClickble)
+  if (!_Characterisclickable || !RoomLion() || !RoomLion()->ButtonsClickble || !InFamilyRoom() ||
+      !character) {
     return;
+  }
+  StopFamilySequnceCoroutine();
+  _Characterisclickable = false;
+  Ref<Skeleton> selected;
+  const std::string& name = character->name;
+  if (name == "Father") {
+    FatherCharacterState = CharcterState::SelfIntro;
+    selected = FatherSkeleton;
+  } else if (name == "Mother") {
+    MotherCharacterState = CharcterState::SelfIntro;
+    selected = MotherSkeleton;
+  } else if (name == "Baby") {
+    BabyCharacterState = CharcterState::SelfIntro;
+    selected = BabySkeleton;
+  } else if (name == "Tovin") {
+    selected = RoomLion()->TovinCCSkelton;
+  }
   ChacterButtonClick(character);
+  if (selected) {
+    CancelCall(&FamilyRoomAnimations::ActivateButton);
+    CallAfter(GetAnimationDuartion(selected), &FamilyRoomAnimations::ActivateButton);
+  }
+}
+
+void FamilyRoomAnimations::OnCatButtonClick() {
+  if (!gameInputController::canInput()) return;
+  SetDelayForInput(kCatLock);
+  PlayAndAddAnimation(family::CatTapReaction(Random::Range(0, family::kCatReactions)), Cat, false);
+  RestartIdleAfter(kAfterCat);
+}
+
+void FamilyRoomAnimations::OnClickonPhotoFrame(Ref<Object> frame) {
+  if (!_Characterisclickable || !gameInputController::canInput() || !frame) return;
+  SetDelayForInput(kPhotoLock);
+  const Ref<Image> photo = frame->Get<Image>(kPhotoChild);
+  PlayFromStart(frame, "ChangeSprite");
+  if (ISFamilyIntroCoroutineRunning) {
+    _Characterisclickable = true;
+    return;
+  }
+  if (photo && photo->sprite.Name() == kHolidayPhoto) {
+    StopFamilySequnceCoroutine();
+    _Characterisclickable = false;
+    ClearTrack(RoomLion()->TovinCCSkelton);
+    LionSays(kLionVacation, FamilyonVacationSound);
+    CancelCall(&FamilyRoomAnimations::ActivateButton);
+    CallAfter(GetAnimationDuartion(), &FamilyRoomAnimations::ActivateButton);
+    CancelCall(&FamilyRoomAnimations::CallDleAnimation);
+    CallAfter(FamilyonVacationSound.Clip().Length() + kAfterLine, &FamilyRoomAnimations::CallDleAnimation);
+    return;
+  }
+  _Characterisclickable = true;
+  RestartIdleAfter(kAfterPhoto);
+}
+
+// --- Layout ---
+
+void FamilyRoomAnimations::SetScalePosAccrodingToResolution() {
+  SetScale(TovinScaleFor(ResolutionDetector::screenType));
+}
+
+void FamilyRoomAnimations::SetScale(float scale) {
+  for (const Ref<Skeleton>& member : {FatherSkeleton, MotherSkeleton, BabySkeleton}) {
+    if (member) member->Self().scale = Vec2::All(scale);
+  }
+  if (Window) Window->scale = Vec2::All(scale);
+  if (RoomLion()) RoomLion()->Self().scale = Vec2::All(scale);
 }
 
 }  // namespace tovin
