@@ -1,34 +1,145 @@
+// The friends room: the lion shows his three friends to the child, they dance together when the room is
+// quiet, and the friends and the toys answer taps. Driven by the hub's events and its room state.
 #pragma once
 
+#include <string>
+#include <vector>
+
+#include "engine/audio/audio_clip.h"
 #include "engine/core/run.h"
 #include "playroom/cast/character_manager.h"
+#include "playroom/cast/charcter_state.h"
+#include "playroom/cast/room_lines.h"
 
 namespace tovin {
 
-// The friends' room, left of the lion's own: Pella, Sorra and Quindle, whom the lion introduces when he walks
-// in, their group dance, and a shelf of toys.
+class Animator;
+class Button;
+class Skeleton;
+
 class FreindsRoomAnimations : public CharacterManager {
  public:
-  // A dance of the friends is under way: the room buttons and close wait for it.
+  // A dance is under way: the room, the hub's room buttons, its close and the garden button refuse presses.
   static inline bool& FriendsIDleCoroutineRunning = PerRun(false);
-  // Quindle waits off screen to burst in late; the hub draws it before each walk here.
+  // Quindle waits off screen for his late entry; the hub decides before every walk into this room.
   static inline bool& QuindleIsOutSideScreen = PerRun(false);
   // Quindle's anchored x in the room.
   static inline float& QuindlemovingPosition = PerRun(350.f);
 
-  Ref<Object> FrinedsRoomBottompanel;
-
   static void Describe(Schema& schema);
 
+  // The template's buttons.
+  void OnChacterButtonClick(Ref<Object> character);
+  void OnToyChairButonClick(Ref<Object> toy);
+  void OnTeddyElePhentButonClick(Ref<Object> toy);
+  void OnSmallCarButtonClick(Ref<Object> toy);
+  void OnBigCarButtonClick(Ref<Object> toy);
+  void OnBirdButtonClick(Ref<Object> toy);
+  void OnCupBOardCarButtonClick(Ref<Object> toy);
+  void OnCupBOardCommonButtonClick(Ref<Object> toy);
+  void OnAuqariumButtonClick(Ref<Object> toy);
+  void OnClickonPhotoFrame(Ref<Object> frame);
+  void OnTrainButtonClick(Ref<Object> train);
+  void OnBallsButtonClick(Ref<Object> balls);
+  void OnSnowObjButtonClick(Ref<Object> globe);
+  void OnSnowGlobeClick(Ref<Object> globe);
+  void OnThemeObjectClick(Ref<Object> object);
+  void OnShoesButtonClick(Ref<Object> shoes);
+  void CheckAllTheCharacters() {}
+
+  // The hub's events.
   void ClickOnFrindsButton(float Delay);
   void ClickOnFamilyButton(float Delay);
   void CloseButtonPressed();
-  void OnChacterButtonClick(Ref<Object> character);
 
- private:
+  // Started, called and stopped by name.
+  Routine PlayFriendsAnimationsInSequence(float Delay);
+  void ActivateButton() { _Characterisclickable = true; }
+  void CallDleAnimation();
+  Routine SetIDleAnimation();
+  Routine PlayClip(AudioClip clip, float Delay, bool IsplayOneShot);
+  void SetScalePosAccrodingToResolution();
+
+  // For the room's own steps, and for tests.
+  void StopIdleAndFrindsCorutine();
+  void SetAllCharctersIdle();
+  CharcterState StateOf(std::string_view friendName) const;
+  bool IntroRuns() const { return ISFriendIntroCoroutineRunning; }
+  bool DanceWaits() const { return IsIDleCoroutineIsWaiting; }
+  bool ToysAnswer() const { return ISFriendsRoomItemsClickble; }
+  int NextDance() const { return AnimationNumber; }
+
+ protected:
+  void OnFirstFrame() override;
   void OnActivate() override;
   void OnDeactivate() override;
-  void PanelIn();
+
+ private:
+  // One friend as the room sees it.
+  struct Friend {
+    Ref<Skeleton> skeleton;
+    CharcterState* state;
+    int* idleCounter;
+  };
+  // Pella, Sorra or, for any other name, Quindle.
+  Friend FriendNamed(std::string_view name);
+  void OnFriendCompleted(const std::string& friendName, const std::string& animation);
+  void OnFriendCue(const std::string& friendName, const std::string& event);
+  void ReturnToIdle(const Friend& pal, bool fromSelfIntro);
+  void SetFriendsIdle();
+
+  void OnResolutionChanged(Vec2);
+  void PlaceQuindleInTheRoom(float seconds);
+  void QuindleBurstsIn();
+  void SlidePanel(float y, float delay);
+  void OnPanelUp();
+  void Say(const RoomLine& line);
+  void RestartIdleAfter(float seconds);
+  bool ToysMayPlay() const;
+  void PlayToy(Ref<Object> toy, float lockSeconds, const std::string& state, const AudioClip& clip,
+               float idleAfter);
+  static void PlayIfNotPlaying(Ref<Animator> animator, const std::string& state);
+  Routine EnableTrainOnceItStops(Ref<Animator> animator);
+  void EndDance();
+  const AudioClip& ClipNamed(std::string_view field) const;
+
+ public:
+  Ref<Skeleton> PellaSkeleton, SorraSkeleton, QuindleSkeleton;
+  // The lion's lines, in the interface language.
+  RoomLine FriendsRoomIntro1, TheyareMyBestFriends, PellaIntro, SorraIntro, QuindleIntro1, QuindleIntro2;
+  RoomLine FriendsBeachSound;
+  RoomLine HeyLetsDance, LetsDanceTogether, LetsHaveSomeFun;
+  RoomLine MyNameisTovin, PellatheRabbit, SorratheCat, QuindletheBear;
+
+ private:
+  bool ISFriendIntroCoroutineRunning = false;
+  CharcterState PellaCharacterState = CharcterState::Idle;
+  CharcterState SorraCharacterState = CharcterState::Idle;
+  CharcterState QuindleCharacterState = CharcterState::Idle;
+  AudioClip FishjumpSound;
+  AudioClip DanceLoopSound;
+  AudioClip CupBoardCar, CupBOardCommonSound, BirdSound, SmallCarSound, BigCarSound, TrainSound;
+  std::vector<AudioClip> TeddySouds, ElephentSounds;
+  Ref<Object> ToyChair;
+  Ref<Object> FrinedsRoomBottompanel;
+  bool ISFriendsRoomItemsClickble = false;
+  AudioClip Q1_Tease, Q1_Tease_01, Sq_Tease01, Px_N_Tease01, Px_N_Expression_02, Quindle_Yehhh, Quindle_Hello,
+      Quindle_Blink, Quindle_Whoohhh, Quindle_Laugh, Quindle_Laugh_1, Quindle_Laugh_2, Hey, Sorra_Yeahhh,
+      Hi_Sorra, Sorra_laugh, Sorra_Blink, Sorra_Ohh, Sorra_laugh1, Pella_Yaaaa, Pella_Blink, Pella_hi,
+      Pella_Laugh, Pella_Ummmmm, Pella_Ohh_1, Pella_Laugh_1;
+  bool IsIDleCoroutineIsWaiting = false;
+  int AnimationNumber = 1;
+  int SorraIdleCounter = 0, PellaIdleCounter = 0, QuindleIdleCounter = 0;
+  bool _Characterisclickable = true;
+  std::string _ballsSwingAnimName = "Balls_Swing";
+  std::string _snowObjAnimName = "SnowGlobe";
+  Ref<Animator> _ballsAnimator, _snowObjAnimator;
+  Ref<Object> _snowParticle;
+  AudioClip _ballsTouch, _snowGlobe;
+  std::string _shoesScaleAnimName = "BirdHouse";
+  AudioClip Pot_Rabbit_Tap;
+
+  Ref<Button> trainButton_;  // Disabled while the train runs.
 };
 
 }  // namespace tovin

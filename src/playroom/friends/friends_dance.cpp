@@ -1,0 +1,64 @@
+// When the room has been quiet for a while the lion calls his friends, and all four dance a set together.
+#include "engine/animation/skeleton/skeleton.h"
+#include "playroom/cast/room_audio.h"
+#include "playroom/friends/dance_sets.h"
+#include "playroom/friends/friends_room.h"
+
+namespace tovin {
+namespace {
+
+constexpr float kQuietSeconds = 10;
+
+}  // namespace
+
+void FreindsRoomAnimations::CallDleAnimation() {
+  if (IsIDleCoroutineIsWaiting && !FriendsIDleCoroutineRunning) {
+    IsIDleCoroutineIsWaiting = false;
+    Stop(&FreindsRoomAnimations::SetIDleAnimation);
+  }
+  Start(&FreindsRoomAnimations::SetIDleAnimation);
+}
+
+Routine FreindsRoomAnimations::SetIDleAnimation() {
+  IsIDleCoroutineIsWaiting = true;
+  co_await Seconds(kQuietSeconds);
+
+  FriendsIDleCoroutineRunning = true;
+  PlaySpecificAnimation("Room_Game/Friends/Tv_N_Hey Friends Lets dance", nullptr, false);
+  Say(CallsToDanceTogether(AnimationNumber) ? LetsDanceTogether : HeyLetsDance);
+  co_await Seconds(GetAnimationDuartion(nullptr));
+
+  if (TovinRoomAudioController::Instance)
+    TovinRoomAudioController::Instance->Start(
+        TovinRoomAudioController::Instance->PlayClip(DanceLoopSound, 0, true));
+  const DanceSet& set = DanceSetFor(AnimationNumber);
+  AnimationNumber = NextDanceNumber(AnimationNumber);
+  std::vector<std::string_view> steps{set.start};
+  steps.insert(steps.end(), set.following.begin(), set.following.end());
+  steps.push_back(set.closing);
+  for (const std::string_view step : steps) {
+    const std::string name(step);
+    for (const Ref<Skeleton>& dancer : {Ref<Skeleton>(), PellaSkeleton, SorraSkeleton, QuindleSkeleton})
+      PlaySpecificAnimation(name, dancer, false);
+    co_await Seconds(GetAnimationDuartion(nullptr));
+  }
+
+  if (TovinRoomAudioController::Instance) TovinRoomAudioController::Instance->StopLoopAudio();
+  PlaySpecificAnimation("Room_Game/Tv_N_Idle", nullptr, false);
+  for (const Ref<Skeleton>& pal : {PellaSkeleton, SorraSkeleton, QuindleSkeleton})
+    PlaySpecificAnimation("Idle", pal, false);
+  co_await Seconds(GetAnimationDuartion(nullptr));
+
+  // The lion's closing step has freed the room already; this only makes sure of it.
+  EndDance();
+  CancelCall(&FreindsRoomAnimations::CallDleAnimation);
+  CallAfter(kQuietSeconds, &FreindsRoomAnimations::CallDleAnimation);
+}
+
+// However the routine ends or is stopped, no dance is under way any more.
+void FreindsRoomAnimations::EndDance() {
+  IsIDleCoroutineIsWaiting = false;
+  FriendsIDleCoroutineRunning = false;
+}
+
+}  // namespace tovin
