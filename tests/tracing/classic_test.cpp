@@ -412,6 +412,21 @@ TEST_F(ClassicTracing, ALetterWithABrokenFileStartsNoStrokeAndCanBeLeft) {
   }
 }
 
+// Next reads the coming letter while the board stands empty; whatever is loaded in the end is what shows.
+TEST_F(ClassicTracing, AnExpectedLetterStandsOnlyForItself) {
+  Begin("A");
+  UntilOpen();
+  const auto firstStroke = [&] { return board->Letter()->layout.strokes.front().points; };
+  board->Load("C");
+  const std::vector<Vec2> c = firstStroke();
+  board->Expect("B");
+  board->Load("C");
+  EXPECT_EQ(firstStroke(), c);
+  board->Expect("B");
+  board->Load("B");
+  EXPECT_NE(firstStroke(), c);
+}
+
 using LetterChoosers = GameTest;
 
 TEST_F(LetterChoosers, TogglesChangeTheAlphabetAndWritingOffersEnglishCapitalsOnly) {

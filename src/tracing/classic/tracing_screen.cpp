@@ -218,6 +218,7 @@ Routine DrawLineTest1::OnNext() {
   riders->CountLetter();
   GameplayUI::Instance->ShowCloseHandle(false);
   BgMusicController::stopAllGameplayAudio();
+  board->Expect(walk_.Current());
   tween::Scale(board->Surface(), 0, kNextShrinkSeconds).Ease(Ease::OutQuart);
   co_await Seconds(kEmptyBoardSeconds);
   BGAnimation::Spawn();
@@ -230,9 +231,10 @@ Routine DrawLineTest1::OnRetry() {
   co_await Seconds(kPressSeconds);
   riders->CountLetter();
   BgMusicController::stopAllGameplayAudio();
+  if (walk_.IsWithinList()) LetterChar = walk_.Current();
+  board->Expect(LetterChar);
   tween::Scale(board->Surface(), 0, kRetryShrinkSeconds);
   co_await Seconds(kEmptyBoardSeconds);
-  if (walk_.IsWithinList()) LetterChar = walk_.Current();
   co_await StartLoading(kRetryPause);
 }
 

@@ -15,6 +15,8 @@ TOVIN_BENCH(classic_tracing) {
   bench.Wait(0.5f);
   bench.Draw();
   LetterBoard& board = *bench.Get("GamePlay").GetInChildren<LetterBoard>();
+  // As Next does, while the board stands empty.
+  board.Expect("W");
   bench.TimeOnce("preparing a letter and drawing it", [&] {
     board.Load("W");
     bench.Step();

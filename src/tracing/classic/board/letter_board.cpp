@@ -21,6 +21,10 @@ constexpr float kSmallestMarks = 0.62f;
 constexpr float kFinestDensity = 3;
 constexpr float kProbeDotRadius = 5;
 constexpr Colour kMagenta{1, 0, 1};
+// The spring overshoots its size by about a tenth; a raster serves down to half its size.
+constexpr float kPatternShares[] = {1.1f, 0.5f, 0.25f};
+
+Vec2 PatternSize(Vec2 letterSize) { return Vec2::All(std::max({kPatternSize, letterSize.x, letterSize.y})); }
 
 }  // namespace
 
@@ -41,14 +45,47 @@ void LetterBoard::Describe(Schema& schema) {
       .Handler("PutDotOnPosTemp", &LetterBoard::PutDotOnPosTemp);
 }
 
+std::shared_ptr<const PreparedLetter> LetterBoard::Read(std::string_view loadName) {
+  std::optional<LetterFiles> files = LetterFiles::Load(loadName);
+  if (!files) return nullptr;
+  StrokeMask strokeMask = StrokeMask::Read(files->mask.Pixels(), files->layout);
+  return std::make_shared<PreparedLetter>(std::move(*files), std::move(strokeMask));
+}
+
+Sprite LetterBoard::ChoosePattern() {
+  if (!Constants::IsShowModel) return {};
+  return Sprite::Load(fmt::format("Patterns/{}", Random::Range(1, kPatterns + 1)));
+}
+
+LetterBoard::Expected LetterBoard::Expected::Of(std::string_view loadName) {
+  Expected expected{std::string(loadName), Read(loadName)};
+  if (expected.letter) expected.pattern = ChoosePattern();
+  return expected;
+}
+
+void LetterBoard::Expect(std::string_view loadName) {
+  expected_ = Expected::Of(loadName);
+  PreparePattern(expected_);
+}
+
+// Each size the pattern passes through as the letter springs up would otherwise be rasterised in that frame.
+void LetterBoard::PreparePattern(const Expected& next) const {
+  if (!next.letter || !next.pattern) return;
+  const Ref<Object> parent = NewRoot->Parent();
+  const Matrix toPixels = MainCamera().WorldToScreenMatrix() * (parent ? parent->WorldMatrix() : Matrix());
+  const Vec2 letterSize = next.letter->layout.size;
+  // Canvas units to one of the letter's, once it has sprung up.
+  const float units =
+      toPixels.xAxis.Length() * LetterScale(letterSize) * kReferenceSize.y / MainCamera().PixelRect().size.y;
+  for (const float share : kPatternShares) next.pattern.Prepare(PatternSize(letterSize) * units * share);
+}
+
 void LetterBoard::Load(std::string_view loadName) {
   Dance(false);
   Destroy(probeDots_);
-  letter_ = nullptr;
-  if (std::optional<LetterFiles> files = LetterFiles::Load(loadName)) {
-    StrokeMask strokeMask = StrokeMask::Read(files->mask.Pixels(), files->layout);
-    letter_ = std::make_shared<PreparedLetter>(std::move(*files), std::move(strokeMask));
-  }
+  Expected next = std::exchange(expected_, {});
+  if (next.name != loadName) next = Expected::Of(loadName);
+  letter_ = next.letter;
   NewRoot->SetActive(letter_ != nullptr);
   if (!letter_) return;
 
@@ -61,7 +98,7 @@ void LetterBoard::Load(std::string_view loadName) {
   maskImage->Self().SetActive(Constants::IsShowModel);
   borderImage->Self().SetActive(Constants::IsShowModel);
   ShowInk({});
-  ManagePattern();
+  ManagePattern(next.pattern);
   Fit();
   tween::Scale(NewRoot, scale, kGrowSeconds).From(0).Ease(Ease::OutBack);
 }
@@ -78,13 +115,10 @@ void LetterBoard::Fit() {
   RuleLines();
 }
 
-void LetterBoard::ManagePattern() {
-  const Vec2 size = letter_->layout.size;
-  const bool patterned = Constants::IsShowModel;
-  bg->sprite =
-      patterned ? Sprite::Load(fmt::format("Patterns/{}", Random::Range(1, kPatterns + 1))) : Sprite();
-  bg->colour = patterned ? palette::kWhite : plainInk;
-  bg->Self().sizeDelta = Vec2::All(std::max({kPatternSize, size.x, size.y}));
+void LetterBoard::ManagePattern(const Sprite& pattern) {
+  bg->sprite = pattern;
+  bg->colour = pattern ? palette::kWhite : plainInk;
+  bg->Self().sizeDelta = PatternSize(letter_->layout.size);
 }
 
 void LetterBoard::RuleLines() {

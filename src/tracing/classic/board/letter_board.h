@@ -1,8 +1,10 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "engine/animation/animator.h"
+#include "engine/render/sprite.h"
 #include "tracing/classic/board/letter_graphics.h"
 
 namespace tovin {
@@ -14,6 +16,9 @@ class LetterBoard : public Component {
  public:
   static void Describe(Schema& schema);
 
+  // Reads the letter that is to come next and makes its pattern's pictures ahead, in the quiet frames
+  // before Load, so that the frames in which it springs up make none.
+  void Expect(std::string_view loadName);
   // The letter springs up, with no ink on it. If its files are unusable the board stays empty.
   void Load(std::string_view loadName);
   // Null while the board is empty.
@@ -32,7 +37,18 @@ class LetterBoard : public Component {
   void Fit();
 
  private:
-  void ManagePattern();
+  struct Expected {
+    std::string name;
+    std::shared_ptr<const PreparedLetter> letter;
+    Sprite pattern;
+
+    static Expected Of(std::string_view loadName);
+  };
+
+  static std::shared_ptr<const PreparedLetter> Read(std::string_view loadName);
+  static Sprite ChoosePattern();
+  void PreparePattern(const Expected& next) const;
+  void ManagePattern(const Sprite& pattern);
   void RuleLines();
 
   Ref<Object> NewRoot, AnimRoot, LetterRoot, Shadow, lines_, probeDots_;
@@ -43,6 +59,7 @@ class LetterBoard : public Component {
   AnimatorController EndLetterControllerNew;
   Colour plainInk;  // With the model hidden, in place of a pattern.
   std::shared_ptr<const PreparedLetter> letter_;
+  Expected expected_;
   float scale = 1;
 };
 
