@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -64,8 +65,13 @@ class RasterCache {
   // A raster of at least about `pixels`; one that `repeats` has a page to itself. Valid until the next call.
   const Raster& Get(VectorPicture& picture, Vec2 pixels, bool repeats);
   // Makes, on a later frame that has made no other, the raster that showing the picture still at `size`
-  // canvas units would make, so that its first showing costs nothing.
-  void Prepare(const std::shared_ptr<VectorPicture>& picture, Vec2 size);
+  // canvas units would make, so that its first showing costs nothing. One that `repeats` is made for tiling.
+  void Prepare(const std::shared_ptr<VectorPicture>& picture, Vec2 size, bool repeats = false);
+  // The same for rasterising of other kinds, such as glyphs: `make` does one piece, in a frame that has made
+  // nothing else, and says whether it had anything left to make.
+  void Prepare(std::function<bool()> make);
+  // Rasterising done elsewhere, which keeps this frame from making a prepared one.
+  void CountRasterised() { ++rasterised_; }
   // Makes one prepared raster if this frame made none, then drops the pages that have gone unused longest
   // until the rest fit.
   void EndFrame();
@@ -80,12 +86,9 @@ class RasterCache {
   std::shared_ptr<RasterPage> Reserve(TextureData::Patch& patch, bool shared);
 
   void MakeOnePrepared();
+  bool MakePrepared(const std::weak_ptr<VectorPicture>& picture, Vec2 size, bool repeats);
 
-  struct Prepared {
-    std::weak_ptr<VectorPicture> picture;
-    Vec2 size;
-  };
-  std::deque<Prepared> prepared_;
+  std::deque<std::function<bool()>> prepared_;
   std::vector<std::shared_ptr<RasterPage>> pages_;
   float restScale_ = 1;
   long frame_ = 0;
