@@ -48,7 +48,10 @@ const GlyphAtlas::Glyph& GlyphAtlas::Find(const Typeface& typeface, unsigned id,
   auto found = entries_.find(key);
   if (found == entries_.end()) found = entries_.emplace(key, Make(key)).first;
   const Entry& entry = found->second;
-  if (entry.glyph.page) pages_[entry.page].lastUse = ++uses_;
+  if (entry.glyph.page) {
+    pages_[entry.page].lastUse = ++uses_;
+    pages_[entry.page].lastFrame = RasterCache::Shared().Frame();
+  }
   return entry.glyph;
 }
 
@@ -71,7 +74,13 @@ GlyphAtlas::Entry GlyphAtlas::Add(const Typeface& typeface, unsigned id, float p
 
   std::optional<Vec2> corner;
   size_t page = 0;
-  while (page < pages_.size() && !(corner = pages_[page].Reserve(image.width, image.height))) ++page;
+  // Made ahead, it keeps off the pages on show, which would be drawn again for it.
+  const auto onShow = [&](const Page& candidate) {
+    return RasterCache::Shared().MakingAhead() && candidate.lastFrame == RasterCache::Shared().Frame();
+  };
+  while (page < pages_.size() &&
+         (onShow(pages_[page]) || !(corner = pages_[page].Reserve(image.width, image.height))))
+    ++page;
   if (!corner) {
     page = EmptyPage();
     corner = pages_[page].Reserve(image.width, image.height);

@@ -40,6 +40,8 @@ class GlyphAtlas {
     Texture texture = Texture::AlphaOnly(kPageSide, kPageSide);
     std::vector<Shelf> shelves;
     uint64_t lastUse = 0;
+    // The frame that last drew from it.
+    long lastFrame = -1;
 
     std::optional<Vec2> Reserve(int width, int height);
   };

@@ -160,6 +160,7 @@ Raster RasterCache::Make(const VectorPicture& picture, Vec2 pixels, bool repeats
 
 std::shared_ptr<RasterPage> RasterCache::Reserve(TextureData::Patch& patch, bool shared) {
   for (const auto& page : pages_) {
+    if (makingAhead_ && page->lastFrame == frame_) continue;
     if (shared && page->shared && Shelve(*page, patch)) return page;
   }
   const auto& page = pages_.emplace_back(std::make_shared<RasterPage>());
@@ -183,7 +184,10 @@ void RasterCache::MakeOnePrepared() {
   while (!prepared_.empty()) {
     const std::function<bool()> make = std::move(prepared_.front());
     prepared_.pop_front();
-    if (make()) return;
+    makingAhead_ = true;
+    const bool made = make();
+    makingAhead_ = false;
+    if (made) return;
   }
 }
 

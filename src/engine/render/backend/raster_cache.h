@@ -78,6 +78,11 @@ class RasterCache {
 
   size_t Bytes() const;
   bool HasPrepared() const { return !prepared_.empty(); }
+  // Counts the frames drawn.
+  long Frame() const { return frame_; }
+  // Whether what is made now is made ahead, for a later frame: it keeps off the pages on show, whose
+  // every picture would otherwise be drawn again for a change that shows nothing.
+  bool MakingAhead() const { return makingAhead_; }
   int RasterisedThisFrame() const { return rasterised_; }
 
  private:
@@ -93,6 +98,7 @@ class RasterCache {
   float restScale_ = 1;
   long frame_ = 0;
   int rasterised_ = 0;
+  bool makingAhead_ = false;
 };
 
 }  // namespace tovin
