@@ -42,7 +42,7 @@ float ScalePreference() {
 
 std::string LetterMotion(int motion) { return fmt::format("ABC_Letter_Op_{}_New", motion); }
 
-// Of a canvas unit of the object, along its longer axis.
+// Pixels to one of the object's own units, along its longer axis.
 float PixelsPerUnit(const Object& object) {
   const Matrix toPixels = MainCamera().WorldToScreenMatrix() * object.WorldMatrix();
   return std::max(toPixels.xAxis.Length(), toPixels.yAxis.Length());
