@@ -105,6 +105,25 @@ TEST_F(AnimatorTest, ACopyRunsByItselfAndAHandlerMayDestroyTheObject) {
   EXPECT_EQ(animator.StateName(), "Idle");
 }
 
+// What a picture shown through each state must be ready for, along the longer axis, overshoot included.
+TEST_F(AnimatorTest, AStateTellsTheLeastAndMostItScalesBy) {
+  Animator& animator = Make(R"(
+    <state name="Still"><keys moveBy="0:0,0  1:0,20"/></state>
+    <state name="Swell" length="1"><keys scaleBy="0:0  0.3:1.2:out-back  0.5:1"/></state>
+    <state name="Squash"><keys scale="0:1,1  0.2:1.3,0.7  0.4:0.9,0.9"/></state>)");
+  const struct {
+    const char* state;
+    float least, most;
+  } cases[] = {{"Still", 1, 1}, {"Swell", 0, 1.2f}, {"Squash", 0.9f, 1.3f}, {"Unknown", 1, 1}};
+  for (const auto& expected : cases) {
+    const auto [least, most] = animator.ScaleReach(expected.state);
+    EXPECT_NEAR(least, expected.least, 0.01f) << expected.state;
+    // An out-back ease overshoots its key between the samples of frames.
+    EXPECT_GE(most, expected.most - 0.01f) << expected.state;
+    EXPECT_LE(most, expected.most * 1.15f) << expected.state;
+  }
+}
+
 TEST_F(AnimatorTest, MistakesAreFaultsThatSayWhere) {
   const std::pair<std::string, const char*> cases[] = {
       {"<keys wobble='0:1'/>", "wobble"},        {"<keys x='1:0 0:1'/>", "out of order"},

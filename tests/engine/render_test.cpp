@@ -1,13 +1,17 @@
 #include <algorithm>
 
+#include "engine/render/backend/draw_pass.h"
+#include "engine/render/backend/raster_cache.h"
 #include "engine/render/camera.h"
 #include "engine/render/canvas.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/fade_group.h"
 #include "engine/render/image.h"
+#include "engine/render/painter.h"
 #include "engine/render/renderer.h"
 #include "engine/render/svg.h"
 #include "engine/render/texture.h"
+#include "engine/text/text.h"
 #include "support/scene_test.h"
 
 namespace tovin {
@@ -174,6 +178,22 @@ TEST_F(RenderTest, FiltersALargePictureUnlessEachPixelFallsOnATexel) {
   }
 }
 
+// The same rule for a tiled picture: filtering there would change nothing only where every pixel's centre
+// falls on a texel's, however many tiles across.
+TEST_F(RenderTest, ATiledPictureIsReadUnfilteredOnlyWhereEachPixelFallsOnATexel) {
+  const Sprite tile = Sprite::FromBytes(library.files["art/set/quarters.svg"], "tile");
+  // Three pixels to a canvas unit: each tile is rasterised at the 60 pixels it is shown at.
+  RasterCache::Shared().BeginFrame(3);
+  for (const float shift : {0.f, 1.f, 0.5f, 0.25f}) {
+    DrawPass pass;
+    pass.area = pass.clip.box = {{0, 0}, {300, 300}};
+    Painter painter(pass, Matrix::Of({shift, 0}, 0, {3, 3}));
+    painter.DrawRepeating(tile, {{0, 0}, {100, 100}}, palette::kWhite, {{0, 0}, {5, 5}});
+    ASSERT_EQ(pass.batches.size(), 1u);
+    EXPECT_EQ(pass.batches[0].texelExact, shift == std::round(shift)) << shift;
+  }
+}
+
 TEST_F(RenderTest, ALargeSlicedMiddleKeepsItsLookWhetherFlatOrNot) {
   MainCamera().SetDisplaySize({300, 300});
   const std::pair<const char*, const char*> cases[] = {
@@ -305,6 +325,32 @@ TEST_F(RenderTest, APreparedPictureIsMadeInAQuietFrameAndShownWithoutBeingMadeAg
   EXPECT_EQ(Hex(CaptureFrame().At(50 - 10, 50 - 10)), "FF0000");
   DrawSceneOffScreen();
   EXPECT_EQ(LastRenderStats().rasterised, 0);
+}
+
+// An outlined letter about to swell in has its glyphs and rims made ahead, one in each quiet frame, for every
+// size the swell passes; then it swells in without rasterising a thing.
+TEST_F(RenderTest, APreparedLetterSwellsInWithoutMakingAGlyph) {
+  Object& canvas = Show(
+      "<object size='60'><Text text='A' style='letter'/><Outline colour='white' distance='3'/>"
+      "<Outline colour='coral' distance='2'/></object>");
+  Object& letter = canvas.Child(0);
+  DrawSceneOffScreen();
+  // One pixel to a canvas unit.
+  letter.Get<Text>()->Prepare("B", 0.3f, 1.2f);
+  int frames = 0, made = 0;
+  for (; RasterCache::Shared().HasPrepared() && frames < 200; ++frames) {
+    DrawSceneOffScreen();
+    EXPECT_LE(LastRenderStats().rasterised, 1);
+    made += LastRenderStats().rasterised;
+  }
+  EXPECT_FALSE(RasterCache::Shared().HasPrepared());
+  EXPECT_GE(made, 3 * 3);
+  letter.Get<Text>()->text = "B";
+  for (float scale = 0.3f; scale <= 1.2f; scale += 0.01f) {
+    letter.scale = Vec2::All(scale);
+    DrawSceneOffScreen();
+    EXPECT_EQ(LastRenderStats().rasterised, 0) << scale;
+  }
 }
 
 TEST_F(RenderTest, ForgetsUnusedRastersAndMakesThemAgain) {

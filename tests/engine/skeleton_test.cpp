@@ -3,6 +3,7 @@
 #include "engine/animation/skeleton/bone_follower.h"
 #include "engine/animation/skeleton/rig_cache.h"
 #include "engine/core/strings.h"
+#include "engine/render/backend/raster_cache.h"
 #include "engine/render/renderer.h"
 #include "support/scene_test.h"
 
@@ -248,6 +249,28 @@ TEST_F(CastTest, EveryAnimationOfEveryRigMovesAndHasItsProps) {
   for (const auto& [path, text] : sources) {
     EXPECT_TRUE(path.ends_with(".svg") || sources.contains(path.substr(0, path.rfind('/')) + ".svg"))
         << path << " is not in the folder of a rig";
+  }
+}
+
+// A friend about to come on has the parts of its animation made while it is off; then its first frames
+// rasterise nothing.
+TEST_F(CastTest, APreparedFriendComesOnWithoutRasterising) {
+  Object& canvas = Build(R"(<object name="Canvas"><Canvas/><CanvasScaler referenceSize="1136,640"/>
+                              <object name="Lion" size="300" active="false">
+                                <Skeleton rig="tovin" animation="Idle" loop="true"/></object></object>)");
+  DrawSceneOffScreen();
+  Object& lion = canvas.Child(0);
+  lion.Get<Skeleton>()->Prepare("Idle");
+  for (int frame = 0; frame < 200 && RasterCache::Shared().HasPrepared(); ++frame) {
+    DrawSceneOffScreen();
+    EXPECT_LE(LastRenderStats().rasterised, 1);
+  }
+  EXPECT_FALSE(RasterCache::Shared().HasPrepared());
+  lion.SetActive(true);
+  for (int frame = 0; frame < 30; ++frame) {
+    DrawSceneOffScreen();
+    EXPECT_EQ(LastRenderStats().rasterised, 0) << frame;
+    Step();
   }
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/render/camera.h"
 #include "engine/render/painter.h"
 #include "engine/scene/schema.h"
 
@@ -19,9 +20,9 @@ Rect PartOf(const Rect& whole, const Rect& fractions) {
   return {whole.At(fractions.min), whole.size * fractions.size};
 }
 
-Patch Arrange(const Image& image) {
+Patch Arrange(const Image& image, const Sprite& sprite) {
   const Rect rect = image.Self().LocalRect();
-  const Vec2 native = image.sprite.Size();
+  const Vec2 native = sprite.Size();
   if (image.mode == ImageMode::Stretch || native.x <= 0 || native.y <= 0) return {rect};
   const Vec2 ratio(std::abs(rect.size.x) / native.x, std::abs(rect.size.y) / native.y);
   if (image.mode == ImageMode::Tiled) return {rect, {{}, ratio / image.detailScale}};
@@ -88,8 +89,19 @@ void Image::SetNativeSize() {
   Self().sizeDelta = sprite.Size();
 }
 
+void Image::Prepare(const Sprite& shown) const {
+  const Patch patch = Arrange(*this, shown);
+  if (!shown || !(std::abs(patch.uv.size.x * patch.uv.size.y) > 0)) return;
+  const Camera& camera = MainCamera();
+  const Matrix toPixels = camera.WorldToScreenMatrix() * Self().WorldMatrix();
+  const Vec2 pixels =
+      Vec2(toPixels.xAxis.Length(), toPixels.yAxis.Length()) * patch.rect.size / patch.uv.size;
+  shown.Prepare(Vec2(std::abs(pixels.x), std::abs(pixels.y)) * (kReferenceSize.y / camera.PixelRect().size.y),
+                mode == ImageMode::Tiled || uvOffset != Vec2());
+}
+
 void Image::Draw(Painter& painter) {
-  Patch patch = Arrange(*this);
+  Patch patch = Arrange(*this, sprite);
   if (fill != FillMethod::None && fillAmount <= 0) return;
   if (!(std::abs(patch.rect.size.x * patch.rect.size.y) > 0)) return;
   const bool repeats = mode == ImageMode::Tiled || uvOffset != Vec2();

@@ -43,6 +43,10 @@ class Image : public Graphic {
 
   // Gives the object the sprite's size, and so stops it stretching with its parent.
   void SetNativeSize();
+  // Has its picture, or another it is about to show, rasterised ahead at the size it would now be drawn,
+  // even while it is hidden: see Sprite::Prepare.
+  void Prepare() const { Prepare(sprite); }
+  void Prepare(const Sprite& shown) const;
 
   void Draw(Painter& painter) override;
   Depiction Depict() const override;

@@ -223,11 +223,12 @@ void Painter::Quad(const Source& source, const Matrix& toPixels, Rect rect, Rect
     const Rect covered = toPixels.Bounds(rect).Grown({0.25f, 0.25f});
     if (covered.Contains(pass_.area.min) && covered.Contains(pass_.area.Max())) pass_.Clear();
   }
-  // Filtering costs a software renderer most of a textured pixel, and here it would change nothing.
+  // Filtering costs a software renderer most of a textured pixel, and here it would change nothing, tiled
+  // or not.
   const TextureData* texture = source.texture ? source.texture->get() : nullptr;
   const Vec2 texels = texture ? Vec2(texture->width, texture->height) : Vec2();
   const bool texelExact =
-      upright && large && raster && !source.repeats &&
+      upright && large && raster &&
       OnWholeTexels(toPixels.Point(rect.min), toPixels.Point(rect.Max()), source.InTexture(uv.min) * texels,
                     source.InTexture(uv.Max()) * texels);
   const uint32_t first = Begin(source, opaque, texelExact);

@@ -127,8 +127,8 @@ Sprite Sprite::Element(std::string_view id, std::string name) const {
   return sprite;
 }
 
-void Sprite::Prepare(Vec2 size) const {
-  if (data_ && data_->vector) RasterCache::Shared().Prepare(data_->vector, size);
+void Sprite::Prepare(Vec2 size, bool repeats) const {
+  if (data_ && data_->vector) RasterCache::Shared().Prepare(data_->vector, size, repeats);
 }
 
 const std::string& Sprite::Name() const { return data_ ? data_->name : kNoName; }

@@ -69,9 +69,9 @@ class Sprite {
   // The pixels behind a picture that is not a drawing; otherwise an empty texture.
   Texture Pixels() const;
 
-  // A drawing soon to be shown at `size` canvas units: its raster is made ahead, on a frame that makes no
-  // other, so that the frame that first shows it does not.
-  void Prepare(Vec2 size) const;
+  // A drawing soon to be shown at `size` canvas units, or tiled at that size if it `repeats`: its raster is
+  // made ahead, on a frame that makes no other, so that the frame that first shows it does not.
+  void Prepare(Vec2 size, bool repeats = false) const;
 
   // For the renderer.
   SpriteData* Data() const { return data_.get(); }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/render/backend/raster_cache.h"
+
 namespace tovin {
 namespace {
 
@@ -29,19 +31,40 @@ int GrowthStep(float ems) {
 
 }  // namespace
 
+GlyphAtlas::Key GlyphAtlas::KeyOf(const Typeface& typeface, unsigned id, float pixelsPerEm, float growEms) {
+  return {&typeface, id, SizeStep(pixelsPerEm), GrowthStep(growEms)};
+}
+
+GlyphAtlas::Entry GlyphAtlas::Make(const Key& key) {
+  const auto& [typeface, id, size, growth] = key;
+  RasterCache::Shared().CountRasterised();
+  const float ems = growth ? kLeastGrowth * std::exp2(growth / kGrowthStepsPerDoubling) : 0;
+  return Add(*typeface, id, std::exp2(size / kSizeStepsPerDoubling), ems);
+}
+
 const GlyphAtlas::Glyph& GlyphAtlas::Find(const Typeface& typeface, unsigned id, float pixelsPerEm,
                                           float growEms) {
-  const int size = SizeStep(pixelsPerEm);
-  const int growth = GrowthStep(growEms);
-  const std::tuple key(&typeface, id, size, growth);
+  const Key key = KeyOf(typeface, id, pixelsPerEm, growEms);
   auto found = entries_.find(key);
-  if (found == entries_.end()) {
-    const float ems = growth ? kLeastGrowth * std::exp2(growth / kGrowthStepsPerDoubling) : 0;
-    found = entries_.emplace(key, Add(typeface, id, std::exp2(size / kSizeStepsPerDoubling), ems)).first;
-  }
+  if (found == entries_.end()) found = entries_.emplace(key, Make(key)).first;
   const Entry& entry = found->second;
-  if (entry.glyph.page) pages_[entry.page].lastUse = ++uses_;
+  if (entry.glyph.page) {
+    pages_[entry.page].lastUse = ++uses_;
+    pages_[entry.page].lastFrame = RasterCache::Shared().Frame();
+  }
   return entry.glyph;
+}
+
+void GlyphAtlas::Prepare(const Typeface& typeface, unsigned id, float fromPixelsPerEm, float toPixelsPerEm,
+                         float growEms) {
+  const int from = SizeStep(fromPixelsPerEm), to = SizeStep(toPixelsPerEm);
+  for (int size = std::min(from, to); size <= std::max(from, to); ++size) {
+    RasterCache::Shared().Prepare([this, key = Key(&typeface, id, size, GrowthStep(growEms))] {
+      if (entries_.contains(key)) return false;
+      entries_.emplace(key, Make(key));
+      return true;
+    });
+  }
 }
 
 GlyphAtlas::Entry GlyphAtlas::Add(const Typeface& typeface, unsigned id, float pixelsPerEm, float growEms) {
@@ -51,7 +74,13 @@ GlyphAtlas::Entry GlyphAtlas::Add(const Typeface& typeface, unsigned id, float p
 
   std::optional<Vec2> corner;
   size_t page = 0;
-  while (page < pages_.size() && !(corner = pages_[page].Reserve(image.width, image.height))) ++page;
+  // Made ahead, it keeps off the pages on show, which would be drawn again for it.
+  const auto onShow = [&](const Page& candidate) {
+    return RasterCache::Shared().MakingAhead() && candidate.lastFrame == RasterCache::Shared().Frame();
+  };
+  while (page < pages_.size() &&
+         (onShow(pages_[page]) || !(corner = pages_[page].Reserve(image.width, image.height))))
+    ++page;
   if (!corner) {
     page = EmptyPage();
     corner = pages_[page].Reserve(image.width, image.height);

@@ -24,6 +24,10 @@ class GlyphAtlas {
 
   // `growEms` fattens the glyph, for outlines. The result holds until the next call.
   const Glyph& Find(const Typeface& typeface, unsigned id, float pixelsPerEm, float growEms = 0);
+  // Makes ahead, one in each frame that rasterises nothing else, what Find would make for every size from
+  // `fromPixelsPerEm` to `toPixelsPerEm`: all that a glyph swelling or shrinking between them needs.
+  void Prepare(const Typeface& typeface, unsigned id, float fromPixelsPerEm, float toPixelsPerEm,
+               float growEms = 0);
   size_t PageCount() const { return pages_.size(); }
 
  private:
@@ -36,6 +40,8 @@ class GlyphAtlas {
     Texture texture = Texture::AlphaOnly(kPageSide, kPageSide);
     std::vector<Shelf> shelves;
     uint64_t lastUse = 0;
+    // The frame that last drew from it.
+    long lastFrame = -1;
 
     std::optional<Vec2> Reserve(int width, int height);
   };
@@ -44,11 +50,15 @@ class GlyphAtlas {
     size_t page = 0;
   };
 
+  // By typeface, glyph, size step and growth step.
+  using Key = std::tuple<const Typeface*, unsigned, int, int>;
+
+  static Key KeyOf(const Typeface& typeface, unsigned id, float pixelsPerEm, float growEms);
+  Entry Make(const Key& key);
   Entry Add(const Typeface& typeface, unsigned id, float pixelsPerEm, float growEms);
   size_t EmptyPage();
 
-  // By typeface, glyph, size step and growth step.
-  std::map<std::tuple<const Typeface*, unsigned, int, int>, Entry> entries_;
+  std::map<Key, Entry> entries_;
   std::vector<Page> pages_;
   uint64_t uses_ = 0;
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/render/outline.h"
 #include "engine/render/painter.h"
 #include "engine/scene/schema.h"
 #include "engine/text/glyph_atlas.h"
@@ -23,11 +24,15 @@ T Text::*Own(T TextFormat::*member) {
   return member;
 }
 
-void DrawGlyph(Painter& painter, const PlacedGlyph& placed, float pixelsPerUnit, Colour colour, float grow) {
+GlyphAtlas& Atlas() {
   static GlyphAtlas& atlas = PerRun<GlyphAtlas>();
+  return atlas;
+}
+
+void DrawGlyph(Painter& painter, const PlacedGlyph& placed, float pixelsPerUnit, Colour colour, float grow) {
   const float pixelsPerEm = placed.size * pixelsPerUnit;
   if (!(pixelsPerEm > 0) || colour.a <= 0) return;
-  const GlyphAtlas::Glyph& glyph = atlas.Find(*placed.typeface, placed.id, pixelsPerEm, grow / placed.size);
+  const GlyphAtlas::Glyph& glyph = Atlas().Find(*placed.typeface, placed.id, pixelsPerEm, grow / placed.size);
   if (!glyph.page) return;
   painter.Draw(glyph.page, {placed.pen + glyph.rect.min * placed.size, glyph.rect.size * placed.size}, colour,
                glyph.uv);
@@ -143,6 +148,26 @@ void Text::Draw(Painter& painter) {
   for (const PlacedGlyph& glyph : ShownLayout().Glyphs()) {
     const Colour shown = glyph.colour ? glyph.colour->WithAlpha(glyph.colour->a * colour.a) : colour;
     DrawGlyph(painter, glyph, pixelsPerUnit, shown, 0);
+  }
+}
+
+void Text::Prepare(const std::string& words, float fromPixelsPerUnit, float toPixelsPerUnit) const {
+  // The widths of the rims as the outlines are drawn, each round the ones before.
+  std::vector<float> rims = {0};
+  Vec2 reach;
+  for (const auto& component : Self().Components()) {
+    const auto* outline = dynamic_cast<const Outline*>(component.get());
+    if (!outline) continue;
+    const Vec2 width(std::abs(outline->distance.x), std::abs(outline->distance.y));
+    reach += width;
+    if (outline->colour.a > 0 && !(width == Vec2())) rims.push_back(std::max(reach.x, reach.y));
+  }
+  const TextLayout layout(words, *this, Self().LocalRect());
+  for (const PlacedGlyph& glyph : layout.Glyphs()) {
+    if (!(glyph.size > 0)) continue;
+    for (const float rim : rims)
+      Atlas().Prepare(*glyph.typeface, glyph.id, glyph.size * fromPixelsPerUnit, glyph.size * toPixelsPerUnit,
+                      rim / glyph.size);
   }
 }
 

@@ -56,6 +56,11 @@ class Text : public Graphic, public TextFormat {
   // Also true when a word had to be broken.
   bool Overflows() const;
 
+  // Makes ahead, in frames that rasterise nothing else, the glyphs that `words` in this text's place would
+  // need, with the rims of its outlines, at every size from `fromPixelsPerUnit` to `toPixelsPerUnit`: a
+  // letter about to swell in costs no frame its rasterising.
+  void Prepare(const std::string& words, float fromPixelsPerUnit, float toPixelsPerUnit) const;
+
   void Draw(Painter& painter) override;
   void DrawOutline(Painter& painter, Colour rim, Vec2 distance) override;
   Depiction Depict() const override { return {"text", text}; }

@@ -6,11 +6,17 @@
 #include <hb.h>
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
+#include <optional>
+#include <utility>
 
 namespace tovin {
 namespace {
 
 constexpr int kSubpixels = 64;
+// Far more than the rounding of the pen's sums, far less than a pixel.
+constexpr float kSureMargin = 0.05f;
 
 FT_Library FreeType() {
   static const FT_Library library = [] {
@@ -70,13 +76,34 @@ class RoundPen {
     const int right = std::min<int>(image_.width - 1, std::max(at_.x, to.x) + reach_);
     const int top = std::min<int>(image_.height - 1, std::max(at_.y, to.y) + reach_);
     for (int y = std::max(0.f, std::min(at_.y, to.y) - reach_); y <= top; ++y) {
-      for (int x = left; x <= right; ++x) {
-        uint8_t& pixel = image_.coverage[y * image_.width + x];
-        if (pixel == 255) continue;
-        const Vec2 offset = Vec2(x + 0.5f, y + 0.5f) - at_;
-        const float distance = Distance(offset, along * Clamp01(Dot(offset, along) * inverseSquare));
-        pixel = std::max<uint8_t>(pixel, Clamp01(reach_ - distance) * 255);
+      const float rowY = y + 0.5f - at_.y;
+      // Beyond the pen's reach nothing changes; well within it, a pixel less, every pixel is covered whole.
+      const auto reached = Across(rowY, along, reach_ + kSureMargin);
+      if (!reached) continue;
+      const int first = std::max<float>(left, std::floor(at_.x + reached->first));
+      const int last = std::min<float>(right, std::ceil(at_.x + reached->second));
+      int coveredFrom = last + 1, coveredTo = last;
+      if (const auto covered = Across(rowY, along, reach_ - 1 - kSureMargin)) {
+        coveredFrom = std::max<float>(first, std::ceil(at_.x + covered->first + kSureMargin - 0.5f));
+        coveredTo = std::min<float>(last, std::floor(at_.x + covered->second - kSureMargin - 0.5f));
       }
+      uint8_t* row = &image_.coverage[y * image_.width];
+      const auto measure = [&](int from, int until) {
+        for (int x = from; x <= until; ++x) {
+          uint8_t& pixel = row[x];
+          if (pixel == 255) continue;
+          const Vec2 offset = Vec2(x + 0.5f, y + 0.5f) - at_;
+          const float distance = Distance(offset, along * Clamp01(Dot(offset, along) * inverseSquare));
+          pixel = std::max<uint8_t>(pixel, Clamp01(reach_ - distance) * 255);
+        }
+      };
+      if (coveredFrom > coveredTo) {
+        measure(first, last);
+        continue;
+      }
+      measure(first, coveredFrom - 1);
+      std::fill(row + coveredFrom, row + coveredTo + 1, uint8_t{255});
+      measure(coveredTo + 1, last);
     }
     return MoveTo(to);
   }
@@ -91,6 +118,46 @@ class RoundPen {
       LineTo(Lerp(Lerp(Lerp(from, first, t), middle, t), Lerp(middle, Lerp(second, to, t), t), t));
     }
     return 0;
+  }
+
+  // Where a row, `rowY` above the stroke's start, passes within `reach` of the stroke, in x from the start;
+  // none if it does not.
+  static std::optional<std::pair<float, float>> Across(float rowY, Vec2 along, float reach) {
+    if (reach <= 0) return std::nullopt;
+    float low = std::numeric_limits<float>::max(), high = std::numeric_limits<float>::lowest();
+    const auto take = [&](float from, float to) {
+      if (from > to) return;
+      low = std::min(low, from);
+      high = std::max(high, to);
+    };
+    // The round ends.
+    for (const Vec2 end : {Vec2(), along}) {
+      const float across = rowY - end.y;
+      if (std::abs(across) >= reach) continue;
+      const float half = std::sqrt(reach * reach - across * across);
+      take(end.x - half, end.x + half);
+    }
+    // The straight band between them: near the line, and between the ends.
+    const float length = along.Length();
+    if (length > 0) {
+      float from = std::numeric_limits<float>::lowest(), to = std::numeric_limits<float>::max();
+      bool missed = false;
+      // Where slope * x + offset lies from `least` to `most`.
+      const auto within = [&](float slope, float offset, float least, float most) {
+        if (slope == 0) {
+          missed |= offset < least || offset > most;
+          return;
+        }
+        const float a = (least - offset) / slope, b = (most - offset) / slope;
+        from = std::max(from, std::min(a, b));
+        to = std::min(to, std::max(a, b));
+      };
+      within(along.y, -rowY * along.x, -reach * length, reach * length);
+      within(along.x, rowY * along.y, 0, length * length);
+      if (!missed) take(from, to);
+    }
+    if (low > high) return std::nullopt;
+    return std::pair(low, high);
   }
 
   GlyphImage& image_;

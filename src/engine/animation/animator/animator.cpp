@@ -1,6 +1,8 @@
 #include "engine/animation/animator.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 #include "engine/animation/animator/pose.h"
 #include "engine/assets/library.h"
@@ -136,6 +138,30 @@ bool Animator::HasState(std::string_view name) const {
 
 std::string Animator::StateName() const {
   return state_ ? state_->name : controller_ ? controller_.data_->states[0].name : "";
+}
+
+std::pair<float, float> Animator::ScaleReach(std::string_view name) const {
+  const animator::State* state = controller_ ? controller_.data_->FindState(name) : nullptr;
+  if (!state) return {1, 1};
+  const auto scaleOf = [&](animator::Property property, float time) {
+    float scale = 1;
+    for (const animator::Track& track : state->tracks) {
+      if (controller_.data_->slots[track.slot].property == property) scale = track.At(time, 1);
+    }
+    return scale;
+  };
+  // Finer than frames, which may fall anywhere between.
+  const float perSecond = 4.f * Clock::kStepsPerSecond;
+  float least = std::numeric_limits<float>::max(), most = 0;
+  const int samples = static_cast<int>(std::ceil(state->length * perSecond));
+  for (int sample = 0; sample <= samples; ++sample) {
+    const float time = std::min(state->length, static_cast<float>(sample) / perSecond);
+    const float scale = std::max(std::abs(scaleOf(animator::Property::ScaleX, time)),
+                                 std::abs(scaleOf(animator::Property::ScaleY, time)));
+    least = std::min(least, scale);
+    most = std::max(most, scale);
+  }
+  return {least, most};
 }
 
 float Animator::StateLength() const {

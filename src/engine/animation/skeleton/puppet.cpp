@@ -12,6 +12,8 @@ constexpr float kRelaxSeconds = 0.18f;
 constexpr float kBlinkTimes[] = {2.3f, 5.9f, 6.25f, 10.4f, 13.1f};
 constexpr float kBlinkRoundSeconds = 14.7f;
 constexpr float kBlinkSeconds = 0.16f;
+// Moments of a clip whose parts are made ahead: props come and go within it.
+constexpr float kPreparedShares[] = {0, 0.25f, 0.5f, 0.75f};
 
 }  // namespace
 
@@ -111,6 +113,22 @@ void Puppet::Draw(Painter& painter, const Matrix& rigToLocal, Colour colour) {
     const Sprite& sprite = rig_->Picture(layer.picture);
     if (!sprite || layer.place.Determinant() == 0) continue;
     painter.Draw(sprite, rigToLocal * layer.PlaceOf(sprite.Size()), colour.WithAlpha(colour.a * layer.alpha));
+  }
+}
+
+void Puppet::Prepare(const rig::Clip& clip, const Matrix& rigToCanvas) const {
+  rig::Figure figure(GetRig());
+  rig::Pose pose;
+  for (const float share : kPreparedShares) {
+    pose.Rest(GetRig().bones.size());
+    Apply(GetRig(), clip, share * clip.seconds, pose);
+    figure.Place(pose, rig::kForEver);
+    for (const rig::Layer& layer : figure.Layers()) {
+      const Sprite& sprite = rig_->Picture(layer.picture);
+      if (!sprite || layer.place.Determinant() == 0) continue;
+      const Matrix place = rigToCanvas * layer.PlaceOf(sprite.Size());
+      sprite.Prepare(Vec2(place.xAxis.Length(), place.yAxis.Length()) * sprite.Bounds().size);
+    }
   }
 }
 

@@ -29,6 +29,9 @@ class Puppet {
 
   const rig::Figure& Placed();
   void Draw(Painter& painter, const Matrix& rigToLocal, Colour colour);
+  // Asks for the rasters of the parts that `clip` shows at some moments, as they would be drawn with
+  // `rigToCanvas`, to be made ahead. Nothing of its own pose or blinking changes.
+  void Prepare(const rig::Clip& clip, const Matrix& rigToCanvas) const;
 
  private:
   void BeginBlend(float seconds);

@@ -5,6 +5,7 @@
 #include "engine/animation/skeleton/puppet.h"
 #include "engine/assets/library.h"
 #include "engine/core/clock.h"
+#include "engine/render/camera.h"
 #include "engine/scene/schema.h"
 
 namespace tovin {
@@ -149,6 +150,17 @@ void Skeleton::PinBone(std::string_view bone, Vec2 worldPosition) {
 }
 
 void Skeleton::UnpinBone(std::string_view bone) { GetPuppet().OverrideOf(bone).position.reset(); }
+
+void Skeleton::Prepare(std::string_view animation) const {
+  if (rigName_.empty()) return;
+  const rig::Clip* clip = GetPuppet().GetRig().FindClip(animation);
+  if (!clip) return;
+  const Camera& camera = MainCamera();
+  const float pixelsPerCanvasUnit = camera.PixelRect().size.y / kReferenceSize.y;
+  const Matrix toCanvas =
+      Matrix::Of({}, 0, Vec2::All(1 / pixelsPerCanvasUnit)) * camera.WorldToScreenMatrix();
+  GetPuppet().Prepare(*clip, toCanvas * Self().WorldMatrix() * RigToLocal());
+}
 
 void Skeleton::Draw(Painter& painter) {
   if (!rigName_.empty()) GetPuppet().Draw(painter, RigToLocal(), colour);

@@ -82,6 +82,10 @@ class Skeleton : public Graphic {
   void PinBone(std::string_view bone, Vec2 worldPosition);
   void UnpinBone(std::string_view bone);
 
+  // Has the parts that the animation shows made ahead, at the size the skeleton now has, so that its first
+  // frames on show rasterise nothing. Nothing that is shown changes.
+  void Prepare(std::string_view animation) const;
+
   void Draw(Painter& painter) override;
   Depiction Depict() const override { return {"animation", entry_.name}; }
 

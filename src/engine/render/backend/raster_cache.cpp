@@ -160,6 +160,7 @@ Raster RasterCache::Make(const VectorPicture& picture, Vec2 pixels, bool repeats
 
 std::shared_ptr<RasterPage> RasterCache::Reserve(TextureData::Patch& patch, bool shared) {
   for (const auto& page : pages_) {
+    if (makingAhead_ && page->lastFrame == frame_) continue;
     if (shared && page->shared && Shelve(*page, patch)) return page;
   }
   const auto& page = pages_.emplace_back(std::make_shared<RasterPage>());
@@ -171,26 +172,37 @@ std::shared_ptr<RasterPage> RasterCache::Reserve(TextureData::Patch& patch, bool
   return page;
 }
 
-void RasterCache::Prepare(const std::shared_ptr<VectorPicture>& picture, Vec2 size) {
-  if (picture) prepared_.push_back({picture, size});
+void RasterCache::Prepare(const std::shared_ptr<VectorPicture>& picture, Vec2 size, bool repeats) {
+  if (!picture) return;
+  prepared_.push_back(
+      [this, made = std::weak_ptr(picture), size, repeats] { return MakePrepared(made, size, repeats); });
 }
+
+void RasterCache::Prepare(std::function<bool()> make) { prepared_.push_back(std::move(make)); }
 
 void RasterCache::MakeOnePrepared() {
   while (!prepared_.empty()) {
-    const Prepared next = prepared_.front();
+    const std::function<bool()> make = std::move(prepared_.front());
     prepared_.pop_front();
-    const std::shared_ptr<VectorPicture> picture = next.picture.lock();
-    if (!picture) continue;
-    // Made or found, not shown: what was shown last frame still tells whether the picture is changing size.
-    std::erase_if(picture->rasters, [](const Raster& raster) { return raster.page.expired(); });
-    std::vector<long> shown;
-    for (const Raster& raster : picture->rasters) shown.push_back(raster.lastFrame);
-    Get(*picture, next.size * restScale_, false);
-    for (size_t i = 0; i < shown.size(); ++i) picture->rasters[i].lastFrame = shown[i];
-    if (picture->rasters.size() == shown.size()) continue;
-    picture->rasters.back().lastFrame = 0;
-    return;
+    makingAhead_ = true;
+    const bool made = make();
+    makingAhead_ = false;
+    if (made) return;
   }
+}
+
+bool RasterCache::MakePrepared(const std::weak_ptr<VectorPicture>& made, Vec2 size, bool repeats) {
+  const std::shared_ptr<VectorPicture> picture = made.lock();
+  if (!picture) return false;
+  // Made or found, not shown: what was shown last frame still tells whether the picture is changing size.
+  std::erase_if(picture->rasters, [](const Raster& raster) { return raster.page.expired(); });
+  std::vector<long> shown;
+  for (const Raster& raster : picture->rasters) shown.push_back(raster.lastFrame);
+  Get(*picture, size * restScale_, repeats);
+  for (size_t i = 0; i < shown.size(); ++i) picture->rasters[i].lastFrame = shown[i];
+  if (picture->rasters.size() == shown.size()) return false;
+  picture->rasters.back().lastFrame = 0;
+  return true;
 }
 
 void RasterCache::EndFrame() {

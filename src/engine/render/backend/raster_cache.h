@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -64,14 +65,24 @@ class RasterCache {
   // A raster of at least about `pixels`; one that `repeats` has a page to itself. Valid until the next call.
   const Raster& Get(VectorPicture& picture, Vec2 pixels, bool repeats);
   // Makes, on a later frame that has made no other, the raster that showing the picture still at `size`
-  // canvas units would make, so that its first showing costs nothing.
-  void Prepare(const std::shared_ptr<VectorPicture>& picture, Vec2 size);
+  // canvas units would make, so that its first showing costs nothing. One that `repeats` is made for tiling.
+  void Prepare(const std::shared_ptr<VectorPicture>& picture, Vec2 size, bool repeats = false);
+  // The same for rasterising of other kinds, such as glyphs: `make` does one piece, in a frame that has made
+  // nothing else, and says whether it had anything left to make.
+  void Prepare(std::function<bool()> make);
+  // Rasterising done elsewhere, which keeps this frame from making a prepared one.
+  void CountRasterised() { ++rasterised_; }
   // Makes one prepared raster if this frame made none, then drops the pages that have gone unused longest
   // until the rest fit.
   void EndFrame();
 
   size_t Bytes() const;
   bool HasPrepared() const { return !prepared_.empty(); }
+  // Counts the frames drawn.
+  long Frame() const { return frame_; }
+  // Whether what is made now is made ahead, for a later frame: it keeps off the pages on show, whose
+  // every picture would otherwise be drawn again for a change that shows nothing.
+  bool MakingAhead() const { return makingAhead_; }
   int RasterisedThisFrame() const { return rasterised_; }
 
  private:
@@ -80,16 +91,14 @@ class RasterCache {
   std::shared_ptr<RasterPage> Reserve(TextureData::Patch& patch, bool shared);
 
   void MakeOnePrepared();
+  bool MakePrepared(const std::weak_ptr<VectorPicture>& picture, Vec2 size, bool repeats);
 
-  struct Prepared {
-    std::weak_ptr<VectorPicture> picture;
-    Vec2 size;
-  };
-  std::deque<Prepared> prepared_;
+  std::deque<std::function<bool()>> prepared_;
   std::vector<std::shared_ptr<RasterPage>> pages_;
   float restScale_ = 1;
   long frame_ = 0;
   int rasterised_ = 0;
+  bool makingAhead_ = false;
 };
 
 }  // namespace tovin

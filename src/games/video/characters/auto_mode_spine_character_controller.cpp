@@ -337,6 +337,25 @@ void AutoModeSpineCharacterController::SetSpineCharacterScaleForLetters() {
   self.scale = {k * scalXMultiplier, k};
 }
 
+void AutoModeSpineCharacterController::PrepareForLetters(const std::string& animName) {
+  PrepareAs(StageRole::Letters, {animName});
+}
+
+void AutoModeSpineCharacterController::PrepareForDance() {
+  PrepareAs(PhaseTwo() ? StageRole::WalkInPhaseTwo : StageRole::WalkInPhaseOne, lstAnimations);
+}
+
+// Its size is set again as it comes on, so it may be given now.
+void AutoModeSpineCharacterController::PrepareAs(StageRole role, const std::vector<std::string>& animations) {
+  Object& self = Self();
+  const Ref<Skeleton> skeleton = self.GetInChildren<Skeleton>();
+  if (self.IsActiveSelf() || !skeleton || animations.empty()) return;
+  const float k = CharacterScale(role, ResolutionDetector::AspectRatioCanvas,
+                                 role == StageRole::Letters ? animations.front() : std::string());
+  self.scale = {k, k};
+  for (const std::string& animation : animations) skeleton->Prepare(animation);
+}
+
 void AutoModeSpineCharacterController::PauseAnimation() { SetPlaying(false); }
 
 void AutoModeSpineCharacterController::ResumeAnimation() { SetPlaying(true); }

@@ -5,6 +5,7 @@
 
 #include "engine/animation/tween.h"
 #include "engine/scene/component.h"
+#include "games/video/characters/character_scale.h"
 #include "games/video/characters/performances.h"
 #include "games/video/characters/spine_character.h"
 
@@ -26,6 +27,10 @@ class AutoModeSpineCharacterController : public Component {
   void PauseAnimation();
   void ResumeAnimation();
   void SetSpineCharacterScaleForLetters();
+  // While off the stage: has the parts that `animName` shows beside a bunch, or those of its walks and
+  // dances, made ahead at that size.
+  void PrepareForLetters(const std::string& animName);
+  void PrepareForDance();
   void SetBalloonPopParticle(Ref<Object> bubble);
 
   bool IsLetterAnimation() const { return isLetterAnim; }
@@ -52,6 +57,7 @@ class AutoModeSpineCharacterController : public Component {
   std::string currentAnimName;
 
  private:
+  void PrepareAs(StageRole role, const std::vector<std::string>& animations);
   void OnActivate() override;
   void OnDeactivate() override;
 

@@ -102,6 +102,11 @@ void AutoModeMainContent::OnActivate() {
   }
   if (BgMusicController::_instance) BgMusicController::StopBackgroundMusicinOurStory();
   OnResolutionChangedEvent({});
+  // The friends who walk across later are read and rasterised now, not in the frame each comes on.
+  for (const Ref<Object>& friendObject : lstSpineChar) {
+    if (const Ref<AutoModeSpineCharacterController> controller = ControllerOf(friendObject))
+      controller->PrepareForDance();
+  }
 }
 
 void AutoModeMainContent::OnDeactivate() {

@@ -82,6 +82,7 @@ class AutoModeMainContent : public Component {
 
   // The cards.
   void BuildCards();
+  void PrepareNextLetter() const;
   void DestroyCards();
   void ApplyPattern(const BGPetternInfo& pattern);
   void ApplyInterludeBackground(int friendIndex);

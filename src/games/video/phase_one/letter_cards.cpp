@@ -1,14 +1,19 @@
 // The letter card and the picture card of each letter: made from the hidden templates, laid out by the
 // rules of card_layout.h, coloured from the current pattern, and slid by the events of their animations.
+#include <fmt/format.h>
+
+#include <algorithm>
 #include <charconv>
 
 #include "app/common/extensions.h"
 #include "app/display/resolution_detector.h"
 #include "app/settings/constants.h"
 #include "engine/animation/animator.h"
+#include "engine/render/camera.h"
 #include "engine/render/image.h"
 #include "engine/render/outline.h"
 #include "engine/text/text.h"
+#include "games/video/characters/auto_mode_spine_character_controller.h"
 #include "games/video/phase_one/auto_mode_main_content.h"
 #include "games/video/phase_one/card_layout.h"
 #include "games/video/screen/auto_mode.h"
@@ -33,6 +38,14 @@ float ScalePreference() {
   float value = kDefaultScalePreference;
   if (!text.empty()) std::from_chars(text.data(), text.data() + text.size(), value);
   return value;
+}
+
+std::string LetterMotion(int motion) { return fmt::format("ABC_Letter_Op_{}_New", motion); }
+
+// Pixels to one of the object's own units, along its longer axis.
+float PixelsPerUnit(const Object& object) {
+  const Matrix toPixels = MainCamera().WorldToScreenMatrix() * object.WorldMatrix();
+  return std::max(toPixels.xAxis.Length(), toPixels.yAxis.Length());
 }
 
 Object& MakeCard(const Object& original, Object& area, const char* name) {
@@ -108,9 +121,10 @@ void AutoModeMainContent::BuildCards() {
     ShowWords(*text, currentSelectedLetter);
     if (pattern) text->colour = pattern->colorCodeLetter;
   }
-  const std::string motion = std::to_string(lstAnimationOptions[animOptionIndex]);
-  if (animLetter) animLetter->Play("ABC_Letter_Op_" + motion + "_New");
-  if (animObjectImage) animObjectImage->Play("ABC_image_Op_" + motion + "_New");
+  const int motion = lstAnimationOptions[animOptionIndex];
+  if (animLetter) animLetter->Play(LetterMotion(motion));
+  if (animObjectImage) animObjectImage->Play(fmt::format("ABC_image_Op_{}_New", motion));
+  PrepareNextLetter();
 
   if (AutoMode::Instance && AutoMode::Instance->imgBGPattern)
     AutoMode::Instance->imgBGPattern->Self().anchoredPosition = {};
@@ -119,6 +133,34 @@ void AutoModeMainContent::BuildCards() {
   if (imgLetterPattern) imgLetterPattern->sprite = pattern->letterPattern;
   if (const Ref<Outline> outline = text1 ? text1->Self().Get<Outline>() : nullptr)
     outline->colour = pattern->colorLetterOutline;
+}
+
+// The next letter swells in or shrinks to its place, its outlined letter rasterised afresh at each size it
+// passes: those are made while this one is shown, in frames that make nothing else.
+void AutoModeMainContent::PrepareNextLetter() const {
+  if (!text1 || !animLetter || !objLetter || totalLetterList.empty()) return;
+  const std::string& next = totalLetterList[(currentIndex + 1) % totalLetterList.size()];
+  const int motion = NextMotionIndex(animOptionIndex);
+  const float nextScale = PlaceCards({.language = Constants::gameplayLocale,
+                                      .letter = next,
+                                      .scalePreference = ScalePreference(),
+                                      .aspect = ResolutionDetector::AspectRatio,
+                                      .motion = motion})
+                              .letterScale;
+  // The letter lies unscaled in its card, whose motion scales it from its rest.
+  const float atRest = PixelsPerUnit(*objLetter) * nextScale / letterScaleVal;
+  const auto [least, most] = animLetter->ScaleReach(LetterMotion(lstAnimationOptions[motion]));
+  text1->Prepare(next, atRest * least, atRest * most);
+  const Ref<Image> backdrop = AutoMode::Instance ? AutoMode::Instance->imgBGPattern : nullptr;
+  if (backdrop && !lstPatternInfo.empty())
+    backdrop->Prepare(
+        lstPatternInfo[NextPatternIndex(patternIndex, static_cast<int>(lstPatternInfo.size()))].BGPattern);
+  // And the friend who walks across after it, if one does.
+  if (std::ranges::count(lstLettersForMotivation, currentSelectedLetter) == 0 || lstSpineChar.empty()) return;
+  const Ref<Object>& walker =
+      lstSpineChar[spineCharIndex < static_cast<int>(lstSpineChar.size()) ? spineCharIndex : 0];
+  if (const auto controller = walker ? walker->Get<AutoModeSpineCharacterController>() : nullptr)
+    controller->PrepareForDance();
 }
 
 void AutoModeMainContent::DestroyCards() {

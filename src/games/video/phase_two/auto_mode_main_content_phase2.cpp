@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "app/common/extensions.h"
 #include "app/display/resolution_detector.h"
 #include "app/navigation/stack_manager.h"
@@ -189,7 +191,10 @@ Routine AutoModeMainContentPhase2::SetImageAndPlayAudio() {
   if (record && !(AutoMode::Instance && AutoMode::Instance->isClosing)) {
     PlayMusicIfOn();
     ShowLetterInItsPlace(*record);
-    if (record->LetterPlaceId == 1) Start(&AutoModeMainContentPhase2::CallSpineAnimationForLetters, false);
+    if (record->LetterPlaceId == 1) {
+      Start(&AutoModeMainContentPhase2::CallSpineAnimationForLetters, false);
+      PrepareNextBunch();
+    }
     if (animLetter) animLetter->SetEnabled(true);
     SpeakLetter();
   }
@@ -312,6 +317,27 @@ Routine AutoModeMainContentPhase2::CallSpineAnimationForLetters(bool /*isApplyDe
                                                         record->objLetterSpineAnimationInfo.AnimName);
   }
   co_return;
+}
+
+// What comes next arrives whole on its first frame: the stage and this bunch's dancer after it, and the
+// next bunch's friend, are rasterised while this bunch plays.
+void AutoModeMainContentPhase2::PrepareNextBunch() const {
+  const VideoLettersInfo* record = CurrentRecord();
+  if (!record) return;
+  const auto controllerOf = [this](SpineCharacter character) {
+    const Ref<Object> friendObject = SpineObjectOf(character);
+    return friendObject ? friendObject->Get<AutoModeSpineCharacterController>() : nullptr;
+  };
+  if (BG_2) {
+    for (const Ref<Image>& picture : BG_2->GetAllInChildren<Image>()) picture->Prepare();
+  }
+  if (const auto dancer = controllerOf(record->objDanceSpineAnimationInfo.charType))
+    dancer->PrepareForDance();
+  const auto next = std::find_if(lstAllLettersInfo.begin() + currentIndex + 1, lstAllLettersInfo.end(),
+                                 [](const VideoLettersInfo& later) { return later.LetterPlaceId == 1; });
+  if (next == lstAllLettersInfo.end()) return;
+  if (const auto friendOfNext = controllerOf(next->objLetterSpineAnimationInfo.charType))
+    friendOfNext->PrepareForLetters(next->objLetterSpineAnimationInfo.AnimName);
 }
 
 Routine AutoModeMainContentPhase2::CallSpineAnimationForDance(bool /*isApplyDelay*/) {

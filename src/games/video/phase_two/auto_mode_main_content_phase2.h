@@ -96,6 +96,7 @@ class AutoModeMainContentPhase2 : public Component {
   void WearPattern(const BGPetternInfo& pattern, const std::string& letter);
   void SpeakLetter();
   void SetSpineCharacterPositionForLetters();
+  void PrepareNextBunch() const;
   Ref<Object> SpineObjectOf(SpineCharacter character) const;
   void HideCurrentCharacter();
   void PlayMusicIfOn();
