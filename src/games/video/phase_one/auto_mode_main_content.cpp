@@ -20,6 +20,7 @@
 #include "engine/scene/schema.h"
 #include "games/video/characters/auto_mode_spine_character_controller.h"
 #include "games/video/common/player_panel.h"
+#include "games/video/common/show_music.h"
 #include "games/video/common/video_letters.h"
 #include "games/video/screen/auto_mode.h"
 #include "localisation/letters/characters_manager.h"
@@ -96,7 +97,7 @@ void AutoModeMainContent::OnActivate() {
   } else if (IsEnglish()) {
     StartIntro();
   } else {
-    PlayMusicIfOn();
+    PlayMusicIfOn(audioSourceMusic);
     LoadAudioAndImagesFromList(true);
     StartPlay();
   }
@@ -203,7 +204,7 @@ Routine AutoModeMainContent::SetImageAndPlayAudio() {
     isAutoPlayCoroutineStopped = false;
     EndReachedAnimClip = false;
     currentSpineController = nullptr;
-    PlayMusicIfOn();
+    PlayMusicIfOn(audioSourceMusic);
     BuildCards();
     if (firstSprite) {
       lstCurrentLetterAudios.clear();
@@ -327,7 +328,7 @@ bool AutoModeMainContent::HasFriendOnStage() const {
 }
 
 void AutoModeMainContent::OnMotivationAnimationCompleted(bool isFromIntro) {
-  if (isFromIntro) PlayMusicIfOn();
+  if (isFromIntro) PlayMusicIfOn(audioSourceMusic);
   Log("OnMotivationAnimationCompleted:isFromIntro:{} {} {}", isFromIntro, currentIndex,
       totalLetterList.size());
   Log("AutoNextButton Called 3");
@@ -342,15 +343,6 @@ Routine AutoModeMainContent::ChangeVideo() {
   co_await Seconds(kSwitchAfter);
   if (currentSpineController) currentSpineController->Self().SetActive(false);
   if (AutoMode::Instance) AutoMode::Instance->SetupUIAsPerModeType();
-}
-
-void AutoModeMainContent::PlayMusicIfOn() {
-  if (!audioSourceMusic) return;
-  if (!Constants::MusicIsOn()) {
-    audioSourceMusic->Stop();
-  } else if (!audioSourceMusic->IsPlaying()) {
-    audioSourceMusic->Play();
-  }
 }
 
 void AutoModeMainContent::StopAdvancing() {

@@ -71,7 +71,6 @@ class AutoModeMainContent : public Component {
   Routine WaitForAdvance();
   void StopAdvancing();
   void QueueLetterSounds();
-  void PlayMusicIfOn();
   void SetUpFriend(int index, bool isIntro);
   Ref<VideoPlayerPanel> Panel() const;
   void ScaleAnimation(Object& button, void (AutoModeMainContent::*then)());

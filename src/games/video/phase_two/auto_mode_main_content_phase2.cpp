@@ -19,6 +19,7 @@
 #include "games/video/characters/auto_mode_spine_character_controller.h"
 #include "games/video/common/bg_pettern_info.h"
 #include "games/video/common/player_panel.h"
+#include "games/video/common/show_music.h"
 #include "games/video/common/video_letters.h"
 #include "games/video/screen/auto_mode.h"
 #include "localisation/locale_manager.h"
@@ -98,7 +99,7 @@ void AutoModeMainContentPhase2::OnActivate() {
   ExtentionMenthods::Shuffle(lstPatternInfo);
   FillDanceTable();
   const bool english = Constants::gameplayLocale == "EN";
-  if (!english) PlayMusicIfOn();
+  if (!english) PlayMusicIfOn(audioSourceMusic);
   LoadCharacterList();
   isVideoPlaying = true;
   if (lstAllLettersInfo.empty()) {
@@ -189,7 +190,7 @@ Routine AutoModeMainContentPhase2::SetImageAndPlayAudio() {
   if (BG_2) BG_2->SetActive(false);
   const VideoLettersInfo* record = Current();
   if (record && !(AutoMode::Instance && AutoMode::Instance->isClosing)) {
-    PlayMusicIfOn();
+    PlayMusicIfOn(audioSourceMusic);
     ShowLetterInItsPlace(*record);
     if (record->LetterPlaceId == 1) {
       Start(&AutoModeMainContentPhase2::CallSpineAnimationForLetters, false);
@@ -360,7 +361,7 @@ Routine AutoModeMainContentPhase2::CallSpineAnimationForDance(bool /*isApplyDela
 }
 
 void AutoModeMainContentPhase2::OnMotivationAnimationCompleted(bool isFromIntro) {
-  if (isFromIntro) PlayMusicIfOn();
+  if (isFromIntro) PlayMusicIfOn(audioSourceMusic);
   if (VideoLettersInfo* record = Current(); record && record->isNextMotivation) {
     record->isNextMotivation = false;
     currentSelectedLetter.isNextMotivation = false;
@@ -409,15 +410,6 @@ Ref<Object> AutoModeMainContentPhase2::SpineObjectOf(SpineCharacter character) c
 
 void AutoModeMainContentPhase2::HideCurrentCharacter() {
   if (currentSpineController) currentSpineController->Self().SetActive(false);
-}
-
-void AutoModeMainContentPhase2::PlayMusicIfOn() {
-  if (!audioSourceMusic) return;
-  if (!Constants::MusicIsOn()) {
-    audioSourceMusic->Stop();
-  } else if (!audioSourceMusic->IsPlaying()) {
-    audioSourceMusic->Play();
-  }
 }
 
 // ---------------------------------------------------------------------------------------------------------

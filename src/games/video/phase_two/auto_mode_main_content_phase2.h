@@ -99,7 +99,6 @@ class AutoModeMainContentPhase2 : public Component {
   void PrepareNextBunch() const;
   Ref<Object> SpineObjectOf(SpineCharacter character) const;
   void HideCurrentCharacter();
-  void PlayMusicIfOn();
 
   // --- The button panel ---
   Routine ScaleAnimation(Ref<Object> target);

@@ -1,0 +1,17 @@
+#include "games/video/common/show_music.h"
+
+#include "app/settings/constants.h"
+#include "engine/audio/audio_source.h"
+
+namespace tovin {
+
+void PlayMusicIfOn(const Ref<AudioSource>& music) {
+  if (!music) return;
+  if (!Constants::MusicIsOn()) {
+    music->Stop();
+  } else if (!music->IsPlaying()) {
+    music->Play();
+  }
+}
+
+}  // namespace tovin
