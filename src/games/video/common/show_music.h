@@ -6,7 +6,8 @@ namespace tovin {
 
 class AudioSource;
 
-// Keeps a phase's music to the music switch: stopped while music is off, playing (from where it was) while on.
+// Keeps a phase's music to the music switch: stopped while music is off, playing (from where it was) while
+// on.
 void PlayMusicIfOn(const Ref<AudioSource>& music);
 
 }  // namespace tovin
