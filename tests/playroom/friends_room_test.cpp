@@ -123,7 +123,15 @@ TEST_F(FriendsRoom, TheLionShowsHisFriendsOneByOneOrAllAtOnceAndQuindleBurstsInW
   Until([&] { return Plays("Quindle") == "Room_Game/Q1_N_Entry_Left"; });
   EXPECT_NEAR(Time() - asked, 3, 0.05) << "2 s of looking about, then a second's wait";
   EXPECT_FALSE(FreindsRoomAnimations::QuindleIsOutSideScreen);
-  Wait(0.35f);
+  // Half way through his slide in from the right he runs to the left, his dust behind him.
+  const float parked = quindle->anchoredPosition.x;
+  Wait(0.15f);
+  const Ref<Skeleton> bear = quindle->Get<Skeleton>();
+  const auto x = [&](std::string_view part) { return bear->BoneToWorld(part).value().origin.x; };
+  EXPECT_LT(quindle->anchoredPosition.x, parked);
+  EXPECT_LT(x("nose"), x("hips")) << "facing the way he runs";
+  EXPECT_GT(x("dash"), x("hips")) << "the dust behind him";
+  Wait(0.2f);
   EXPECT_FLOAT_EQ(quindle->anchoredPosition.x, FreindsRoomAnimations::QuindlemovingPosition);
   EXPECT_EQ(Plays("Quindle"), "N2/Q1_Tease_P");
   UntilHeard("room_friends_this_is_quindle");

@@ -1,6 +1,8 @@
 #include "engine/animation/skeleton/figure.h"
 
 #include <algorithm>
+#include <iterator>
+#include <utility>
 
 namespace tovin::rig {
 namespace {
@@ -45,6 +47,17 @@ Matrix Swing(Vec2 tip, Vec2 offset) {
   return along * Matrix::Of({}, -tip.Angle());
 }
 
+// Stable, and without the buffer that a merge sort takes each frame: the pieces come in drawing order and
+// only the few that an animation moves in depth are out of place.
+void SortBackToFront(std::vector<Layer>& layers) {
+  const auto before = [](const Layer& a, const Layer& b) {
+    return std::pair(a.z, a.order) < std::pair(b.z, b.order);
+  };
+  for (auto next = layers.begin(); next != layers.end(); ++next) {
+    std::rotate(std::upper_bound(layers.begin(), next, *next, before), next, next + 1);
+  }
+}
+
 }  // namespace
 
 Matrix Layer::PlaceOf(Vec2 pictureSize) const {
@@ -75,15 +88,16 @@ void Figure::Place(const Pose& pose, float seconds) {
   for (const PropPose& prop : pose.props) PlaceProp(prop);
 
   layers_.clear();
+  const auto shows = [](const Layer& layer) { return layer.picture != kNone && layer.alpha > 0; };
   for (int i = 0; i < std::ssize(rig_.pieces); ++i) {
     const Piece& piece = rig_.pieces[i];
     const Joint& joint = joints_[piece.bone];
     if (piece.variant != kNone && piece.variant != pose.bones[piece.bone].variant) continue;
-    layers_.push_back({piece.picture, joint.place, joint.alpha, nullptr, joint.z, static_cast<float>(i)});
+    const Layer layer{piece.picture, joint.place, joint.alpha, nullptr, joint.z, static_cast<float>(i)};
+    if (shows(layer)) layers_.push_back(layer);
   }
-  layers_.insert(layers_.end(), props_.begin(), props_.end());
-  std::erase_if(layers_, [](const Layer& layer) { return layer.picture == kNone || layer.alpha <= 0; });
-  std::ranges::stable_sort(layers_, {}, [](const Layer& layer) { return std::pair(layer.z, layer.order); });
+  std::ranges::copy_if(props_, std::back_inserter(layers_), shows);
+  SortBackToFront(layers_);
 }
 
 void Figure::PlaceBone(int index, const Pose& pose, float seconds) {
