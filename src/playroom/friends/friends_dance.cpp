@@ -8,6 +8,7 @@ namespace tovin {
 namespace {
 
 constexpr float kQuietSeconds = 10;
+constexpr std::string_view kCallToDance = "Room_Game/Friends/Tv_N_Hey Friends Lets dance";
 
 }  // namespace
 
@@ -21,10 +22,11 @@ void FreindsRoomAnimations::CallDleAnimation() {
 
 Routine FreindsRoomAnimations::SetIDleAnimation() {
   IsIDleCoroutineIsWaiting = true;
+  PrepareDance(DanceSetFor(AnimationNumber));
   co_await Seconds(kQuietSeconds);
 
   FriendsIDleCoroutineRunning = true;
-  PlaySpecificAnimation("Room_Game/Friends/Tv_N_Hey Friends Lets dance", nullptr, false);
+  PlaySpecificAnimation(std::string(kCallToDance), nullptr, false);
   Say(CallsToDanceTogether(AnimationNumber) ? LetsDanceTogether : HeyLetsDance);
   co_await Seconds(GetAnimationDuartion(nullptr));
 
@@ -53,6 +55,18 @@ Routine FreindsRoomAnimations::SetIDleAnimation() {
   EndDance();
   CancelCall(&FreindsRoomAnimations::CallDleAnimation);
   CallAfter(kQuietSeconds, &FreindsRoomAnimations::CallDleAnimation);
+}
+
+// The dancers' poses and faces are made during the quiet spell, so that the dance itself rasterises none.
+void FreindsRoomAnimations::PrepareDance(const DanceSet& set) const {
+  const Ref<Skeleton> lion = CheckSkeltonGraphicISnull(nullptr);
+  if (lion) lion->Prepare(kCallToDance);
+  for (const Ref<Skeleton>& dancer : {lion, PellaSkeleton, SorraSkeleton, QuindleSkeleton}) {
+    if (!dancer) continue;
+    dancer->Prepare(set.start);
+    for (const std::string_view step : set.following) dancer->Prepare(step);
+    dancer->Prepare(set.closing);
+  }
 }
 
 // However the routine ends or is stopped, no dance is under way any more.

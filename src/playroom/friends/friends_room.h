@@ -13,6 +13,8 @@
 
 namespace tovin {
 
+struct DanceSet;
+
 class Animator;
 class Button;
 class Skeleton;
@@ -101,6 +103,7 @@ class FreindsRoomAnimations : public CharacterManager {
   static void PlayIfNotPlaying(Ref<Animator> animator, const std::string& state);
   Routine EnableTrainOnceItStops(Ref<Animator> animator);
   void EndDance();
+  void PrepareDance(const DanceSet& set) const;
   const AudioClip& ClipNamed(std::string_view field) const;
 
  public:
