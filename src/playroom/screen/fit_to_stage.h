@@ -4,8 +4,9 @@
 
 namespace tovin {
 
-// Shrinks the lion's room about its middle on a window narrower than the room, so that every toy stays in
-// view and within reach: the stage is as wide as the window, the room's things are placed for a long one.
+// Shrinks a room's things about their middle on a window narrower than they stand, so that every toy stays
+// in view and within reach: the stage is as wide as the window, the rooms' things are placed for a long one.
+// The object is as wide as what it holds; the walls stand outside it and keep their size.
 //   <object name="Room" size="1090,640"><FitToStage/> ...
 class FitToStage : public Component {
  public:
