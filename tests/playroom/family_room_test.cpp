@@ -5,8 +5,7 @@
 #include "playroom/cast/room_lion.h"
 #include "playroom/hub/tovin_room_animations.h"
 #include "playroom/screen/dovaz_evad_orared.h"
-#include "support/game_test.h"
-#include "support/language_test.h"
+#include "rooms_test.h"
 
 namespace tovin {
 namespace {
@@ -20,7 +19,7 @@ constexpr char kMomLove[] = "Room_Game/Mom_N_I am the mom and I love";
 
 // Plays the family room from the home screen, by taps as a child would, and notes when each of the family
 // begins an animation.
-class FamilyRoom : public GameTest {
+class FamilyRoom : public RoomsTest {
  protected:
   struct Start {
     double time;
@@ -28,20 +27,10 @@ class FamilyRoom : public GameTest {
   };
 
   void WalkIn() {
-    options.returning = true;
-    if (!Running()) StartIn(*this, "EN");
-    TapWhenReady("TovinRoomBtn");
-    Until(DovazEvadOrared::kScreenName);
+    Open();
     Listen();
     TapWhenReady("TovinRoomBottompanel/btnFamily");
     Until([this] { return Began("Tovin", "Common/Happy_Walk/Tv_Idle_To_Happy_Walk_Right") >= 0; });
-  }
-  void UntilIn(PresentRoom room) {
-    Until([room] {
-      return TovinRoomAnimations::TovinState == room &&
-             TovinRoomCharacterAnimations::Instance->ButtonsClickble;
-    });
-    UntilInputAllowed();
   }
   void Listen() {
     for (const char* who : {"Father", "Mother", "Baby", "Cat", "Tovin"}) {

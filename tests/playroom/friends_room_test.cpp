@@ -16,8 +16,7 @@
 #include "playroom/cast/room_lion.h"
 #include "playroom/hub/tovin_room_animations.h"
 #include "playroom/screen/dovaz_evad_orared.h"
-#include "support/game_test.h"
-#include "support/language_test.h"
+#include "rooms_test.h"
 
 namespace tovin {
 namespace {
@@ -31,22 +30,12 @@ constexpr float kWalkFromHome = 3.8f;
 
 enum class Intro { OneByOne, AllThere, QuindleLate };
 
-class FriendsRoom : public GameTest {
+class FriendsRoom : public RoomsTest {
  protected:
-  void Open() {
-    options.returning = true;
-    if (!Running()) StartIn(*this, "EN");
-    TapWhenReady("TovinRoomBtn");
-    Until(kScreen);
-  }
-
   static FreindsRoomAnimations& Room() { return *Scene::FindComponent<FreindsRoomAnimations>(); }
-  static TovinRoomCharacterAnimations& Lion() { return *TovinRoomCharacterAnimations::Instance; }
   static std::string LionPlays() { return Lion().TovinCCSkelton->Current(); }
   std::string Plays(std::string_view name) const { return Get(name).Get<Skeleton>()->Current(); }
-  static bool InTheRoom() {
-    return TovinRoomAnimations::TovinState == PresentRoom::FriendsRoom && Lion().ButtonsClickble;
-  }
+  static bool InTheRoom() { return IsIn(PresentRoom::FriendsRoom); }
 
   // Walks in from the lion's room, drawing each way of showing the friends from a fresh seed until `wanted`
   // comes up, and going home again in between.
@@ -335,7 +324,7 @@ namespace {
 
 // Each step of an introduction waits the length of the lion's animation, and the next line replaces the last:
 // a line longer than its animation would be cut off.
-TEST_F(FriendsRoom, InEveryLanguageEachLineOfTheIntroductionsEndsWithinItsStep) {
+TEST_F(FriendsRoom, InEveryLanguageEachLineOfTheIntroductionsEndsWithinItsStepAndTheTapsSpeakIt) {
   for (const std::string& language : OfferedLanguages()) {
     SCOPED_TRACE(language);
     Stop();
@@ -363,6 +352,12 @@ TEST_F(FriendsRoom, InEveryLanguageEachLineOfTheIntroductionsEndsWithinItsStep) 
         EXPECT_TRUE(clip.Name().ends_with("_" + language)) << clip.Name();
       }
       EXPECT_LE(clip.Length(), lion.Duration(animation) + more) << line->Id();
+    }
+    // What a tap on a friend or on the lion says is in the language too; the lion's laughs are no words.
+    for (const char* character : {"Pella", "Sorra", "Quindle", "Tovin"}) {
+      ASSERT_TRUE(room.characterInfoDictionary.contains(character)) << character;
+      const AudioClip& clip = room.characterInfoDictionary.at(character)->audioClip.front();
+      EXPECT_TRUE(language == "EN" || clip.Name().ends_with("_" + language)) << clip.Name();
     }
   }
 }

@@ -3,22 +3,15 @@
 #include "platform/preferences.h"
 #include "playroom/cast/room_lion.h"
 #include "playroom/screen/dovaz_evad_orared.h"
-#include "support/game_test.h"
-#include "support/language_test.h"
+#include "rooms_test.h"
 
 namespace tovin {
 namespace {
 
 // The toy garden's button, which the rooms offer only once the game has the garden: its badges follow the
 // garden's pack all the same.
-class GardenButton : public GameTest {
+class GardenButton : public RoomsTest {
  protected:
-  void Open() {
-    options.returning = true;
-    if (!Running()) StartIn(*this, "EN");
-    TapWhenReady("TovinRoomBtn");
-    Until(DovazEvadOrared::kScreenName);
-  }
   static DovazEvadOrared& Screen() { return *DovazEvadOrared::Instance; }
   bool Shown(std::string_view name) const { return Get(name).IsActiveSelf(); }
 };

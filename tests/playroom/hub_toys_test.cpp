@@ -7,8 +7,7 @@
 #include "playroom/cast/room_lion.h"
 #include "playroom/hub/tovin_room_animations.h"
 #include "playroom/screen/dovaz_evad_orared.h"
-#include "support/game_test.h"
-#include "support/language_test.h"
+#include "rooms_test.h"
 
 namespace tovin {
 namespace {
@@ -32,15 +31,12 @@ constexpr const char* kEveryToy[] = {"Flute",
                                      "Room/ChristmasTree",
                                      "Room/HangingLight"};
 
-class LionsRoom : public GameTest {
+class LionsRoom : public RoomsTest {
  protected:
   void Open() {
-    if (!Running()) StartIn(*this, "EN");
-    TapWhenReady("TovinRoomBtn");
-    Until(DovazEvadOrared::kScreenName);
+    RoomsTest::Open();
     UntilInputAllowed();
   }
-  static TovinRoomCharacterAnimations& Lion() { return *TovinRoomCharacterAnimations::Instance; }
   static TovinRoomAnimations& Hub() { return *TovinRoomAnimations::Instance; }
   static const std::string& LionPlays() { return Lion().TovinCCSkelton->Current(); }
   // Until he has done what he was given and the room's buttons act again.

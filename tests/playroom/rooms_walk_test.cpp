@@ -14,8 +14,7 @@
 #include "playroom/hub/tovin_room_animations.h"
 #include "playroom/screen/dovaz_evad_orared.h"
 #include "playtest/monkey.h"
-#include "support/game_test.h"
-#include "support/language_test.h"
+#include "rooms_test.h"
 
 namespace tovin {
 namespace {
@@ -46,26 +45,14 @@ struct HubEvents : Tracked {
   }
 };
 
-class PlayRooms : public GameTest {
+class PlayRooms : public RoomsTest {
  protected:
-  void Open() {
-    options.returning = true;
-    if (!Running()) StartIn(*this, "EN");
-    TapWhenReady("TovinRoomBtn");
-    Until(kScreen);
-  }
-  // Until the lion has arrived in the room and its buttons take presses.
-  void UntilIn(PresentRoom room) {
-    Until([room] { return Room() == room && Lion().ButtonsClickble; });
-    UntilInputAllowed();
-  }
   // Until the walk that has begun ends, and how long it took from its start.
   double WalkTo(PresentRoom room, const HubEvents& events) {
     Until([room] { return Room() == room; });
     return Time() - events.heard.back().at;
   }
   static PresentRoom Room() { return TovinRoomAnimations::TovinState; }
-  static TovinRoomCharacterAnimations& Lion() { return *TovinRoomCharacterAnimations::Instance; }
   static Object& LionBody() { return Lion().Self(); }
   static float ContentX() { return DovazEvadOrared::Instance->screen_Main->anchoredPosition.x; }
 };

@@ -10,6 +10,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/scene/schema.h"
 #include "playroom/cast/room_audio.h"
+#include "playroom/cast/room_lines.h"
 #include "playroom/cast/room_lion.h"
 
 namespace tovin {
@@ -36,6 +37,11 @@ void CharacterManager::Describe(Schema& schema) {
       .Handler("ChangeSpriteOnButtonClick", &CharacterManager::ChangeSpriteOnButtonClick);
 }
 
+void CharacterManager::OnCreate() {
+  RegisterCharacters();
+  LocaliseTapClips();
+}
+
 void CharacterManager::RegisterCharacters() {
   for (SpineCharcterInfo& character : _Characters) {
     // A name may hold a comma, and then the list is written with semicolons, perhaps ending in one.
@@ -45,9 +51,23 @@ void CharacterManager::RegisterCharacters() {
   }
 }
 
+void CharacterManager::LocaliseTapClips() {
+  for (SpineCharcterInfo& character : _Characters) {
+    for (AudioClip& clip : character.audioClip) {
+      if (clip) clip = RoomLine(clip.Name(), clip).Clip();
+    }
+  }
+}
+
 void CharacterManager::OnFirstFrame() {
   if (TovinRoomCharacterAnimations::Instance)
     DefaultTovinSkeleton = TovinRoomCharacterAnimations::Instance->TovinCCSkelton;
+  if (!DefaultTovinSkeleton) return;
+  for (SpineCharcterInfo& character : _Characters) {
+    if (character.skeletonGraphic) continue;
+    character.skeletonGraphic = DefaultTovinSkeleton;
+    characterInfoDictionary.try_emplace(DefaultTovinSkeleton->Self().name, &character);
+  }
 }
 
 void CharacterManager::ChacterButtonClick(Ref<Object> obj) {
@@ -108,6 +128,16 @@ void CharacterManager::ChangeSpriteOnButtonClick(Ref<Object> thisTransForm) {
 
 Ref<Skeleton> CharacterManager::CheckSkeltonGraphicISnull(Ref<Skeleton> skeletonGraphic) const {
   return skeletonGraphic ? skeletonGraphic : DefaultTovinSkeleton;
+}
+
+Routine CharacterManager::PlayClip(AudioClip clip, float Delay, bool IsplayOneShot) {
+  co_await Seconds(Delay);
+  if (!clip || !audioSource) co_return;
+  if (IsplayOneShot) {
+    audioSource->PlayOneShot(clip);
+  } else {
+    audioSource->Play(clip);
+  }
 }
 
 void CharacterManager::SetDelayForInput(float delay) {

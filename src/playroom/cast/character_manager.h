@@ -57,6 +57,9 @@ class CharacterManager : public Component {
   void ChangeSpriteOnButtonClick(Ref<Object> thisTransForm);
   Ref<Skeleton> CheckSkeltonGraphicISnull(Ref<Skeleton> skeletonGraphic) const;
   static void SetDelayForInput(float delay);
+  // Waits `Delay` (a frame at least), then plays the clip on the room's source: a line in place of what the
+  // room was saying, a sound over it.
+  Routine PlayClip(AudioClip clip, float Delay, bool IsplayOneShot);
 
   // The first element goes to the end; none stays none.
   template <class T>
@@ -70,10 +73,14 @@ class CharacterManager : public Component {
   }
 
  protected:
-  void OnCreate() override { RegisterCharacters(); }
+  void OnCreate() override;
+  // The entry that names no skeleton is the room lion's, who lives outside the room.
   void OnFirstFrame() override;
-  // The first entry of each name counts; entries without a skeleton are left out.
+  // The first entry of each name counts; entries without a skeleton wait for the lion.
   void RegisterCharacters();
+  // The clips are named by phrase id, like every line of the rooms, so that a tap speaks in the interface
+  // language; a clip that no language says (a giggle, say) stays as it is.
+  void LocaliseTapClips();
 };
 
 }  // namespace tovin

@@ -77,33 +77,6 @@ void FamilyRoomAnimations::Describe(Schema& schema) {
   DescribeProps(schema);
 }
 
-void FamilyRoomAnimations::OnCreate() {
-  CharacterManager::OnCreate();
-  LocaliseTapClips();
-}
-
-// The registry's clips are named by phrase id, like every line of the rooms, so that a tap speaks in the
-// interface language; a clip that no language says (a giggle, say) stays as it is.
-void FamilyRoomAnimations::LocaliseTapClips() {
-  for (SpineCharcterInfo& character : _Characters) {
-    for (AudioClip& clip : character.audioClip) {
-      if (clip) clip = RoomLine(clip.Name(), clip).Clip();
-    }
-  }
-}
-
-// The lion lives outside the room, so his entry names no skeleton and takes the room lion's once there is
-// one.
-void FamilyRoomAnimations::OnFirstFrame() {
-  CharacterManager::OnFirstFrame();
-  if (!DefaultTovinSkeleton) return;
-  for (SpineCharcterInfo& character : _Characters) {
-    if (character.skeletonGraphic) continue;
-    character.skeletonGraphic = DefaultTovinSkeleton;
-    characterInfoDictionary.try_emplace(DefaultTovinSkeleton->Self().name, &character);
-  }
-}
-
 void FamilyRoomAnimations::OnActivate() {
   const auto skeletonOf = [this](std::string_view name) -> Ref<Skeleton> {
     const auto found = characterInfoDictionary.find(name);
@@ -270,16 +243,6 @@ void FamilyRoomAnimations::RestartIdleAfter(float seconds) {
   if (ISFamilyIntroCoroutineRunning) return;
   StopFamilySequnceCoroutine();
   CallAfter(seconds, &FamilyRoomAnimations::CallDleAnimation);
-}
-
-Routine FamilyRoomAnimations::PlayClip(AudioClip clip, float Delay, bool IsplayOneShot) {
-  co_await Seconds(Delay);
-  if (!clip) co_return;
-  if (IsplayOneShot) {
-    audioSource->PlayOneShot(clip);
-  } else {
-    audioSource->Play(clip);
-  }
 }
 
 // --- What follows the end of an animation ---

@@ -75,9 +75,6 @@ class FamilyRoomAnimations : public CharacterManager {
   Routine SetIDleAnimation();
   void CallDleAnimation();
   void ActivateButton();
-  // Waits `Delay` (a frame at least), then plays the clip on the room's source, over what sounds or in its
-  // place.
-  Routine PlayClip(AudioClip clip, float Delay, bool IsplayOneShot);
 
   // Ends the intro and the idle routine and puts everyone back to their idle.
   void StopFamilySequnceCoroutine();
@@ -86,9 +83,7 @@ class FamilyRoomAnimations : public CharacterManager {
   void SetScale(float scale);
 
  private:
-  void OnCreate() override;
   void OnActivate() override;
-  void OnFirstFrame() override;
   void OnDeactivate() override;
 
   void OnFatherCompleted(const std::string& name);
@@ -106,7 +101,6 @@ class FamilyRoomAnimations : public CharacterManager {
   void SetLampAndWindow();
   // Whether the furniture may answer a tap now.
   bool ItemsFree() const;
-  void LocaliseTapClips();
   // The furniture's common answer to a tap: its lock, the idle's restart, its state and its sound.
   struct PropTap;
   void Answer(Ref<Object> tapped, const PropTap& tap);

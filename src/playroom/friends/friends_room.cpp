@@ -113,18 +113,6 @@ void FreindsRoomAnimations::Describe(Schema& schema) {
 
 // Activation and leaving
 
-// The lion lives outside the room, so his entry names no skeleton and takes the room lion's once there is
-// one.
-void FreindsRoomAnimations::OnFirstFrame() {
-  CharacterManager::OnFirstFrame();
-  if (!DefaultTovinSkeleton) return;
-  for (SpineCharcterInfo& character : _Characters) {
-    if (character.skeletonGraphic) continue;
-    character.skeletonGraphic = DefaultTovinSkeleton;
-    characterInfoDictionary.try_emplace(DefaultTovinSkeleton->Self().name, &character);
-  }
-}
-
 void FreindsRoomAnimations::OnActivate() {
   // A dance cut short by the screen closing under it must not keep the new room's buttons refused.
   FriendsIDleCoroutineRunning = false;
@@ -336,17 +324,6 @@ const AudioClip& FreindsRoomAnimations::ClipNamed(std::string_view field) const 
   for (const auto& [name, clip] : clips)
     if (name == field) return *clip;
   return kNone;
-}
-
-// The room's clip routine: the lines replace what the room was saying, the rest play over it.
-Routine FreindsRoomAnimations::PlayClip(AudioClip clip, float Delay, bool IsplayOneShot) {
-  co_await Seconds(Delay);
-  if (!clip || !audioSource) co_return;
-  if (IsplayOneShot) {
-    audioSource->PlayOneShot(clip);
-  } else {
-    audioSource->Play(clip);
-  }
 }
 
 void FreindsRoomAnimations::Say(const RoomLine& line) {

@@ -59,7 +59,6 @@ class FreindsRoomAnimations : public CharacterManager {
   void ActivateButton() { _Characterisclickable = true; }
   void CallDleAnimation();
   Routine SetIDleAnimation();
-  Routine PlayClip(AudioClip clip, float Delay, bool IsplayOneShot);
   void SetScalePosAccrodingToResolution();
 
   // For the room's own steps, and for tests.
@@ -72,7 +71,6 @@ class FreindsRoomAnimations : public CharacterManager {
   int NextDance() const { return AnimationNumber; }
 
  protected:
-  void OnFirstFrame() override;
   void OnActivate() override;
   void OnDeactivate() override;
 

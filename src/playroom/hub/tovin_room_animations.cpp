@@ -308,14 +308,4 @@ void TovinRoomAnimations::Setnavigation() {
   if (BackButton) BackButton->SetLinks(BackButton->left, BackButton->right, BackButton->up, defaults[index]);
 }
 
-Routine TovinRoomAnimations::PlayClip(AudioClip audioClip, float Delay, bool IsplayOneShot) {
-  co_await Seconds(Delay);
-  if (!audioClip || !audioSource) co_return;
-  if (IsplayOneShot) {
-    audioSource->PlayOneShot(audioClip);
-  } else {
-    audioSource->Play(audioClip);
-  }
-}
-
 }  // namespace tovin

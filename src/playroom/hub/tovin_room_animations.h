@@ -82,8 +82,6 @@ class TovinRoomAnimations : public CharacterManager {
   void SetTovinScale(float travelTime);
   void SetQuindleStatus();
   void Setnavigation();
-  // Waits `Delay`, then plays the clip over what sounds, or in its place on the room's own source.
-  Routine PlayClip(AudioClip audioClip, float Delay, bool IsplayOneShot);
 
   // --- The layout ---
   void SwitchPosition();

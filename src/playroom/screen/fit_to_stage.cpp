@@ -1,4 +1,4 @@
-#include "playroom/hub/fit_to_stage.h"
+#include "playroom/screen/fit_to_stage.h"
 
 #include <algorithm>
 
