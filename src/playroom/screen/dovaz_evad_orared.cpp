@@ -9,6 +9,7 @@
 #include "characters/lion/shared_lion.h"
 #include "content/packs/one_pack_fetch.h"
 #include "content/packs/room_packs.h"
+#include "engine/animation/skeleton/skeleton.h"
 #include "engine/animation/tween.h"
 #include "engine/audio/audio_source.h"
 #include "engine/render/canvas.h"
@@ -138,12 +139,15 @@ void DovazEvadOrared::FitStage() {
   Stage->SetSize({size.x / scale, kStageHeight});
 }
 
-// The rooms out of view are drawn ahead, so that a walk that brings one in does not make its pictures in its
-// own frames.
+// The rooms out of view are drawn ahead, their pictures and the characters as they stand, so that a walk that
+// brings one in does not make them in its own frames.
 void DovazEvadOrared::PrepareRooms() {
   if (!screen_Main || !Stage) return;
   for (const Ref<Image>& image : screen_Main->GetAllInChildren<Image>()) {
     image->sprite.Prepare(image->Self().Size() * Stage->scale.x);
+  }
+  for (const Ref<Skeleton>& character : screen_Main->GetAllInChildren<Skeleton>()) {
+    if (!character->Current().empty()) character->Prepare(character->Current());
   }
 }
 
