@@ -188,12 +188,13 @@ void TovinRoomAnimations::WalkTo(PresentRoom to) {
   Vec2 stop;
   float contentX = 0;
   if (toFamily) {
-    stop = FamilyStop(CenterOfFamily->anchoredPosition.x, TovinMovingoffsetFamily);
+    stop = FamilyStop(CenterOfFamily->anchoredPosition.x, TovinMovingoffsetFamily * CenterOfFamily->scale.x);
     contentX = -CenterOfFamily->anchoredPosition.x;
     ClickOnFamilyButtonEvent(seconds);
   } else {
     SetQuindleStatus();
-    stop = FriendsStop(CenterOfFriends->anchoredPosition.x, TovinMovingoffsetFrinds, type);
+    stop = FriendsStop(CenterOfFriends->anchoredPosition.x,
+                       TovinMovingoffsetFrinds * CenterOfFriends->scale.x, type);
     contentX = -CenterOfFriends->anchoredPosition.x;
     ClickOnFriendsButtonEvent(seconds);
   }
