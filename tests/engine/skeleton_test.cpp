@@ -252,9 +252,9 @@ TEST_F(CastTest, EveryAnimationOfEveryRigMovesAndHasItsProps) {
   }
 }
 
-// A friend about to come on has the parts of its animation made while it is off; then its first frames
-// rasterise nothing.
-TEST_F(CastTest, APreparedFriendComesOnWithoutRasterising) {
+// A friend about to come on has the parts of its animation made while it is off; then its frames rasterise
+// nothing, through a whole round of blinks.
+TEST_F(CastTest, APreparedFriendComesOnAndBlinksWithoutRasterising) {
   Object& canvas = Build(R"(<object name="Canvas"><Canvas/><CanvasScaler referenceSize="1136,640"/>
                               <object name="Lion" size="300" active="false">
                                 <Skeleton rig="tovin" animation="Idle" loop="true"/></object></object>)");
@@ -267,9 +267,10 @@ TEST_F(CastTest, APreparedFriendComesOnWithoutRasterising) {
   }
   EXPECT_FALSE(RasterCache::Shared().HasPrepared());
   lion.SetActive(true);
-  for (int frame = 0; frame < 30; ++frame) {
+  constexpr int kBlinkRoundFrames = 15 * 60;
+  for (int frame = 0; frame < kBlinkRoundFrames; ++frame) {
     DrawSceneOffScreen();
-    EXPECT_EQ(LastRenderStats().rasterised, 0) << frame;
+    ASSERT_EQ(LastRenderStats().rasterised, 0) << frame;
     Step();
   }
 }

@@ -55,6 +55,12 @@ class PlayRooms : public RoomsTest {
   static PresentRoom Room() { return TovinRoomAnimations::TovinState; }
   static Object& LionBody() { return Lion().Self(); }
   static float ContentX() { return DovazEvadOrared::Instance->screen_Main->anchoredPosition.x; }
+  // How tall the lion stands beside Pella, once he has walked into the friends room.
+  float LionToPella() {
+    TapWhenReady("TovinRoomBottompanel/btnFriends");
+    UntilIn(PresentRoom::FriendsRoom);
+    return Get("Tovin").WorldScale().y / Get("FriendsPanel/Floor/Pella").WorldScale().y;
+  }
 };
 
 TEST_F(PlayRooms, WalksTakeTheirTimeWithTheScrollFollowingAndTheRoomsCloseOnlyFromTheLionsOwn) {
@@ -147,15 +153,22 @@ TEST_F(PlayRooms, BackPressesResizesAndPausesDuringAWalkLeaveNothingStuck) {
   Until("MainScreen");
 }
 
-TEST_F(PlayRooms, OnSquarerScreensTheLionWalksSmallerAndStopsFurtherIntoTheFriendsRoom) {
-  options.width = 1024;
-  options.height = 768;
+TEST_F(PlayRooms, OnSquarerScreensTheLionWalksSmallerAndStopsAmongTheFriendsRoomsThingsAsOnALongOne) {
   Open();
+  const float onALongWindow = LionToPella();
+  TapWhenReady("btnBack");
+  UntilIn(PresentRoom::TovinRoom);
+
+  Resize(1024, 768);
   ASSERT_TRUE(IsTallClass(ResolutionDetector::screenType));
-  TapWhenReady("TovinRoomBottompanel/btnFriends");
-  UntilIn(PresentRoom::FriendsRoom);
+  const float fit = Get("FriendsPanel").scale.x;
+  ASSERT_LT(fit, 0.9f) << "the friends room is drawn in on a squarer window";
+  // He is drawn in as his own room is, a little narrower than theirs: within a twentieth (not a third
+  // taller).
+  EXPECT_NEAR(LionToPella() / onALongWindow, 1, 0.05f) << "as tall beside his friends as on a long window";
   EXPECT_FLOAT_EQ(LionBody().scale.x, TovinScaleFor(ResolutionDetector::screenType));
-  EXPECT_EQ(LionBody().anchoredPosition, FriendsStop(1200, 330, ResolutionDetector::screenType));
+  EXPECT_EQ(LionBody().anchoredPosition, FriendsStop(1200, 330 * fit, ResolutionDetector::screenType))
+      << "he stops as far from the room's middle as its things are drawn in, clear of the cupboard";
   TapWhenReady("btnBack");
   UntilIn(PresentRoom::TovinRoom);
   EXPECT_FLOAT_EQ(LionBody().scale.x, 1) << "home at his own size, whatever the screen";

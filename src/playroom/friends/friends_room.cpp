@@ -28,6 +28,15 @@ Ref<Skeleton> Registered(const CharacterManager& room, std::string_view name) {
   return found == room.characterInfoDictionary.end() ? nullptr : found->second->skeletonGraphic;
 }
 
+// Where the lion stands among the room's things, which a squarer window draws in about the room's centre.
+float FittedLionX(float lionX) {
+  const Ref<TovinRoomAnimations>& hub = TovinRoomAnimations::Instance;
+  const Ref<Object> centre = hub ? hub->CenterOfFriends : nullptr;
+  if (!centre) return lionX;
+  const float centreX = centre->anchoredPosition.x;
+  return centreX + (lionX - centreX) * centre->scale.x;
+}
+
 }  // namespace
 
 TOVIN_COMPONENT(FreindsRoomAnimations);
@@ -346,7 +355,7 @@ void FreindsRoomAnimations::SetScalePosAccrodingToResolution() {
   if (lion) lion->scale = {layout.scale, layout.scale};
   const bool lionIsHere = TovinRoomAnimations::TovinState == PresentRoom::FriendsRoom;
   if (lionIsHere) {
-    if (lion) lion->anchoredPosition.x = layout.lionX;
+    if (lion) lion->anchoredPosition.x = FittedLionX(layout.lionX);
     if (PellaSkeleton) PellaSkeleton->Self().anchoredPosition.x = layout.pellaX;
   }
   if (layout.placesQuindleOnlyWhenHere && !lionIsHere) return;

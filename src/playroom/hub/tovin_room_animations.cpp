@@ -130,6 +130,16 @@ void TovinRoomAnimations::OnActivate() {
   SetScalePosAccrodingToResolution();
 }
 
+// He is sure to walk, and his walks show him in poses that his idle does not: they are drawn ahead, so that
+// no step of a walk has to.
+void TovinRoomAnimations::OnFirstFrame() {
+  CharacterManager::OnFirstFrame();
+  const Ref<Skeleton>& lion = Lion().TovinCCSkelton;
+  if (!lion) return;
+  for (const char* walk : {kSetOffRight, kWalkRight, kStopRight, kSetOffLeft, kWalkLeft, kStopLeft})
+    lion->Prepare(walk);
+}
+
 void TovinRoomAnimations::OnDeactivate() { ResolutionDetector::OnResolutionChangedEvent.Remove(this); }
 
 void TovinRoomAnimations::OnResolutionChanged() { SetScalePosAccrodingToResolution(); }
@@ -188,12 +198,13 @@ void TovinRoomAnimations::WalkTo(PresentRoom to) {
   Vec2 stop;
   float contentX = 0;
   if (toFamily) {
-    stop = FamilyStop(CenterOfFamily->anchoredPosition.x, TovinMovingoffsetFamily);
+    stop = FamilyStop(CenterOfFamily->anchoredPosition.x, TovinMovingoffsetFamily * CenterOfFamily->scale.x);
     contentX = -CenterOfFamily->anchoredPosition.x;
     ClickOnFamilyButtonEvent(seconds);
   } else {
     SetQuindleStatus();
-    stop = FriendsStop(CenterOfFriends->anchoredPosition.x, TovinMovingoffsetFrinds, type);
+    stop = FriendsStop(CenterOfFriends->anchoredPosition.x,
+                       TovinMovingoffsetFrinds * CenterOfFriends->scale.x, type);
     contentX = -CenterOfFriends->anchoredPosition.x;
     ClickOnFriendsButtonEvent(seconds);
   }

@@ -112,6 +112,7 @@ class TovinRoomAnimations : public CharacterManager {
  private:
   void OnCreate() override;
   void OnActivate() override;
+  void OnFirstFrame() override;
   void OnDeactivate() override;
 
   // Whether the room buttons and close may act: the lion is free and the friends are not dancing.

@@ -34,6 +34,7 @@ constexpr float kStageHeight = 640;
 constexpr float kFirstFit = 0.3f;
 constexpr float kSecondFit = 0.5f;
 constexpr float kGardenPressLock = 1;
+constexpr const char* kSecondIdle = "Idle_EB";
 constexpr float kCoverScale = 50;
 constexpr float kCoverSeconds = 0.3f;
 constexpr float kNoScroll = 0;
@@ -147,7 +148,10 @@ void DovazEvadOrared::PrepareRooms() {
     image->sprite.Prepare(image->Self().Size() * Stage->scale.x);
   }
   for (const Ref<Skeleton>& character : screen_Main->GetAllInChildren<Skeleton>()) {
-    if (!character->Current().empty()) character->Prepare(character->Current());
+    if (character->Current().empty()) continue;
+    character->Prepare(character->Current());
+    // Where everyone's idle goes next.
+    character->Prepare(kSecondIdle);
   }
 }
 

@@ -119,9 +119,7 @@ void Puppet::Draw(Painter& painter, const Matrix& rigToLocal, Colour colour) {
 void Puppet::Prepare(const rig::Clip& clip, const Matrix& rigToCanvas) const {
   rig::Figure figure(GetRig());
   rig::Pose pose;
-  for (const float share : kPreparedShares) {
-    pose.Rest(GetRig().bones.size());
-    Apply(GetRig(), clip, share * clip.seconds, pose);
+  const auto prepareShown = [&] {
     figure.Place(pose, rig::kForEver);
     for (const rig::Layer& layer : figure.Layers()) {
       const Sprite& sprite = rig_->Picture(layer.picture);
@@ -129,6 +127,18 @@ void Puppet::Prepare(const rig::Clip& clip, const Matrix& rigToCanvas) const {
       const Matrix place = rigToCanvas * layer.PlaceOf(sprite.Size());
       sprite.Prepare(Vec2(place.xAxis.Length(), place.yAxis.Length()) * sprite.Bounds().size);
     }
+  };
+  for (const float share : kPreparedShares) {
+    pose.Rest(GetRig().bones.size());
+    Apply(GetRig(), clip, share * clip.seconds, pose);
+    prepareShown();
+    if (share > 0) continue;
+    // The eyes that a blink closes, whatever the clip.
+    for (size_t i = 0; i < pose.bones.size(); ++i) {
+      const int blinkVariant = GetRig().bones[i].blinkVariant;
+      if (blinkVariant != rig::kNone && pose.bones[i].variant == 0) pose.bones[i].variant = blinkVariant;
+    }
+    prepareShown();
   }
 }
 
