@@ -240,14 +240,18 @@ bool CharacterDragControl::IsCharcterIdleOrIdleWalking() const {
   }
 }
 
-void CharacterDragControl::CheckCharacterCurrentStatus(Status status) {
+IGardenActivities* CharacterDragControl::WalkFor(Status status) const {
   switch (status) {
-    case Status::IdleWalkingLeft: return idleWalkingLeftActivity->EnterState(*this);
-    case Status::IdleWalkingRight: return idleWalkingRightActivity->EnterState(*this);
-    case Status::HappyIdleWalkingRight: return happyIdleWalkingRightActivity->EnterState(*this);
-    case Status::HappyIdleWalkingLeft: return happyIdleWalkingleftActivity->EnterState(*this);
-    default: return;
+    case Status::IdleWalkingLeft: return idleWalkingLeftActivity.get();
+    case Status::IdleWalkingRight: return idleWalkingRightActivity.get();
+    case Status::HappyIdleWalkingRight: return happyIdleWalkingRightActivity.get();
+    case Status::HappyIdleWalkingLeft: return happyIdleWalkingleftActivity.get();
+    default: return nullptr;
   }
+}
+
+void CharacterDragControl::CheckCharacterCurrentStatus(Status status) {
+  if (IGardenActivities* walk = WalkFor(status)) walk->EnterState(*this);
 }
 
 bool CharacterDragControl::HandHintDone() { return Preferences::GetInt(kHandHintKey) != 0; }
@@ -681,18 +685,15 @@ void CharacterDragControl::SetWalkingAccodingTopos(float Size) {
   }
 }
 
-void CharacterDragControl::OnWalkingRight() {
-  const rules::WalkStart walk = rules::ChooseWalk(true, isHappyWalking, traits_);
-  CheckCharacterCurrentStatus(walk.status);
-  speed_ = walk.speed;
-  ClearAndPlay(walk.animation);
-  isHappyWalking = !isHappyWalking;
-  characterStatus_ = walk.status;
-}
+void CharacterDragControl::OnWalkingRight() { StartWalk(true); }
 
 void CharacterDragControl::OnWalkingLeft() {
   if (traits_.leftWalkWaitsForHint && !HandHintDone()) return;
-  const rules::WalkStart walk = rules::ChooseWalk(false, isHappyWalking, traits_);
+  StartWalk(false);
+}
+
+void CharacterDragControl::StartWalk(bool towardSmallerX) {
+  const rules::WalkStart walk = rules::ChooseWalk(towardSmallerX, isHappyWalking, traits_);
   CheckCharacterCurrentStatus(walk.status);
   speed_ = walk.speed;
   ClearAndPlay(walk.animation);
@@ -771,13 +772,7 @@ void CharacterDragControl::ArrowButtonClicked() {
   float target = 0;
   if (IsCharcterIdleOrIdleWalking()) {
     // The walk stops listening first, so that a later walk is not driven twice.
-    switch (characterStatus_) {
-      case Status::IdleWalkingLeft: idleWalkingLeftActivity->ExitState(); break;
-      case Status::IdleWalkingRight: idleWalkingRightActivity->ExitState(); break;
-      case Status::HappyIdleWalkingLeft: happyIdleWalkingleftActivity->ExitState(); break;
-      case Status::HappyIdleWalkingRight: happyIdleWalkingRightActivity->ExitState(); break;
-      default: break;
-    }
+    if (IGardenActivities* walk = WalkFor(characterStatus_)) walk->ExitState();
     SetIdleState();
     target = Self().anchoredPosition.x;
   } else {

@@ -211,6 +211,9 @@ class CharacterDragControl : public Component,
  private:
   void OnCompleted(const std::string& animation);
   void OnCued(const std::string& event, const std::string& animation);
+  void StartWalk(bool towardSmallerX);
+  // The walk activity of a walk status; none for any other.
+  IGardenActivities* WalkFor(Status status) const;
   void PuffSkidDust();
   void FallToGround();
   void SetColliders(bool IsignoreTovinPosition);
