@@ -85,7 +85,8 @@ void TovinDragControl::RunIntoGarden() {
   if (AudioControlNewCC::Instance) AudioControlNewCC::Instance->StartBackgroundAudioClip();
   ScreenBounds = MainCamera().ScreenToWorld(MainCamera().DisplaySize());
   SetAltrnateParent(false);
-  if (_Content) _Content->SetLocalPosition({});
+  // The garden opens at its start.
+  if (_Content) _Content->anchoredPosition = {};
   Self().SetAnchors({0, 0.5f});
   if (_Room) _Room->SetActive(false);
   if (_Content) _Content->SetActive(true);
