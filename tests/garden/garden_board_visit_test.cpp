@@ -1,8 +1,7 @@
-#include <algorithm>
-
 #include "engine/scene/scene.h"
 #include "garden/board/texture_painter.h"
 #include "garden_test.h"
+#include "scroll_into_view.h"
 
 namespace tovin {
 namespace {
@@ -10,19 +9,9 @@ namespace {
 // The painting board at the garden's right end, played with as a child would.
 class GardenBoardVisit : public GardenTest {
  protected:
-  // Drags the garden sideways, slowly enough not to fling it, until the whole board is in view.
   Rect ScrollToBoard() {
-    const Vec2 window = WindowSize();
-    for (int drag = 0; drag < 12; ++drag) {
-      const Rect board = RectOf(Get("DrawingBoard"));
-      if (board.min.x >= 0 && board.Max().x <= window.x) return RectOf(Get("_texturePainter"));
-      const float off = std::clamp(board.Centre().x - window.x / 2, -window.x * 0.6f, window.x * 0.6f);
-      const Vec2 from{window.x / 2 + off / 2, window.y * 0.1f};
-      Drag(from, from - Vec2(off, 0), 1.5f);
-      Wait(1);
-    }
-    ADD_FAILURE() << "the board never came into view";
-    return {};
+    EXPECT_TRUE(ScrollIntoView(*this, "DrawingBoard"));
+    return RectOf(Get("_texturePainter"));
   }
   static TexturePainter& Board() { return *Scene::FindComponent<TexturePainter>(); }
 };
