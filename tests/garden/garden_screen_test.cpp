@@ -28,8 +28,14 @@ TEST_F(GardenScreen, OpensFromTheRoomsSilentAndScrollingSidewaysAndTheBackButton
 
   // The lion's entrance holds the scroll until it has brought him in.
   Until([] { return TovinDragControl::Instance && !TovinDragControl::Instance->iSintroAnimation; });
-  const Vec2 middle = WindowSize() / 2;
+  // Across the sky, clear of the characters.
+  const Vec2 middle = WindowSize() * Vec2(0.5f, 0.2f);
   const float before = Garden()._ScrollRect->Position().x;
+  BackGroundMoving::EnableDisbaleScrollHandle(false);
+  Drag(middle, middle - Vec2(300, 0));
+  Wait(1);
+  EXPECT_EQ(Garden()._ScrollRect->Position().x, before) << "not while a character or a toy holds the scroll";
+  BackGroundMoving::EnableDisbaleScrollHandle(true);
   Drag(middle, middle - Vec2(300, 0));
   Wait(1);
   EXPECT_GT(Garden()._ScrollRect->Position().x, before) << "a drag to the left shows more of the garden";
