@@ -1,10 +1,10 @@
-// The sound board in the garden as a child plays it: the garden's music, and a voice that goes quiet while its
-// character is out of view.
+// The sound board in the garden as a child plays it: the garden's music, and a voice that goes quiet while
+// its character is out of view.
 #include "engine/audio/audio_source.h"
 #include "garden/characters/tovin_drag_control.h"
+#include "garden/garden_test.h"
 #include "garden/sound/audio_control_new_cc.h"
 #include "garden/sound/garden_sounds.h"
-#include "garden/garden_test.h"
 
 namespace tovin {
 namespace {
@@ -13,7 +13,8 @@ using GardenVoices = GardenTest;
 
 TEST_F(GardenVoices, TheMusicPlaysAndTheLionIsSilentWhileOutOfViewAndHeardAgainWhenBack) {
   OpenGarden();
-  Until([] { return TovinDragControl::Instance && TovinDragControl::Instance->IsCharcterIdleOrIdleWalking(); });
+  Until(
+      [] { return TovinDragControl::Instance && TovinDragControl::Instance->IsCharcterIdleOrIdleWalking(); });
   AudioControlNewCC& board = *AudioControlNewCC::Instance;
   EXPECT_EQ(board.BgAudioSource->clip.Name(), kGardenMusic);
   EXPECT_TRUE(board.BgAudioSource->IsPlaying());
