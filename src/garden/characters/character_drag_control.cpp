@@ -38,6 +38,7 @@ constexpr float kSideMargin = 1, kTopMargin = 3.8f;  // World units inside the v
 constexpr float kScrollRightEdge = 1.2f, kScrollLeftEdge = 1.5f;
 constexpr float kStillStep = 2;  // Local units between drag steps.
 constexpr float kThrowGravity = 1.5f;
+constexpr float kWakingSpeed = 0.01f;
 constexpr float kSettleSeconds = 0.3f;
 constexpr float kRampFloorEdge = 320;  // Left of it a gentle release falls.
 constexpr float kBoardFrom = 5000, kBoardTo = 5600;
@@ -429,7 +430,8 @@ void CharacterDragControl::OnEndDrag(const PointerEvent& data) {
   if (!TovinisThrown) return;
   TovinisThrown = false;
   _isthrown = true;
-  const bool ignoreFloors = CheckItsIgnoreBoard(data.hit);
+  // What lies under the finger where it was lifted: the board lets the character fall to the lawn.
+  const bool ignoreFloors = CheckItsIgnoreBoard(data.hit ? data.hit : HitObjectAt(data.position));
   if (moved.Length() > rules::kFlingDistance) {
     if (rb) {
       rb->gravityScale = kThrowGravity;
@@ -474,7 +476,10 @@ void CharacterDragControl::SetColliders(bool IsignoreTovinPosition) {
 
 void CharacterDragControl::SetTovinAccrodingTolayer(bool IsignoreTovinPosition) {
   const auto fall = [this] {
-    if (rb) rb->gravityScale = kThrowGravity;
+    if (!rb) return;
+    rb->gravityScale = kThrowGravity;
+    // A body at rest sleeps, and gravity alone does not wake it: the least push does.
+    rb->velocity = {0, -kWakingSpeed};
   };
   if (Self().anchoredPosition.x < kRampFloorEdge) return fall();
   const float y = Self().WorldPosition().y;
