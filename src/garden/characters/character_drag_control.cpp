@@ -38,6 +38,7 @@ constexpr float kSideMargin = 1, kTopMargin = 3.8f;  // World units inside the v
 constexpr float kScrollRightEdge = 1.2f, kScrollLeftEdge = 1.5f;
 constexpr float kStillStep = 2;  // Local units between drag steps.
 constexpr float kThrowGravity = 1.5f;
+constexpr float kWakingSpeed = 0.01f;
 constexpr float kSettleSeconds = 0.3f;
 constexpr float kRampFloorEdge = 320;  // Left of it a gentle release falls.
 constexpr float kBoardFrom = 5000, kBoardTo = 5600;
@@ -46,6 +47,18 @@ constexpr float kArrowRise = 100, kArrowNudge = 20, kArrowNudgeSeconds = 0.5f;
 constexpr float kOneSideNotchDelay = 3, kCornersDelay = 0.5f;
 constexpr float kDustSeconds = 1.5f;
 constexpr int kWalkTurnMargin = 200;
+// What a character may show at any moment once it can be taken, made ahead so that no pick-up, greeting or
+// walk rasterises its parts on the frame that shows them.
+constexpr std::string_view kMadeAhead[] = {"Toy_Garden/Tv_Hanging_P",
+                                           "Toy_Garden/Tv_Hanging",
+                                           "Toy_Garden/Tv_Hanging_2",
+                                           "Toy_Garden/Tv_Hanging_R",
+                                           "Idle_EB",
+                                           "Front_Hi",
+                                           "Idle_New",
+                                           "Common/Walk/Tv_Walk_Left",
+                                           "Common/Happy_Walk/Tv_Happy_Walk_Left",
+                                           "Toy_Garden/Happy_Jumping"};
 
 bool IsPickUpZone(const Ref<Object>& hit) {
   return hit && (hit->name == "Tummy" || hit->name == kFaceZone || hit->name == "Image1");
@@ -161,6 +174,10 @@ void CharacterDragControl::OnFirstFrame() {
     tween::Scale(Whitetransition, 90.f, 0.5f).Ease(LineareaseType);
   }
   BeginIntro();
+  if (characterSkeleton_) {
+    for (std::string_view animation : kMadeAhead) characterSkeleton_->Prepare(Prefixed(animation));
+    characterSkeleton_->Prepare(traits_.braveAnimation);
+  }
   if (Ref<AudioSource> voice = VoiceSource()) originalVolume = voice->volume;
 }
 
@@ -413,7 +430,8 @@ void CharacterDragControl::OnEndDrag(const PointerEvent& data) {
   if (!TovinisThrown) return;
   TovinisThrown = false;
   _isthrown = true;
-  const bool ignoreFloors = CheckItsIgnoreBoard(data.hit);
+  // What lies under the finger where it was lifted: the board lets the character fall to the lawn.
+  const bool ignoreFloors = CheckItsIgnoreBoard(data.hit ? data.hit : HitObjectAt(data.position));
   if (moved.Length() > rules::kFlingDistance) {
     if (rb) {
       rb->gravityScale = kThrowGravity;
@@ -458,7 +476,10 @@ void CharacterDragControl::SetColliders(bool IsignoreTovinPosition) {
 
 void CharacterDragControl::SetTovinAccrodingTolayer(bool IsignoreTovinPosition) {
   const auto fall = [this] {
-    if (rb) rb->gravityScale = kThrowGravity;
+    if (!rb) return;
+    rb->gravityScale = kThrowGravity;
+    // A body at rest sleeps, and gravity alone does not wake it: the least push does.
+    rb->velocity = {0, -kWakingSpeed};
   };
   if (Self().anchoredPosition.x < kRampFloorEdge) return fall();
   const float y = Self().WorldPosition().y;
