@@ -163,6 +163,7 @@ TEST_F(GardenEffects, PianoKeysLightInSixColoursBeforeAnyRepeatsAndKeySixSitsHig
   EXPECT_EQ(effects.ColorCode.size(), 5u);
   EXPECT_EQ(effects.TempPainoPaticle->anchorMin, (Vec2{0, 0.5f}));
   EXPECT_EQ(effects.TempPainoPaticle->Get<Particles>()->sorting.order, 18);
+  EXPECT_EQ(effects.TempPainoPaticle->Get<Particles>()->sorting.layer, SortingLayer::NewCC);
   EXPECT_EQ(garden.At("Piano").ChildCount(), 1);
 
   effects.ReleasePianoParticle();

@@ -241,8 +241,9 @@ void SpawnPartilcleControl::Pianopartilce(Ref<Object> Spawn, int jumpCount, bool
     if (!PianoParticle || !Spawn) return;
     TempPainoPaticle = PianoParticle->Copy(Spawn);
     TempPainoPaticle->name = PianoParticle->name;
+    // On the garden's own sorting layer, or it would be drawn behind the whole garden.
     for (const Ref<Particles>& layer : TempPainoPaticle->GetAllInChildren<Particles>()) {
-      layer->sorting = Sorting::At(kPianoParticleOrder, layer->sorting.layer);
+      layer->sorting = Sorting::At(kPianoParticleOrder, SortingLayer::NewCC);
     }
     TempPainoPaticle->SetAnchors({iSLeft ? 0.f : 1.f, 0.5f});
   } else {
