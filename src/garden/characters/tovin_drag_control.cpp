@@ -64,6 +64,8 @@ Ref<Object> TovinDragControl::LayerObject(ActivityLayer layer) const {
 // ---- The entrance ----
 
 void TovinDragControl::BeginIntro() {
+  // The hint carries him to the football unless the template names another toy.
+  if (!_helpTarget && _Content) _helpTarget = _Content->FindBelow("FootBall");
   SetGardenScrolling(false);
   characterStatus_ = Status::Intro;
   ClearAndPlay(kRunIn);
