@@ -64,6 +64,8 @@ Ref<Object> TovinDragControl::LayerObject(ActivityLayer layer) const {
 // ---- The entrance ----
 
 void TovinDragControl::BeginIntro() {
+  // The hint carries him to the football unless the template names another toy.
+  if (!_helpTarget && _Content) _helpTarget = _Content->FindBelow("FootBall");
   SetGardenScrolling(false);
   characterStatus_ = Status::Intro;
   ClearAndPlay(kRunIn);
@@ -166,7 +168,10 @@ void TovinDragControl::StartHandHelp() {
 
 Routine TovinDragControl::NewCCHandHelp() {
   const Ref<Object> hand = HandHelp;
-  const auto toLion = [this, hand] { hand->SetWorldPosition(Self().ToWorld(kHandFromLion)); };
+  // The fingertip on his tummy, where a child takes him.
+  const auto toLion = [this, hand] {
+    hand->SetWorldPosition(Tummy ? Tummy->ToWorld({kHandFromLion.x, 0}) : Self().ToWorld(kHandFromLion));
+  };
   toLion();
   co_await Seconds(1);
   const Ref<Object> parent = hand->Parent();
