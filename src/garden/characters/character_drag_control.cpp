@@ -18,10 +18,11 @@
 #include "garden/characters/character_rules.h"
 #include "garden/characters/drag_activity.h"
 #include "garden/characters/tovin_drag_control.h"
-#include "garden/core/idle_walks.h"
+#include "garden/core/garden_places.h"
+#include "garden/core/garden_walks.h"
 #include "garden/effects/spawn_particle_control.h"
 #include "garden/screen/back_ground_moving.h"
-#include "garden/screen/new_cc_orientation_control.h"
+#include "garden/screen/orientation_watch.h"
 #include "garden/sound/audio_control_new_cc.h"
 #include "platform/preferences.h"
 
@@ -76,16 +77,7 @@ float Now() { return static_cast<float>(Clock::Now()); }
 }  // namespace
 
 CharacterDragControl::CharacterDragControl(const CharacterTraits& traits)
-    : happyIdleWalkingleftActivity(std::make_unique<HappyIdleWalkingLeftActivity>()),
-      happyIdleWalkingRightActivity(std::make_unique<HappyIdleWalkingRightActivity>()),
-      idleWalkingLeftActivity(std::make_unique<IdleWalkingLeftActivity>()),
-      idleWalkingRightActivity(std::make_unique<IdleWalkingRightActivity>()),
-      isHappyWalking(traits.firstWalkHappy),
-      traits_(traits) {
-  idleWalkingLeftActivity->thresold = kWalkTurnMargin;
-}
-
-CharacterDragControl::~CharacterDragControl() = default;
+    : isHappyWalking(traits.firstWalkHappy), traits_(traits) {}
 
 void CharacterDragControl::Describe(Schema& schema) {
   using C = CharacterDragControl;
@@ -118,11 +110,23 @@ void CharacterDragControl::OnCreate() {
     if (*layer) *collider = (*layer)->Get<BoxCollider>();
   }
   dragActivity_ = &Self().GetOrAdd<DragActivity>();
+  happyIdleWalkingleftActivity = &Self().GetOrAdd<HappyIdleWalkingLeftActivity>();
+  happyIdleWalkingRightActivity = &Self().GetOrAdd<HappyIdleWalkingRightActivity>();
+  idleWalkingLeftActivity = &Self().GetOrAdd<IdleWalkingLeftActivity>();
+  idleWalkingRightActivity = &Self().GetOrAdd<IdleWalkingRightActivity>();
+  idleWalkingLeftActivity->thresold = kWalkTurnMargin;
   // Only the pick-up zones take presses; the rest of the character lets them through to the garden.
   SetTakesPresses(Self(), false);
+  // The arrows and the white cover come in the character's template but stand over the view.
+  for (const Ref<Object>& arrow : {ArrowLeft, ArrowRight}) StandOver(arrow, _Viewport);
+  StandOver(Whitetransition, _Viewport ? _Viewport->Parent() : nullptr);
   // A visit that ended during a toy's routine must not pin this one's character to the view.
   PerformingFlag() = false;
   InScreenFlag() = true;
+}
+
+void CharacterDragControl::StandOver(const Ref<Object>& thing, const Ref<Object>& place) {
+  if (thing && place && thing->IsInside(Self())) thing->SetParent(place, Keep::Local);
 }
 
 void CharacterDragControl::OnActivate() {
@@ -157,7 +161,7 @@ void CharacterDragControl::OnFirstFrame() {
     tween::Scale(Whitetransition, 90.f, 0.5f).Ease(LineareaseType);
   }
   BeginIntro();
-  if (Ref<AudioSource> voice = Self().Get<AudioSource>()) originalVolume = voice->volume;
+  if (Ref<AudioSource> voice = VoiceSource()) originalVolume = voice->volume;
 }
 
 void CharacterDragControl::OnFrame() {
@@ -180,9 +184,8 @@ void CharacterDragControl::SetCharacterWithinBounds(Vec2 viewpos, ICharacter& ch
 }
 
 void CharacterDragControl::UpdateCanvasOfCharacter(std::string_view Name, ICharacter& character) {
-  if (const Ref<Object> rect = character.CharacterTransform()) {
-    if (Ref<Canvas> canvas = rect->Get<Canvas>()) canvas->sorting.order = rules::LayerOrder(Name);
-  }
+  if (const Ref<Object> rect = character.CharacterTransform())
+    SetGardenSortingOrder(*rect, rules::LayerOrder(Name));
 }
 
 Ref<BoxCollider> CharacterDragControl::CharcterCollider() const { return Self().Get<BoxCollider>(); }
@@ -207,14 +210,9 @@ void CharacterDragControl::SetGardenScrolling(bool on) const {
   BackGroundMoving::EnableDisbaleScrollHandle(on);
 }
 
-void CharacterDragControl::SetCanvasOrder(int order) {
-  if (Ref<Canvas> canvas = Self().Get<Canvas>()) canvas->sorting.order = order;
-}
+void CharacterDragControl::SetCanvasOrder(int order) { SetGardenSortingOrder(Self(), order); }
 
-int CharacterDragControl::CanvasOrder() const {
-  const Ref<Canvas> canvas = Self().Get<Canvas>();
-  return canvas ? canvas->sorting.order : 0;
-}
+int CharacterDragControl::CanvasOrder() const { return GardenSortingOrder(Self()); }
 
 void CharacterDragControl::SetRayCastStatus(bool on) {
   for (const Ref<Object>& zone : {Tummy, Face}) {
@@ -242,10 +240,10 @@ bool CharacterDragControl::IsCharcterIdleOrIdleWalking() const {
 
 IGardenActivities* CharacterDragControl::WalkFor(Status status) const {
   switch (status) {
-    case Status::IdleWalkingLeft: return idleWalkingLeftActivity.get();
-    case Status::IdleWalkingRight: return idleWalkingRightActivity.get();
-    case Status::HappyIdleWalkingRight: return happyIdleWalkingRightActivity.get();
-    case Status::HappyIdleWalkingLeft: return happyIdleWalkingleftActivity.get();
+    case Status::IdleWalkingLeft: return idleWalkingLeftActivity.Get();
+    case Status::IdleWalkingRight: return idleWalkingRightActivity.Get();
+    case Status::HappyIdleWalkingRight: return happyIdleWalkingRightActivity.Get();
+    case Status::HappyIdleWalkingLeft: return happyIdleWalkingleftActivity.Get();
     default: return nullptr;
   }
 }
@@ -755,7 +753,7 @@ void CharacterDragControl::HideArrow(Ref<Object> arrow, Tween& pulse, float rest
 void CharacterDragControl::FadeVoice() {
   const bool away = (ArrowLeft && ArrowLeft->IsActiveSelf()) || (ArrowRight && ArrowRight->IsActiveSelf());
   InScreenFlag() = !away;
-  const Ref<AudioSource> voice = Self().Get<AudioSource>();
+  const Ref<AudioSource> voice = VoiceSource();
   if (!voice) return;
   if (away) {
     // One fade at a time reaches the same silence as a fade begun every frame.
@@ -819,12 +817,12 @@ void CharacterDragControl::SetAnchorPosForOneSideNotch() {
   if (!ArrowLeft || !ArrowRight) return;
   const float notch = GameUIController::NotchDifference;
   const float height = Self().anchoredPosition.y + kArrowRise;
-  switch (NewCCOrientationControl::CurrentOrientation()) {
-    case ScreenOrientation::LandscapeLeft:
+  switch (NewCCOrientationControl::deviceOrientation()) {
+    case DeviceOrientation::LandscapeLeft:
       ArrowRight->anchoredPosition = {RightArrowAnchospos + notch, height};
       ArrowLeft->anchoredPosition = {leftArrowAnchorpos, ArrowRight->anchoredPosition.y};
       break;
-    case ScreenOrientation::LandscapeRight:
+    case DeviceOrientation::LandscapeRight:
       ArrowRight->anchoredPosition = {RightArrowAnchospos, ArrowRight->anchoredPosition.y};
       ArrowLeft->anchoredPosition = {leftArrowAnchorpos - notch, height};
       break;

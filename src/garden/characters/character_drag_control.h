@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <memory>
 #include <string>
 
 #include "engine/animation/ease.h"
@@ -40,7 +39,6 @@ class CharacterDragControl : public Component,
   static constexpr Ease LineareaseType = Ease::Linear;
 
   explicit CharacterDragControl(const CharacterTraits& traits);
-  ~CharacterDragControl() override;
   static void Describe(Schema& schema);
 
   // Puts the character at that world point with the scale of its depth.
@@ -127,11 +125,11 @@ class CharacterDragControl : public Component,
   // World corners of the viewport: bottom left, top left, top right, bottom right.
   std::array<Vec2, 4> _viewportworldCorners;
 
-  // The four walks, owned for the character's whole life.
-  std::unique_ptr<HappyIdleWalkingLeftActivity> happyIdleWalkingleftActivity;
-  std::unique_ptr<HappyIdleWalkingRightActivity> happyIdleWalkingRightActivity;
-  std::unique_ptr<IdleWalkingLeftActivity> idleWalkingLeftActivity;
-  std::unique_ptr<IdleWalkingRightActivity> idleWalkingRightActivity;
+  // The four walks, on the character's own object for its whole life.
+  Ref<HappyIdleWalkingLeftActivity> happyIdleWalkingleftActivity;
+  Ref<HappyIdleWalkingRightActivity> happyIdleWalkingRightActivity;
+  Ref<IdleWalkingLeftActivity> idleWalkingLeftActivity;
+  Ref<IdleWalkingRightActivity> idleWalkingRightActivity;
 
   // The carry and the throw.
   bool _isthrown = false;
@@ -176,6 +174,8 @@ class CharacterDragControl : public Component,
   // The character's own flags, read by the toys and the sound board.
   virtual bool& PerformingFlag() const = 0;
   virtual bool& InScreenFlag() const = 0;
+  // The source that speaks for the character, which fades while it is out of view.
+  virtual Ref<AudioSource> VoiceSource() const = 0;
   // Whether the first-visit hand hint has ended for good.
   static bool HandHintDone();
   static void EndHandHintForGood();
@@ -212,6 +212,7 @@ class CharacterDragControl : public Component,
   void OnCompleted(const std::string& animation);
   void OnCued(const std::string& event, const std::string& animation);
   void StartWalk(bool towardSmallerX);
+  void StandOver(const Ref<Object>& thing, const Ref<Object>& place);
   // The walk activity of a walk status; none for any other.
   IGardenActivities* WalkFor(Status status) const;
   void PuffSkidDust();

@@ -2,6 +2,7 @@
 
 #include "engine/animation/skeleton/skeleton.h"
 #include "engine/scene/schema.h"
+#include "garden/sound/audio_control_new_cc.h"
 #include "platform/preferences.h"
 
 namespace tovin {
@@ -29,6 +30,10 @@ constexpr IntroStep kIntroChain[] = {
 }  // namespace
 
 PellaDragControl::PellaDragControl() : CharacterDragControl(kRabbitTraits) {}
+
+Ref<AudioSource> PellaDragControl::VoiceSource() const {
+  return AudioControlNewCC::Instance ? AudioControlNewCC::Instance->pellaAudioSource : nullptr;
+}
 
 void PellaDragControl::Describe(Schema& schema) { CharacterDragControl::Describe(schema); }
 

@@ -40,6 +40,7 @@ class PellaDragControl : public CharacterDragControl {
  protected:
   void OnCreate() override;
   bool& PerformingFlag() const override { return isPellaPerformingActivity; }
+  Ref<AudioSource> VoiceSource() const override;
   bool& InScreenFlag() const override { return isPellaInScreen; }
   void BeginIntro() override { PellaIntroIntoGarden(); }
   bool OnIntroCompleted(const std::string& completed) override;

@@ -36,6 +36,10 @@ constexpr float kHandRise = 120, kHandCarrySeconds = 2, kHandRestSeconds = 3;
 
 TovinDragControl::TovinDragControl() : CharacterDragControl(kLionTraits) {}
 
+Ref<AudioSource> TovinDragControl::VoiceSource() const {
+  return AudioControlNewCC::Instance ? AudioControlNewCC::Instance->tovinAudioSource : nullptr;
+}
+
 void TovinDragControl::Describe(Schema& schema) {
   CharacterDragControl::Describe(schema);
   schema.Field("_Room", &TovinDragControl::_Room).Field("_helpTarget", &TovinDragControl::_helpTarget);

@@ -52,6 +52,7 @@ class TovinDragControl : public CharacterDragControl {
  protected:
   void OnCreate() override;
   bool& PerformingFlag() const override { return isTovinPerformingActivity; }
+  Ref<AudioSource> VoiceSource() const override;
   bool& InScreenFlag() const override { return IsTovinInScreen; }
   void BeginIntro() override;
   bool OnIntroCompleted(const std::string& completed) override;
