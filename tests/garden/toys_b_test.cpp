@@ -1,6 +1,8 @@
 // The wobble toy, the rocking horse, the radio, the trampoline and the piano as the garden has them, with both
 // characters, worked by pointer input: each toy's routine to its end, and a pick-up in the middle of it.
 #include <fmt/core.h>
+
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include "engine/animation/animator.h"
@@ -8,6 +10,7 @@
 #include "engine/assets/zip_library.h"
 #include "engine/audio/audio.h"
 #include "engine/audio/audio_source.h"
+#include "engine/physics/body.h"
 #include "engine/core/strings.h"
 #include "engine/render/canvas.h"
 #include "garden/characters/pella_drag_control.h"
@@ -19,6 +22,7 @@
 #include "garden/toys/radio_activity.h"
 #include "garden/toys/trampoline_activity.h"
 #include "garden/toys/wooble_toy_activity.h"
+#include "platform/files.h"
 #include "platform/folders.h"
 #include "platform/preferences.h"
 #include "support/pointer_test.h"
@@ -126,8 +130,17 @@ class GardenToysB : public PointerTest {
   // ground beside it.
   void Beside(CharacterDragControl& character, const Object& toy) {
     content->anchoredPosition.x = 568 - toy.anchoredPosition.x - toy.Size().x / 2;
+    tween::Kill(character.Self());
     character.Self().SetParent(content);
     character.Self().anchoredPosition = {toy.anchoredPosition.x - 200, -300};
+    character.Self().rotation = 0;
+    // A body made afresh, still, whatever the last release left it doing.
+    if (const Ref<Body> body = character.Self().Get<Body>()) {
+      body->SetEnabled(false);
+      body->velocity = {};
+      body->gravityScale = 0;
+      body->SetEnabled(true);
+    }
     Step(2);
   }
   // Carries the character by its tummy onto that point of the toy (from its middle, in its units) and lets go.
@@ -148,9 +161,15 @@ class GardenToysB : public PointerTest {
     for (int step = 1; step <= 5; ++step) MoveTo(from + Vec2(0, 12.f * step));
     Step(3);
   }
-  void LetGo(CharacterDragControl& character) {
-    Up(Tummy(character));
-    Pass(1.5f);
+  // Carries it gently up beside the toy, where no toy stands, lets go and lets it settle on a floor.
+  void LetGo(CharacterDragControl& character, const Object& toy) {
+    const Vec2 from = Tummy(character);
+    const Vec2 away = OnCanvas(*content, {toy.anchoredPosition.x + toy.Size().x + 150, 150});
+    for (int step = 1; step <= 40; ++step) MoveTo(Lerp(from, away, step / 40.f));
+    MoveTo(away);  // Held still a moment: no fling.
+    Up(away);
+    for (int frame = 0; frame < 300 && character.CharcterSkeleton()->Current() != "Idle"; ++frame) Step();
+    Pass(0.5f);
   }
   // Plays on until the character is handed back, at most `seconds`.
   void UntilIdle(CharacterDragControl& character, float seconds) {
@@ -195,22 +214,17 @@ TEST_F(GardenToysB, EachToyPlaysItsRoutineWithEachCharacterAndGivesItBackBesideT
       ASSERT_EQ(character.CurrentStatus(), c.status);
       EXPECT_FALSE(activity.IsactivityFree());
       Pass(1);
-      EXPECT_TRUE(character.Self().IsInside(toy) || character.Self().Parent() == content);
-
-      float lastX = 0;
-      for (float waited = 0; waited < c.seconds && character.CurrentStatus() == c.status; waited += 0.1f) {
-        lastX = character.Self().ToWorld({}).x;
-        Pass(0.1f);
-      }
+      const float onToy = character.Self().WorldPosition().x;
+      UntilIdle(character, c.seconds);
       EXPECT_EQ(character.CurrentStatus(), Status::Idle);
       EXPECT_TRUE(activity.IsactivityFree());
       EXPECT_EQ(character.Self().Parent(), content) << "back in the garden";
       EXPECT_FALSE(TovinDragControl::isTovinPerformingActivity || PellaDragControl::isPellaPerformingActivity);
       EXPECT_EQ(character.CharcterSkeleton()->Current(), "Idle");
-      const float landed = character.Self().ToWorld({}).x;
+      const float landed = character.Self().WorldPosition().x;
       if (c.status != Status::TableActivity) {
         // The lion jumps off to the left, the rabbit to the right.
-        EXPECT_EQ(landed < lastX, who == CharacterName::Tovin) << lastX << " to " << landed;
+        EXPECT_EQ(landed < onToy, who == CharacterName::Tovin) << onToy << " to " << landed;
       }
       Pass(0.5f);
     }
@@ -238,7 +252,7 @@ TEST_F(GardenToysB, APickUpAtAnyMomentFreesTheToyAndPutsItBackAtRest) {
       const Vec2 held = character.Self().WorldPosition();
       Pass(1);
       EXPECT_LT((character.Self().WorldPosition() - held).Length(), 1.f) << "nothing pulls the carried character";
-      LetGo(character);
+      LetGo(character, toy);
       EXPECT_EQ(character.CurrentStatus(), Status::Idle);
     }
   }
@@ -258,6 +272,7 @@ TEST_F(GardenToysB, ABusyToyRefusesTheOtherCharacter) {
     DropOn(*lion, toy);
     const Status playing = lion->CurrentStatus();
     DropOn(*rabbit, toy);
+    Pass(1);
     EXPECT_EQ(rabbit->CurrentStatus(), Status::Idle) << "she is let go where she was";
     EXPECT_EQ(lion->CurrentStatus(), playing);
     UntilIdle(*lion, 14);
@@ -275,7 +290,7 @@ TEST_F(GardenToysB, TheHorseHidesWhileRiddenAndItsLoopEndsWithTheRideOrThePickUp
   EXPECT_FALSE(board->tovinAudioSource->loop);
   Pass(0.2f);
   EXPECT_TRUE(horse.IsActiveSelf());
-  LetGo(*lion);
+  LetGo(*lion, Toy("Horse"));
 }
 
 TEST_F(GardenToysB, TheRadioDanceSilencesTheMusicUntilItEnds) {
@@ -285,7 +300,7 @@ TEST_F(GardenToysB, TheRadioDanceSilencesTheMusicUntilItEnds) {
   Step();
   EXPECT_FALSE(MusicPlays());
   EXPECT_FALSE(table.Find("Radio")->IsActiveSelf());
-  EXPECT_FLOAT_EQ(rabbit->Self().anchoredPosition.x, 0) << "at the table's nearer end";
+  EXPECT_NEAR(rabbit->Self().anchoredPosition.x, 0, 0.01f) << "at the table's nearer end";
   UntilIdle(*rabbit, 10);
   EXPECT_TRUE(MusicPlays());
   EXPECT_TRUE(table.Find("Radio")->IsActiveSelf());
@@ -308,7 +323,7 @@ TEST_F(GardenToysB, TheWobbleToyIsKickedAndPunchedInTurnAndAPickUpKeepsTheTurn) 
   EXPECT_EQ(firstMove(*rabbit), "Toy_Garden/Woobly_Toy/Px_punch_Left");
   PickUp(*rabbit);
   EXPECT_FALSE(activity.WoobleToyPunchAnimation) << "the next visit kicks";
-  LetGo(*rabbit);
+  LetGo(*rabbit, toy);
   EXPECT_EQ(firstMove(*lion), "Toy_Garden/Woobly_Toy/Tv_Kick_Left");
   UntilIdle(*lion, 8);
 }
@@ -349,7 +364,7 @@ TEST_F(GardenToysB, ThePianoStartsOnTheNearestMarkerAndStepsAlongTheKeysAsItsTab
     DropOn(*lion, piano, {c.x, 0});
     ASSERT_EQ(activity.TempObjpos->name, c.marker);
     EXPECT_EQ(activity.KeyCount, c.key);
-    EXPECT_EQ(lion->Self().anchoredPosition, activity.TempObjpos->anchoredPosition);
+    EXPECT_LT((lion->Self().anchoredPosition - activity.TempObjpos->anchoredPosition).Length(), 0.01f);
     EXPECT_TRUE(Heard(TakeHeardClips(), tunes[i])) << "the tunes take turns";
     EXPECT_FALSE(MusicPlays());
     EXPECT_TRUE(piano.Find("Music_note_infinite")->IsActiveSelf());

@@ -35,13 +35,19 @@ void HorseActivity::Describe(Schema& schema) {
   schema.Field("Horse", &HorseActivity::Horse);
 }
 
+void HorseActivity::OnCreate() {
+  ToyActivity::OnCreate();
+  _saddle = Self().Find("Saddle");
+}
+
 std::span<const ChainLink> HorseActivity::Chain() const { return names::kChain; }
 std::span<const EventSound> HorseActivity::EventSounds() const { return kSounds; }
 
 void HorseActivity::Enter(ICharacter& character) {
   SetCharacterOrder(thisActivitiesCanvasSortingOrder - 1);
+  // The rider stands where the horse does, lifted onto its saddle, so that its pick-up zones lie on its body.
   Object& rider = *character.CharacterTransform();
-  rider.anchoredPosition = Self().anchoredPosition;
+  rider.anchoredPosition = Self().anchoredPosition + (_saddle ? _saddle->LocalPosition() : Vec2());
   rider.scale = Vec2::All(_tovinActivityScale);
   if (Horse) Horse->SetActive(false);
   PlayStep(names::kIdle);

@@ -15,11 +15,14 @@ class HorseActivity : public ToyActivity {
 
   // Set in the template: the horse's picture, hidden while it is ridden.
   Ref<Object> Horse;
+  // Where the rider's feet go, the child "Saddle", found when the horse is made.
+  Ref<Object> _saddle;
 
   void ResetHorseActivity();
 
  protected:
   Status ToyStatus() const override { return Status::HorseActivity; }
+  void OnCreate() override;
   std::span<const ChainLink> Chain() const override;
   std::span<const EventSound> EventSounds() const override;
   void Enter(ICharacter& character) override;
