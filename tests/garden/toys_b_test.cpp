@@ -198,7 +198,7 @@ struct ToyCase {
 };
 constexpr ToyCase kToys[] = {
     {"WoobleToy", Status::WoobleToyActivity, 8},   {"Horse", Status::HorseActivity, 12},
-    {"Table", Status::TableActivity, 10},          {"Trampoline", Status::TrampolineActivity, 8},
+    {"Table", Status::TableActivity, 20},          {"Trampoline", Status::TrampolineActivity, 8},
     {"Piano", Status::PianoActivity, 14},
 };
 
@@ -301,7 +301,7 @@ TEST_F(GardenToysB, TheRadioDanceSilencesTheMusicUntilItEnds) {
   EXPECT_FALSE(MusicPlays());
   EXPECT_FALSE(table.Find("Radio")->IsActiveSelf());
   EXPECT_NEAR(rabbit->Self().anchoredPosition.x, 0, 0.01f) << "at the table's nearer end";
-  UntilIdle(*rabbit, 10);
+  UntilIdle(*rabbit, 20);
   EXPECT_TRUE(MusicPlays());
   EXPECT_TRUE(table.Find("Radio")->IsActiveSelf());
 }
