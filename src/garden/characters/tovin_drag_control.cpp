@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/animation/skeleton/skeleton.h"
+#include "engine/audio/audio_source.h"
 #include "engine/render/camera.h"
 #include "engine/scene/schema.h"
 #include "engine/scene/templates.h"
@@ -37,6 +38,7 @@ constexpr float kHandRise = 120, kHandCarrySeconds = 2, kHandRestSeconds = 3;
 TovinDragControl::TovinDragControl() : CharacterDragControl(kLionTraits) {}
 
 Ref<AudioSource> TovinDragControl::VoiceSource() const {
+  if (const Ref<AudioSource> own = Self().Get<AudioSource>()) return own;
   return AudioControlNewCC::Instance ? AudioControlNewCC::Instance->tovinAudioSource : nullptr;
 }
 

@@ -11,8 +11,9 @@ constexpr float kArrivalSeconds = 4;
 constexpr int kSweeps = 6;
 constexpr float kSweepSeconds = 0.4f;
 constexpr float kGlideSeconds = 0.6f;
-// The garden's stretches are rasterised ahead, one a frame, as it opens.
-constexpr float kOpeningSeconds = 1;
+// The garden's stretches are rasterised ahead as it opens, and the scroll is held while the lion runs in and
+// greets.
+constexpr float kOpeningSeconds = 8;
 constexpr float kCarrySeconds = 3, kFlingSeconds = 0.2f, kLandingSeconds = 1.5f;
 
 TOVIN_BENCH(garden) {
@@ -28,8 +29,9 @@ TOVIN_BENCH(garden) {
   bench.Until(
       [] { return TovinDragControl::Instance && TovinDragControl::Instance->IsCharcterIdleOrIdleWalking(); });
   const Vec2 size = bench.WindowSize();
-  const Vec2 right{size.x * 0.8f, size.y * 0.45f};
-  const Vec2 left{size.x * 0.2f, size.y * 0.45f};
+  // Across the sky, clear of the characters and the toys.
+  const Vec2 right{size.x * 0.8f, size.y * 0.2f};
+  const Vec2 left{size.x * 0.2f, size.y * 0.2f};
   bench.Measure([&] {
     for (int sweep = 0; sweep < kSweeps; ++sweep) {
       const bool onward = sweep < kSweeps / 2;
