@@ -1,5 +1,6 @@
 // The balloon stand in the real garden: the lion carried onto it by pointer input, the child popping the
 // balloons, and the set growing back.
+#include "engine/physics/collider.h"
 #include "engine/ui/button.h"
 #include "garden/characters/tovin_drag_control.h"
 #include "garden/effects/spawn_particle_control.h"
@@ -13,6 +14,9 @@ class GardenBalloonRide : public GardenTest {
   // Carries the lion from where he stands onto the stand, and waits until he hangs from it.
   void RideTheStand() {
     OpenGarden();
+    RideTheStandAgain();
+  }
+  void RideTheStandAgain() {
     UntilTappable("Tovin/Tummy");
     const Vec2 tummy = CentreOf("Tovin/Tummy");
     const Vec2 stand = CentreOf("BallonStand");
@@ -49,6 +53,22 @@ TEST_F(GardenBalloonRide, ALionLeftAloneOnTheStandPopsTheRestAfterTenSeconds) {
   Until([] { return Effects().balloonCompleteAnimation; }, 25);
   Until([] { return Lion().CurrentStatus() == Status::Idle; }, 5);
   EXPECT_FALSE(IsVisible("Balloon2"));
+}
+
+TEST_F(GardenBalloonRide, ALionTakenOffTheStandMidRidePopsTheRestAndTheStandTakesTheNextRider) {
+  RideTheStand();
+  Until([] { return Effects().Ballons.front()->Get<Button>()->IsEnabled(); }, 8);
+  Tap("Balloon2");
+  Wait(0.5f);
+  const Vec2 tummy = CentreOf("Tovin/Tummy");
+  DragAlong({tummy, tummy + Vec2(0, 40), tummy + Vec2(300, 150)}, 0.8f);
+  Wait(1);
+  EXPECT_FALSE(IsVisible("Balloon5")) << "the rest pop one after another";
+  EXPECT_NE(Lion().CurrentStatus(), Status::BallonActivity);
+  Wait(10);
+  EXPECT_TRUE(Effects().BalloonStandParent->IsActiveSelf());
+  EXPECT_TRUE(Effects().BalloonStand->Get<BoxCollider>()->IsEnabled()) << "ready for the next ride";
+  RideTheStandAgain();
 }
 
 }  // namespace
