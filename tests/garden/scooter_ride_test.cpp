@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/animation/ease.h"
+#include "garden/toys/garden_ride.h"
 
 namespace tovin {
 namespace {

@@ -1,9 +1,5 @@
 #include "garden/toys/scooter_ride.h"
 
-#include <algorithm>
-
-#include "engine/animation/ease.h"
-
 namespace tovin {
 
 float scooter_ride::TravelDistanceFor(ScreenType type) {
@@ -14,12 +10,6 @@ float scooter_ride::TravelDistanceFor(ScreenType type) {
 
 float scooter_ride::TargetX(float contentWidth, float viewportWidth, float travelDistance) {
   return contentWidth - viewportWidth - travelDistance;
-}
-
-float RideStepX(float x, float targetX, float elapsed, float timeScale, const Curve& curve) {
-  const float progress = std::clamp(elapsed / timeScale, 0.f, 1.f);
-  const float share = std::clamp(curve.At(progress), 0.f, 1.f);
-  return x + share * (targetX - x);
 }
 
 ScooterRideChain::Step ScooterRideChain::Completed(ScooterMove finished, bool rideTimeOver) {

@@ -2,13 +2,10 @@
 // animations comes next, and when the ride is over. ScooterActivity plays what these decide.
 #pragma once
 
-#include <string_view>
-
 #include "app/display/resolution_detector.h"
+#include "garden/toys/garden_ride.h"
 
 namespace tovin {
-
-class Curve;
 
 namespace scooter_ride {
 
@@ -26,10 +23,6 @@ float TravelDistanceFor(ScreenType type);
 float TargetX(float contentWidth, float viewportWidth, float travelDistance);
 
 }  // namespace scooter_ride
-
-// One frame of a ride that pulls the content toward `targetX`: the curve, read at the elapsed time over
-// `timeScale`, gives the share of the remaining way to cover. Both clamp to 0..1.
-float RideStepX(float x, float targetX, float elapsed, float timeScale, const Curve& curve);
 
 // The three ride animations, in the order the counters speak of them.
 enum class ScooterMove { Plain, Special, Paddle };
