@@ -48,11 +48,13 @@ void SlideActivity::Enter(ICharacter& character) {
 
 void SlideActivity::SitDown() {
   if (IsActivityFree) return;
+  if (Character().CurrentStatus() != Status::SlideActivity) return ExitState();
   PlayStep(routines::slide::kSitDown);
 }
 
 void SlideActivity::OnPickedUp() {
-  if (IsActivityFree) return;
+  // Once the slide's animations play, taking the character away interrupts them instead.
+  if (IsActivityFree || !climb_.IsAlive()) return;
   climb_.Kill();
   ExitState();
 }
