@@ -31,6 +31,13 @@ constexpr float kBackButtonAfter = 1;
 
 AudioControlNewCC* Sound() { return AudioControlNewCC::Instance.Get(); }
 
+// What turns the rider round: its figure, so that the character's own object, which its body moves, is never
+// mirrored.
+Object& FacingOf(ICharacter& character) {
+  const Ref<Skeleton> skeleton = character.CharcterSkeleton();
+  return skeleton ? skeleton->Self() : *character.CharacterTransform();
+}
+
 }  // namespace
 
 TOVIN_COMPONENT(ScooterActivity);
@@ -91,7 +98,7 @@ void ScooterActivity::ScooterActivityFun() {
   }
   rider.scale = Vec2::All(1);
   rider.anchoredPosition = kRiderAt;
-  rider.tilt = kRiderFacing;
+  FacingOf(*_character).tilt = kRiderFacing;
   Start(&ScooterActivity::MoveContent);
   if (Sound()) {
     Sound()->StopContentBackgroundMusic();
@@ -157,7 +164,7 @@ void ScooterActivity::Landed() {
   if (TempScooter) Start(&ScooterActivity::DestroyScooter, TempScooter);
   if (!_character) return;
   SetAltrnateParent(true, _character.Get());
-  _character->CharacterTransform()->tilt = {};
+  FacingOf(*_character).tilt = {};
 }
 
 Routine ScooterActivity::DestroyScooter(Ref<Object> copy) {
@@ -170,10 +177,10 @@ Routine ScooterActivity::DestroyScooter(Ref<Object> copy) {
     }
   }
   co_await Seconds(kPuffSeconds);
-  // A rider still on board would go with the copy.
-  if (_character && copy && _character->CharacterTransform()->IsInside(*copy)) {
-    SetAltrnateParent(true, _character.Get());
-    _character->CharacterTransform()->tilt = {};
+  if (_character) {
+    // A rider still on board would go with the copy.
+    if (copy && _character->CharacterTransform()->IsInside(*copy)) SetAltrnateParent(true, _character.Get());
+    FacingOf(*_character).tilt = {};
   }
   if (copy) copy->Destroy();
   if (_scooter) _scooter->SetActive(true);
