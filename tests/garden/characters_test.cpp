@@ -10,6 +10,7 @@
 #include "garden/characters/drag_activity.h"
 #include "garden/characters/pella_drag_control.h"
 #include "garden/characters/tovin_drag_control.h"
+#include "garden/core/garden_walks.h"
 #include "platform/preferences.h"
 #include "support/pointer_test.h"
 
@@ -230,6 +231,38 @@ TEST_F(GardenCharacters, ANewVisitForgetsThatTheLastEndedOnAToy) {
   Open();
   EXPECT_FALSE(TovinDragControl::isTovinPerformingActivity);
   EXPECT_FALSE(PellaDragControl::isPellaPerformingActivity);
+}
+
+TEST_F(GardenCharacters, EachWalksEveryOtherFifteenSecondsTheRabbitHappyFirstTheLionPlain) {
+  OpenAndWaitForTheIntro();
+  for (int second = 0; second < 5 && !rabbit->ISWalking; ++second) Pass(1);
+  EXPECT_EQ(rabbit->CurrentStatus(), Status::HappyIdleWalkingLeft) << "she has stood since her entrance began";
+  EXPECT_FLOAT_EQ(rabbit->SpeedofPella, 2);
+  for (int second = 0; second < 20 && !lion->ISWalking; ++second) Pass(1);
+  EXPECT_EQ(lion->CurrentStatus(), Status::IdleWalkingLeft) << "toward the garden's middle";
+  EXPECT_FLOAT_EQ(lion->SpeedofTovin, 1);
+  const float from = lion->Self().WorldPosition().x;
+  Pass(2);
+  EXPECT_GT(lion->Self().WorldPosition().x, from) << "a left walk goes toward larger x";
+  Pass(16);
+  EXPECT_EQ(lion->CurrentStatus(), Status::Idle) << "the walk stops once its 15 s are over";
+  EXPECT_FALSE(lion->ISWalking);
+}
+
+TEST_F(GardenCharacters, AnArrowTapStandsAWalkerStillAndItsWalkStopsListening) {
+  OpenAndWaitForTheIntro();
+  for (int second = 0; second < 20 && !rabbit->ISWalking; ++second) Pass(1);
+  ASSERT_EQ(rabbit->CurrentStatus(), Status::HappyIdleWalkingLeft);
+  Pass(1);
+  const Ref<HappyIdleWalkingLeftActivity> walk = rabbit->happyIdleWalkingleftActivity;
+  ASSERT_TRUE(walk->IsListening());
+  rabbit->ArrowButtonClicked();
+  EXPECT_EQ(rabbit->CurrentStatus(), Status::Idle);
+  EXPECT_EQ(Playing(*rabbit), "Idle");
+  EXPECT_FALSE(walk->IsListening()) << "a later walk would be driven twice";
+  const float at = rabbit->Self().anchoredPosition.x;
+  Pass(1);
+  EXPECT_FLOAT_EQ(rabbit->Self().anchoredPosition.x, at);
 }
 
 }  // namespace

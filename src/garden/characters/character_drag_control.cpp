@@ -46,6 +46,18 @@ constexpr float kArrowRise = 100, kArrowNudge = 20, kArrowNudgeSeconds = 0.5f;
 constexpr float kOneSideNotchDelay = 3, kCornersDelay = 0.5f;
 constexpr float kDustSeconds = 1.5f;
 constexpr int kWalkTurnMargin = 200;
+// What a character may show at any moment once it can be taken, made ahead so that no pick-up, greeting or
+// walk rasterises its parts on the frame that shows them.
+constexpr std::string_view kMadeAhead[] = {"Toy_Garden/Tv_Hanging_P",
+                                           "Toy_Garden/Tv_Hanging",
+                                           "Toy_Garden/Tv_Hanging_2",
+                                           "Toy_Garden/Tv_Hanging_R",
+                                           "Idle_EB",
+                                           "Front_Hi",
+                                           "Idle_New",
+                                           "Common/Walk/Tv_Walk_Left",
+                                           "Common/Happy_Walk/Tv_Happy_Walk_Left",
+                                           "Toy_Garden/Happy_Jumping"};
 
 bool IsPickUpZone(const Ref<Object>& hit) {
   return hit && (hit->name == "Tummy" || hit->name == kFaceZone || hit->name == "Image1");
@@ -161,6 +173,10 @@ void CharacterDragControl::OnFirstFrame() {
     tween::Scale(Whitetransition, 90.f, 0.5f).Ease(LineareaseType);
   }
   BeginIntro();
+  if (characterSkeleton_) {
+    for (std::string_view animation : kMadeAhead) characterSkeleton_->Prepare(Prefixed(animation));
+    characterSkeleton_->Prepare(traits_.braveAnimation);
+  }
   if (Ref<AudioSource> voice = VoiceSource()) originalVolume = voice->volume;
 }
 
