@@ -37,6 +37,8 @@ void SwingActivity::Describe(Schema& schema) {
 std::span<const EventSound> SwingActivity::EventSounds() const { return kSounds; }
 
 void SwingActivity::Enter(ICharacter& character) {
+  // The seat of the last visit may still be swinging on; this visit has the swing now.
+  Stop(&SwingActivity::SetJumpFromSwing);
   SetCharacterOrder(thisActivitiesCanvasSortingOrder);
   Object& rider = *character.CharacterTransform();
   rider.SetParent(_swingTree);
