@@ -4,15 +4,25 @@
 #pragma once
 
 #include <algorithm>
+#include <span>
 #include <string>
 #include <string_view>
 
+#include "app/navigation/input_lock.h"
 #include "garden/characters/pella_drag_control.h"
 #include "garden/characters/tovin_drag_control.h"
 #include "garden_test.h"
 #include "platform/preferences.h"
 
 namespace tovin {
+
+// A toy, the status it gives its rider, and a clip that each character's visit must be heard to play.
+struct ToyVisit {
+  const char* toy;
+  Status status;
+  const char* lionHears;
+  const char* rabbitHears;
+};
 
 class ToyCarryTest : public GardenTest {
  protected:
@@ -69,8 +79,31 @@ class ToyCarryTest : public GardenTest {
     Wait(0.3f);
     Up();
   }
+  // Both characters in turn, onto each toy: each takes its rider, plays it through and gives the garden back
+  // whole, its input and its back button.
+  void PlayEachThrough(std::span<const ToyVisit> visits) {
+    for (CharacterDragControl* character : std::initializer_list<CharacterDragControl*>{&Lion(), &Rabbit()}) {
+      const bool lion = character == &Lion();
+      for (const ToyVisit& visit : visits) {
+        SCOPED_TRACE(std::string(visit.toy) + (lion ? " lion" : " rabbit"));
+        Until([&] {
+          return character->CurrentStatus() == Status::Idle || character->CurrentStatus() > Status::Intro;
+        });
+        TakeHeard();
+        Carry(*character, visit.toy);
+        Wait(0.1f);
+        EXPECT_EQ(character->CurrentStatus(), visit.status);
+        Until([&] { return character->CurrentStatus() == Status::Idle; }, kLongestVisit);
+        EXPECT_TRUE(Heard(lion ? visit.lionHears : visit.rabbitHears));
+        UntilInputAllowed();
+        EXPECT_TRUE(IsTappable("BackButton"));
+        EXPECT_EQ(character->Self().Parent().Get(), Garden().Self().FindBelow("Content").Get());
+      }
+    }
+  }
 
  private:
+  static constexpr float kLongestVisit = 40;
   static constexpr float kMargin = 150;
   static constexpr float kLongestDrag = 400;
 

@@ -1,19 +1,11 @@
 // The lion and the rabbit carried by a finger onto the scooter, the spring plane, the swing, the slide and
 // the skate ramp in the open garden, as a child plays.
-#include "app/navigation/input_lock.h"
 #include "toy_carry.h"
 
 namespace tovin {
 namespace {
 
-struct Visit {
-  const char* toy;
-  Status status;
-  const char* lionHears;
-  const char* rabbitHears;
-};
-
-constexpr Visit kVisits[] = {
+constexpr ToyVisit kVisits[] = {
     {"Slide", Status::SlideActivity, "Tv_Slide_2", "Px_Slide_1"},
     {"Plane", Status::PlaneActivity, "Tv_Laugh_3", "Px_Laugh_3"},
     {"Scooter", Status::ScooterActivity, "scooter_ride", "Px_Scooter Ride"},
@@ -25,24 +17,7 @@ class ToysCVisits : public ToyCarryTest {};
 
 TEST_F(ToysCVisits, EitherCharacterCarriedOntoEachToyPlaysItThroughAndTheGardenIsWholeAgain) {
   OpenReady();
-  for (CharacterDragControl* character : std::initializer_list<CharacterDragControl*>{&Lion(), &Rabbit()}) {
-    const bool lion = character == &Lion();
-    for (const Visit& visit : kVisits) {
-      SCOPED_TRACE(std::string(visit.toy) + (lion ? " lion" : " rabbit"));
-      Until([&] {
-        return character->CurrentStatus() == Status::Idle || character->CurrentStatus() > Status::Intro;
-      });
-      TakeHeard();
-      Carry(*character, visit.toy);
-      Wait(0.1f);
-      EXPECT_EQ(character->CurrentStatus(), visit.status);
-      Until([&] { return character->CurrentStatus() == Status::Idle; }, 40);
-      EXPECT_TRUE(Heard(lion ? visit.lionHears : visit.rabbitHears));
-      UntilInputAllowed();
-      EXPECT_TRUE(IsTappable("BackButton"));
-      EXPECT_EQ(character->Self().Parent().Get(), Garden().Self().FindBelow("Content").Get());
-    }
-  }
+  PlayEachThrough(kVisits);
 }
 
 // Taken off the slide on the way down, the rabbit stays with the finger, and the slide is free for the lion.
