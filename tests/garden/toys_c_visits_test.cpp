@@ -1,0 +1,41 @@
+// The lion and the rabbit carried by a finger onto the scooter, the spring plane, the swing, the slide and
+// the skate ramp in the open garden, as a child plays.
+#include "toy_carry.h"
+
+namespace tovin {
+namespace {
+
+constexpr ToyVisit kVisits[] = {
+    {"Slide", Status::SlideActivity, "Tv_Slide_2", "Px_Slide_1"},
+    {"Plane", Status::PlaneActivity, "Tv_Laugh_3", "Px_Laugh_3"},
+    {"Scooter", Status::ScooterActivity, "scooter_ride", "Px_Scooter Ride"},
+    {"Swing", Status::SwingActivity, "Yahoo_2", "Px_Yahoo_2"},
+    {"SkateRamp", Status::SkateRampActivity, "Tovin_Jump", "Px_Jump"},
+};
+
+class ToysCVisits : public ToyCarryTest {};
+
+TEST_F(ToysCVisits, EitherCharacterCarriedOntoEachToyPlaysItThroughAndTheGardenIsWholeAgain) {
+  OpenReady();
+  PlayEachThrough(kVisits);
+}
+
+// Taken off the slide on the way down, the rabbit stays with the finger, and the slide is free for the lion.
+TEST_F(ToysCVisits, APickUpMidSlideFreesTheSlideForTheOther) {
+  OpenReady();
+  Carry(Rabbit(), "Slide");
+  Until([] { return Rabbit().CurrentStatus() == Status::SlideActivity; }, 3);
+  Wait(0.9f);
+  PickUp(Rabbit());
+  EXPECT_FALSE(PellaDragControl::isPellaPerformingActivity);
+  Wait(0.6f);
+  EXPECT_NE(Rabbit().CurrentStatus(), Status::SlideActivity);
+  Up();
+  Until([] { return Rabbit().CurrentStatus() == Status::Idle; }, 5);
+  Carry(Lion(), "Slide");
+  Wait(0.1f);
+  EXPECT_EQ(Lion().CurrentStatus(), Status::SlideActivity);
+}
+
+}  // namespace
+}  // namespace tovin
