@@ -144,6 +144,27 @@ TEST_F(ToyVisits, TakingTheThrowerOffTheCarpetPutsThePlaneBack) {
   Until([] { return Lion().CurrentStatus() == Status::Idle; }, 5);
 }
 
+TEST_F(ToyVisits, AResizeAPauseOrTheBackKeyMidRideLeaveNeitherInputLockedNorTheBackButtonHidden) {
+  OpenReady();
+  Carry(Lion(), "Car");
+  Wait(2);
+  Resize(1024, 768);
+  Wait(1);
+  Pause();
+  Resume();
+  Until([] { return Lion().CurrentStatus() == Status::Idle; }, 15);
+  UntilInputAllowed(3);
+  EXPECT_TRUE(IsTappable("BackButton"));
+
+  Carry(Lion(), "Car");
+  Wait(3);
+  ASSERT_EQ(Lion().CurrentStatus(), Status::CarActivity);
+  PressKey("Escape");
+  Wait(0.5f);
+  if (Top() == kGarden) Until([] { return Lion().CurrentStatus() == Status::Idle; }, 15);
+  UntilInputAllowed(3);
+}
+
 // The first pops by itself at the pin; the child pops those in reach, and the rest go once nothing has popped
 // for a while.
 void RideTheBalloonStand(ToyVisits& test, CharacterDragControl& character) {
