@@ -12,7 +12,8 @@ namespace tovin::routines {
 inline std::vector<ToyRoutine> AllToyRoutines() {
   std::vector<ToyRoutine> all;
   for (const std::span<const ToyRoutine> toys :
-       {std::span<const ToyRoutine>(kToysA), std::span<const ToyRoutine>(kToysB), std::span<const ToyRoutine>(kToysC)}) {
+       {std::span<const ToyRoutine>(kToysA), std::span<const ToyRoutine>(kToysB),
+        std::span<const ToyRoutine>(kToysC)}) {
     all.insert(all.end(), toys.begin(), toys.end());
   }
   return all;
