@@ -1,17 +1,17 @@
-// The wobble toy, the rocking horse, the radio, the trampoline and the piano as the garden has them, with both
-// characters, worked by pointer input: each toy's routine to its end, and a pick-up in the middle of it.
+// The wobble toy, the rocking horse, the radio, the trampoline and the piano as the garden has them, with
+// both characters, worked by pointer input: each toy's routine to its end, and a pick-up in the middle of it.
 #include <fmt/core.h>
+#include <gtest/gtest.h>
 
 #include <algorithm>
-#include <gtest/gtest.h>
 
 #include "engine/animation/animator.h"
 #include "engine/animation/skeleton/skeleton.h"
 #include "engine/assets/zip_library.h"
 #include "engine/audio/audio.h"
 #include "engine/audio/audio_source.h"
-#include "engine/physics/body.h"
 #include "engine/core/strings.h"
+#include "engine/physics/body.h"
 #include "engine/render/canvas.h"
 #include "garden/characters/pella_drag_control.h"
 #include "garden/characters/tovin_drag_control.h"
@@ -95,8 +95,9 @@ class GardenToysB : public PointerTest {
     std::string garden = kGarden;
     garden.replace(garden.find("CHARACTERS"), 10,
                    Character("Tovin", "TovinDragControl", 300) + Character("Pella", "PellaDragControl", 700));
-    Object& canvas = Build("<object name='Canvas'><Canvas/><CanvasScaler/><object name='Garden' anchor='fill'>" +
-                           garden + "</object></object>");
+    Object& canvas =
+        Build("<object name='Canvas'><Canvas/><CanvasScaler/><object name='Garden' anchor='fill'>" + garden +
+              "</object></object>");
     content = canvas.FindBelow("Content");
     GardenPlaces::Current = {.viewport = canvas.FindBelow("Viewport"),
                              .content = content,
@@ -124,7 +125,9 @@ class GardenToysB : public PointerTest {
   }
   // Canvas units from the screen's centre.
   static Vec2 OnCanvas(const Object& object, Vec2 local = {}) { return object.ToWorld(local) * (640.f / 10); }
-  static Vec2 Tummy(const CharacterDragControl& character) { return OnCanvas(*character.Self().Find("Tummy")); }
+  static Vec2 Tummy(const CharacterDragControl& character) {
+    return OnCanvas(*character.Self().Find("Tummy"));
+  }
 
   // Scrolls the garden so that the toy stands in the middle of the screen, and stands the character on the
   // ground beside it.
@@ -143,7 +146,8 @@ class GardenToysB : public PointerTest {
     }
     Step(2);
   }
-  // Carries the character by its tummy onto that point of the toy (from its middle, in its units) and lets go.
+  // Carries the character by its tummy onto that point of the toy (from its middle, in its units) and lets
+  // go.
   void DropOn(CharacterDragControl& character, const Object& toy, Vec2 point = {}) {
     Beside(character, toy);
     const Vec2 from = Tummy(character);
@@ -197,8 +201,8 @@ struct ToyCase {
   float seconds;  // Enough for the whole routine.
 };
 constexpr ToyCase kToys[] = {
-    {"WoobleToy", Status::WoobleToyActivity, 8},   {"Horse", Status::HorseActivity, 12},
-    {"Table", Status::TableActivity, 20},          {"Trampoline", Status::TrampolineActivity, 8},
+    {"WoobleToy", Status::WoobleToyActivity, 8}, {"Horse", Status::HorseActivity, 12},
+    {"Table", Status::TableActivity, 20},        {"Trampoline", Status::TrampolineActivity, 8},
     {"Piano", Status::PianoActivity, 14},
 };
 
@@ -219,7 +223,8 @@ TEST_F(GardenToysB, EachToyPlaysItsRoutineWithEachCharacterAndGivesItBackBesideT
       EXPECT_EQ(character.CurrentStatus(), Status::Idle);
       EXPECT_TRUE(activity.IsactivityFree());
       EXPECT_EQ(character.Self().Parent(), content) << "back in the garden";
-      EXPECT_FALSE(TovinDragControl::isTovinPerformingActivity || PellaDragControl::isPellaPerformingActivity);
+      EXPECT_FALSE(TovinDragControl::isTovinPerformingActivity ||
+                   PellaDragControl::isPellaPerformingActivity);
       EXPECT_EQ(character.CharcterSkeleton()->Current(), "Idle");
       const float landed = character.Self().WorldPosition().x;
       if (c.status != Status::TableActivity) {
@@ -251,7 +256,8 @@ TEST_F(GardenToysB, APickUpAtAnyMomentFreesTheToyAndPutsItBackAtRest) {
       EXPECT_TRUE(MusicPlays()) << "the garden's music is back";
       const Vec2 held = character.Self().WorldPosition();
       Pass(1);
-      EXPECT_LT((character.Self().WorldPosition() - held).Length(), 1.f) << "nothing pulls the carried character";
+      EXPECT_LT((character.Self().WorldPosition() - held).Length(), 1.f)
+          << "nothing pulls the carried character";
       LetGo(character, toy);
       EXPECT_EQ(character.CurrentStatus(), Status::Idle);
     }
@@ -312,7 +318,8 @@ TEST_F(GardenToysB, TheWobbleToyIsKickedAndPunchedInTurnAndAPickUpKeepsTheTurn) 
   WoobleToyActivity& activity = *toy.Get<WoobleToyActivity>();
   const auto firstMove = [&](CharacterDragControl& character) {
     DropOn(character, toy);
-    for (int frame = 0; frame < 120 && character.CharcterSkeleton()->Current().find("Woobly_Toy") == std::string::npos;
+    for (int frame = 0;
+         frame < 120 && character.CharcterSkeleton()->Current().find("Woobly_Toy") == std::string::npos;
          ++frame) {
       Step();
     }
@@ -334,12 +341,12 @@ TEST_F(GardenToysB, OnTheTrampolineTheCharacterBouncesTwiceAndTheBedThreeTimes) 
   Skeleton& bed = *trampoline.GetInChildren<Skeleton>();
   const int order = trampoline.Get<TrampolineActivity>()->thisActivitiesCanvasSortingOrder;
   int bounces = 0, bedBounces = 0;
-  rabbit->CharcterSkeleton()->started.Add(this, [&](const std::string& name) {
-    bounces += name == "Toy_Garden/Px_Trampoline_3Jump";
-  });
+  rabbit->CharcterSkeleton()->started.Add(
+      this, [&](const std::string& name) { bounces += name == "Toy_Garden/Px_Trampoline_3Jump"; });
   bed.started.Add(this, [&](const std::string& name) { bedBounces += name == "Tv_Trampoline_3Jump"; });
   DropOn(*rabbit, trampoline);
-  EXPECT_EQ(rabbit->Self().Get<Canvas>()->sorting.order, order + 1) << "the rabbit in front of the lion's place";
+  EXPECT_EQ(rabbit->Self().Get<Canvas>()->sorting.order, order + 1)
+      << "the rabbit in front of the lion's place";
   UntilIdle(*rabbit, 8);
   EXPECT_EQ(bounces, 2);
   EXPECT_EQ(bedBounces, 3);
@@ -356,7 +363,8 @@ TEST_F(GardenToysB, ThePianoStartsOnTheNearestMarkerAndStepsAlongTheKeysAsItsTab
   Open();
   Object& piano = Toy("Piano");
   PianoActivity& activity = *piano.Get<PianoActivity>();
-  constexpr PianoCase kCases[] = {{-200, "PianoPosLeft", 1}, {0, "PianoPosMiddle", 4}, {200, "PianoPosRight", 6}};
+  constexpr PianoCase kCases[] = {
+      {-200, "PianoPosLeft", 1}, {0, "PianoPosMiddle", 4}, {200, "PianoPosRight", 6}};
   const char* tunes[] = {"keyboard_music_2", "keyboard_music_1", "keyboard_music_2"};
   for (size_t i = 0; i < std::size(kCases); ++i) {
     const PianoCase& c = kCases[i];
@@ -369,10 +377,12 @@ TEST_F(GardenToysB, ThePianoStartsOnTheNearestMarkerAndStepsAlongTheKeysAsItsTab
     EXPECT_FALSE(MusicPlays());
     EXPECT_TRUE(piano.Find("Music_note_infinite")->IsActiveSelf());
 
-    // Each key hit sounds a tone, and the character slides by that hit's step, if it has one, before the next.
+    // Each key hit sounds a tone, and the character slides by that hit's step, if it has one, before the
+    // next.
     std::vector<float> atHits;
     lion->CharcterSkeleton()->cued.Add(this, [&](const std::string& event, const std::string&) {
-      if (event == "Play_Audio" && activity.AnimCounter == 1) atHits.push_back(lion->Self().anchoredPosition.x);
+      if (event == "Play_Audio" && activity.AnimCounter == 1)
+        atHits.push_back(lion->Self().anchoredPosition.x);
     });
     int tones = 0;
     for (int frame = 0; frame < 600 && activity.AnimCounter <= 1; ++frame) {

@@ -76,7 +76,8 @@ void GardenStateInfo::SetAltrnateParent(bool IsContent, ICharacter* character) c
 void GardenStateInfo::ReSpawnObjects(Status status, Ref<Object> toy, float scale) {
   if (!toy) return;
   if (SpawnPartilcleControl::Instance) SpawnPartilcleControl::Instance->OnActivityStart(status, toy, false);
-  if (AudioControlNewCC::Instance) AudioControlNewCC::Instance->SetSpicificAudio("Ball_Appear_1", 0, CharacterName::Tovin);
+  if (AudioControlNewCC::Instance)
+    AudioControlNewCC::Instance->SetSpicificAudio("Ball_Appear_1", 0, CharacterName::Tovin);
   toy->scale = {0, 0};
   toy->SetActive(true);
   tween::Scale(toy, scale, kRespawnSeconds).Ease(LineareaseType);

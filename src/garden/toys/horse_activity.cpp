@@ -63,7 +63,8 @@ bool HorseActivity::OnCompleted(std::string_view finished) {
     Character().SetRayCastStatus(false);
     StopLoops();
     const float x = CharacterObject().anchoredPosition.x;
-    Hold(tween::Move(CharacterObject(), {JumpOffX(x), Self().anchoredPosition.y - kJumpOffDrop}, kJumpOffSeconds)
+    Hold(tween::Move(CharacterObject(), {JumpOffX(x), Self().anchoredPosition.y - kJumpOffDrop},
+                     kJumpOffSeconds)
              .Ease(LineareaseType));
     PlayStep(routines::kHappyJumpingHalf);
   } else if (Is(finished, routines::kHappyJumpingHalf)) {

@@ -60,7 +60,7 @@ void PianoActivity::Describe(Schema& schema) { ToyActivity::Describe(schema); }
 const PianoActivity::MovementConfig* PianoActivity::FindMove(std::string_view position, int jumpCount) {
   const std::span<const Move> moves = position == kLeftStart.marker    ? std::span<const Move>(kFromLeft)
                                       : position == kRightStart.marker ? std::span<const Move>(kFromRight)
-                                                                        : std::span<const Move>(kDefault);
+                                                                       : std::span<const Move>(kDefault);
   const auto found = std::ranges::find(moves, jumpCount, &Move::JumpCount);
   return found == moves.end() ? nullptr : &*found;
 }
@@ -96,8 +96,9 @@ void PianoActivity::PianoActivityFun(Ref<Object> toy) {
 
 // A character standing where the piano would cover it is drawn in front, while it is played and after.
 void PianoActivity::RaiseOtherCharacter() {
-  const Ref<Object> other = IsLion() ? (PellaDragControl::Instance ? &PellaDragControl::Instance->Self() : nullptr)
-                                     : (TovinDragControl::Instance ? &TovinDragControl::Instance->Self() : nullptr);
+  const Ref<Object> other =
+      IsLion() ? (PellaDragControl::Instance ? &PellaDragControl::Instance->Self() : nullptr)
+               : (TovinDragControl::Instance ? &TovinDragControl::Instance->Self() : nullptr);
   if (!other) return;
   if (const Ref<Canvas> canvas = other->Get<Canvas>(); canvas && canvas->sorting.order == kCoveredOrder) {
     canvas->sorting.order = kRaisedOrder;
@@ -158,8 +159,8 @@ void PianoActivity::HandlePianoMovement(std::string_view position, int hit) {
   if (!move) return;
   KeyCount += move->KeyCountChange;
   Object& player = CharacterObject();
-  _pianoJumpTween =
-      Hold(tween::MoveX(player, player.anchoredPosition.x + move->PositionChange, DiffTime).Ease(Ease::InOutQuart));
+  _pianoJumpTween = Hold(tween::MoveX(player, player.anchoredPosition.x + move->PositionChange, DiffTime)
+                             .Ease(Ease::InOutQuart));
 }
 
 // A hop to the side and off the keys, then down onto the grass in front, under the garden again. The fall

@@ -10,7 +10,8 @@ namespace tovin::routines {
 
 inline std::vector<ToyRoutine> AllToyRoutines() {
   std::vector<ToyRoutine> all;
-  for (const std::span<const ToyRoutine> toys : {std::span<const ToyRoutine>(kToysA), std::span<const ToyRoutine>(kToysB)}) {
+  for (const std::span<const ToyRoutine> toys :
+       {std::span<const ToyRoutine>(kToysA), std::span<const ToyRoutine>(kToysB)}) {
     all.insert(all.end(), toys.begin(), toys.end());
   }
   return all;

@@ -41,10 +41,8 @@ inline constexpr std::string_view kPlays[] = {kHanging_R, kJump, kHappyJumping, 
 }  // namespace piano
 
 inline constexpr ToyRoutine kToysB[] = {
-    {"WoobleToy", {}, wobble::kPlays},
-    {"Horse", horse::kChain, horse::kPlays},
-    {"Table", {}, radio::kPlays},
-    {"Trampoline", {}, trampoline::kPlays},
+    {"WoobleToy", {}, wobble::kPlays}, {"Horse", horse::kChain, horse::kPlays},
+    {"Table", {}, radio::kPlays},      {"Trampoline", {}, trampoline::kPlays},
     {"Piano", {}, piano::kPlays},
 };
 

@@ -49,7 +49,9 @@ void WoobleToyActivity::OnCreate() {
   _woobleToy = &Self();
 }
 
-Ref<Animator> WoobleToyActivity::ToyAnimator() const { return _woobleToy ? _woobleToy->Get<Animator>() : nullptr; }
+Ref<Animator> WoobleToyActivity::ToyAnimator() const {
+  return _woobleToy ? _woobleToy->Get<Animator>() : nullptr;
+}
 
 Ref<Animator> WoobleToyActivity::ShadowAnimator() const {
   return _WoobleToyShadow ? _WoobleToyShadow->Get<Animator>() : nullptr;
