@@ -21,7 +21,6 @@ struct Band {
 constexpr float kGroundFloor = -323;
 constexpr Band kBands[] = {{-235, 24}, {-100, 15}, {10, 13}};
 constexpr int kFarOrder = 5;
-// A toy that pops back grows from nothing in this time.
 constexpr float kRespawnSeconds = 0.15f;
 
 }  // namespace
