@@ -62,5 +62,31 @@ TEST_F(GardenCharactersPlayed, AnArrowPointsToALionOutOfViewAndBringsHimBack) {
   EXPECT_EQ(Lion().CurrentStatus(), Status::Idle);
 }
 
+TEST_F(GardenCharactersPlayed, APauseOrAResizeMidCarrySetsTheLionDownAndBothCanBeTakenAgain) {
+  OpenAndWaitForTheEntrance();
+  const Vec2 tummy = LionsTummy();
+  Down(tummy);
+  Move(tummy + Vec2(0, -30));
+  Move(tummy + Vec2(0, -60));
+  ASSERT_TRUE(Lion().IsCharacterDragging());
+  Pause();
+  Resume();
+  Wait(2);
+  EXPECT_FALSE(Lion().IsCharacterDragging());
+  EXPECT_EQ(Lion().CurrentStatus(), Status::Idle);
+  EXPECT_TRUE(PellaDragControl::Instance->IsCharacterCanDrag());
+
+  const Vec2 again = LionsTummy();
+  Down(again);
+  Move(again + Vec2(0, -40));
+  Resize(1024, 768);
+  Move(again + Vec2(0, -80));
+  Up();
+  Wait(2);
+  EXPECT_EQ(Lion().CurrentStatus(), Status::Idle);
+  EXPECT_TRUE(PellaDragControl::Instance->IsCharacterCanDrag() && Lion().IsCharacterCanDrag());
+  EXPECT_TRUE(IsTappable("BackButton"));
+}
+
 }  // namespace
 }  // namespace tovin

@@ -212,7 +212,8 @@ class CharacterDragControl : public Component,
   void OnCompleted(const std::string& animation);
   void OnCued(const std::string& event, const std::string& animation);
   void StartWalk(bool towardSmallerX);
-  void StandOver(const Ref<Object>& thing, const Ref<Object>& place);
+  void StandOverTheView();
+  void TakeGardenPlaces();
   // The walk activity of a walk status; none for any other.
   IGardenActivities* WalkFor(Status status) const;
   void PuffSkidDust();
