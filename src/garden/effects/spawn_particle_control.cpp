@@ -99,6 +99,8 @@ void SpawnPartilcleControl::OnCreate() {
   if (!Instance) Instance = this;
 }
 
+void SpawnPartilcleControl::OnActivate() { garden_effects::ListenForIdlePopping(*this); }
+
 void SpawnPartilcleControl::OnFirstFrame() {
   if (!BalloonStand) BalloonStand = FindNear(kBalloonStandName);
   if (!_treeShakeParticleTheme) {
@@ -123,6 +125,7 @@ Ref<Object> SpawnPartilcleControl::FindNear(std::string_view path) const {
 }
 
 void SpawnPartilcleControl::OnDeactivate() {
+  garden_effects::StopListeningForIdlePopping(*this);
   for (const Ref<Object>& particle : pooledObjects) Destroy(particle);
   pooledObjects.clear();
   pooledObjectNames.clear();
