@@ -322,14 +322,14 @@ void CharacterDragControl::SetContentTakesPresses(bool on) const {
   if (_Content) SetTakesPresses(*_Content, on);
 }
 
-float CharacterDragControl::AnchoredYOf(const Ref<Object>& layer) const {
+float CharacterDragControl::HeightOf(const Ref<Object>& layer) const {
   return layer ? layer->WorldPosition().y : -1e9f;
 }
 
 // ---- Pick-up, carry and release ----
 
 void CharacterDragControl::OnPointerDown(const PointerEvent& data) {
-  if (IsCarCopyRiding() || !IsPickUpZone(data.hit)) return;
+  if (RidesTheCar() || !IsPickUpZone(data.hit)) return;
   if (dragFinger_ != PointerEvent::kHover && dragFinger_ != data.fingerId) return;
   SetLayerTriggers(true);
   if (rb) rb->gravityScale = 0;
@@ -343,7 +343,7 @@ void CharacterDragControl::OnPointerDown(const PointerEvent& data) {
 }
 
 void CharacterDragControl::OnBeginDrag(const PointerEvent& data) {
-  if (!canDrag_ || IsCarCopyRiding() || !pressAccepted_ || _isDragging) return;
+  if (!canDrag_ || RidesTheCar() || !pressAccepted_ || _isDragging) return;
   dragFinger_ = data.fingerId;
   settle_.Kill();
   _isDragging = true;
@@ -377,7 +377,7 @@ void CharacterDragControl::OnBeginDrag(const PointerEvent& data) {
 }
 
 void CharacterDragControl::OnDrag(const PointerEvent& data) {
-  if (!canDrag_ || IsCarCopyRiding() || !_isDragging || data.fingerId != dragFinger_) return;
+  if (!canDrag_ || RidesTheCar() || !_isDragging || data.fingerId != dragFinger_) return;
   if (traits_.honoursInputLock && !InputAllowed()) return;
   if (rb) rb->gravityScale = 0;
   pointerposition = data.world;
@@ -410,7 +410,7 @@ void CharacterDragControl::OnPointerUp(const PointerEvent& data) {
   // A plain tap gives the garden its touches back too, not only the end of a drag.
   SetContentTakesPresses(true);
   if (data.fingerId == dragFinger_ || !_isDragging) pressAccepted_ = false;
-  if (!canDrag_ || IsCarCopyRiding() || !_isDragging || data.fingerId != dragFinger_) return;
+  if (!canDrag_ || RidesTheCar() || !_isDragging || data.fingerId != dragFinger_) return;
   charcterTriggerStatus_(CharacterEventArgs{this, 0});
   SetGardenScrolling(true);
   pointerposition = data.world;
@@ -438,14 +438,14 @@ void CharacterDragControl::OnEndDrag(const PointerEvent& data) {
   dragFinger_ = PointerEvent::kHover;
   SetContentTakesPresses(true);
   if (rb) rb->velocity = {};
-  if (!canDrag_ || IsCarCopyRiding()) return;
+  if (!canDrag_ || RidesTheCar()) return;
   if (TovinisThrown) charcterTriggerStatus_(CharacterEventArgs{this, 0});
   const float seconds = std::max(Now() - _startTime, Clock::kStep);
   const Vec2 moved = Self().WorldPosition() - Startpos;
   const Vec2 velocity = moved / seconds;
   _anglerRad = std::atan2(moved.y, moved.x);
   const float speed =
-      rules::ThrowSpeed(velocity.Length(), Self().WorldPosition().y > AnchoredYOf(_layer4RectTransform));
+      rules::ThrowSpeed(velocity.Length(), Self().WorldPosition().y > HeightOf(_layer4RectTransform));
   _newVelocity = Vec2(std::cos(_anglerRad), std::sin(_anglerRad)) * speed;
   if (!TovinisThrown) return;
   TovinisThrown = false;
@@ -480,13 +480,13 @@ void CharacterDragControl::SetColliders(bool IsignoreTovinPosition) {
   const auto solid = [](const Ref<BoxCollider>& layer) {
     if (layer) layer->isTrigger = false;
   };
-  if (!IsignoreTovinPosition && y > AnchoredYOf(_layer4RectTransform)) {
+  if (!IsignoreTovinPosition && y > HeightOf(_layer4RectTransform)) {
     solid(Layer1Collider), solid(Layer2Collider), solid(Layer4Collider);
     Self().scale = Vec2::All(rules::LayerScale("Layer4"));
-  } else if (!IsignoreTovinPosition && y > AnchoredYOf(_layer2RectTransform)) {
+  } else if (!IsignoreTovinPosition && y > HeightOf(_layer2RectTransform)) {
     solid(Layer1Collider), solid(Layer2Collider);
     Self().scale = Vec2::All(rules::LayerScale("Layer2"));
-  } else if (!IsignoreTovinPosition && y > AnchoredYOf(_layer1RectTransform)) {
+  } else if (!IsignoreTovinPosition && y > HeightOf(_layer1RectTransform)) {
     solid(Layer1Collider);
     Self().scale = Vec2::All(rules::LayerScale("Layer1"));
   } else {
@@ -504,10 +504,9 @@ void CharacterDragControl::SetTovinAccrodingTolayer(bool IsignoreTovinPosition) 
   if (Self().anchoredPosition.x < kNoFloorLeftOf) return fall();
   const float y = Self().WorldPosition().y;
   if (IsignoreTovinPosition) return fall();
-  if (y > AnchoredYOf(_layer4RectTransform)) return SettleOn(_layer4RectTransform, "Layer4", 0);
-  if (y > AnchoredYOf(_layer2RectTransform)) return SettleOn(_layer2RectTransform, "Layer2", 0);
-  if (y > AnchoredYOf(_layer1RectTransform))
-    return SettleOn(_layer1RectTransform, "Layer1", traits_.layer1Drop);
+  if (y > HeightOf(_layer4RectTransform)) return SettleOn(_layer4RectTransform, "Layer4", 0);
+  if (y > HeightOf(_layer2RectTransform)) return SettleOn(_layer2RectTransform, "Layer2", 0);
+  if (y > HeightOf(_layer1RectTransform)) return SettleOn(_layer1RectTransform, "Layer1", traits_.layer1Drop);
   fall();
 }
 

@@ -226,14 +226,16 @@ class CharacterDragControl : public Component,
   void SetLayerTriggers(bool triggers) const;
   void SetWallsEnabled(bool on) const;
   void SetContentTakesPresses(bool on) const;
-  float AnchoredYOf(const Ref<Object>& layer) const;
+  // A floor's height in the world, to set against the character's own.
+  float HeightOf(const Ref<Object>& layer) const;
   bool IsToy(const Ref<Collider>& collider) const;
   bool IsFreeToyUnderFinger(const Ref<Collider>& collider) const;
   void SortAgainst(const Ref<Collider>& collider, bool leaving);
   void ShowArrow(Ref<Object> arrow, Tween& pulse, float nudge);
   void HideArrow(Ref<Object> arrow, Tween& pulse, float restX);
   void FadeVoice();
-  bool IsCarCopyRiding() const { return characterStatus_ == Status::CarActivity; }
+  // A character in the car is neither taken out nor carried: the ride brings it back.
+  bool RidesTheCar() const { return characterStatus_ == Status::CarActivity; }
 
   const CharacterTraits& traits_;
   Ref<DragActivity> dragActivity_;
