@@ -36,6 +36,8 @@ constexpr float kScrollRightEdge = 1.2f, kScrollLeftEdge = 1.5f;
 constexpr float kStillStep = 2;  // Local units between drag steps.
 constexpr float kThrowGravity = 1.5f;
 constexpr float kWakingSpeed = 0.01f;
+constexpr float kStillRising = 0.05f;  // World units a second.
+constexpr int kStuckFrames = 20;
 constexpr float kSettleSeconds = 0.3f;
 constexpr float kNoFloorLeftOf = 320;  // Left of it a gentle release falls.
 constexpr float kBoardFrom = 5000, kBoardTo = 5600;
@@ -202,6 +204,7 @@ void CharacterDragControl::OnFirstFrame() {
 }
 
 void CharacterDragControl::OnFrame() {
+  SetDownIfStuck();
   HandleBackGroundScroll();
   HandleCharacterIdleMovement();
   HandleArrowUI();
@@ -527,8 +530,15 @@ void CharacterDragControl::SettleOn(Ref<Object> layer, std::string_view layerNam
                 });
 }
 
-void CharacterDragControl::OnCollisionEnter(const Contact& contact) {
-  const Ref<Collider> other = contact.other;
+void CharacterDragControl::OnCollisionEnter(const Contact& contact) { LandOn(contact.other); }
+
+// A character let go already on a floor, or flung along it, never begins a touch with it: it has landed once
+// it no longer rises.
+void CharacterDragControl::OnCollisionStay(const Contact& contact) {
+  if (rb && rb->velocity.y <= kStillRising) LandOn(contact.other);
+}
+
+void CharacterDragControl::LandOn(const Ref<Collider>& other) {
   if (!_isthrown || !other || !IsFloor(other->Self().name) || settle_.IsAlive()) return;
   if (rb) {
     rb->gravityScale = 0;
@@ -540,6 +550,18 @@ void CharacterDragControl::OnCollisionEnter(const Contact& contact) {
   } else if (floor != "Layer3") {
     SetCanvasOrder(rules::LayerOrder(floor));
   }
+  Landed();
+}
+
+// A thrown character that has come to rest on something that is not a floor (the other character, a wall's
+// corner) is set down where it is, so that neither stays out of the child's reach.
+void CharacterDragControl::SetDownIfStuck() {
+  const bool resting =
+      _isthrown && !settle_.IsAlive() && rb && rb->gravityScale > 0 && rb->velocity.Length() < kStillRising;
+  restingFrames_ = resting ? restingFrames_ + 1 : 0;
+  if (restingFrames_ < kStuckFrames) return;
+  restingFrames_ = 0;
+  rb->gravityScale = 0;
   Landed();
 }
 

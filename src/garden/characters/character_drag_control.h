@@ -67,6 +67,7 @@ class CharacterDragControl : public Component,
   virtual void CheckingInputMouse();
 
   void OnCollisionEnter(const Contact& contact) override;
+  void OnCollisionStay(const Contact& contact) override;
   void OnTriggerEnter(const Contact& contact) override;
   void OnTriggerStay(const Contact& contact) override;
   void OnTriggerExit(const Contact& contact) override;
@@ -221,6 +222,8 @@ class CharacterDragControl : public Component,
   void SetColliders(bool IsignoreTovinPosition);
   void SetTovinAccrodingTolayer(bool IsignoreTovinPosition);
   void SettleOn(Ref<Object> layer, std::string_view layerName, float drop);
+  void LandOn(const Ref<Collider>& floor);
+  void SetDownIfStuck();
   void Landed();
   bool CheckItsIgnoreBoard(const Ref<Object>& Raycastobjet) const;
   void SetLayerTriggers(bool triggers) const;
@@ -249,6 +252,7 @@ class CharacterDragControl : public Component,
   // A gentle release sliding onto its floor; a pick-up ends it.
   Tween settle_;
   Tween fadingOut_;
+  int restingFrames_ = 0;
 };
 
 }  // namespace tovin
