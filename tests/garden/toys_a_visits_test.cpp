@@ -5,6 +5,7 @@
 #include "app/navigation/input_lock.h"
 #include "garden/characters/pella_drag_control.h"
 #include "garden/characters/tovin_drag_control.h"
+#include "garden/core/garden_places.h"
 #include "garden_test.h"
 #include "platform/preferences.h"
 
@@ -12,7 +13,7 @@ namespace tovin {
 namespace {
 
 class ToyVisits : public GardenTest {
- protected:
+ public:
   // The garden with both characters in, the first visit's hint already seen.
   void OpenReady() {
     options.beforeStart = [] { Preferences::SetInt("IsIntroHandhelp", 1); };
@@ -21,6 +22,7 @@ class ToyVisits : public GardenTest {
     Until([] { return Lion().CurrentStatus() == Status::Idle && Lion().IsCharacterCanDrag(); });
     Wait(1);
   }
+  static Ref<Object> Content() { return GardenPlaces::Current.content; }
   static TovinDragControl& Lion() { return *TovinDragControl::Instance; }
   static PellaDragControl& Rabbit() { return *PellaDragControl::Instance; }
   bool OnScreen(const Object& object) const {
@@ -140,6 +142,33 @@ TEST_F(ToyVisits, TakingTheThrowerOffTheCarpetPutsThePlaneBack) {
   EXPECT_FALSE(TovinDragControl::isTovinPerformingActivity);
   Up();
   Until([] { return Lion().CurrentStatus() == Status::Idle; }, 5);
+}
+
+// The first pops by itself at the pin; the child pops those in reach, and the rest go once nothing has popped
+// for a while.
+void RideTheBalloonStand(ToyVisits& test, CharacterDragControl& character) {
+  test.Carry(character, "BallonStand");
+  test.Until([&] { return character.CurrentStatus() == Status::BallonActivity; }, 3);
+  test.UntilHeard("Pin power touch Object", 10);
+  test.BringIntoView(*ToyVisits::Content()->Find("BallonStand"));
+  for (int balloon = 1; balloon <= 6; ++balloon) {
+    const std::string name = "Balloon" + std::to_string(balloon);
+    if (test.IsTappable(name)) test.Tap(name);
+    test.Wait(0.4f);
+  }
+  test.Until([&] { return character.CurrentStatus() == Status::Idle; }, 25);
+  EXPECT_TRUE(ToyVisits::Content()->Find("BallonStand")->Pointer<IGardenActivities>()->IsactivityFree());
+  EXPECT_FALSE(TovinDragControl::isTovinPerformingActivity || PellaDragControl::isPellaPerformingActivity);
+}
+
+TEST_F(ToyVisits, TheLionPopsTheBalloonsAndJumpsDownOnceTheLastHasGone) {
+  OpenReady();
+  RideTheBalloonStand(*this, Lion());
+}
+
+TEST_F(ToyVisits, TheRabbitPopsTheBalloonsAndJumpsDownOnceTheLastHasGone) {
+  OpenReady();
+  RideTheBalloonStand(*this, Rabbit());
 }
 
 }  // namespace

@@ -37,12 +37,12 @@ void ToyActivity::EnterState(ICharacter& character) {
   }
   Enter(character);
   character.SetCurrentStatus(ToyStatus());
-  SetCharacterPerformingActivityStatus(true);
+  if (SetsPerformingFlag()) SetCharacterPerformingActivityStatus(true);
 }
 
 void ToyActivity::ExitState() {
   IsActivityFree = true;
-  SetCharacterPerformingActivityStatus(false);
+  if (SetsPerformingFlag()) SetCharacterPerformingActivityStatus(false);
   Detach();
   OnExit();
 }
