@@ -46,7 +46,7 @@ TOVIN_COMPONENT(StandInToy);
 std::string Character(std::string_view name, std::string_view controller, Vec2 at) {
   return fmt::format(
       R"(<object name="{0}" anchor="0,0.5" pivot="0.5,0" at="{2},{3}" size="170,250">
-           <Canvas sorting="NewCC 25"/><Body gravityScale="0"/><BoxCollider/>
+           <Canvas sorting="NewCC 25"/><Body gravityScale="0"/><BoxCollider trigger="true"/>
            <{1} Tummy="Tummy" Face="Face_Midle" _layer1RectTransform="Layer1" _layer2RectTransform="Layer2"
                 _layer4RectTransform="Layer4" _bglayerRectTransform="BGLayer" RightEnd="RightEnd" LeftEnd="LeftEnd"
                 Up="Up" _Viewport="Viewport" _Content="Content" viewportTransform="Viewport"
@@ -340,6 +340,30 @@ TEST_F(GardenCharacters, OffTheBalloonsTheLionJumpsLeftAndTheRabbitRight) {
     EXPECT_NEAR(character->Self().anchoredPosition.y, -197, 0.5f);
     EXPECT_EQ(character->CurrentStatus(), Status::BallonActivity) << "the stand gives the character back";
   }
+}
+
+TEST_F(GardenCharacters, HoweverTheyAreGrabbedFlungAndDroppedBothEndFreeAndSetDown) {
+  OpenAndWaitForTheIntro();
+  const Vec2 moves[] = {{0, 120}, {300, 40}, {-200, 200}, {60, -30}, {0, 4}, {-350, -10}};
+  for (int round = 0; round < 48; ++round) {
+    CharacterDragControl& character = round % 3 == 0 ? static_cast<CharacterDragControl&>(*rabbit) : *lion;
+    const Vec2 from = Zone(character, round % 2 ? "Face_Midle" : "Tummy");
+    const Vec2 to = from + moves[round % 6];
+    Down(from);
+    for (int step = 1; step <= 2 + round % 5; ++step) MoveTo(Lerp(from, to, step / (2.f + round % 5)));
+    Up(to);
+    Pass(0.05f * (round % 7));
+  }
+  Pass(4);
+  for (const CharacterDragControl* character :
+       {static_cast<CharacterDragControl*>(lion.Get()), static_cast<CharacterDragControl*>(rabbit.Get())}) {
+    EXPECT_FALSE(character->IsCharacterDragging()) << character->Self().name;
+    EXPECT_TRUE(character->IsCharacterCanDrag()) << character->Self().name;
+    EXPECT_TRUE(character->IsCharcterIdleOrIdleWalking() ||
+                character->CurrentStatus() == Status::BenchActivity)
+        << character->Self().name << " is " << static_cast<int>(character->CurrentStatus());
+  }
+  EXPECT_TRUE(FindTapPoint(*content));
 }
 
 }  // namespace

@@ -402,6 +402,28 @@ TEST_F(GardenToysB, ThePianoStartsOnTheNearestMarkerAndStepsAlongTheKeysAsItsTab
   }
 }
 
+TEST_F(GardenToysB, OffThePianoTheCharacterHopsAndFallsToTheGrassWithoutAJump) {
+  Open();
+  Object& piano = Toy("Piano");
+  DropOn(*lion, piano);
+  for (int frame = 0; frame < 1200 && lion->CharcterSkeleton()->Current() != "Toy_Garden/Happy_Jumping";
+       ++frame) {
+    Step();
+  }
+  // Its parent changes half way down, from the piano to the garden.
+  float largestStep = 0;
+  Vec2 last = lion->Self().WorldPosition();
+  for (int frame = 0; frame < 120 && lion->CurrentStatus() != Status::Idle; ++frame) {
+    Step();
+    const Vec2 now = lion->Self().WorldPosition();
+    largestStep = std::max(largestStep, (now - last).Length());
+    last = now;
+  }
+  EXPECT_EQ(lion->Self().Parent(), content);
+  EXPECT_NEAR(lion->Self().anchoredPosition.y, -240, 1) << "on the grass in front of the piano";
+  EXPECT_LT(largestStep, 0.3f) << "world units in a frame";
+}
+
 TEST_F(GardenToysB, ThePianoRaisesTheOtherCharacterStandingBehindIt) {
   Open();
   rabbit->Self().Get<Canvas>()->sorting.order = 17;

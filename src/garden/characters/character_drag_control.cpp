@@ -36,6 +36,8 @@ constexpr float kScrollRightEdge = 1.2f, kScrollLeftEdge = 1.5f;
 constexpr float kStillStep = 2;  // Local units between drag steps.
 constexpr float kThrowGravity = 1.5f;
 constexpr float kWakingSpeed = 0.01f;
+constexpr float kStillRising = 0.05f;  // World units a second.
+constexpr int kStuckFrames = 20;
 constexpr float kSettleSeconds = 0.3f;
 constexpr float kNoFloorLeftOf = 320;  // Left of it a gentle release falls.
 constexpr float kBoardFrom = 5000, kBoardTo = 5600;
@@ -202,6 +204,7 @@ void CharacterDragControl::OnFirstFrame() {
 }
 
 void CharacterDragControl::OnFrame() {
+  SetDownIfStuck();
   HandleBackGroundScroll();
   HandleCharacterIdleMovement();
   HandleArrowUI();
@@ -322,14 +325,14 @@ void CharacterDragControl::SetContentTakesPresses(bool on) const {
   if (_Content) SetTakesPresses(*_Content, on);
 }
 
-float CharacterDragControl::AnchoredYOf(const Ref<Object>& layer) const {
+float CharacterDragControl::HeightOf(const Ref<Object>& layer) const {
   return layer ? layer->WorldPosition().y : -1e9f;
 }
 
 // ---- Pick-up, carry and release ----
 
 void CharacterDragControl::OnPointerDown(const PointerEvent& data) {
-  if (IsCarCopyRiding() || !IsPickUpZone(data.hit)) return;
+  if (RidesTheCar() || !IsPickUpZone(data.hit)) return;
   if (dragFinger_ != PointerEvent::kHover && dragFinger_ != data.fingerId) return;
   SetLayerTriggers(true);
   if (rb) rb->gravityScale = 0;
@@ -343,7 +346,7 @@ void CharacterDragControl::OnPointerDown(const PointerEvent& data) {
 }
 
 void CharacterDragControl::OnBeginDrag(const PointerEvent& data) {
-  if (!canDrag_ || IsCarCopyRiding() || !pressAccepted_ || _isDragging) return;
+  if (!canDrag_ || RidesTheCar() || !pressAccepted_ || _isDragging) return;
   dragFinger_ = data.fingerId;
   settle_.Kill();
   _isDragging = true;
@@ -377,7 +380,7 @@ void CharacterDragControl::OnBeginDrag(const PointerEvent& data) {
 }
 
 void CharacterDragControl::OnDrag(const PointerEvent& data) {
-  if (!canDrag_ || IsCarCopyRiding() || !_isDragging || data.fingerId != dragFinger_) return;
+  if (!canDrag_ || RidesTheCar() || !_isDragging || data.fingerId != dragFinger_) return;
   if (traits_.honoursInputLock && !InputAllowed()) return;
   if (rb) rb->gravityScale = 0;
   pointerposition = data.world;
@@ -410,7 +413,7 @@ void CharacterDragControl::OnPointerUp(const PointerEvent& data) {
   // A plain tap gives the garden its touches back too, not only the end of a drag.
   SetContentTakesPresses(true);
   if (data.fingerId == dragFinger_ || !_isDragging) pressAccepted_ = false;
-  if (!canDrag_ || IsCarCopyRiding() || !_isDragging || data.fingerId != dragFinger_) return;
+  if (!canDrag_ || RidesTheCar() || !_isDragging || data.fingerId != dragFinger_) return;
   charcterTriggerStatus_(CharacterEventArgs{this, 0});
   SetGardenScrolling(true);
   pointerposition = data.world;
@@ -438,14 +441,14 @@ void CharacterDragControl::OnEndDrag(const PointerEvent& data) {
   dragFinger_ = PointerEvent::kHover;
   SetContentTakesPresses(true);
   if (rb) rb->velocity = {};
-  if (!canDrag_ || IsCarCopyRiding()) return;
+  if (!canDrag_ || RidesTheCar()) return;
   if (TovinisThrown) charcterTriggerStatus_(CharacterEventArgs{this, 0});
   const float seconds = std::max(Now() - _startTime, Clock::kStep);
   const Vec2 moved = Self().WorldPosition() - Startpos;
   const Vec2 velocity = moved / seconds;
   _anglerRad = std::atan2(moved.y, moved.x);
   const float speed =
-      rules::ThrowSpeed(velocity.Length(), Self().WorldPosition().y > AnchoredYOf(_layer4RectTransform));
+      rules::ThrowSpeed(velocity.Length(), Self().WorldPosition().y > HeightOf(_layer4RectTransform));
   _newVelocity = Vec2(std::cos(_anglerRad), std::sin(_anglerRad)) * speed;
   if (!TovinisThrown) return;
   TovinisThrown = false;
@@ -480,13 +483,13 @@ void CharacterDragControl::SetColliders(bool IsignoreTovinPosition) {
   const auto solid = [](const Ref<BoxCollider>& layer) {
     if (layer) layer->isTrigger = false;
   };
-  if (!IsignoreTovinPosition && y > AnchoredYOf(_layer4RectTransform)) {
+  if (!IsignoreTovinPosition && y > HeightOf(_layer4RectTransform)) {
     solid(Layer1Collider), solid(Layer2Collider), solid(Layer4Collider);
     Self().scale = Vec2::All(rules::LayerScale("Layer4"));
-  } else if (!IsignoreTovinPosition && y > AnchoredYOf(_layer2RectTransform)) {
+  } else if (!IsignoreTovinPosition && y > HeightOf(_layer2RectTransform)) {
     solid(Layer1Collider), solid(Layer2Collider);
     Self().scale = Vec2::All(rules::LayerScale("Layer2"));
-  } else if (!IsignoreTovinPosition && y > AnchoredYOf(_layer1RectTransform)) {
+  } else if (!IsignoreTovinPosition && y > HeightOf(_layer1RectTransform)) {
     solid(Layer1Collider);
     Self().scale = Vec2::All(rules::LayerScale("Layer1"));
   } else {
@@ -504,10 +507,9 @@ void CharacterDragControl::SetTovinAccrodingTolayer(bool IsignoreTovinPosition) 
   if (Self().anchoredPosition.x < kNoFloorLeftOf) return fall();
   const float y = Self().WorldPosition().y;
   if (IsignoreTovinPosition) return fall();
-  if (y > AnchoredYOf(_layer4RectTransform)) return SettleOn(_layer4RectTransform, "Layer4", 0);
-  if (y > AnchoredYOf(_layer2RectTransform)) return SettleOn(_layer2RectTransform, "Layer2", 0);
-  if (y > AnchoredYOf(_layer1RectTransform))
-    return SettleOn(_layer1RectTransform, "Layer1", traits_.layer1Drop);
+  if (y > HeightOf(_layer4RectTransform)) return SettleOn(_layer4RectTransform, "Layer4", 0);
+  if (y > HeightOf(_layer2RectTransform)) return SettleOn(_layer2RectTransform, "Layer2", 0);
+  if (y > HeightOf(_layer1RectTransform)) return SettleOn(_layer1RectTransform, "Layer1", traits_.layer1Drop);
   fall();
 }
 
@@ -528,8 +530,15 @@ void CharacterDragControl::SettleOn(Ref<Object> layer, std::string_view layerNam
                 });
 }
 
-void CharacterDragControl::OnCollisionEnter(const Contact& contact) {
-  const Ref<Collider> other = contact.other;
+void CharacterDragControl::OnCollisionEnter(const Contact& contact) { LandOn(contact.other); }
+
+// A character let go already on a floor, or flung along it, never begins a touch with it: it has landed once
+// it no longer rises.
+void CharacterDragControl::OnCollisionStay(const Contact& contact) {
+  if (rb && rb->velocity.y <= kStillRising) LandOn(contact.other);
+}
+
+void CharacterDragControl::LandOn(const Ref<Collider>& other) {
   if (!_isthrown || !other || !IsFloor(other->Self().name) || settle_.IsAlive()) return;
   if (rb) {
     rb->gravityScale = 0;
@@ -541,6 +550,18 @@ void CharacterDragControl::OnCollisionEnter(const Contact& contact) {
   } else if (floor != "Layer3") {
     SetCanvasOrder(rules::LayerOrder(floor));
   }
+  Landed();
+}
+
+// A thrown character that has come to rest on something that is not a floor (the other character, a wall's
+// corner) is set down where it is, so that neither stays out of the child's reach.
+void CharacterDragControl::SetDownIfStuck() {
+  const bool resting =
+      _isthrown && !settle_.IsAlive() && rb && rb->gravityScale > 0 && rb->velocity.Length() < kStillRising;
+  restingFrames_ = resting ? restingFrames_ + 1 : 0;
+  if (restingFrames_ < kStuckFrames) return;
+  restingFrames_ = 0;
+  rb->gravityScale = 0;
   Landed();
 }
 

@@ -77,6 +77,7 @@ SpawnPartilcleControl::SpawnPartilcleControl()
 void SpawnPartilcleControl::Describe(Schema& schema) {
   schema.Field("_FirstPopBallon", &SpawnPartilcleControl::_FirstPopBallon)
       .Field("Ballons", &SpawnPartilcleControl::Ballons)
+      .Field("PianoParticlePosition", &SpawnPartilcleControl::PianoParticlePosition)
       .Field("BalloonStand", &SpawnPartilcleControl::BalloonStand)
       .Field("BalloonStandParent", &SpawnPartilcleControl::BalloonStandParent)
       .Field("balloonSDelay", &SpawnPartilcleControl::balloonSDelay)

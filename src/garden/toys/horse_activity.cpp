@@ -1,7 +1,6 @@
 #include "garden/toys/horse_activity.h"
 
 #include "engine/scene/schema.h"
-#include "garden/effects/spawn_particle_control.h"
 #include "garden/sound/audio_control_new_cc.h"
 #include "garden/toys/toys_b_routines.h"
 
@@ -79,20 +78,19 @@ bool HorseActivity::OnCompleted(std::string_view finished) {
   return true;
 }
 
+// The horse pops back where it stood; the rider, who landed in front of it, is drawn in front once it is up.
 void HorseActivity::PopHorseBack() {
   if (!Horse) return;
-  if (SpawnPartilcleControl::Instance) {
-    SpawnPartilcleControl::Instance->OnActivityStart(Status::HorseActivity, Horse, false);
+  PopBack(Status::HorseActivity, Horse, 1);
+  CancelCall(&HorseActivity::RiderInFront);
+  CallAfter(kPopSeconds, &HorseActivity::RiderInFront);
+}
+
+void HorseActivity::RiderInFront() {
+  // A rider picked up again meanwhile keeps the order of the carry.
+  if (_character && _character->CurrentStatus() == Status::Idle) {
+    SetCharacterOrder(thisActivitiesCanvasSortingOrder + 1);
   }
-  Say("Ball_Appear_1");
-  Horse->scale = {0, 0};
-  Horse->SetActive(true);
-  tween::Scale(Horse, 1, kPopSeconds).Ease(LineareaseType).Then(this, [this] {
-    // A rider picked up again meanwhile keeps the order of the carry.
-    if (_character && _character->CurrentStatus() == Status::Idle) {
-      SetCharacterOrder(thisActivitiesCanvasSortingOrder + 1);
-    }
-  });
 }
 
 void HorseActivity::ResetHorseActivity() {

@@ -31,6 +31,7 @@ class HorseActivity : public ToyActivity {
 
  private:
   void PopHorseBack();
+  void RiderInFront();
 };
 
 }  // namespace tovin

@@ -5,10 +5,10 @@
 #include <span>
 
 #include "engine/core/clock.h"
-#include "engine/render/canvas.h"
 #include "engine/scene/schema.h"
 #include "garden/characters/pella_drag_control.h"
 #include "garden/characters/tovin_drag_control.h"
+#include "garden/core/garden_places.h"
 #include "garden/effects/spawn_particle_control.h"
 #include "garden/sound/audio_control_new_cc.h"
 #include "garden/toys/toys_b_routines.h"
@@ -99,10 +99,7 @@ void PianoActivity::RaiseOtherCharacter() {
   const Ref<Object> other =
       IsLion() ? (PellaDragControl::Instance ? &PellaDragControl::Instance->Self() : nullptr)
                : (TovinDragControl::Instance ? &TovinDragControl::Instance->Self() : nullptr);
-  if (!other) return;
-  if (const Ref<Canvas> canvas = other->Get<Canvas>(); canvas && canvas->sorting.order == kCoveredOrder) {
-    canvas->sorting.order = kRaisedOrder;
-  }
+  if (other && GardenSortingOrder(*other) == kCoveredOrder) SetGardenSortingOrder(*other, kRaisedOrder);
 }
 
 bool PianoActivity::OnCompleted(std::string_view finished) {
