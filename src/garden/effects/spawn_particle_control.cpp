@@ -98,6 +98,8 @@ void SpawnPartilcleControl::OnCreate() {
   if (!Instance) Instance = this;
 }
 
+void SpawnPartilcleControl::OnActivate() { garden_effects::ListenForIdlePopping(*this); }
+
 void SpawnPartilcleControl::OnFirstFrame() {
   if (!BalloonStand) BalloonStand = FindNear(kBalloonStandName);
   if (!_treeShakeParticleTheme) {
@@ -122,6 +124,7 @@ Ref<Object> SpawnPartilcleControl::FindNear(std::string_view path) const {
 }
 
 void SpawnPartilcleControl::OnDeactivate() {
+  garden_effects::StopListeningForIdlePopping(*this);
   for (const Ref<Object>& particle : pooledObjects) Destroy(particle);
   pooledObjects.clear();
   pooledObjectNames.clear();
