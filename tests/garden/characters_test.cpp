@@ -70,6 +70,7 @@ const std::string kGarden = R"(
       <object name="RightEnd" anchor="0,0.5" pivot="0,0.5" at="6000,0" size="100,2000"><BoxCollider/></object>
       <object name="Up" anchor="0,0.5" pivot="0,0" at="0,330" size="6000,100"><BoxCollider/></object>
       <object name="Bench" anchor="0,0.5" at="900,-250" size="200,120"><BoxCollider trigger="true"/><StandInToy/></object>
+      <object name="Swing" anchor="0,0.5" at="1000,-230" size="160,120"><BoxCollider trigger="true"/><StandInToy/></object>
       <object name="DrawingBoard" anchor="0,0.5" pivot="0,0.5" at="350,160" size="260,260"><HitArea/></object>
       CHARACTERS
     </object>
@@ -364,6 +365,23 @@ TEST_F(GardenCharacters, HoweverTheyAreGrabbedFlungAndDroppedBothEndFreeAndSetDo
         << character->Self().name << " is " << static_cast<int>(character->CurrentStatus());
   }
   EXPECT_TRUE(FindTapPoint(*content));
+}
+
+TEST_F(GardenCharacters, OfTwoToysUnderTheFingerTheNearerTakesTheCharacter) {
+  OpenAndWaitForTheIntro();
+  const Ref<StandInToy> swing = canvas->Find("Garden/Viewport/Content/Swing")->Get<StandInToy>();
+  const Vec2 onBench = OnCanvas(bench->Self()), onSwing = OnCanvas(swing->Self());
+  const Vec2 tummy = Zone(*lion, "Tummy");
+  Down(tummy);
+  for (int step = 1; step <= 20; ++step) MoveTo(Lerp(tummy, onBench, step / 20.f));
+  Pass(0.2f);
+  for (int step = 1; step <= 10; ++step) MoveTo(Lerp(onBench, onSwing, step / 10.f));
+  Pass(0.4f);
+  EXPECT_FLOAT_EQ(bench->Self().scale.x, 1) << "only the nearer pulses";
+  Up(onSwing);
+  Step(2);
+  EXPECT_EQ(swing->held, lion.Get());
+  EXPECT_TRUE(bench->free);
 }
 
 }  // namespace

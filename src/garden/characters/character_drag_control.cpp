@@ -580,10 +580,23 @@ bool CharacterDragControl::IsToy(const Ref<Collider>& collider) const {
          !collider->Self().Pointer<ICharacter>();
 }
 
-bool CharacterDragControl::IsFreeToyUnderFinger(const Ref<Collider>& collider) const {
-  return IsToy(collider) && _isDragging && Covers(*collider, pointerposition) &&
-         collider->Self().Pointer<IGardenActivities>()->IsactivityFree() &&
-         (!HighlightedGameobject || HighlightedGameobject == &collider->Self());
+// One toy pulses at a time. Where two lie under the finger, the one whose middle is nearer to it is taken,
+// and the other rests again.
+bool CharacterDragControl::IsFreeToyUnderFinger(const Ref<Collider>& collider) {
+  if (!IsToy(collider) || !_isDragging || !Covers(*collider, pointerposition) ||
+      !collider->Self().Pointer<IGardenActivities>()->IsactivityFree()) {
+    return false;
+  }
+  const Ref<Object> toy = &collider->Self();
+  if (!HighlightedGameobject || HighlightedGameobject == toy) return true;
+  const auto distance = [this](const Object& each) {
+    return Distance(each.WorldBounds().Centre(), pointerposition);
+  };
+  if (distance(*toy) >= distance(*HighlightedGameobject)) return false;
+  HighLightingtheObject(HighlightedGameobject, true);
+  HighlightedGameobject = nullptr;
+  HighlightedCollider = nullptr;
+  return true;
 }
 
 void CharacterDragControl::OnTriggerEnter(const Contact& contact) {

@@ -232,7 +232,7 @@ class CharacterDragControl : public Component,
   // A floor's height in the world, to set against the character's own.
   float HeightOf(const Ref<Object>& layer) const;
   bool IsToy(const Ref<Collider>& collider) const;
-  bool IsFreeToyUnderFinger(const Ref<Collider>& collider) const;
+  bool IsFreeToyUnderFinger(const Ref<Collider>& collider);
   void SortAgainst(const Ref<Collider>& collider, bool leaving);
   void ShowArrow(Ref<Object> arrow, Tween& pulse, float nudge);
   void HideArrow(Ref<Object> arrow, Tween& pulse, float restX);
