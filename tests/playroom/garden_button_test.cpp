@@ -8,26 +8,27 @@
 namespace tovin {
 namespace {
 
-// The toy garden's button, which the rooms offer only once the game has the garden: its badges follow the
-// garden's pack all the same.
+// The toy garden's button, which the rooms offer once the game has the garden: its badges follow the
+// garden's pack.
 class GardenButton : public RoomsTest {
  protected:
   static DovazEvadOrared& Screen() { return *DovazEvadOrared::Instance; }
   bool Shown(std::string_view name) const { return Get(name).IsActiveSelf(); }
 };
 
-TEST_F(GardenButton, ItIsNotOfferedWithoutTheGardenAndAFetchThatFailsAtOnceLeavesNoProgressShowing) {
+TEST_F(GardenButton, TheGardenThatCameWithTheGameIsNewUntilOpenedAndAFailedFetchLeavesNoProgressShowing) {
   Open();
-  EXPECT_FALSE(Shown("btnGarden"));
-  Until([] { return !Screen().ISZorurIrovazBundleRequestSend; });
+  Until([] { return bool(Screen().modeBundle); });
+  EXPECT_TRUE(Shown("btnGarden"));
+  EXPECT_TRUE(Shown("AlertIcon")) << "new, until the garden has been opened once";
+  EXPECT_FALSE(Shown("DownloadBadge"));
+
+  Screen().DowloadComplete(false);
   EXPECT_TRUE(Shown("DownloadBadge"));
   EXPECT_TRUE(Shown("DownloadBadge/DowloadICon"));
   EXPECT_FALSE(Shown("DownloadBadge/ProgressIcon"));
   EXPECT_FALSE(Shown("AlertIcon"));
-
-  Screen().DowloadComplete(true);
-  EXPECT_TRUE(Shown("AlertIcon")) << "new, until the garden has been opened once";
-  EXPECT_FALSE(Shown("DownloadBadge"));
+  EXPECT_FALSE(Screen().ISZorurIrovazBundleRequestSend) << "a further tap tries again";
 }
 
 TEST_F(GardenButton, APressWaitsForTheLionAndForAFetchAlreadyOnItsWay) {

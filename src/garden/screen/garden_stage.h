@@ -1,0 +1,20 @@
+#pragma once
+
+#include "app/display/screen_fit.h"
+
+namespace tovin {
+
+// Lays the garden out 640 high and scales it to the screen's height, however square or long the window,
+// so that the garden's world units are the same on every screen: 64 to one.
+class GardenStage : public FollowsResolution {
+ public:
+  static constexpr float kHeight = 640;
+
+  static void Describe(Schema&) {}
+
+ private:
+  void UpdateResolution() override;
+  void OnLayout() override { UpdateResolution(); }
+};
+
+}  // namespace tovin

@@ -1,0 +1,74 @@
+#include <algorithm>
+
+#include "app/audio/bg_music_controller.h"
+#include "app/navigation/input_lock.h"
+#include "app/navigation/stack_manager.h"
+#include "app/scrolling/scroll_handler.h"
+#include "engine/audio/audio_source.h"
+#include "engine/scene/scene.h"
+#include "garden/core/garden_places.h"
+#include "garden_test.h"
+
+namespace tovin {
+namespace {
+
+using GardenScreen = GardenTest;
+
+TEST_F(GardenScreen, OpensFromTheRoomsSilentAndScrollingSidewaysAndTheBackButtonLeadsBackToTheRooms) {
+  OpenGarden();
+  EXPECT_FALSE(BgMusicController::_instance->_Music->IsPlaying());
+  const GardenPlaces& places = GardenPlaces::Current;
+  ASSERT_TRUE(places.content && places.layer4 && places.bglayer);
+  EXPECT_GT(places.content->Size().x, 5600);
+  EXPECT_GT(places.layer4->anchoredPosition.y, places.layer2->anchoredPosition.y);
+  EXPECT_GT(places.layer2->anchoredPosition.y, places.layer1->anchoredPosition.y);
+  EXPECT_GT(places.layer1->anchoredPosition.y, places.bglayer->anchoredPosition.y);
+
+  const Vec2 middle = WindowSize() / 2;
+  const float before = Garden()._ScrollRect->Position().x;
+  Drag(middle, middle - Vec2(300, 0));
+  Wait(1);
+  EXPECT_GT(Garden()._ScrollRect->Position().x, before) << "a drag to the left shows more of the garden";
+
+  TapWhenReady("BackButton");
+  Until(DovazEvadOrared::kScreenName);
+  EXPECT_EQ(Stack().back(), DovazEvadOrared::kScreenName);
+  EXPECT_EQ(std::ranges::count(Stack(), std::string(kGarden)), 0);
+}
+
+TEST_F(GardenScreen, TheBackKeyLeadsBackToTheRoomsWithInputFree) {
+  OpenGarden();
+  gameInputController::DisableInput();
+  PressKey("Escape");
+  EXPECT_EQ(Top(), DovazEvadOrared::kScreenName);
+  EXPECT_TRUE(gameInputController::canInput()) << "a toy's lock does not outlive the garden";
+}
+
+TEST_F(GardenScreen, ResizingAndPausingKeepTheGardenWholeAndItsBackButtonShown) {
+  OpenGarden();
+  for (const auto& [width, height] : {std::pair{1024, 768}, {2340, 1080}, {1136, 640}}) {
+    Resize(width, height);
+    Wait(0.5f);
+    EXPECT_TRUE(IsTappable("BackButton")) << width << "x" << height;
+    const Rect view = RectOf(Get("Viewport"));
+    EXPECT_NEAR(view.size.y, WindowSize().y, 1) << "the garden fills the window's height";
+    EXPECT_GE(view.size.x, WindowSize().x - 1);
+  }
+  Pause();
+  Resume();
+  Wait(0.5f);
+  EXPECT_EQ(Top(), kGarden);
+  EXPECT_TRUE(IsTappable("BackButton"));
+}
+
+// The game closing with the garden open is no way back to the rooms.
+TEST_F(GardenScreen, ClosingTheGameDoesNotReopenTheRooms) {
+  OpenGarden();
+  Scene::NotifyQuit();
+  StackManager::close();
+  EXPECT_TRUE(Stack().empty() || Stack().back() != DovazEvadOrared::kScreenName);
+  EXPECT_FALSE(Scene::Find(DovazEvadOrared::kScreenName));
+}
+
+}  // namespace
+}  // namespace tovin

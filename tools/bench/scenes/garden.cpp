@@ -1,0 +1,34 @@
+// The toy garden at its busiest for the core: the child sweeping the wide garden from end to end and back, so
+// that every stretch of its scenery comes into view.
+#include "bench/bench.h"
+
+namespace tovin {
+namespace {
+
+constexpr float kArrivalSeconds = 4;
+constexpr int kSweeps = 6;
+constexpr float kSweepSeconds = 0.4f;
+constexpr float kGlideSeconds = 0.6f;
+
+TOVIN_BENCH(garden) {
+  bench.options.returning = true;
+  bench.Start();
+  bench.TapWhenReady("TovinRoomBtn");
+  bench.Until("DovazEvadOrared");
+  bench.Wait(kArrivalSeconds);
+  bench.TapWhenReady("btnGarden");
+  bench.Until("NewActivityCC");
+  const Vec2 size = bench.WindowSize();
+  const Vec2 right{size.x * 0.8f, size.y * 0.45f};
+  const Vec2 left{size.x * 0.2f, size.y * 0.45f};
+  bench.Measure([&] {
+    for (int sweep = 0; sweep < kSweeps; ++sweep) {
+      const bool onward = sweep < kSweeps / 2;
+      bench.Drag(onward ? right : left, onward ? left : right, kSweepSeconds);
+      bench.Wait(kGlideSeconds);
+    }
+  });
+}
+
+}  // namespace
+}  // namespace tovin
