@@ -15,6 +15,8 @@
 #include "content/steps/assets.h"
 #include "content/steps/emoji.h"
 #include "content/steps/series.h"
+#include "content/steps/toy_animations.h"
+#include "garden/toys/toy_routines.h"
 
 namespace tovin::tool {
 namespace {
@@ -63,6 +65,7 @@ void BuildContent(const Folders& folders) {
   const std::vector<Asset> assets = FindAssets(folders.assets);
   const std::vector<Language> languages = ReadLanguages(languagesFolder);
   for (const Language& language : languages) CheckEveryLetterHasStrokes(language, languagesFolder);
+  CheckToyAnimations(assets, routines::AllToyRoutines());
   const FileSet emoji = ReadEmoji(folders.iconSet);
   const Cache cache(folders.cache);
   Outputs outputs;

@@ -1,0 +1,18 @@
+// Every toy's routine, for the content tool's check that both characters can play them.
+#pragma once
+
+#include <vector>
+
+#include "garden/toys/toys_a_routines.h"
+
+namespace tovin::routines {
+
+inline std::vector<ToyRoutine> AllToyRoutines() {
+  std::vector<ToyRoutine> all;
+  for (const std::span<const ToyRoutine> toys : {std::span<const ToyRoutine>(kToysA)}) {
+    all.insert(all.end(), toys.begin(), toys.end());
+  }
+  return all;
+}
+
+}  // namespace tovin::routines
