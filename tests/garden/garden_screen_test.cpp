@@ -6,6 +6,7 @@
 #include "app/scrolling/scroll_handler.h"
 #include "engine/audio/audio_source.h"
 #include "engine/scene/scene.h"
+#include "garden/characters/tovin_drag_control.h"
 #include "garden/core/garden_places.h"
 #include "garden_test.h"
 
@@ -24,6 +25,8 @@ TEST_F(GardenScreen, OpensFromTheRoomsSilentAndScrollingSidewaysAndTheBackButton
   EXPECT_GT(places.layer2->anchoredPosition.y, places.layer1->anchoredPosition.y);
   EXPECT_GT(places.layer1->anchoredPosition.y, places.bglayer->anchoredPosition.y);
 
+  // The lion's entrance holds the scroll until it has brought him in.
+  Until([] { return TovinDragControl::Instance && !TovinDragControl::Instance->iSintroAnimation; });
   const Vec2 middle = WindowSize() / 2;
   const float before = Garden()._ScrollRect->Position().x;
   Drag(middle, middle - Vec2(300, 0));

@@ -110,6 +110,17 @@ TEST_F(GardenSnap, TheViewStopsAtTheGardensEndsAndAGardenNoWiderThanItsViewDoesN
   EXPECT_EQ(Faults(), "");
 }
 
+TEST_F(GardenSnap, AScrollPastEitherEndIsHeldAtThatEnd) {
+  Open();
+  Object& content = *garden->_ScrollRect->content;
+  content.anchoredPosition.x = 300;
+  Step(2);
+  EXPECT_EQ(garden->_ScrollRect->Position().x, 0);
+  content.anchoredPosition.x = -kRange - 300;
+  Step(2);
+  EXPECT_EQ(garden->_ScrollRect->Position().x, 1);
+}
+
 TEST_F(GardenSnap, WithoutAToyNothingMoves) {
   Open();
   const float before = Offset();

@@ -1,0 +1,55 @@
+#include "garden/characters/garden_character_manager.h"
+
+#include "engine/physics/collider.h"
+#include "engine/scene/schema.h"
+
+namespace tovin {
+
+TOVIN_COMPONENT(GardenCharacterManager);
+
+void GardenCharacterManager::Describe(Schema& schema) {
+  schema.Field("characters", &GardenCharacterManager::characters);
+}
+
+std::vector<ICharacter*> GardenCharacterManager::Characters() const {
+  std::vector<ICharacter*> found;
+  for (const Ref<Object>& character : characters) {
+    if (ICharacter* each = character ? character->Pointer<ICharacter>() : nullptr) found.push_back(each);
+  }
+  return found;
+}
+
+void GardenCharacterManager::OnActivate() {
+  for (ICharacter* character : Characters()) {
+    character->CharcterTriggerStatus().Add(this, &GardenCharacterManager::CharcterTriggerStatus);
+    character->SetCharacterBeginDragStatus().Add(this, &GardenCharacterManager::SetCharacterDragStatus);
+    character->SetCharacterEndDragStatus().Add(this, &GardenCharacterManager::SetCharacterEndDragStatus);
+  }
+}
+
+void GardenCharacterManager::OnDeactivate() {
+  for (ICharacter* character : Characters()) {
+    character->CharcterTriggerStatus().Remove(this);
+    character->SetCharacterBeginDragStatus().Remove(this);
+    character->SetCharacterEndDragStatus().Remove(this);
+  }
+}
+
+void GardenCharacterManager::CharcterTriggerStatus(const CharacterEventArgs& characterArgs) {
+  if (!characterArgs.Character) return;
+  if (Ref<BoxCollider> collider = characterArgs.Character->CharcterCollider()) {
+    collider->isTrigger = characterArgs.Status != 0;
+  }
+}
+
+void GardenCharacterManager::SetCharacterDragStatus(Ref<Object> currentCharacter) {
+  for (ICharacter* character : Characters()) {
+    character->SetIsCharacterCanDrag(character->CharacterTransform() == currentCharacter);
+  }
+}
+
+void GardenCharacterManager::SetCharacterEndDragStatus() {
+  for (ICharacter* character : Characters()) character->SetIsCharacterCanDrag(true);
+}
+
+}  // namespace tovin

@@ -1,0 +1,201 @@
+#include "garden/characters/tovin_drag_control.h"
+
+#include <algorithm>
+
+#include "engine/animation/skeleton/skeleton.h"
+#include "engine/render/camera.h"
+#include "engine/scene/schema.h"
+#include "engine/scene/templates.h"
+#include "garden/characters/character_rules.h"
+#include "garden/characters/pella_drag_control.h"
+#include "garden/sound/audio_control_new_cc.h"
+#include "platform/preferences.h"
+
+namespace tovin {
+
+TOVIN_COMPONENT(TovinDragControl);
+
+namespace {
+
+constexpr std::string_view kRunIn = "Toy_Garden/Running_Going_To Garden";
+constexpr std::string_view kSetOff = "Common/Happy_Walk/Tv_Idle_To_Happy_Walk_Left";
+constexpr std::string_view kWalk = "Common/Happy_Walk/Tv_Happy_Walk_Left";
+constexpr std::string_view kStop = "Common/Happy_Walk/Tv_Happy_Walk_Left_R";
+constexpr std::string_view kHello = "Tv_Hi_Im_Tovin";
+constexpr std::string_view kHeyPella = "Vocals/Tv_Hey_Pella";
+constexpr float kRunSeconds = 1.5f, kRunDelay = 0.2f;
+constexpr float kWalkInSeconds = 1.5f, kWalkInDelay = 0.2f, kWalkInDrop = 100, kWalkInScale = 0.9f;
+constexpr float kWalkInFarthest = 500, kWalkInBack = 100;
+constexpr float kWalkSeconds = 2.13f;
+constexpr float kIntroScroll = -250, kIntroScrollSeconds = 2.83f;
+constexpr int kWalkRepeats = 3;
+constexpr Vec2 kHandFromLion{20, 50};
+constexpr float kHandRise = 120, kHandCarrySeconds = 2, kHandRestSeconds = 3;
+
+}  // namespace
+
+TovinDragControl::TovinDragControl() : CharacterDragControl(kLionTraits) {}
+
+Ref<AudioSource> TovinDragControl::VoiceSource() const {
+  return AudioControlNewCC::Instance ? AudioControlNewCC::Instance->tovinAudioSource : nullptr;
+}
+
+void TovinDragControl::Describe(Schema& schema) {
+  CharacterDragControl::Describe(schema);
+  schema.Field("_Room", &TovinDragControl::_Room).Field("_helpTarget", &TovinDragControl::_helpTarget);
+}
+
+void TovinDragControl::OnCreate() {
+  if (!Instance) Instance = this;
+  TovinEnteredInGarden = false;
+  CharacterDragControl::OnCreate();
+}
+
+Ref<Object> TovinDragControl::LayerObject(ActivityLayer layer) const {
+  switch (layer) {
+    case ActivityLayer::layer1: return _layer1RectTransform;
+    case ActivityLayer::layer2: return _layer2RectTransform;
+    case ActivityLayer::layer4: return _layer4RectTransform;
+    case ActivityLayer::bglayer: return _bglayerRectTransform;
+  }
+  return nullptr;
+}
+
+// ---- The entrance ----
+
+void TovinDragControl::BeginIntro() {
+  SetGardenScrolling(false);
+  characterStatus_ = Status::Intro;
+  ClearAndPlay(kRunIn);
+  Start(&TovinDragControl::WaitForPella);
+  if (AudioControlNewCC::Instance)
+    AudioControlNewCC::Instance->SetSpicificAudio("lets_go_Starting", 0, CharacterName::Tovin);
+  Container = Self().Parent();
+  Width = Container ? Container->Size().x : 0;
+  tween::MoveX(Self(), Width, kRunSeconds)
+      .Delay(kRunDelay)
+      .Ease(LineareaseType)
+      .Then(this, &TovinDragControl::RunIntoGarden);
+}
+
+Routine TovinDragControl::WaitForPella() {
+  co_await Until([] { return PellaDragControl::Instance && PellaDragControl::Instance->IntroReady(); });
+  PellaDragControl::Instance->PlayPellaAnimation("Look_Right/Px_N_Look_Right_P");
+}
+
+// Out of the room and into the garden, where he walks in from the left as the white cover clears.
+void TovinDragControl::RunIntoGarden() {
+  SetCanvasOrder(character_rules::LayerOrder("Intro"));
+  if (AudioControlNewCC::Instance) AudioControlNewCC::Instance->StartBackgroundAudioClip();
+  ScreenBounds = MainCamera().ScreenToWorld(MainCamera().DisplaySize());
+  SetAltrnateParent(false);
+  // The garden opens at its start.
+  if (_Content) _Content->anchoredPosition = {};
+  Self().SetAnchors({0, 0.5f});
+  if (_Room) _Room->SetActive(false);
+  if (_Content) _Content->SetActive(true);
+  Self().scale = Vec2::All(kWalkInScale);
+  Self().SetWorldPosition({4 - ScreenBounds.x, Self().WorldPosition().y + 0.5f});
+  const float viewWidth = _Viewport ? _Viewport->Size().x : 0;
+  tween::MoveX(Self(), std::min(viewWidth * 2 / 3, kWalkInFarthest) - kWalkInBack, kWalkInSeconds)
+      .Ease(LineareaseType);
+  tween::MoveY(Self(), Self().anchoredPosition.y - kWalkInDrop, kWalkInSeconds)
+      .Delay(kWalkInDelay)
+      .Ease(LineareaseType);
+  tween::Scale(Self(), 1.f, kWalkInSeconds).Delay(kWalkInDelay).Ease(LineareaseType);
+}
+
+void TovinDragControl::WalkInAndScroll() {
+  // The walk's own count may already have brought the stop.
+  if (characterSkeleton_ && characterSkeleton_->Current() == kWalk) ClearAndPlay(kStop);
+  TovinEnteredInGarden = true;
+  if (_Content) {
+    tween::MoveX(_Content, kIntroScroll, kIntroScrollSeconds)
+        .Ease(LineareaseType)
+        .Then(this, &TovinDragControl::IntroScrollEnded);
+  } else {
+    IntroScrollEnded();
+  }
+}
+
+void TovinDragControl::IntroScrollEnded() {
+  SetAltrnateParent(true);
+  iSintroAnimation = false;
+  SetGardenScrolling(true);
+}
+
+bool TovinDragControl::OnIntroCompleted(const std::string& completed) {
+  if (completed == kRunIn) {
+    ISEnterIngarden = true;
+    ClearAndPlay(kSetOff);
+  } else if (completed == kSetOff) {
+    ClearAndPlay(kWalk);
+    CallAfter(kWalkSeconds, &TovinDragControl::WalkInAndScroll);
+  } else if (completed == kWalk) {
+    const bool again = AnimCounter < kWalkRepeats;
+    AnimCounter = again ? AnimCounter + 1 : 0;
+    ClearAndPlay(again ? kWalk : kStop);
+  } else if (completed == kStop) {
+    ClearAndPlay(kHello);
+  } else if (completed == kHello) {
+    ClearAndPlay(kHeyPella);
+    if (PellaDragControl::Instance) PellaDragControl::Instance->PlayPellaAnimation("Vocals/Px_Hey_Pella");
+  } else if (completed == kHeyPella) {
+    ClearAndPlay("Idle");
+  } else if (completed == "Idle") {
+    SetRayCastStatus(true);
+    if (HandHintDone() || handHelpCalled) {
+      ClearAndPlay("Idle");
+      UpdateChacterTimeStatus();
+      characterStatus_ = Status::Idle;
+    } else {
+      StartHandHelp();
+      ClearAndPlay("Idle");
+    }
+  }
+  return true;
+}
+
+// ---- The first visit's hand hint ----
+
+void TovinDragControl::StartHandHelp() {
+  handHelpCalled = true;
+  HandHelp = Instantiate("UIPrefeb/HandHelpNewCC", Self().Parent());
+  if (HandHelp) Start(&TovinDragControl::NewCCHandHelp);
+}
+
+Routine TovinDragControl::NewCCHandHelp() {
+  const Ref<Object> hand = HandHelp;
+  const auto toLion = [this, hand] { hand->SetWorldPosition(Self().ToWorld(kHandFromLion)); };
+  toLion();
+  co_await Seconds(1);
+  const Ref<Object> parent = hand->Parent();
+  Vec2 target = _helpTarget && parent ? parent->ToLocal(_helpTarget->WorldPosition()) : hand->LocalPosition();
+  target.y += kHandRise;
+  const Ref<Object> open = hand->Find("Hand-1"), holding = hand->Find("Hand-2"), lion = hand->Find("Tovin");
+  while (hand && !_isDragging) {
+    toLion();
+    co_await Seconds(0.2f);
+    for (const Ref<Object>& part : {open, holding, lion}) {
+      if (part) part->SetActive(part != open);
+    }
+    const Vec2 from = hand->LocalPosition();
+    co_await tween::MoveLocal(hand, target, kHandCarrySeconds).From(from).Ease(Ease::InOutSine);
+    for (const Ref<Object>& part : {open, holding, lion}) {
+      if (part) part->SetActive(part == open);
+    }
+    co_await Seconds(kHandRestSeconds);
+  }
+}
+
+void TovinDragControl::KIllIntroHandHelp() {
+  Preferences::SetInt("IsIntroHandhelp", 1);
+  if (!HandHelp) return;
+  Destroy(HandHelp);
+  Stop(&TovinDragControl::NewCCHandHelp);
+  handHelpCalled = false;
+}
+
+void TovinDragControl::BallonCompleteAnimation() { JumpOffBalloons(); }
+
+}  // namespace tovin
