@@ -166,7 +166,10 @@ void TovinDragControl::StartHandHelp() {
 
 Routine TovinDragControl::NewCCHandHelp() {
   const Ref<Object> hand = HandHelp;
-  const auto toLion = [this, hand] { hand->SetWorldPosition(Self().ToWorld(kHandFromLion)); };
+  // The fingertip on his tummy, where a child takes him.
+  const auto toLion = [this, hand] {
+    hand->SetWorldPosition(Tummy ? Tummy->ToWorld({kHandFromLion.x, 0}) : Self().ToWorld(kHandFromLion));
+  };
   toLion();
   co_await Seconds(1);
   const Ref<Object> parent = hand->Parent();
