@@ -14,6 +14,7 @@
 #include "games/finding/wire_finding.h"
 #include "games/matching/wire_matching.h"
 #include "games/video/wire_video.h"
+#include "garden/wire_garden.h"
 #include "grownup/wire_grownup.h"
 #include "home/screen/main_screen.h"
 #include "home/wire_home.h"
@@ -49,15 +50,17 @@ void WireRooms() {
   WireActionBGames();
   WireColoringGallery();
   WireVideoGames();
+  // The rooms and the garden cover the home screen whole; hidden, it costs nothing to draw.
+  const auto showHome = [](bool shown) {
+    if (Mainscreen::instance) Mainscreen::instance->Self().SetActive(shown);
+  };
   WirePlayroom({.showUserName =
                     [](bool shown) {
                       if (Mainscreen::instance)
                         Mainscreen::instance->UserNameLogo->Get<Canvas>()->SetEnabled(shown);
                     },
-                .showHome =
-                    [](bool shown) {
-                      if (Mainscreen::instance) Mainscreen::instance->Self().SetActive(shown);
-                    }});
+                .showHome = showHome});
+  WireGarden({.showHome = showHome});
   WireHome();
   WireTracing();
 }

@@ -33,6 +33,10 @@ TEST_F(GardenScreen, OpensFromTheRoomsSilentAndScrollingSidewaysAndTheBackButton
   Wait(1);
   EXPECT_GT(Garden()._ScrollRect->Position().x, before) << "a drag to the left shows more of the garden";
 
+  gameInputController::DisableInputForDelay(1);
+  Tap("BackButton");
+  Step();
+  EXPECT_EQ(Top(), kGarden) << "not while input is locked";
   TapWhenReady("BackButton");
   Until(DovazEvadOrared::kScreenName);
   EXPECT_EQ(Stack().back(), DovazEvadOrared::kScreenName);
@@ -71,6 +75,16 @@ TEST_F(GardenScreen, ClosingTheGameDoesNotReopenTheRooms) {
   StackManager::close();
   EXPECT_TRUE(Stack().empty() || Stack().back() != DovazEvadOrared::kScreenName);
   EXPECT_FALSE(Scene::Find(DovazEvadOrared::kScreenName));
+}
+
+// The rooms' way to say that the garden cannot come without a connection.
+TEST_F(GardenScreen, TheNoConnectionPopupClosesByItsButton) {
+  Open();
+  StackManager::SpawnUIObjectFromResource("Prefabs/UIScreens", "NewCCInternetError", true);
+  Until("NewCCInternetError");
+  TapWhenReady("NewCCInternetError/Panel/btnOk");
+  Until(DovazEvadOrared::kScreenName);
+  EXPECT_TRUE(Heard("click"));
 }
 
 }  // namespace

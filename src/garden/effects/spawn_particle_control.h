@@ -21,7 +21,8 @@ class SpawnPartilcleControl : public Component {
   static inline Ref<SpawnPartilcleControl> Instance;
 
   // The balloon stand. `Ballons` are the tappable balloons; `_FirstPopBallon`, not among them, pops by itself
-  // when a ride starts. Each balloon has an Image, a Button and a child "RelaseImage"; its parent is its rope.
+  // when a ride starts. Each balloon has an Image, a Button and a child "RelaseImage"; its parent is its
+  // rope.
   std::vector<Ref<Object>> _BalloonParticles;
   Ref<Object> _FirstPopBallon;
   std::vector<Ref<Object>> Ballons;
@@ -99,8 +100,11 @@ class SpawnPartilcleControl : public Component {
 
  private:
   void OnCreate() override;
-  void OnActivate() override;
+  void OnFirstFrame() override;
   void OnDeactivate() override;
+
+  // The garden's decor and toys come from templates of their own: this finds them by name, nearest first.
+  Ref<Object> FindNear(std::string_view path) const;
 
   void Spawn(Ref<Object> parent, const std::string& name, Vec2 position, float delay);
   // Plays "ScaleAnimation" on the decor's animator; false when it has none.

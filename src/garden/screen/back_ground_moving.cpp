@@ -96,6 +96,7 @@ void BackGroundMoving::OnCreate() {
 
 void BackGroundMoving::OnActivate() {
   if (BgMusicController::_instance) BgMusicController::StopBackgroundMusicinOurStory();
+  if (showHome) showHome(false);
   if (const Ref<Object> parent = Self().Parent()) {
     if (const Ref<CanvasScaler> scaler = parent->Get<CanvasScaler>()) {
       CanvasreferenceResolution = scaler->ReferenceSize();
@@ -156,6 +157,7 @@ void BackGroundMoving::OnBackButtonPressed() {
 void BackGroundMoving::OnDeactivate() {
   SetParentReferenceResolution(CanvasreferenceResolution);
   if (_ScrollRect) _ScrollRect->onChange.Remove(this);
+  if (showHome) showHome(true);
   if (!quitting_) LoadTovinRoom();
   gameInputController::EnableInput();
 }

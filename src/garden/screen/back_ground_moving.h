@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 
 #include "engine/animation/ease.h"
@@ -23,6 +24,8 @@ class BackGroundMoving : public Component {
   static inline Ref<BackGroundMoving> Instance;
   static inline Ref<ScrollHandler> scrollHandler;
   static inline Ref<Object> BackButtonTemp;
+  // Lent by the home screen, which the garden covers.
+  static inline std::function<void(bool shown)>& showHome = PerRun<std::function<void(bool)>>();
 
   Ref<ScrollView> _ScrollRect;
   // The floors, back to front; each one's anchored y is its height.

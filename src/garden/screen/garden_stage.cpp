@@ -1,5 +1,6 @@
 #include "garden/screen/garden_stage.h"
 
+#include "engine/render/image.h"
 #include "engine/scene/schema.h"
 
 namespace tovin {
@@ -14,6 +15,8 @@ void GardenStage::UpdateResolution() {
   const float scale = room.y / kHeight;
   Self().scale = {scale, scale};
   Self().SetSize({room.x / scale, kHeight});
+  if (scale == std::exchange(preparedScale_, scale)) return;
+  for (const Ref<Image>& image : Self().GetAllInChildren<Image>()) image->Prepare();
 }
 
 }  // namespace tovin

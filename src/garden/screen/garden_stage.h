@@ -5,7 +5,8 @@
 namespace tovin {
 
 // Lays the garden out 640 high and scales it to the screen's height, however square or long the window,
-// so that the garden's world units are the same on every screen: 64 to one.
+// so that the garden's world units are the same on every screen: 64 to one. Whenever the scale changes, the
+// garden's pictures are rasterised ahead, so that a scroll that brings a stretch into view makes none.
 class GardenStage : public FollowsResolution {
  public:
   static constexpr float kHeight = 640;
@@ -15,6 +16,8 @@ class GardenStage : public FollowsResolution {
  private:
   void UpdateResolution() override;
   void OnLayout() override { UpdateResolution(); }
+
+  float preparedScale_ = 0;
 };
 
 }  // namespace tovin

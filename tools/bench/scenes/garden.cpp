@@ -9,6 +9,8 @@ constexpr float kArrivalSeconds = 4;
 constexpr int kSweeps = 6;
 constexpr float kSweepSeconds = 0.4f;
 constexpr float kGlideSeconds = 0.6f;
+// The garden's stretches are rasterised ahead, one a frame, as it opens.
+constexpr float kOpeningSeconds = 1;
 
 TOVIN_BENCH(garden) {
   bench.options.returning = true;
@@ -18,6 +20,7 @@ TOVIN_BENCH(garden) {
   bench.Wait(kArrivalSeconds);
   bench.TapWhenReady("btnGarden");
   bench.Until("NewActivityCC");
+  bench.Wait(kOpeningSeconds);
   const Vec2 size = bench.WindowSize();
   const Vec2 right{size.x * 0.8f, size.y * 0.45f};
   const Vec2 left{size.x * 0.2f, size.y * 0.45f};

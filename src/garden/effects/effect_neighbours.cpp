@@ -1,0 +1,32 @@
+#include "garden/effects/effect_neighbours.h"
+
+#include "garden/characters/pella_drag_control.h"
+#include "garden/characters/tovin_drag_control.h"
+#include "garden/effects/spawn_particle_control.h"
+#include "garden/sound/audio_control_new_cc.h"
+
+namespace tovin::garden_effects {
+
+void PlayClip(const std::string& clipName, CharacterName character) {
+  if (const Ref<AudioControlNewCC> board = AudioControlNewCC::Instance)
+    board->SetSpicificAudio(clipName, 0, character);
+}
+
+void PlayClipFromList(const std::string& listName, CharacterName character) {
+  if (const Ref<AudioControlNewCC> board = AudioControlNewCC::Instance) {
+    board->SetRandomAudioFromList(listName, 0, character);
+  }
+}
+
+CharacterName BalloonPopVoice() {
+  return TovinDragControl::IsTovinInScreen ? CharacterName::Tovin : CharacterName::Pella;
+}
+
+void EndBalloonRide(const std::string& riderName) {
+  if (riderName == "Tovin" && TovinDragControl::Instance)
+    TovinDragControl::Instance->BallonCompleteAnimation();
+  if (riderName == "Pella" && PellaDragControl::Instance)
+    PellaDragControl::Instance->BallonCompleteAnimation();
+}
+
+}  // namespace tovin::garden_effects

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+
+#include "garden/core/garden_types.h"
+
+namespace tovin {
+
+// What the effects ask of the rest of the garden: the sound board and the balloon ride's riders.
+namespace garden_effects {
+
+void PlayClip(const std::string& clipName, CharacterName character);
+void PlayClipFromList(const std::string& listName, CharacterName character);
+// Whose voice a balloon pops in: the lion's while he is in view, else the rabbit's.
+CharacterName BalloonPopVoice();
+// The last balloon has gone: the rider of that name jumps off.
+void EndBalloonRide(const std::string& riderName);
+
+}  // namespace garden_effects
+
+}  // namespace tovin

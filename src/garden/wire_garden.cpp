@@ -1,0 +1,9 @@
+#include "garden/wire_garden.h"
+
+#include "garden/screen/back_ground_moving.h"
+
+namespace tovin {
+
+void WireGarden(GardenHomeHooks home) { BackGroundMoving::showHome = std::move(home.showHome); }
+
+}  // namespace tovin
