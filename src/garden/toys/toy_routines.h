@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "garden/egg/egg_names.h"
 #include "garden/toys/toys_a_routines.h"
 
 namespace tovin::routines {
@@ -12,6 +13,7 @@ inline std::vector<ToyRoutine> AllToyRoutines() {
   for (const std::span<const ToyRoutine> toys : {std::span<const ToyRoutine>(kToysA)}) {
     all.insert(all.end(), toys.begin(), toys.end());
   }
+  all.push_back(egg::kRoutine);
   return all;
 }
 

@@ -1,6 +1,6 @@
 // The egg and her friends play every part by name, and the egg's voice comes from her animations' events: a
-// missing animation would leave her or a friend standing, a missing event a silent line, and a friend's part of
-// another length would sing out of step with her.
+// missing animation would leave her or a friend standing, a missing event a silent line, and a friend's part
+// of another length would sing out of step with her.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -36,7 +36,8 @@ bool Cues(const rig::Clip& clip, std::string_view event) {
 
 std::string ForRabbit(std::string_view name) {
   std::string text(name);
-  for (size_t at = text.find("Tv_"); at != std::string::npos; at = text.find("Tv_", at)) text.replace(at, 3, "Px_");
+  for (size_t at = text.find("Tv_"); at != std::string::npos; at = text.find("Tv_", at))
+    text.replace(at, 3, "Px_");
   return text;
 }
 
@@ -83,7 +84,8 @@ TEST_F(EggContent, EachFriendSingsEveryPartAsLongAsTheEggsPart) {
     const auto friendRig = ReadRig(rigName);
     for (const auto& [eggPart, friendPart] : parts) {
       const std::string name = rigName == "pella" ? ForRabbit(friendPart) : std::string(friendPart);
-      EXPECT_FLOAT_EQ(ClipOf(*friendRig, name).seconds, ClipOf(*egg, eggPart).seconds) << rigName << ' ' << name;
+      EXPECT_FLOAT_EQ(ClipOf(*friendRig, name).seconds, ClipOf(*egg, eggPart).seconds)
+          << rigName << ' ' << name;
     }
   }
   const auto rabbit = ReadRig("pella");
