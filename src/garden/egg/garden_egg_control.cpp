@@ -8,7 +8,7 @@
 #include "engine/core/strings.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
-#include "engine/render/canvas.h"
+#include "engine/render/graphic.h"
 #include "engine/scene/schema.h"
 #include "garden/egg/egg_names.h"
 #include "garden/egg/garden_egg_activity.h"
@@ -58,7 +58,7 @@ void GardenEggControl::OnCreate() {
   _currentTouchAnimIndex = 0;
   _eggAudioSource = Self().Get<AudioSource>();
   _eggBoxCollider = Self().Get<BoxCollider>();
-  _eggRayCaster = Self().Get<Canvas>();
+  _eggRayCaster = Self().Get<Graphic>();
   BuildClipTables();
 }
 

@@ -13,7 +13,7 @@ namespace tovin {
 
 class AudioSource;
 class BoxCollider;
-class Canvas;
+class Graphic;
 class Skeleton;
 
 // The red egg of the garden: she idles, answers each touch with the next of her four reactions, sings her
@@ -52,7 +52,7 @@ class GardenEggControl : public Component, public PressHandler {
   static bool IsUIElementVisible(Ref<Object> element);
 
   int CurrentTouchAnimIndex() const { return _currentTouchAnimIndex; }
-  // Whether a touch reaches her: her collider and her canvas's presses.
+  // Whether a touch reaches her: her collider and her own rectangle's presses.
   bool TakesTouches() const;
 
  private:
@@ -76,7 +76,8 @@ class GardenEggControl : public Component, public PressHandler {
   std::map<std::string, AudioClip, std::less<>> AudioClipsData_Pella;
   int _isTouChAnimCounter = 0;
   Ref<BoxCollider> _eggBoxCollider;
-  Ref<Canvas> _eggRayCaster;
+  // Her own rectangle's hold on touches; a friend who stands with her, under her, keeps its own.
+  Ref<Graphic> _eggRayCaster;
   bool isEventAlreadyPlaying = false;
   CharacterRef _character;
 };

@@ -16,11 +16,12 @@ EggTest::EggTest() {
     library.files[fmt::format("sounds/{}.opus", ToLower(clip))] = voice;
     fields += fmt::format(" {}='{}'", clip, ToLower(clip));
   }
-  Object& canvas = Show(fmt::format(
-      "<object name='Egg' size='200,240'><Canvas/><BoxCollider trigger='true'/><AudioSource/>"
-      "<GardenEggControl _eggSpine='EggSpine'{}/><GardenEggActivity/>"
-      "<object name='EggSpine' anchor='fill' pivot='bottom'><Skeleton rig='egg' animation='{}'/></object></object>",
-      fields, egg::kIdle));
+  Object& canvas = Show(
+      fmt::format("<object name='Egg' size='200,240'><Canvas/><BoxCollider trigger='true'/><AudioSource/>"
+                  "<GardenEggControl _eggSpine='EggSpine'{}/><GardenEggActivity/>"
+                  "<object name='EggSpine' anchor='fill' pivot='bottom'><Skeleton rig='egg' "
+                  "animation='{}'/></object></object>",
+                  fields, egg::kIdle));
   egg = canvas.Find("Egg");
   control = egg->Get<GardenEggControl>();
   activity = egg->Get<GardenEggActivity>();
