@@ -1,6 +1,7 @@
 #include "garden/egg/garden_egg_activity.h"
 
 #include "engine/animation/skeleton/skeleton.h"
+#include "engine/animation/tween.h"
 #include "engine/scene/schema.h"
 #include "garden/core/garden_places.h"
 #include "garden/egg/egg_names.h"
@@ -37,6 +38,8 @@ void GardenEggActivity::PlaceBesideEgg(ICharacter& character) {
 
 void GardenEggActivity::Enter(ICharacter& character) {
   CharacterObject().SetParent(&Self());
+  // The highlight that brought the friend here would otherwise ease her back to her full size.
+  tween::Kill(&Self());
   Self().scale = Vec2::All(kEggScale);
   SetCharacterOrder(thisActivitiesCanvasSortingOrder + 1);
   PlaceBesideEgg(character);

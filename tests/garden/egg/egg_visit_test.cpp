@@ -40,6 +40,8 @@ TEST_F(EggVisit, TheRabbitSingsWithTheEggIsTakenAwayMidSongAndComesBackForTheWav
   CarryRabbitOntoEgg();
   Until([&] { return EggPlays() == egg::kHappySong.front(); }, 2);
   EXPECT_EQ(Rabbit().CurrentStatus(), Status::EggFunActivity);
+  Wait(0.5f);
+  EXPECT_FLOAT_EQ(Egg().scale.x, 0.92f);
   UntilHeard("Px_I_am_so_happy_01", 1);
   EXPECT_FALSE(AudioControlNewCC::Instance->BgAudioSource->IsPlaying());
 
