@@ -4,6 +4,7 @@
 #include "app/navigation/input_lock.h"
 #include "app/navigation/stack_manager.h"
 #include "app/scrolling/scroll_handler.h"
+#include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
 #include "engine/scene/scene.h"
 #include "garden/characters/tovin_drag_control.h"
@@ -27,8 +28,14 @@ TEST_F(GardenScreen, OpensFromTheRoomsSilentAndScrollingSidewaysAndTheBackButton
 
   // The lion's entrance holds the scroll until it has brought him in.
   Until([] { return TovinDragControl::Instance && !TovinDragControl::Instance->iSintroAnimation; });
-  const Vec2 middle = WindowSize() / 2;
+  // Across the sky, clear of the characters.
+  const Vec2 middle = WindowSize() * Vec2(0.5f, 0.2f);
   const float before = Garden()._ScrollRect->Position().x;
+  BackGroundMoving::EnableDisbaleScrollHandle(false);
+  Drag(middle, middle - Vec2(300, 0));
+  Wait(1);
+  EXPECT_EQ(Garden()._ScrollRect->Position().x, before) << "not while a character or a toy holds the scroll";
+  BackGroundMoving::EnableDisbaleScrollHandle(true);
   Drag(middle, middle - Vec2(300, 0));
   Wait(1);
   EXPECT_GT(Garden()._ScrollRect->Position().x, before) << "a drag to the left shows more of the garden";
@@ -75,6 +82,24 @@ TEST_F(GardenScreen, ClosingTheGameDoesNotReopenTheRooms) {
   StackManager::close();
   EXPECT_TRUE(Stack().empty() || Stack().back() != DovazEvadOrared::kScreenName);
   EXPECT_FALSE(Scene::Find(DovazEvadOrared::kScreenName));
+}
+
+TEST_F(GardenScreen, AMusicToyHopsAndPlaysItsOwnTune) {
+  OpenGarden();
+  constexpr float kToysInView = 4300;
+  const Object& content = *Garden()._ScrollRect->content;
+  Garden()._ScrollRect->SetHorizontalPosition(kToysInView /
+                                              (content.Size().x - Garden()._ScrollRect->View().Size().x));
+  std::vector<std::string> hops;
+  for (const char* toy : {"Music_Toy3", "Music_Toy1"}) {
+    Get(toy).Get<Animator>()->stateEntered.Add(&Garden(),
+                                               [&hops](const std::string& state) { hops.push_back(state); });
+    TakeHeard();
+    TapWhenReady(toy);
+    Step();
+    EXPECT_TRUE(Heard(toy)) << toy;
+  }
+  EXPECT_EQ(hops, (std::vector<std::string>{"Music_Toy3", "Music_Toy1"}));
 }
 
 // The rooms' way to say that the garden cannot come without a connection.

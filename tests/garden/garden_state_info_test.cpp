@@ -41,7 +41,8 @@ TEST(GardenNames, AToysDrawingOrderFollowsItsHeightAndABandsEdgeKeepsTheTemplate
 
 class GardenActivityBase : public SceneTest {};
 
-TEST_F(GardenActivityBase, AToyTakesItsOrderOnTheGardensLayerAndACharacterChangesParentWhereItStands) {
+TEST_F(GardenActivityBase,
+       AToyTakesItsOrderOnTheGardensLayerPopsBackAndACharacterChangesParentWhereItStands) {
   Object& garden = Build(R"(<object name="Garden" size="1136,640">
       <object name="Viewport" anchor="fill">
         <object name="Content" anchor="left" pivot="left" size="4000,640" at="-700,0">
@@ -67,6 +68,16 @@ TEST_F(GardenActivityBase, AToyTakesItsOrderOnTheGardensLayerAndACharacterChange
   EXPECT_EQ(character.Self().Parent().Get(), garden.FindBelow("Content").Get());
   EXPECT_NEAR((character.Self().WorldPosition() - where).Length(), 0, 1e-4f);
   activity.SetAltrnateParent(true, nullptr);
+
+  // A toy that was put away pops back from nothing, whatever its scale was.
+  swing.SetActive(false);
+  swing.scale = {0.3f, 0.3f};
+  activity.ReSpawnObjects(Status::SwingActivity, swing, 1);
+  EXPECT_TRUE(swing.IsActiveSelf());
+  Pass(0.05f);
+  EXPECT_LT(swing.scale.x, 0.6f);
+  Pass(0.15f);
+  EXPECT_EQ(swing.scale, Vec2(1, 1));
 }
 
 }  // namespace

@@ -1,8 +1,11 @@
 #include "garden/core/garden_state_info.h"
 
+#include "engine/animation/tween.h"
 #include "engine/core/strings.h"
 #include "engine/scene/schema.h"
 #include "garden/core/garden_places.h"
+#include "garden/effects/spawn_particle_control.h"
+#include "garden/sound/audio_control_new_cc.h"
 
 namespace tovin {
 namespace {
@@ -18,6 +21,7 @@ struct Band {
 constexpr float kGroundFloor = -323;
 constexpr Band kBands[] = {{-235, 24}, {-100, 15}, {10, 13}};
 constexpr int kFarOrder = 5;
+constexpr float kRespawnSeconds = 0.15f;
 
 }  // namespace
 
@@ -66,6 +70,16 @@ void GardenStateInfo::SetAltrnateParent(bool IsContent, ICharacter* character) c
   if (!character) return;
   const Ref<Object> parent = IsContent ? _Content : _Viewport;
   if (const Ref<Object> self = character->CharacterTransform(); self && parent) self->SetParent(parent);
+}
+
+void GardenStateInfo::ReSpawnObjects(Status status, Ref<Object> toy, float scale) {
+  if (!toy) return;
+  if (SpawnPartilcleControl::Instance) SpawnPartilcleControl::Instance->OnActivityStart(status, toy, false);
+  if (AudioControlNewCC::Instance)
+    AudioControlNewCC::Instance->SetSpicificAudio("Ball_Appear_1", 0, CharacterName::Tovin);
+  toy->scale = {0, 0};
+  toy->SetActive(true);
+  tween::Scale(toy, scale, kRespawnSeconds).Ease(LineareaseType);
 }
 
 Vec2 GardenStateInfo::GetUIElementSize(Ref<Object> uiElement) const {

@@ -9,8 +9,9 @@ constexpr float kArrivalSeconds = 4;
 constexpr int kSweeps = 6;
 constexpr float kSweepSeconds = 0.4f;
 constexpr float kGlideSeconds = 0.6f;
-// The garden's stretches are rasterised ahead, one a frame, as it opens.
-constexpr float kOpeningSeconds = 1;
+// The garden's stretches are rasterised ahead as it opens, and the scroll is held while the lion runs in and
+// greets.
+constexpr float kOpeningSeconds = 8;
 
 TOVIN_BENCH(garden) {
   bench.options.returning = true;
@@ -22,8 +23,9 @@ TOVIN_BENCH(garden) {
   bench.Until("NewActivityCC");
   bench.Wait(kOpeningSeconds);
   const Vec2 size = bench.WindowSize();
-  const Vec2 right{size.x * 0.8f, size.y * 0.45f};
-  const Vec2 left{size.x * 0.2f, size.y * 0.45f};
+  // Across the sky, clear of the characters and the toys.
+  const Vec2 right{size.x * 0.8f, size.y * 0.2f};
+  const Vec2 left{size.x * 0.2f, size.y * 0.2f};
   bench.Measure([&] {
     for (int sweep = 0; sweep < kSweeps; ++sweep) {
       const bool onward = sweep < kSweeps / 2;
