@@ -10,6 +10,8 @@
 #include "garden/characters/drag_activity.h"
 #include "garden/characters/pella_drag_control.h"
 #include "garden/characters/tovin_drag_control.h"
+#include "garden/core/garden_places.h"
+#include "garden/core/garden_walks.h"
 #include "platform/preferences.h"
 #include "support/pointer_test.h"
 
@@ -21,12 +23,18 @@ class StandInToy : public Component, public IGardenActivities {
  public:
   static void Describe(Schema& schema) { schema.Field("free", &StandInToy::free); }
 
+  // Like every toy it plays on the character and lets it go when someone else plays over it.
   void EnterState(ICharacter& character) override {
     held = character;
     free = false;
     character.SetCurrentStatus(Status::BenchActivity);
+    character.CharcterSkeleton()->ClearAndPlay("Idle", true);
+    character.CharcterSkeleton()->interrupted.Add(this, &StandInToy::ExitState);
   }
-  void ExitState() override { free = true; }
+  void ExitState() override {
+    free = true;
+    if (held) held->CharcterSkeleton()->interrupted.Remove(this);
+  }
   Vec2 GetUIElementSize(Ref<Object> element) const override { return element ? element->Size() : Vec2(); }
   bool IsactivityFree() const override { return free; }
 
@@ -38,7 +46,7 @@ TOVIN_COMPONENT(StandInToy);
 std::string Character(std::string_view name, std::string_view controller, Vec2 at) {
   return fmt::format(
       R"(<object name="{0}" anchor="0,0.5" pivot="0.5,0" at="{2},{3}" size="170,250">
-           <Canvas sorting="NewCC 25"/><Body gravityScale="0"/><BoxCollider/>
+           <Canvas sorting="NewCC 25"/><Body gravityScale="0"/><BoxCollider trigger="true"/>
            <{1} Tummy="Tummy" Face="Face_Midle" _layer1RectTransform="Layer1" _layer2RectTransform="Layer2"
                 _layer4RectTransform="Layer4" _bglayerRectTransform="BGLayer" RightEnd="RightEnd" LeftEnd="LeftEnd"
                 Up="Up" _Viewport="Viewport" _Content="Content" viewportTransform="Viewport"
@@ -62,6 +70,7 @@ const std::string kGarden = R"(
       <object name="RightEnd" anchor="0,0.5" pivot="0,0.5" at="6000,0" size="100,2000"><BoxCollider/></object>
       <object name="Up" anchor="0,0.5" pivot="0,0" at="0,330" size="6000,100"><BoxCollider/></object>
       <object name="Bench" anchor="0,0.5" at="900,-250" size="200,120"><BoxCollider trigger="true"/><StandInToy/></object>
+      <object name="DrawingBoard" anchor="0,0.5" pivot="0,0.5" at="350,160" size="260,260"><HitArea/></object>
       CHARACTERS
     </object>
     <object name="TovinArrowLeft" anchor="right" at="-60,0" size="80" active="false"><Button onClick="Tovin:ArrowButtonClicked"/></object>
@@ -150,7 +159,7 @@ TEST_F(GardenCharacters, CarriedByTheTummyOrTheFaceAndSettledOnTheFloorBelow) {
   EXPECT_EQ(Playing(*lion), "Toy_Garden/Tv_Hanging_R");
 }
 
-TEST_F(GardenCharacters, AFlingFliesOntoAFloorAndTheBoardDropsItToTheFront) {
+TEST_F(GardenCharacters, AFlingFliesOntoAFloor) {
   OpenAndWaitForTheIntro();
   const Vec2 tummy = Zone(*rabbit, "Tummy");
   Down(tummy);
@@ -186,7 +195,7 @@ TEST_F(GardenCharacters, ADropOnAFreeToyHandsTheCharacterOverAndABusyOneRefuses)
   EXPECT_GT(toy->scale.x, 1.001f) << "the toy under the finger pulses";
   Up(onBench);
   Step(2);
-  EXPECT_EQ(bench->held, rabbit.Get());
+  ASSERT_EQ(bench->held, rabbit.Get());
   EXPECT_EQ(rabbit->CurrentStatus(), Status::BenchActivity);
   EXPECT_TRUE(lion->IsCharacterCanDrag());
   Pass(0.3f);
@@ -230,6 +239,131 @@ TEST_F(GardenCharacters, ANewVisitForgetsThatTheLastEndedOnAToy) {
   Open();
   EXPECT_FALSE(TovinDragControl::isTovinPerformingActivity);
   EXPECT_FALSE(PellaDragControl::isPellaPerformingActivity);
+}
+
+TEST_F(GardenCharacters, EachWalksEveryOtherFifteenSecondsTheRabbitHappyFirstTheLionPlain) {
+  OpenAndWaitForTheIntro();
+  for (int second = 0; second < 5 && !rabbit->ISWalking; ++second) Pass(1);
+  EXPECT_EQ(rabbit->CurrentStatus(), Status::HappyIdleWalkingLeft)
+      << "she has stood since her entrance began";
+  EXPECT_FLOAT_EQ(rabbit->SpeedofPella, 2);
+  for (int second = 0; second < 20 && !lion->ISWalking; ++second) Pass(1);
+  EXPECT_EQ(lion->CurrentStatus(), Status::IdleWalkingLeft) << "toward the garden's middle";
+  EXPECT_FLOAT_EQ(lion->SpeedofTovin, 1);
+  const float from = lion->Self().WorldPosition().x;
+  Pass(2);
+  EXPECT_GT(lion->Self().WorldPosition().x, from) << "a left walk goes toward larger x";
+  Pass(16);
+  EXPECT_EQ(lion->CurrentStatus(), Status::Idle) << "the walk stops once its 15 s are over";
+  EXPECT_FALSE(lion->ISWalking);
+}
+
+TEST_F(GardenCharacters, AnArrowTapStandsAWalkerStillAndItsWalkStopsListening) {
+  OpenAndWaitForTheIntro();
+  for (int second = 0; second < 20 && !rabbit->ISWalking; ++second) Pass(1);
+  ASSERT_EQ(rabbit->CurrentStatus(), Status::HappyIdleWalkingLeft);
+  Pass(1);
+  const Ref<HappyIdleWalkingLeftActivity> walk = rabbit->happyIdleWalkingleftActivity;
+  ASSERT_TRUE(walk->IsListening());
+  rabbit->ArrowButtonClicked();
+  EXPECT_EQ(rabbit->CurrentStatus(), Status::Idle);
+  EXPECT_EQ(Playing(*rabbit), "Idle");
+  EXPECT_FALSE(walk->IsListening()) << "a later walk would be driven twice";
+  const float at = rabbit->Self().anchoredPosition.x;
+  Pass(1);
+  EXPECT_FLOAT_EQ(rabbit->Self().anchoredPosition.x, at);
+}
+
+TEST_F(GardenCharacters, APickUpFromAToyFreesIt) {
+  OpenAndWaitForTheIntro();
+  const Vec2 onBench = OnCanvas(bench->Self());
+  const Vec2 tummy = Zone(*lion, "Tummy");
+  Down(tummy);
+  for (int step = 1; step <= 20; ++step) MoveTo(Lerp(tummy, onBench, step / 20.f));
+  Up(onBench);
+  Step(2);
+  ASSERT_EQ(lion->CurrentStatus(), Status::BenchActivity);
+  const Vec2 again = Zone(*lion, "Tummy");
+  Down(again);
+  MoveTo(again + Vec2(10, 30));
+  EXPECT_TRUE(bench->free) << "the toy heard the pick-up";
+  EXPECT_EQ(lion->CurrentStatus(), Status::TummyDragActivity);
+  Up(again + Vec2(10, 30));
+}
+
+TEST_F(GardenCharacters, LetGoOverTheBoardACharacterFallsToTheLawn) {
+  OpenAndWaitForTheIntro();
+  const Vec2 overBoard = OnCanvas(*canvas->Find("Garden/Viewport/Content/DrawingBoard"), {130, 110});
+  const Vec2 tummy = Zone(*lion, "Tummy");
+  Down(tummy);
+  for (int step = 1; step <= 60; ++step) MoveTo(Lerp(tummy, overBoard, step / 60.f));
+  Pass(0.5f);
+  ASSERT_GT(lion->Self().WorldPosition().y,
+            canvas->Find("Garden/Viewport/Content/Layer4")->WorldPosition().y);
+  Up(overBoard);
+  Pass(3);
+  EXPECT_EQ(lion->CurrentStatus(), Status::Idle);
+  EXPECT_FLOAT_EQ(lion->Self().scale.x, 1) << "on the lawn, not the terrace behind the board";
+  EXPECT_EQ(GardenSortingOrder(lion->Self()), 25);
+}
+
+TEST_F(GardenCharacters, TwoFingersCarryOnlyOne) {
+  OpenAndWaitForTheIntro();
+  const Vec2 lionTummy = Zone(*lion, "Tummy"), rabbitTummy = Zone(*rabbit, "Tummy");
+  Down(lionTummy, 0);
+  MoveTo(lionTummy + Vec2(0, 40), 0);
+  Down(rabbitTummy, 1);
+  MoveTo(rabbitTummy + Vec2(0, 40), 1);
+  EXPECT_TRUE(lion->IsCharacterDragging());
+  EXPECT_FALSE(rabbit->IsCharacterDragging());
+  Up(rabbitTummy + Vec2(0, 40), 1);
+  Up(lionTummy + Vec2(0, 40), 0);
+  Pass(2);
+  EXPECT_TRUE(lion->IsCharacterCanDrag() && rabbit->IsCharacterCanDrag());
+  EXPECT_EQ(lion->CurrentStatus(), Status::Idle);
+  EXPECT_TRUE(FindTapPoint(*content));
+}
+
+TEST_F(GardenCharacters, OffTheBalloonsTheLionJumpsLeftAndTheRabbitRight) {
+  OpenAndWaitForTheIntro();
+  for (CharacterDragControl* character :
+       {static_cast<CharacterDragControl*>(lion.Get()), static_cast<CharacterDragControl*>(rabbit.Get())}) {
+    character->SetCurrentStatus(Status::BallonActivity);
+    const float x = character->Self().anchoredPosition.x;
+    if (character == lion.Get())
+      lion->BallonCompleteAnimation();
+    else
+      rabbit->BallonCompleteAnimation();
+    EXPECT_EQ(Playing(*character), "Toy_Garden/Happy_Jumping");
+    Pass(0.7f);
+    EXPECT_NEAR(character->Self().anchoredPosition.x - x, character == lion.Get() ? -100 : 100, 0.5f);
+    EXPECT_NEAR(character->Self().anchoredPosition.y, -197, 0.5f);
+    EXPECT_EQ(character->CurrentStatus(), Status::BallonActivity) << "the stand gives the character back";
+  }
+}
+
+TEST_F(GardenCharacters, HoweverTheyAreGrabbedFlungAndDroppedBothEndFreeAndSetDown) {
+  OpenAndWaitForTheIntro();
+  const Vec2 moves[] = {{0, 120}, {300, 40}, {-200, 200}, {60, -30}, {0, 4}, {-350, -10}};
+  for (int round = 0; round < 48; ++round) {
+    CharacterDragControl& character = round % 3 == 0 ? static_cast<CharacterDragControl&>(*rabbit) : *lion;
+    const Vec2 from = Zone(character, round % 2 ? "Face_Midle" : "Tummy");
+    const Vec2 to = from + moves[round % 6];
+    Down(from);
+    for (int step = 1; step <= 2 + round % 5; ++step) MoveTo(Lerp(from, to, step / (2.f + round % 5)));
+    Up(to);
+    Pass(0.05f * (round % 7));
+  }
+  Pass(4);
+  for (const CharacterDragControl* character :
+       {static_cast<CharacterDragControl*>(lion.Get()), static_cast<CharacterDragControl*>(rabbit.Get())}) {
+    EXPECT_FALSE(character->IsCharacterDragging()) << character->Self().name;
+    EXPECT_TRUE(character->IsCharacterCanDrag()) << character->Self().name;
+    EXPECT_TRUE(character->IsCharcterIdleOrIdleWalking() ||
+                character->CurrentStatus() == Status::BenchActivity)
+        << character->Self().name << " is " << static_cast<int>(character->CurrentStatus());
+  }
+  EXPECT_TRUE(FindTapPoint(*content));
 }
 
 }  // namespace

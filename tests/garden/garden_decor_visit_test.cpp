@@ -48,5 +48,23 @@ TEST_F(GardenDecorVisit, EveryPieceOfDecorAnswersATap) {
   }
 }
 
+TEST_F(GardenDecorVisit, TheBalloonsHangOnSixRopesFromTheStandWithOneMoreThatPopsByItself) {
+  OpenGarden();
+  const SpawnPartilcleControl& effects = *SpawnPartilcleControl::Instance;
+  ASSERT_TRUE(effects.BalloonStand && effects.BalloonStandParent && effects._FirstPopBallon);
+  EXPECT_EQ(effects.BalloonStand->name, "BallonStand");
+  EXPECT_EQ(effects.BalloonStandParent->Parent(), effects.BalloonStand);
+  EXPECT_EQ(effects.Ballons.size(), 6u);
+  EXPECT_TRUE(std::ranges::find(effects.Ballons, effects._FirstPopBallon) == effects.Ballons.end());
+  std::vector<Ref<Object>> ropes;
+  for (const Ref<Object>& balloon : effects.Ballons) ropes.push_back(balloon->Parent());
+  std::ranges::sort(ropes, {}, [](const Ref<Object>& rope) { return rope.Get(); });
+  EXPECT_EQ(std::ranges::unique(ropes, {}, [](const Ref<Object>& rope) { return rope.Get(); }).begin(),
+            ropes.end())
+      << "a rope to each balloon";
+  EXPECT_EQ(effects.BalloonStandParent->ChildCount(), 6);
+  EXPECT_TRUE(IsVisible("FirstPopBallon"));
+}
+
 }  // namespace
 }  // namespace tovin

@@ -7,6 +7,7 @@
 #include "engine/animation/animator.h"
 #include "engine/effects/particles.h"
 #include "engine/physics/collider.h"
+#include "engine/render/image.h"
 #include "engine/ui/button.h"
 #include "garden/effects/spawn_particle_control.h"
 #include "support/scene_test.h"
@@ -162,6 +163,7 @@ TEST_F(GardenEffects, PianoKeysLightInSixColoursBeforeAnyRepeatsAndKeySixSitsHig
   EXPECT_EQ(effects.ColorCode.size(), 5u);
   EXPECT_EQ(effects.TempPainoPaticle->anchorMin, (Vec2{0, 0.5f}));
   EXPECT_EQ(effects.TempPainoPaticle->Get<Particles>()->sorting.order, 18);
+  EXPECT_EQ(effects.TempPainoPaticle->Get<Particles>()->sorting.layer, SortingLayer::NewCC);
   EXPECT_EQ(garden.At("Piano").ChildCount(), 1);
 
   effects.ReleasePianoParticle();
@@ -232,6 +234,7 @@ TEST_F(GardenEffects, ARideEndsWhenEveryBalloonHasPoppedAndTheSetGrowsBackTenSec
     scales.push_back(effects._ParticleDummy->scale.x);
   }
   EXPECT_EQ(scales, (std::vector<float>{0.4f, 0.4f, 0.3f, 0.3f, 0.3f, 0.3f}));
+  EXPECT_FALSE(effects.Ballons[0]->Get<Image>()->takesPresses) << "a balloon that is down lets taps through";
   EXPECT_EQ(effects._BalloonParticles.size(), 3u);
   Pass(1.1f);
   EXPECT_EQ(effects.RopeCount, 6);

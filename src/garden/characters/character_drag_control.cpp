@@ -4,9 +4,7 @@
 #include <cmath>
 
 #include "app/display/resolution_detector.h"
-#include "app/navigation/game_ui_controller.h"
 #include "app/navigation/input_lock.h"
-#include "app/settings/constants.h"
 #include "engine/animation/skeleton/skeleton.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/clock.h"
@@ -14,7 +12,6 @@
 #include "engine/render/camera.h"
 #include "engine/render/canvas.h"
 #include "engine/scene/schema.h"
-#include "engine/scene/templates.h"
 #include "garden/characters/character_rules.h"
 #include "garden/characters/drag_activity.h"
 #include "garden/characters/tovin_drag_control.h"
@@ -38,14 +35,26 @@ constexpr float kSideMargin = 1, kTopMargin = 3.8f;  // World units inside the v
 constexpr float kScrollRightEdge = 1.2f, kScrollLeftEdge = 1.5f;
 constexpr float kStillStep = 2;  // Local units between drag steps.
 constexpr float kThrowGravity = 1.5f;
+constexpr float kWakingSpeed = 0.01f;
+constexpr float kStillRising = 0.05f;  // World units a second.
+constexpr int kStuckFrames = 20;
 constexpr float kSettleSeconds = 0.3f;
-constexpr float kRampFloorEdge = 320;  // Left of it a gentle release falls.
+constexpr float kNoFloorLeftOf = 320;  // Left of it a gentle release falls.
 constexpr float kBoardFrom = 5000, kBoardTo = 5600;
 constexpr float kPulseSeconds = 0.3f, kRestSeconds = 0.2f;
-constexpr float kArrowRise = 100, kArrowNudge = 20, kArrowNudgeSeconds = 0.5f;
-constexpr float kOneSideNotchDelay = 3, kCornersDelay = 0.5f;
-constexpr float kDustSeconds = 1.5f;
 constexpr int kWalkTurnMargin = 200;
+// What a character may show at any moment once it can be taken, made ahead so that no pick-up, greeting or
+// walk rasterises its parts on the frame that shows them.
+constexpr std::string_view kMadeAhead[] = {"Toy_Garden/Tv_Hanging_P",
+                                           "Toy_Garden/Tv_Hanging",
+                                           "Toy_Garden/Tv_Hanging_2",
+                                           "Toy_Garden/Tv_Hanging_R",
+                                           "Idle_EB",
+                                           "Front_Hi",
+                                           "Idle_New",
+                                           "Common/Walk/Tv_Walk_Left",
+                                           "Common/Happy_Walk/Tv_Happy_Walk_Left",
+                                           "Toy_Garden/Happy_Jumping"};
 
 bool IsPickUpZone(const Ref<Object>& hit) {
   return hit && (hit->name == "Tummy" || hit->name == kFaceZone || hit->name == "Image1");
@@ -102,13 +111,34 @@ void CharacterDragControl::Describe(Schema& schema) {
 
 // ---- Life ----
 
-void CharacterDragControl::OnCreate() {
-  characterSkeleton_ = Self().GetInChildren<Skeleton>();
+// What the template has not named is the open garden's own: its view, content, floors and walls.
+void CharacterDragControl::TakeGardenPlaces() {
+  const GardenPlaces& places = GardenPlaces::Current;
+  const auto take = [](Ref<Object>& field, const Ref<Object>& found) {
+    if (!field) field = found;
+  };
+  take(_Viewport, places.viewport);
+  take(viewportTransform, _Viewport);
+  take(_Content, places.content);
+  take(_layer1RectTransform, places.layer1);
+  take(_layer2RectTransform, places.layer2);
+  take(_layer4RectTransform, places.layer4);
+  take(_bglayerRectTransform, places.bglayer);
+  if (_Content) {
+    take(RightEnd, _Content->FindBelow("RightEnd"));
+    take(LeftEnd, _Content->FindBelow("LeftEnd"));
+    take(Up, _Content->FindBelow("Up"));
+  }
   for (auto [layer, collider] :
        {std::pair{&_layer1RectTransform, &Layer1Collider}, std::pair{&_layer2RectTransform, &Layer2Collider},
         std::pair{&_layer4RectTransform, &Layer4Collider}}) {
-    if (*layer) *collider = (*layer)->Get<BoxCollider>();
+    if (*layer && !*collider) *collider = (*layer)->Get<BoxCollider>();
   }
+}
+
+void CharacterDragControl::OnCreate() {
+  characterSkeleton_ = Self().GetInChildren<Skeleton>();
+  TakeGardenPlaces();
   dragActivity_ = &Self().GetOrAdd<DragActivity>();
   happyIdleWalkingleftActivity = &Self().GetOrAdd<HappyIdleWalkingLeftActivity>();
   happyIdleWalkingRightActivity = &Self().GetOrAdd<HappyIdleWalkingRightActivity>();
@@ -117,16 +147,19 @@ void CharacterDragControl::OnCreate() {
   idleWalkingLeftActivity->thresold = kWalkTurnMargin;
   // Only the pick-up zones take presses; the rest of the character lets them through to the garden.
   SetTakesPresses(Self(), false);
-  // The arrows and the white cover come in the character's template but stand over the view.
-  for (const Ref<Object>& arrow : {ArrowLeft, ArrowRight}) StandOver(arrow, _Viewport);
-  StandOver(Whitetransition, _Viewport ? _Viewport->Parent() : nullptr);
+  StandOverTheView();
   // A visit that ended during a toy's routine must not pin this one's character to the view.
   PerformingFlag() = false;
   InScreenFlag() = true;
 }
 
-void CharacterDragControl::StandOver(const Ref<Object>& thing, const Ref<Object>& place) {
-  if (thing && place && thing->IsInside(Self())) thing->SetParent(place, Keep::Local);
+// The arrows and the white cover come in the character's template but stand over the view.
+void CharacterDragControl::StandOverTheView() {
+  const auto standOver = [this](const Ref<Object>& thing, const Ref<Object>& place) {
+    if (thing && place && thing->IsInside(Self())) thing->SetParent(place, Keep::Local);
+  };
+  for (const Ref<Object>& arrow : {ArrowLeft, ArrowRight}) standOver(arrow, _Viewport);
+  standOver(Whitetransition, _Viewport ? _Viewport->Parent() : nullptr);
 }
 
 void CharacterDragControl::OnActivate() {
@@ -148,6 +181,8 @@ void CharacterDragControl::OnDeactivate() {
 }
 
 void CharacterDragControl::OnFirstFrame() {
+  TakeGardenPlaces();
+  StandOverTheView();
   TovinrectTransform = &Self();
   _ContentRectTransform = _Content;
   rb = Self().Get<Body>();
@@ -161,10 +196,15 @@ void CharacterDragControl::OnFirstFrame() {
     tween::Scale(Whitetransition, 90.f, 0.5f).Ease(LineareaseType);
   }
   BeginIntro();
+  if (characterSkeleton_) {
+    for (std::string_view animation : kMadeAhead) characterSkeleton_->Prepare(Prefixed(animation));
+    characterSkeleton_->Prepare(traits_.braveAnimation);
+  }
   if (Ref<AudioSource> voice = VoiceSource()) originalVolume = voice->volume;
 }
 
 void CharacterDragControl::OnFrame() {
+  SetDownIfStuck();
   HandleBackGroundScroll();
   HandleCharacterIdleMovement();
   HandleArrowUI();
@@ -285,14 +325,14 @@ void CharacterDragControl::SetContentTakesPresses(bool on) const {
   if (_Content) SetTakesPresses(*_Content, on);
 }
 
-float CharacterDragControl::AnchoredYOf(const Ref<Object>& layer) const {
+float CharacterDragControl::HeightOf(const Ref<Object>& layer) const {
   return layer ? layer->WorldPosition().y : -1e9f;
 }
 
 // ---- Pick-up, carry and release ----
 
 void CharacterDragControl::OnPointerDown(const PointerEvent& data) {
-  if (IsCarCopyRiding() || !IsPickUpZone(data.hit)) return;
+  if (RidesTheCar() || !IsPickUpZone(data.hit)) return;
   if (dragFinger_ != PointerEvent::kHover && dragFinger_ != data.fingerId) return;
   SetLayerTriggers(true);
   if (rb) rb->gravityScale = 0;
@@ -306,7 +346,7 @@ void CharacterDragControl::OnPointerDown(const PointerEvent& data) {
 }
 
 void CharacterDragControl::OnBeginDrag(const PointerEvent& data) {
-  if (!canDrag_ || IsCarCopyRiding() || !pressAccepted_ || _isDragging) return;
+  if (!canDrag_ || RidesTheCar() || !pressAccepted_ || _isDragging) return;
   dragFinger_ = data.fingerId;
   settle_.Kill();
   _isDragging = true;
@@ -340,7 +380,7 @@ void CharacterDragControl::OnBeginDrag(const PointerEvent& data) {
 }
 
 void CharacterDragControl::OnDrag(const PointerEvent& data) {
-  if (!canDrag_ || IsCarCopyRiding() || !_isDragging || data.fingerId != dragFinger_) return;
+  if (!canDrag_ || RidesTheCar() || !_isDragging || data.fingerId != dragFinger_) return;
   if (traits_.honoursInputLock && !InputAllowed()) return;
   if (rb) rb->gravityScale = 0;
   pointerposition = data.world;
@@ -373,7 +413,7 @@ void CharacterDragControl::OnPointerUp(const PointerEvent& data) {
   // A plain tap gives the garden its touches back too, not only the end of a drag.
   SetContentTakesPresses(true);
   if (data.fingerId == dragFinger_ || !_isDragging) pressAccepted_ = false;
-  if (!canDrag_ || IsCarCopyRiding() || !_isDragging || data.fingerId != dragFinger_) return;
+  if (!canDrag_ || RidesTheCar() || !_isDragging || data.fingerId != dragFinger_) return;
   charcterTriggerStatus_(CharacterEventArgs{this, 0});
   SetGardenScrolling(true);
   pointerposition = data.world;
@@ -401,19 +441,20 @@ void CharacterDragControl::OnEndDrag(const PointerEvent& data) {
   dragFinger_ = PointerEvent::kHover;
   SetContentTakesPresses(true);
   if (rb) rb->velocity = {};
-  if (!canDrag_ || IsCarCopyRiding()) return;
+  if (!canDrag_ || RidesTheCar()) return;
   if (TovinisThrown) charcterTriggerStatus_(CharacterEventArgs{this, 0});
   const float seconds = std::max(Now() - _startTime, Clock::kStep);
   const Vec2 moved = Self().WorldPosition() - Startpos;
   const Vec2 velocity = moved / seconds;
   _anglerRad = std::atan2(moved.y, moved.x);
   const float speed =
-      rules::ThrowSpeed(velocity.Length(), Self().WorldPosition().y > AnchoredYOf(_layer4RectTransform));
+      rules::ThrowSpeed(velocity.Length(), Self().WorldPosition().y > HeightOf(_layer4RectTransform));
   _newVelocity = Vec2(std::cos(_anglerRad), std::sin(_anglerRad)) * speed;
   if (!TovinisThrown) return;
   TovinisThrown = false;
   _isthrown = true;
-  const bool ignoreFloors = CheckItsIgnoreBoard(data.hit);
+  // What lies under the finger where it was lifted: the board lets the character fall to the lawn.
+  const bool ignoreFloors = CheckItsIgnoreBoard(data.hit ? data.hit : HitObjectAt(data.position));
   if (moved.Length() > rules::kFlingDistance) {
     if (rb) {
       rb->gravityScale = kThrowGravity;
@@ -442,13 +483,13 @@ void CharacterDragControl::SetColliders(bool IsignoreTovinPosition) {
   const auto solid = [](const Ref<BoxCollider>& layer) {
     if (layer) layer->isTrigger = false;
   };
-  if (!IsignoreTovinPosition && y > AnchoredYOf(_layer4RectTransform)) {
+  if (!IsignoreTovinPosition && y > HeightOf(_layer4RectTransform)) {
     solid(Layer1Collider), solid(Layer2Collider), solid(Layer4Collider);
     Self().scale = Vec2::All(rules::LayerScale("Layer4"));
-  } else if (!IsignoreTovinPosition && y > AnchoredYOf(_layer2RectTransform)) {
+  } else if (!IsignoreTovinPosition && y > HeightOf(_layer2RectTransform)) {
     solid(Layer1Collider), solid(Layer2Collider);
     Self().scale = Vec2::All(rules::LayerScale("Layer2"));
-  } else if (!IsignoreTovinPosition && y > AnchoredYOf(_layer1RectTransform)) {
+  } else if (!IsignoreTovinPosition && y > HeightOf(_layer1RectTransform)) {
     solid(Layer1Collider);
     Self().scale = Vec2::All(rules::LayerScale("Layer1"));
   } else {
@@ -458,15 +499,17 @@ void CharacterDragControl::SetColliders(bool IsignoreTovinPosition) {
 
 void CharacterDragControl::SetTovinAccrodingTolayer(bool IsignoreTovinPosition) {
   const auto fall = [this] {
-    if (rb) rb->gravityScale = kThrowGravity;
+    if (!rb) return;
+    rb->gravityScale = kThrowGravity;
+    // A body at rest sleeps, and gravity alone does not wake it: the least push does.
+    rb->velocity = {0, -kWakingSpeed};
   };
-  if (Self().anchoredPosition.x < kRampFloorEdge) return fall();
+  if (Self().anchoredPosition.x < kNoFloorLeftOf) return fall();
   const float y = Self().WorldPosition().y;
   if (IsignoreTovinPosition) return fall();
-  if (y > AnchoredYOf(_layer4RectTransform)) return SettleOn(_layer4RectTransform, "Layer4", 0);
-  if (y > AnchoredYOf(_layer2RectTransform)) return SettleOn(_layer2RectTransform, "Layer2", 0);
-  if (y > AnchoredYOf(_layer1RectTransform))
-    return SettleOn(_layer1RectTransform, "Layer1", traits_.layer1Drop);
+  if (y > HeightOf(_layer4RectTransform)) return SettleOn(_layer4RectTransform, "Layer4", 0);
+  if (y > HeightOf(_layer2RectTransform)) return SettleOn(_layer2RectTransform, "Layer2", 0);
+  if (y > HeightOf(_layer1RectTransform)) return SettleOn(_layer1RectTransform, "Layer1", traits_.layer1Drop);
   fall();
 }
 
@@ -487,8 +530,15 @@ void CharacterDragControl::SettleOn(Ref<Object> layer, std::string_view layerNam
                 });
 }
 
-void CharacterDragControl::OnCollisionEnter(const Contact& contact) {
-  const Ref<Collider> other = contact.other;
+void CharacterDragControl::OnCollisionEnter(const Contact& contact) { LandOn(contact.other); }
+
+// A character let go already on a floor, or flung along it, never begins a touch with it: it has landed once
+// it no longer rises.
+void CharacterDragControl::OnCollisionStay(const Contact& contact) {
+  if (rb && rb->velocity.y <= kStillRising) LandOn(contact.other);
+}
+
+void CharacterDragControl::LandOn(const Ref<Collider>& other) {
   if (!_isthrown || !other || !IsFloor(other->Self().name) || settle_.IsAlive()) return;
   if (rb) {
     rb->gravityScale = 0;
@@ -500,6 +550,18 @@ void CharacterDragControl::OnCollisionEnter(const Contact& contact) {
   } else if (floor != "Layer3") {
     SetCanvasOrder(rules::LayerOrder(floor));
   }
+  Landed();
+}
+
+// A thrown character that has come to rest on something that is not a floor (the other character, a wall's
+// corner) is set down where it is, so that neither stays out of the child's reach.
+void CharacterDragControl::SetDownIfStuck() {
+  const bool resting =
+      _isthrown && !settle_.IsAlive() && rb && rb->gravityScale > 0 && rb->velocity.Length() < kStillRising;
+  restingFrames_ = resting ? restingFrames_ + 1 : 0;
+  if (restingFrames_ < kStuckFrames) return;
+  restingFrames_ = 0;
+  rb->gravityScale = 0;
   Landed();
 }
 
@@ -616,238 +678,6 @@ void CharacterDragControl::SetSpeciFicAnimation(Ref<Object> OnDropItem) {
     dragActivity_->SetRealeaseAnimation();
   }
   setCharacterEndDragStatus_();
-}
-
-// ---- Standing and walking ----
-
-void CharacterDragControl::OnCompleted(const std::string& animation) {
-  if (animation == "Idle" && traits_.introEndsAtFirstIdle) iSintroAnimation = false;
-  if (characterStatus_ == Status::Intro && OnIntroCompleted(animation)) return;
-  if (characterStatus_ != Status::Idle && characterStatus_ != Status::Intro) return;
-  const rules::IdleStep step = rules::NextIdle(animation, AnimCounter, traits_);
-  if (step.next.empty()) return;
-  if (step.walkStopped) switchingAnimation_ = true;
-  AnimCounter = step.counter;
-  ClearAndPlay(step.next);
-  if (step.sayHello && InScreenFlag()) PlaySound(traits_.helloClip);
-}
-
-void CharacterDragControl::OnCued(const std::string& event, const std::string& animation) {
-  if (!InScreenFlag()) {
-    Log("{} event {} while out of view", Self().name, event);
-    return;
-  }
-  if (characterStatus_ == Status::Intro) {
-    for (const IntroCue& cue : traits_.introCues) {
-      if (event != cue.event) continue;
-      PlaySound(cue.clip);
-      if (cue.dust) PuffSkidDust();
-    }
-  }
-  if (animation == traits_.braveAnimation && (event == "Hummmm" || event == "Mouth_Swoosh")) PlaySound(event);
-  if (animation == "Toy_Garden/Happy_Jumping" && event == "Tovin_Jump") PlaySound(traits_.jumpClip);
-}
-
-void CharacterDragControl::PuffSkidDust() {
-  if (const Ref<Object> dust = Instantiate("Particles/dust_skidIntro", &Self()))
-    dust->DestroyAfter(kDustSeconds);
-}
-
-void CharacterDragControl::CheckingInput() {
-  if (!IsCharcterIdleOrIdleWalking()) return;
-  const float now = Now();
-  if (!ISWalking && now - lastActivityTime_ >= IdleTime) {
-    walkingStartTime_ = now;
-    setIdle_ = false;
-    lastActivityTime_ = now;
-    SetWalkingAccodingTopos(_ContentRectTransform ? _ContentRectTransform->Size().x : 0);
-    ISWalking = true;
-    Log("Setting Walking");
-  } else if (ISWalking && now - walkingStartTime_ >= IdleTime) {
-    ISWalking = false;
-    UpdateChacterTimeStatus();
-    setIdle_ = true;
-    Log("Setting IdleCondition");
-  }
-}
-
-// Touches do not move the phases, whichever device they come from.
-void CharacterDragControl::CheckingInputMouse() { CheckingInput(); }
-
-void CharacterDragControl::SetWalkingAccodingTopos(float Size) {
-  if (iSintroAnimation) return;
-  if (Self().anchoredPosition.x >= Size / 2) {
-    OnWalkingRight();
-  } else {
-    OnWalkingLeft();
-  }
-}
-
-void CharacterDragControl::OnWalkingRight() { StartWalk(true); }
-
-void CharacterDragControl::OnWalkingLeft() {
-  if (traits_.leftWalkWaitsForHint && !HandHintDone()) return;
-  StartWalk(false);
-}
-
-void CharacterDragControl::StartWalk(bool towardSmallerX) {
-  const rules::WalkStart walk = rules::ChooseWalk(towardSmallerX, isHappyWalking, traits_);
-  CheckCharacterCurrentStatus(walk.status);
-  speed_ = walk.speed;
-  ClearAndPlay(walk.animation);
-  isHappyWalking = !isHappyWalking;
-  characterStatus_ = walk.status;
-}
-
-void CharacterDragControl::HandleCharacterIdleMovement() {
-  if (switchingAnimation_) return;
-  float direction = 0;
-  if (characterStatus_ == Status::IdleWalkingRight || characterStatus_ == Status::HappyIdleWalkingRight) {
-    direction = -1;
-  } else if (characterStatus_ == Status::IdleWalkingLeft ||
-             characterStatus_ == Status::HappyIdleWalkingLeft) {
-    direction = 1;
-  }
-  if (direction == 0) return;
-  SetAltrnateParent(true);
-  const Vec2 at = Self().WorldPosition();
-  Self().SetWorldPosition({at.x + direction * speed_ * Clock::kStep, at.y});
-}
-
-// ---- The arrows and the voice ----
-
-void CharacterDragControl::HandleArrowUI() {
-  if (!_isDragging && characterStatus_ != Status::Intro && _Content && ArrowLeft && ArrowRight) {
-    const Ref<Object> view = _Content->Parent();
-    const float where = _Content->ToLocal(Self().WorldPosition()).x - _Content->LocalRect().min.x;
-    const rules::ArrowSide side =
-        rules::ArrowFor(where, std::abs(_Content->anchoredPosition.x), view ? view->Size().x : 0);
-    if (side == rules::ArrowSide::Left) {
-      ShowArrow(ArrowLeft, LeftArrowTween, kArrowNudge);
-    } else if (side == rules::ArrowSide::Right) {
-      ShowArrow(ArrowRight, RightArrowTween, -kArrowNudge);
-    } else if (ArrowLeft->IsActiveSelf()) {
-      HideArrow(ArrowLeft, LeftArrowTween, leftArrowAnchorpos);
-    } else if (ArrowRight->IsActiveSelf()) {
-      HideArrow(ArrowRight, RightArrowTween, RightArrowAnchospos);
-    }
-  }
-  FadeVoice();
-}
-
-void CharacterDragControl::ShowArrow(Ref<Object> arrow, Tween& pulse, float nudge) {
-  if (arrow->IsActiveSelf()) return;
-  if (Constants::isNotchDevice && !GameUIController::BothSideNotch) SetAnchorPosForOneSideNotch();
-  arrow->anchoredPosition = {arrow->anchoredPosition.x, Self().anchoredPosition.y + kArrowRise};
-  arrow->SetActive(true);
-  pulse =
-      tween::MoveX(arrow, arrow->anchoredPosition.x + nudge, kArrowNudgeSeconds).Ease(LineareaseType).Yoyo();
-}
-
-void CharacterDragControl::HideArrow(Ref<Object> arrow, Tween& pulse, float restX) {
-  pulse.Kill();
-  arrow->anchoredPosition = {restX, 0};
-  arrow->SetActive(false);
-}
-
-void CharacterDragControl::FadeVoice() {
-  const bool away = (ArrowLeft && ArrowLeft->IsActiveSelf()) || (ArrowRight && ArrowRight->IsActiveSelf());
-  InScreenFlag() = !away;
-  const Ref<AudioSource> voice = VoiceSource();
-  if (!voice) return;
-  if (away) {
-    // One fade at a time reaches the same silence as a fade begun every frame.
-    if (!fadingOut_.IsAlive() && voice->volume > 0) fadingOut_ = tween::Volume(voice, 0, fadeDuration);
-  } else if (voice->volume == 0) {
-    fadingOut_.Kill();
-    tween::Volume(voice, originalVolume, fadeDuration);
-  }
-}
-
-void CharacterDragControl::ArrowButtonClicked() {
-  if (traits_.honoursInputLock && !InputAllowed()) return;
-  if (!_Content) return;
-  float target = 0;
-  if (IsCharcterIdleOrIdleWalking()) {
-    // The walk stops listening first, so that a later walk is not driven twice.
-    if (IGardenActivities* walk = WalkFor(characterStatus_)) walk->ExitState();
-    SetIdleState();
-    target = Self().anchoredPosition.x;
-  } else {
-    target = _Content->ToLocal(Self().WorldPosition()).x - _Content->LocalRect().min.x;
-  }
-  const Ref<Object> view = _Content->Parent();
-  const rules::ArrowScroll scroll =
-      rules::ScrollToCharacter(_Content->anchoredPosition.x, target, view ? view->Size().x : 0);
-  SetGardenScrolling(false);
-  tween::MoveX(_Content, scroll.goal, scroll.seconds).Ease(LineareaseType).Then(this, [this] {
-    SetGardenScrolling(true);
-  });
-}
-
-void CharacterDragControl::StoreViewportCorners() {
-  const Ref<Object> view = viewportTransform ? viewportTransform : _Viewport;
-  if (!view) return;
-  const Rect rect = view->LocalRect();
-  _viewportworldCorners = {view->ToWorld(rect.min), view->ToWorld({rect.min.x, rect.Max().y}),
-                           view->ToWorld(rect.Max()), view->ToWorld({rect.Max().x, rect.min.y})};
-}
-
-void CharacterDragControl::UpdateArrowPosition() {
-  if (!ArrowLeft || !ArrowRight) return;
-  if (Constants::isNotchDevice && GameUIController::BothSideNotch) {
-    const float half = GameUIController::NotchDifference * 0.5f;
-    ArrowRight->anchoredPosition.x += half;
-    ArrowLeft->anchoredPosition = {ArrowLeft->anchoredPosition.x - half, ArrowRight->anchoredPosition.y};
-  } else if (Constants::isNotchDevice) {
-    CallAfter(kOneSideNotchDelay, &CharacterDragControl::SetAnchorPosForOneSideNotch);
-  }
-  leftArrowAnchorpos = ArrowLeft->anchoredPosition.x;
-  RightArrowAnchospos = ArrowRight->anchoredPosition.x;
-}
-
-void CharacterDragControl::ResolutionDetector_OnResolutionChangedEvent(Vec2 /*Pos*/) {
-  UpdateArrowPosition();
-  CallAfter(kCornersDelay, &CharacterDragControl::UpdateViewPortCornesrWithDelay);
-}
-
-void CharacterDragControl::UpdateViewPortCornesrWithDelay() { StoreViewportCorners(); }
-
-void CharacterDragControl::SetAnchorPosForOneSideNotch() {
-  if (!ArrowLeft || !ArrowRight) return;
-  const float notch = GameUIController::NotchDifference;
-  const float height = Self().anchoredPosition.y + kArrowRise;
-  switch (NewCCOrientationControl::deviceOrientation()) {
-    case DeviceOrientation::LandscapeLeft:
-      ArrowRight->anchoredPosition = {RightArrowAnchospos + notch, height};
-      ArrowLeft->anchoredPosition = {leftArrowAnchorpos, ArrowRight->anchoredPosition.y};
-      break;
-    case DeviceOrientation::LandscapeRight:
-      ArrowRight->anchoredPosition = {RightArrowAnchospos, ArrowRight->anchoredPosition.y};
-      ArrowLeft->anchoredPosition = {leftArrowAnchorpos - notch, height};
-      break;
-    default: break;
-  }
-}
-
-void CharacterDragControl::SetArrowPositionOnOrientationChange() {
-  if (!Constants::isNotchDevice || GameUIController::BothSideNotch || !ArrowLeft || !ArrowRight) return;
-  const float height = Self().anchoredPosition.y + kArrowRise;
-  const auto renudge = [&](Ref<Object> arrow, Tween& pulse, float restX, float nudge) {
-    pulse.Kill();
-    arrow->anchoredPosition = {restX, height};
-    SetAnchorPosForOneSideNotch();
-    pulse = tween::MoveX(arrow, arrow->anchoredPosition.x + nudge, kArrowNudgeSeconds)
-                .Ease(LineareaseType)
-                .Yoyo();
-  };
-  if (ArrowRight->IsActiveSelf() && RightArrowTween.IsAlive()) {
-    renudge(ArrowRight, RightArrowTween, RightArrowAnchospos, -kArrowNudge);
-  } else if (ArrowLeft->IsActiveSelf() && LeftArrowTween.IsAlive()) {
-    renudge(ArrowLeft, LeftArrowTween, leftArrowAnchorpos, kArrowNudge);
-  } else {
-    SetAnchorPosForOneSideNotch();
-  }
 }
 
 // ---- The balloon ride's end ----

@@ -67,6 +67,7 @@ class CharacterDragControl : public Component,
   virtual void CheckingInputMouse();
 
   void OnCollisionEnter(const Contact& contact) override;
+  void OnCollisionStay(const Contact& contact) override;
   void OnTriggerEnter(const Contact& contact) override;
   void OnTriggerStay(const Contact& contact) override;
   void OnTriggerExit(const Contact& contact) override;
@@ -212,7 +213,8 @@ class CharacterDragControl : public Component,
   void OnCompleted(const std::string& animation);
   void OnCued(const std::string& event, const std::string& animation);
   void StartWalk(bool towardSmallerX);
-  void StandOver(const Ref<Object>& thing, const Ref<Object>& place);
+  void StandOverTheView();
+  void TakeGardenPlaces();
   // The walk activity of a walk status; none for any other.
   IGardenActivities* WalkFor(Status status) const;
   void PuffSkidDust();
@@ -220,19 +222,23 @@ class CharacterDragControl : public Component,
   void SetColliders(bool IsignoreTovinPosition);
   void SetTovinAccrodingTolayer(bool IsignoreTovinPosition);
   void SettleOn(Ref<Object> layer, std::string_view layerName, float drop);
+  void LandOn(const Ref<Collider>& floor);
+  void SetDownIfStuck();
   void Landed();
   bool CheckItsIgnoreBoard(const Ref<Object>& Raycastobjet) const;
   void SetLayerTriggers(bool triggers) const;
   void SetWallsEnabled(bool on) const;
   void SetContentTakesPresses(bool on) const;
-  float AnchoredYOf(const Ref<Object>& layer) const;
+  // A floor's height in the world, to set against the character's own.
+  float HeightOf(const Ref<Object>& layer) const;
   bool IsToy(const Ref<Collider>& collider) const;
   bool IsFreeToyUnderFinger(const Ref<Collider>& collider) const;
   void SortAgainst(const Ref<Collider>& collider, bool leaving);
   void ShowArrow(Ref<Object> arrow, Tween& pulse, float nudge);
   void HideArrow(Ref<Object> arrow, Tween& pulse, float restX);
   void FadeVoice();
-  bool IsCarCopyRiding() const { return characterStatus_ == Status::CarActivity; }
+  // A character in the car is neither taken out nor carried: the ride brings it back.
+  bool RidesTheCar() const { return characterStatus_ == Status::CarActivity; }
 
   const CharacterTraits& traits_;
   Ref<DragActivity> dragActivity_;
@@ -246,6 +252,7 @@ class CharacterDragControl : public Component,
   // A gentle release sliding onto its floor; a pick-up ends it.
   Tween settle_;
   Tween fadingOut_;
+  int restingFrames_ = 0;
 };
 
 }  // namespace tovin

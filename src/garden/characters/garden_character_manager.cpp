@@ -20,6 +20,12 @@ std::vector<ICharacter*> GardenCharacterManager::Characters() const {
 }
 
 void GardenCharacterManager::OnActivate() {
+  // Without a list in the template, the characters are those that stand beside the one it is on.
+  if (characters.empty() && Self().Parent()) {
+    for (const Ref<Object>& each : Self().Parent()->Children()) {
+      if (each->Pointer<ICharacter>()) characters.push_back(each);
+    }
+  }
   for (ICharacter* character : Characters()) {
     character->CharcterTriggerStatus().Add(this, &GardenCharacterManager::CharcterTriggerStatus);
     character->SetCharacterBeginDragStatus().Add(this, &GardenCharacterManager::SetCharacterDragStatus);

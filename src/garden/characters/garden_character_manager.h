@@ -13,7 +13,8 @@ class GardenCharacterManager : public Component {
  public:
   static void Describe(Schema& schema);
 
-  // Each carries a component that is an ICharacter.
+  // Each carries a component that is an ICharacter. Left empty, the characters beside the manager's own
+  // object.
   std::vector<Ref<Object>> characters;
 
   void CharcterTriggerStatus(const CharacterEventArgs& characterArgs);

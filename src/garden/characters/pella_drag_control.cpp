@@ -1,6 +1,7 @@
 #include "garden/characters/pella_drag_control.h"
 
 #include "engine/animation/skeleton/skeleton.h"
+#include "engine/audio/audio_source.h"
 #include "engine/scene/schema.h"
 #include "garden/sound/audio_control_new_cc.h"
 #include "platform/preferences.h"
@@ -32,6 +33,7 @@ constexpr IntroStep kIntroChain[] = {
 PellaDragControl::PellaDragControl() : CharacterDragControl(kRabbitTraits) {}
 
 Ref<AudioSource> PellaDragControl::VoiceSource() const {
+  if (const Ref<AudioSource> own = Self().Get<AudioSource>()) return own;
   return AudioControlNewCC::Instance ? AudioControlNewCC::Instance->pellaAudioSource : nullptr;
 }
 

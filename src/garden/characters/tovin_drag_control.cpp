@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/animation/skeleton/skeleton.h"
+#include "engine/audio/audio_source.h"
 #include "engine/render/camera.h"
 #include "engine/scene/schema.h"
 #include "engine/scene/templates.h"
@@ -37,6 +38,7 @@ constexpr float kHandRise = 120, kHandCarrySeconds = 2, kHandRestSeconds = 3;
 TovinDragControl::TovinDragControl() : CharacterDragControl(kLionTraits) {}
 
 Ref<AudioSource> TovinDragControl::VoiceSource() const {
+  if (const Ref<AudioSource> own = Self().Get<AudioSource>()) return own;
   return AudioControlNewCC::Instance ? AudioControlNewCC::Instance->tovinAudioSource : nullptr;
 }
 
@@ -64,6 +66,8 @@ Ref<Object> TovinDragControl::LayerObject(ActivityLayer layer) const {
 // ---- The entrance ----
 
 void TovinDragControl::BeginIntro() {
+  // The hint carries him to the football unless the template names another toy.
+  if (!_helpTarget && _Content) _helpTarget = _Content->FindBelow("FootBall");
   SetGardenScrolling(false);
   characterStatus_ = Status::Intro;
   ClearAndPlay(kRunIn);

@@ -4,6 +4,7 @@
 #include "garden/characters/tovin_drag_control.h"
 #include "garden/effects/spawn_particle_control.h"
 #include "garden/sound/audio_control_new_cc.h"
+#include "garden/toys/ballon_activity.h"
 
 namespace tovin::garden_effects {
 
@@ -27,6 +28,14 @@ void EndBalloonRide(const std::string& riderName) {
     TovinDragControl::Instance->BallonCompleteAnimation();
   if (riderName == "Pella" && PellaDragControl::Instance)
     PellaDragControl::Instance->BallonCompleteAnimation();
+}
+
+void ListenForIdlePopping(SpawnPartilcleControl& effects) {
+  BallonActivity::AllBalloonPop.Add(&effects, &SpawnPartilcleControl::PopAllTheBallons);
+}
+
+void StopListeningForIdlePopping(SpawnPartilcleControl& effects) {
+  BallonActivity::AllBalloonPop.Remove(&effects, &SpawnPartilcleControl::PopAllTheBallons);
 }
 
 }  // namespace tovin::garden_effects

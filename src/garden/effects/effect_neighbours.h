@@ -6,7 +6,9 @@
 
 namespace tovin {
 
-// What the effects ask of the rest of the garden: the sound board and the balloon ride's riders.
+class SpawnPartilcleControl;
+
+// What the effects ask of the rest of the garden: the sound board, the balloon ride and its riders.
 namespace garden_effects {
 
 void PlayClip(const std::string& clipName, CharacterName character);
@@ -15,6 +17,9 @@ void PlayClipFromList(const std::string& listName, CharacterName character);
 CharacterName BalloonPopVoice();
 // The last balloon has gone: the rider of that name jumps off.
 void EndBalloonRide(const std::string& riderName);
+// The balloon ride's waiting loop asks, now and then, whether the balloons should pop by themselves.
+void ListenForIdlePopping(SpawnPartilcleControl& effects);
+void StopListeningForIdlePopping(SpawnPartilcleControl& effects);
 
 }  // namespace garden_effects
 

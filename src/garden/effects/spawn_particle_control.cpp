@@ -54,6 +54,12 @@ Colour Rgba8(int r, int g, int b, int a) { return Colour::Bytes(r, g, b, a); }
 
 Vec2 AnchoredOf(const Ref<Object>& object) { return object ? object->anchoredPosition : Vec2(); }
 
+// A balloon that is down must not take a tap meant for one behind it.
+void TakeTaps(Object& balloon, bool takes) {
+  if (const Ref<Image> image = balloon.Get<Image>()) image->takesPresses = takes;
+  if (const Ref<Button> button = balloon.Get<Button>()) button->SetEnabled(takes);
+}
+
 Ref<Object> ParentOf(const Ref<Object>& object) { return object ? object->Parent() : nullptr; }
 
 bool IsCharacter(const Ref<Object>& object) {
@@ -92,6 +98,8 @@ void SpawnPartilcleControl::OnCreate() {
   if (!Instance) Instance = this;
 }
 
+void SpawnPartilcleControl::OnActivate() { garden_effects::ListenForIdlePopping(*this); }
+
 void SpawnPartilcleControl::OnFirstFrame() {
   if (!BalloonStand) BalloonStand = FindNear(kBalloonStandName);
   if (!_treeShakeParticleTheme) {
@@ -116,6 +124,7 @@ Ref<Object> SpawnPartilcleControl::FindNear(std::string_view path) const {
 }
 
 void SpawnPartilcleControl::OnDeactivate() {
+  garden_effects::StopListeningForIdlePopping(*this);
   for (const Ref<Object>& particle : pooledObjects) Destroy(particle);
   pooledObjects.clear();
   pooledObjectNames.clear();
@@ -235,8 +244,9 @@ void SpawnPartilcleControl::Pianopartilce(Ref<Object> Spawn, int jumpCount, bool
     if (!PianoParticle || !Spawn) return;
     TempPainoPaticle = PianoParticle->Copy(Spawn);
     TempPainoPaticle->name = PianoParticle->name;
+    // On the garden's own sorting layer, or it would be drawn behind the whole garden.
     for (const Ref<Particles>& layer : TempPainoPaticle->GetAllInChildren<Particles>()) {
-      layer->sorting = Sorting::At(kPianoParticleOrder, layer->sorting.layer);
+      layer->sorting = Sorting::At(kPianoParticleOrder, SortingLayer::NewCC);
     }
     TempPainoPaticle->SetAnchors({iSLeft ? 0.f : 1.f, 0.5f});
   } else {
@@ -349,8 +359,7 @@ void SpawnPartilcleControl::SetBallonsAndRaycasting() {
   Log("========SetBallonsAndRaycasting");
   for (const Ref<Object>& balloon : Ballons) {
     if (!balloon) continue;
-    if (const Ref<Image> image = balloon->Get<Image>()) image->takesPresses = true;
-    if (const Ref<Button> button = balloon->Get<Button>()) button->SetEnabled(true);
+    TakeTaps(*balloon, true);
   }
 }
 
@@ -395,7 +404,7 @@ Routine SpawnPartilcleControl::PopBallons(Ref<Object> balloon, float delay) {
     }
   }
 
-  if (const Ref<Button> button = balloon->Get<Button>()) button->SetEnabled(false);
+  TakeTaps(*balloon, false);
   if (const Ref<Object> shown = balloon->Find(kReleaseImage)) {
     shown->SetActive(false);
     SetRelaseimages.push_back(shown);
@@ -450,7 +459,7 @@ void SpawnPartilcleControl::PopBallonsInBetween() {
 void SpawnPartilcleControl::StartAutoPopping() {
   ISAlredyPoping = true;
   for (const Ref<Object>& balloon : DummyBallons) {
-    if (const Ref<Button> button = balloon ? balloon->Get<Button>() : nullptr) button->SetEnabled(false);
+    if (balloon) TakeTaps(*balloon, false);
     LastballonPopTime = static_cast<float>(Clock::Now());
   }
   Start(&SpawnPartilcleControl::AutopopUpballoonWithDelay);

@@ -100,6 +100,7 @@ class SpawnPartilcleControl : public Component {
 
  private:
   void OnCreate() override;
+  void OnActivate() override;
   void OnFirstFrame() override;
   void OnDeactivate() override;
 

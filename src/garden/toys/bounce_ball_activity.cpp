@@ -2,7 +2,6 @@
 
 #include "engine/scene/schema.h"
 #include "garden/core/garden_places.h"
-#include "garden/effects/spawn_particle_control.h"
 #include "garden/sound/audio_control_new_cc.h"
 #include "garden/toys/toys_a_routines.h"
 
@@ -15,7 +14,6 @@ constexpr Vec2 kOnTheBall = {180, -50};
 // Jumps after the first; the ride is six in all.
 constexpr int kMoreJumps = 5;
 constexpr float kHopSeconds = 0.3f;
-constexpr float kBallBackSeconds = 0.3f;
 constexpr float kAfterHop = 2;
 constexpr std::string_view kCheer = "Play_Audio";
 
@@ -102,17 +100,6 @@ void BounceBallActivity::ResetToy() {
   if (AudioControlNewCC::Instance) AudioControlNewCC::Instance->StopAudioloop();
 }
 
-void BounceBallActivity::BringBallBack(Status status) {
-  if (SpawnPartilcleControl::Instance && BouncyBall) {
-    SpawnPartilcleControl::Instance->OnActivityStart(status, BouncyBall, false);
-  }
-  if (AudioControlNewCC::Instance)
-    AudioControlNewCC::Instance->SetSpicificAudio("Ball_Appear_1", 0, CharacterName::Tovin);
-  const Ref<Object> resting = RestingBall();
-  if (!resting) return;
-  resting->SetActive(true);
-  resting->scale = Vec2::All(0);
-  tween::Scale(resting, 1, kBallBackSeconds).Ease(LineareaseType);
-}
+void BounceBallActivity::BringBallBack(Status status) { PopBack(status, RestingBall(), 1, BouncyBall); }
 
 }  // namespace tovin

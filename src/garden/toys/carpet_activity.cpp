@@ -1,8 +1,6 @@
 #include "garden/toys/carpet_activity.h"
 
 #include "engine/scene/schema.h"
-#include "garden/effects/spawn_particle_control.h"
-#include "garden/sound/audio_control_new_cc.h"
 #include "garden/toys/toys_a_routines.h"
 
 namespace tovin {
@@ -13,7 +11,6 @@ constexpr float kHopDistance = 200;
 constexpr float kHopY = -45;
 constexpr float kHopDelay = 0.3f;
 constexpr float kHopSeconds = 0.2f;
-constexpr float kPlaneBackSeconds = 0.3f;
 constexpr std::string_view kRelease = "Paper_plain_Release";
 
 constexpr EventSound kSounds[] = {
@@ -62,17 +59,7 @@ bool CarpetActivity::OnCompleted(std::string_view finished) {
   }
   if (Is(finished, routines::kHappyJumping)) {
     ExitState();
-    if (_Plane) {
-      if (SpawnPartilcleControl::Instance) {
-        SpawnPartilcleControl::Instance->OnActivityStart(Character().CurrentStatus(), _Plane, false);
-      }
-      if (AudioControlNewCC::Instance) {
-        AudioControlNewCC::Instance->SetSpicificAudio("Ball_Appear_1", 0, CharacterName::Tovin);
-      }
-      _Plane->scale = Vec2::All(0);
-      _Plane->SetActive(true);
-      tween::Scale(_Plane, 1, kPlaneBackSeconds).Ease(LineareaseType);
-    }
+    PopBack(Character().CurrentStatus(), _Plane, 1);
     if (_planeAnimator) _planeAnimator->SetActive(false);
     SetCharacterOrder(thisActivitiesCanvasSortingOrder + 1);
     HandBack();

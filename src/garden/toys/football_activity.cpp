@@ -1,8 +1,6 @@
 #include "garden/toys/football_activity.h"
 
 #include "engine/scene/schema.h"
-#include "garden/effects/spawn_particle_control.h"
-#include "garden/sound/audio_control_new_cc.h"
 #include "garden/toys/toys_a_routines.h"
 
 namespace tovin {
@@ -16,7 +14,6 @@ constexpr float kRabbitHop = 200;
 constexpr float kHopDelay = 0.3f;
 constexpr float kHopSeconds = 0.2f;
 constexpr float kBallScale = 0.85f;
-constexpr float kBallBackSeconds = 0.3f;
 constexpr int kBounces = 3;
 constexpr int kCarriedOrder = 25;
 constexpr std::string_view kBounceOrKick = "Play_Audio";
@@ -58,17 +55,7 @@ bool FootballActivity::OnCompleted(std::string_view finished) {
   }
   if (Is(finished, routines::kHappyJumping)) {
     ExitState();
-    if (_footBall) {
-      if (SpawnPartilcleControl::Instance) {
-        SpawnPartilcleControl::Instance->OnActivityStart(Character().CurrentStatus(), _footBall, false);
-      }
-      if (AudioControlNewCC::Instance) {
-        AudioControlNewCC::Instance->SetSpicificAudio("Ball_Appear_1", 0, CharacterName::Tovin);
-      }
-      _footBall->scale = Vec2::All(0);
-      _footBall->SetActive(true);
-      tween::Scale(_footBall, kBallScale, kBallBackSeconds).Ease(LineareaseType);
-    }
+    PopBack(Character().CurrentStatus(), _footBall, kBallScale);
     HandBack();
     return true;
   }

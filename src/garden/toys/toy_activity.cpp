@@ -5,6 +5,7 @@
 #include "garden/characters/pella_drag_control.h"
 #include "garden/characters/tovin_drag_control.h"
 #include "garden/core/garden_places.h"
+#include "garden/effects/spawn_particle_control.h"
 #include "garden/sound/audio_control_new_cc.h"
 #include "garden/toys/toys_a_routines.h"
 
@@ -122,6 +123,20 @@ void ToyActivity::HandBack() {
   _character->UpdateChacterTimeStatus();
   PlayStep(routines::kIdle);
   _character->SetCurrentStatus(Status::Idle);
+}
+
+void ToyActivity::PopBack(Status status, const Ref<Object>& thing, float scale,
+                          Ref<Object> particlesAt) const {
+  constexpr float kPopSeconds = 0.3f;
+  if (!thing) return;
+  if (SpawnPartilcleControl::Instance) {
+    SpawnPartilcleControl::Instance->OnActivityStart(status, particlesAt ? particlesAt : thing, false);
+  }
+  if (AudioControlNewCC::Instance)
+    AudioControlNewCC::Instance->SetSpicificAudio("Ball_Appear_1", 0, CharacterName::Tovin);
+  thing->scale = Vec2::All(0);
+  thing->SetActive(true);
+  tween::Scale(thing, scale, kPopSeconds).Ease(LineareaseType);
 }
 
 Tween ToyActivity::Hold(Tween tween) {

@@ -98,6 +98,9 @@ class ToyActivity : public GardenStateInfo {
   void SetCharacterPerformingActivityStatus(bool performing) const;
   // The common end of a routine: the character back in the garden, its idle timers restarted, "Idle".
   void HandBack();
+  // A thing of the toy that the routine hid comes back: the particles of `status` (at the thing, or where
+  // given), "Ball_Appear_1", and a scale from 0 in 0.3 s, the slower pop of a routine's end.
+  void PopBack(Status status, const Ref<Object>& thing, float scale, Ref<Object> particlesAt = nullptr) const;
   // Holds a tween of the character that must end with the toy's hold on it, so that a character picked up
   // mid-jump stays with the finger.
   Tween Hold(Tween tween);

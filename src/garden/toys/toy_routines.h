@@ -5,12 +5,13 @@
 
 #include "garden/egg/egg_names.h"
 #include "garden/toys/toys_a_routines.h"
+#include "garden/toys/toys_b_routines.h"
 
 namespace tovin::routines {
 
 inline std::vector<ToyRoutine> AllToyRoutines() {
   std::vector<ToyRoutine> all;
-  for (const std::span<const ToyRoutine> toys : {std::span<const ToyRoutine>(kToysA)}) {
+  for (const std::span<const ToyRoutine> toys : {std::span<const ToyRoutine>(kToysA), std::span<const ToyRoutine>(kToysB)}) {
     all.insert(all.end(), toys.begin(), toys.end());
   }
   all.push_back(egg::kRoutine);

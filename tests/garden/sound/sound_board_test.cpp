@@ -168,6 +168,11 @@ TEST_F(SoundBoard, ABagPlaysEachOfItsClipsOnceInSomeOrderBeforeAnyComesAgain) {
   Step();
   EXPECT_EQ(TakeHeardClips().size(), 1u) << "the sixth draw starts a new round";
   EXPECT_EQ(board_->BathuTubSounds.size(), 4u);
+
+  board_->Self().SetActive(false);
+  board_->Self().SetActive(true);
+  EXPECT_EQ(board_->BathuTubSounds.size(), 5u) << "filled afresh, never with a clip twice";
+  EXPECT_TRUE(board_->AlreadyPlyedSounds.empty());
 }
 
 TEST_F(SoundBoard, TheLionsAndTheRabbitsBagsOfOneKindEachKeepTheirOwnClips) {

@@ -1,0 +1,157 @@
+// A garden character out of view: the arrow at that edge, its voice fading, and the tap that brings it back.
+#include <cmath>
+
+#include "app/display/resolution_detector.h"
+#include "app/navigation/game_ui_controller.h"
+#include "app/settings/constants.h"
+#include "engine/audio/audio_source.h"
+#include "garden/characters/character_drag_control.h"
+#include "garden/characters/character_rules.h"
+#include "garden/screen/orientation_watch.h"
+
+namespace tovin {
+
+namespace rules = character_rules;
+
+namespace {
+
+constexpr float kArrowRise = 100, kArrowNudge = 20, kArrowNudgeSeconds = 0.5f;
+constexpr float kOneSideNotchDelay = 3, kCornersDelay = 0.5f;
+
+}  // namespace
+
+void CharacterDragControl::HandleArrowUI() {
+  if (!_isDragging && characterStatus_ != Status::Intro && _Content && ArrowLeft && ArrowRight) {
+    const Ref<Object> view = _Content->Parent();
+    const float where = _Content->ToLocal(Self().WorldPosition()).x - _Content->LocalRect().min.x;
+    const rules::ArrowSide side =
+        rules::ArrowFor(where, std::abs(_Content->anchoredPosition.x), view ? view->Size().x : 0);
+    if (side == rules::ArrowSide::Left) {
+      ShowArrow(ArrowLeft, LeftArrowTween, kArrowNudge);
+    } else if (side == rules::ArrowSide::Right) {
+      ShowArrow(ArrowRight, RightArrowTween, -kArrowNudge);
+    } else if (ArrowLeft->IsActiveSelf()) {
+      HideArrow(ArrowLeft, LeftArrowTween, leftArrowAnchorpos);
+    } else if (ArrowRight->IsActiveSelf()) {
+      HideArrow(ArrowRight, RightArrowTween, RightArrowAnchospos);
+    }
+  }
+  FadeVoice();
+}
+
+void CharacterDragControl::ShowArrow(Ref<Object> arrow, Tween& pulse, float nudge) {
+  if (arrow->IsActiveSelf()) return;
+  if (Constants::isNotchDevice && !GameUIController::BothSideNotch) SetAnchorPosForOneSideNotch();
+  arrow->anchoredPosition = {arrow->anchoredPosition.x, Self().anchoredPosition.y + kArrowRise};
+  arrow->SetActive(true);
+  pulse =
+      tween::MoveX(arrow, arrow->anchoredPosition.x + nudge, kArrowNudgeSeconds).Ease(LineareaseType).Yoyo();
+}
+
+void CharacterDragControl::HideArrow(Ref<Object> arrow, Tween& pulse, float restX) {
+  pulse.Kill();
+  arrow->anchoredPosition = {restX, 0};
+  arrow->SetActive(false);
+}
+
+void CharacterDragControl::FadeVoice() {
+  const bool away = (ArrowLeft && ArrowLeft->IsActiveSelf()) || (ArrowRight && ArrowRight->IsActiveSelf());
+  InScreenFlag() = !away;
+  const Ref<AudioSource> voice = VoiceSource();
+  if (!voice) return;
+  if (away) {
+    // One fade at a time reaches the same silence as a fade begun every frame.
+    if (!fadingOut_.IsAlive() && voice->volume > 0) fadingOut_ = tween::Volume(voice, 0, fadeDuration);
+  } else if (voice->volume == 0) {
+    fadingOut_.Kill();
+    tween::Volume(voice, originalVolume, fadeDuration);
+  }
+}
+
+void CharacterDragControl::ArrowButtonClicked() {
+  if (traits_.honoursInputLock && !InputAllowed()) return;
+  if (!_Content) return;
+  float target = 0;
+  if (IsCharcterIdleOrIdleWalking()) {
+    // The walk stops listening first, so that a later walk is not driven twice.
+    if (IGardenActivities* walk = WalkFor(characterStatus_)) walk->ExitState();
+    SetIdleState();
+    target = Self().anchoredPosition.x;
+  } else {
+    target = _Content->ToLocal(Self().WorldPosition()).x - _Content->LocalRect().min.x;
+  }
+  const Ref<Object> view = _Content->Parent();
+  const rules::ArrowScroll scroll =
+      rules::ScrollToCharacter(_Content->anchoredPosition.x, target, view ? view->Size().x : 0);
+  SetGardenScrolling(false);
+  tween::MoveX(_Content, scroll.goal, scroll.seconds).Ease(LineareaseType).Then(this, [this] {
+    SetGardenScrolling(true);
+  });
+}
+
+void CharacterDragControl::StoreViewportCorners() {
+  const Ref<Object> view = viewportTransform ? viewportTransform : _Viewport;
+  if (!view) return;
+  const Rect rect = view->LocalRect();
+  _viewportworldCorners = {view->ToWorld(rect.min), view->ToWorld({rect.min.x, rect.Max().y}),
+                           view->ToWorld(rect.Max()), view->ToWorld({rect.Max().x, rect.min.y})};
+}
+
+void CharacterDragControl::UpdateArrowPosition() {
+  if (!ArrowLeft || !ArrowRight) return;
+  if (Constants::isNotchDevice && GameUIController::BothSideNotch) {
+    const float half = GameUIController::NotchDifference * 0.5f;
+    ArrowRight->anchoredPosition.x += half;
+    ArrowLeft->anchoredPosition = {ArrowLeft->anchoredPosition.x - half, ArrowRight->anchoredPosition.y};
+  } else if (Constants::isNotchDevice) {
+    CallAfter(kOneSideNotchDelay, &CharacterDragControl::SetAnchorPosForOneSideNotch);
+  }
+  leftArrowAnchorpos = ArrowLeft->anchoredPosition.x;
+  RightArrowAnchospos = ArrowRight->anchoredPosition.x;
+}
+
+void CharacterDragControl::ResolutionDetector_OnResolutionChangedEvent(Vec2 /*Pos*/) {
+  UpdateArrowPosition();
+  CallAfter(kCornersDelay, &CharacterDragControl::UpdateViewPortCornesrWithDelay);
+}
+
+void CharacterDragControl::UpdateViewPortCornesrWithDelay() { StoreViewportCorners(); }
+
+void CharacterDragControl::SetAnchorPosForOneSideNotch() {
+  if (!ArrowLeft || !ArrowRight) return;
+  const float notch = GameUIController::NotchDifference;
+  const float height = Self().anchoredPosition.y + kArrowRise;
+  switch (NewCCOrientationControl::deviceOrientation()) {
+    case DeviceOrientation::LandscapeLeft:
+      ArrowRight->anchoredPosition = {RightArrowAnchospos + notch, height};
+      ArrowLeft->anchoredPosition = {leftArrowAnchorpos, ArrowRight->anchoredPosition.y};
+      break;
+    case DeviceOrientation::LandscapeRight:
+      ArrowRight->anchoredPosition = {RightArrowAnchospos, ArrowRight->anchoredPosition.y};
+      ArrowLeft->anchoredPosition = {leftArrowAnchorpos - notch, height};
+      break;
+    default: break;
+  }
+}
+
+void CharacterDragControl::SetArrowPositionOnOrientationChange() {
+  if (!Constants::isNotchDevice || GameUIController::BothSideNotch || !ArrowLeft || !ArrowRight) return;
+  const float height = Self().anchoredPosition.y + kArrowRise;
+  const auto renudge = [&](Ref<Object> arrow, Tween& pulse, float restX, float nudge) {
+    pulse.Kill();
+    arrow->anchoredPosition = {restX, height};
+    SetAnchorPosForOneSideNotch();
+    pulse = tween::MoveX(arrow, arrow->anchoredPosition.x + nudge, kArrowNudgeSeconds)
+                .Ease(LineareaseType)
+                .Yoyo();
+  };
+  if (ArrowRight->IsActiveSelf() && RightArrowTween.IsAlive()) {
+    renudge(ArrowRight, RightArrowTween, RightArrowAnchospos, -kArrowNudge);
+  } else if (ArrowLeft->IsActiveSelf() && LeftArrowTween.IsAlive()) {
+    renudge(ArrowLeft, LeftArrowTween, leftArrowAnchorpos, kArrowNudge);
+  } else {
+    SetAnchorPosForOneSideNotch();
+  }
+}
+
+}  // namespace tovin

@@ -1,0 +1,92 @@
+// The lion and the rabbit in the real garden, played by pointer input from the home screen.
+#include "garden/characters/pella_drag_control.h"
+#include "garden/characters/tovin_drag_control.h"
+#include "garden_test.h"
+#include "platform/preferences.h"
+
+namespace tovin {
+namespace {
+
+class GardenCharactersPlayed : public GardenTest {
+ protected:
+  void OpenAndWaitForTheEntrance() {
+    OpenGarden();
+    Until([] {
+      return TovinDragControl::Instance && TovinDragControl::Instance->IsCharcterIdleOrIdleWalking();
+    });
+  }
+  static TovinDragControl& Lion() { return *TovinDragControl::Instance; }
+  Vec2 LionsTummy() const { return CentreOf("Tovin/Tummy"); }
+};
+
+TEST_F(GardenCharactersPlayed, TheFirstVisitsHandShowsTheCarryUntilTheLionIsTakenAndNeverAgain) {
+  OpenGarden();
+  UntilTappable("Tovin/Tummy");
+  Until([this] { return IsVisible("HandHelpNewCC(Clone)"); });
+  Wait(8);
+  EXPECT_TRUE(IsVisible("HandHelpNewCC(Clone)")) << "it shows the carry again and again";
+
+  // Flung up and to the right: he flies and lands on a floor.
+  const Vec2 tummy = LionsTummy();
+  DragAlong({tummy, tummy + Vec2(40, -40), tummy + Vec2(260, -220)}, 0.15f);
+  EXPECT_FALSE(IsVisible("HandHelpNewCC(Clone)"));
+  EXPECT_EQ(Preferences::GetInt("IsIntroHandhelp"), 1);
+  Until([] { return Lion().CurrentStatus() == Status::Idle; }, 5);
+  EXPECT_FALSE(Lion().IsCharacterDragging());
+  EXPECT_TRUE(PellaDragControl::Instance->IsCharacterCanDrag());
+
+  Restart();
+  OpenAndWaitForTheEntrance();
+  Wait(6);
+  EXPECT_FALSE(IsVisible("HandHelpNewCC(Clone)")) << "a later visit has no hint";
+}
+
+TEST_F(GardenCharactersPlayed, AnArrowPointsToALionOutOfViewAndBringsHimBack) {
+  OpenAndWaitForTheEntrance();
+  EXPECT_TRUE(TovinDragControl::IsTovinInScreen);
+  const Vec2 size = WindowSize();
+  for (int sweep = 0; sweep < 3; ++sweep) {
+    Drag({size.x * 0.9f, size.y * 0.3f}, {size.x * 0.1f, size.y * 0.3f}, 0.3f);
+    Wait(0.5f);
+  }
+  UntilTappable("TovinArrowRight", 3);
+  EXPECT_FALSE(TovinDragControl::IsTovinInScreen) << "silent while out of view";
+  Tap("TovinArrowRight");
+  // The garden glides back at 1500 units a second.
+  Wait(4.5f);
+  EXPECT_FALSE(IsVisible("TovinArrowRight"));
+  EXPECT_TRUE(TovinDragControl::IsTovinInScreen);
+  const Rect lion = RectOf(Get("Tovin/Tummy"));
+  EXPECT_GT(lion.Centre().x, 0);
+  EXPECT_LT(lion.Centre().x, size.x);
+  EXPECT_EQ(Lion().CurrentStatus(), Status::Idle);
+}
+
+TEST_F(GardenCharactersPlayed, APauseOrAResizeMidCarrySetsTheLionDownAndBothCanBeTakenAgain) {
+  OpenAndWaitForTheEntrance();
+  const Vec2 tummy = LionsTummy();
+  Down(tummy);
+  Move(tummy + Vec2(0, -30));
+  Move(tummy + Vec2(0, -60));
+  ASSERT_TRUE(Lion().IsCharacterDragging());
+  Pause();
+  Resume();
+  Wait(2);
+  EXPECT_FALSE(Lion().IsCharacterDragging());
+  EXPECT_EQ(Lion().CurrentStatus(), Status::Idle);
+  EXPECT_TRUE(PellaDragControl::Instance->IsCharacterCanDrag());
+
+  const Vec2 again = LionsTummy();
+  Down(again);
+  Move(again + Vec2(0, -40));
+  Resize(1024, 768);
+  Move(again + Vec2(0, -80));
+  Up();
+  Wait(2);
+  EXPECT_EQ(Lion().CurrentStatus(), Status::Idle);
+  EXPECT_TRUE(PellaDragControl::Instance->IsCharacterCanDrag() && Lion().IsCharacterCanDrag());
+  EXPECT_TRUE(IsTappable("BackButton"));
+}
+
+}  // namespace
+}  // namespace tovin
