@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "garden/egg/egg_names.h"
 #include "garden/toys/toys_a_routines.h"
 #include "garden/toys/toys_b_routines.h"
 #include "garden/toys/toys_c_routines.h"
@@ -16,6 +17,7 @@ inline std::vector<ToyRoutine> AllToyRoutines() {
         std::span<const ToyRoutine>(kToysC)}) {
     all.insert(all.end(), toys.begin(), toys.end());
   }
+  all.push_back(egg::kRoutine);
   return all;
 }
 

@@ -5,6 +5,7 @@
 #include "engine/assets/zip_library.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/core/strings.h"
+#include "garden/egg/egg_names.h"
 #include "garden/sound/garden_lines.h"
 #include "garden/sound/garden_sounds.h"
 #include "platform/files.h"
@@ -34,36 +35,10 @@ constexpr std::string_view kTemplateClips[] = {
     "Music_Toy3",
     "Music_Toy4",
 };
-constexpr std::string_view kEggClips[] = {
-    "Egg_N_I_am_so_happy_01",
-    "Egg_N_I_am_so_happy_02",
-    "Egg_N_I_am_so_happy_03",
-    "Egg_N_I_am_so_happy_04",
-    "Egg_N_I_am_so_happy_05",
-    "Egg_N_I_am_so_happy_06",
-    "Wave_Wave_and_say_hello",
-    "Jump_HappySmiling_05_6",
-    "Px_I_am_so_happy_01",
-    "Px_I_am_so_happy_02",
-    "Px_I_am_so_happy_03",
-    "Px_I_am_so_happy_04",
-    "Px_I_am_so_happy_05",
-    "Px_I_am_so_happy_06",
-    "Px_Wave_Wave_and_say_hello",
-    "Px_Hehe_Laugh4",
-    "Dance_2_Hand_1",
-    "Dance_2_Hand_2",
-    "Dizziling",
-    "Funny_Face_With_Hand",
-    "Funny_Face_With_Hand_R",
-    "Hi_1_Hand",
-    "Hi_2_Hand",
-    "Jump_Happy",
-};
 
 std::vector<std::string_view> EveryGardenClip() {
   std::vector<std::string_view> names(std::begin(kTemplateClips), std::end(kTemplateClips));
-  names.insert(names.end(), std::begin(kEggClips), std::end(kEggClips));
+  names.insert(names.end(), std::begin(egg::kVoiceClips), std::end(egg::kVoiceClips));
   names.push_back(kGardenMusic);
   for (const GardenSound& sound : GardenSounds()) {
     for (std::string_view name : {sound.clip, sound.line}) {
