@@ -52,7 +52,8 @@ TEST_F(EggVisit, TheRabbitSingsWithTheEggIsTakenAwayMidSongAndComesBackForTheWav
   Until([&] { return EggPlays() == egg::kHappySong[2]; }, 6);
   const Vec2 tummy = CentreOf("Pella/Tummy");
   Down(tummy);
-  for (int step = 1; step <= 6; ++step) Move(tummy + Vec2(0, -20.f * step));
+  // Up and well away to the left, clear of her and of the swing on the terrace behind her.
+  for (int step = 1; step <= 10; ++step) Move(tummy + Vec2(-40.f * step, -12.f * step));
   EXPECT_EQ(EggPlays(), egg::kIdle);
   EXPECT_EQ(Egg().Get<GardenEggControl>()->CurrentTouchAnimIndex(), 0);
   EXPECT_TRUE(Egg().Get<GardenEggActivity>()->IsactivityFree());
