@@ -178,6 +178,23 @@ TEST_F(PhysicsTest, ADynamicBodyFallsOntoSceneryComesToRestAndMovesItsObject) {
   EXPECT_EQ(TakeNotes(), "Ground leaves Crate, Crate leaves Ground");
 }
 
+// A box dropped onto the edge of a step tips over, unless it is kept upright.
+TEST_F(PhysicsTest, ABodyKeptUprightIsPushedButNeverTurnedOver) {
+  Box("Step", {-64, -64}, {128, 64});
+  for (const bool upright : {false, true}) {
+    BoxCollider& crate = Box(upright ? "Upright" : "Tipping", {14, 128});
+    crate.Self().Add<Body>().fixedRotation = upright;
+    Pass(2);
+    if (upright) {
+      EXPECT_FLOAT_EQ(crate.Self().rotation, 0);
+    } else {
+      EXPECT_GT(std::abs(crate.Self().rotation), 10) << "the step tips a free box";
+    }
+    crate.Self().Destroy();
+    Step();
+  }
+}
+
 TEST_F(PhysicsTest, APolygonMayBeConcaveAndACollapsedShapeIsNothing) {
   // An L: its notch, top right, is outside.
   PolygonCollider& corner = Add<PolygonCollider>("Corner", {0, 0}, true);

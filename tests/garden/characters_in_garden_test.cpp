@@ -88,5 +88,20 @@ TEST_F(GardenCharactersPlayed, APauseOrAResizeMidCarrySetsTheLionDownAndBothCanB
   EXPECT_TRUE(IsTappable("BackButton"));
 }
 
+// However hard and whichever way she is flung, the rabbit lands on her feet.
+TEST_F(GardenCharactersPlayed, AFlungRabbitLandsOnHerFeet) {
+  OpenAndWaitForTheEntrance();
+  for (const Vec2 fling : {Vec2(-260, -220), Vec2(240, -260), Vec2(-300, -60), Vec2(200, 40)}) {
+    const Vec2 tummy = CentreOf("Pella/Tummy");
+    Down(tummy);
+    Move(tummy + fling * 0.5f);
+    Move(tummy + fling);
+    Up();
+    Wait(3);
+    EXPECT_FLOAT_EQ(PellaDragControl::Instance->Self().rotation, 0)
+        << "turned over by a fling of " << fling.x << ", " << fling.y;
+  }
+}
+
 }  // namespace
 }  // namespace tovin

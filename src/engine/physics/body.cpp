@@ -9,6 +9,7 @@ TOVIN_COMPONENT(Body);
 void Body::Describe(Schema& schema) {
   schema.Choice("kind", &Body::kind, {"static", "kinematic", "dynamic"})
       .Field("gravityScale", &Body::gravityScale)
+      .Field("fixedRotation", &Body::fixedRotation)
       .Field("velocity", &Body::velocity);
 }
 

@@ -163,6 +163,7 @@ void Sync(BodyRecord& record) {
   if (!record.box) record.box = &NewBody(BoxType(body.kind), frame);
   if (record.box->GetType() != BoxType(body.kind)) record.box->SetType(BoxType(body.kind));
   record.box->SetGravityScale(body.gravityScale);
+  if (record.box->IsFixedRotation() != body.fixedRotation) record.box->SetFixedRotation(body.fixedRotation);
   Place(*record.box, frame);
   // Only a change, since any velocity given wakes the body and would keep it from ever going to sleep.
   const Vec2 velocity = body.kind == Body::Kind::Dynamic ? body.velocity : Vec2();
