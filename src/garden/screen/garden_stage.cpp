@@ -5,6 +5,12 @@
 
 namespace tovin {
 
+namespace {
+
+constexpr const char* kScenery = "Content/Backdrop";
+
+}  // namespace
+
 TOVIN_COMPONENT(GardenStage);
 
 void GardenStage::UpdateResolution() {
@@ -16,7 +22,11 @@ void GardenStage::UpdateResolution() {
   Self().scale = {scale, scale};
   Self().SetSize({room.x / scale, kHeight});
   if (scale == std::exchange(preparedScale_, scale)) return;
-  for (const Ref<Image>& image : Self().GetAllInChildren<Image>()) image->Prepare();
+  // Only the scenery: the toys and characters make their own ahead, and the covers and arrows that come and
+  // go at other sizes would take its place and its memory for nothing.
+  const Ref<Object> scenery = Self().Find(kScenery);
+  if (!scenery) return;
+  for (const Ref<Image>& image : scenery->GetAllInChildren<Image>()) image->Prepare();
 }
 
 }  // namespace tovin

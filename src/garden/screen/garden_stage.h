@@ -6,7 +6,7 @@ namespace tovin {
 
 // Lays the garden out 640 high and scales it to the screen's height, however square or long the window,
 // so that the garden's world units are the same on every screen: 64 to one. Whenever the scale changes, the
-// garden's pictures are rasterised ahead, so that a scroll that brings a stretch into view makes none.
+// garden's scenery is rasterised ahead, so that a scroll that brings a stretch into view makes none.
 class GardenStage : public FollowsResolution {
  public:
   static constexpr float kHeight = 640;
