@@ -1,84 +1,36 @@
 // The lion and the rabbit carried by a finger onto the bench, the balloon stand, the bath tub, the bouncy
 // ball, the carpet, the football and the car in the open garden, as a child plays.
-#include <algorithm>
+#include <string>
 
-#include "app/navigation/input_lock.h"
-#include "garden/characters/pella_drag_control.h"
-#include "garden/characters/tovin_drag_control.h"
 #include "garden/core/garden_places.h"
-#include "garden_test.h"
-#include "platform/preferences.h"
+#include "toy_carry.h"
 
 namespace tovin {
 namespace {
 
-class ToyVisits : public GardenTest {
- public:
-  // The garden with both characters in, the first visit's hint already seen.
-  void OpenReady() {
-    options.beforeStart = [] { Preferences::SetInt("IsIntroHandhelp", 1); };
-    OpenGarden();
-    Until([] { return TovinDragControl::Instance && !TovinDragControl::Instance->iSintroAnimation; });
-    Until([] { return Lion().CurrentStatus() == Status::Idle && Lion().IsCharacterCanDrag(); });
-    Wait(1);
-  }
+class ToyVisits : public ToyCarryTest {
+ protected:
   static Ref<Object> Content() { return GardenPlaces::Current.content; }
-  static TovinDragControl& Lion() { return *TovinDragControl::Instance; }
-  static PellaDragControl& Rabbit() { return *PellaDragControl::Instance; }
-  bool OnScreen(const Object& object) const {
-    const Rect rect = RectOf(object);
-    return rect.Centre().x > 150 && rect.Centre().x < WindowSize().x - 150;
-  }
-  // Drags the garden until the object is well in view.
-  void BringIntoView(const Object& object) {
-    const Vec2 middle = {WindowSize().x / 2, WindowSize().y * 0.3f};
-    for (int drag = 0; drag < 20 && !OnScreen(object); ++drag) {
-      const float away = middle.x - RectOf(object).Centre().x;
-      Drag(middle, middle + Vec2(std::clamp(away, -400.f, 400.f), 0), 0.3f);
-      Wait(0.6f);
+
+  // The first pops by itself at the pin; the child pops those in reach, and the rest go once nothing has
+  // popped for a while.
+  void RideTheBalloonStand(CharacterDragControl& character) {
+    Carry(character, "BallonStand");
+    Until([&] { return character.CurrentStatus() == Status::BallonActivity; }, 3);
+    UntilHeard("Pin power touch Object", 10);
+    BringIntoView(*Content()->Find("BallonStand"));
+    for (int balloon = 1; balloon <= 6; ++balloon) {
+      const std::string name = "Balloon" + std::to_string(balloon);
+      if (IsTappable(name)) Tap(name);
+      Wait(0.4f);
     }
-  }
-  // Where a finger takes the character: its tummy, or its face where the other stands in front.
-  Vec2 GripOf(const CharacterDragControl& character) const {
-    for (const Ref<Object>& part : {character.Tummy, character.Face}) {
-      const Vec2 at = RectOf(*part).Centre();
-      if (PathAt(at).ends_with(character.Self().name + "/" + part->name)) return at;
-    }
-    ADD_FAILURE() << character.Self().name << " is covered";
-    return RectOf(*character.Tummy).Centre();
-  }
-  void PickUp(const CharacterDragControl& character) {
-    const Vec2 grip = GripOf(character);
-    Down(grip);
-    Move(grip - Vec2(0, 60));
-    Move(grip - Vec2(0, 120));
-  }
-  // Picks the character up, carries it, holding at the screen's edge while the garden scrolls
-  // the toy into view, and lets go over the toy.
-  void Carry(CharacterDragControl& character, std::string_view toy) {
-    Object& target = *Garden().Self().FindBelow("Content/" + std::string(toy));
-    BringIntoView(character.Self());
-    PickUp(character);
-    for (int step = 0; step < 400 && !OnScreen(target); ++step) {
-      const bool right = RectOf(target).Centre().x > WindowSize().x / 2;
-      Move({right ? WindowSize().x - 10 : 10, WindowSize().y / 2});
-      Wait(0.1f);
-    }
-    const Rect place = RectOf(target);
-    for (int step = 0; step < 4; ++step) Move(place.Centre());
-    Wait(0.3f);
-    Up();
+    Until([&] { return character.CurrentStatus() == Status::Idle; }, 25);
+    EXPECT_TRUE(Content()->Find("BallonStand")->Pointer<IGardenActivities>()->IsactivityFree());
+    EXPECT_FALSE(TovinDragControl::isTovinPerformingActivity || PellaDragControl::isPellaPerformingActivity);
   }
 };
 
-struct Visit {
-  const char* toy;
-  Status status;
-  const char* lionHears;
-  const char* rabbitHears;
-};
-
-constexpr Visit kVisits[] = {
+constexpr ToyVisit kVisits[] = {
     {"Bench", Status::BenchActivity, "Tovin_sneezing", "Px_sneezing"},
     {"FootBall", Status::FootBallActivity, "Ball_Kick", "Ball_Kick"},
     {"Carpet", Status::CarpetActivity, "Paper_plain_Release", "Paper_plain_Release"},
@@ -89,23 +41,7 @@ constexpr Visit kVisits[] = {
 
 TEST_F(ToyVisits, EitherCharacterCarriedOntoEachToyPlaysItThroughAndIsFreeAgain) {
   OpenReady();
-  for (CharacterDragControl* character : std::initializer_list<CharacterDragControl*>{&Lion(), &Rabbit()}) {
-    const bool lion = character == &Lion();
-    for (const Visit& visit : kVisits) {
-      SCOPED_TRACE(std::string(visit.toy) + (lion ? " lion" : " rabbit"));
-      Until([&] {
-        return character->CurrentStatus() == Status::Idle || character->CurrentStatus() > Status::Intro;
-      });
-      TakeHeard();
-      Carry(*character, visit.toy);
-      Wait(0.1f);
-      EXPECT_EQ(character->CurrentStatus(), visit.status);
-      Until([&] { return character->CurrentStatus() == Status::Idle; }, 40);
-      EXPECT_TRUE(Heard(lion ? visit.lionHears : visit.rabbitHears));
-      UntilInputAllowed();
-      EXPECT_TRUE(IsTappable("BackButton"));
-    }
-  }
+  PlayEachThrough(kVisits);
 }
 
 TEST_F(ToyVisits, ADriverCannotBeTakenOutAndTheGardenComesBackOnceTheCopyHasGone) {
@@ -165,31 +101,14 @@ TEST_F(ToyVisits, AResizeAPauseOrTheBackKeyMidRideLeaveNeitherInputLockedNorTheB
   UntilInputAllowed(3);
 }
 
-// The first pops by itself at the pin; the child pops those in reach, and the rest go once nothing has popped
-// for a while.
-void RideTheBalloonStand(ToyVisits& test, CharacterDragControl& character) {
-  test.Carry(character, "BallonStand");
-  test.Until([&] { return character.CurrentStatus() == Status::BallonActivity; }, 3);
-  test.UntilHeard("Pin power touch Object", 10);
-  test.BringIntoView(*ToyVisits::Content()->Find("BallonStand"));
-  for (int balloon = 1; balloon <= 6; ++balloon) {
-    const std::string name = "Balloon" + std::to_string(balloon);
-    if (test.IsTappable(name)) test.Tap(name);
-    test.Wait(0.4f);
-  }
-  test.Until([&] { return character.CurrentStatus() == Status::Idle; }, 25);
-  EXPECT_TRUE(ToyVisits::Content()->Find("BallonStand")->Pointer<IGardenActivities>()->IsactivityFree());
-  EXPECT_FALSE(TovinDragControl::isTovinPerformingActivity || PellaDragControl::isPellaPerformingActivity);
-}
-
 TEST_F(ToyVisits, TheLionPopsTheBalloonsAndJumpsDownOnceTheLastHasGone) {
   OpenReady();
-  RideTheBalloonStand(*this, Lion());
+  RideTheBalloonStand(Lion());
 }
 
 TEST_F(ToyVisits, TheRabbitPopsTheBalloonsAndJumpsDownOnceTheLastHasGone) {
   OpenReady();
-  RideTheBalloonStand(*this, Rabbit());
+  RideTheBalloonStand(Rabbit());
 }
 
 }  // namespace
