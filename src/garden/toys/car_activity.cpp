@@ -1,7 +1,4 @@
 #include "garden/toys/car_activity.h"
-
-#include <algorithm>
-
 #include "app/navigation/input_lock.h"
 #include "engine/core/clock.h"
 #include "engine/physics/collider.h"
@@ -9,6 +6,7 @@
 #include "garden/core/garden_places.h"
 #include "garden/screen/back_ground_moving.h"
 #include "garden/sound/audio_control_new_cc.h"
+#include "garden/toys/garden_ride.h"
 #include "garden/toys/toys_a_routines.h"
 
 namespace tovin {
@@ -101,10 +99,8 @@ Routine CarActivity::MoveContent() {
   timeElapsed = 0;
   while (timeElapsed < _carAnimDuaration && _Content) {
     timeElapsed += Clock::kStep;
-    const float progress = std::clamp(timeElapsed / duration, 0.f, 1.f);
-    const float share = std::clamp(curve.At(progress), 0.f, 1.f);
-    float& x = _Content->anchoredPosition.x;
-    x += share * (-Diff - x);
+    _Content->anchoredPosition.x =
+        RideStepX(_Content->anchoredPosition.x, -Diff, timeElapsed, duration, curve);
     co_await EndOfFrame();
   }
   iScarActivityEnd = true;
