@@ -1,4 +1,5 @@
 #include "garden/toys/car_activity.h"
+
 #include "app/navigation/input_lock.h"
 #include "engine/core/clock.h"
 #include "engine/physics/collider.h"
