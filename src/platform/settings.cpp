@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <array>
+#include <filesystem>
 #include <stdexcept>
 
 #include "engine/core/run.h"
@@ -12,6 +15,9 @@ namespace tovin {
 namespace {
 
 constexpr std::string_view kAddressPrefix = "address.";
+// The maker's tables that the game knows; docs/settings.md gives each one's fields.
+constexpr std::array<std::string_view, 5> kTables = {"app", "shop", "toy", "video", "familyVideo"};
+constexpr char kFieldSeparator = '|';
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 constexpr size_t kLongestKeyShown = 60;
 // A wider notch would push the home screen's buttons off the window.
@@ -36,7 +42,27 @@ std::string_view Assign(std::string& setting, std::string_view value) {
   return "";
 }
 
+std::string_view AddRow(DeviceSettings& settings, std::string_view key, std::string_view value) {
+  const size_t dot = key.find('.');
+  const std::string_view table = key.substr(0, dot), rowKey = key.substr(dot + 1);
+  if (rowKey.empty()) return "has no key after its table's name";
+  std::vector<SettingsRow>& rows = settings.tables[std::string(table)];
+  if (std::ranges::any_of(rows, [&](const SettingsRow& row) { return row.key == rowKey; })) {
+    return "is given twice";
+  }
+  SettingsRow& row = rows.emplace_back(SettingsRow{.key = std::string(rowKey)});
+  for (const std::string& field : Split(value, kFieldSeparator)) row.fields.emplace_back(Trim(field));
+  row.folder = std::filesystem::path(settings.source).parent_path().string();
+  return "";
+}
+
+bool IsTableRow(std::string_view key) {
+  const size_t dot = key.find('.');
+  return dot != key.npos && std::ranges::find(kTables, key.substr(0, dot)) != kTables.end();
+}
+
 std::string_view Assign(DeviceSettings& settings, std::string_view key, std::string_view value) {
+  if (IsTableRow(key)) return AddRow(settings, key, value);
   if (key.starts_with(kAddressPrefix)) {
     return Assign(settings.addresses[std::string(key.substr(kAddressPrefix.size()))], value);
   }
@@ -52,7 +78,27 @@ std::string_view Assign(DeviceSettings& settings, std::string_view key, std::str
 
 }  // namespace
 
+std::string SettingsRow::Field(size_t index) const { return index < fields.size() ? fields[index] : ""; }
+
+std::string SettingsRow::File(size_t index) const {
+  const std::filesystem::path path = Field(index);
+  if (path.empty() || path.is_absolute()) return path.string();
+  return (std::filesystem::path(folder) / path).string();
+}
+
 DeviceSettings::DeviceSettings() : packSource(InstalledPacksFolder()) {}
+
+const std::vector<SettingsRow>& DeviceSettings::Table(std::string_view name) const {
+  static const std::vector<SettingsRow> none;
+  const auto table = tables.find(name);
+  return table == tables.end() ? none : table->second;
+}
+
+const SettingsRow* DeviceSettings::Row(std::string_view table, std::string_view key) const {
+  const std::vector<SettingsRow>& rows = Table(table);
+  const auto row = std::ranges::find(rows, key, &SettingsRow::key);
+  return row == rows.end() ? nullptr : &*row;
+}
 
 std::string DeviceSettings::Address(std::string_view name) const {
   const auto entry = addresses.find(name);

@@ -224,6 +224,38 @@ TEST_F(Storage, ASessionTakesItsSettingsFromTheFile) {
   EXPECT_EQ(Settings().Address("shop"), "");
 }
 
+TEST(DeviceSettings, TheMakersTablesKeepTheirOrderFieldsAndFiles) {
+  DeviceSettings settings;
+  settings.Read(
+      "app.zebra = Zebra | | https://example.org/z\n"
+      "app.ant = Ant | icons/ant.png\n"
+      "video.v1 = /abs/v.png\n",
+      "/etc/maker/s.conf");
+  const std::vector<SettingsRow>& apps = settings.Table("app");
+  ASSERT_EQ(apps.size(), 2u);
+  EXPECT_EQ(apps[0].key, "zebra");
+  EXPECT_EQ(apps[0].fields, (std::vector<std::string>{"Zebra", "", "https://example.org/z"}));
+  EXPECT_EQ(apps[1].File(1), "/etc/maker/icons/ant.png");
+  EXPECT_EQ(apps[1].Field(7), "");
+  EXPECT_EQ(settings.Row("video", "v1")->File(0), "/abs/v.png");
+  EXPECT_EQ(settings.Row("video", "v2"), nullptr);
+  EXPECT_TRUE(settings.Table("toy").empty());
+
+  const std::pair<const char*, const char*> mistakes[] = {
+      {"app.a = A\napp.a = B", "s.conf:2: \"app.a\" is given twice"},
+      {"app. = A", "s.conf:1: \"app.\" has no key after its table's name"},
+      {"gadget.a = A", "s.conf:1: \"gadget.a\" is not a setting"}};
+  for (const auto& [text, message] : mistakes) {
+    std::string refusal;
+    try {
+      DeviceSettings().Read(text, "s.conf");
+    } catch (const std::runtime_error& error) {
+      refusal = error.what();
+    }
+    EXPECT_EQ(refusal, message);
+  }
+}
+
 TEST_F(Storage, ASessionThatCannotStartSaysWhy) {
   const std::string file = folder.Path("s.conf");
   const SessionOptions withFile{.dataFolder = folder.Path(), .settingsFile = file};
