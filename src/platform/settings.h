@@ -14,7 +14,7 @@ struct SettingsRow {
 
   // Empty past the last field.
   std::string Field(size_t index) const;
-  // A file named by that field, relative to the settings file's folder unless absolute; empty if the field is.
+  // The file named by that field, relative to the settings file's folder unless absolute.
   std::string File(size_t index) const;
   std::string folder;  // The settings file's.
 };
