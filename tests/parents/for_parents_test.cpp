@@ -123,7 +123,7 @@ TEST_F(ForParentsTest, InArabicTheFounderLineAndTheStoryReadFromTheRight) {
   StartIn(*this, "AR");
   OpenPage();
   Wait(1);
-  EXPECT_EQ(Page().ForParentsFoundersText->text, "- صانعو Tovin's Letters");
+  EXPECT_EQ(Page().ForParentsFoundersText->text, "- صانعو حروف توفين");
   EXPECT_GT(CentreOf("Btn_OurStory").x, CentreOf("Btn_ForParents").x);
   EXPECT_GT(CentreOf("Heading1/Picture").x, CentreOf("Heading1/Label").x);
 }

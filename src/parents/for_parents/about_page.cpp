@@ -1,5 +1,7 @@
 #include "parents/for_parents/about_page.h"
 
+#include <cmath>
+
 #include "app/navigation/game_ui_controller.h"
 #include "app/navigation/gate.h"
 #include "app/navigation/input_lock.h"
@@ -51,11 +53,16 @@ void SetOffsets(Object& object, Vec2 lowerLeft, Vec2 upperRight) {
   object.anchoredPosition = (lowerLeft + upperRight) * 0.5f;
 }
 
+// Shown at scale 1, hidden at 0; a look that a right-to-left language has mirrored stays mirrored.
+void SetShown(Object& look, bool shown) {
+  const float scale = shown ? 1 : 0;
+  look.SetActive(true);
+  look.scale = {std::copysign(scale, look.scale.x), scale};
+}
+
 void SetLook(Object& button, bool selected) {
-  button.Child(0).SetActive(true);
-  button.Child(1).SetActive(true);
-  button.Child(0).scale = Vec2::All(selected ? 1 : 0);
-  button.Child(1).scale = Vec2::All(selected ? 0 : 1);
+  SetShown(button.Child(0), selected);
+  SetShown(button.Child(1), !selected);
 }
 
 }  // namespace
@@ -137,17 +144,24 @@ void AboutusNew::ShowFounderLine() {
 void AboutusNew::FadeInOurStoryScreen() {
   if (const Ref<RectMask> mask = FullContentMask->Get<RectMask>()) mask->SetEnabled(true);
   tween::Fade(OurStoryContent, 1, kFadeInSeconds);
-  tween::Scale(OurStoryContent, 1, kFadeInSeconds);
+  tween::Scale(OurStoryContent, 1, kFadeInSeconds).Then(this, &AboutusNew::MeasureStory);
+}
+
+// A story that has grown from nothing is measured again at its full size.
+void AboutusNew::MeasureStory() {
+  if (scrollPositionManager) scrollPositionManager->CalculateAllPositionsWithoutReset();
 }
 
 Routine AboutusNew::ScaleAnimation(Ref<Object> button, std::function<void()> then) {
   StackManager::PlayAudio();
   gameInputController::DisableInputForDelay(kPressLockSeconds);
   AllowInput = false;
-  const float scale = button->scale.x;
-  co_await tween::Scale(button, scale - 0.04f, 0.05f);
-  co_await tween::Scale(button, scale + 0.07f, 0.15f);
-  co_await tween::Scale(button, scale, 0.1f);
+  // About its own size; a button that a right-to-left language has mirrored stays mirrored.
+  const float size = std::abs(button->scale.x);
+  const float side = std::copysign(1.f, button->scale.x);
+  co_await tween::Scale(button, tween::Amount(side * (size - 0.04f), size - 0.04f), 0.05f);
+  co_await tween::Scale(button, tween::Amount(side * (size + 0.07f), size + 0.07f), 0.15f);
+  co_await tween::Scale(button, tween::Amount(side * size, size), 0.1f);
   AllowInput = true;
   then();
 }

@@ -58,6 +58,7 @@ class AboutusNew : public Component {
   void shareOurStory(Ref<Object> button);
   void CheckReviewConditions();
   void FadeInOurStoryScreen();
+  void MeasureStory();
   void ShowFounderLine();
   void ResetStory();
   void PlaceForParentsText();
