@@ -141,7 +141,7 @@ class RatingTest : public GrownUpTest {
     options.beforeStart = [] { Settings().addresses["store"] = "https://example.org/store"; };
   }
   void UntilStars() {
-    OpenSettings();
+    OpenPanel();
     Wait(1.2f);
     EXPECT_EQ(Top(), kPanel);
     Wait(0.2f);
