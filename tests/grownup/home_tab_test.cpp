@@ -101,11 +101,12 @@ TEST_F(HomeTabTest, ThePackFetchedAheadPlaysNothingByItself) {
   EXPECT_FALSE(Heard("Speech_3") || Heard("Speech_4") || Heard("Speech_5"));
 }
 
-// A pack source that holds the pack back shows the percentage for as long as it takes.
-TEST_F(HomeTabTest, ARowShowsThePercentOfThePackUntilItComesAndThenPlays) {
+// A pack source that holds the pack back shows the percentage for as long as it takes; the row pressed last
+// is the one that plays when it comes.
+TEST_F(HomeTabTest, ARowShowsThePercentOfThePackUntilItComesAndThenTheLastPressedPlays) {
+  const std::string clip = Resources().Read("sounds/music/Intro1.opus").value();
   PackServer server;
-  server.AddPack("speechfounder",
-                 {{"sounds/Speech_3.opus", Resources().Read("sounds/music/Intro1.opus").value()}});
+  server.AddPack("speechfounder", {{"sounds/Speech_3.opus", clip}, {"sounds/Speech_4.opus", clip}});
   server.manner = PackServer::Manner::Stalls;
   options.beforeStart = [&server] {
     Settings().packSource = server.Address();
@@ -120,11 +121,15 @@ TEST_F(HomeTabTest, ARowShowsThePercentOfThePackUntilItComesAndThenPlays) {
   EXPECT_EQ(TextOf("Sound_3/Normal/DownloadProgress/Text"), "0%");
   Wait(2.5f);
   EXPECT_TRUE(TextOf("Sound_3/Normal/DownloadProgress/Text").ends_with("%"));
-  EXPECT_FALSE(Heard("Speech_3"));
+  TapWhenReady("Sound_4");
+  EXPECT_FALSE(IsVisible("Sound_4/Normal/DownloadProgress"));
+  EXPECT_FALSE(Heard("Speech_3") || Heard("Speech_4"));
+
   server.manner = PackServer::Manner::Prompt;
-  UntilHeard("Speech_3");
-  EXPECT_FALSE(IsVisible("Sound_3/Normal/DownloadProgress"));
-  EXPECT_TRUE(IsVisible("Sound_3/PlayMode/btn_Pause"));
+  UntilHeard("Speech_4");
+  EXPECT_FALSE(Heard("Speech_3"));
+  EXPECT_TRUE(IsVisible("Sound_3/Normal/btn_Play") && !IsVisible("Sound_3/Normal/DownloadProgress"));
+  EXPECT_TRUE(IsVisible("Sound_4/PlayMode/btn_Pause"));
   EXPECT_FALSE(MusicPlays());
 }
 
