@@ -162,6 +162,23 @@ TEST_F(HomeTabTest, ARowPlaysPausesAndGivesWayToAnotherAndLeavingTheTabStopsIt) 
   EXPECT_TRUE(IsVisible("Sound_4/Normal"));
 }
 
+// The panel lies above the other screens, so its notice must too.
+TEST_F(HomeTabTest, OfflineARowAndTheChannelSayThatThereIsNoConnectionOverThePanel) {
+  Start();
+  Until("MainScreen");
+  Settings().packSource = "";
+  OpenTab();
+  for (const char* button : {"Sound_3", "btnYoutube"}) {
+    TapWhenReady(button);
+    Wait(1.5f);
+    EXPECT_EQ(Top(), "NoInternetConnectionErrorPopup") << button;
+    TapWhenReady("btnOk");
+    Until(kPanel);
+  }
+  EXPECT_TRUE(IsVisible("Sound_3/Normal/btn_Play"));
+  EXPECT_TRUE(Requests().empty());
+}
+
 TEST_F(HomeTabTest, ASpokenMessagePlaysToItsEndAndTheMusicComesBack) {
   Start();
   OpenTab();

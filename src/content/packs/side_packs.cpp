@@ -57,7 +57,8 @@ Routine AssetBundleManager::LoadSpeechBundle() {
     Register(*downloadedSpeech);
   } else if (request->error == DeliveryError::Network &&
              StackManager::GetPeekScreenName() == "Setting_ScreenNew") {
-    AllInOneAssetBundleManager::ShowNoInternetPopup();
+    // Over the panel, in the grown-ups' canvas.
+    StackManager::SpawnUIObjectFromResource("UIPrefeb", "NoInternetConnectionErrorPopup", true);
   }
   OnDownloadSpeechAssetBundle(downloadedSpeech);
 }

@@ -62,7 +62,10 @@ constexpr SocialPage kSocialPages[] = {
 
 bool Leads(std::string_view address) { return !Settings().Address(address).empty(); }
 bool IsOnline() { return AllInOneAssetBundleManager::IsInternetAvailable(); }
-void ShowOffline() { AllInOneAssetBundleManager::ShowNoInternetPopup(); }
+// Over the panel, in the grown-ups' canvas.
+void ShowOffline() {
+  StackManager::SpawnUIObjectFromResource("UIPrefeb", "NoInternetConnectionErrorPopup", true);
+}
 
 void PanelFeedback() {
   if (Setting_Panel_New::Instance) Setting_Panel_New::Instance->BtnClickRingParticle();

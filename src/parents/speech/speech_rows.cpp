@@ -59,7 +59,8 @@ void SpeechRows::onSpeechNormalPlayButtonClicked(Ref<Object> row) {
   if (fetchingRow_) return;
   if (!AllInOneAssetBundleManager::IsInternetAvailable()) {
     waitingRow_ = nullptr;
-    AllInOneAssetBundleManager::ShowNoInternetPopup();
+    // The pages with these rows are the grown-ups', which lie in a canvas above the others.
+    StackManager::SpawnUIObjectFromResource("UIPrefeb", "NoInternetConnectionErrorPopup", true);
     return;
   }
   AwaitPack(*row);
