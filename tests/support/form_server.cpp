@@ -1,11 +1,8 @@
 #include "support/form_server.h"
 
-#include <arpa/inet.h>
 #include <fmt/core.h>
 #include <sys/socket.h>
 #include <unistd.h>
-
-#include <stdexcept>
 
 #include "engine/core/strings.h"
 
@@ -38,29 +35,16 @@ FormServer::Form FormOf(std::string_view body) {
 
 }  // namespace
 
-FormServer::FormServer() : listener_(socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0)) {
-  sockaddr_in address{
-      .sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}, .sin_zero = {}};
-  socklen_t size = sizeof address;
-  auto* generic = reinterpret_cast<sockaddr*>(&address);
-  if (bind(listener_, generic, size) != 0 || listen(listener_, 8) != 0 ||
-      getsockname(listener_, generic, &size) != 0) {
-    throw std::runtime_error("Cannot listen on the loopback interface");
-  }
-  port_ = ntohs(address.sin_port);
-}
-
 FormServer::~FormServer() {
   for (const Visitor& visitor : visitors_) close(visitor.socket);
-  close(listener_);
 }
 
-std::string FormServer::Address() const { return fmt::format("http://127.0.0.1:{}/comments", port_); }
+std::string FormServer::Address() const {
+  return fmt::format("http://127.0.0.1:{}/comments", listener_.Port());
+}
 
 void FormServer::Serve() {
-  for (int socket; (socket = accept4(listener_, nullptr, nullptr, SOCK_NONBLOCK)) >= 0;) {
-    visitors_.push_back({.socket = socket});
-  }
+  for (const int socket : listener_.Accept()) visitors_.push_back({.socket = socket});
   for (auto visitor = visitors_.begin(); visitor != visitors_.end();) {
     if (Attend(*visitor)) {
       ++visitor;

@@ -2,9 +2,10 @@
 // Serve each frame.
 #pragma once
 
-#include <map>
 #include <string>
 #include <vector>
+
+#include "support/loopback.h"
 
 namespace tovin {
 
@@ -15,7 +16,6 @@ class FormServer {
   int status = 200;
   std::vector<Form> received;
 
-  FormServer();
   ~FormServer();
 
   std::string Address() const;  // Of the path "/comments".
@@ -30,8 +30,7 @@ class FormServer {
 
   bool Attend(Visitor& visitor);
 
-  int listener_;
-  int port_;
+  LoopbackListener listener_;
   std::vector<Visitor> visitors_;
 };
 
