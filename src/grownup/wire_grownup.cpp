@@ -4,6 +4,7 @@
 #include "app/navigation/screen_rules.h"
 #include "app/navigation/stack_manager.h"
 #include "grownup/gate/gate_screen.h"
+#include "grownup/home/wire_home_tab.h"
 #include "grownup/older/wire_older.h"
 #include "grownup/panel/panel.h"
 #include "grownup/stacking.h"
@@ -36,6 +37,7 @@ void WireGrownUp() {
                                                                       .icon = "icons/gear",
                                                                       .page = "Grownup/SettingContent",
                                                                       .ringColour = {0.88f, 0.73f, 1}};
+  WireHomeTab();
 }
 
 }  // namespace tovin

@@ -100,7 +100,8 @@ TEST_F(GateTest, LeftByKeyboardItGivesTheFocusBackToTheHomeScreen) {
   Start();
   Until("MainScreen");
   Wait(1);
-  for (const char* key : {"Down", "Down", "Right"}) PressKey(key);
+  // Along the lower row of games, past the for-parents button that stands below it.
+  for (const char* key : {"Down", "Right", "Right", "Right", "Down"}) PressKey(key);
   ASSERT_EQ(Framed(), "SettingButton");
   PressKey("Return");
   Until("GrownUPScreen");
@@ -169,7 +170,7 @@ TEST_F(GateTest, AParentAddsAChildAndSwitchesOnlyByARightAnswer) {
   Tap("5/Toggle");
   UserDataManager::Records("Stickers").Append("Sticker");
   UserDataManager::SaveStudentData();
-  BackTo("MainScreen");
+  LeavePanel();
 
   AskToSwitchChild();
   EXPECT_NE(TextOf("NewInput/Text").find(" - "), std::string::npos);

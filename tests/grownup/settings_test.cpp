@@ -92,7 +92,7 @@ TEST_F(SettingsTest, TheCrossGoesToTheFirstTabAndThenTakesLatePopupsAlong) {
   Start();
   Setting_Panel_New::tabs[Setting_Panel_New::ScreenList::Home] = {
       "Btn_Home", "title_gate", "icons/home", "Widgets/Meadow", {}};
-  OpenSettings();
+  OpenPanel();
   EXPECT_FALSE(IsTappable("5/Toggle"));
   Tap("Btn_Settings");
   UntilTappable("5/Toggle");
@@ -136,7 +136,7 @@ TEST_F(SettingsTest, OnlyThisBuildsGamesAreListedThreeStayOnAndHiddenOnesLeaveHo
   EXPECT_FALSE(UserDataManager::GetPrefsValueBool("IsFishModeOn", true));
   EXPECT_FALSE(UserDataManager::GetPrefsValueBool("IsAutoModeOn", true));
   BackTo(kPanel);
-  BackTo("MainScreen");
+  LeavePanel();
   UntilTappable("Box1");
   EXPECT_FALSE(IsTappable("Box3"));
 }

@@ -1,6 +1,7 @@
 // The fixture for tests that go the way a parent does: from the home screen, through the gate.
 #pragma once
 
+#include "grownup/panel/panel.h"
 #include "platform/device.h"
 #include "support/game_test.h"
 
@@ -19,10 +20,17 @@ class GrownUpTest : public GameTest {
     Until("GrownUPScreen");
     Wait(0.5f);
   }
-  void OpenSettings() {
+  // The panel opens on its first tab.
+  void OpenPanel() {
     OpenGate();
     AnswerGate();
     Until(kPanel);
+  }
+  void OpenSettings() {
+    OpenPanel();
+    if (Setting_Panel_New::tabs.begin()->first == Setting_Panel_New::ScreenList::Settings) return;
+    TapWhenReady("Btn_Settings");
+    UntilTappable("5/Toggle");
   }
   // `row` is the end of its path, such as "Choices/2".
   void OpenRow(std::string_view row, std::string_view screen) {
@@ -34,6 +42,18 @@ class GrownUpTest : public GameTest {
   void BackTo(std::string_view screen) {
     PressKey("Escape");
     Until(screen);
+  }
+  // From any tab the back key goes to the first, and from there out of the panel.
+  void LeavePanel() {
+    const auto onFirstTab = [] {
+      return Setting_Panel_New::Instance->currentActiveScreen == Setting_Panel_New::tabs.begin()->first;
+    };
+    if (!onFirstTab()) {
+      PressKey("Escape");
+      Until(onFirstTab);
+      UntilInputAllowed();
+    }
+    BackTo("MainScreen");
   }
   static Names& Requests() { return Device::Current().outwardRequests; }
 };

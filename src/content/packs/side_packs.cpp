@@ -48,6 +48,7 @@ Routine AssetBundleManager::LoadSpeechBundle() {
   }
   isSpeechBundleRequested = true;
   const PackDelivery::Request request = PackDelivery::Retrieve(kSpeechPack);
+  Instance->Start(AllInOneAssetBundleManager::ShowProgress(request));  // For the row that waits for it.
   co_await GoogleAssetBundleManager::LoadAssetBundleCoroutine(request, nullptr);
   isSpeechBundleRequested = false;
   if (request->pack) {

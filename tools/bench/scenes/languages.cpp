@@ -16,6 +16,7 @@ TOVIN_BENCH(languages) {
   bench.AnswerGate();
   bench.Until(kPanel);
   bench.Wait(kPanelSettles);
+  bench.TapWhenReady("Btn_Settings");
   bench.UntilTappable("Right/1");
   bench.Measure([&] {
     bench.Tap("Right/1");
