@@ -11,7 +11,7 @@ class AnimatedPicturesTest : public GrownUpTest {
   void StartWith(const std::string& maker) {
     options.beforeStart = [maker] { Settings().Read(maker, "maker.conf"); };
     Start();
-    OpenSettings();
+    OpenPanel();
   }
   void OpenPopup() {
     // Over the panel, as its home tab opens it.
@@ -31,7 +31,9 @@ TEST_F(AnimatedPicturesTest, EachButtonOpensItsSiteAndThePopupCloses) {
   for (const auto& [button, address] : {std::pair{"Giphy", "https://giphy.example.com/makers"},
                                         std::pair{"Tenor", "https://tenor.example.net/cast"}}) {
     Requests().clear();
-    OpenPopup();
+    TapWhenReady("btnGiphy");  // On the panel's first tab.
+    Until(AnimatedGifsPopupScript::kName);
+    Wait(0.5f);
     Tap(button);
     Until(kPanel, 2);
     EXPECT_EQ(Requests(), Names{std::string("xdg-open ") + address});

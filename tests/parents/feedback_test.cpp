@@ -17,13 +17,12 @@ class FeedbackTest : public GrownUpTest {
   FeedbackTest() {
     options.beforeStart = [this] { Settings().Read("address.feedback = " + server.Address(), "maker.conf"); };
   }
-  // From the home screen, through the gate and the settings, as a parent finds it.
+  // From the home screen, through the gate, on the panel's first tab, as a parent finds it.
   void OpenForm(const std::string& language) {
     StartIn(*this, language);
     OnEachFrame([this] { server.Serve(); });
-    OpenSettings();
-    OpenRow("Right/1", "LanguageChangePopup");
-    TapWhenReady("Frame/TranslationFeedback");
+    OpenPanel();
+    TapWhenReady("translationFeedback");
     Until(translationFeedback::kName);
     Wait(0.5f);
   }
@@ -54,7 +53,7 @@ TEST_F(FeedbackTest, ARemarkReachesTheMakersAsTypedAndIsThanked) {
                                                  {"platform", "Google"}}}));
   Until([&] { return IsVisible("ThankYou/Thanks"); }, 1);
   Wait(3.5f);
-  EXPECT_EQ(Top(), "LanguageChangePopup");
+  EXPECT_EQ(Top(), kPanel);
 }
 
 TEST_F(FeedbackTest, AFailedPostIsSaidPlainlyKeepsTheWordsAndIsSentOnceAtATime) {
@@ -76,6 +75,7 @@ TEST_F(FeedbackTest, AFailedPostIsSaidPlainlyKeepsTheWordsAndIsSentOnceAtATime) 
   EXPECT_EQ(server.received.size(), 2u);
 }
 
+// The language screen offers it too.
 TEST_F(FeedbackTest, IsOfferedOutsideEnglishWhereTheSettingsSayWhereItGoes) {
   const struct {
     const char* language;

@@ -72,25 +72,25 @@ TEST_F(StoryPagesTest, InOtherLanguagesOnlyTheSecondPageShowsAndNeverTurns) {
 TEST_F(StoryPagesTest, ASpeechComesWithItsPackAndPausesAndEndsWithTheMusicBack) {
   OpenPage(kSpeechPage);
   ASSERT_FALSE(AssetBundleManager::downloadedSpeech);
-  Tap("Sound_12");
-  Until([&] { return IsVisible("Sound_12/PlayMode"); }, 10);
-  EXPECT_FALSE(IsVisible("Sound_12/Normal/DownloadProgress"));
-  EXPECT_EQ(Page().CurrentPlayClip, 12);
+  Tap("Sound_4");
+  Until([&] { return IsVisible("Sound_4/PlayMode"); }, 10);
+  EXPECT_FALSE(IsVisible("Sound_4/Normal/DownloadProgress"));
+  EXPECT_EQ(Page().CurrentPlayClip, 4);
   EXPECT_TRUE(Page().SpeechPause);
   EXPECT_FALSE(MusicPlays());
   Wait(1.2f);
-  EXPECT_TRUE(IsVisible("Sound_12/PlayMode/btn_Pause"));
-  EXPECT_EQ(TextOf("Sound_12/PlayMode/ProgressContainer/txt_ClipLength"), "00:01");
+  EXPECT_TRUE(IsVisible("Sound_4/PlayMode/btn_Pause"));
+  EXPECT_EQ(TextOf("Sound_4/PlayMode/ProgressContainer/txt_ClipLength"), "00:01");
 
-  TapWhenReady("Sound_12");  // Pauses, and lets the pages turn again.
-  EXPECT_TRUE(IsVisible("Sound_12/PlayMode/btn_Play"));
+  TapWhenReady("Sound_4");  // Pauses, and lets the pages turn again.
+  EXPECT_TRUE(IsVisible("Sound_4/PlayMode/btn_Play"));
   EXPECT_FALSE(Page().SpeechPause);
   Wait(1);
-  const std::string held = TextOf("Sound_12/PlayMode/ProgressContainer/txt_ClipLength");
+  const std::string held = TextOf("Sound_4/PlayMode/ProgressContainer/txt_ClipLength");
   EXPECT_EQ(held, "00:01");
   Until([&] { return ContentX() == 0; });
-  TapWhenReady("Sound_12");
-  Until([&] { return !IsVisible("Sound_12/PlayMode"); }, 30);
+  TapWhenReady("Sound_4");
+  Until([&] { return !IsVisible("Sound_4/PlayMode"); }, 30);
   EXPECT_EQ(Page().CurrentPlayClip, -1);
   EXPECT_TRUE(MusicPlays());
   EXPECT_TRUE(Page().SpeechPause) << "a speech that ends by itself keeps the pages still";
@@ -102,7 +102,7 @@ TEST_F(StoryPagesTest, ThePackArrivingUnaskedOpensNoSpeech) {
   Until([] { return AssetBundleManager::downloadedSpeech != nullptr; }, 10);
   Wait(0.5f);
   EXPECT_EQ(Page().CurrentPlayClip, -1);
-  for (const char* item : {"Sound_11", "Sound_12", "Sound_13"}) {
+  for (const char* item : {"Sound_3", "Sound_4", "Sound_5"}) {
     EXPECT_TRUE(IsVisible(std::string(item) + "/Normal")) << item;
   }
 }
@@ -110,9 +110,9 @@ TEST_F(StoryPagesTest, ThePackArrivingUnaskedOpensNoSpeech) {
 TEST_F(StoryPagesTest, OfflineWithoutThePackASpeechSaysSo) {
   OpenPage(kSpeechPage);
   Settings().packSource = "";
-  Tap("Sound_11");
+  Tap("Sound_3");
   Until("NoInternetConnectionErrorPopup", 2);
-  EXPECT_FALSE(IsVisible("Sound_11/Normal/DownloadProgress"));
+  EXPECT_FALSE(IsVisible("Sound_3/Normal/DownloadProgress"));
 }
 
 TEST(SpeechTimes, AreRoundedBeforeTheyAreSplit) {

@@ -1,40 +1,33 @@
 #include "home/onboarding/speech_pages.h"
 
-#include "app/navigation/game_ui_controller.h"
-#include "app/navigation/input_lock.h"
+#include "app/navigation/stack_manager.h"
 #include "app/settings/constants.h"
-#include "content/asset_bundle_manager.h"
-#include "content/packs/one_pack_fetch.h"
 #include "engine/animation/tween.h"
-#include "engine/audio/audio_source.h"
 #include "engine/core/strings.h"
 #include "engine/render/image.h"
 #include "engine/scene/schema.h"
-#include "engine/text/text.h"
 #include "engine/ui/scroll/scroll_view.h"
-#include "home/onboarding/speech_player.h"
+#include "parents/speech/speech_rows.h"
 
 namespace tovin {
 namespace {
 
 constexpr float kTurnSeconds = 0.4f;
 constexpr float kAllowScrollAfter = 1;
-constexpr float kOpenLockSeconds = 0.5f;
-constexpr float kToggleLockSeconds = 0.1f;
-constexpr float kProgressTextSeconds = 1;
 
-// The number after the first "_" of its name.
-int IndexOf(const Object& item) {
-  const size_t underscore = item.name.find('_');
-  return underscore == std::string::npos ? -1 : ParseInt(item.name.substr(underscore + 1)).value_or(-1);
+// The number after the first "_" of a row's name.
+int ClipOf(const Object& row) { return ParseInt(row.name.substr(row.name.find('_') + 1)).value_or(-1); }
+
+bool IsOpen(const Object& row) {
+  const Ref<Object> open = row.Find("PlayMode");
+  return open && open->IsActiveSelf();
 }
 
 }  // namespace
 
 void SpeechPages::Describe(Schema& schema) {
   using Page = SpeechPages;
-  schema.Field("thisAudioSource", &Page::thisAudioSource)
-      .Field("SoundPlayGameObject", &Page::SoundPlayGameObject)
+  schema.Field("speechRows", &Page::speechRows)
       .Field("Content", &Page::Content)
       .Field("scrollRect", &Page::scrollRect)
       .Field("BottomPanel", &Page::BottomPanel)
@@ -45,20 +38,20 @@ void SpeechPages::Describe(Schema& schema) {
       .Field("animationTime", &Page::animationTime)
       .Field("delayforAnimation", &Page::delayforAnimation)
       .Field("secondPageX", &Page::secondPageX)
-      .Handler("onSpeechNormalPlayButtonClicked", &Page::onSpeechNormalPlayButtonClicked)
-      .Handler("StopSoundifPlaying", &Page::StopSoundifPlaying)
       .Handler("OnValueChanged_Scroll", &Page::OnValueChanged_Scroll);
 }
 
+// A press holds the page, for a speech or while its pack comes; a pause lets it go.
 void SpeechPages::OnCreate() {
-  player_ = Self().Add<SpeechPlayer>();
-  player_->source = thisAudioSource;
+  speechRows->onPress = [this] {
+    StackManager::PlayAudio();
+    SpeechPause = true;
+  };
+  speechRows->onPlaying = [this](bool playing) { OnPlaying(playing); };
 }
 
 void SpeechPages::OnActivate() {
-  AssetBundleManager::OnDownloadSpeechAssetBundle.Add(this, &SpeechPages::OnDownloadSpeechAssetBundle);
   CurrentPlayClip = -1;
-  player_->Close();
   SpeechPause = false;
   pageno = 1;
   Content->anchoredPosition = {};
@@ -73,19 +66,25 @@ void SpeechPages::OnActivate() {
 }
 
 void SpeechPages::OnDeactivate() {
-  AssetBundleManager::OnDownloadSpeechAssetBundle.Remove(this);
   scrollRect->SetEnabled(false);
   SpeechPause = true;
   CancelCalls();
   tween::Kill(Content);
-  EndDownload();
-  if (player_) player_->Close();  // Gives the music back if a speech was playing.
   CurrentPlayClip = -1;
 }
 
-// A speech that has played to its end has closed its item.
+void SpeechPages::OnPlaying(bool playing) {
+  SpeechPause = playing;
+  for (const Ref<Object>& row : speechRows->rows->Children()) {
+    if (IsOpen(*row)) CurrentPlayClip = ClipOf(*row);
+  }
+}
+
+// A speech that has played to its end has closed its row.
 void SpeechPages::OnLateFrame() {
-  if (!player_->OpenButton()) CurrentPlayClip = -1;
+  if (CurrentPlayClip < 0) return;
+  const Ref<Object> row = speechRows->rows->Find(fmt::format("Sound_{}", CurrentPlayClip));
+  if (!row || !IsOpen(*row)) CurrentPlayClip = -1;
 }
 
 void SpeechPages::changebool() { scrollRect->SetEnabled(Constants::IsSpeechAvailable()); }
@@ -119,52 +118,6 @@ void SpeechPages::GoTo(int page, float seconds) {
 void SpeechPages::ShowDots() {
   Dot1->sprite = pageno == 1 ? EnableDot : DisableDot;
   Dot2->sprite = pageno == 1 ? DisableDot : EnableDot;
-}
-
-void SpeechPages::onSpeechNormalPlayButtonClicked(Ref<Object> item) {
-  if (DownloadProgress || !GameUIController::AcceptPress()) return;
-  currentPlayedTransform = item;
-  if (AssetBundleManager::IsSpeechBundleDownloaded()) return PlayOrPause(*item);
-  if (!AllInOneAssetBundleManager::IsInternetAvailable()) {
-    AllInOneAssetBundleManager::ShowNoInternetPopup();
-    return;
-  }
-  SpeechPause = true;
-  DownloadProgress = item->At("Normal/DownloadProgress");
-  DownloadProgress->SetActive(true);
-  CallEvery(kProgressTextSeconds, kProgressTextSeconds, &SpeechPages::DownloadBundleProgressText);
-}
-
-void SpeechPages::PlayOrPause(Object& item) {
-  const bool isOpen = player_->OpenButton() == &item;
-  gameInputController::DisableInputForDelay(isOpen ? kToggleLockSeconds : kOpenLockSeconds);
-  if (isOpen) {
-    player_->SetPlaying(!player_->IsPlaying());
-  } else {
-    CurrentPlayClip = IndexOf(item);
-    player_->Open(item, CurrentPlayClip, true);
-  }
-  SpeechPause = player_->IsPlaying();
-}
-
-void SpeechPages::StopSoundifPlaying() { player_->SetPlaying(false); }
-
-void SpeechPages::DownloadBundleProgressText() {
-  DownloadProgress->Get<Text>("Text")->text =
-      fmt::format("{}%", AllInOneAssetBundleManager::downloadingProgress);
-}
-
-// Only a press that was waiting for the pack is taken up again.
-void SpeechPages::OnDownloadSpeechAssetBundle(const Pack* pack) {
-  if (!DownloadProgress) return;
-  EndDownload();
-  if (pack && currentPlayedTransform && gameInputController::canInput()) PlayOrPause(*currentPlayedTransform);
-}
-
-void SpeechPages::EndDownload() {
-  CancelCall(&SpeechPages::DownloadBundleProgressText);
-  if (DownloadProgress) DownloadProgress->SetActive(false);
-  DownloadProgress = nullptr;
 }
 
 }  // namespace tovin

@@ -5,15 +5,13 @@
 
 namespace tovin {
 
-class AudioSource;
 class Image;
-class Pack;
 class ScrollView;
-class SpeechPlayer;
+class SpeechRows;
 
-// Two pages in a swiped view that take turns by themselves. The first has items, "Sound_<n>", that play the
-// speech pack's "Speech_<n>"; since those are in English, other languages see only the second. A playing
-// speech, or a finger on the view, holds the page that is shown.
+// Two pages in a swiped view that take turns by themselves. The first has the speech rows (`speechRows`,
+// "Sound_<n>" playing the speech pack's "Speech_<n>"); since those are in English, other languages see only
+// the second. A playing speech, or a finger on the view, holds the page that is shown.
 class SpeechPages : public Component {
  public:
   int CurrentPlayClip = -1;  // The open item's, or -1.
@@ -22,8 +20,6 @@ class SpeechPages : public Component {
 
   static void Describe(Schema& schema);
 
-  void onSpeechNormalPlayButtonClicked(Ref<Object> item);
-  void StopSoundifPlaying();
   void ChangePage();
   virtual void OnValueChanged_Scroll(Vec2 position) = 0;
 
@@ -46,20 +42,13 @@ class SpeechPages : public Component {
 
  private:
   void changebool();
-  void PlayOrPause(Object& item);
-  void DownloadBundleProgressText();
-  void OnDownloadSpeechAssetBundle(const Pack* pack);
-  void EndDownload();
+  void OnPlaying(bool playing);
 
-  Ref<AudioSource> thisAudioSource;
-  Ref<Object> SoundPlayGameObject, Content, BottomPanel;
+  Ref<SpeechRows> speechRows;
+  Ref<Object> Content, BottomPanel;
   Ref<Image> Dot1, Dot2;
   Sprite EnableDot, DisableDot;
   float secondPageX = -400;
-
-  Ref<SpeechPlayer> player_;
-  Ref<Object> currentPlayedTransform;
-  Ref<Object> DownloadProgress;  // None unless the pack is being fetched for a press.
 };
 
 }  // namespace tovin

@@ -13,7 +13,7 @@ TOVIN_BENCH(story_speech) {
     bench.Step();
     bench.Draw();
   });
-  bench.TapWhenReady("Sound_11");
+  bench.TapWhenReady("Sound_3");
   bench.Measure([&] { bench.Wait(12); });
 }
 
