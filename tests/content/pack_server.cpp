@@ -29,15 +29,7 @@ void PackServer::CopyTo(const std::string& folder) const {
 }
 
 void PackServer::Serve() {
-  for (const int socket : listener_.Accept()) visitors_.push_back({.socket = socket});
-  for (auto visitor = visitors_.begin(); visitor != visitors_.end();) {
-    if (Attend(*visitor)) {
-      ++visitor;
-    } else {
-      close(visitor->socket);
-      visitor = visitors_.erase(visitor);
-    }
-  }
+  listener_.Serve(visitors_, [this](Visitor& visitor) { return Attend(visitor); });
 }
 
 bool PackServer::Attend(Visitor& visitor) {

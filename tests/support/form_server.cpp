@@ -44,15 +44,7 @@ std::string FormServer::Address() const {
 }
 
 void FormServer::Serve() {
-  for (const int socket : listener_.Accept()) visitors_.push_back({.socket = socket});
-  for (auto visitor = visitors_.begin(); visitor != visitors_.end();) {
-    if (Attend(*visitor)) {
-      ++visitor;
-    } else {
-      close(visitor->socket);
-      visitor = visitors_.erase(visitor);
-    }
-  }
+  listener_.Serve(visitors_, [this](Visitor& visitor) { return Attend(visitor); });
 }
 
 // False once it is done with.

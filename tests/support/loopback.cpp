@@ -23,6 +23,8 @@ LoopbackListener::LoopbackListener() : socket_(socket(AF_INET, SOCK_STREAM | SOC
 
 LoopbackListener::~LoopbackListener() { close(socket_); }
 
+void LoopbackListener::LetGo(int socket) { close(socket); }
+
 std::vector<int> LoopbackListener::Accept() {
   std::vector<int> visitors;
   for (int visitor; (visitor = accept4(socket_, nullptr, nullptr, SOCK_NONBLOCK)) >= 0;) {
