@@ -1,6 +1,5 @@
 #include "home/onboarding/speech_pages.h"
 
-#include "app/navigation/stack_manager.h"
 #include "app/settings/constants.h"
 #include "engine/animation/tween.h"
 #include "engine/core/strings.h"
@@ -41,12 +40,8 @@ void SpeechPages::Describe(Schema& schema) {
       .Handler("OnValueChanged_Scroll", &Page::OnValueChanged_Scroll);
 }
 
-// A press holds the page, for a speech or while its pack comes; a pause lets it go.
+// A speech holds the page, and so does a press that waits for the pack; a pause lets it go.
 void SpeechPages::OnCreate() {
-  speechRows->onPress = [this] {
-    StackManager::PlayAudio();
-    SpeechPause = true;
-  };
   speechRows->onPlaying = [this](bool playing) { OnPlaying(playing); };
 }
 
@@ -82,6 +77,7 @@ void SpeechPages::OnPlaying(bool playing) {
 
 // A speech that has played to its end has closed its row.
 void SpeechPages::OnLateFrame() {
+  if (speechRows->IsFetching()) SpeechPause = true;
   if (CurrentPlayClip < 0) return;
   const Ref<Object> row = speechRows->rows->Find(fmt::format("Sound_{}", CurrentPlayClip));
   if (!row || !IsOpen(*row)) CurrentPlayClip = -1;
