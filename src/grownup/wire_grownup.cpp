@@ -5,12 +5,14 @@
 #include "app/navigation/stack_manager.h"
 #include "grownup/gate/gate_screen.h"
 #include "grownup/home/wire_home_tab.h"
+#include "grownup/older/wire_older.h"
 #include "grownup/panel/panel.h"
 #include "grownup/stacking.h"
 
 namespace tovin {
 
 void WireGrownUp() {
+  WireOlderScreens();
   ScreenRules& gate = ScreenRules::For(Gate::kName);
   gate.close = GrownUpScreen::Leave;
   gate.back = [](Object& screen) {

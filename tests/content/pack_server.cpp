@@ -1,12 +1,9 @@
 #include "content/pack_server.h"
 
-#include <arpa/inet.h>
 #include <fmt/core.h>
-#include <netinet/tcp.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
-#include <stdexcept>
 #include <utility>
 
 #include "content/core/hash.h"
@@ -16,24 +13,11 @@
 
 namespace tovin {
 
-PackServer::PackServer() : listener_(socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0)) {
-  sockaddr_in address{
-      .sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}, .sin_zero = {}};
-  socklen_t size = sizeof address;
-  auto* generic = reinterpret_cast<sockaddr*>(&address);
-  if (bind(listener_, generic, size) != 0 || listen(listener_, 32) != 0 ||
-      getsockname(listener_, generic, &size) != 0) {
-    throw std::runtime_error("Cannot listen on the loopback interface");
-  }
-  port_ = ntohs(address.sin_port);
-}
-
 PackServer::~PackServer() {
   for (const Visitor& visitor : visitors_) close(visitor.socket);
-  close(listener_);
 }
 
-std::string PackServer::Address() const { return fmt::format("http://127.0.0.1:{}/", port_); }
+std::string PackServer::Address() const { return fmt::format("http://127.0.0.1:{}/", listener_.Port()); }
 
 void PackServer::AddPack(const std::string& name, const std::map<std::string, std::string>& files) {
   const std::string& bytes = files_[name + ".zip"] = tool::Zip(files);
@@ -45,19 +29,7 @@ void PackServer::CopyTo(const std::string& folder) const {
 }
 
 void PackServer::Serve() {
-  for (int socket; (socket = accept4(listener_, nullptr, nullptr, SOCK_NONBLOCK)) >= 0;) {
-    const int on = 1;
-    setsockopt(socket, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
-    visitors_.push_back({.socket = socket});
-  }
-  for (auto visitor = visitors_.begin(); visitor != visitors_.end();) {
-    if (Attend(*visitor)) {
-      ++visitor;
-    } else {
-      close(visitor->socket);
-      visitor = visitors_.erase(visitor);
-    }
-  }
+  listener_.Serve(visitors_, [this](Visitor& visitor) { return Attend(visitor); });
 }
 
 bool PackServer::Attend(Visitor& visitor) {

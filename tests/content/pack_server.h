@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "support/loopback.h"
+
 namespace tovin {
 
 // A pack source on the loopback interface that misbehaves to order. It has no thread: call Serve each frame.
@@ -16,7 +18,6 @@ class PackServer {
   int packRequests = 0;
   int listRequests = 0;
 
-  PackServer();
   ~PackServer();
 
   std::string Address() const;
@@ -38,8 +39,7 @@ class PackServer {
   // False once the visitor has been dealt with.
   bool Attend(Visitor& visitor);
 
-  int listener_;
-  int port_;
+  LoopbackListener listener_;
   std::map<std::string, std::string> files_ = {{"SHA256SUMS", ""}};
   std::vector<Visitor> visitors_;
 };

@@ -14,6 +14,7 @@
 #include "localisation/locale_manager.h"
 #include "platform/device.h"
 #include "platform/preferences.h"
+#include "platform/settings.h"
 #include "profiles/user_data_manager.h"
 
 namespace tovin {
@@ -90,7 +91,8 @@ void Screen::OnFirstFrame() {
   if (offersBoth && detectedRegion != "GB") gameInputController::IsIntialHelpEnable = true;
   btnOtherLang->Parent()->SetActive(offersBoth);
   ScrollContent->At("Friends").SetActive(!offersBoth);  // There is room for one or the other.
-  Feedbackbtn->SetActive(!offersBoth && uiLanguage != "EN" &&
+  // Only where the settings say where the remark goes.
+  Feedbackbtn->SetActive(!offersBoth && uiLanguage != "EN" && !Settings().Address("feedback").empty() &&
                          StackManager::HasScreen("UIScreens", "TranslationFeedback"));
 
   const std::string selected = offersBoth ? deviceLanguage : uiLanguage;

@@ -55,10 +55,16 @@ PackSource::PackSource(const std::string& setting) {
   }
   Url url;
   if (!url.Set(CURLUPART_URL, setting)) return;
-  const std::string scheme = url.Get(CURLUPART_SCHEME);
-  if (scheme == "file") folder_ = url.Get(CURLUPART_PATH, CURLU_URLDECODE);
+  if (url.Get(CURLUPART_SCHEME) == "file") folder_ = url.Get(CURLUPART_PATH, CURLU_URLDECODE);
   // Plain HTTP would let anyone on the way change a pack and its sum alike.
-  if (scheme == "https" || (scheme == "http" && url.Get(CURLUPART_HOST) == "127.0.0.1")) address_ = setting;
+  if (IsSecureAddress(setting)) address_ = setting;
+}
+
+bool IsSecureAddress(const std::string& address) {
+  Url url;
+  if (address.empty() || !url.Set(CURLUPART_URL, address)) return false;
+  const std::string scheme = url.Get(CURLUPART_SCHEME);
+  return scheme == "https" || (scheme == "http" && url.Get(CURLUPART_HOST) == "127.0.0.1");
 }
 
 bool PackSource::IsAvailable() const { return IsFolder() ? FolderExists(folder_) : !address_.empty(); }

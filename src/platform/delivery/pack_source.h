@@ -22,6 +22,9 @@ class PackSource {
   std::string folder_;
 };
 
+// An https address, or a plain http one to 127.0.0.1: anything else could be read or changed on the way.
+bool IsSecureAddress(const std::string& address);
+
 // The sum that a list in the format of sha256sum gives for a file, in lower case; empty if it gives none.
 std::string ListedSum(std::string_view list, std::string_view file);
 

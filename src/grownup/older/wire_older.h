@@ -1,0 +1,7 @@
+#pragma once
+
+namespace tovin {
+
+void WireOlderScreens();
+
+}  // namespace tovin

@@ -1,0 +1,79 @@
+#include "parents/feedback/animated_gifs_popup.h"
+
+#include "app/navigation/game_ui_controller.h"
+#include "app/navigation/input_lock.h"
+#include "app/navigation/outward.h"
+#include "app/navigation/stack_manager.h"
+#include "content/packs/one_pack_fetch.h"
+#include "engine/scene/schema.h"
+#include "grownup/panel/panel.h"
+#include "parents/no_connection.h"
+#include "platform/settings.h"
+
+namespace tovin {
+namespace {
+
+constexpr float kLinkLockSeconds = 1;
+constexpr float kOpenDelay = 0.4f;
+constexpr float kCloseAfterOpening = 0.2f;
+constexpr float kCloseLockSeconds = 0.5f;
+constexpr float kCloseDelay = 0.4f;
+
+std::string GiphyAddress() { return Settings().Address("giphy"); }
+std::string TenorAddress() { return Settings().Address("tenor"); }
+
+}  // namespace
+
+TOVIN_COMPONENT(AnimatedGifsPopupScript);
+
+void AnimatedGifsPopupScript::Describe(Schema& schema) {
+  schema.Handler("OnAnimatedGifsButtonClicked", &AnimatedGifsPopupScript::OnAnimatedGifsButtonClicked)
+      .Handler("OnClosebtnPressed", &AnimatedGifsPopupScript::OnClosebtnPressed);
+}
+
+bool AnimatedGifsPopupScript::IsOffered() {
+  return (!GiphyAddress().empty() || !TenorAddress().empty()) && StackManager::HasScreen(kFolder, kName);
+}
+
+std::string AnimatedGifsPopupScript::AddressFor(const std::string& buttonName) {
+  return buttonName == kGiphyButton ? GiphyAddress() : TenorAddress();
+}
+
+void AnimatedGifsPopupScript::OnActivate() {
+  if (!StackManager::Holds(Self())) StackManager::Push(Self());
+  Object& links = Self().At("Panel/Links");
+  links.At(kGiphyButton).SetActive(!GiphyAddress().empty());
+  links.At(kTenorButton).SetActive(!TenorAddress().empty());
+}
+
+void AnimatedGifsPopupScript::OnAnimatedGifsButtonClicked(Ref<Object> button) {
+  if (!gameInputController::canInput()) return;
+  Setting_Panel_New::onButtonClickSoundForSetting();
+  gameInputController::DisableInputForDelay(kLinkLockSeconds);
+  GameUIController::Object_Scale_Animation(button);
+  if (!AllInOneAssetBundleManager::IsInternetAvailable()) {
+    ShowNoConnectionOver(Self());
+    return;
+  }
+  url = AddressFor(button->name);
+  CallAfter(kOpenDelay, &AnimatedGifsPopupScript::OpenChosen);
+}
+
+void AnimatedGifsPopupScript::OpenChosen() {
+  Outward::openExternalURL(url);
+  CallAfter(kCloseAfterOpening, &AnimatedGifsPopupScript::Close);
+}
+
+void AnimatedGifsPopupScript::OnClosebtnPressed(Ref<Object> button) {
+  if (!gameInputController::canInput()) return;
+  GameUIController::Object_Scale_Animation(button);
+  StackManager::PlayAudio();
+  gameInputController::DisableInputForDelay(kCloseLockSeconds);
+  CallAfter(kCloseDelay, &AnimatedGifsPopupScript::Close);
+}
+
+void AnimatedGifsPopupScript::Close() {
+  if (StackManager::Peek() == &Self()) StackManager::close();
+}
+
+}  // namespace tovin

@@ -1,0 +1,12 @@
+#include "parents/no_connection.h"
+
+#include "app/navigation/stack_manager.h"
+#include "engine/scene/templates.h"
+
+namespace tovin {
+
+void ShowNoConnectionOver(Object& screen) {
+  StackManager::SpawnScreen(Template("UIPrefeb/NoInternetConnectionErrorPopup"), *screen.Parent());
+}
+
+}  // namespace tovin

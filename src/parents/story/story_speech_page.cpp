@@ -1,0 +1,76 @@
+#include "parents/story/story_speech_page.h"
+
+#include "app/navigation/game_ui_controller.h"
+#include "app/popups/small_popup.h"
+#include "app/settings/constants.h"
+#include "engine/core/clock.h"
+#include "engine/scene/schema.h"
+#include "engine/ui/scroll/scroll_view.h"
+
+namespace tovin {
+namespace {
+
+constexpr float kSwipeHeadStart = 0.1f;
+
+// Holds the page while a finger swipes it, and for ten seconds after.
+class OurStoryFingerAction : public Component, public DragHandler {
+ public:
+  bool isNotOnAction = true;
+  float Seconds = kHoldSeconds;
+
+ private:
+  static constexpr float kHoldSeconds = 10;
+
+  void OnBeginDrag(const PointerEvent&) override {
+    Seconds = kHoldSeconds;
+    isNotOnAction = true;
+    if (Ourstory_Speech::Instance) Ourstory_Speech::Instance->SpeechPause = true;
+  }
+  void OnEndDrag(const PointerEvent&) override { isNotOnAction = false; }
+  void OnFrame() override {
+    if (isNotOnAction) return;
+    Seconds -= Clock::kStep;
+    if (Seconds > 0) return;
+    isNotOnAction = true;
+    if (Ourstory_Speech::Instance) Ourstory_Speech::Instance->SpeechPause = false;
+  }
+};
+TOVIN_COMPONENT(OurStoryFingerAction);
+
+// The screen that holds the page.
+class StorySpeechScreen : public SmallPopup {
+ public:
+  static void Describe(Schema& schema) { schema.Handler("OnClose", &StorySpeechScreen::OnClose); }
+
+ private:
+  void OnClose() {
+    if (GameUIController::AcceptPress()) StackManager::close();
+  }
+};
+TOVIN_COMPONENT(StorySpeechScreen);
+
+}  // namespace
+
+TOVIN_COMPONENT(Ourstory_Speech);
+
+void Ourstory_Speech::OnCreate() {
+  if (!Instance) Instance = this;
+  SpeechPages::OnCreate();
+}
+
+// Back to the first page from the second, on to the second from the first; otherwise the dots only.
+void Ourstory_Speech::OnValueChanged_Scroll(Vec2 position) {
+  if (!Constants::IsSpeechAvailable() || !isAllowScroll) return;
+  ScheduleChangePage(animationTime);
+  const bool forward = position.x > lastposition;
+  lastposition = position.x;
+  if (!forward && pageno == 2) {
+    GoTo(1, delayforAnimation - kSwipeHeadStart);
+  } else if (forward && pageno == 1) {
+    GoTo(2, delayforAnimation - kSwipeHeadStart);
+  } else {
+    ShowDots();
+  }
+}
+
+}  // namespace tovin

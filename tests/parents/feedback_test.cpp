@@ -1,0 +1,108 @@
+#include "engine/ui/button.h"
+#include "parents/feedback/translation_feedback.h"
+#include "platform/form_post.h"
+#include "platform/settings.h"
+#include "platform/version.h"
+#include "support/form_server.h"
+#include "support/grownup_test.h"
+#include "support/language_test.h"
+
+namespace tovin {
+namespace {
+
+using Form = FormServer::Form;
+
+class FeedbackTest : public GrownUpTest {
+ protected:
+  FeedbackTest() {
+    options.beforeStart = [this] { Settings().Read("address.feedback = " + server.Address(), "maker.conf"); };
+  }
+  // From the home screen, through the gate, on the panel's first tab, as a parent finds it.
+  void OpenForm(const std::string& language) {
+    StartIn(*this, language);
+    OnEachFrame([this] { server.Serve(); });
+    OpenPanel();
+    TapWhenReady("translationFeedback");
+    Until(translationFeedback::kName);
+    Wait(0.5f);
+  }
+  void Write(std::string_view words) {
+    Tap("InputField");
+    Type(words);
+    PressKey("Return");
+  }
+  bool CanSend() { return Get("btnSend").Get<Button>()->interactable; }
+
+  FormServer server;
+};
+
+TEST_F(FeedbackTest, ARemarkReachesTheMakersAsTypedAndIsThanked) {
+  OpenForm("DE");
+  EXPECT_FALSE(CanSend());
+  Write("   ");
+  EXPECT_FALSE(CanSend()) << "spaces alone are nothing to send";
+  Write("x ");
+  EXPECT_TRUE(CanSend());
+
+  Tap("btnSend");
+  Until([&] { return !server.received.empty(); });
+  EXPECT_EQ(server.received, (std::vector<Form>{{{"feedback", "   x "},
+                                                 {"appname", "Tovin's Letters"},
+                                                 {"language", "DE"},
+                                                 {"appversion", std::string(AppVersion())},
+                                                 {"platform", "Google"}}}));
+  Until([&] { return IsVisible("ThankYou/Thanks"); }, 1);
+  Wait(3.5f);
+  EXPECT_EQ(Top(), kPanel);
+}
+
+TEST_F(FeedbackTest, AFailedPostIsSaidPlainlyKeepsTheWordsAndIsSentOnceAtATime) {
+  OpenForm("AR");
+  server.status = 500;
+  Write("كلمة");
+  Tap("btnSend");
+  EXPECT_FALSE(CanSend()) << "a second press would post twice";
+  Until("NoInternetConnectionErrorPopup", 5);
+  EXPECT_EQ(server.received.size(), 1u);
+  EXPECT_FALSE(IsVisible("ThankYou/Thanks"));
+  TapWhenReady("btnOk");
+  Until(translationFeedback::kName);
+  EXPECT_EQ(TextOf("InputField/Text"), "كلمة");
+
+  server.status = 200;
+  TapWhenReady("btnSend");
+  Until([&] { return IsVisible("ThankYou/Thanks"); }, 5);
+  EXPECT_EQ(server.received.size(), 2u);
+}
+
+// The language screen offers it too.
+TEST_F(FeedbackTest, IsOfferedOutsideEnglishWhereTheSettingsSayWhereItGoes) {
+  const struct {
+    const char* language;
+    bool hasAddress;
+    bool offered;
+  } kCases[] = {{"DE", true, true}, {"EN", true, false}, {"HI", false, false}};
+  for (const auto& [language, hasAddress, offered] : kCases) {
+    SCOPED_TRACE(language);
+    if (!hasAddress) options.beforeStart = nullptr;
+    StartIn(*this, language);
+    OpenSettings();
+    OpenRow("Right/1", "LanguageChangePopup");
+    EXPECT_EQ(IsVisible("Frame/TranslationFeedback"), offered);
+    Stop();
+  }
+}
+
+TEST(FormPostTest, SendsNothingInTheClearBeyondThisComputer) {
+  for (const char* address : {"http://example.org/comments", "ftp://example.org/c", "", "not an address"}) {
+    FormPost post(address, {{"feedback", "words"}});
+    EXPECT_TRUE(post.Pump()) << address;
+    EXPECT_FALSE(post.Succeeded()) << address;
+  }
+  EXPECT_EQ(translationFeedback::FeedbackFields(" a ", "")[2],
+            (std::pair<std::string, std::string>{"language", "EN"}));
+  EXPECT_EQ(FormPost::Encoded({{"a b", "x&y=z"}, {"c", "é"}}), "a%20b=x%26y%3Dz&c=%C3%A9");
+}
+
+}  // namespace
+}  // namespace tovin

@@ -1,0 +1,152 @@
+#include "app/audio/bg_music_controller.h"
+#include "content/asset_bundle_manager.h"
+#include "engine/audio/audio_source.h"
+#include "engine/render/image.h"
+#include "engine/text/text.h"
+#include "home/onboarding/speech_player.h"
+#include "parents/story/story_speech_page.h"
+#include "platform/preferences.h"
+#include "platform/settings.h"
+#include "support/grownup_test.h"
+#include "support/language_test.h"
+
+namespace tovin {
+namespace {
+
+constexpr const char* kSpeechPage = "UIPrefeb/Ourstory_Speech";
+constexpr const char* kTextPage = "UIPrefeb/OurStory_NonEnglish";
+
+class StoryPagesTest : public GrownUpTest {
+ protected:
+  void OpenPage(const char* page, const std::string& language = "EN") {
+    StartIn(*this, language);
+    Until("MainScreen");
+    Open(page);
+    Until(std::string_view(page).substr(std::string_view(page).find('/') + 1));
+    Wait(0.5f);
+  }
+  float ContentX() { return Get("Window/Content").anchoredPosition.x; }
+  bool FirstDotLit() {
+    std::cerr << "DOT " << Get("BottomPanel/Dot1").Get<Image>()->sprite.Name() << "\n";
+    return Get("BottomPanel/Dot1").Get<Image>()->sprite.Name() == "dot_shown";
+  }
+  Ourstory_Speech& Page() { return *Ourstory_Speech::Instance; }
+  bool MusicPlays() { return BgMusicController::_instance->_Music->IsPlaying(); }
+};
+
+TEST_F(StoryPagesTest, InEnglishThePagesTakeTurnsAndASwipeHoldsThem) {
+  OpenPage(kSpeechPage);
+  EXPECT_TRUE(IsVisible("BottomPanel/Dot1"));
+  EXPECT_EQ(ContentX(), 0);
+  EXPECT_TRUE(FirstDotLit());
+  Until([&] { return ContentX() == -400; }, 5.5f);
+  EXPECT_FALSE(FirstDotLit());
+  Until([&] { return ContentX() == 0; }, 5.5f);
+  EXPECT_TRUE(FirstDotLit());
+
+  // Swiping back on the first page leaves it there.
+  const Vec2 centre = CentreOf("Window");
+  Drag(centre, centre + Vec2{120, 0}, 0.3f);
+  Wait(0.5f);
+  EXPECT_EQ(ContentX(), 0);
+  EXPECT_TRUE(FirstDotLit());
+  // Forward turns it; then nothing turns until ten seconds after the swipe.
+  Drag(centre, centre - Vec2{120, 0}, 0.3f);
+  Wait(0.5f);
+  EXPECT_EQ(ContentX(), -400);
+  Wait(9);
+  EXPECT_EQ(ContentX(), -400);
+  Until([&] { return ContentX() == 0; }, 6);
+}
+
+TEST_F(StoryPagesTest, InOtherLanguagesOnlyTheSecondPageShowsAndNeverTurns) {
+  OpenPage(kSpeechPage, "DE");
+  EXPECT_FALSE(IsVisible("BottomPanel/Dot1"));
+  EXPECT_EQ(ContentX(), -400);
+  const Vec2 centre = CentreOf("Window");
+  Drag(centre, centre + Vec2{150, 0}, 0.3f);
+  Wait(12);
+  EXPECT_EQ(ContentX(), -400);
+}
+
+TEST_F(StoryPagesTest, ASpeechComesWithItsPackAndPausesAndEndsWithTheMusicBack) {
+  OpenPage(kSpeechPage);
+  ASSERT_FALSE(AssetBundleManager::downloadedSpeech);
+  Tap("Sound_4");
+  Until([&] { return IsVisible("Sound_4/PlayMode"); }, 10);
+  EXPECT_FALSE(IsVisible("Sound_4/Normal/DownloadProgress"));
+  EXPECT_EQ(Page().CurrentPlayClip, 4);
+  EXPECT_TRUE(Page().SpeechPause);
+  EXPECT_FALSE(MusicPlays());
+  Wait(1.2f);
+  EXPECT_TRUE(IsVisible("Sound_4/PlayMode/btn_Pause"));
+  EXPECT_EQ(TextOf("Sound_4/PlayMode/ProgressContainer/txt_ClipLength"), "00:01");
+
+  TapWhenReady("Sound_4");  // Pauses, and lets the pages turn again.
+  EXPECT_TRUE(IsVisible("Sound_4/PlayMode/btn_Play"));
+  EXPECT_FALSE(Page().SpeechPause);
+  Wait(1);
+  const std::string held = TextOf("Sound_4/PlayMode/ProgressContainer/txt_ClipLength");
+  EXPECT_EQ(held, "00:01");
+  Until([&] { return ContentX() == 0; });
+  TapWhenReady("Sound_4");
+  Until([&] { return !IsVisible("Sound_4/PlayMode"); }, 30);
+  EXPECT_EQ(Page().CurrentPlayClip, -1);
+  EXPECT_TRUE(MusicPlays());
+  EXPECT_TRUE(Page().SpeechPause) << "a speech that ends by itself keeps the pages still";
+}
+
+TEST_F(StoryPagesTest, ThePackArrivingUnaskedOpensNoSpeech) {
+  OpenPage(kSpeechPage);
+  AssetBundleManager::IsSpeechBundleDownloaded();
+  Until([] { return AssetBundleManager::downloadedSpeech != nullptr; }, 10);
+  Wait(0.5f);
+  EXPECT_EQ(Page().CurrentPlayClip, -1);
+  for (const char* item : {"Sound_3", "Sound_4", "Sound_5"}) {
+    EXPECT_TRUE(IsVisible(std::string(item) + "/Normal")) << item;
+  }
+}
+
+TEST_F(StoryPagesTest, OfflineWithoutThePackASpeechSaysSo) {
+  OpenPage(kSpeechPage);
+  Settings().packSource = "";
+  Tap("Sound_3");
+  Until("NoInternetConnectionErrorPopup", 2);
+  EXPECT_FALSE(IsVisible("Sound_3/Normal/DownloadProgress"));
+}
+
+TEST(SpeechTimes, AreRoundedBeforeTheyAreSplit) {
+  for (const auto& [seconds, shown] : {std::pair{75.2f, "01:15"}, {59.6f, "01:00"}, {0.f, "00:00"}}) {
+    EXPECT_EQ(MinutesAndSeconds(seconds), shown) << seconds;
+  }
+}
+
+TEST_F(StoryPagesTest, TheTextPageIsLaidOutForItsScriptAndSharedBehindTheGate) {
+  const struct {
+    const char* language;
+    Vec2 message;
+    TextAlign align;
+  } kCases[] = {{"DE", {22, 50}, TextAlign::TopLeft},
+                {"HI", {100, -30}, TextAlign::TopLeft},
+                {"AR", {22, 50}, TextAlign::TopRight}};
+  for (const auto& [language, message, align] : kCases) {
+    SCOPED_TRACE(language);
+    OpenPage(kTextPage, language);
+    EXPECT_EQ(Get("txt_Msg").anchoredPosition, message);
+    EXPECT_EQ(Get("txt_Msg").Get<Text>()->align, align);
+    EXPECT_FALSE(Get("txt_Msg").Get<Text>()->Overflows());
+    Stop();
+  }
+  OpenPage(kTextPage, "ES");
+  TapWhenReady("btnShare");
+  AnswerGate();
+  Until("OurStory_NonEnglish");
+  Wait(1);
+  ASSERT_EQ(Requests().size(), 1u);
+  EXPECT_TRUE(Requests()[0].starts_with("xdg-open ")) << Requests()[0];
+  TapWhenReady("btnClose");
+  Until("MainScreen");
+}
+
+}  // namespace
+}  // namespace tovin
