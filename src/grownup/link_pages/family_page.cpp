@@ -1,0 +1,97 @@
+// The lion and his friends' page of the panel: their apps, videos and shop.
+#include "app/navigation/game_ui_controller.h"
+#include "app/navigation/input_lock.h"
+#include "app/navigation/outward.h"
+#include "app/navigation/stack_manager.h"
+#include "content/packs/story_video.h"
+#include "engine/scene/schema.h"
+#include "engine/scene/templates.h"
+#include "engine/text/text.h"
+#include "grownup/link_pages/link_pages.h"
+#include "home/screen/main_screen.h"
+#include "localisation/text/texts.h"
+#include "localisation/ui_language.h"
+#include "parents/outward/shop_controller.h"
+#include "parents/promotion/spot_ads_controller.h"
+#include "parents/promotion/tiles.h"
+#include "platform/settings.h"
+
+namespace tovin {
+namespace {
+
+constexpr float kLockSeconds = 1;
+constexpr float kAppDelay = 0.4f;
+constexpr float kVideoDelay = 0.3f;
+constexpr const char* kFamilyGroup = "family";
+constexpr const char* kVideos = "familyVideo";
+
+bool HasApps() { return !SpotAdsController::Instance().AppsOf(kFamilyGroup).empty(); }
+bool HasVideos() { return !Settings().Table(kVideos).empty() || !Settings().Address("channel").empty(); }
+bool HasShop() { return ShopController::IsValidCountryForShop && Setting_Shop::IsOffered(); }
+
+}  // namespace
+
+TOVIN_COMPONENT(Setting_TovinFriends);
+
+void Setting_TovinFriends::Describe(Schema& schema) {
+  schema.Field("AppsGrid", &Setting_TovinFriends::AppsGrid)
+      .Field("VideosGrid", &Setting_TovinFriends::VideosGrid)
+      .Field("_btn_visit", &Setting_TovinFriends::_btn_visit)
+      .Field("_ShopBook", &Setting_TovinFriends::_ShopBook)
+      .Field("_btn_ShopTShirt", &Setting_TovinFriends::_btn_ShopTShirt)
+      .Handler("OnShopButtonClick", &Setting_TovinFriends::OnShopButtonClick)
+      .Handler("OnVisitButtonClick", &Setting_TovinFriends::OnVisitButtonClick);
+}
+
+bool Setting_TovinFriends::IsOffered() { return HasApps() || HasVideos() || HasShop(); }
+
+// Before the pager sees its pages, those with nothing to show are put away.
+void Setting_TovinFriends::OnCreate() {
+  if (!IsOffered()) return Self().SetActive(false);
+  std::vector<LinkTile> apps;
+  for (const auto* app : SpotAdsController::Instance().AppsOf(kFamilyGroup))
+    apps.push_back({app->ApplicationName, app->title, SpotAdsController::Icon(*app)});
+  const Template look("Parents/LinkTile");
+  DealTiles(*AppsGrid, look, apps, [this](Ref<Object> tile) { onGameIconButtonClick(tile); });
+  DealTiles(*VideosGrid, look, TilesOfTable(kVideos),
+            [this](Ref<Object> tile) { OnVideosButtonClick(tile); });
+  _btn_visit->SetActive(!Settings().Address("channel").empty());
+  _btn_ShopTShirt->SetActive(!ShopController::ShopURL().empty());
+  _ShopBook->SetActive(!ShopController::ShopURLBook().empty());
+  Self().At("Strip/Content/Apps").SetActive(HasApps());
+  Self().At("Strip/Content/Videos").SetActive(HasVideos());
+  Self().At("Strip/Content/Shop").SetActive(HasShop());
+}
+
+void Setting_TovinFriends::OnActivate() {
+  const bool isEnglish = uiLanguage == "EN";
+  ShowText(*_btn_visit->Get<Text>("Face/Label"), isEnglish ? "txtWatchUsYouTube1" : "txtWatchUsYouTube");
+  if (Mainscreen::instance) Mainscreen::instance->Deactive_BadgeOnWhyFree_Btn();
+}
+
+void Setting_TovinFriends::onGameIconButtonClick(Ref<Object> tile) {
+  PressLinkButton(tile, kLockSeconds, kAppDelay, [this, tile] {
+    SelectedGame = tile->name;
+    SpotAdsController::Instance().OpenApplicationInDevice(SelectedGame);
+  });
+}
+
+void Setting_TovinFriends::OnShopButtonClick(Ref<Object> button) {
+  const std::string name = button->name;
+  PressLinkButton(button, kLockSeconds, kAppDelay, [name] { Setting_Shop::OpenShopOf(name); });
+}
+
+void Setting_TovinFriends::OnVideosButtonClick(Ref<Object> tile) {
+  const std::string page = PageOfRow(kVideos, tile->name);
+  PressLinkButton(tile, kLockSeconds, kVideoDelay, [page] { Outward::openExternalURL(page); });
+}
+
+void Setting_TovinFriends::OnVisitButtonClick(Ref<Object> button) {
+  if (!gameInputController::canInput()) return;
+  gameInputController::DisableInputForDelay(kLockSeconds);
+  StackManager::PlayAudio();
+  GameUIController::Object_Scale_Animation(button);
+  GameUIController::Popup_Open_Delay(button, 0, OurStoryDownloadController::getYoutubeLink);
+}
+
+}  // namespace tovin

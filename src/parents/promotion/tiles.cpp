@@ -1,0 +1,52 @@
+#include "parents/promotion/tiles.h"
+
+#include <algorithm>
+
+#include "engine/render/image.h"
+#include "engine/scene/templates.h"
+#include "engine/text/text.h"
+#include "engine/ui/button.h"
+#include "localisation/text/texts.h"
+#include "platform/settings.h"
+
+namespace tovin {
+namespace {
+
+enum Column { kTitle, kPage, kPicture };
+
+}  // namespace
+
+std::vector<LinkTile> TilesOfTable(std::string_view table, const std::vector<std::string>& keys) {
+  std::vector<LinkTile> tiles;
+  for (const SettingsRow& row : Settings().Table(table)) {
+    if (!keys.empty() && std::ranges::find(keys, row.key) == keys.end()) continue;
+    if (row.Field(kPage).empty()) continue;  // It would lead nowhere.
+    const Sprite picture = row.Field(kPicture).empty() ? Sprite() : Sprite::FromFile(row.File(kPicture));
+    tiles.push_back({row.key, row.Field(kTitle), picture});
+  }
+  return tiles;
+}
+
+std::string PageOfRow(std::string_view table, std::string_view key) {
+  const SettingsRow* row = Settings().Row(table, key);
+  return row ? row->Field(kPage) : "";
+}
+
+void DealTiles(Object& grid, const Template& look, const std::vector<LinkTile>& tiles,
+               std::function<void(Ref<Object>)> onPress) {
+  grid.DestroyChildren();
+  for (const LinkTile& tile : tiles) {
+    Object& made = *look.InstantiateAs(tile.key, grid);
+    Object& frame = made.At("Face/Frame");
+    frame.Get<Image>("Picture")->sprite = tile.picture;
+    frame.At("Picture").SetActive(static_cast<bool>(tile.picture));
+    frame.At("Card").SetActive(!tile.picture);
+    made.At("Face/Caption").SetActive(static_cast<bool>(tile.picture));
+    ShowWords(*frame.Get<Text>("Card/Title"), tile.title);
+    ShowWords(*made.Get<Text>("Face/Caption"), tile.title);
+    const Ref<Object> pressed = made;
+    made.Get<Button>()->onClick.Add(&made, [onPress, pressed] { onPress(pressed); });
+  }
+}
+
+}  // namespace tovin
