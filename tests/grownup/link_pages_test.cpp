@@ -12,6 +12,8 @@
 namespace tovin {
 namespace {
 
+constexpr const char* kBandInStore =
+    "xdg-open market://details?id=com.example.band&referrer=utm_source%3DSA%26utm_campaign%3Dtovinsletters";
 constexpr const char* kCountingInStore =
     "xdg-open "
     "market://details?id=org.example.counting&referrer=utm_source%3DSA%26utm_campaign%3Dtovinsletters";
@@ -160,6 +162,32 @@ TEST_F(LinkPagesTest, TheBannerPackReachesEverySectionThatIsOpen) {
   EXPECT_EQ(Get("ParentsApps/Section/BannerPanel/calm/Picture").Get<Image>()->sprite.Size(), Vec2(40, 20));
   EXPECT_EQ(Get("KidsApps/Section/BannerPanel/count/Picture").Get<Image>()->sprite.Size(), Vec2(40, 20));
   OnEachFrame(nullptr);
+}
+
+// Nothing in the game opens the family's pages as a screen of their own: they are looked at directly.
+TEST_F(LinkPagesTest, OnTheirOwnTheFamilysPagesAskTheGateFirst) {
+  Start();
+  Until("MainScreen");
+  Open("UIPrefeb/NewTovinFriendsmainscreen");
+  Until("NewTovinFriendsmainscreen");
+  const struct {
+    const char* button;
+    const char* opened;
+  } cases[] = {{"band", kBandInStore},
+               {"picnic", "xdg-open https://video.example.org/picnic"},
+               {"_btn_visit", "xdg-open https://video.example.org/channel"}};
+  for (const auto& [button, opened] : cases) {
+    SCOPED_TRACE(button);
+    while (!IsTappable(button)) Wait(1);  // The pages step on by themselves.
+    Tap(button);
+    PassGate();
+    Until("NewTovinFriendsmainscreen");
+    Wait(1);
+    EXPECT_EQ(Requests(), Names{opened});
+    Requests().clear();
+  }
+  TapWhenReady("NewTovinFriendsmainscreen/Safe/Family/btnClose");
+  Until("MainScreen");
 }
 
 TEST_F(LinkPagesTest, WithoutTheMakersDataThereIsNoTab) {

@@ -1,5 +1,6 @@
 // The lion and his friends' page of the panel: their apps, videos and shop.
 #include "app/navigation/game_ui_controller.h"
+#include "app/navigation/gate.h"
 #include "app/navigation/input_lock.h"
 #include "app/navigation/outward.h"
 #include "app/navigation/stack_manager.h"
@@ -39,8 +40,11 @@ void Setting_TovinFriends::Describe(Schema& schema) {
       .Field("_btn_visit", &Setting_TovinFriends::_btn_visit)
       .Field("_ShopBook", &Setting_TovinFriends::_ShopBook)
       .Field("_btn_ShopTShirt", &Setting_TovinFriends::_btn_ShopTShirt)
+      .Field("asksGate", &Setting_TovinFriends::asksGate)
+      .Field("screen", &Setting_TovinFriends::screen_)
       .Handler("OnShopButtonClick", &Setting_TovinFriends::OnShopButtonClick)
-      .Handler("OnVisitButtonClick", &Setting_TovinFriends::OnVisitButtonClick);
+      .Handler("OnVisitButtonClick", &Setting_TovinFriends::OnVisitButtonClick)
+      .Handler("OnCloseButtonClick", &Setting_TovinFriends::OnCloseButtonClick);
 }
 
 bool Setting_TovinFriends::IsOffered() { return HasApps() || HasVideos() || HasShop(); }
@@ -69,7 +73,16 @@ void Setting_TovinFriends::OnActivate() {
   if (Mainscreen::instance) Mainscreen::instance->Deactive_BadgeOnWhyFree_Btn();
 }
 
+void Setting_TovinFriends::AskGate(Ref<Object> button, float delay, Constants::ScreenToOpen request) {
+  if (!GameUIController::AcceptPress(button, kLockSeconds)) return;
+  GameUIController::Popup_Open_Delay(button, delay, [request] { Gate::Ask(request); });
+}
+
 void Setting_TovinFriends::onGameIconButtonClick(Ref<Object> tile) {
+  if (asksGate) {
+    SelectedGame = tile->name;
+    return AskGate(tile, kAppDelay, Gate::Request::PlayStore);
+  }
   PressLinkButton(tile, kLockSeconds, kAppDelay, [this, tile] {
     SelectedGame = tile->name;
     SpotAdsController::Instance().OpenApplicationInDevice(SelectedGame);
@@ -78,20 +91,54 @@ void Setting_TovinFriends::onGameIconButtonClick(Ref<Object> tile) {
 
 void Setting_TovinFriends::OnShopButtonClick(Ref<Object> button) {
   const std::string name = button->name;
+  if (asksGate) {
+    const bool isShirt = name == "btn_ShopTShirt";
+    Constants::ShopUrlToRedirect = isShirt ? ShopController::ShopURL() : ShopController::ShopURLBook();
+    return AskGate(button, kAppDelay, isShirt ? Gate::Request::ShopStore : Gate::Request::ShopStoreBook);
+  }
   PressLinkButton(button, kLockSeconds, kAppDelay, [name] { Setting_Shop::OpenShopOf(name); });
 }
 
 void Setting_TovinFriends::OnVideosButtonClick(Ref<Object> tile) {
   const std::string page = PageOfRow(kVideos, tile->name);
+  if (asksGate) {
+    chosenVideo_ = page;
+    return AskGate(tile, kVideoDelay, Gate::Request::HomeYoutubeVideo);
+  }
   PressLinkButton(tile, kLockSeconds, kVideoDelay, [page] { Outward::openExternalURL(page); });
 }
 
 void Setting_TovinFriends::OnVisitButtonClick(Ref<Object> button) {
+  if (asksGate) return AskGate(button, 0, Gate::Request::HomeYoutube);
   if (!gameInputController::canInput()) return;
   gameInputController::DisableInputForDelay(kLockSeconds);
   StackManager::PlayAudio();
   GameUIController::Object_Scale_Animation(button);
   GameUIController::Popup_Open_Delay(button, 0, OurStoryDownloadController::getYoutubeLink);
 }
+
+void Setting_TovinFriends::OnCloseButtonClick(Ref<Object> button) {
+  if (!GameUIController::AcceptPress(button, kLockSeconds)) return;
+  GameUIController::Popup_Open_Delay(button, kAppDelay, StackManager::back);
+}
+
+Ref<Setting_TovinFriends> Setting_TovinFriends::AskingPage() { return asking_; }
+
+void Setting_TovinFriends::OnFirstFrame() {
+  if (!asksGate || !screen_) return;
+  asking_ = this;
+  StackManager::Push(screen_);
+}
+
+void Setting_TovinFriends::OnDeactivate() {
+  if (asksGate && Mainscreen::instance) Mainscreen::instance->Self().SetActive(true);
+}
+
+void Setting_TovinFriends::OpenApplication() {
+  SpotAdsController::Instance().OpenApplicationInDevice(SelectedGame);
+  StackManager::back();
+}
+
+void Setting_TovinFriends::YoutubeVideoLink() { Outward::openExternalURL(chosenVideo_); }
 
 }  // namespace tovin

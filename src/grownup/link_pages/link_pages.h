@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "app/settings/constants.h"
 #include "engine/scene/component.h"
 
 namespace tovin {
@@ -60,22 +61,35 @@ class Setting_YoutubeScreen : public Component {
   Ref<Object> Grid;
 };
 
+// Inside the panel its buttons act at once; as a screen of its own (`asksGate`) each asks the gate first.
 class Setting_TovinFriends : public Component {
  public:
   std::string SelectedGame;
+  bool asksGate = false;
 
   static void Describe(Schema& schema);
   static bool IsOffered();
+  // The screen of its own that is open, if any, and what it does after a right answer at the gate.
+  static Ref<Setting_TovinFriends> AskingPage();
+  void OpenApplication();
+  void YoutubeVideoLink();
 
  private:
   void OnCreate() override;
   void OnActivate() override;
+  void OnFirstFrame() override;
+  void OnDeactivate() override;
   void onGameIconButtonClick(Ref<Object> tile);
   void OnShopButtonClick(Ref<Object> button);
   void OnVideosButtonClick(Ref<Object> tile);
   void OnVisitButtonClick(Ref<Object> button);
+  void OnCloseButtonClick(Ref<Object> button);
+  // After `lockSeconds`, the press and `delay`, the gate for `request`.
+  void AskGate(Ref<Object> button, float delay, Constants::ScreenToOpen request);
 
-  Ref<Object> AppsGrid, VideosGrid, _btn_visit, _ShopBook, _btn_ShopTShirt;
+  static inline Ref<Setting_TovinFriends> asking_;
+  Ref<Object> AppsGrid, VideosGrid, _btn_visit, _ShopBook, _btn_ShopTShirt, screen_;
+  std::string chosenVideo_;
 };
 
 // Sizes a text of these pages for the language: larger in the right-to-left ones, whose layout is then

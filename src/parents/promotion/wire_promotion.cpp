@@ -25,15 +25,22 @@ void WirePromotion() {
                                     [] {
                                       if (ShopPopUp::Instance) return ShopPopUp::Instance->OpenApplication();
                                       if (MoreAppsMainScreen::Instance)
-                                        MoreAppsMainScreen::Instance->OpenApplication();
+                                        return MoreAppsMainScreen::Instance->OpenApplication();
+                                      if (const auto page = Setting_TovinFriends::AskingPage())
+                                        page->OpenApplication();
                                     },
                                 .closesGate = false};
-  Gate::ActionFor(HomeYoutubeVideo) = {.perform =
-                                           [] {
-                                             if (ShopPopUp::Instance) ShopPopUp::Instance->YoutubeVideoLink();
-                                             StackManager::back();
-                                           },
-                                       .closesGate = false};
+  Gate::ActionFor(HomeYoutubeVideo) = {
+      .perform =
+          [] {
+            if (ShopPopUp::Instance) {
+              ShopPopUp::Instance->YoutubeVideoLink();
+            } else if (const auto page = Setting_TovinFriends::AskingPage()) {
+              page->YoutubeVideoLink();
+            }
+            StackManager::back();
+          },
+      .closesGate = false};
 
   Setting_Panel_New::tabs[Setting_Panel_New::ScreenList::ParentApps] = {.buttonName = "Btn_ParentApps",
                                                                         .titleId = "txt_panelParentApps",
