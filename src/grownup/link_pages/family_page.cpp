@@ -15,6 +15,7 @@
 #include "parents/outward/shop_controller.h"
 #include "parents/promotion/spot_ads_controller.h"
 #include "parents/promotion/tiles.h"
+#include "parents/shop/shop_page.h"
 #include "platform/settings.h"
 
 namespace tovin {
@@ -52,11 +53,9 @@ bool Setting_TovinFriends::IsOffered() { return HasApps() || HasVideos() || HasS
 // Before the pager sees its pages, those with nothing to show are put away.
 void Setting_TovinFriends::OnCreate() {
   if (!IsOffered()) return Self().SetActive(false);
-  std::vector<LinkTile> apps;
-  for (const auto* app : SpotAdsController::Instance().AppsOf(kFamilyGroup))
-    apps.push_back({app->ApplicationName, app->title, SpotAdsController::Icon(*app)});
   const Template look("Parents/LinkTile");
-  DealTiles(*AppsGrid, look, apps, [this](Ref<Object> tile) { onGameIconButtonClick(tile); });
+  DealTiles(*AppsGrid, look, TilesOfApps(kFamilyGroup),
+            [this](Ref<Object> tile) { onGameIconButtonClick(tile); });
   DealTiles(*VideosGrid, look, TilesOfTable(kVideos),
             [this](Ref<Object> tile) { OnVideosButtonClick(tile); });
   _btn_visit->SetActive(!Settings().Address("channel").empty());
@@ -92,9 +91,9 @@ void Setting_TovinFriends::onGameIconButtonClick(Ref<Object> tile) {
 void Setting_TovinFriends::OnShopButtonClick(Ref<Object> button) {
   const std::string name = button->name;
   if (asksGate) {
-    const bool isShirt = name == "btn_ShopTShirt";
-    Constants::ShopUrlToRedirect = isShirt ? ShopController::ShopURL() : ShopController::ShopURLBook();
-    return AskGate(button, kAppDelay, isShirt ? Gate::Request::ShopStore : Gate::Request::ShopStoreBook);
+    if (!GameUIController::AcceptPress(button, kLockSeconds)) return;
+    return GameUIController::Popup_Open_Delay(
+        button, kAppDelay, [name] { ShopPopUp::AskForShop(ShopController::IsShirtButton(name)); });
   }
   PressLinkButton(button, kLockSeconds, kAppDelay, [name] { Setting_Shop::OpenShopOf(name); });
 }

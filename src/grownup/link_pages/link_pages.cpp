@@ -73,8 +73,7 @@ bool Setting_Shop::IsOffered() {
 }
 
 void Setting_Shop::OpenShopOf(const std::string& buttonName) {
-  Outward::openExternalURL(buttonName == kTShirtButton ? ShopController::ShopURL()
-                                                       : ShopController::ShopURLBook());
+  Outward::openExternalURL(ShopController::ShopURLOf(buttonName));
 }
 
 void Setting_Shop::OnCreate() { Self().SetActive(IsOffered()); }

@@ -31,10 +31,7 @@ void MoreAppsMainScreen::OnCreate() {
   Preferences::SetInt("MoreAppKidsClicked", 1);
   Preferences::SetInt("MoreAppParentClicked", 1);
   if (!Instance) Instance = this;
-  std::vector<LinkTile> icons;
-  for (const auto* app : SpotAdsController::Instance().AppsOf())
-    icons.push_back({app->ApplicationName, app->title, SpotAdsController::Icon(*app)});
-  DealTiles(*Grid, Template("Parents/LinkTile"), icons,
+  DealTiles(*Grid, Template("Parents/LinkTile"), TilesOfApps(),
             [this](Ref<Object> icon) { OnGameIconButtonClick(icon); });
   const bool isHinted = !Preferences::HasKey(kChosenOnceKey) && Grid->ChildCount() > 0;
   HandClick->SetActive(isHinted);

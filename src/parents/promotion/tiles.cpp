@@ -7,6 +7,7 @@
 #include "engine/text/text.h"
 #include "engine/ui/button.h"
 #include "localisation/text/texts.h"
+#include "parents/promotion/spot_ads_controller.h"
 #include "platform/settings.h"
 
 namespace tovin {
@@ -24,6 +25,13 @@ std::vector<LinkTile> TilesOfTable(std::string_view table, const std::vector<std
     const Sprite picture = row.Field(kPicture).empty() ? Sprite() : Sprite::FromFile(row.File(kPicture));
     tiles.push_back({row.key, row.Field(kTitle), picture});
   }
+  return tiles;
+}
+
+std::vector<LinkTile> TilesOfApps(std::string_view group) {
+  std::vector<LinkTile> tiles;
+  for (const auto* app : SpotAdsController::Instance().AppsOf(group))
+    tiles.push_back({app->ApplicationName, app->title, SpotAdsController::Icon(*app)});
   return tiles;
 }
 

@@ -22,6 +22,8 @@ struct LinkTile {
 
 // The rows of a table of `title | page | picture` that have a page, those of `keys` alone if they are given.
 std::vector<LinkTile> TilesOfTable(std::string_view table, const std::vector<std::string>& keys = {});
+// The maker's apps of that group, or all of them, with their icons.
+std::vector<LinkTile> TilesOfApps(std::string_view group = "");
 // The page of that row of the table, or "".
 std::string PageOfRow(std::string_view table, std::string_view key);
 

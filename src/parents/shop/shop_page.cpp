@@ -32,7 +32,6 @@ constexpr float kAppDelay = 0.4f;
 constexpr float kToyDelay = 0.3f;
 constexpr float kToyPageDelay = 0.05f;
 constexpr const char* kFamilyGroup = "family";
-constexpr const char* kTShirtButton = "btn_ShopTShirt";
 constexpr const char* kToyStoreButton = "btn_ShopWoodenToys";
 constexpr const char* kChannelButton = "btn_visit";
 constexpr const char* kTileLook = "Parents/LinkTile";
@@ -107,10 +106,7 @@ void ShopPopUp::OnDeactivate() {
 
 void ShopPopUp::Fill() {
   const Template look(kTileLook);
-  std::vector<LinkTile> apps;
-  for (const auto* app : SpotAdsController::Instance().AppsOf(kFamilyGroup))
-    apps.push_back({app->ApplicationName, app->title, SpotAdsController::Icon(*app)});
-  DealTiles(*AppsContent->FindBelow("Grid"), look, apps,
+  DealTiles(*AppsContent->FindBelow("Grid"), look, TilesOfApps(kFamilyGroup),
             [this](Ref<Object> tile) { onGameIconButtonClick(tile); });
   DealTiles(*YoutubeContent->FindBelow("Grid"), look, TilesOfTable("video"),
             [this](Ref<Object> tile) { OnVideosButtonClick(tile); });
@@ -181,9 +177,7 @@ void ShopPopUp::onGameIconButtonClick(Ref<Object> tile) {
 void ShopPopUp::OnShopButtonClick(Ref<Object> button) {
   if (!GameUIController::AcceptPress(button, kTileLockSeconds)) return;
   GameUIController::Popup_Open_Delay(button, kAppDelay, [button] {
-    const bool isShirt = button->name == kTShirtButton || Contains(button->name, "tshirt-");
-    Constants::ShopUrlToRedirect = isShirt ? ShopController::ShopURL() : ShopController::ShopURLBook();
-    Gate::Ask(isShirt ? Gate::Request::ShopStore : Gate::Request::ShopStoreBook);
+    AskForShop(ShopController::IsShirtButton(button->name) || Contains(button->name, "tshirt-"));
   });
 }
 
@@ -225,6 +219,11 @@ std::string ShopPopUp::WoodenToysURLLink() {
   if (!Instance) return "";
   const std::string& toy = Instance->CurrentToyName;
   return toy == kToyStoreButton ? Settings().Address("woodenToys") : PageOfRow("toy", toy);
+}
+
+void ShopPopUp::AskForShop(bool isShirts) {
+  Constants::ShopUrlToRedirect = isShirts ? ShopController::ShopURL() : ShopController::ShopURLBook();
+  Gate::Ask(isShirts ? Gate::Request::ShopStore : Gate::Request::ShopStoreBook);
 }
 
 std::string ShopPopUp::GetUrlOfTheItem(std::string_view itemName) {

@@ -30,6 +30,8 @@ class ShopPopUp : public Component {
   void YoutubeVideoLink();
   static std::string WoodenToysURLLink();
   static std::string GetUrlOfTheItem(std::string_view itemName);
+  // Records the shirts' or the books' page and asks the gate for it.
+  static void AskForShop(bool isShirts);
 
  private:
   void OnCreate() override;

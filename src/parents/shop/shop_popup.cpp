@@ -6,6 +6,7 @@
 #include "app/settings/constants.h"
 #include "engine/scene/schema.h"
 #include "parents/outward/shop_controller.h"
+#include "parents/shop/shop_page.h"
 
 namespace tovin {
 namespace {
@@ -35,11 +36,8 @@ class ShopInMainScreenPopup : public Component {
 
   void OnShopButtonClick(Ref<Object> button) {
     if (!GameUIController::AcceptPress(button, kLockSeconds)) return;
-    GameUIController::Popup_Open_Delay(button, 0, [button] {
-      const bool isShirt = button->name == kTShirtButton;
-      Constants::ShopUrlToRedirect = isShirt ? ShopController::ShopURL() : ShopController::ShopURLBook();
-      Gate::Ask(isShirt ? Gate::Request::ShopStore : Gate::Request::ShopStoreBook);
-    });
+    GameUIController::Popup_Open_Delay(
+        button, 0, [button] { ShopPopUp::AskForShop(ShopController::IsShirtButton(button->name)); });
   }
 };
 
