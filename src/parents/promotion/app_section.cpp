@@ -124,7 +124,9 @@ void SpotAds_Screen::onGameClick(Ref<Object> tile) {
 
 void SpotAds_Screen::BottomButtonActive(std::string_view gameName) {
   const bool installed = SpotAdsController::Instance().isApplicationInstall(gameName);
-  ShowText(*btnDownload->Get<Text>("Face/Label"), installed ? PlayNowTxtID : DownloadNowTxtID);
+  Text& label = *btnDownload->Get<Text>("Face/Label");
+  const std::string& id = installed ? PlayNowTxtID : DownloadNowTxtID;
+  if (label.id != id) ShowText(label, id);
 }
 
 void SpotAds_Screen::SetBannerImages() {
