@@ -29,6 +29,8 @@ class SpotAdsTest : public PromotionTest {
 };
 
 TEST_F(SpotAdsTest, AnInstalledAppIsStartedAndAnyOtherHasItsStorePageOpened) {
+  // Its package would reach an installed entry by way of the folder above.
+  makerData += "app.odd = Odd | kids | ../applications/com.example.abcgarden | https://example.com/odd | |\n";
   Start();
   Until("MainScreen");
   SpotAdsController& apps = SpotAdsController::Instance();
@@ -43,6 +45,7 @@ TEST_F(SpotAdsTest, AnInstalledAppIsStartedAndAnyOtherHasItsStorePageOpened) {
        "xdg-open "
        "market://details?id=org.example.counting&referrer=utm_source%3DSA%26utm_campaign%3Dtovinsletters"},
       {"calm", true, "xdg-open https://example.net/calm"},
+      {"odd", false, "xdg-open https://example.com/odd"},
       {"Abc", false, ""},  // Keys are matched exactly.
       {"", false, ""},
   };

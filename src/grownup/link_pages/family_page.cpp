@@ -28,7 +28,7 @@ constexpr const char* kFamilyGroup = "family";
 constexpr const char* kVideos = "familyVideo";
 
 bool HasApps() { return !SpotAdsController::Instance().AppsOf(kFamilyGroup).empty(); }
-bool HasVideos() { return !Settings().Table(kVideos).empty() || !Settings().Address("channel").empty(); }
+bool HasVideos() { return HasTiles(kVideos) || !Settings().Address("channel").empty(); }
 bool HasShop() { return ShopController::IsValidCountryForShop && Setting_Shop::IsOffered(); }
 
 }  // namespace

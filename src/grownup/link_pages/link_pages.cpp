@@ -94,7 +94,7 @@ void Setting_YoutubeScreen::Describe(Schema& schema) {
 }
 
 bool Setting_YoutubeScreen::IsOffered() {
-  return !Settings().Table("video").empty() || !Settings().Address("channel").empty();
+  return HasTiles("video") || !Settings().Address("channel").empty();
 }
 
 void Setting_YoutubeScreen::OnCreate() { Self().SetActive(IsOffered()); }

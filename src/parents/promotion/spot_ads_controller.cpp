@@ -1,7 +1,6 @@
 #include "parents/promotion/spot_ads_controller.h"
 
 #include <algorithm>
-#include <map>
 
 #include "app/navigation/outward.h"
 #include "content/asset_bundle_manager.h"
@@ -9,6 +8,7 @@
 #include "engine/core/strings.h"
 #include "engine/scene/schema.h"
 #include "parents/outward/desktop.h"
+#include "parents/promotion/tiles.h"
 #include "platform/settings.h"
 
 namespace tovin {
@@ -30,15 +30,6 @@ bool IsAndroidId(std::string_view id) {
            std::ranges::all_of(word, isPart);
   };
   return words.size() >= 2 && std::ranges::all_of(words, isWord);
-}
-
-// Pictures of the settings' files, read once a run.
-Sprite PictureOf(const std::string& file) {
-  static auto& read = PerRun<std::map<std::string, Sprite>>();
-  if (file.empty()) return {};
-  const auto [place, isNew] = read.try_emplace(file);
-  if (isNew) place->second = Sprite::FromFile(file);
-  return place->second;
 }
 
 }  // namespace
@@ -103,11 +94,11 @@ std::string SpotAdsController::StoreLink(const SpotAdsClass& app) {
   return std::string(kStoreDetails) + app.GooglePackageName + std::string(kReferrer) + std::string(kCampaign);
 }
 
-Sprite SpotAdsController::Icon(const SpotAdsClass& app) { return PictureOf(app.icon); }
+Sprite SpotAdsController::Icon(const SpotAdsClass& app) { return PictureOfFile(app.icon); }
 
 Sprite SpotAdsController::Banner(const SpotAdsClass& app) {
   const Sprite packed = AssetBundleManager::GetAssetBundleImageForBanner(ToLower(app.ApplicationName));
-  return packed ? packed : PictureOf(app.banner);
+  return packed ? packed : PictureOfFile(app.banner);
 }
 
 }  // namespace tovin

@@ -1,7 +1,9 @@
 #include "parents/promotion/tiles.h"
 
 #include <algorithm>
+#include <map>
 
+#include "engine/core/run.h"
 #include "engine/render/image.h"
 #include "engine/scene/templates.h"
 #include "engine/text/text.h"
@@ -15,17 +17,37 @@ namespace {
 
 enum Column { kTitle, kPage, kPicture };
 
+// Those that lead somewhere.
+std::vector<const SettingsRow*> RowsOf(std::string_view table, const std::vector<std::string>& keys) {
+  std::vector<const SettingsRow*> rows;
+  for (const SettingsRow& row : Settings().Table(table)) {
+    const bool isWanted = keys.empty() || std::ranges::find(keys, row.key) != keys.end();
+    if (isWanted && !row.Field(kPage).empty()) rows.push_back(&row);
+  }
+  return rows;
+}
+
 }  // namespace
+
+Sprite PictureOfFile(const std::string& path) {
+  static auto& read = PerRun<std::map<std::string, Sprite>>();
+  if (path.empty()) return {};
+  const auto [place, isNew] = read.try_emplace(path);
+  if (isNew) place->second = Sprite::FromFile(path);
+  return place->second;
+}
 
 std::vector<LinkTile> TilesOfTable(std::string_view table, const std::vector<std::string>& keys) {
   std::vector<LinkTile> tiles;
-  for (const SettingsRow& row : Settings().Table(table)) {
-    if (!keys.empty() && std::ranges::find(keys, row.key) == keys.end()) continue;
-    if (row.Field(kPage).empty()) continue;  // It would lead nowhere.
-    const Sprite picture = row.Field(kPicture).empty() ? Sprite() : Sprite::FromFile(row.File(kPicture));
-    tiles.push_back({row.key, row.Field(kTitle), picture});
+  for (const SettingsRow* row : RowsOf(table, keys)) {
+    const std::string picture = row->Field(kPicture).empty() ? "" : row->File(kPicture);
+    tiles.push_back({row->key, row->Field(kTitle), PictureOfFile(picture)});
   }
   return tiles;
+}
+
+bool HasTiles(std::string_view table, const std::vector<std::string>& keys) {
+  return !RowsOf(table, keys).empty();
 }
 
 std::vector<LinkTile> TilesOfApps(std::string_view group) {

@@ -22,6 +22,10 @@ struct LinkTile {
 
 // The rows of a table of `title | page | picture` that have a page, those of `keys` alone if they are given.
 std::vector<LinkTile> TilesOfTable(std::string_view table, const std::vector<std::string>& keys = {});
+// Whether that would give any, without reading a picture.
+bool HasTiles(std::string_view table, const std::vector<std::string>& keys = {});
+// A picture of the settings' files, read once a run; empty for no file.
+Sprite PictureOfFile(const std::string& path);
 // The maker's apps of that group, or all of them, with their icons.
 std::vector<LinkTile> TilesOfApps(std::string_view group = "");
 // The page of that row of the table, or "".

@@ -43,15 +43,14 @@ std::vector<std::string> Numbered(std::string_view stem) {
 }
 
 bool HasApps() { return !SpotAdsController::Instance().AppsOf(kFamilyGroup).empty(); }
-bool HasVideos() { return !Settings().Table("video").empty() || !Settings().Address("channel").empty(); }
+bool HasVideos() { return HasTiles("video") || !Settings().Address("channel").empty(); }
 bool HasShop() {
+  const bool hasItems = HasTiles("shop", Numbered("book")) || HasTiles("shop", Numbered("tshirt"));
   return ShopController::IsValidCountryForShop &&
-         (!Settings().Table("shop").empty() || !ShopController::ShopURL().empty() ||
-          !ShopController::ShopURLBook().empty());
+         (hasItems || !ShopController::ShopURL().empty() || !ShopController::ShopURLBook().empty());
 }
 bool HasToys() {
-  return Constants::IsToyModuleEnable() &&
-         (!Settings().Table("toy").empty() || !Settings().Address("woodenToys").empty());
+  return Constants::IsToyModuleEnable() && (HasTiles("toy") || !Settings().Address("woodenToys").empty());
 }
 
 }  // namespace
@@ -216,9 +215,8 @@ void ShopPopUp::YoutubeVideoLink() {
 }
 
 std::string ShopPopUp::WoodenToysURLLink() {
-  if (!Instance) return "";
-  const std::string& toy = Instance->CurrentToyName;
-  return toy == kToyStoreButton ? Settings().Address("woodenToys") : PageOfRow("toy", toy);
+  const std::string toy = Instance ? Instance->CurrentToyName : "";
+  return toy.empty() || toy == kToyStoreButton ? Settings().Address("woodenToys") : PageOfRow("toy", toy);
 }
 
 void ShopPopUp::AskForShop(bool isShirts) {

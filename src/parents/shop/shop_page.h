@@ -28,6 +28,7 @@ class ShopPopUp : public Component {
   // After a right answer at the gate.
   void OpenApplication();
   void YoutubeVideoLink();
+  // The chosen toy's page; the toy store's while none is chosen.
   static std::string WoodenToysURLLink();
   static std::string GetUrlOfTheItem(std::string_view itemName);
   // Records the shirts' or the books' page and asks the gate for it.
