@@ -1,6 +1,5 @@
 #include "grownup/link_pages/link_pages.h"
 
-#include "app/display/resolution_detector.h"
 #include "app/navigation/game_ui_controller.h"
 #include "app/navigation/input_lock.h"
 #include "app/navigation/outward.h"
@@ -56,13 +55,7 @@ void Setting_KidsApp::OnActivate() { Preferences::SetInt("MoreAppKidsClicked", 1
 
 void Setting_Parents::OnCreate() { Self().SetActive(SpotAds_Screen::HasApps("parents")); }
 
-void Setting_Parents::OnActivate() {
-  const bool isTall = ResolutionDetector::screenType == ScreenType::ExtrTallFold6 ||
-                      ResolutionDetector::screenTypeSettingScreen == ScreenType::Tall ||
-                      ResolutionDetector::screenTypeSettingScreen == ScreenType::ExtraTall;
-  if (isTall) Self().At("txt_Title").anchoredPosition = {0, -50};
-  Preferences::SetInt("MoreAppParentClicked", 1);
-}
+void Setting_Parents::OnActivate() { Preferences::SetInt("MoreAppParentClicked", 1); }
 
 void Setting_Shop::Describe(Schema& schema) {
   schema.Handler("OnShopButtonClick", &Setting_Shop::OnShopButtonClick);
