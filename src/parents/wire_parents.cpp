@@ -6,7 +6,9 @@
 #include "content/packs/story_video.h"
 #include "parents/outward/share_controller.h"
 #include "parents/outward/shop_controller.h"
+#include "parents/promotion/wire_promotion.h"
 #include "parents/rating/review_manager.h"
+#include "parents/shop/shop_page.h"
 #include "platform/settings.h"
 
 namespace tovin {
@@ -16,13 +18,14 @@ void WireParents() {
   Outward::isValidCountryForShop = [] { return ShopController::IsValidCountryForShop; };
   Outward::share = NativeShareController::onNativeShare;
   Outward::print = NativeShareController::PrintButtonClicked;
+  WirePromotion();
 
   using enum Gate::Request;
   Gate::ActionFor(OurStory).perform = [] { NativeShareController::onNativeShareWithImage(""); };
   Gate::ActionFor(HomeYoutube).perform = OurStoryDownloadController::getYoutubeLink;
   Gate::ActionFor(AboutUsNativeReview).perform = review::OpenStorePage;
   Gate::ActionFor(WoodenToyStore).perform = [] {
-    GameUIController::Instance().OpenShop(Settings().Address("woodenToys"));
+    GameUIController::Instance().OpenShop(ShopPopUp::WoodenToysURLLink());
   };
   Gate::ActionFor(ShopStore).perform = Gate::ActionFor(ShopStoreBook).perform = [] {
     if (!Constants::ShopUrlToRedirect.empty())

@@ -72,6 +72,17 @@ UserFolders UserFolders::Inside(const std::string& folder) {
 
 void UseFolders(UserFolders folders) { current = std::move(folders); }
 
+std::vector<std::string> ApplicationFolders() {
+  constexpr const char* kSharedByDefault = "/usr/local/share:/usr/share";
+  constexpr const char* kApplications = "applications";
+  std::vector<std::string> folders = {JoinPath(XdgFolder("XDG_DATA_HOME", ".local/share"), kApplications)};
+  const char* shared = std::getenv("XDG_DATA_DIRS");
+  for (const std::string& folder : SplitList(shared && *shared ? shared : kSharedByDefault, ':')) {
+    if (folder.starts_with('/')) folders.push_back(JoinPath(folder, kApplications));
+  }
+  return folders;
+}
+
 std::string DefaultSettingsFile() { return fs::path(ConfigFolder()) / kFolderName / "settings.conf"; }
 
 TemporaryFolder::TemporaryFolder() : path_(fs::temp_directory_path() / "tovin-XXXXXX") {

@@ -3,6 +3,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tovin {
 
@@ -29,6 +30,8 @@ struct UserFolders {
 
 void UseFolders(UserFolders folders);
 std::string DefaultSettingsFile();
+// Where the desktop's applications are described, as the XDG conventions say, the user's own first.
+std::vector<std::string> ApplicationFolders();
 
 // A new, empty folder that is removed with its contents when this goes.
 class TemporaryFolder {

@@ -66,6 +66,9 @@ class Home : public GameTest {
     options.returning = true;
     options.beforeStart = [prepare] {
       standInResources = &screens;
+      // The more-apps button is offered only with apps to show.
+      Settings().Read("app.example = An app | kids | com.example.app | https://example.com/app | |",
+                      "maker.conf");
       prepare();
     };
     Start();

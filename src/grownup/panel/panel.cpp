@@ -66,7 +66,8 @@ void Setting_Panel_New::OnFirstFrame() {
   if (const Ref<Object> home = StackedHomeScreen()) RemoveWithAllAbove(*home);
   StackManager::Push(Self());
   for (const auto& [which, tab] : tabs) {
-    if (!tab.leadsOutward || !AndroidAutoDetection::IsInCar()) AddTab(which, tab);
+    const bool isOffered = !tab.isOffered || tab.isOffered();
+    if (isOffered && (!tab.leadsOutward || !AndroidAutoDetection::IsInCar())) AddTab(which, tab);
   }
   SwitchTo(FirstTab());
 }

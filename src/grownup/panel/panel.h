@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 
@@ -15,8 +16,9 @@ struct PanelTab {
   std::string icon;
   std::string page;  // A template.
   Colour ringColour;
-  bool leadsOutward = false;  // Not offered in a car.
-  bool staysActive = false;   // Its page is only made invisible, so that its downloads go on.
+  bool leadsOutward = false;        // Not offered in a car.
+  bool staysActive = false;         // Its page is only made invisible, so that its downloads go on.
+  std::function<bool()> isOffered;  // With none, always.
 };
 
 // The grown-ups' area behind the gate. It takes the home screen's place, and opens on and closes from the

@@ -62,6 +62,7 @@ void Mainscreen::Describe(Schema& schema) {
       .Field("SettingButton", &Mainscreen::SettingButton)
       .Field("btnMoreApps", &Mainscreen::btnMoreApps)
       .Field("btnWhyFREE", &Mainscreen::btnWhyFREE)
+      .Field("btnTovinFriends", &Mainscreen::btnTovinFriends)
       .Field("MoreLanguageBtn", &Mainscreen::MoreLanguageBtn)
       .Field("GameplayLangSelect", &Mainscreen::GameplayLangSelect)
       .Field("TovinRoomBtn", &Mainscreen::TovinRoomBtn)
@@ -147,6 +148,7 @@ void Mainscreen::ShowSideButtons() {
 
   const bool showMoreApps = !Constants::IsMoreAppBtn && optional_buttons::HasMoreApps();
   btnMoreApps->SetActive(showMoreApps);
+  btnTovinFriends->SetActive(optional_buttons::HasFamilyShop());
   BtnBottomLeftParent->Get<LayoutGroup>()->padding = {.left = showMoreApps ? 0 : kIndentWithoutMoreApps,
                                                       .bottom = 3};
   HighLightForMore->SetActive(Preferences::GetInt("AlertNewAppQuibbet") != 1);
@@ -173,7 +175,7 @@ void Mainscreen::ButtonsAnimtion() {
     std::vector<Ref<Object>> popping;
   } slides[] = {{BtnUpperLeftParent, {0, 0}, {MoreLanguageBtn, GameplayLangSelect}},
                 {BtnBottomRightParent, {0, 0}, {btnSticker, SettingButton}},
-                {BtnBottomLeftParent, {0, 0}, {btnMoreApps, btnWhyFREE}},
+                {BtnBottomLeftParent, {0, 0}, {btnMoreApps, btnTovinFriends, btnWhyFREE}},
                 {TovinRoomBtn, {-20, -20}, {TovinRoomBtn}},
                 {UserNameLogo, {-10, 40}, {UserNameLogo}}};
   float delay = 0;
@@ -203,8 +205,9 @@ void Mainscreen::ManageModes() {
 
 void Mainscreen::LinkControls() {
   GameRows::Line top = {MoreLanguageBtn, GameplayLangSelect->Find("Press"), TovinRoomBtn};
-  GameRows::Line bottom = {btnMoreApps, ForParentsButton(), UserNameLogo->Find("UserDropdown"), btnSticker,
-                           SettingButton};
+  GameRows::Line bottom = {btnMoreApps,        btnTovinFriends,
+                           ForParentsButton(), UserNameLogo->Find("UserDropdown"),
+                           btnSticker,         SettingButton};
   if (Constants::IsArabicLanguage()) {
     std::ranges::reverse(top);
     std::ranges::reverse(bottom);

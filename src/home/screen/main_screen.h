@@ -20,6 +20,7 @@ class Mainscreen : public Component {
   static inline Ref<Mainscreen> instance;
 
   Ref<Object> btnSticker, SettingButton, btnMoreApps, btnWhyFREE, MoreLanguageBtn, GameplayLangSelect;
+  Ref<Object> btnTovinFriends;  // The family's shop.
   Ref<Object> TovinRoomBtn, UserNameLogo, newModeBadge, funTracingModeBadge;
   std::vector<Ref<Object>> lstModeButtons;  // In display order.
   std::vector<Ref<Object>> modesList;       // The shown ones.

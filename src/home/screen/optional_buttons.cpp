@@ -3,6 +3,8 @@
 #include "app/display/car_display.h"
 #include "app/navigation/stack_manager.h"
 #include "home/launch/pack_road.h"
+#include "parents/shop/shop_page.h"
+#include "platform/settings.h"
 
 namespace tovin::optional_buttons {
 
@@ -11,7 +13,10 @@ bool HasRoom() { return PackRoad::Ships(PackRoad::kRoomPack, PackRoad::kRoomScre
 bool HasForParents() { return StackManager::HasScreen("UIPrefeb", "ForParents"); }
 
 bool HasMoreApps() {
-  return !AndroidAutoDetection::IsInCar() && StackManager::HasScreen("UIPrefeb", "MoreAppsMainScreen");
+  return !AndroidAutoDetection::IsInCar() && StackManager::HasScreen("UIPrefeb", "MoreAppsMainScreen") &&
+         !Settings().Table("app").empty();
 }
+
+bool HasFamilyShop() { return !AndroidAutoDetection::IsInCar() && ShopPopUp::IsOffered(); }
 
 }  // namespace tovin::optional_buttons

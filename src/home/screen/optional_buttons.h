@@ -5,8 +5,10 @@ namespace tovin::optional_buttons {
 
 bool HasRoom();
 bool HasForParents();
-// Never on a car's display.
+// Never on a car's display, and only with the maker's apps.
 bool HasMoreApps();
+// Only with something of the family to show.
+bool HasFamilyShop();
 
 inline bool HasAny() { return HasRoom() || HasForParents() || HasMoreApps(); }
 

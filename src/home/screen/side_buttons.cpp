@@ -91,7 +91,8 @@ Ref<Object> Mainscreen::UpdateResolution() {
 void Mainscreen::onTovinFriendsBtnPressed(Ref<Object> button) {
   PressSideButton(button, 0, [this] {
     Self().SetActive(false);
-    StackManager::SpawnUIObjectFromResource("UIPrefeb", "ShopPopUp", true);
+    // In the canvas of the gate, which its tiles open over it.
+    StackManager::SpawnUIObjectFromResource("UIPrefeb", "ShopPopUp");
   });
 }
 

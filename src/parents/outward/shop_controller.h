@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "app/common/singleton.h"
 
@@ -17,6 +18,11 @@ class ShopController : public Singleton<ShopController> {
   static void OpenExternalURL(const std::string& url);
   static std::string ShopURL();
   static std::string ShopURLBook();
+  // A shop button named "btn_ShopTShirt" leads to the shirts, any other to the books.
+  static bool IsShirtButton(std::string_view buttonName) { return buttonName == "btn_ShopTShirt"; }
+  static std::string ShopURLOf(std::string_view buttonName) {
+    return IsShirtButton(buttonName) ? ShopURL() : ShopURLBook();
+  }
 
  private:
   void OnFirstFrame() override;

@@ -1,0 +1,63 @@
+#include "parents/promotion/more_apps_grid.h"
+
+#include "app/navigation/game_ui_controller.h"
+#include "app/navigation/gate.h"
+#include "app/navigation/stack_manager.h"
+#include "engine/animation/animator.h"
+#include "engine/scene/schema.h"
+#include "engine/scene/templates.h"
+#include "parents/promotion/spot_ads_controller.h"
+#include "parents/promotion/tiles.h"
+#include "platform/preferences.h"
+
+namespace tovin {
+namespace {
+
+constexpr float kLockSeconds = 0.8f;
+constexpr float kActDelay = 0.4f;
+constexpr const char* kChosenOnceKey = "anyAppOpened";
+
+}  // namespace
+
+TOVIN_COMPONENT(MoreAppsMainScreen);
+
+void MoreAppsMainScreen::Describe(Schema& schema) {
+  schema.Field("Grid", &MoreAppsMainScreen::Grid)
+      .Field("HandClick", &MoreAppsMainScreen::HandClick)
+      .Handler("OnCloseButtonClick", &MoreAppsMainScreen::OnCloseButtonClick);
+}
+
+void MoreAppsMainScreen::OnCreate() {
+  Preferences::SetInt("MoreAppKidsClicked", 1);
+  Preferences::SetInt("MoreAppParentClicked", 1);
+  if (!Instance) Instance = this;
+  DealTiles(*Grid, Template("Parents/LinkTile"), TilesOfApps(),
+            [this](Ref<Object> icon) { OnGameIconButtonClick(icon); });
+  const bool isHinted = !Preferences::HasKey(kChosenOnceKey) && Grid->ChildCount() > 0;
+  HandClick->SetActive(isHinted);
+  if (isHinted) HandClick->SetParent(Grid->Child(0), Keep::Local);
+}
+
+void MoreAppsMainScreen::OnFirstFrame() { StackManager::Push(Self()); }
+
+void MoreAppsMainScreen::OnCloseButtonClick(Ref<Object> button) {
+  if (!GameUIController::AcceptPress(button, kLockSeconds)) return;
+  GameUIController::Popup_Open_Delay(button, kActDelay, StackManager::close);
+}
+
+void MoreAppsMainScreen::OnGameIconButtonClick(Ref<Object> icon) {
+  if (!GameUIController::AcceptPress(icon, kLockSeconds)) return;
+  Preferences::SetInt(kChosenOnceKey, 1);
+  Destroy(HandClick);
+  GameUIController::Popup_Open_Delay(icon, kActDelay, [this, icon] {
+    SelectedGame = icon->name;
+    Gate::Ask(Gate::Request::PlayStore);
+  });
+}
+
+void MoreAppsMainScreen::OpenApplication() {
+  SpotAdsController::Instance().OpenApplicationInDevice(SelectedGame);
+  StackManager::close();
+}
+
+}  // namespace tovin

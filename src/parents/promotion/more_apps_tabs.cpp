@@ -1,0 +1,84 @@
+#include "parents/promotion/more_apps_tabs.h"
+
+#include "app/navigation/input_lock.h"
+#include "app/navigation/stack_manager.h"
+#include "engine/animation/tween.h"
+#include "engine/scene/schema.h"
+#include "platform/preferences.h"
+
+namespace tovin {
+namespace {
+
+constexpr float kLockSeconds = 0.5f;
+constexpr float kBadgeWait = 1;
+constexpr float kBadgeFadeSeconds = 0.5f;
+constexpr float kBadgeFadedAlpha = 0.2f;
+constexpr const char* kKidsTab = "Btn-KidsGames";
+constexpr const char* kParentsTab = "Btn-ParentGames";
+constexpr const char* kKidsSeen = "MoreAppKidsClicked";
+constexpr const char* kParentsSeen = "MoreAppParentClicked";
+
+}  // namespace
+
+TOVIN_COMPONENT(TabClickManagerForMoreApps);
+
+void TabClickManagerForMoreApps::Describe(Schema& schema) {
+  schema.Field("tabs", &TabClickManagerForMoreApps::tabs_)
+      .Field("pages", &TabClickManagerForMoreApps::pages_)
+      .Field("FadeKids_Badge", &TabClickManagerForMoreApps::FadeKids_Badge)
+      .Field("FadeParents_Badge", &TabClickManagerForMoreApps::FadeParents_Badge)
+      .Handler("OnTabBtnClick", &TabClickManagerForMoreApps::OnTabBtnClick);
+}
+
+// A page that has nothing to show has switched itself off when it was made.
+void TabClickManagerForMoreApps::OnActivate() {
+  if (CurrentSelectedTAB) return;
+  for (size_t i = 0; i < tabs_.size() && i < pages_.size(); ++i) {
+    tabs_[i]->SetActive(pages_[i]->IsActiveSelf());
+    pages_[i]->SetActive(false);
+  }
+  ManageBadge_Ontabs();
+  for (const Ref<Object>& tab : tabs_) {
+    if (tab->IsActiveSelf()) return ManageButtons(tab, kBadgeWait);
+  }
+}
+
+void TabClickManagerForMoreApps::ManageBadge_Ontabs() {
+  if (Preferences::GetInt(kKidsSeen) == 1) FadeKids_Badge->SetActive(false);
+  if (Preferences::GetInt(kParentsSeen) == 1) FadeParents_Badge->SetActive(false);
+}
+
+void TabClickManagerForMoreApps::ManageButtons(Ref<Object> tab, float badgeWait) {
+  if (CurrentSelectedTAB) CurrentSelectedTAB->At("Selectbtn").SetActive(false);
+  CurrentSelectedTAB = tab;
+  tab->At("Selectbtn").SetActive(true);
+  if (CurrentSelectedContent) CurrentSelectedContent->SetActive(false);
+  for (size_t i = 0; i < tabs_.size() && i < pages_.size(); ++i) {
+    if (tabs_[i] != tab) continue;
+    CurrentSelectedContent = pages_[i];
+    pages_[i]->SetActive(true);
+  }
+  const Ref<Object> badge = tab->name == kKidsTab      ? FadeKids_Badge
+                            : tab->name == kParentsTab ? FadeParents_Badge
+                                                       : nullptr;
+  if (badge && badge->IsActiveSelf())
+    Start(FadeBadge(badge, tab->name == kKidsTab ? kKidsSeen : kParentsSeen, badgeWait));
+}
+
+void TabClickManagerForMoreApps::OnTabBtnClick(Ref<Object> tab) {
+  if (!gameInputController::canInput()) return;
+  gameInputController::DisableInputForDelay(kLockSeconds);
+  StackManager::PlayAudio();
+  if (!CurrentSelectedTAB || tab == CurrentSelectedTAB) return;
+  ManageButtons(tab);
+}
+
+// The badge is stored as seen only once it has faded.
+Routine TabClickManagerForMoreApps::FadeBadge(Ref<Object> badge, std::string key, float wait) {
+  co_await Seconds(wait);
+  co_await tween::Fade(badge, kBadgeFadedAlpha, kBadgeFadeSeconds);
+  Preferences::SetInt(key, 1);
+  badge->SetActive(false);
+}
+
+}  // namespace tovin

@@ -1,0 +1,201 @@
+#include "grownup/link_pages/link_pages.h"
+
+#include "content/asset_bundle_manager.h"
+#include "content/pack_server.h"
+#include "engine/render/image.h"
+#include "engine/text/text.h"
+#include "engine/ui/selectable.h"
+#include "parents/promotion/family_pager.h"
+#include "parents/promotion_fixture.h"
+#include "support/language_test.h"
+
+namespace tovin {
+namespace {
+
+constexpr const char* kBandInStore =
+    "xdg-open market://details?id=com.example.band&referrer=utm_source%3DSA%26utm_campaign%3Dtovinsletters";
+constexpr const char* kCountingInStore =
+    "xdg-open "
+    "market://details?id=org.example.counting&referrer=utm_source%3DSA%26utm_campaign%3Dtovinsletters";
+
+class LinkPagesTest : public PromotionTest {
+ protected:
+  void OpenLinkPages(bool fresh = true) {
+    if (fresh) Start();
+    OpenSettings();
+    TapWhenReady("Btn_ParentApps");
+    Wait(1);
+  }
+  // Taps, and expects the page to open at once: the panel has passed the gate already.
+  void ExpectOpens(std::string_view button, const std::string& request) {
+    SCOPED_TRACE(button);
+    TapWhenReady(button);
+    Wait(1);
+    EXPECT_EQ(Top(), kPanel);
+    EXPECT_EQ(Requests(), Names{request});
+    Requests().clear();
+  }
+};
+
+TEST_F(LinkPagesTest, EachPageOpensItsLinksWithoutAskingAgain) {
+  OpenLinkPages();
+  EXPECT_TRUE(IsVisible("Btn-KidsGames/Selectbtn"));
+  EXPECT_TRUE(IsVisible("KidsApps/Section/BannerPanel/abc"));  // The first app is chosen.
+  EXPECT_EQ(TextOf("KidsApps/Section/BannerPanel/btnPlay"), "Get it");
+  TapWhenReady("Tiles/count");
+  Wait(0.5f);
+  EXPECT_FALSE(IsVisible("KidsApps/Section/BannerPanel/abc"));
+  ExpectOpens("KidsApps/Section/BannerPanel/btnPlay", kCountingInStore);
+
+  TapWhenReady("Btn-ParentGames");
+  ExpectOpens("ParentsApps/Section/BannerPanel/btnPlay", "xdg-open https://example.net/calm");
+
+  TapWhenReady("Btn-Shop");
+  ExpectOpens("Shop/Buttons/btn_ShopTShirt", "xdg-open https://shop.example.com/shirts");
+  ExpectOpens("Shop/Buttons/btn_ShopBook", "xdg-open https://shop.example.com/books");
+
+  TapWhenReady("Btn-Videos");
+  ExpectOpens("Videos/Board/ScrollView/Grid/boat", "xdg-open https://video.example.org/boat");
+  ExpectOpens("Videos/btn_visit", "xdg-open https://video.example.org/channel");
+
+  TapWhenReady("Btn-Family");
+  ExpectOpens("Family/Strip/Content/Apps/Board/ScrollView/Grid/band",
+              "xdg-open "
+              "market://details?id=com.example.band&referrer=utm_source%3DSA%26utm_campaign%3Dtovinsletters");
+}
+
+TEST_F(LinkPagesTest, TheFamilyPageStepsOnWhenLeftAloneAndComesBackQuietly) {
+  OpenLinkPages();
+  TapWhenReady("Btn-Family");
+  const NewTovinAndFriendsMainScreen& pager = *NewTovinAndFriendsMainScreen::Instance;
+  ASSERT_EQ(pager.Screens.size(), 3u);  // Apps, videos and, in the shop's country, the shop.
+  EXPECT_EQ(pager.currentPageCount, 0);
+  TakeHeard();
+  for (const int page : {1, 2}) {
+    Wait(9.5f);
+    EXPECT_EQ(pager.currentPageCount, page - 1);
+    Wait(1);
+    EXPECT_EQ(pager.currentPageCount, page);
+    EXPECT_TRUE(Heard("click"));  // As a press of the arrow.
+    TakeHeard();
+  }
+  EXPECT_FALSE(Get("NextBtn").Get<Selectable>()->interactable);
+  Wait(10.5f);
+  EXPECT_EQ(pager.currentPageCount, 0);
+  EXPECT_FALSE(Heard("click"));
+  EXPECT_TRUE(InputAllowed());
+
+  // A step back from the last page holds the stepping on the middle one.
+  Wait(10);
+  Wait(10);
+  ASSERT_EQ(pager.currentPageCount, 2);
+  TapWhenReady("PrevBtn");
+  Wait(1.5f);
+  EXPECT_EQ(pager.currentPageCount, 1);
+  Wait(21);
+  EXPECT_EQ(pager.currentPageCount, 1);
+}
+
+TEST_F(LinkPagesTest, OutsideTheShopsCountryTheFamilyHasTwoPages) {
+  options.locale = "en_GB";
+  OpenLinkPages();
+  EXPECT_TRUE(IsVisible("Btn-Shop"));  // The books are sold everywhere.
+  TapWhenReady("Btn-Shop");
+  EXPECT_FALSE(IsVisible("Shop/Buttons/btn_ShopTShirt"));
+  TapWhenReady("Btn-Family");
+  const NewTovinAndFriendsMainScreen& pager = *NewTovinAndFriendsMainScreen::Instance;
+  EXPECT_EQ(pager.Screens.size(), 2u);
+  EXPECT_FALSE(IsVisible("Dots/3"));
+  Wait(10.5f);  // A step lands as an arrow's press does, a little after it.
+  EXPECT_EQ(pager.currentPageCount, 1);
+  for (const int page : {0, 1}) {
+    Wait(10);
+    EXPECT_EQ(pager.currentPageCount, page);
+  }
+}
+
+TEST_F(LinkPagesTest, ATitleIsSizedForItsLanguageAndRefreshedOnceInArabic) {
+  for (const bool isArabic : {false, true}) {
+    SCOPED_TRACE(isArabic);
+    StartIn(*this, isArabic ? "AR" : "EN");
+    OpenLinkPages(false);
+    const Object& title = Get("KidsApps/txt_Title");
+    EXPECT_EQ(title.Get<Text>()->fontSize, isArabic ? 40 : 24);
+    EXPECT_EQ(title.Get<Text>()->maxSize, isArabic ? 40 : 30);
+    Wait(0.5f);
+    EXPECT_TRUE(title.IsActive());
+    EXPECT_FALSE(title.Get<Setting_pageText>()->IsCallPending(&Setting_pageText::Refresh));
+  }
+}
+
+// Both sections wait for the banners, and both show them when they come.
+TEST_F(LinkPagesTest, TheBannerPackReachesEverySectionThatIsOpen) {
+  PackServer server;
+  server.AddPack(
+      AssetBundleManager::defaultsMoreAppsBannerName,
+      {{"art/count.png", Bitmap(40, 20).EncodePng()}, {"art/calm.png", Bitmap(40, 20).EncodePng()}});
+  server.manner = PackServer::Manner::Stalls;
+  const auto readMakerData = options.beforeStart;
+  options.beforeStart = [&] {
+    readMakerData();
+    Settings().packSource = server.Address();
+  };
+  Start();
+  OnEachFrame([&] { server.Serve(); });
+  OpenSettings();
+  TapWhenReady("Btn_ParentApps");
+  Wait(1);
+  TapWhenReady("Tiles/count");
+  TapWhenReady("Btn-ParentGames");
+  Wait(1);
+  EXPECT_TRUE(IsVisible("ParentsApps/Section/BannerPanel/NoInternet"));
+  EXPECT_FALSE(IsVisible("ParentsApps/Section/BannerPanel/btnPlay"));
+
+  server.manner = PackServer::Manner::Prompt;
+  Wait(3);
+  for (const char* section : {"KidsApps", "ParentsApps"}) {
+    SCOPED_TRACE(section);
+    const Object& banners = Get(std::string(section) + "/Section/BannerPanel");
+    EXPECT_FALSE(banners.At("NoInternet").IsActiveSelf());
+    EXPECT_TRUE(banners.At("btnPlay").IsActiveSelf());
+  }
+  EXPECT_EQ(Get("ParentsApps/Section/BannerPanel/calm/Picture").Get<Image>()->sprite.Size(), Vec2(40, 20));
+  EXPECT_EQ(Get("KidsApps/Section/BannerPanel/count/Picture").Get<Image>()->sprite.Size(), Vec2(40, 20));
+  OnEachFrame(nullptr);
+}
+
+// Nothing in the game opens the family's pages as a screen of their own: they are looked at directly.
+TEST_F(LinkPagesTest, OnTheirOwnTheFamilysPagesAskTheGateFirst) {
+  Start();
+  Until("MainScreen");
+  Open("UIPrefeb/NewTovinFriendsmainscreen");
+  Until("NewTovinFriendsmainscreen");
+  const struct {
+    const char* button;
+    const char* opened;
+  } cases[] = {{"band", kBandInStore},
+               {"picnic", "xdg-open https://video.example.org/picnic"},
+               {"_btn_visit", "xdg-open https://video.example.org/channel"}};
+  for (const auto& [button, opened] : cases) {
+    SCOPED_TRACE(button);
+    while (!IsTappable(button)) Wait(1);  // The pages step on by themselves.
+    Tap(button);
+    PassGate();
+    Until("NewTovinFriendsmainscreen");
+    Wait(1);
+    EXPECT_EQ(Requests(), Names{opened});
+    Requests().clear();
+  }
+  TapWhenReady("NewTovinFriendsmainscreen/Safe/Family/btnClose");
+  Until("MainScreen");
+}
+
+TEST_F(LinkPagesTest, WithoutTheMakersDataThereIsNoTab) {
+  makerData = "";
+  Start();
+  OpenSettings();
+  EXPECT_FALSE(IsVisible("Btn_ParentApps"));
+}
+
+}  // namespace
+}  // namespace tovin

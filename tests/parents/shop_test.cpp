@@ -1,0 +1,139 @@
+#include "parents/promotion_fixture.h"
+#include "support/language_test.h"
+
+namespace tovin {
+namespace {
+
+constexpr const char* kBandInStore =
+    "xdg-open market://details?id=com.example.band&referrer=utm_source%3DSA%26utm_campaign%3Dtovinsletters";
+
+using ShopTest = PromotionTest;
+
+TEST_F(ShopTest, EveryTileAsksTheGateAndThenOpensItsOwnPage) {
+  Start();
+  OpenFromHome("btnTovinFriends", "ShopPopUp");
+  EXPECT_TRUE(IsVisible("AppsContent/Board/ScrollView/Grid/band"));
+  EXPECT_TRUE(IsVisible("AppsContent/Board/ScrollView/Grid/count"));
+  EXPECT_FALSE(IsVisible("AppsContent/Board/ScrollView/Grid/abc"));  // Not one of the family's.
+  OpenTab("Btn_Youtube");
+  EXPECT_TRUE(IsVisible("YoutubeContent/Board/ScrollView/Grid/boat"));
+  EXPECT_FALSE(IsVisible("YoutubeContent/Board/ScrollView/Grid/soon"));  // It has no page to open.
+
+  const struct {
+    const char* tab;
+    const char* tile;
+    const char* opened;
+  } cases[] = {{"Btn_Apps", "band", kBandInStore},
+               {"Btn_Youtube", "song", "xdg-open https://video.example.org/song"},
+               {"Btn_Youtube", "btn_visit", "xdg-open https://video.example.org/channel"},
+               {"Btn_Books", "tshirt1", "xdg-open https://shop.example.com/t1"},
+               {"Btn_Books", "btn_ShopBook", "xdg-open https://shop.example.com/books"},
+               {"Btn_WoodenToys", "blocks", "xdg-open https://shop.example.com/blocks"},
+               {"Btn_WoodenToys", "btn_ShopWoodenToys", "xdg-open https://shop.example.com/toys"}};
+  for (const auto& [tab, tile, opened] : cases) {
+    SCOPED_TRACE(tile);
+    OpenTab(tab);
+    TapWhenReady(tile);
+    PassGate();
+    Until("ShopPopUp");
+    Wait(1);
+    EXPECT_EQ(Requests(), Names{opened});
+    EXPECT_FALSE(IsVisible("MainScreen"));
+    Requests().clear();
+  }
+
+  // Closing the gate unanswered opens nothing and leaves the home screen hidden below the shop.
+  OpenTab("Btn_Apps");
+  TapWhenReady("band");
+  Until("GrownUPScreen");
+  Tap("GrownUPScreen/MainContent/btnClose");
+  Until("ShopPopUp");
+  Wait(1);
+  EXPECT_EQ(Requests(), Names{});
+  EXPECT_FALSE(IsVisible("MainScreen"));
+  TapWhenReady("ShopPopUp/TopPanel/Safe/btnClose");
+  Until("MainScreen");
+}
+
+TEST_F(ShopTest, TheShopIsOfferedInItsCountryAndTheToysInEnglishOrSpanishToo) {
+  const struct {
+    const char* locale;
+    const char* language;
+    bool shop, toys;
+  } cases[] = {{"en_US", "EN", true, true},
+               {"es_US", "ES", true, true},
+               {"de_US", "DE", true, false},
+               {"en_GB", "EN", false, false}};
+  for (const auto& [locale, language, shop, toys] : cases) {
+    SCOPED_TRACE(locale);
+    options.locale = locale;
+    StartIn(*this, language);
+    OpenFromHome("btnTovinFriends", "ShopPopUp");
+    EXPECT_TRUE(IsVisible("Btn_Apps"));
+    EXPECT_TRUE(IsVisible("AppsContent"));
+    EXPECT_EQ(IsVisible("Btn_Books"), shop);
+    EXPECT_EQ(IsVisible("Btn_WoodenToys"), toys);
+  }
+}
+
+TEST_F(ShopTest, TheHomeScreenOffersTheShopAndTheAppsOnlyWithTheirData) {
+  for (const bool hasData : {true, false}) {
+    SCOPED_TRACE(hasData);
+    makerData = hasData ? kMakerData : "";
+    Start();
+    Until("MainScreen");
+    EXPECT_EQ(IsVisible("btnTovinFriends"), hasData);
+    EXPECT_EQ(IsVisible("btnMoreApps"), hasData);
+  }
+  // Without apps, videos or toys, a shop alone is still worth a button; outside its country it is not.
+  makerData = "address.books = https://shop.example.com/books\n";
+  Start();
+  Until("MainScreen");
+  EXPECT_TRUE(IsVisible("btnTovinFriends"));
+  EXPECT_FALSE(IsVisible("btnMoreApps"));
+  options.locale = "en_GB";
+  Start();
+  Until("MainScreen");
+  EXPECT_FALSE(IsVisible("btnTovinFriends"));
+}
+
+TEST_F(ShopTest, TheMoreAppsGridShowsEveryAppAndHintsUntilOneIsChosen) {
+  Start();
+  OpenFromHome("btnMoreApps", "MoreAppsMainScreen");
+  for (const char* app : {"abc", "count", "calm", "band"}) EXPECT_TRUE(IsVisible(app)) << app;
+  EXPECT_TRUE(IsVisible("HandClick"));
+  TapWhenReady("calm");
+  PassGate();
+  Until("MoreAppsMainScreen");
+  Wait(1);
+  EXPECT_EQ(Requests(), Names{"xdg-open https://example.net/calm"});  // Not an Android id: the row's page.
+  EXPECT_FALSE(IsVisible("HandClick"));
+  TapWhenReady("MoreAppsMainScreen/Safe/btnClose");
+  Until("MainScreen");
+
+  TapWhenReady("btnMoreApps");
+  Until("MoreAppsMainScreen");
+  EXPECT_FALSE(IsVisible("HandClick"));
+}
+
+// Nothing in the game opens it: it is looked at directly.
+TEST_F(ShopTest, TheSmallShopPopupAsksTheGateForEitherPage) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"btn_ShopTShirt", "xdg-open https://shop.example.com/shirts"},
+      {"btn_ShopBook", "xdg-open https://shop.example.com/books"}};
+  for (const auto& [button, opened] : cases) {
+    SCOPED_TRACE(button);
+    Start();
+    Until("MainScreen");
+    Open("UIPrefeb/ShopInMainScreenPopup");
+    Until("ShopInMainScreenPopup");
+    TapWhenReady(button);
+    PassGate();
+    Until("ShopInMainScreenPopup");
+    Wait(1);
+    EXPECT_EQ(Requests(), Names{opened});
+  }
+}
+
+}  // namespace
+}  // namespace tovin
