@@ -18,14 +18,25 @@ constexpr const char* kScreen = "OurStory_Video";
 class StoryVideo : public GrownUpTest {
  protected:
   StoryVideo() {
+    // Packs installed with the game are otherwise there at once; fetched, the video comes with its progress.
     options.beforeStart = [] {
-      Settings().Read("address.store = https://example.com/store\n", "maker.conf");
+      Settings().Read("address.store = https://example.com/store\ninstalled_packs_delivered = off\n",
+                      "maker.conf");
     };
   }
 
+  // The story's row is the last of the settings, below the fold: a parent scrolls to it first.
   void OpenStory() {
-    OpenSettings();
+    ScrollToStory();
     OpenRow("Choices/Story", kScreen);
+  }
+  void ScrollToStory() {
+    OpenSettings();
+    Wait(2);
+    // With a store to rate the game at, the panel's first opening asks for stars, which a parent declines.
+    if (Top() == "StarForGame") BackTo(kPanel);
+    Drag(WindowSize() * Vec2(0.5f, 0.8f), WindowSize() * Vec2(0.5f, 0.35f));
+    Wait(2);
   }
   VideoPlayer& Player() { return *Get("Video").Get<VideoPlayer>(); }
   bool Playing() { return Player().isPlaying(); }
@@ -48,9 +59,11 @@ class StoryVideo : public GrownUpTest {
 
 TEST_F(StoryVideo, IsFetchedWithItsPercentThenPlaysPausesEndsReplaysAndAsksForAReview) {
   Start();
-  OpenStory();
+  ScrollToStory();
+  TapWhenReady("Choices/Story");
+  // The pack folder gives half a megabyte a frame, so the fetch is over in a few frames.
+  Until([&] { return IsVisible("btnDownload"); }, 2);
   EXPECT_EQ(Preferences::GetInt("WhyItsFreeBadgeAnim"), 1);
-  EXPECT_TRUE(IsVisible("btnDownload"));
   Until([&] {
     const std::string shown = TextOf("Bar_Text");
     return shown.ends_with("%") && shown != "0%" && shown != "100%";
@@ -93,6 +106,14 @@ TEST_F(StoryVideo, IsFetchedWithItsPercentThenPlaysPausesEndsReplaysAndAsksForAR
   EXPECT_LT(Player().clock(), 1);
   Wait(1);
 
+  // Both ways here stand behind the gate already, so sharing pauses and shares at once.
+  Requests().clear();
+  TapWhenReady("btnShare");
+  Step();
+  EXPECT_FALSE(Playing());
+  EXPECT_TRUE(IsVisible("btnPlay"));
+  EXPECT_EQ(Requests().size(), 1u);
+
   EXPECT_EQ(Preferences::GetInt(review::kWanted), 0);
   Leave();
   EXPECT_EQ(Preferences::GetInt(review::kWanted), 1);
@@ -108,6 +129,7 @@ TEST_F(StoryVideo, LeavingAsksForAReviewOnlyAfter15SecondsWatched) {
     Leave();
     EXPECT_EQ(Preferences::GetInt(review::kWanted), watched >= 15 ? 1 : 0);
     OpenRow("Choices/Story", kScreen);
+    UntilPlaying();
   }
 }
 
@@ -138,11 +160,12 @@ TEST_F(StoryVideo, TheInvitationsTakeTurnsFromTheFirstAtEachShowing) {
   Until("MainScreen");
   Open("UIPrefeb/OurStory_Video");
   const auto slogan = [&] { return TextOf("Slogan/Words"); };
+  // Each comes 1.2 s after the screen and then every 7.8 s, and is gone for the last 0.8 s of its turn.
   Wait(1.25f);
   EXPECT_EQ(slogan(), "Watch how this game came to be.");
-  Wait(6.4f);
+  Wait(7.25f);
   EXPECT_EQ(slogan(), "");
-  Wait(1.4f);
+  Wait(0.6f);
   EXPECT_EQ(slogan(), "Meet the people who make it.");
   Wait(7.8f);
   EXPECT_EQ(slogan(), "Why is it free, with no adverts?");

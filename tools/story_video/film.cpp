@@ -23,8 +23,8 @@ namespace {
 
 constexpr float kMusicGain = 0.16f;
 constexpr float kVoiceGain = 1;
-// A child's finger moves about two layout points a frame.
-constexpr int kTracePointsAFrame = 2;
+// A child's finger moves about a layout point a frame.
+constexpr int kTracePointsAFrame = 1;
 constexpr float kBetweenStrokesSeconds = 0.4f;
 
 struct Cue {
@@ -76,7 +76,13 @@ class Shoot {
     const double length = FilmSeconds();
     std::vector<float> track(static_cast<size_t>(length * kSampleRate) * kChannels);
     if (!music_.empty()) MixIn(track, music_, 0, kMusicGain, true);
-    for (const Cue& cue : cues_) MixIn(track, cue.clip, cue.at, kVoiceGain, false);
+    for (size_t i = 0; i < cues_.size(); ++i) {
+      MixIn(track, cues_[i].clip, cues_[i].at, kVoiceGain, false);
+      const double ends = cues_[i].at + AudioClip::Load(cues_[i].clip).Length();
+      const double next = i + 1 < cues_.size() ? cues_[i + 1].at : length;
+      if (ends > next)
+        fmt::print("story video: {} runs {:.1f} s into what follows\n", cues_[i].clip, ends - next);
+    }
     writer_.Finish(track);
     driver_.Stop();
     fmt::print("story video: {} pictures, {:.1f} s\n", pictures_, length);

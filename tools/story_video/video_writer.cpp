@@ -109,6 +109,7 @@ struct VideoWriter::Streams {
 
 VideoWriter::VideoWriter(const std::string& path, int width, int height, int framesPerSecond)
     : streams_(std::make_unique<Streams>()) {
+  av_log_set_level(AV_LOG_ERROR);  // The encoders' reports of their settings are of no use to a build.
   Streams& s = *streams_;
   Check(avformat_alloc_output_context2(&s.format, nullptr, "mp4", path.c_str()), "making the file");
 

@@ -324,6 +324,9 @@ void Run(VideoDecoder::Shared& shared, const std::string& path) {
 }  // namespace
 
 VideoDecoder::VideoDecoder(std::string path) : shared_(std::make_shared<Shared>()) {
+  // The libraries' own complaints about a damaged file would only repeat, less clearly, what Error() says.
+  static std::once_flag quietened;
+  std::call_once(quietened, [] { av_log_set_level(AV_LOG_FATAL); });
   shared_->thread = std::thread([&shared = *shared_, path = std::move(path)] { Run(shared, path); });
 }
 

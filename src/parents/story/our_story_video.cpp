@@ -360,6 +360,7 @@ constexpr const char* kSlogans[] = {"txt_storySlogan1", "txt_storySlogan2", "txt
 void SloganUpdate::OnActivate() {
   ShowCount = 0;
   if (Self().ChildCount() > 0) currentText = Self().Child(0).Get<Text>();
+  if (currentText) currentText->colour.a = 0;  // Each slogan fades in from nothing.
   CallEvery(kSloganFirstSeconds, kSloganPeriodSeconds, &SloganUpdate::ShowDisplayText);
 }
 
@@ -367,12 +368,12 @@ void SloganUpdate::ShowDisplayText() {
   if (!currentText) return;
   ShowText(*currentText, kSlogans[ShowCount % std::size(kSlogans)]);
   ++ShowCount;
-  const Ref<Text> text = currentText;
-  tween::Sequence(text)
-      .Append(tween::Fade(text, 1, kSloganFadeSeconds).Ease(Ease::Linear))
-      .AppendWait(kSloganHoldSeconds)
-      .Append(tween::Fade(text, 0, kSloganFadeSeconds).Ease(Ease::Linear))
-      .AppendCall(this, [text] { ShowWords(*text, ""); });
+  tween::Fade(currentText, 1, kSloganFadeSeconds).Ease(Ease::Linear).Then(this, [this] {
+    tween::Fade(currentText, 0, kSloganFadeSeconds)
+        .Ease(Ease::Linear)
+        .Delay(kSloganHoldSeconds)
+        .Then(this, [this] { ShowWords(*currentText, ""); });
+  });
 }
 
 void SloganUpdate::OnDeactivate() {
