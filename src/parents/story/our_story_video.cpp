@@ -73,7 +73,7 @@ void OurStory_Video::Describe(Schema& schema) {
       .Field("btn_share", &OurStory_Video::btn_share)
       .Field("btn_AllScreen", &OurStory_Video::btn_AllScreen)
       .Field("FillBar", &OurStory_Video::FillBar)
-      .Field("txt_Notice", &OurStory_Video::txt_Notice)
+      .Field("videoNotice", &OurStory_Video::videoNotice)
       .Field("isFromInitialHelp", &OurStory_Video::isFromInitialHelp)
       .Field("isFromOurStory", &OurStory_Video::isFromOurStory)
       .Handler("onPlayButtonPressed", &OurStory_Video::onPlayButtonPressed)
@@ -153,7 +153,7 @@ Routine OurStory_Video::PlayVideoAfterClicked(bool IsCallFrameDelay) {
   if (IsCallFrameDelay) co_await EndOfFrame();
   FillBar->fillAmount = 0;
   Show(btn_Motivations, false);
-  if (txt_Notice) txt_Notice->Self().SetActive(false);
+  Show(videoNotice, false);
   thisVideoplayer->url = OurStoryDownloadController::Instance().videopath;
   BgMusicController::StopBackgroundMusicinOurStory();
   prepareFailed_ = false;
@@ -205,10 +205,7 @@ void OurStory_Video::OnVideoFailed(const std::string& why) {
   Show(btn_Pause, false);
   Show(btn_AllScreen, false);
   Show(btn_Replay, false);
-  if (txt_Notice) {
-    txt_Notice->Self().SetActive(true);
-    ShowText(*txt_Notice, "txt_storyVideoDamaged");
-  }
+  Show(videoNotice, true);
   ShowIdle();
 }
 

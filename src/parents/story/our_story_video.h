@@ -23,8 +23,8 @@ class OurStory_Video : public Component {
   Ref<VideoPlayer> thisVideoplayer;
   Ref<Object> btn_Play, btn_Pause, btn_Replay, btn_Download, btn_Motivations, btn_share, btn_AllScreen;
   Ref<Image> FillBar;
-  // Says why a stored video cannot be played.
-  Ref<Text> txt_Notice;
+  // Says that a stored video cannot be played.
+  Ref<Object> videoNotice;
   bool isFromInitialHelp = false;  // Share asks the gate, and leaving asks for no review.
   bool isFromOurStory = false;     // No share.
   bool issetvalue = false;         // The half-way share nudge has run.
