@@ -52,6 +52,13 @@ class Mixer {
  public:
   std::atomic<float> masterGain = 1;
   std::atomic<bool> paused = false;
+  // Set by the device: how many frames it takes at a time, and so how far what it plays lags behind.
+  std::atomic<int> deviceBufferFrames = 0;
+
+  // From a voice's reading a sample to its being heard: the look-ahead block and the device's buffer.
+  double LatencySeconds() const {
+    return static_cast<double>(kBlockFrames + deviceBufferFrames) / kSampleRate;
+  }
 
   void Add(std::shared_ptr<Voice> voice);
   // Interleaved stereo, of any length.

@@ -18,6 +18,8 @@ namespace {
 constexpr double kFollowShare = 0.05;
 // Further apart than this (the sound stalled, or caught up after a stall) the clock jumps to the sound.
 constexpr double kJumpSeconds = 0.25;
+// The average distance between sound and picture is measured from this far in, once it has settled.
+constexpr double kDriftSettleSeconds = 1;
 // How long a frame may wait for a picture that the decoder has not made yet: about three frames.
 constexpr double kMostPictureWaitSeconds = 0.05;
 
@@ -60,7 +62,7 @@ void VideoPlayer::Pause() {
 void VideoPlayer::Stop() {
   StopSound();
   decoder_.reset();
-  clock_ = length_ = mostDrift_ = 0;
+  clock_ = length_ = mostDrift_ = drift_ = 0;
   waitedSeconds_ = 0;
   prepared_ = playing_ = paused_ = playWhenPrepared_ = false;
 }
@@ -98,7 +100,7 @@ void VideoPlayer::Advance() {
   clock_ = std::min(clock_, length_);
   decoder_->AwaitPicture(clock_, kMostPictureWaitSeconds);
   if (std::optional<VideoFrame> due = decoder_->TakeFrameDue(clock_)) {
-    mostDrift_ = std::max(mostDrift_, std::abs(due->time - clock_));
+    if (!voice_) mostDrift_ = std::max(mostDrift_, std::abs(due->time - clock_));
     Show(std::move(due->picture));
   }
   if (!decoder_->PictureEnded()) return;
@@ -108,10 +110,13 @@ void VideoPlayer::Advance() {
 }
 
 void VideoPlayer::FollowSound() {
-  const double heard = decoder_->SoundPlayed();
+  const Mixer* mixer = DeviceMixer();
+  const double heard = std::max(0.0, decoder_->SoundPlayed() - (mixer ? mixer->LatencySeconds() : 0));
   const double apart = heard - clock_;
   clock_ = std::abs(apart) > kJumpSeconds ? heard : clock_ + apart * kFollowShare;
-  mostDrift_ = std::max(mostDrift_, std::abs(heard - clock_));
+  // The device takes its sound a buffer at a time, so the two are compared on average, not frame by frame.
+  drift_ += (heard - clock_ - drift_) * kFollowShare;
+  if (clock_ > kDriftSettleSeconds) mostDrift_ = std::max(mostDrift_, std::abs(drift_));
 }
 
 void VideoPlayer::Show(Bitmap picture) {

@@ -46,7 +46,8 @@ class VideoPlayer : public Component {
   // Seconds of the video shown so far, and its whole length (0 until prepared).
   double clock() const { return clock_; }
   double length() const { return length_; }
-  // How far the sound heard was from the picture shown, at most, since Prepare: for measuring.
+  // For measuring, since Prepare: how far apart, at most, the picture shown and the sound heard were on
+  // average, or without sound, a picture and the clock that showed it.
   double MostDrift() const { return mostDrift_; }
 
  protected:
@@ -70,6 +71,7 @@ class VideoPlayer : public Component {
   double clock_ = 0;
   double length_ = 0;
   double mostDrift_ = 0;
+  double drift_ = 0;
   float waitedSeconds_ = 0;
   bool prepared_ = false;
   bool playing_ = false;

@@ -11,6 +11,7 @@ namespace tovin {
 namespace {
 
 TOVIN_BENCH(story_video) {
+  bench.options.returning = true;
   bench.Start();
   bench.Until("MainScreen");
   OurStoryDownloadController::DownloadVideoFromServer();
