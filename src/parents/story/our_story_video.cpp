@@ -265,6 +265,8 @@ void OurStory_Video::onPlayButtonPressed(Ref<Object> button) {
 void OurStory_Video::onPauseButtonPressed(Ref<Object> button) {
   if (!gameInputController::canInput()) return;
   Show(button, false);
+  // The play button is shown first, so that the keyboard's selection can land on it.
+  ShowIdle();
   if (InKeyboardMode()) {
     FocusOn(btn_Play);
   } else {
@@ -273,7 +275,6 @@ void OurStory_Video::onPauseButtonPressed(Ref<Object> button) {
   thisVideoplayer->Pause();
   Device::Current().keepAwake = false;
   StackManager::PlayAudio();
-  ShowIdle();
 }
 
 void OurStory_Video::onReplayButtonPressed(Ref<Object> button) {
