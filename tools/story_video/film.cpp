@@ -21,7 +21,7 @@
 namespace tovin {
 namespace {
 
-constexpr float kMusicGain = 0.16f;
+constexpr float kMusicGain = 0.35f;
 constexpr float kVoiceGain = 1;
 // A child's finger moves about a layout point a frame.
 constexpr int kTracePointsAFrame = 1;
