@@ -32,6 +32,7 @@ class Device {
   std::vector<std::string> outwardRequests;
   std::optional<std::int64_t> pretendedFreeBytes;
   float timeScale = 1;                           // Game seconds that the window plays in a real one.
+  bool keepAwake = false;                        // The screen saver is held off, as while a video plays.
   std::function<void(int milliseconds)> rumble;  // Set by the window.
 
   // The one of this run. A test may change it.

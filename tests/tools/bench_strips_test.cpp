@@ -9,8 +9,10 @@
 namespace tovin {
 namespace {
 
-// The real program's start, a game left unplayed for hundreds of rounds, and no drawing at all.
-const std::set<std::string> kNotDrawn = {"start_up", "rounds", "profiles", "playtest_speed"};
+// The real program's start, a game left unplayed for hundreds of rounds, no drawing at all, and a video
+// played to its end in real time.
+const std::set<std::string> kNotDrawn = {"start_up", "rounds", "profiles", "playtest_speed",
+                                         "story_video_sync"};
 
 std::vector<std::string> DrawnScenes() {
   std::vector<std::string> names;

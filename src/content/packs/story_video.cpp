@@ -33,6 +33,13 @@ void OurStoryDownloadController::DownloadVideoFromServer() {
 
 bool OurStoryDownloadController::isVideoDownloadAtPath() { return FileExists(Instance().videopath); }
 
+void OurStoryDownloadController::ForgetDamagedVideo() {
+  OurStoryDownloadController& self = Instance();
+  if (self.IsRunning(&OurStoryDownloadController::Fetch)) return;
+  RemovePath(self.videopath);
+  self.IsCalledFromDownload = false;
+}
+
 Routine OurStoryDownloadController::Fetch() {
   const PackDelivery::Request request = PackDelivery::Retrieve(kPack);
   Start(ReportProgress(request));

@@ -19,6 +19,8 @@ class OurStoryDownloadController : public Singleton<OurStoryDownloadController> 
   // Does nothing while a fetch is running or once the video is there.
   static void DownloadVideoFromServer();
   static bool isVideoDownloadAtPath();
+  // Removes a stored video that cannot be played, so that the next download fetches it afresh.
+  static void ForgetDamagedVideo();
   static bool isVideoDownloadAtPathForShare() { return isVideoDownloadAtPath(); }
   // Opens the makers' channel page. The caller has passed the grown-up gate.
   static void getYoutubeLink();

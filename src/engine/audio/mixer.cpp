@@ -31,7 +31,7 @@ bool Voice::MixInto(SoundBlock& mix, float masterGain, bool allPaused) {
   if (held && lastGain_ == 0) return !ending;
 
   const float target = held ? 0 : gain * masterGain;
-  if (!stream_) {
+  if (!source_ && !stream_) {
     stream_.emplace(clip_.OpusBytes());
     // A clip's own beginning keeps its attack; one joined in the middle fades in.
     if (start_ > 0) {
@@ -41,7 +41,7 @@ bool Voice::MixInto(SoundBlock& mix, float masterGain, bool allPaused) {
     }
   }
   SoundBlock block{};
-  const bool more = stream_->Read(block, loop) == block.size();
+  const bool more = (source_ ? source_->Read(block) : stream_->Read(block, loop)) == block.size();
   AddRamped(mix, block, lastGain_, target);
   lastGain_ = target;
   return more && !ending;

@@ -17,10 +17,19 @@ namespace tovin {
 inline constexpr int kBlockFrames = 256;
 using SoundBlock = std::array<float, kBlockFrames * kChannels>;
 
+// Sound that is made as it is played, such as a video's. Read on the device's thread.
+class SampleSource {
+ public:
+  virtual ~SampleSource() = default;
+  // Fills `samples` with interleaved stereo and returns how many it wrote: fewer only at the end.
+  virtual size_t Read(std::span<float> samples) = 0;
+};
+
 // A clip on its way to the device. The game sets the public fields; the device's thread does the rest.
 class Voice {
  public:
   Voice(AudioClip clip, float position) : clip_(std::move(clip)), start_(position) {}
+  explicit Voice(std::shared_ptr<SampleSource> source) : source_(std::move(source)) {}
 
   std::atomic<float> gain = 1;
   std::atomic<bool> loop = false;
@@ -34,6 +43,7 @@ class Voice {
   AudioClip clip_;
   float start_;
   std::optional<OpusStream> stream_;
+  std::shared_ptr<SampleSource> source_;
   float lastGain_ = 0;
 };
 
@@ -42,6 +52,13 @@ class Mixer {
  public:
   std::atomic<float> masterGain = 1;
   std::atomic<bool> paused = false;
+  // Set by the device: how many frames it takes at a time, and so how far what it plays lags behind.
+  std::atomic<int> deviceBufferFrames = 0;
+
+  // From a voice's reading a sample to its being heard: the look-ahead block and the device's buffer.
+  double LatencySeconds() const {
+    return static_cast<double>(kBlockFrames + deviceBufferFrames) / kSampleRate;
+  }
 
   void Add(std::shared_ptr<Voice> voice);
   // Interleaved stereo, of any length.

@@ -28,12 +28,14 @@ SoundDevice::SoundDevice() {
                              .callback = FillBuffer,
                              .userdata = mixer.get()};
   const bool started = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
-  if (started) id_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
+  SDL_AudioSpec obtained{};
+  if (started) id_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, 0);
   if (!IsOpen()) {
     LogWarning("No sound device, so the game will be silent: {}", SDL_GetError());
     if (started) SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return;
   }
+  mixer->deviceBufferFrames = obtained.samples;
   mixer->masterGain = MasterVolume();
   mixer->paused = IsAudioPaused();
   deviceMixer = std::move(mixer);

@@ -130,6 +130,13 @@ class Window::Desktop {
     FollowSize();
     for (int step = 1; step < steps; ++step) StepFrame();
     StepAndDraw();
+    FollowKeepAwake();
+  }
+
+  void FollowKeepAwake() {
+    const bool keepAwake = Device::Current().keepAwake;
+    if (keepAwake == SDL_IsScreenSaverEnabled())
+      keepAwake ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
   }
 
   // A frame in which nothing changed is not swapped: the window keeps showing it, and the pacer sleeps

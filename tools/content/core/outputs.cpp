@@ -53,6 +53,13 @@ void Outputs::Write(const Path& buildFolder) {
   }
   RunJobs(jobs);
 
+  // Packs that are made once the game is built, such as the filmed story, are kept among the others.
+  if (const Path late = buildFolder / "late-packs"; fs::is_directory(late)) {
+    for (const fs::directory_entry& entry : fs::directory_iterator(late)) {
+      if (entry.path().extension() == ".zip")
+        archives[entry.path().filename().string()] = ReadFile(entry.path());
+    }
+  }
   std::string sums;
   for (const auto& [name, bytes] : archives) sums += fmt::format("{}  {}\n", Sha256(bytes), name);
   archives["SHA256SUMS"] = sums;
