@@ -58,7 +58,7 @@ TEST_F(HomeTabTest, OpensFirstAndEachOfItsButtonsLeadsWhereTheSettingsSay) {
   Start();
   OpenTab();
   EXPECT_TRUE(IsVisible("txt_msg") && IsVisible("Sound_3"));
-  for (const char* hidden : {"btnGiphy", "translationFeedback", "btnOurstory", "SpeechText"})
+  for (const char* hidden : {"btnGiphy", "translationFeedback", "SpeechText"})
     EXPECT_FALSE(IsVisible(hidden)) << hidden;
 
   TapAndExpect("btnPrintable", "xdg-open https://coloring.example.org/");
@@ -76,6 +76,9 @@ TEST_F(HomeTabTest, OpensFirstAndEachOfItsButtonsLeadsWhereTheSettingsSay) {
   ASSERT_EQ(Requests().size(), 1u);
   EXPECT_TRUE(Requests()[0].starts_with("xdg-open ")) << Requests()[0];
   EXPECT_EQ(Top(), kPanel);
+
+  TapWhenReady("btnOurstory");
+  Until("OurStory_Video");
 }
 
 TEST_F(HomeTabTest, WithoutTheMakersDataOnlySharingIsOffered) {
