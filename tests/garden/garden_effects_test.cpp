@@ -19,8 +19,8 @@ namespace {
 // first rope holds the balloon that pops by itself and one more, the others one each.
 constexpr const char* kGarden = R"(
   <object name="Content" size="6000,640">
-    <object name="WoobleToy" at="2880,-200"/>
-    <object name="FootBall" at="1200,-250"/>
+    <object name="WoobleToy" anchor="left" at="2880,-200"/>
+    <object name="FootBall" anchor="bottom" at="1200,-250"/>
     <object name="Tovin" at="100,-200"/>
     <object name="Table" at="1800,-120"/>
     <object name="FrontTree" at="300,0"><Animator><state name="Rest"/><state name="ScaleAnimation" length="0.5"/></Animator></object>
@@ -109,21 +109,24 @@ TEST_F(GardenEffects, EachToyMomentHasItsParticleInItsPlaceAndOthersHaveNone) {
     const char* parent;
     Vec2 at;
     float delay;
+    Vec2 anchors;  // Beside a toy, as the toy is anchored; on an object, its middle.
   };
+  constexpr Vec2 kLeft = {0, 0.5f}, kBottom = {0.5f, 0}, kMiddle = {0.5f, 0.5f};
   const Case cases[] = {
-      {Status::WoobleToyActivity, "WoobleToy", true, "Punch_Hit", "Content", {2880, -140}, 0.23f},
-      {Status::WoobleToyActivity, "WoobleToy", false, "Punch_Hit", "Content", {2900, -101}, 0.3f},
-      {Status::WoobleToyActivity, "Tovin", true, "Punch_Hit", "Tovin", {105, 230}, 0},
-      {Status::WoobleToyActivity, "Tovin", false, "TovinDizziness", "Tovin", {0, 270}, 0},
+      {Status::WoobleToyActivity, "WoobleToy", true, "Punch_Hit", "Content", {2880, -140}, 0.23f, kLeft},
+      {Status::WoobleToyActivity, "WoobleToy", false, "Punch_Hit", "Content", {2900, -101}, 0.3f, kLeft},
+      {Status::WoobleToyActivity, "Tovin", true, "Punch_Hit", "Tovin", {105, 230}, 0, kMiddle},
+      {Status::WoobleToyActivity, "Tovin", false, "TovinDizziness", "Tovin", {0, 270}, 0, kMiddle},
       {Status::FootBallActivity,
        "FootBall",
        false,
        "TransitionParticle_FootBall",
        "Content",
        {1260, -190},
-       0},
-      {Status::BenchActivity, "Tovin", false, "Tovin_Zzz", "Tovin", {0, 150}, 0},
-      {Status::TableActivity, "Table", false, "Radio", "Table", {-4, 21}, 0},
+       0,
+       kBottom},
+      {Status::BenchActivity, "Tovin", false, "Tovin_Zzz", "Tovin", {0, 150}, 0, kMiddle},
+      {Status::TableActivity, "Table", false, "Radio", "Table", {-4, 21}, 0, kMiddle},
   };
   for (const Case& c : cases) {
     effects.OnActivityStart(c.status, garden.Find(c.object), c.first);
@@ -137,6 +140,8 @@ TEST_F(GardenEffects, EachToyMomentHasItsParticleInItsPlaceAndOthersHaveNone) {
     ASSERT_TRUE(particle) << c.particle;
     EXPECT_EQ(particle->Parent()->name, c.parent) << c.particle;
     EXPECT_EQ(particle->anchoredPosition, c.at) << c.particle << " at " << c.object;
+    EXPECT_EQ(particle->anchorMin, c.anchors) << c.particle << " at " << c.object;
+    EXPECT_EQ(particle->anchorMax, c.anchors) << c.particle << " at " << c.object;
     EXPECT_TRUE(particle->IsActive()) << c.particle;
   }
   EXPECT_EQ(effects.pooledObjects.size(), 5u);

@@ -135,7 +135,7 @@ void SpawnPartilcleControl::OnDeactivate() {
 
 Routine SpawnPartilcleControl::SpawningpartilcesFrompool(Ref<Object> ParentgameObject,
                                                          std::string partilceSpawnName, Vec2 Particleposition,
-                                                         float Delay) {
+                                                         float Delay, Vec2 anchors) {
   co_await Seconds(Delay);
   if (!ParentgameObject) co_return;
   const auto pooled =
@@ -146,6 +146,7 @@ Routine SpawnPartilcleControl::SpawningpartilcesFrompool(Ref<Object> ParentgameO
     Log("=========ExistingParticle|{}", partilceSpawnName);
     if (partilceSpawnName == kRadio) RadioParticle = _SpawnedParticle;
     _SpawnedParticle->SetParent(ParentgameObject, Keep::Local);
+    _SpawnedParticle->SetAnchors(anchors);
     _SpawnedParticle->anchoredPosition = Particleposition;
     // Hiding and showing again restarts the effect.
     _SpawnedParticle->SetActive(false);
@@ -158,13 +159,22 @@ Routine SpawnPartilcleControl::SpawningpartilcesFrompool(Ref<Object> ParentgameO
   if (!_SpawnedParticle) co_return;
   Log("_partilceSpawnName|{}::{}", partilceSpawnName, _SpawnedParticle->name);
   if (partilceSpawnName == kRadio) RadioParticle = _SpawnedParticle;
+  _SpawnedParticle->SetAnchors(anchors);
   _SpawnedParticle->anchoredPosition = Particleposition;
   pooledObjectNames.push_back(partilceSpawnName);
   pooledObjects.push_back(_SpawnedParticle);
 }
 
-void SpawnPartilcleControl::Spawn(Ref<Object> parent, const std::string& name, Vec2 position, float delay) {
-  Start(&SpawnPartilcleControl::SpawningpartilcesFrompool, parent, name, position, delay);
+void SpawnPartilcleControl::Spawn(Ref<Object> parent, const std::string& name, Vec2 position, float delay,
+                                  Vec2 anchors) {
+  Start(&SpawnPartilcleControl::SpawningpartilcesFrompool, parent, name, position, delay, anchors);
+}
+
+// The toys' places, and the garden's own numbers for these moments, count from where the toy is anchored in
+// its parent (the garden's left edge and middle), not from the parent's middle.
+void SpawnPartilcleControl::SpawnBeside(const Ref<Object>& object, const std::string& name, Vec2 position,
+                                        float delay) {
+  Spawn(ParentOf(object), name, position, delay, object->anchorMin);
 }
 
 void SpawnPartilcleControl::SetInActiveParticle(const std::string& particleName) {
@@ -183,16 +193,15 @@ void SpawnPartilcleControl::OnActivityStart(Status status, Ref<Object> thisgameo
   if (!thisgameobject) return;
   const std::string& name = thisgameobject->name;
   Log("===>Spawned OnActivityStart|{}|{}", static_cast<int>(status), name);
-  const Ref<Object> parent = ParentOf(thisgameobject);
   const Vec2 at = AnchoredOf(thisgameobject);
   switch (status) {
     case Status::WoobleToyActivity:
       if (name == "WoobleToy") {
         Log("{}", IsFirstAnim ? "===Punch" : "===Kick");
         if (IsFirstAnim)
-          Spawn(parent, "Punch_Hit", {2880, -140}, 0.23f);
+          SpawnBeside(thisgameobject, "Punch_Hit", {2880, -140}, 0.23f);
         else
-          Spawn(parent, "Punch_Hit", {2900, -101}, 0.3f);
+          SpawnBeside(thisgameobject, "Punch_Hit", {2900, -101}, 0.3f);
       } else if (IsCharacter(thisgameobject)) {
         if (IsFirstAnim)
           Spawn(thisgameobject, "Punch_Hit", {105, 230}, 0);
@@ -201,10 +210,11 @@ void SpawnPartilcleControl::OnActivityStart(Status status, Ref<Object> thisgameo
       }
       break;
     case Status::FootBallActivity:
-      if (name == "FootBall") Spawn(parent, "TransitionParticle_FootBall", at + Vec2{60, 60}, 0);
+      if (name == "FootBall")
+        SpawnBeside(thisgameobject, "TransitionParticle_FootBall", at + Vec2{60, 60}, 0);
       break;
     case Status::CarpetActivity:
-      if (name == "PlaneShadow") Spawn(parent, "TransitionParticle_Plane", at, 0);
+      if (name == "PlaneShadow") SpawnBeside(thisgameobject, "TransitionParticle_Plane", at, 0);
       break;
     case Status::BenchActivity:
       if (IsCharacter(thisgameobject)) Spawn(thisgameobject, "Tovin_Zzz", {0, 150}, 0);
@@ -213,10 +223,11 @@ void SpawnPartilcleControl::OnActivityStart(Status status, Ref<Object> thisgameo
       if (name == "Table") Spawn(thisgameobject, kRadio, {-4, 21}, 0);
       break;
     case Status::HorseActivity:
-      if (name == "Horse") Spawn(parent, "TransitionParticle_Horse", at + Vec2{0, 100}, 0);
+      if (name == "Horse") SpawnBeside(thisgameobject, "TransitionParticle_Horse", at + Vec2{0, 100}, 0);
       break;
     case Status::BouncyBallActivity:
-      if (name == "BouncyBall") Spawn(parent, "TransitionParticle_BounceBall", at + Vec2{160, 0}, 0);
+      if (name == "BouncyBall")
+        SpawnBeside(thisgameobject, "TransitionParticle_BounceBall", at + Vec2{160, 0}, 0);
       break;
     default: break;
   }
