@@ -28,6 +28,8 @@ namespace {
 constexpr const char* kScaleAnimation = "ScaleAnimation";
 constexpr const char* kReleaseImage = "RelaseImage";
 constexpr const char* kRadio = "Radio";
+// The piano light's child that is the key itself.
+constexpr const char* kLitKey = "Key";
 
 constexpr float kFirstPopDelay = 1.2f;
 constexpr float kTappableDelay = 1.5f;
@@ -203,8 +205,9 @@ void SpawnPartilcleControl::OnActivityStart(Status status, Ref<Object> thisgameo
         else
           SpawnBeside(thisgameobject, "Punch_Hit", {2900, -101}, 0.3f);
       } else if (IsCharacter(thisgameobject)) {
+        // The toy's bop lands on the head: counted from the feet, where the character stands.
         if (IsFirstAnim)
-          Spawn(thisgameobject, "Punch_Hit", {105, 230}, 0);
+          Spawn(thisgameobject, "Punch_Hit", {105, 230}, 0, thisgameobject->pivot);
         else
           Spawn(thisgameobject, "TovinDizziness", {0, 270}, 0);
       }
@@ -265,6 +268,10 @@ void SpawnPartilcleControl::Pianopartilce(Ref<Object> Spawn, int jumpCount, bool
     TempPainoPaticle->SetActive(false);
   }
   if (const Ref<Particles> light = TempPainoPaticle->Get<Particles>()) light->Tint(colour);
+  // The glow's colours are see-through, and pale on a white key: the key itself lights in the full colour.
+  if (const Ref<Object> key = TempPainoPaticle->Find(kLitKey)) {
+    if (const Ref<Image> face = key->Get<Image>()) face->colour = colour.WithAlpha(1);
+  }
   TempPainoPaticle->anchoredPosition = PianoParticlePosition[jumpCount - 1];
   TempPainoPaticle->SetActive(true);
 }
