@@ -125,6 +125,20 @@ TEST(GardenCharacterRules, ArrowsPointBeyondTheView) {
   EXPECT_EQ(ArrowFor(900, 1000, 1136), ArrowSide::None);
 }
 
+TEST(GardenCharacterRules, TwoArrowsOnOneEdgeStandApartTowardTheMiddle) {
+  constexpr struct {
+    float wanted, other, placed;
+  } kCases[] = {
+      {-225, -225, -113},                  // both on the lawn: the second goes up
+      {-200, -225, -113}, {150, 140, 28},  // both high up: the second goes down
+      {-225, 0, -225},                     // already clear
+      {112, 0, 112},
+  };
+  for (const auto& [wanted, other, placed] : kCases) {
+    EXPECT_FLOAT_EQ(ArrowApart(wanted, other), placed) << wanted << " beside " << other;
+  }
+}
+
 TEST(GardenCharacterRules, ArrowTapScrollsAtLeastHalfASecondAndNeverPastTheStart) {
   const ArrowScroll near = ScrollToCharacter(-1000, 1600, 1000);  // Goal -1100: 100 units away.
   EXPECT_FLOAT_EQ(near.goal, -1100);

@@ -62,6 +62,23 @@ TEST_F(GardenCharactersPlayed, AnArrowPointsToALionOutOfViewAndBringsHimBack) {
   EXPECT_EQ(Lion().CurrentStatus(), Status::Idle);
 }
 
+// Both off the same edge, on the same lawn: their arrows stand apart, and each brings its own back.
+TEST_F(GardenCharactersPlayed, TwoArrowsAtOneEdgeStandApartAndEachCanBeTapped) {
+  OpenAndWaitForTheEntrance();
+  const Vec2 size = WindowSize();
+  for (int sweep = 0; sweep < 3; ++sweep) {
+    Drag({size.x * 0.9f, size.y * 0.3f}, {size.x * 0.1f, size.y * 0.3f}, 0.3f);
+    Wait(0.5f);
+  }
+  UntilTappable("TovinArrowRight", 10);
+  UntilTappable("PellaArrowRight", 10);
+  EXPECT_FALSE(RectOf(Get("TovinArrowRight")).Overlaps(RectOf(Get("PellaArrowRight"))));
+  Tap("PellaArrowRight");
+  Wait(4.5f);
+  EXPECT_TRUE(PellaDragControl::isPellaInScreen);
+  EXPECT_FALSE(IsVisible("PellaArrowRight"));
+}
+
 TEST_F(GardenCharactersPlayed, APauseOrAResizeMidCarrySetsTheLionDownAndBothCanBeTakenAgain) {
   OpenAndWaitForTheEntrance();
   const Vec2 tummy = LionsTummy();

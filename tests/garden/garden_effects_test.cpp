@@ -19,9 +19,9 @@ namespace {
 // first rope holds the balloon that pops by itself and one more, the others one each.
 constexpr const char* kGarden = R"(
   <object name="Content" size="6000,640">
-    <object name="WoobleToy" at="2880,-200"/>
-    <object name="FootBall" at="1200,-250"/>
-    <object name="Tovin" at="100,-200"/>
+    <object name="WoobleToy" anchor="left" at="2880,-200"/>
+    <object name="FootBall" anchor="bottom" at="1200,-250"/>
+    <object name="Tovin" pivot="bottom" at="100,-200"/>
     <object name="Table" at="1800,-120"/>
     <object name="FrontTree" at="300,0"><Animator><state name="Rest"/><state name="ScaleAnimation" length="0.5"/></Animator></object>
     <object name="BackTree" at="600,0"><Animator><state name="Rest"/><state name="ScaleAnimation" length="0.5"/></Animator></object>
@@ -47,7 +47,7 @@ constexpr const char* kGarden = R"(
       <SpawnPartilcleControl BalloonStand="BallonStand" BalloonStandParent="BallonStand/Balloons"
         _FirstPopBallon="BallonStand/Balloons/FirstPop" balloonSDelay="0.5" PianoParticle="KeyLight"
         Ballons="Rope1/Balloon1, Rope2/Balloon2, Rope3/Balloon3, Rope4/Balloon4, Rope5/Balloon5, Rope6/Balloon6"/>
-      <object name="KeyLight" active="false"><Particles burst="3"/></object>
+      <object name="KeyLight" active="false"><Particles burst="3"/><object name="Key"><Image/></object></object>
     </object>
   </object>)";
 
@@ -109,21 +109,24 @@ TEST_F(GardenEffects, EachToyMomentHasItsParticleInItsPlaceAndOthersHaveNone) {
     const char* parent;
     Vec2 at;
     float delay;
+    Vec2 anchors;  // Beside a toy, as the toy is anchored; the bop at the character's feet; else the middle.
   };
+  constexpr Vec2 kLeft = {0, 0.5f}, kBottom = {0.5f, 0}, kMiddle = {0.5f, 0.5f};
   const Case cases[] = {
-      {Status::WoobleToyActivity, "WoobleToy", true, "Punch_Hit", "Content", {2880, -140}, 0.23f},
-      {Status::WoobleToyActivity, "WoobleToy", false, "Punch_Hit", "Content", {2900, -101}, 0.3f},
-      {Status::WoobleToyActivity, "Tovin", true, "Punch_Hit", "Tovin", {105, 230}, 0},
-      {Status::WoobleToyActivity, "Tovin", false, "TovinDizziness", "Tovin", {0, 270}, 0},
+      {Status::WoobleToyActivity, "WoobleToy", true, "Punch_Hit", "Content", {2880, -140}, 0.23f, kLeft},
+      {Status::WoobleToyActivity, "WoobleToy", false, "Punch_Hit", "Content", {2900, -101}, 0.3f, kLeft},
+      {Status::WoobleToyActivity, "Tovin", true, "Punch_Hit", "Tovin", {105, 230}, 0, kBottom},
+      {Status::WoobleToyActivity, "Tovin", false, "TovinDizziness", "Tovin", {0, 270}, 0, kMiddle},
       {Status::FootBallActivity,
        "FootBall",
        false,
        "TransitionParticle_FootBall",
        "Content",
        {1260, -190},
-       0},
-      {Status::BenchActivity, "Tovin", false, "Tovin_Zzz", "Tovin", {0, 150}, 0},
-      {Status::TableActivity, "Table", false, "Radio", "Table", {-4, 21}, 0},
+       0,
+       kBottom},
+      {Status::BenchActivity, "Tovin", false, "Tovin_Zzz", "Tovin", {0, 150}, 0, kMiddle},
+      {Status::TableActivity, "Table", false, "Radio", "Table", {-4, 21}, 0, kMiddle},
   };
   for (const Case& c : cases) {
     effects.OnActivityStart(c.status, garden.Find(c.object), c.first);
@@ -137,6 +140,8 @@ TEST_F(GardenEffects, EachToyMomentHasItsParticleInItsPlaceAndOthersHaveNone) {
     ASSERT_TRUE(particle) << c.particle;
     EXPECT_EQ(particle->Parent()->name, c.parent) << c.particle;
     EXPECT_EQ(particle->anchoredPosition, c.at) << c.particle << " at " << c.object;
+    EXPECT_EQ(particle->anchorMin, c.anchors) << c.particle << " at " << c.object;
+    EXPECT_EQ(particle->anchorMax, c.anchors) << c.particle << " at " << c.object;
     EXPECT_TRUE(particle->IsActive()) << c.particle;
   }
   EXPECT_EQ(effects.pooledObjects.size(), 5u);
@@ -156,6 +161,7 @@ TEST_F(GardenEffects, PianoKeysLightInSixColoursBeforeAnyRepeatsAndKeySixSitsHig
     effects.Pianopartilce(garden.Find("Piano"), key, true);
     const Colour colour = effects.TempPainoPaticle->Get<Particles>()->colours.at(0);
     colours.insert({colour.r, colour.g, colour.b});
+    EXPECT_EQ(effects.TempPainoPaticle->At("Key").Get<Image>()->colour, colour.WithAlpha(1)) << "a pale key";
     EXPECT_EQ(effects.TempPainoPaticle->anchoredPosition.y, key == 6 ? -8 : -15);
   }
   EXPECT_EQ(colours.size(), 6u);

@@ -1,6 +1,8 @@
 // The lion and the rabbit carried by a finger onto the bench, the balloon stand, the bath tub, the bouncy
 // ball, the carpet, the football and the car in the open garden, as a child plays.
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "garden/core/garden_places.h"
 #include "toy_carry.h"
@@ -42,6 +44,30 @@ constexpr ToyVisit kVisits[] = {
 TEST_F(ToyVisits, EitherCharacterCarriedOntoEachToyPlaysItThroughAndIsFreeAgain) {
   OpenReady();
   PlayEachThrough(kVisits);
+}
+
+// The happy jump that ends a toy is voiced by the character itself: its leap is heard once, not once more for
+// the toy. The carpet's throw has a leap of its own before it.
+TEST_F(ToyVisits, EachLeapOffAToySoundsOnce) {
+  constexpr struct {
+    const char* toy;
+    long leaps;
+  } kToys[] = {{"WoobleToy", 1}, {"Carpet", 2}};
+  OpenReady();
+  for (CharacterDragControl* character : std::initializer_list<CharacterDragControl*>{&Lion(), &Rabbit()}) {
+    const std::string leap = character == &Lion() ? "Tovin_Jump" : "Px_Jump";
+    for (const auto& [toy, leaps] : kToys) {
+      SCOPED_TRACE(std::string(toy) + " " + character->Self().name);
+      TakeHeard();
+      Carry(*character, toy);
+      Wait(0.5f);
+      Until([&] { return character->CurrentStatus() == Status::Idle; }, 20);
+      const std::vector<std::string> heard = TakeHeard();
+      EXPECT_EQ(
+          std::ranges::count_if(heard, [&](const std::string& clip) { return PathEndsWith(clip, leap); }),
+          leaps);
+    }
+  }
 }
 
 TEST_F(ToyVisits, ADriverCannotBeTakenOutAndTheGardenComesBackOnceTheCopyHasGone) {

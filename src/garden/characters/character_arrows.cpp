@@ -7,6 +7,8 @@
 #include "engine/audio/audio_source.h"
 #include "garden/characters/character_drag_control.h"
 #include "garden/characters/character_rules.h"
+#include "garden/characters/pella_drag_control.h"
+#include "garden/characters/tovin_drag_control.h"
 #include "garden/screen/orientation_watch.h"
 
 namespace tovin {
@@ -42,10 +44,25 @@ void CharacterDragControl::HandleArrowUI() {
 void CharacterDragControl::ShowArrow(Ref<Object> arrow, Tween& pulse, float nudge) {
   if (arrow->IsActiveSelf()) return;
   if (Constants::isNotchDevice && !GameUIController::BothSideNotch) SetAnchorPosForOneSideNotch();
-  arrow->anchoredPosition = {arrow->anchoredPosition.x, Self().anchoredPosition.y + kArrowRise};
+  float height = Self().anchoredPosition.y + kArrowRise;
+  if (const Ref<Object> beside = ShowingArrowBeside(arrow))
+    height = rules::ArrowApart(height, beside->anchoredPosition.y);
+  arrow->anchoredPosition = {arrow->anchoredPosition.x, height};
   arrow->SetActive(true);
   pulse =
       tween::MoveX(arrow, arrow->anchoredPosition.x + nudge, kArrowNudgeSeconds).Ease(LineareaseType).Yoyo();
+}
+
+Ref<Object> CharacterDragControl::ShowingArrowBeside(const Ref<Object>& arrow) const {
+  const CharacterDragControl* other = nullptr;
+  if (TovinDragControl::Instance.Get() == this) {
+    other = PellaDragControl::Instance.Get();
+  } else {
+    other = TovinDragControl::Instance.Get();
+  }
+  if (!other) return nullptr;
+  const Ref<Object> beside = arrow == ArrowLeft ? other->ArrowLeft : other->ArrowRight;
+  return beside && beside->IsActiveSelf() ? beside : nullptr;
 }
 
 void CharacterDragControl::HideArrow(Ref<Object> arrow, Tween& pulse, float restX) {

@@ -10,6 +10,8 @@ namespace {
 constexpr float kNearY = -320, kFarY = 100, kFarScale = 0.85f;
 constexpr int kIdleRepeats = 3;
 constexpr float kArrowMargin = 100;
+// Two arrows on one edge stand this far apart, centre to centre: a button of 92 and room between.
+constexpr float kArrowSpacing = 112;
 constexpr float kArrowScrollSpeed = 1500, kArrowScrollLeast = 0.5f;
 
 }  // namespace
@@ -135,6 +137,11 @@ ArrowSide ArrowFor(float where, float scrolled, float width) {
   if (where > scrolled + width + kArrowMargin) return ArrowSide::Left;
   if (where < scrolled - kArrowMargin) return ArrowSide::Right;
   return ArrowSide::None;
+}
+
+float ArrowApart(float wanted, float other) {
+  if (std::abs(wanted - other) >= kArrowSpacing) return wanted;
+  return other <= 0 ? other + kArrowSpacing : other - kArrowSpacing;
 }
 
 ArrowScroll ScrollToCharacter(float contentX, float characterX, float viewWidth) {

@@ -62,6 +62,10 @@ float RestScale(std::string_view toy);
 enum class ArrowSide { None, Left, Right };
 ArrowSide ArrowFor(float where, float scrolled, float width);
 
+// The height of an arrow wanted at `wanted` when the other character's arrow already stands at `other` on the
+// same edge: where they would overlap, it stands clear of the other, toward the middle of the view.
+float ArrowApart(float wanted, float other);
+
 // A tap on an arrow scrolls the content to centre the character, never past the content's start.
 struct ArrowScroll {
   float goal = 0;

@@ -44,7 +44,7 @@ void CharacterDragControl::OnCued(const std::string& event, const std::string& a
     }
   }
   if (animation == traits_.braveAnimation && (event == "Hummmm" || event == "Mouth_Swoosh")) PlaySound(event);
-  if (animation == "Toy_Garden/Happy_Jumping" && event == "Tovin_Jump") PlaySound(traits_.jumpClip);
+  if (CharacterVoicesCue(animation, event)) PlaySound(traits_.jumpClip);
 }
 
 void CharacterDragControl::PuffSkidDust() {

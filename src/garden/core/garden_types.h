@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "engine/core/event.h"
 #include "engine/core/geometry.h"
@@ -46,6 +47,12 @@ enum class Status : std::int32_t {
 };
 
 enum class CharacterName : std::int32_t { Tovin = 0, Pella = 1, None = 2 };
+
+// The happy jump that ends most toys voices its leap through the character itself; a toy's own table of
+// event sounds leaves that cue alone, or the leap would sound twice.
+inline bool CharacterVoicesCue(std::string_view animation, std::string_view event) {
+  return animation == "Toy_Garden/Happy_Jumping" && event == "Tovin_Jump";
+}
 
 // The garden's floors, from near to far, and the ground.
 enum class ActivityLayer : std::int32_t { layer1 = 0, layer2 = 1, layer4 = 2, bglayer = 3 };

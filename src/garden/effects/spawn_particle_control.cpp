@@ -28,6 +28,8 @@ namespace {
 constexpr const char* kScaleAnimation = "ScaleAnimation";
 constexpr const char* kReleaseImage = "RelaseImage";
 constexpr const char* kRadio = "Radio";
+// The piano light's child that is the key itself.
+constexpr const char* kLitKey = "Key";
 
 constexpr float kFirstPopDelay = 1.2f;
 constexpr float kTappableDelay = 1.5f;
@@ -135,7 +137,7 @@ void SpawnPartilcleControl::OnDeactivate() {
 
 Routine SpawnPartilcleControl::SpawningpartilcesFrompool(Ref<Object> ParentgameObject,
                                                          std::string partilceSpawnName, Vec2 Particleposition,
-                                                         float Delay) {
+                                                         float Delay, Vec2 anchors) {
   co_await Seconds(Delay);
   if (!ParentgameObject) co_return;
   const auto pooled =
@@ -146,6 +148,7 @@ Routine SpawnPartilcleControl::SpawningpartilcesFrompool(Ref<Object> ParentgameO
     Log("=========ExistingParticle|{}", partilceSpawnName);
     if (partilceSpawnName == kRadio) RadioParticle = _SpawnedParticle;
     _SpawnedParticle->SetParent(ParentgameObject, Keep::Local);
+    _SpawnedParticle->SetAnchors(anchors);
     _SpawnedParticle->anchoredPosition = Particleposition;
     // Hiding and showing again restarts the effect.
     _SpawnedParticle->SetActive(false);
@@ -158,13 +161,22 @@ Routine SpawnPartilcleControl::SpawningpartilcesFrompool(Ref<Object> ParentgameO
   if (!_SpawnedParticle) co_return;
   Log("_partilceSpawnName|{}::{}", partilceSpawnName, _SpawnedParticle->name);
   if (partilceSpawnName == kRadio) RadioParticle = _SpawnedParticle;
+  _SpawnedParticle->SetAnchors(anchors);
   _SpawnedParticle->anchoredPosition = Particleposition;
   pooledObjectNames.push_back(partilceSpawnName);
   pooledObjects.push_back(_SpawnedParticle);
 }
 
-void SpawnPartilcleControl::Spawn(Ref<Object> parent, const std::string& name, Vec2 position, float delay) {
-  Start(&SpawnPartilcleControl::SpawningpartilcesFrompool, parent, name, position, delay);
+void SpawnPartilcleControl::Spawn(Ref<Object> parent, const std::string& name, Vec2 position, float delay,
+                                  Vec2 anchors) {
+  Start(&SpawnPartilcleControl::SpawningpartilcesFrompool, parent, name, position, delay, anchors);
+}
+
+// The toys' places, and the garden's own numbers for these moments, count from where the toy is anchored in
+// its parent (the garden's left edge and middle), not from the parent's middle.
+void SpawnPartilcleControl::SpawnBeside(const Ref<Object>& object, const std::string& name, Vec2 position,
+                                        float delay) {
+  Spawn(ParentOf(object), name, position, delay, object->anchorMin);
 }
 
 void SpawnPartilcleControl::SetInActiveParticle(const std::string& particleName) {
@@ -183,28 +195,29 @@ void SpawnPartilcleControl::OnActivityStart(Status status, Ref<Object> thisgameo
   if (!thisgameobject) return;
   const std::string& name = thisgameobject->name;
   Log("===>Spawned OnActivityStart|{}|{}", static_cast<int>(status), name);
-  const Ref<Object> parent = ParentOf(thisgameobject);
   const Vec2 at = AnchoredOf(thisgameobject);
   switch (status) {
     case Status::WoobleToyActivity:
       if (name == "WoobleToy") {
         Log("{}", IsFirstAnim ? "===Punch" : "===Kick");
         if (IsFirstAnim)
-          Spawn(parent, "Punch_Hit", {2880, -140}, 0.23f);
+          SpawnBeside(thisgameobject, "Punch_Hit", {2880, -140}, 0.23f);
         else
-          Spawn(parent, "Punch_Hit", {2900, -101}, 0.3f);
+          SpawnBeside(thisgameobject, "Punch_Hit", {2900, -101}, 0.3f);
       } else if (IsCharacter(thisgameobject)) {
+        // The toy's bop lands on the head: counted from the feet, where the character stands.
         if (IsFirstAnim)
-          Spawn(thisgameobject, "Punch_Hit", {105, 230}, 0);
+          Spawn(thisgameobject, "Punch_Hit", {105, 230}, 0, thisgameobject->pivot);
         else
           Spawn(thisgameobject, "TovinDizziness", {0, 270}, 0);
       }
       break;
     case Status::FootBallActivity:
-      if (name == "FootBall") Spawn(parent, "TransitionParticle_FootBall", at + Vec2{60, 60}, 0);
+      if (name == "FootBall")
+        SpawnBeside(thisgameobject, "TransitionParticle_FootBall", at + Vec2{60, 60}, 0);
       break;
     case Status::CarpetActivity:
-      if (name == "PlaneShadow") Spawn(parent, "TransitionParticle_Plane", at, 0);
+      if (name == "PlaneShadow") SpawnBeside(thisgameobject, "TransitionParticle_Plane", at, 0);
       break;
     case Status::BenchActivity:
       if (IsCharacter(thisgameobject)) Spawn(thisgameobject, "Tovin_Zzz", {0, 150}, 0);
@@ -213,10 +226,11 @@ void SpawnPartilcleControl::OnActivityStart(Status status, Ref<Object> thisgameo
       if (name == "Table") Spawn(thisgameobject, kRadio, {-4, 21}, 0);
       break;
     case Status::HorseActivity:
-      if (name == "Horse") Spawn(parent, "TransitionParticle_Horse", at + Vec2{0, 100}, 0);
+      if (name == "Horse") SpawnBeside(thisgameobject, "TransitionParticle_Horse", at + Vec2{0, 100}, 0);
       break;
     case Status::BouncyBallActivity:
-      if (name == "BouncyBall") Spawn(parent, "TransitionParticle_BounceBall", at + Vec2{160, 0}, 0);
+      if (name == "BouncyBall")
+        SpawnBeside(thisgameobject, "TransitionParticle_BounceBall", at + Vec2{160, 0}, 0);
       break;
     default: break;
   }
@@ -254,6 +268,10 @@ void SpawnPartilcleControl::Pianopartilce(Ref<Object> Spawn, int jumpCount, bool
     TempPainoPaticle->SetActive(false);
   }
   if (const Ref<Particles> light = TempPainoPaticle->Get<Particles>()) light->Tint(colour);
+  // The glow's colours are see-through, and pale on a white key: the key itself lights in the full colour.
+  if (const Ref<Object> key = TempPainoPaticle->Find(kLitKey)) {
+    if (const Ref<Image> face = key->Get<Image>()) face->colour = colour.WithAlpha(1);
+  }
   TempPainoPaticle->anchoredPosition = PianoParticlePosition[jumpCount - 1];
   TempPainoPaticle->SetActive(true);
 }

@@ -69,9 +69,11 @@ class SpawnPartilcleControl : public Component {
   void SetInActiveParticle(const std::string& particleName);
   void ReturnToPool(Ref<Object> thisgameobject);
   // After `Delay`, the pooled particle of that name under the parent at `Particleposition` (restarted), or a
-  // new one from the built-in template of that name.
+  // new one from the built-in template of that name. The position counts from `anchors` in the parent: its
+  // middle, unless the particle stands among the parent's children where one of them does.
   Routine SpawningpartilcesFrompool(Ref<Object> ParentgameObject, std::string partilceSpawnName,
-                                    Vec2 Particleposition, float Delay);
+                                    Vec2 Particleposition, float Delay, Vec2 anchors = kMiddle);
+  static constexpr Vec2 kMiddle = {0.5f, 0.5f};
 
   // `jumpCount` is the piano key, 1 to 7.
   void Pianopartilce(Ref<Object> Spawn, int jumpCount, bool iSLeft);
@@ -107,7 +109,9 @@ class SpawnPartilcleControl : public Component {
   // The garden's decor and toys come from templates of their own: this finds them by name, nearest first.
   Ref<Object> FindNear(std::string_view path) const;
 
-  void Spawn(Ref<Object> parent, const std::string& name, Vec2 position, float delay);
+  void Spawn(Ref<Object> parent, const std::string& name, Vec2 position, float delay, Vec2 anchors = kMiddle);
+  // Beside the object whose moment it is, under its parent and counted as the object itself is placed there.
+  void SpawnBeside(const Ref<Object>& object, const std::string& name, Vec2 position, float delay);
   // Plays "ScaleAnimation" on the decor's animator; false when it has none.
   bool PlayScaleAnimation(Ref<Object> decor);
   void PlayDecorSound(Ref<Object> decor);

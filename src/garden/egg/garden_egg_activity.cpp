@@ -37,10 +37,11 @@ void GardenEggActivity::PlaceBesideEgg(ICharacter& character) {
 }
 
 void GardenEggActivity::Enter(ICharacter& character) {
-  CharacterObject().SetParent(&Self());
   // The highlight that brought the friend here would otherwise ease her back to her full size.
   tween::Kill(&Self());
+  // She leans in before the friend joins her, so that the friend keeps its own size under her and after.
   Self().scale = Vec2::All(kEggScale);
+  CharacterObject().SetParent(&Self());
   SetCharacterOrder(thisActivitiesCanvasSortingOrder + 1);
   PlaceBesideEgg(character);
 

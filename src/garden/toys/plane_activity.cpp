@@ -9,7 +9,7 @@ namespace tovin {
 
 namespace {
 
-// The plane's base is drawn small, so the character is scaled up within it.
+// The plane's base is drawn small, so the character is scaled up within it: this is its size as it lands.
 constexpr float kJumpScale = 5;
 constexpr float kLandedScale = 0.98f;
 constexpr float kJumpSideways = 500;
@@ -74,10 +74,12 @@ Routine PlaneActivity::SetJumpFromPlaneAnimation() {
   if (!_character || IsActivityFree) co_return;
   if (_dummyPlane) _dummyPlane->SetActive(true);
   Object& rider = CharacterObject();
-  rider.scale = Vec2::All(kJumpScale);
+  // The jump leaves at the size the friend rode at and grows to the size it lands at, rather than popping.
+  rider.scale = Vec2::All(_tovinActivityScale);
   rider.anchoredPosition = _beforeJumpFromplane;
   SetCharacterOrder(kJumpOrder);
   const Vec2 landing = {JumpOffX(_beforeJumpFromplane.x, kJumpSideways), _planeDownMovingYValue};
+  Hold(tween::Scale(rider, kJumpScale, kJumpSeconds).Ease(LineareaseType));
   Hold(tween::Move(rider, landing, kJumpSeconds).Ease(LineareaseType).Then(this, &PlaneActivity::Land));
 }
 

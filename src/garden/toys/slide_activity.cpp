@@ -9,7 +9,10 @@ namespace tovin {
 
 namespace {
 
-constexpr Vec2 kTopOfTheSlide = {195, 90};
+// On the platform at the top of the chute, from the slide's left edge and middle.
+constexpr Vec2 kTopOfTheSlide = {195, 63};
+// Coming down toward the garden, the friend grows from its size at the top to its full size at the foot.
+constexpr float kAtTheFoot = 1;
 constexpr float kClimbSeconds = 0.1f;
 constexpr float kSlideSeconds = 0.53f;
 constexpr float kStepOffSeconds = 0.1f;
@@ -62,6 +65,7 @@ void SlideActivity::OnPickedUp() {
 bool SlideActivity::OnCompleted(std::string_view finished) {
   if (Is(finished, routines::slide::kSitDown)) {
     Hold(tween::Move(CharacterObject(), _slideAnimationEndPos, kSlideSeconds).Ease(LineareaseType));
+    Hold(tween::Scale(CharacterObject(), kAtTheFoot, kSlideSeconds).Ease(LineareaseType));
     PlayStep(routines::slide::kDown);
     SetSlideActivitySound();
   } else if (Is(finished, routines::slide::kDown)) {

@@ -67,10 +67,11 @@ void ToyActivity::TovinEvent_Complete_CallBack(const std::string& animation) {
   }
 }
 
-void ToyActivity::TovinEventCallBack(const std::string& event, const std::string& /*animation*/) {
+void ToyActivity::TovinEventCallBack(const std::string& event, const std::string& animation) {
   if (IsActivityFree || !_character) return;
   for (const EventSound& sound : EventSounds()) {
-    if (sound.event == event) Say(sound.lion, sound.rabbit, 0, sound.byPerformer);
+    if (sound.event == event && !CharacterVoicesCue(animation, event))
+      Say(sound.lion, sound.rabbit, 0, sound.byPerformer);
   }
   OnCue(event);
 }

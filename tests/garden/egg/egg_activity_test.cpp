@@ -105,6 +105,26 @@ TEST_F(EggActivity, AFriendStandsBesideHerOnTheSideItCameFrom) {
   }
 }
 
+// Whatever size the egg had when the friend came (at rest, in the highlight's pulse, leaning in from an
+// earlier visit), the friend sings at its own size and comes back at it.
+TEST_F(EggActivity, AFriendSingsAndComesBackAtItsOwnSize) {
+  constexpr float kOwn = 0.92f;
+  for (const float eggAtDrop : {1.f, 1.05f, 0.92f}) {
+    egg->scale = Vec2::All(eggAtDrop);
+    ICharacter& lion = Friend(CharacterName::Tovin);
+    Object& friendObject = *lion.CharacterTransform();
+    friendObject.scale = Vec2::All(kOwn);
+    activity->EnterState(lion);
+    EXPECT_NEAR(friendObject.WorldMatrix().xAxis.Length(), kOwn * egg->Parent()->WorldMatrix().xAxis.Length(),
+                1e-4f)
+        << "singing, the egg at " << eggAtDrop;
+    ASSERT_TRUE(SongEnds());
+    EXPECT_NEAR(friendObject.scale.x, kOwn, 1e-4f) << "back, the egg at " << eggAtDrop;
+    EXPECT_NEAR(friendObject.scale.y, kOwn, 1e-4f) << "back, the egg at " << eggAtDrop;
+    ASSERT_TRUE(BackInIdle());
+  }
+}
+
 TEST_F(EggActivity, PickingTheFriendUpMidSongPutsTheEggBackAtOnce) {
   Tap(*egg);
   ASSERT_TRUE(BackInIdle());

@@ -12,5 +12,7 @@ Audio Sox(const Arguments& input, const Arguments& effects, int channels, Scratc
 void ApplyEffects(Audio& audio, const Arguments& effects, Scratch& scratch, const Place& cause);
 // The same audio always gives the same bytes.
 std::string EncodeOpus(const Audio& audio, std::string_view genre, Scratch& scratch, const Place& cause);
+// The same for a clip that plays round and round: its end runs into its start without a click.
+std::string EncodeOpusLoop(const Audio& audio, std::string_view genre, Scratch& scratch, const Place& cause);
 
 }  // namespace tovin::tool

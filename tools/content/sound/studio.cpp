@@ -11,6 +11,8 @@ namespace {
 
 // Part of every cached clip's description. Raise it when a change to the tool changes how a recipe sounds.
 constexpr int kEdition = 10;
+// And of every cached loop's besides, so that a change to how loops join remakes only them.
+constexpr int kLoopEdition = 1;
 // Every layer is brought to this before its own gain, so that gains mean the same whatever the source.
 constexpr float kLayerLoudness = -24;
 constexpr float kSilentPeak = 1e-4f;
@@ -115,7 +117,8 @@ void Record(const Orders& orders, const SoundBook& book, const Cache& cache) {
       Scratch scratch;
       Audio audio = Mixer{book, speaker, scratch, recipe.kind.channels}.Mix(recipe);
       Master(audio, recipe.kind.loudness);
-      cache.Store(order.first, EncodeOpus(audio, recipe.kind.name, scratch, recipe.place));
+      const auto encode = recipe.loopSeconds > 0 ? EncodeOpusLoop : EncodeOpus;
+      cache.Store(order.first, encode(audio, recipe.kind.name, scratch, recipe.place));
     });
   }
   RunJobs(jobs);
@@ -126,7 +129,8 @@ void Record(const Orders& orders, const SoundBook& book, const Cache& cache) {
 void MakeSounds(const SoundBook& book, const Cache& cache, Outputs& outputs) {
   Orders orders;
   for (const auto& [key, recipe] : book.All()) {
-    orders[fmt::format("sound {}\n{}", kEdition, book.Describe(recipe))].push_back(&recipe);
+    const std::string loop = recipe.loopSeconds > 0 ? fmt::format(" loop {}", kLoopEdition) : "";
+    orders[fmt::format("sound {}{}\n{}", kEdition, loop, book.Describe(recipe))].push_back(&recipe);
   }
   DeliverCached(orders, cache, outputs);
   if (orders.empty()) return;
