@@ -11,19 +11,30 @@
 #include "garden/characters/tovin_drag_control.h"
 #include "garden/core/garden_state_info.h"
 #include "garden_test.h"
+#include "platform/preferences.h"
 #include "playtest/monkey.h"
 
 namespace tovin {
 namespace {
 
-// Longer than any toy takes to be put back after its rider has gone.
-constexpr float kRestSeconds = 4;
+// Longer than any toy takes to be put back after its rider has gone: the scooter takes no one until its
+// ride time is over, however soon the rider was taken off.
+constexpr float kRestSeconds = 10;
 constexpr float kLongestRoutine = 60;
+// A character let go lands, or slides onto its floor, well within this.
+constexpr float kLongestFall = 8;
 constexpr float kLongestLock = 5;
 // The child is looked at between spans, and a child who has left the garden is let go.
 constexpr float kSpanMinutes = 0.25f;
 
 bool OnAToy(Status status) { return status >= Status::SkateRampActivity; }
+// Each toy by the status it gives its rider, from the first.
+constexpr const char* kToys[] = {"SkateRamp", "Car",    "BallonStand", "Piano", "WoobleToy",  "BathTub",
+                                 "FootBall",  "Carpet", "Bench",       "Table", "Trampoline", "Horse",
+                                 "Plane",     "Swing",  "Slide",       "Egg",   "BouncyBall", "Scooter"};
+bool Carried(Status status) {
+  return status == Status::FaceDragActivity || status == Status::TummyDragActivity;
+}
 bool AtRest(Status status) {
   return status == Status::Idle ||
          (status >= Status::IdleWalkingLeft && status <= Status::HappyIdleWalkingLeft);
@@ -42,8 +53,12 @@ class GardenMonkey : public GardenTest {
     Outcome outcome;
     for (std::uint32_t seed = first; seed < first + seeds; ++seed) {
       SCOPED_TRACE("seed " + std::to_string(seed));
+      // A fresh data folder makes each seed a run that can be played again alone; every other one is a
+      // child who has been in the garden before and has seen the hand's hint.
       Stop();
+      options.dataFolder.clear();
       options.seed = seed;
+      options.beforeStart = [seed] { Preferences::SetInt("IsIntroHandhelp", seed % 2); };
       OpenGarden();
       // The child watches the two come in and greet each other.
       Until([] { return Characters().size() == 2 && std::ranges::all_of(Characters(), CanBeTaken); });
@@ -67,24 +82,41 @@ class GardenMonkey : public GardenTest {
   }
 
   // Counts the characters' toys, and checks the garden whenever both have been at rest for a while. The
-  // child's own taps lock input for a moment (a pencil, the flower pot), but never for long.
+  // child's own taps lock input for a moment (a pencil, the flower pot), but never for long. Neither
+  // character stays on a toy for good, nor hangs in the air in its carried pose once the finger has gone.
   struct Watcher {
+    struct Spell {
+      Status status = Status::Intro;
+      double since = 0;
+      bool reported = false;
+    };
     Outcome& outcome;
-    std::map<const ICharacter*, Status> last;
+    std::map<const ICharacter*, Spell> spells;
     double restSince = 0, freeSince = 0;
     bool restChecked = false, lockReported = false;
 
     void Observe(GardenMonkey& game) {
       const std::vector<const ICharacter*> both =
           game.Top() == kGarden ? Characters() : std::vector<const ICharacter*>();
+      const double now = game.Time();
       bool rest = both.size() == 2;
       for (const ICharacter* character : both) {
         const Status status = character->CurrentStatus();
-        if (OnAToy(status) && last[character] != status) ++outcome.visits[status];
-        last[character] = status;
+        Spell& spell = spells[character];
+        if (spell.status != status) {
+          if (OnAToy(status)) ++outcome.visits[status];
+          spell = {status, now};
+        }
+        const bool hanging = Carried(status) && !character->IsCharacterDragging();
+        const double longest = hanging ? kLongestFall : OnAToy(status) ? kLongestRoutine : 0;
+        if (longest > 0 && !spell.reported && now - spell.since > longest) {
+          spell.reported = true;
+          ADD_FAILURE() << NameOf(*character)
+                        << (hanging ? " hangs, carried by no one," : " stays on the toy") << " in status "
+                        << static_cast<int>(status) << " since " << spell.since << " s";
+        }
         rest = rest && AtRest(status);
       }
-      const double now = game.Time();
       if (!rest) {
         restSince = freeSince = now;
         restChecked = false;
@@ -103,6 +135,9 @@ class GardenMonkey : public GardenTest {
     }
   };
 
+  static std::string NameOf(const ICharacter& character) {
+    return character.characterName() == CharacterName::Tovin ? "the lion" : "the rabbit";
+  }
   static bool CanBeTaken(const ICharacter* character) {
     return character->CurrentStatus() != Status::Intro && character->IsCharacterCanDrag();
   }
@@ -123,9 +158,16 @@ class GardenMonkey : public GardenTest {
     return busy;
   }
 
+  // Both characters stand in the garden, the toys are free and the way back is shown.
   void ExpectTheGardenFree() {
     EXPECT_EQ(BusyToys(), std::vector<std::string>()) << "at " << Time() << " s";
     EXPECT_TRUE(IsTappable("BackButton")) << "at " << Time() << " s";
+    const Rect garden = RectOf(*Garden().Self().FindBelow("Content"));
+    for (const ICharacter* character : Characters()) {
+      const Vec2 at = RectOf(*character->CharacterTransform()).Centre();
+      EXPECT_TRUE(at.x > garden.min.x && at.x < garden.Max().x && at.y > 0 && at.y < WindowSize().y)
+          << NameOf(*character) << " is at " << at.x << ", " << at.y << " at " << Time() << " s";
+    }
   }
 };
 
@@ -143,9 +185,11 @@ TEST_F(GardenMonkey, DISABLED_Soak) {
     std::sscanf(soak, "%d %f %dx%d %d", &seeds, &minutes, &options.width, &options.height, &first);
   }
   const Outcome outcome = PlaySeeds(first, seeds, minutes);
-  std::cout << "toys reached:";
-  for (const auto& [status, visits] : outcome.visits)
-    std::cout << ' ' << static_cast<int>(status) << 'x' << visits;
+  std::cout << "visits of each toy:";
+  for (const auto& [status, visits] : outcome.visits) {
+    std::cout << ' ' << kToys[static_cast<int>(status) - static_cast<int>(Status::SkateRampActivity)] << ' '
+              << visits;
+  }
   std::cout << "; rests checked: " << outcome.restsChecked
             << "; minutes in the garden: " << outcome.gardenMinutes << '\n';
 }
