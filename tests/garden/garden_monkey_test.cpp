@@ -88,6 +88,7 @@ class GardenMonkey : public GardenTest {
     struct Spell {
       Status status = Status::Intro;
       double since = 0;
+      double held = 0;  // Last seen in a hand, or in no carried pose.
       bool reported = false;
     };
     Outcome& outcome;
@@ -105,15 +106,17 @@ class GardenMonkey : public GardenTest {
         Spell& spell = spells[character];
         if (spell.status != status) {
           if (OnAToy(status)) ++outcome.visits[status];
-          spell = {status, now};
+          spell = {status, now, now};
         }
+        // Carried by no one: in flight, or sliding onto its floor.
         const bool hanging = Carried(status) && !character->IsCharacterDragging();
+        if (!hanging) spell.held = now;
         const double longest = hanging ? kLongestFall : OnAToy(status) ? kLongestRoutine : 0;
-        if (longest > 0 && !spell.reported && now - spell.since > longest) {
+        if (longest > 0 && !spell.reported && now - std::max(spell.since, spell.held) > longest) {
           spell.reported = true;
           ADD_FAILURE() << NameOf(*character)
                         << (hanging ? " hangs, carried by no one," : " stays on the toy") << " in status "
-                        << static_cast<int>(status) << " since " << spell.since << " s";
+                        << static_cast<int>(status) << " since " << std::max(spell.since, spell.held) << " s";
         }
         rest = rest && AtRest(status);
       }
