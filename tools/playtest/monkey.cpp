@@ -21,6 +21,10 @@ constexpr float kShortestFling = 150, kLongestFling = 450;  // Pixels.
 // Anything bigger, as a screen's backdrop, is where things are put down, not a thing to put them on.
 constexpr float kLargestThing = 0.5f;  // Of the window's area.
 
+Vec2 Within(Vec2 point, Vec2 window) {
+  return {std::clamp(point.x, 0.f, window.x - 1), std::clamp(point.y, 0.f, window.y - 1)};
+}
+
 int FramesOf(float seconds) {
   return std::max(1, static_cast<int>(std::lround(seconds * Clock::kStepsPerSecond)));
 }
@@ -100,10 +104,8 @@ void Monkey::CarryOnto(Vec2 from, Vec2 to, float linger) {
 }
 
 void Monkey::Fling(Vec2 from) {
-  const Vec2 corner = driver_.WindowSize() - Vec2(1, 1);
-  Vec2 to = from + Direction(Between(0, 360)) * Between(kShortestFling, kLongestFling);
-  to = {std::clamp(to.x, 0.f, corner.x), std::clamp(to.y, 0.f, corner.y)};
-  driver_.Drag(from, to, Between(0.04f, 0.15f));
+  const Vec2 to = from + Direction(Between(0, 360)) * Between(kShortestFling, kLongestFling);
+  driver_.Drag(from, Within(to, driver_.WindowSize()), Between(0.04f, 0.15f));
 }
 
 void Monkey::Scribble(int fingers) {
@@ -119,12 +121,11 @@ void Monkey::Scribble(int fingers) {
     driver_.Down(at, id);
     down.push_back({id, at, Between(0, 360)});
   }
-  const Vec2 corner = driver_.WindowSize() - Vec2(1, 1);
   for (int moves = Between(0, 70); moves > 0 && !down.empty(); --moves) {
     Finger& finger = down[moves % down.size()];
     finger.heading += Between(-35, 35);
     finger.at += Direction(finger.heading) * Between(2, 28);
-    finger.at = {std::clamp(finger.at.x, 0.f, corner.x), std::clamp(finger.at.y, 0.f, corner.y)};
+    finger.at = Within(finger.at, driver_.WindowSize());
     driver_.Move(finger.at, finger.id);
   }
   if (Between(0, 1) < 0.5f) std::ranges::reverse(down);
