@@ -5,8 +5,10 @@
 #include <cstdlib>
 #include <iostream>
 #include <map>
+#include <optional>
 #include <set>
 
+#include "engine/core/clock.h"
 #include "garden/characters/pella_drag_control.h"
 #include "garden/characters/tovin_drag_control.h"
 #include "garden/core/garden_state_info.h"
@@ -60,18 +62,19 @@ class GardenMonkey : public GardenTest {
       options.seed = seed;
       options.beforeStart = [seed] { Preferences::SetInt("IsIntroHandhelp", seed % 2); };
       OpenGarden();
-      // The child watches the two come in and greet each other.
-      Until([] { return Characters().size() == 2 && std::ranges::all_of(Characters(), CanBeTaken); });
-      Watcher watcher(outcome);
-      const auto observe = [&] { watcher.Observe(*this); };
       Monkey monkey(*this, seed);
       const double end = Time() + minutes * 60;
-      const double start = Time();
-      while (Time() < end && Top() == kGarden) EXPECT_NO_THROW(monkey.Play(kSpanMinutes, observe));
-      outcome.gardenMinutes += (Time() - start) / 60;
+      std::optional<Watcher> watcher;
+      const auto observe = [&] { watcher->Observe(*this); };
+      do {
+        // The child watches the two come in and greet each other.
+        Until([] { return Characters().size() == 2 && std::ranges::all_of(Characters(), CanBeTaken); });
+        watcher.emplace(outcome);
+        while (Time() < end && Top() == kGarden) EXPECT_NO_THROW(monkey.Play(kSpanMinutes, observe));
+      } while (Time() < end && BackIntoTheGarden());
       // Left to itself at the end, the garden comes to rest.
       OnEachFrame(observe);
-      EXPECT_NO_THROW(Until([&] { return Top() != kGarden || watcher.restChecked; }, kLongestRoutine));
+      EXPECT_NO_THROW(Until([&] { return Top() != kGarden || watcher->restChecked; }, kLongestRoutine));
       OnEachFrame({});
       if (Top() == kGarden) {
         EXPECT_NO_THROW(UntilInputAllowed(kLongestLock));
@@ -100,6 +103,7 @@ class GardenMonkey : public GardenTest {
       const std::vector<const ICharacter*> both =
           game.Top() == kGarden ? Characters() : std::vector<const ICharacter*>();
       const double now = game.Time();
+      if (!both.empty()) outcome.gardenMinutes += 1 / (60.0 * Clock::kStepsPerSecond);
       bool rest = both.size() == 2;
       for (const ICharacter* character : both) {
         const Status status = character->CurrentStatus();
@@ -137,6 +141,18 @@ class GardenMonkey : public GardenTest {
       }
     }
   };
+
+  // A child who has gone back to the rooms is taken into the garden again, if the way is open.
+  bool BackIntoTheGarden() {
+    if (Top() != DovazEvadOrared::kScreenName) return false;
+    try {
+      TapWhenReady("btnGarden");
+      Until(kGarden);
+      return true;
+    } catch (const DriverError&) {
+      return false;
+    }
+  }
 
   static std::string NameOf(const ICharacter& character) {
     return character.characterName() == CharacterName::Tovin ? "the lion" : "the rabbit";
