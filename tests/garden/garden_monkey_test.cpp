@@ -191,9 +191,9 @@ class GardenMonkey : public GardenTest {
 };
 
 TEST_F(GardenMonkey, PutTheCharactersOnSeveralToysAndEveryToyIsFreedAgain) {
-  const Outcome outcome = PlaySeeds(1, 4, 1);
-  EXPECT_GE(outcome.visits.size(), 3u);
-  EXPECT_GT(outcome.restsChecked, 4);
+  const Outcome outcome = PlaySeeds(1, 8, 1);
+  EXPECT_GE(outcome.visits.size(), 6u);
+  EXPECT_GT(outcome.restsChecked, 8);
 }
 
 // A long soak, run by hand: TOVIN_SOAK="SEEDS MINUTES WIDTHxHEIGHT FIRST_SEED", e.g. "30 2 2340x1080 1".
