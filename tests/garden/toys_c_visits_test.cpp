@@ -39,3 +39,39 @@ TEST_F(ToysCVisits, APickUpMidSlideFreesTheSlideForTheOther) {
 
 }  // namespace
 }  // namespace tovin
+
+namespace tovin {
+namespace {
+
+// Taken off the scooter mid-ride and flung, the rabbit can be caught in the air: held, she stays in the hand
+// however long the finger rests; only touched, she flies on. Either way she comes down in the garden.
+TEST_F(ToysCVisits, ARabbitCaughtInFlightStaysInTheHandAndOneTouchedFliesOn) {
+  OpenReady();
+  for (const bool held : {true, false}) {
+    SCOPED_TRACE(held ? "held" : "touched");
+    Until([] { return Rabbit().CurrentStatus() == Status::Idle; }, 30);
+    Carry(Rabbit(), "Scooter");
+    Until([] { return Rabbit().CurrentStatus() == Status::ScooterActivity; }, 3);
+    Wait(1);
+    const Vec2 grip = GripOf(Rabbit());
+    DragAlong({grip, grip + Vec2(0, -60), grip + Vec2(0, -400)}, 0.1f);
+    Wait(0.1f);
+    ASSERT_TRUE(Rabbit()._isthrown);
+    const Vec2 caught = GripOf(Rabbit());
+    if (held) {
+      Down(caught);
+      Move(caught + Vec2(0, -5));
+      Wait(3);
+      EXPECT_LT(Distance(RectOf(*Rabbit().Tummy).Centre(), caught), 40) << "she drifts out of the hand";
+      Up();
+    } else {
+      Tap(caught);
+    }
+    Until([] { return Rabbit().CurrentStatus() != Status::TummyDragActivity; }, 5);
+    Wait(1);
+    EXPECT_TRUE(Rect({}, WindowSize()).Contains(RectOf(Rabbit().Self()).Centre()));
+  }
+}
+
+}  // namespace
+}  // namespace tovin

@@ -136,6 +136,25 @@ TEST_F(Playtest, TheMonkeyTapsAllButTheForbiddenAndNoticesTrouble) {
   EXPECT_TRUE(Contains(Run("monkey 2"), "without answering the gate"));
 }
 
+// A card that is carried, over a view that only pans.
+constexpr const char* kToys = R"xml(
+<object name="Toys"><CanvasScaler/><Canvas/><TapCounter/>
+  <object name="Pan" at="0,-200" size="900,200"><Image/><ScrollView/></object>
+  <object name="Card" at="300,-200" size="120"><Image colour="coral"/><PointerEvents onBeginDrag="Count(Carried)"/></object>
+</object>)xml";
+
+TEST_F(Playtest, TheTreeTellsWhatADragCarriesAndTheMonkeyCarriesIt) {
+  library.files["templates/toys.xml"] = kToys;
+  Template("toys", library).Instantiate(nullptr);
+  const std::string tree = Run("tree");
+  EXPECT_TRUE(Contains(tree, R"(/Card","rect":[808,460,120,120],"tappable":true,"draggable":true)")) << tree;
+  EXPECT_TRUE(Contains(tree, R"(/Pan","rect":[118,420,900,200],"tappable":true,"draggable":false)")) << tree;
+  EXPECT_TRUE(Contains(tree, R"(/Quit","rect":[318,70,100,100],"tappable":true,"draggable":false)")) << tree;
+  Run("monkey 1");
+  EXPECT_TRUE(script.Passed());
+  EXPECT_GT(Preferences::GetInt("Carried"), 10);
+}
+
 TEST(FramePacer, StepsSixtyTimesASecondOnAnyDisplayAndDropsALongHitch) {
   for (int rate : {30, 60, 75, 144}) {
     FramePacer pacer;

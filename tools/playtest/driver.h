@@ -44,6 +44,8 @@ struct Sighting {
   std::string path;
   Rect rect;  // `min` is the top left corner.
   bool tappable = false;
+  // A finger that moves from it carries something from the first movement: a thing that is held, a pen.
+  bool draggable = false;
   std::string text;
   std::string picture;
   std::string animation;

@@ -125,7 +125,8 @@ void Tree(Call& call) {
     Json object = {
         {"path", seen.path},
         {"rect", {std::lround(corner.x), std::lround(corner.y), std::lround(size.x), std::lround(size.y)}},
-        {"tappable", seen.tappable}};
+        {"tappable", seen.tappable},
+        {"draggable", seen.draggable}};
     if (!seen.text.empty()) object["text"] = seen.text;
     if (!seen.flaw.empty()) object["flaw"] = seen.flaw;
     if (!seen.picture.empty()) object["picture"] = seen.picture;

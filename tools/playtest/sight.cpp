@@ -3,6 +3,7 @@
 
 #include "engine/core/strings.h"
 #include "engine/input/pointer.h"
+#include "engine/input/pointer_events.h"
 #include "engine/render/camera.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/graphic.h"
@@ -95,9 +96,23 @@ bool AnswersTaps(const Object& object) {
   return !control || control->IsUsable();
 }
 
+// Whether a drag from it carries something: what takes hold from the first movement, or what listens for
+// drags itself, as against a view that pans once the finger has gone some way.
+bool TakesHold(const Object& object) {
+  const std::optional<Vec2> point = FindTapPoint(object);
+  if (!point) return false;
+  const Ref<Object> receiver = ReceiverOf(HitObjectAt(*point), PointerAction::BeginDrag);
+  if (!receiver) return false;
+  if (receiver->Pointer<PointerEvents>()) return true;
+  const DragHandler* handler = receiver->Pointer<DragHandler>();
+  return handler && handler->DragsAtOnce();
+}
+
 void Describe(const Driver& driver, const View& view, Object& object, std::vector<Sighting>& sightings) {
   if (!view.Shows(object)) return;
-  Sighting seen{object.Path(), driver.RectOf(object), TakesPresses(object) && AnswersTaps(object)};
+  const bool takesPresses = TakesPresses(object);
+  Sighting seen{object.Path(), driver.RectOf(object), takesPresses && AnswersTaps(object),
+                takesPresses && TakesHold(object)};
   for (const Graphic* graphic : view.GraphicsOf(object)) {
     const auto [kind, value] = graphic->Depict();
     if (kind == "text") seen.text = value;

@@ -334,8 +334,11 @@ float CharacterDragControl::HeightOf(const Ref<Object>& layer) const {
 void CharacterDragControl::OnPointerDown(const PointerEvent& data) {
   if (RidesTheCar() || !IsPickUpZone(data.hit)) return;
   if (dragFinger_ != PointerEvent::kHover && dragFinger_ != data.fingerId) return;
-  SetLayerTriggers(true);
-  if (rb) rb->gravityScale = 0;
+  // A touch leaves a character in flight to fly on and land: only a drag takes it out of the air.
+  if (!_isthrown) {
+    SetLayerTriggers(true);
+    if (rb) rb->gravityScale = 0;
+  }
   TummyorFace = data.hit;
   SetContentTakesPresses(false);
   Startpos = Self().WorldPosition();
@@ -349,6 +352,11 @@ void CharacterDragControl::OnBeginDrag(const PointerEvent& data) {
   if (!canDrag_ || RidesTheCar() || !pressAccepted_ || _isDragging) return;
   dragFinger_ = data.fingerId;
   settle_.Kill();
+  // Caught in the air, it is held: what is left of its flight would carry it off while the finger rests.
+  if (rb) {
+    rb->gravityScale = 0;
+    rb->velocity = {};
+  }
   _isDragging = true;
   charcterTriggerStatus_(CharacterEventArgs{this, 1});
   setCharacterBeginDragStatus_(&Self());
