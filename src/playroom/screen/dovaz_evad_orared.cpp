@@ -145,7 +145,7 @@ void DovazEvadOrared::FitStage() {
 void DovazEvadOrared::PrepareRooms() {
   if (!screen_Main || !Stage) return;
   for (const Ref<Image>& image : screen_Main->GetAllInChildren<Image>()) {
-    image->sprite.Prepare(image->Self().Size() * Stage->scale.x);
+    image->sprite.Prepare(image->Self().Size() * Stage->scale.x, false, image->Self().GetLife());
   }
   for (const Ref<Skeleton>& character : screen_Main->GetAllInChildren<Skeleton>()) {
     if (character->Current().empty()) continue;
