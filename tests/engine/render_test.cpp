@@ -344,6 +344,27 @@ TEST_F(RenderTest, NothingIsMadeAheadForAnObjectDestroyedBeforeItsTurn) {
   EXPECT_EQ(made, 1);
 }
 
+// Once a screen closes, what the next frame does not draw was that screen's: it is let go of down to what a
+// window of the reference size keeps, though a larger window's budget would still hold it.
+TEST_F(RenderTest, PicturesOfAClosedScreenAreLetGoOfAfterTheNextFrame) {
+  // Twice the reference height, so that the budget is four times as large.
+  MainCamera().SetDisplaySize({2272, 1280});
+  Object& canvas = Show(
+      "<object name='Closed' size='300'><Image sprite='set/quarters'/></object>"
+      "<object name='Open' size='300'><Image sprite='disc'/></object>");
+  DrawSceneOffScreen();
+  const size_t both = RasterCache::Shared().Bytes();
+  canvas.At("Closed").SetActive(false);
+  DrawSceneOffScreen();
+  EXPECT_EQ(RasterCache::Shared().Bytes(), both);
+  ForgetUnshownPictures();
+  DrawSceneOffScreen();
+  EXPECT_LT(RasterCache::Shared().Bytes(), both);
+  EXPECT_GT(RasterCache::Shared().Bytes(), 0u);
+  DrawSceneOffScreen();
+  EXPECT_EQ(LastRenderStats().rasterised, 0);
+}
+
 // An outlined letter about to swell in has its glyphs and rims made ahead for every size the swell passes;
 // then it swells in without rasterising a thing.
 TEST_F(RenderTest, APreparedLetterSwellsInWithoutMakingAGlyph) {

@@ -14,6 +14,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/render/canvas.h"
 #include "engine/render/image.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/schema.h"
 #include "engine/scene/templates.h"
 #include "engine/ui/scroll/scroll_view.h"
@@ -221,6 +222,8 @@ void DovazEvadOrared::OpenGarden() {
   StackManager::close();
   if (!garden) return Log("The garden's pack has no {}", kGardenScreen);
   StackManager::Push(garden.InstantiateAs(kGardenName, StackManager::Instance()->CanvasUI));
+  // The rooms' pictures would otherwise stay in a large window's cache beside the garden's.
+  ForgetUnshownPictures();
 }
 
 void DovazEvadOrared::DowloadComplete(bool isSucess) {

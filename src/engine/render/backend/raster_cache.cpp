@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <utility>
 
 #include "engine/core/run.h"
 #include "engine/render/svg.h"
@@ -227,10 +228,15 @@ bool RasterCache::MakePrepared(const std::weak_ptr<VectorPicture>& made, Vec2 si
 
 void RasterCache::EndFrame() {
   MakeAhead();
-  const auto budget = static_cast<size_t>(kBudgetBytes * std::clamp(restScale_ * restScale_, 1.f, 4.f));
-  while (Bytes() > budget) {
+  if (forgetBefore_ == frame_) DropOldest(kBudgetBytes, std::exchange(forgetBefore_, 0));
+  DropOldest(static_cast<size_t>(kBudgetBytes * std::clamp(restScale_ * restScale_, 1.f, 4.f)), frame_);
+}
+
+// Until the rest fit in `bytes`, of the pages last used before frame `before`.
+void RasterCache::DropOldest(size_t bytes, long before) {
+  while (Bytes() > bytes) {
     const auto oldest = std::ranges::min_element(pages_, {}, &RasterPage::lastFrame);
-    if ((*oldest)->lastFrame == frame_) return;
+    if ((*oldest)->lastFrame >= before) return;
     pages_.erase(oldest);
   }
 }

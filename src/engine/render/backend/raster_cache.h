@@ -78,6 +78,10 @@ class RasterCache {
   void Prepare(std::function<bool()> make);
   // Rasterising done elsewhere.
   void CountRasterised() { ++rasterised_; }
+  // A screen has closed, or been covered whole: what the next frame neither draws nor makes ahead was its,
+  // and is dropped at that frame's end, oldest first, down to what a window of the reference size keeps,
+  // though a larger window's budget would hold it all.
+  void ForgetUnshown() { forgetBefore_ = frame_ + 1; }
   // Makes prepared rasters while this frame's rasterising stays within its share, then drops the pages that
   // have gone unused longest until the rest fit.
   void EndFrame();
@@ -97,6 +101,7 @@ class RasterCache {
   std::shared_ptr<RasterPage> Reserve(TextureData::Patch& patch, bool shared);
 
   void MakeAhead();
+  void DropOldest(size_t bytes, long before);
   bool MakePrepared(const std::weak_ptr<VectorPicture>& picture, Vec2 size, bool repeats);
 
   std::deque<std::function<bool()>> prepared_;
@@ -104,6 +109,8 @@ class RasterCache {
   float restScale_ = 1;
   long frame_ = 0;
   int rasterised_ = 0;
+  // The first frame after a screen closed, when there is one.
+  long forgetBefore_ = 0;
   // Spent in Make this frame.
   double rasterisingSeconds_ = 0;
   bool makingAhead_ = false;
