@@ -324,6 +324,22 @@ TEST_F(RenderTest, APreparedPictureIsMadeAheadAndShownWithoutBeingMadeAgain) {
   EXPECT_EQ(LastRenderStats().rasterised, 0);
 }
 
+// Made ahead, pictures keep off the pages on show, whose pictures would be drawn again for them; but those
+// made in one frame share the page opened for the first, which nothing draws from yet.
+TEST_F(RenderTest, PicturesMadeAheadInOneFrameShareTheirNewPage) {
+  Object& canvas = Show(
+      "<object size='20'><Image sprite='disc'/></object>"
+      "<object size='40' active='false'><Image sprite='set/quarters'/></object>"
+      "<object size='30' active='false'><Image sprite='frame'/></object>");
+  DrawSceneOffScreen();
+  const size_t onePage = RasterCache::Shared().Bytes();
+  canvas.Child(1).Get<Image>()->Prepare();
+  canvas.Child(2).Get<Image>()->Prepare();
+  DrawSceneOffScreen();
+  ASSERT_FALSE(RasterCache::Shared().HasPrepared());
+  EXPECT_EQ(RasterCache::Shared().Bytes(), 2 * onePage);
+}
+
 // What a screen asked for and closed before it was made is not made: the next screen's pictures would wait
 // behind it, and the library keeps the drawings of a closed screen alive.
 TEST_F(RenderTest, NothingIsMadeAheadForAnObjectDestroyedBeforeItsTurn) {
