@@ -1,5 +1,6 @@
 #include "wiring/game.h"
 
+#include "app/navigation/stack_manager.h"
 #include "app/wire_app.h"
 #include "content/wire_content.h"
 #include "engine/assets/library.h"
@@ -60,7 +61,12 @@ void WireRooms() {
                         Mainscreen::instance->UserNameLogo->Get<Canvas>()->SetEnabled(shown);
                     },
                 .showHome = showHome});
-  WireGarden({.showHome = showHome});
+  // The garden's scenery covers the game's backdrop too.
+  WireGarden({.showHome = [showHome](bool shown) {
+    showHome(shown);
+    if (const Ref<StackManager> stack = StackManager::Instance(); stack && stack->MainBackground)
+      stack->MainBackground->SetActive(shown);
+  }});
   WireHome();
   WireTracing();
 }

@@ -297,9 +297,10 @@ TEST_F(RenderTest, RasterisesSeldomAndBatchesSmallPictures) {
   EXPECT_LE(rasterised, 5);
 }
 
-// Prepared pictures are made one a frame, only in frames that make nothing else, and are then shown without
-// being made again, at any size that the prepared raster serves.
-TEST_F(RenderTest, APreparedPictureIsMadeInAQuietFrameAndShownWithoutBeingMadeAgain) {
+// Prepared pictures are made ahead even in frames that make pictures of their own, as a screen whose
+// characters make some in nearly every frame has, and are then shown without being made again, at any size
+// that the prepared raster serves.
+TEST_F(RenderTest, APreparedPictureIsMadeAheadAndShownWithoutBeingMadeAgain) {
   Object& canvas = Show(
       "<object size='20'><Image sprite='disc'/></object>"
       "<object size='40' active='false'><Image sprite='set/quarters'/></object>"
@@ -308,17 +309,13 @@ TEST_F(RenderTest, APreparedPictureIsMadeInAQuietFrameAndShownWithoutBeingMadeAg
   EXPECT_EQ(LastRenderStats().rasterised, 1);
   canvas.Child(1).Get<Image>()->sprite.Prepare({40, 40});
   canvas.Child(2).Get<Image>()->sprite.Prepare({30, 30});
-  // A frame that makes a raster of its own leaves the prepared ones for later.
-  canvas.Child(0).SetSize({60, 60});
-  DrawSceneOffScreen();
-  EXPECT_EQ(LastRenderStats().rasterised, 1);
-  int made = 0;
-  for (int frame = 0; frame < 3; ++frame) {
+  // The disc grows past what its rasters serve, so that each of these frames makes one.
+  for (const float disc : {30, 90, 250}) {
+    canvas.Child(0).SetSize(Vec2::All(disc));
     DrawSceneOffScreen();
-    EXPECT_LE(LastRenderStats().rasterised, 1);
-    made += LastRenderStats().rasterised;
+    EXPECT_GE(LastRenderStats().rasterised, 1) << disc;
   }
-  EXPECT_EQ(made, 2);
+  EXPECT_FALSE(RasterCache::Shared().HasPrepared());
   canvas.Child(1).SetActive(true);
   canvas.Child(2).SetActive(true);
   canvas.Child(1).SetSize({38, 38});
@@ -327,8 +324,65 @@ TEST_F(RenderTest, APreparedPictureIsMadeInAQuietFrameAndShownWithoutBeingMadeAg
   EXPECT_EQ(LastRenderStats().rasterised, 0);
 }
 
-// An outlined letter about to swell in has its glyphs and rims made ahead, one in each quiet frame, for every
-// size the swell passes; then it swells in without rasterising a thing.
+// Made ahead, pictures keep off the pages on show, whose pictures would be drawn again for them; but those
+// made in one frame share the page opened for the first, which nothing draws from yet.
+TEST_F(RenderTest, PicturesMadeAheadInOneFrameShareTheirNewPage) {
+  Object& canvas = Show(
+      "<object size='20'><Image sprite='disc'/></object>"
+      "<object size='40' active='false'><Image sprite='set/quarters'/></object>"
+      "<object size='30' active='false'><Image sprite='frame'/></object>");
+  DrawSceneOffScreen();
+  const size_t onePage = RasterCache::Shared().Bytes();
+  canvas.Child(1).Get<Image>()->Prepare();
+  canvas.Child(2).Get<Image>()->Prepare();
+  DrawSceneOffScreen();
+  ASSERT_FALSE(RasterCache::Shared().HasPrepared());
+  EXPECT_EQ(RasterCache::Shared().Bytes(), 2 * onePage);
+}
+
+// What a screen asked for and closed before it was made is not made: the next screen's pictures would wait
+// behind it, and the library keeps the drawings of a closed screen alive.
+TEST_F(RenderTest, NothingIsMadeAheadForAnObjectDestroyedBeforeItsTurn) {
+  Object& canvas = Show(
+      "<object name='Gone' size='40' active='false'><Image sprite='set/quarters'/></object>"
+      "<object name='Kept' size='30' active='false'><Image sprite='frame'/></object>");
+  DrawSceneOffScreen();
+  const Sprite stillLoaded = canvas.Get<Image>("Gone")->sprite;
+  canvas.Get<Image>("Gone")->Prepare();
+  canvas.Get<Image>("Kept")->Prepare();
+  canvas.At("Gone").Destroy();
+  int made = 0;
+  for (int frame = 0; frame < 3; ++frame) {
+    DrawSceneOffScreen();
+    made += LastRenderStats().rasterised;
+  }
+  EXPECT_FALSE(RasterCache::Shared().HasPrepared());
+  EXPECT_EQ(made, 1);
+}
+
+// Once a screen closes, what the next frame does not draw was that screen's: it is let go of down to what a
+// window of the reference size keeps, though a larger window's budget would still hold it.
+TEST_F(RenderTest, PicturesOfAClosedScreenAreLetGoOfAfterTheNextFrame) {
+  // Twice the reference height, so that the budget is four times as large.
+  MainCamera().SetDisplaySize({2272, 1280});
+  Object& canvas = Show(
+      "<object name='Closed' size='300'><Image sprite='set/quarters'/></object>"
+      "<object name='Open' size='300'><Image sprite='disc'/></object>");
+  DrawSceneOffScreen();
+  const size_t both = RasterCache::Shared().Bytes();
+  canvas.At("Closed").SetActive(false);
+  DrawSceneOffScreen();
+  EXPECT_EQ(RasterCache::Shared().Bytes(), both);
+  ForgetUnshownPictures();
+  DrawSceneOffScreen();
+  EXPECT_LT(RasterCache::Shared().Bytes(), both);
+  EXPECT_GT(RasterCache::Shared().Bytes(), 0u);
+  DrawSceneOffScreen();
+  EXPECT_EQ(LastRenderStats().rasterised, 0);
+}
+
+// An outlined letter about to swell in has its glyphs and rims made ahead for every size the swell passes;
+// then it swells in without rasterising a thing.
 TEST_F(RenderTest, APreparedLetterSwellsInWithoutMakingAGlyph) {
   Object& canvas = Show(
       "<object size='60'><Text text='A' style='letter'/><Outline colour='white' distance='3'/>"
@@ -340,7 +394,6 @@ TEST_F(RenderTest, APreparedLetterSwellsInWithoutMakingAGlyph) {
   int frames = 0, made = 0;
   for (; RasterCache::Shared().HasPrepared() && frames < 200; ++frames) {
     DrawSceneOffScreen();
-    EXPECT_LE(LastRenderStats().rasterised, 1);
     made += LastRenderStats().rasterised;
   }
   EXPECT_FALSE(RasterCache::Shared().HasPrepared());

@@ -97,7 +97,7 @@ void Image::Prepare(const Sprite& shown) const {
   const Vec2 pixels =
       Vec2(toPixels.xAxis.Length(), toPixels.yAxis.Length()) * patch.rect.size / patch.uv.size;
   shown.Prepare(Vec2(std::abs(pixels.x), std::abs(pixels.y)) * (kReferenceSize.y / camera.PixelRect().size.y),
-                mode == ImageMode::Tiled || uvOffset != Vec2());
+                mode == ImageMode::Tiled || uvOffset != Vec2(), Self().GetLife());
 }
 
 void Image::Draw(Painter& painter) {

@@ -176,6 +176,8 @@ Bitmap KeptFrame() {
 
 void ForgetLastFrame() { Kept().tracker.Forget(); }
 
+void ForgetUnshownPictures() { RasterCache::Shared().ForgetUnshown(); }
+
 void DropDamageForTesting(bool drop) { Kept().tracker.dropTiles = drop; }
 
 Bitmap CaptureFrame() {

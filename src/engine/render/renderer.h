@@ -46,6 +46,9 @@ const RenderStats& LastRenderStats();
 Bitmap KeptFrame();
 // The next frame is drawn whole.
 void ForgetLastFrame();
+// A screen has closed, or been covered whole: the pictures that the next frame neither draws nor makes ahead
+// were its, and are dropped from the memory at its end, down to what a window of the reference size keeps.
+void ForgetUnshownPictures();
 // For the test that holds both ways of drawing to the same pictures: each frame leaves out every
 // other damaged tile.
 void DropDamageForTesting(bool drop);

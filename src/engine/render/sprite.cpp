@@ -127,8 +127,8 @@ Sprite Sprite::Element(std::string_view id, std::string name) const {
   return sprite;
 }
 
-void Sprite::Prepare(Vec2 size, bool repeats) const {
-  if (data_ && data_->vector) RasterCache::Shared().Prepare(data_->vector, size, repeats);
+void Sprite::Prepare(Vec2 size, bool repeats, const Life& asker) const {
+  if (data_ && data_->vector) RasterCache::Shared().Prepare(data_->vector, size, repeats, asker);
 }
 
 const std::string& Sprite::Name() const { return data_ ? data_->name : kNoName; }

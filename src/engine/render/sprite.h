@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "engine/core/geometry.h"
+#include "engine/core/ref.h"
 
 namespace tovin {
 
@@ -70,8 +71,9 @@ class Sprite {
   Texture Pixels() const;
 
   // A drawing soon to be shown at `size` canvas units, or tiled at that size if it `repeats`: its raster is
-  // made ahead, on a frame that makes no other, so that the frame that first shows it does not.
-  void Prepare(Vec2 size, bool repeats = false) const;
+  // made ahead, on a frame with time to spare, so that the frame that first shows it does not. Not made if
+  // the `asker` is destroyed first.
+  void Prepare(Vec2 size, bool repeats = false, const Life& asker = {}) const;
 
   // For the renderer.
   SpriteData* Data() const { return data_.get(); }

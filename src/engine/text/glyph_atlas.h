@@ -24,7 +24,7 @@ class GlyphAtlas {
 
   // `growEms` fattens the glyph, for outlines. The result holds until the next call.
   const Glyph& Find(const Typeface& typeface, unsigned id, float pixelsPerEm, float growEms = 0);
-  // Makes ahead, one in each frame that rasterises nothing else, what Find would make for every size from
+  // Makes ahead, in frames with time to spare, what Find would make for every size from
   // `fromPixelsPerEm` to `toPixelsPerEm`: all that a glyph swelling or shrinking between them needs.
   void Prepare(const Typeface& typeface, unsigned id, float fromPixelsPerEm, float toPixelsPerEm,
                float growEms = 0);

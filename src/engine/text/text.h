@@ -56,7 +56,7 @@ class Text : public Graphic, public TextFormat {
   // Also true when a word had to be broken.
   bool Overflows() const;
 
-  // Makes ahead, in frames that rasterise nothing else, the glyphs that `words` in this text's place would
+  // Makes ahead, in frames with time to spare, the glyphs that `words` in this text's place would
   // need, with the rims of its outlines, at every size from `fromPixelsPerUnit` to `toPixelsPerUnit`: a
   // letter about to swell in costs no frame its rasterising.
   void Prepare(const std::string& words, float fromPixelsPerUnit, float toPixelsPerUnit) const;

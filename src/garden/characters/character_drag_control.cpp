@@ -11,6 +11,7 @@
 #include "engine/physics/body.h"
 #include "engine/render/camera.h"
 #include "engine/render/canvas.h"
+#include "engine/render/image.h"
 #include "engine/scene/schema.h"
 #include "garden/characters/character_rules.h"
 #include "garden/characters/drag_activity.h"
@@ -199,6 +200,11 @@ void CharacterDragControl::OnFirstFrame() {
   if (characterSkeleton_) {
     for (std::string_view animation : kMadeAhead) characterSkeleton_->Prepare(Prefixed(animation));
     characterSkeleton_->Prepare(traits_.braveAnimation);
+  }
+  // Hidden until the character leaves the view, at the size they will show.
+  for (const Ref<Object>& arrow : {ArrowLeft, ArrowRight}) {
+    if (!arrow) continue;
+    for (const Ref<Image>& image : arrow->GetAllInChildren<Image>()) image->Prepare();
   }
   if (Ref<AudioSource> voice = VoiceSource()) originalVolume = voice->volume;
 }

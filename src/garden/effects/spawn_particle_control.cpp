@@ -18,6 +18,7 @@
 #include "engine/scene/templates.h"
 #include "engine/ui/button.h"
 #include "garden/effects/effect_neighbours.h"
+#include "garden/screen/garden_stage.h"
 
 namespace tovin {
 
@@ -117,6 +118,7 @@ void SpawnPartilcleControl::OnFirstFrame() {
     BalloonStandParent->SetParent(BalloonStand, Keep::Local);
     BalloonStandParent->anchoredPosition = {0, BalloonStand->Size().y / 2 - kBalloonsSink};
   }
+  if (BalloonStandParent) GardenStage::PrepareShown(*BalloonStandParent);
 }
 
 Ref<Object> SpawnPartilcleControl::FindNear(std::string_view path) const {

@@ -11,6 +11,7 @@
 #include "engine/animation/tween.h"
 #include "engine/render/camera.h"
 #include "engine/render/canvas.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/schema.h"
 #include "engine/scene/templates.h"
 #include "garden/core/garden_places.h"
@@ -158,7 +159,11 @@ void BackGroundMoving::OnDeactivate() {
   SetParentReferenceResolution(CanvasreferenceResolution);
   if (_ScrollRect) _ScrollRect->onChange.Remove(this);
   if (showHome) showHome(true);
-  if (!quitting_) LoadTovinRoom();
+  if (!quitting_) {
+    LoadTovinRoom();
+    // The garden's pictures would otherwise stay in a large window's cache beside the rooms'.
+    ForgetUnshownPictures();
+  }
   gameInputController::EnableInput();
 }
 

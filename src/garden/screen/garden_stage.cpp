@@ -1,5 +1,8 @@
 #include "garden/screen/garden_stage.h"
 
+#include <algorithm>
+
+#include "engine/animation/skeleton/skeleton.h"
 #include "engine/render/image.h"
 #include "engine/scene/schema.h"
 
@@ -7,11 +10,27 @@ namespace tovin {
 
 namespace {
 
-constexpr const char* kScenery = "Content/Backdrop";
+constexpr const char* kContent = "Content";
+constexpr const char* kScenery = "Backdrop";
+// They make their own looks ahead, and carry covers and arrows that come and go at other sizes.
+constexpr const char* kCharacters[] = {"Tovin", "Pella"};
+
+bool IsCharacter(const Object& object) { return std::ranges::count(kCharacters, object.name) > 0; }
 
 }  // namespace
 
 TOVIN_COMPONENT(GardenStage);
+
+void GardenStage::PrepareShown(const Object& object) {
+  for (const Ref<Image>& image : object.GetAllInChildren<Image>()) {
+    if (image->IsActive()) image->Prepare();
+  }
+  // Before its first frame a skeleton has yet to start its animation.
+  for (const Ref<Skeleton>& skeleton : object.GetAllInChildren<Skeleton>()) {
+    if (!skeleton->IsActive()) continue;
+    skeleton->Prepare(skeleton->Current().empty() ? skeleton->StartingAnimation() : skeleton->Current());
+  }
+}
 
 void GardenStage::UpdateResolution() {
   const Ref<Object> parent = Self().Parent();
@@ -22,11 +41,14 @@ void GardenStage::UpdateResolution() {
   Self().scale = {scale, scale};
   Self().SetSize({room.x / scale, kHeight});
   if (scale == std::exchange(preparedScale_, scale)) return;
-  // Only the scenery: the toys and characters make their own ahead, and the covers and arrows that come and
-  // go at other sizes would take its place and its memory for nothing.
-  const Ref<Object> scenery = Self().Find(kScenery);
-  if (!scenery) return;
-  for (const Ref<Image>& image : scenery->GetAllInChildren<Image>()) image->Prepare();
+  const Ref<Object> content = Self().Find(kContent);
+  if (!content) return;
+  // The scenery first, as a scroll shows most of it soonest; then the toys and decor as they stand. What
+  // is hidden now would be made at a size it may never show.
+  if (const Ref<Object> scenery = content->Find(kScenery)) PrepareShown(*scenery);
+  for (const Ref<Object>& child : content->Children()) {
+    if (child->name != kScenery && !IsCharacter(*child)) PrepareShown(*child);
+  }
 }
 
 }  // namespace tovin

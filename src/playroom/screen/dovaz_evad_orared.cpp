@@ -14,6 +14,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/render/canvas.h"
 #include "engine/render/image.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/schema.h"
 #include "engine/scene/templates.h"
 #include "engine/ui/scroll/scroll_view.h"
@@ -145,7 +146,7 @@ void DovazEvadOrared::FitStage() {
 void DovazEvadOrared::PrepareRooms() {
   if (!screen_Main || !Stage) return;
   for (const Ref<Image>& image : screen_Main->GetAllInChildren<Image>()) {
-    image->sprite.Prepare(image->Self().Size() * Stage->scale.x);
+    image->sprite.Prepare(image->Self().Size() * Stage->scale.x, false, image->Self().GetLife());
   }
   for (const Ref<Skeleton>& character : screen_Main->GetAllInChildren<Skeleton>()) {
     if (character->Current().empty()) continue;
@@ -221,6 +222,8 @@ void DovazEvadOrared::OpenGarden() {
   StackManager::close();
   if (!garden) return Log("The garden's pack has no {}", kGardenScreen);
   StackManager::Push(garden.InstantiateAs(kGardenName, StackManager::Instance()->CanvasUI));
+  // The rooms' pictures would otherwise stay in a large window's cache beside the garden's.
+  ForgetUnshownPictures();
 }
 
 void DovazEvadOrared::DowloadComplete(bool isSucess) {

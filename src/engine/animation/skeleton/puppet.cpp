@@ -116,7 +116,7 @@ void Puppet::Draw(Painter& painter, const Matrix& rigToLocal, Colour colour) {
   }
 }
 
-void Puppet::Prepare(const rig::Clip& clip, const Matrix& rigToCanvas) const {
+void Puppet::Prepare(const rig::Clip& clip, const Matrix& rigToCanvas, const Life& asker) const {
   rig::Figure figure(GetRig());
   rig::Pose pose;
   const auto prepareShown = [&] {
@@ -125,7 +125,7 @@ void Puppet::Prepare(const rig::Clip& clip, const Matrix& rigToCanvas) const {
       const Sprite& sprite = rig_->Picture(layer.picture);
       if (!sprite || layer.place.Determinant() == 0) continue;
       const Matrix place = rigToCanvas * layer.PlaceOf(sprite.Size());
-      sprite.Prepare(Vec2(place.xAxis.Length(), place.yAxis.Length()) * sprite.Bounds().size);
+      sprite.Prepare(Vec2(place.xAxis.Length(), place.yAxis.Length()) * sprite.Bounds().size, false, asker);
     }
   };
   for (const float share : kPreparedShares) {

@@ -3,6 +3,7 @@
 #include "engine/animation/skeleton/figure.h"
 #include "engine/animation/skeleton/rig_cache.h"
 #include "engine/core/colour.h"
+#include "engine/core/ref.h"
 
 namespace tovin {
 
@@ -30,8 +31,9 @@ class Puppet {
   const rig::Figure& Placed();
   void Draw(Painter& painter, const Matrix& rigToLocal, Colour colour);
   // Asks for the rasters of the parts that `clip` shows at some moments, as they would be drawn with
-  // `rigToCanvas`, to be made ahead. Nothing of its own pose or blinking changes.
-  void Prepare(const rig::Clip& clip, const Matrix& rigToCanvas) const;
+  // `rigToCanvas`, to be made ahead unless the `asker` is destroyed first. Nothing of its own pose or
+  // blinking changes.
+  void Prepare(const rig::Clip& clip, const Matrix& rigToCanvas, const Life& asker = {}) const;
 
  private:
   void BeginBlend(float seconds);

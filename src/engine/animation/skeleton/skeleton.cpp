@@ -159,7 +159,7 @@ void Skeleton::Prepare(std::string_view animation) const {
   const float pixelsPerCanvasUnit = camera.PixelRect().size.y / kReferenceSize.y;
   const Matrix toCanvas =
       Matrix::Of({}, 0, Vec2::All(1 / pixelsPerCanvasUnit)) * camera.WorldToScreenMatrix();
-  GetPuppet().Prepare(*clip, toCanvas * Self().WorldMatrix() * RigToLocal());
+  GetPuppet().Prepare(*clip, toCanvas * Self().WorldMatrix() * RigToLocal(), Self().GetLife());
 }
 
 void Skeleton::Draw(Painter& painter) {

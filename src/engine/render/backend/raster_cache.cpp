@@ -1,6 +1,8 @@
 #include "engine/render/backend/raster_cache.h"
 
 #include <algorithm>
+#include <chrono>
+#include <utility>
 
 #include "engine/core/run.h"
 #include "engine/render/svg.h"
@@ -19,6 +21,15 @@ constexpr float kMostEnlarged = 1.08f;
 constexpr float kMostReduced = 2.05f;
 // Above this many pixels, too large a raster costs too much.
 constexpr float kLargeArea = 400 * 400;
+// Pictures are made ahead in a frame until its rasterising has taken this long; the last may run over, as
+// nothing tells how long a picture takes before it is made.
+constexpr double kAheadSeconds = 0.001;
+
+using Stopwatch = std::chrono::steady_clock;
+
+double SecondsSince(Stopwatch::time_point start) {
+  return std::chrono::duration<double>(Stopwatch::now() - start).count();
+}
 
 bool Serves(float have, float need) { return need <= have * kMostEnlarged && have <= need * kMostReduced; }
 
@@ -109,6 +120,7 @@ RasterCache& RasterCache::Shared() {
 void RasterCache::BeginFrame(float restScale) {
   restScale_ = restScale;
   rasterised_ = 0;
+  rasterisingSeconds_ = 0;
   ++frame_;
 }
 
@@ -123,7 +135,10 @@ const Raster& RasterCache::Get(VectorPicture& picture, Vec2 pixels, bool repeats
     if (!best || misfit(raster) < misfit(*best)) best = &raster;
   }
   if (!best) best = &picture.rasters.emplace_back(Make(picture, SizeFor(picture, pixels), repeats));
-  best->lastFrame = best->page.lock()->lastFrame = frame_;
+  RasterPage& page = *best->page.lock();
+  best->lastFrame = page.lastFrame = frame_;
+  // What is made ahead is not shown, so its page may still take more that is made ahead.
+  if (!makingAhead_) page.shownFrame = frame_;
   return *best;
 }
 
@@ -139,6 +154,7 @@ Vec2 RasterCache::SizeFor(const VectorPicture& picture, Vec2 pixels) const {
 
 Raster RasterCache::Make(const VectorPicture& picture, Vec2 pixels, bool repeats) {
   ++rasterised_;
+  const auto start = Stopwatch::now();
   const int width = static_cast<int>(pixels.x), height = static_cast<int>(pixels.y);
   Bitmap bitmap = picture.drawing->RenderPremultiplied(picture.area, width, height);
   Raster raster{.pixels = pixels, .hasMargin = !repeats && std::max(width, height) <= kLargestShared};
@@ -155,12 +171,13 @@ Raster RasterCache::Make(const VectorPicture& picture, Vec2 pixels, bool repeats
   raster.place = {Vec2(patch.x + margin, patch.y + margin) / pageSize, pixels / pageSize};
   page->texture->patches.push_back(std::move(patch));
   page->texture->Touch();
+  rasterisingSeconds_ += SecondsSince(start);
   return raster;
 }
 
 std::shared_ptr<RasterPage> RasterCache::Reserve(TextureData::Patch& patch, bool shared) {
   for (const auto& page : pages_) {
-    if (makingAhead_ && page->lastFrame == frame_) continue;
+    if (makingAhead_ && page->shownFrame == frame_) continue;
     if (shared && page->shared && Shelve(*page, patch)) return page;
   }
   const auto& page = pages_.emplace_back(std::make_shared<RasterPage>());
@@ -172,22 +189,26 @@ std::shared_ptr<RasterPage> RasterCache::Reserve(TextureData::Patch& patch, bool
   return page;
 }
 
-void RasterCache::Prepare(const std::shared_ptr<VectorPicture>& picture, Vec2 size, bool repeats) {
+void RasterCache::Prepare(const std::shared_ptr<VectorPicture>& picture, Vec2 size, bool repeats,
+                          Life asker) {
   if (!picture) return;
-  prepared_.push_back(
-      [this, made = std::weak_ptr(picture), size, repeats] { return MakePrepared(made, size, repeats); });
+  prepared_.push_back([this, made = std::weak_ptr(picture), size, repeats, asker = std::move(asker)] {
+    return !asker.HasEnded() && MakePrepared(made, size, repeats);
+  });
 }
 
 void RasterCache::Prepare(std::function<bool()> make) { prepared_.push_back(std::move(make)); }
 
-void RasterCache::MakeOnePrepared() {
-  while (!prepared_.empty()) {
+void RasterCache::MakeAhead() {
+  const auto start = Stopwatch::now();
+  // What this frame made itself, which the clock below has not seen.
+  const double spent = rasterisingSeconds_;
+  while (!prepared_.empty() && spent + SecondsSince(start) < kAheadSeconds) {
     const std::function<bool()> make = std::move(prepared_.front());
     prepared_.pop_front();
     makingAhead_ = true;
-    const bool made = make();
+    make();
     makingAhead_ = false;
-    if (made) return;
   }
 }
 
@@ -206,11 +227,16 @@ bool RasterCache::MakePrepared(const std::weak_ptr<VectorPicture>& made, Vec2 si
 }
 
 void RasterCache::EndFrame() {
-  if (rasterised_ == 0) MakeOnePrepared();
-  const auto budget = static_cast<size_t>(kBudgetBytes * std::clamp(restScale_ * restScale_, 1.f, 4.f));
-  while (Bytes() > budget) {
+  MakeAhead();
+  if (forgetBefore_ == frame_) DropOldest(kBudgetBytes, std::exchange(forgetBefore_, 0));
+  DropOldest(static_cast<size_t>(kBudgetBytes * std::clamp(restScale_ * restScale_, 1.f, 4.f)), frame_);
+}
+
+// Until the rest fit in `bytes`, of the pages last used before frame `before`.
+void RasterCache::DropOldest(size_t bytes, long before) {
+  while (Bytes() > bytes) {
     const auto oldest = std::ranges::min_element(pages_, {}, &RasterPage::lastFrame);
-    if ((*oldest)->lastFrame == frame_) return;
+    if ((*oldest)->lastFrame >= before) return;
     pages_.erase(oldest);
   }
 }

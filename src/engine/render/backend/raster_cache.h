@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/geometry.h"
+#include "engine/core/ref.h"
 #include "engine/render/backend/texture_data.h"
 #include "engine/render/bitmap.h"
 
@@ -24,7 +25,10 @@ struct RasterPage {
   std::shared_ptr<TextureData> texture;
   std::vector<Shelf> shelves;
   bool shared = false;
+  // Last drawn from, or made into.
   long lastFrame = 0;
+  // Last drawn from.
+  long shownFrame = 0;
 };
 
 // A drawing's pixels at one size.
@@ -64,16 +68,22 @@ class RasterCache {
   void BeginFrame(float restScale);
   // A raster of at least about `pixels`; one that `repeats` has a page to itself. Valid until the next call.
   const Raster& Get(VectorPicture& picture, Vec2 pixels, bool repeats);
-  // Makes, on a later frame that has made no other, the raster that showing the picture still at `size`
-  // canvas units would make, so that its first showing costs nothing. One that `repeats` is made for tiling.
-  void Prepare(const std::shared_ptr<VectorPicture>& picture, Vec2 size, bool repeats = false);
-  // The same for rasterising of other kinds, such as glyphs: `make` does one piece, in a frame that has made
-  // nothing else, and says whether it had anything left to make.
+  // Makes, on a later frame with time to spare, the raster that showing the picture still at `size` canvas
+  // units would make, so that its first showing costs nothing. One that `repeats` is made for tiling. What
+  // is asked for an `asker` that is destroyed before its turn is not made.
+  void Prepare(const std::shared_ptr<VectorPicture>& picture, Vec2 size, bool repeats = false,
+               Life asker = {});
+  // The same for rasterising of other kinds, such as glyphs: `make` does one piece and says whether it had
+  // anything left to make.
   void Prepare(std::function<bool()> make);
-  // Rasterising done elsewhere, which keeps this frame from making a prepared one.
+  // Rasterising done elsewhere.
   void CountRasterised() { ++rasterised_; }
-  // Makes one prepared raster if this frame made none, then drops the pages that have gone unused longest
-  // until the rest fit.
+  // A screen has closed, or been covered whole: what the next frame neither draws nor makes ahead was its,
+  // and is dropped at that frame's end, oldest first, down to what a window of the reference size keeps,
+  // though a larger window's budget would hold it all.
+  void ForgetUnshown() { forgetBefore_ = frame_ + 1; }
+  // Makes prepared rasters while this frame's rasterising stays within its share, then drops the pages that
+  // have gone unused longest until the rest fit.
   void EndFrame();
 
   size_t Bytes() const;
@@ -90,7 +100,8 @@ class RasterCache {
   Raster Make(const VectorPicture& picture, Vec2 pixels, bool repeats);
   std::shared_ptr<RasterPage> Reserve(TextureData::Patch& patch, bool shared);
 
-  void MakeOnePrepared();
+  void MakeAhead();
+  void DropOldest(size_t bytes, long before);
   bool MakePrepared(const std::weak_ptr<VectorPicture>& picture, Vec2 size, bool repeats);
 
   std::deque<std::function<bool()>> prepared_;
@@ -98,6 +109,10 @@ class RasterCache {
   float restScale_ = 1;
   long frame_ = 0;
   int rasterised_ = 0;
+  // The first frame after a screen closed, when there is one.
+  long forgetBefore_ = 0;
+  // Spent in Make this frame.
+  double rasterisingSeconds_ = 0;
   bool makingAhead_ = false;
 };
 
