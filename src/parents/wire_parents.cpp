@@ -7,6 +7,7 @@
 #include "parents/outward/share_controller.h"
 #include "parents/outward/shop_controller.h"
 #include "parents/rating/review_manager.h"
+#include "parents/worksheets/wire_worksheets.h"
 #include "platform/settings.h"
 
 namespace tovin {
@@ -16,6 +17,7 @@ void WireParents() {
   Outward::isValidCountryForShop = [] { return ShopController::IsValidCountryForShop; };
   Outward::share = NativeShareController::onNativeShare;
   Outward::print = NativeShareController::PrintButtonClicked;
+  WireWorksheets();
 
   using enum Gate::Request;
   Gate::ActionFor(OurStory).perform = [] { NativeShareController::onNativeShareWithImage(""); };
