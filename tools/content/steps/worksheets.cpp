@@ -304,7 +304,8 @@ void AddWorksheets(const Asset& sheets, const SheetSources& sources, Outputs& ou
     outputs.Add(sheets.pack, (folder / (name + ".png")).string(),
                 Draw(page.Svg(true), kPageWidth, kPageHeight, sources.cache, line.place), line.place);
     outputs.Add(kBuiltIn, (folder / (name + "_thumbnail.png")).string(),
-                Draw(page.Svg(false), kThumbnailWidth, kThumbnailHeight, sources.cache, line.place), line.place);
+                Draw(page.Svg(false), kThumbnailWidth, kThumbnailHeight, sources.cache, line.place),
+                line.place);
   }
 }
 
