@@ -157,10 +157,7 @@ void Setting_Worksheet::onPintrestButtonClick(Ref<Object> button) {
 }
 
 void Setting_Worksheet::OpenSite() {
-  if (!AllInOneAssetBundleManager::IsInternetAvailable()) {
-    StackManager::SpawnUIObjectFromResource("UIPrefeb", "NoInternetConnectionErrorPopup", true);
-    return;
-  }
+  if (!AllInOneAssetBundleManager::IsInternetAvailable()) return ShowNoInternetPopup();
   Outward::openExternalURL(SiteAddress());
 }
 

@@ -25,12 +25,11 @@ constexpr const char* kThumbnail = "worksheetImage";
 
 worksheetController& Catalogue() { return worksheetController::Instance(); }
 
-// Over the grown-ups' screens, in their canvas.
-void ShowNoInternetPopup() {
+}  // namespace
+
+void WorksheetList::ShowNoInternetPopup() {
   StackManager::SpawnUIObjectFromResource("UIPrefeb", "NoInternetConnectionErrorPopup", true);
 }
-
-}  // namespace
 
 void WorksheetList::Describe(Schema& schema) {
   schema.Handler("onDownloadButtonClick", &WorksheetList::onDownloadButtonClick)

@@ -24,6 +24,8 @@ class WorksheetList : public Component {
   static void OpenZoom(int id);
 
  protected:
+  // Over the grown-ups' screens, in their canvas.
+  static void ShowNoInternetPopup();
   // The click, and in the panel its ring.
   virtual void PressFeedback() = 0;
   // Whether a download that ends now may open the zoom popup over the top screen.
