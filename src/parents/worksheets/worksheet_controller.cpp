@@ -159,6 +159,4 @@ std::string worksheetController::PrintableFile(int id) const {
   return !bytes.empty() && WriteExpendableFile(path, bytes) ? path : "";
 }
 
-Sprite worksheetController::Thumbnail(int id) { return Sprite::Find(PictureName(id) + "_thumbnail"); }
-
 }  // namespace tovin

@@ -50,8 +50,6 @@ class worksheetController : public Singleton<worksheetController> {
 
   // The sheet's picture file as it is printed, at print size; empty if the picture is not at hand.
   std::string PrintableFile(int id) const;
-  // Its small picture, which every sheet has from the start.
-  static Sprite Thumbnail(int id);
 
  private:
   void OnActivate() override;

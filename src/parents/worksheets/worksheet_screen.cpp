@@ -32,20 +32,15 @@ void worksheetScreen::Describe(Schema& schema) {
 
 void worksheetScreen::Open() { StackManager::SpawnUIObjectFromResource("UIPrefeb", kName, false); }
 
-void worksheetScreen::OnCreate() { Instance = this; }
-
 // It takes the home screen's place, as the grown-up panel does.
 void worksheetScreen::OnFirstFrame() {
   Preferences::SetInt("IsWorksheetScreenOpen", 1);
   if (const Ref<Object> home = StackedHomeScreen()) RemoveWithAllAbove(*home);
   StackManager::Push(Self());
   btnPintrest->SetActive(!PintrestConformationPopup::pageUrl().empty());
-  WorksheetList::OnActivate();
   for (int n = 1; n <= totalworksheets; ++n)
     ShowSheet(worksheetContainer->At(fmt::format("workSheet-{}", n)));
 }
-
-void worksheetScreen::OnDeactivate() { WorksheetList::OnDeactivate(); }
 
 void worksheetScreen::PressFeedback() { StackManager::PlayAudio(); }
 

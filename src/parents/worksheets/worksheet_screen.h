@@ -10,15 +10,12 @@ namespace tovin {
 class worksheetScreen : public WorksheetList {
  public:
   static constexpr const char* kName = "workSheetPopup";
-  static inline Ref<worksheetScreen> Instance;
 
   static void Describe(Schema& schema);
   static void Open();
 
  private:
-  void OnCreate() override;
   void OnFirstFrame() override;
-  void OnDeactivate() override;
   void PressFeedback() override;
 
   void onCloseClick();
@@ -33,7 +30,6 @@ class worksheetScreen : public WorksheetList {
 class PintrestConformationPopup : public SmallPopup {
  public:
   static constexpr const char* kName = "PintrestConformationPopup";
-  static constexpr const char* packageName = "com.pinterest";
 
   static void Describe(Schema& schema);
   // The board's address, from the settings; empty when the maker has none.

@@ -42,6 +42,10 @@ std::string LineArt(std::string shapes, float strokeWidth) {
   });
   shapes = Rewrite(std::move(shapes), "stroke",
                    [](const std::string& paint) { return paint == "none" ? paint : std::string(kInk); });
+  // A broad stroke drawn as a shape, such as an ear, would print as a black bar that cannot be colored.
+  shapes = Rewrite(std::move(shapes), "stroke-width", [&](const std::string& width) {
+    return F(std::min(std::strtof(width.c_str(), nullptr), strokeWidth));
+  });
   return fmt::format(
       R"svg(<g fill="#fff" stroke="{}" stroke-width="{}" stroke-linejoin="round" stroke-linecap="round">{}</g>)svg",
       kInk, F(strokeWidth), shapes);
