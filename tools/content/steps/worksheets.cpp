@@ -139,7 +139,7 @@ class Page {
  private:
   void NameLine() {
     body_ += fmt::format(
-        R"svg(<rect x="{0}" y="{0}" width="{1}" height="{2}" rx="60" fill="none" stroke="{3}" )svg"
+        R"svg(<rect x="{0}" y="{0}" width="{1}" height="{2}" rx="60" fill="#fff" stroke="{3}" )svg"
         R"svg(stroke-width="6"/>)svg",
         F(kMargin), F(kPageWidth - 2 * kMargin), F(kPageHeight - 2 * kMargin), kInk);
     Picture("pencil", {140, 150}, 90);
