@@ -8,6 +8,8 @@
 #include "content/core/pictures.h"
 #include "content/letters/stroke_file.h"
 #include "content/steps/emoji.h"
+#include "content/steps/line_art.h"
+#include "content/steps/start_marks.h"
 #include "content/steps/svg_paint.h"
 
 namespace tovin::tool {
@@ -21,8 +23,9 @@ constexpr int kThumbnailHeight = kThumbnailWidth * kPageHeight / kPageWidth;
 
 constexpr float kMargin = 50;
 constexpr float kLineArtWidth = 5;  // Pixels, whatever the picture's own units.
-constexpr float kDarkest = 0.22f;   // Paint darker than this stays black, as pupils do.
 constexpr const char* kFont = "Andika";
+
+constexpr float kLabelDrop = 14;  // From a start number's middle to its base line.
 
 // Shades of the page: all print on any printer.
 constexpr const char* kInk = "#000";
@@ -30,37 +33,6 @@ constexpr const char* kGuide = "#9a9a9a";
 constexpr const char* kModel = "#d9d9d9";
 
 std::string F(float value) { return fmt::format("{:.1f}", value); }
-
-// A picture in black outlines on white, to colour in.
-std::string LineArt(std::string shapes, float strokeWidth) {
-  for (const char* paint : {"opacity", "fill-opacity", "stroke-opacity"})
-    shapes = Rewrite(std::move(shapes), paint, [](const std::string&) { return std::string(); });
-  shapes = Rewrite(std::move(shapes), "fill", [](const std::string& paint) -> std::string {
-    if (paint == "none") return paint;
-    const bool dark = paint.starts_with('#') && Lightness(ReadColour(paint, {})) < kDarkest;
-    return dark ? kInk : "#fff";
-  });
-  shapes = Rewrite(std::move(shapes), "stroke",
-                   [](const std::string& paint) { return paint == "none" ? paint : std::string(kInk); });
-  // A broad stroke drawn as a shape, such as an ear, would print as a black bar that cannot be colored.
-  shapes = Rewrite(std::move(shapes), "stroke-width", [&](const std::string& width) {
-    return F(std::min(std::strtof(width.c_str(), nullptr), strokeWidth));
-  });
-  return fmt::format(
-      R"svg(<g fill="#fff" stroke="{}" stroke-width="{}" stroke-linejoin="round" stroke-linecap="round">{}</g>)svg",
-      kInk, F(strokeWidth), shapes);
-}
-
-// The four numbers of a drawing's view box.
-std::array<float, 4> ViewBox(const std::string& svg, const Place& place) {
-  const size_t at = svg.find("viewBox=\"");
-  std::array<float, 4> box{};
-  if (at == svg.npos ||
-      std::sscanf(svg.c_str() + at + 9, "%f %f %f %f", &box[0], &box[1], &box[2], &box[3]) != 4) {
-    throw SourceError(place, "names a picture without a view box");
-  }
-  return box;
-}
 
 class Page {
  public:
@@ -80,18 +52,14 @@ class Page {
   // The emoji of that name, or a drawing of the assets such as "party/tovin", as line art `size` across.
   void Picture(const std::string& name, Vec2 centre, float size) {
     const std::string svg = Drawing(name);
-    const auto [x, y, width, height] = ViewBox(svg, place_);
+    const ViewBox box = ReadViewBox(svg, place_);
+    const auto [x, y, width, height] = box;
     const float scale = size / std::max(width, height);
     body_ += fmt::format(R"svg(<g transform="translate({} {}) scale({}) translate({} {})">{}</g>)svg",
                          F(centre.x), F(centre.y), fmt::format("{:.4f}", scale), F(-x - width / 2),
-                         F(-y - height / 2), LineArt(InnerShapes(svg), kLineArtWidth / scale));
+                         F(-y - height / 2), LineArt(InnerShapes(svg), box, kLineArtWidth / scale));
   }
 
-  // A letter of the English strokes, standing on `base` and `scale` times its written size.
-  struct Placing {
-    Vec2 base;
-    float scale;
-  };
   const Letter& FindLetter(std::string_view list, std::string_view name) const {
     for (const Letter& letter : letters_)
       if (letter.list == list && letter.name == name) return letter;
@@ -102,9 +70,11 @@ class Page {
   void ModelLetter(const Letter& letter, Placing at) {
     Strokes(letter, at, kModel, 1, "");
     Strokes(letter, at, kInk, 0.09f, "0.1 22");
-    int number = 1;
-    for (const Stroke& stroke : letter.strokes) StartMark(letter, stroke, at, number++);
+    const StartMarks marks = PlanStartMarks(letter, at);
+    for (size_t i = 0; i < letter.strokes.size(); ++i) StartMark(letter, i, marks, at);
   }
+  // What a model letter covers with its starts' dots and numbers.
+  Rect ModelBox(const Letter& letter, Placing at) const { return PlanStartMarks(letter, at).box; }
   // Dotted, to write over.
   void DottedLetter(const Letter& letter, Placing at) { Strokes(letter, at, kGuide, 0.14f, "0.1 17"); }
   // A hollow letter, to colour in.
@@ -147,17 +117,13 @@ class Page {
         R"svg(<path d="M210 185H1120" stroke="{}" stroke-width="4" stroke-linecap="round"/>)svg", kInk);
   }
 
-  Vec2 OnPage(Vec2 written, Placing at) const {
-    return {at.base.x + written.x * at.scale, at.base.y - written.y * at.scale};
-  }
-
   // Each stroke as a round-ended line, `width` times the pen wide.
   void Strokes(const Letter& letter, Placing at, const char* colour, float width, std::string_view dashes) {
     for (const Stroke& stroke : letter.strokes) {
-      const Vec2 start = OnPage(stroke[0], at);
+      const Vec2 start = at.OnPage(stroke[0]);
       std::string path = fmt::format("M{} {}", F(start.x), F(start.y));
       for (const Vec2 point : stroke) {
-        const Vec2 placed = OnPage(point, at);
+        const Vec2 placed = at.OnPage(point);
         path += fmt::format("L{} {}", F(placed.x), F(placed.y));
       }
       body_ += fmt::format(
@@ -168,21 +134,19 @@ class Page {
   }
 
   // A dot where the stroke begins with its number beside it, and an arrow a little way along it.
-  void StartMark(const Letter& letter, const Stroke& stroke, Placing at, int number) {
-    const Vec2 start = OnPage(stroke[0], at);
-    const float length = LengthOf(stroke);
-    const Vec2 ahead =
-        length > 0 ? OnPage(PointAlong(stroke, std::min(length, 40.f)), at) : start + Vec2{0, 1};
-    const Vec2 heading = (ahead - start).Normalised();
-    const Vec2 label = start - heading * (letter.pen * at.scale * 0.5f + 30) + Vec2{0, 14};
-    body_ += fmt::format(R"svg(<circle cx="{}" cy="{}" r="14" fill="{}"/>)svg", F(start.x), F(start.y), kInk);
+  void StartMark(const Letter& letter, size_t index, const StartMarks& marks, Placing at) {
+    const Stroke& stroke = letter.strokes[index];
+    const Vec2 dot = marks.dots[index], label = marks.labels[index];
+    body_ += fmt::format(R"svg(<circle cx="{}" cy="{}" r="{}" fill="{}"/>)svg", F(dot.x), F(dot.y),
+                         F(kDotRadius), kInk);
     body_ += fmt::format(
         R"svg(<text x="{}" y="{}" font-family="{}" font-size="40" font-weight="bold" text-anchor="middle" fill="{}">{}</text>)svg",
-        F(label.x), F(label.y), kFont, kInk, number);
+        F(label.x), F(label.y + kLabelDrop), kFont, kInk, index + 1);
+    const float length = LengthOf(stroke);
     if (length < letter.pen) return;
     const float along = std::min(length * 0.55f, length - 30);
-    const Vec2 tip = OnPage(PointAlong(stroke, along + 24), at);
-    const Vec2 back = OnPage(PointAlong(stroke, along - 24), at);
+    const Vec2 tip = at.OnPage(PointAlong(stroke, along + 24));
+    const Vec2 back = at.OnPage(PointAlong(stroke, along - 24));
     const Vec2 way = (tip - back).Normalised();
     const Vec2 side = way.Perpendicular() * 16;
     const Vec2 tail = tip - way * 34;
@@ -205,6 +169,47 @@ class Page {
   std::string body_;
 };
 
+// The writing lines run across the frame with a margin, and the large pair keeps within them, between the
+// name line and the rows.
+constexpr float kLinesFrom = 110, kLinesTo = kPageWidth - kLinesFrom;
+constexpr Rect kModelRoom{{kLinesFrom, 215}, {kLinesTo - kLinesFrom, 640}};
+constexpr float kModelScale = 1.1f;  // Times the letters' written size, as large as a wide pair allows.
+constexpr float kPairGap = 70;
+constexpr float kModelBase = 760;
+constexpr float kCapitalCentre = 370, kSmallCentre = 860;  // Of each letter's ink, where they fit there.
+
+// The capital and small letter as large as the room takes, with their starts' numbers: each over its half of
+// the page where there is room, else side by side in the middle.
+std::pair<Placing, Placing> FitModelPair(const Page& page, const Letter& capital, const Letter& small) {
+  float scale = kModelScale;
+  const auto boxes = [&](float at) {
+    return std::pair{page.ModelBox(capital, {{0, kModelBase}, at}),
+                     page.ModelBox(small, {{0, kModelBase}, at})};
+  };
+  const auto fits = [&](float at) {
+    const auto [left, right] = boxes(at);
+    return left.size.x + kPairGap + right.size.x <= kModelRoom.size.x &&
+           std::max(left.size.y, right.size.y) <= kModelRoom.size.y &&
+           std::max(left.Max().y, right.Max().y) - std::min(left.min.y, right.min.y) <= kModelRoom.size.y;
+  };
+  while (!fits(scale)) scale *= 0.97f;  // The numbers keep their size, so the pair shrinks by steps.
+
+  const auto [left, right] = boxes(scale);
+  float capitalX = kCapitalCentre - capital.Ink().Centre().x * scale;
+  float smallX = kSmallCentre - small.Ink().Centre().x * scale;
+  if (capitalX + left.min.x < kModelRoom.min.x || smallX + right.Max().x > kModelRoom.Max().x ||
+      capitalX + left.Max().x + kPairGap > smallX + right.min.x) {
+    const float start = kModelRoom.Centre().x - (left.size.x + kPairGap + right.size.x) / 2;
+    capitalX = start - left.min.x;
+    smallX = start + left.size.x + kPairGap - right.min.x;
+  }
+  // A small letter that hangs below the line lifts the pair.
+  const float bottom = std::max(left.Max().y, right.Max().y), top = std::min(left.min.y, right.min.y);
+  const float base =
+      kModelBase - std::max(0.f, bottom - kModelRoom.Max().y) + std::max(0.f, kModelRoom.min.y - top);
+  return {{{capitalX, base}, scale}, {{smallX, base}, scale}};
+}
+
 // "letter A red-apple": the capital and small letter to trace, a row of each, and the picture and a hollow
 // capital to colour.
 void TracingSheet(Page& page, const std::vector<std::string>& words, const Place& place) {
@@ -214,13 +219,14 @@ void TracingSheet(Page& page, const std::vector<std::string>& words, const Place
   for (char& c : small) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   const Letter& lower = page.FindLetter("small", small);
 
-  constexpr float kModelScale = 1.1f, kRowScale = 0.42f;
-  page.WritingLines(capital, {{0, 760}, kModelScale}, 110, 1130);
-  page.ModelLetter(capital, {{370 - capital.Ink().Centre().x * kModelScale, 760}, kModelScale});
-  page.ModelLetter(lower, {{860 - lower.Ink().Centre().x * kModelScale, 760}, kModelScale});
+  constexpr float kRowScale = 0.42f;
+  const auto [capitalAt, smallAt] = FitModelPair(page, capital, lower);
+  page.WritingLines(capital, {{0, capitalAt.base.y}, capitalAt.scale}, kLinesFrom, kLinesTo);
+  page.ModelLetter(capital, capitalAt);
+  page.ModelLetter(lower, smallAt);
 
   for (const float base : {1040.f, 1290.f}) {
-    page.WritingLines(capital, {{0, base}, kRowScale}, 110, 1130);
+    page.WritingLines(capital, {{0, base}, kRowScale}, kLinesFrom, kLinesTo);
     const Letter& shown = base < 1100 ? capital : lower;
     const float step = (shown.Ink().size.x + 150) * kRowScale;
     for (float x = 150; x + shown.Ink().size.x * kRowScale < 1120; x += step)
