@@ -116,6 +116,12 @@ TEST(Worksheets, EveryStartNumberReadsAsItsOwn) {
         EXPECT_GE(apart, 2 * kDotRadius + kDotGap) << name << ": dots blot";
         EXPECT_LT(Distance(marks.labels[i], marks.dots[i]), Distance(marks.labels[i], marks.dots[j])) << name;
       }
+      if (const std::optional<float> arrow = marks.arrows[i]) {
+        for (const Vec2 dot : marks.dots)
+          EXPECT_GE(Distance(at.OnPage(PointAlong(letter.strokes[i], *arrow)), dot),
+                    kDotRadius + kArrowClearance)
+              << name << ": arrow " << i + 1 << " lies on a dot";
+      }
     }
   }
 }

@@ -13,6 +13,7 @@ constexpr float kApart = 3;   // How strongly numbers of strokes that start toge
 constexpr int kTurns = 8;  // Places tried on each side of behind the start, an eighth of a half turn apart.
 constexpr int kRings = 4;  // Distances tried, each a little further out.
 constexpr float kRingStep = kLabelRadius * 0.75f;
+constexpr float kArrowApart = 40;  // Between two arrows' middles, in pixels.
 constexpr float kRingCost = 1.5f;  // A step further out costs as much as this many turns.
 
 // How far a point lies from a line through `points`.
@@ -50,6 +51,7 @@ class Planner {
   StartMarks Plan() {
     for (size_t i = 0; i < starts_.size(); ++i) marks_.dots.push_back(StartDot(i));
     for (size_t i = 0; i < starts_.size(); ++i) marks_.labels.push_back(Label(i));
+    for (size_t i = 0; i < starts_.size(); ++i) marks_.arrows.push_back(Arrow(i));
     marks_.box = Box();
     return std::move(marks_);
   }
@@ -121,6 +123,30 @@ class Planner {
       }
     }
     return best;
+  }
+
+  std::optional<float> Arrow(size_t index) const {
+    const Stroke& stroke = letter_.strokes[index];
+    const float length = LengthOf(stroke);
+    if (length < letter_.pen) return std::nullopt;
+    const auto clear = [&](float along) {
+      for (const float end : {along - kArrowReach, along, along + kArrowReach}) {
+        const Vec2 point = at_.OnPage(PointAlong(stroke, end));
+        for (const Vec2 dot : marks_.dots)
+          if (Distance(point, dot) < kDotRadius + kArrowClearance) return false;
+        // Where strokes cross, as in X, their arrows take turns either side of the crossing.
+        for (size_t other = 0; other < marks_.arrows.size(); ++other) {
+          const std::optional<float> arrow = marks_.arrows[other];
+          if (arrow && Distance(point, at_.OnPage(PointAlong(letter_.strokes[other], *arrow))) < kArrowApart)
+            return false;
+        }
+      }
+      return true;
+    };
+    const auto at = [&](float share) { return std::min(length * share, length - 30); };
+    for (const float share : {0.55f, 0.45f, 0.65f, 0.35f, 0.75f, 0.25f, 0.85f})
+      if (clear(at(share))) return at(share);
+    return at(0.55f);
   }
 
   Rect Box() const {

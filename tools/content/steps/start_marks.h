@@ -1,6 +1,8 @@
 // Where the numbered starts of a large letter to trace go on a worksheet.
 #pragma once
 
+#include <optional>
+
 #include "content/letters/stroke_file.h"
 
 namespace tovin::tool {
@@ -22,9 +24,15 @@ constexpr float kLabelRadius = 20;
 constexpr float kLabelGap = 6;       // Between a number and the letter's band or a dot.
 constexpr float kLabelSpacing = 30;  // Between two numbers' rounds.
 
+constexpr float kArrowReach = 24;  // An arrow spans this far each way from its middle, in the letter's units.
+constexpr float kArrowClearance = 16;  // Between an arrow and a dot.
+
 // Each stroke's start dot and number, in stroke order, and the box that holds them and the letter's ink.
 struct StartMarks {
   std::vector<Vec2> dots, labels;
+  // How far along each stroke the middle of its arrow lies, in the letter's units; none on a stroke too short
+  // for one.
+  std::vector<std::optional<float>> arrows;
   Rect box;
 };
 

@@ -142,11 +142,10 @@ class Page {
     body_ += fmt::format(
         R"svg(<text x="{}" y="{}" font-family="{}" font-size="40" font-weight="bold" text-anchor="middle" fill="{}">{}</text>)svg",
         F(label.x), F(label.y + kLabelDrop), kFont, kInk, index + 1);
-    const float length = LengthOf(stroke);
-    if (length < letter.pen) return;
-    const float along = std::min(length * 0.55f, length - 30);
-    const Vec2 tip = at.OnPage(PointAlong(stroke, along + 24));
-    const Vec2 back = at.OnPage(PointAlong(stroke, along - 24));
+    if (!marks.arrows[index]) return;
+    const float along = *marks.arrows[index];
+    const Vec2 tip = at.OnPage(PointAlong(stroke, along + kArrowReach));
+    const Vec2 back = at.OnPage(PointAlong(stroke, along - kArrowReach));
     const Vec2 way = (tip - back).Normalised();
     const Vec2 side = way.Perpendicular() * 16;
     const Vec2 tail = tip - way * 34;
