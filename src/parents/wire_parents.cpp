@@ -9,6 +9,7 @@
 #include "parents/promotion/wire_promotion.h"
 #include "parents/rating/review_manager.h"
 #include "parents/shop/shop_page.h"
+#include "parents/worksheets/wire_worksheets.h"
 #include "platform/settings.h"
 
 namespace tovin {
@@ -19,6 +20,7 @@ void WireParents() {
   Outward::share = NativeShareController::onNativeShare;
   Outward::print = NativeShareController::PrintButtonClicked;
   WirePromotion();
+  WireWorksheets();
 
   using enum Gate::Request;
   Gate::ActionFor(OurStory).perform = [] { NativeShareController::onNativeShareWithImage(""); };

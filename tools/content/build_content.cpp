@@ -16,6 +16,7 @@
 #include "content/steps/emoji.h"
 #include "content/steps/series.h"
 #include "content/steps/toy_animations.h"
+#include "content/steps/worksheets.h"
 #include "garden/toys/toy_routines.h"
 
 namespace tovin::tool {
@@ -69,6 +70,7 @@ void BuildContent(const Folders& folders) {
   const FileSet emoji = ReadEmoji(folders.iconSet);
   const Cache cache(folders.cache);
   Outputs outputs;
+  const SheetSources sheetSources{languagesFolder, assets, emoji, cache};
   for (const auto& [name, svg] : emoji)
     outputs.Add(kBuiltIn, "art/emoji/" + name + ".svg", svg, {folders.iconSet});
 
@@ -84,6 +86,8 @@ void BuildContent(const Folders& folders) {
   for (const Asset& asset : assets) {
     if (asset.path.extension() == ".series") {
       jobs.push_back([&] { AddSeries(asset.file, emoji, outputs); });
+    } else if (asset.path.extension() == ".sheets") {
+      jobs.push_back([&] { AddWorksheets(asset, sheetSources, outputs); });
     } else if (asset.kind != "sounds" && asset.path.extension() != ".mould") {
       jobs.push_back([&] { CopyAsset(asset, outputs); });
     }

@@ -3,16 +3,14 @@
 #include <fmt/core.h>
 
 #include <algorithm>
-#include <array>
 #include <charconv>
 
 #include "content/core/xml_check.h"
 #include "content/steps/emoji.h"
+#include "content/steps/svg_paint.h"
 
 namespace tovin::tool {
 namespace {
-
-using Rgb = std::array<int, 3>;
 
 // One picture to make from each row.
 struct Product {
@@ -57,21 +55,6 @@ Product ReadProduct(const Line& line) {
   return product;
 }
 
-// Gives each value of an attribute to `change`; an empty answer removes the attribute.
-template <class Change>
-std::string Rewrite(std::string shapes, std::string_view attribute, Change change) {
-  const std::string opening = fmt::format(" {}=\"", attribute);
-  for (size_t at = shapes.find(opening); at != shapes.npos; at = shapes.find(opening, at)) {
-    const size_t start = at + opening.size();
-    const size_t end = shapes.find('"', start);
-    const std::string value = change(shapes.substr(start, end - start));
-    const std::string replacement = value.empty() ? "" : opening + value + '"';
-    shapes.replace(at, end + 1 - at, replacement);
-    at += replacement.size();
-  }
-  return shapes;
-}
-
 // The shapes with no paint of their own, so that they take that of the group round them.
 std::string Unpainted(std::string shapes) {
   for (const char* paint : {"fill", "stroke", "stroke-width", "opacity", "fill-opacity"})
@@ -79,21 +62,12 @@ std::string Unpainted(std::string shapes) {
   return shapes;
 }
 
-Rgb ReadColour(std::string_view hex, const Place& place) {
-  if (hex.size() != 4 && hex.size() != 7) throw SourceError(place, fmt::format("'{}' is not a colour", hex));
-  const size_t digits = hex.size() / 3;
-  const auto channel = [&](size_t i) {
-    return Number(hex.substr(1 + i * digits, digits), place, 16) * (digits == 1 ? 17 : 1);
-  };
-  return {channel(0), channel(1), channel(2)};
-}
-
 // The shapes in shades of one ink: the lighter a colour was, the more paper shows through.
 std::string Inked(std::string shapes, const Rgb& ink, const Place& place) {
   const auto shade = [&](const std::string& paint) {
     if (!paint.starts_with('#')) return paint;
     const Rgb colour = ReadColour(paint, place);
-    const double lightness = (0.3 * colour[0] + 0.59 * colour[1] + 0.11 * colour[2]) / 255;
+    const double lightness = Lightness(colour);
     const double paper = 0.95 * lightness * lightness;
     const auto mix = [&](int i) {
       return static_cast<int>((ink[i] + (255 - ink[i]) * paper) * std::min(1., 0.5 + lightness));
@@ -116,9 +90,7 @@ std::string Blank(std::string_view blank, const Row& row, const FileSet& emoji) 
 
   const auto found = emoji.find(column(1));
   if (found == emoji.end()) throw SourceError(row.place, NoSuchPicture(column(1), emoji));
-  const std::string& svg = found->second;
-  const size_t start = svg.find('>') + 1;
-  const std::string shapes = svg.substr(start, svg.rfind('<') - start);
+  const std::string shapes = InnerShapes(found->second);
   if (parts[0] == "picture") return shapes;
   if (parts[0] == "outline") return Unpainted(shapes);
   if (parts[0] == "inked") return Inked(shapes, ReadColour(column(2), row.place), row.place);
