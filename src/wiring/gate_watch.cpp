@@ -13,9 +13,12 @@ namespace {
 
 // An action may come this long after the gate has given way to the home screen.
 constexpr double kActionSeconds = 1;
+// The screens that only the panel, or a right answer itself, opens.
 constexpr std::string_view kGrownUpScreens[] = {
-    "Setting_ScreenNew",     "AddUpdateUserPopup",  "TeachMode",  "PlayerSetting", "HideSettingScreen",
-    "HideMainScreenButtons", "ModifyGrownUpScreen", "ReportCard", "StarForGame",   "RateForGame"};
+    "Setting_ScreenNew",  "AddUpdateUserPopup",    "TeachMode",           "PlayerSetting",
+    "HideSettingScreen",  "HideMainScreenButtons", "ModifyGrownUpScreen", "ReportCard",
+    "StarForGame",        "RateForGame",           "OurStory_Video",      "TranslationFeedback",
+    "Animatedgifs_Popup", "workSheetPopup",        "worksheetZoomPopup",  "PintrestConformationPopup"};
 
 }  // namespace
 

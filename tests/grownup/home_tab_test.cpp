@@ -60,6 +60,9 @@ TEST_F(HomeTabTest, OpensFirstAndEachOfItsButtonsLeadsWhereTheSettingsSay) {
   EXPECT_TRUE(IsVisible("txt_msg") && IsVisible("Sound_3"));
   for (const char* hidden : {"btnGiphy", "translationFeedback", "SpeechText"})
     EXPECT_FALSE(IsVisible(hidden)) << hidden;
+  // The heart stands beside the signature, clear of the line under it.
+  ASSERT_TRUE(IsVisible("img_bottom"));
+  EXPECT_FALSE(RectOf(Get("img_bottom")).Overlaps(RectOf(Get("txt_founder"))));
 
   TapAndExpect("btnPrintable", "xdg-open https://coloring.example.org/");
   TapAndExpect("btnYoutube", "xdg-open https://video.example.net/tovin");

@@ -40,15 +40,15 @@ class LinkPagesTest : public PromotionTest {
 TEST_F(LinkPagesTest, EachPageOpensItsLinksWithoutAskingAgain) {
   OpenLinkPages();
   EXPECT_TRUE(IsVisible("Btn-KidsGames/Selectbtn"));
-  EXPECT_TRUE(IsVisible("KidsApps/Section/BannerPanel/abc"));  // The first app is chosen.
-  EXPECT_EQ(TextOf("KidsApps/Section/BannerPanel/btnPlay"), "Get it");
+  EXPECT_TRUE(IsVisible("KidsApps/Section/BannerSide/BannerPanel/abc"));  // The first app is chosen.
+  EXPECT_EQ(TextOf("KidsApps/Section/BannerSide/BannerPanel/btnPlay"), "Get it");
   TapWhenReady("Tiles/count");
   Wait(0.5f);
-  EXPECT_FALSE(IsVisible("KidsApps/Section/BannerPanel/abc"));
-  ExpectOpens("KidsApps/Section/BannerPanel/btnPlay", kCountingInStore);
+  EXPECT_FALSE(IsVisible("KidsApps/Section/BannerSide/BannerPanel/abc"));
+  ExpectOpens("KidsApps/Section/BannerSide/BannerPanel/btnPlay", kCountingInStore);
 
   TapWhenReady("Btn-ParentGames");
-  ExpectOpens("ParentsApps/Section/BannerPanel/btnPlay", "xdg-open https://example.net/calm");
+  ExpectOpens("ParentsApps/Section/BannerSide/BannerPanel/btnPlay", "xdg-open https://example.net/calm");
 
   TapWhenReady("Btn-Shop");
   ExpectOpens("Shop/Buttons/btn_ShopTShirt", "xdg-open https://shop.example.com/shirts");
@@ -125,6 +125,10 @@ TEST_F(LinkPagesTest, ATitleIsSizedForItsLanguageAndRefreshedOnceInArabic) {
     Wait(0.5f);
     EXPECT_TRUE(title.IsActive());
     EXPECT_FALSE(title.Get<Setting_pageText>()->IsCallPending(&Setting_pageText::Refresh));
+    // The banner comes in by its own scale, and still reads forwards where the section is mirrored.
+    for (const char* words : {"KidsApps/Section/BannerSide/BannerPanel/abc/Card/Title",
+                              "KidsApps/Section/BannerSide/BannerPanel/btnPlay"})
+      EXPECT_GT(Get(words).WorldScale().x, 0) << words;
   }
 }
 
@@ -148,19 +152,21 @@ TEST_F(LinkPagesTest, TheBannerPackReachesEverySectionThatIsOpen) {
   TapWhenReady("Tiles/count");
   TapWhenReady("Btn-ParentGames");
   Wait(1);
-  EXPECT_TRUE(IsVisible("ParentsApps/Section/BannerPanel/NoInternet"));
-  EXPECT_FALSE(IsVisible("ParentsApps/Section/BannerPanel/btnPlay"));
+  EXPECT_TRUE(IsVisible("ParentsApps/Section/BannerSide/BannerPanel/NoInternet"));
+  EXPECT_FALSE(IsVisible("ParentsApps/Section/BannerSide/BannerPanel/btnPlay"));
 
   server.manner = PackServer::Manner::Prompt;
   Wait(3);
   for (const char* section : {"KidsApps", "ParentsApps"}) {
     SCOPED_TRACE(section);
-    const Object& banners = Get(std::string(section) + "/Section/BannerPanel");
+    const Object& banners = Get(std::string(section) + "/Section/BannerSide/BannerPanel");
     EXPECT_FALSE(banners.At("NoInternet").IsActiveSelf());
     EXPECT_TRUE(banners.At("btnPlay").IsActiveSelf());
   }
-  EXPECT_EQ(Get("ParentsApps/Section/BannerPanel/calm/Picture").Get<Image>()->sprite.Size(), Vec2(40, 20));
-  EXPECT_EQ(Get("KidsApps/Section/BannerPanel/count/Picture").Get<Image>()->sprite.Size(), Vec2(40, 20));
+  EXPECT_EQ(Get("ParentsApps/Section/BannerSide/BannerPanel/calm/Picture").Get<Image>()->sprite.Size(),
+            Vec2(40, 20));
+  EXPECT_EQ(Get("KidsApps/Section/BannerSide/BannerPanel/count/Picture").Get<Image>()->sprite.Size(),
+            Vec2(40, 20));
   OnEachFrame(nullptr);
 }
 

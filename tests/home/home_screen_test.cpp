@@ -120,8 +120,19 @@ TEST_F(Home, HidingGamesReflowsTheRowsAndTheArrowKeysFollow) {
   EXPECT_EQ(After({"Right", "Right", "Down"}), "Box8");
   EXPECT_EQ(After({"Up"}), "Box4");
   EXPECT_EQ(After({"Down", "Down"}), "btnMoreApps");
-  EXPECT_EQ(After({"Right", "Right"}), "MoreLanguageBtn");
+  EXPECT_EQ(After({"Right", "Right"}), "btnSticker");
   EXPECT_EQ(After({"Left"}), "btnWhyFree");
+}
+
+TEST_F(Home, TheArrowsFromTheForParentsButtonKeepToTheBottomLine) {
+  options.keyboard = true;
+  Arrive([] { KeyboardNavigationController::isKeyBoardHelpShowingOnLaunch = false; });
+  Get("btnWhyFree").Get<Selectable>()->Select();
+  EXPECT_EQ(After({"Right"}), "btnSticker");
+  EXPECT_EQ(After({"Left"}), "btnWhyFree");
+  // Nothing stands left of the language button in its corner.
+  Get("MoreLanguageBtn").Get<Selectable>()->Select();
+  EXPECT_EQ(After({"Left"}), "MoreLanguageBtn");
 }
 
 TEST_F(Home, UpFromTheCornerButtonsGoesToTheTileNearestAcross) {

@@ -26,10 +26,7 @@ class StoryPagesTest : public GrownUpTest {
     Wait(0.5f);
   }
   float ContentX() { return Get("Window/Content").anchoredPosition.x; }
-  bool FirstDotLit() {
-    std::cerr << "DOT " << Get("BottomPanel/Dot1").Get<Image>()->sprite.Name() << "\n";
-    return Get("BottomPanel/Dot1").Get<Image>()->sprite.Name() == "dot_shown";
-  }
+  bool FirstDotLit() { return Get("BottomPanel/Dot1").Get<Image>()->sprite.Name() == "dot_shown"; }
   Ourstory_Speech& Page() { return *Ourstory_Speech::Instance; }
   bool MusicPlays() { return BgMusicController::_instance->_Music->IsPlaying(); }
 };
@@ -127,14 +124,21 @@ TEST_F(StoryPagesTest, TheTextPageIsLaidOutForItsScriptAndSharedBehindTheGate) {
     Vec2 message;
     TextAlign align;
   } kCases[] = {{"DE", {22, 50}, TextAlign::TopLeft},
+                {"RU", {22, 50}, TextAlign::TopLeft},
                 {"HI", {100, -30}, TextAlign::TopLeft},
                 {"AR", {22, 50}, TextAlign::TopRight}};
+  constexpr Vec2 kMargin{24, 24};  // Between the words and the card's frame.
   for (const auto& [language, message, align] : kCases) {
     SCOPED_TRACE(language);
     OpenPage(kTextPage, language);
     EXPECT_EQ(Get("txt_Msg").anchoredPosition, message);
     EXPECT_EQ(Get("txt_Msg").Get<Text>()->align, align);
-    EXPECT_FALSE(Get("txt_Msg").Get<Text>()->Overflows());
+    const Rect inside = RectOf(Get("OurStory_NonEnglish/Panel/Paper")).Grown(-kMargin);
+    for (const char* words : {"txt_Msg", "txt_Lomir"}) {
+      const Rect box = RectOf(Get(words));
+      EXPECT_TRUE(inside.Contains(box.min) && inside.Contains(box.Max())) << words;
+      EXPECT_FALSE(Get(words).Get<Text>()->Overflows()) << words;
+    }
     Stop();
   }
   OpenPage(kTextPage, "ES");

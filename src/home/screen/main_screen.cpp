@@ -219,10 +219,8 @@ void Mainscreen::LinkControls() {
   // Where these buttons are shown, they take the place of the nearest neighbour.
   for (const Ref<Object>& game : upper) Relink(game, &Selectable::up, TovinRoomBtn);
   for (const Ref<Object>& game : lower.empty() ? upper : lower) Relink(game, &Selectable::down, btnMoreApps);
-  if (Constants::IsArabicLanguage()) return;
-  const Ref<Object> logo = UserNameLogo->IsActive() ? UserNameLogo->Find("UserDropdown") : nullptr;
-  Relink(ForParentsButton(), &Selectable::right, logo ? logo : MoreLanguageBtn);
-  Relink(MoreLanguageBtn, &Selectable::left, logo ? logo : ForParentsButton());
+  // The language button stands in the top corner, so the for-parents button's right is along the bottom
+  // line: the profile logo when shown, else the stickers.
 }
 
 void Mainscreen::Experimental() { MainScreenNavigation::MainMenuSelectFirstSelectable(); }
