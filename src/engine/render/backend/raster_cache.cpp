@@ -123,7 +123,9 @@ const Raster& RasterCache::Get(VectorPicture& picture, Vec2 pixels, bool repeats
     if (!best || misfit(raster) < misfit(*best)) best = &raster;
   }
   if (!best) best = &picture.rasters.emplace_back(Make(picture, SizeFor(picture, pixels), repeats));
-  best->lastFrame = best->page.lock()->lastFrame = frame_;
+  RasterPage& page = *best->page.lock();
+  if (page.lastFrame != frame_) page.frameBefore = page.lastFrame;
+  best->lastFrame = page.lastFrame = frame_;
   return *best;
 }
 
@@ -158,12 +160,28 @@ Raster RasterCache::Make(const VectorPicture& picture, Vec2 pixels, bool repeats
   return raster;
 }
 
+// A new raster changes its page's texture, and so every tile that shows anything of that page is drawn
+// again: the whole window, for a page of the backdrop's pictures.
+bool RasterCache::IsOnShow(const RasterPage& page) const {
+  if (makingAhead_) return page.lastFrame == frame_;
+  return page.lastFrame == frame_ - 1 || (page.lastFrame == frame_ && page.frameBefore == frame_ - 1);
+}
+
 std::shared_ptr<RasterPage> RasterCache::Reserve(TextureData::Patch& patch, bool shared) {
+  bool keptOff = false;
+  if (const auto late = latePage_.lock(); shared && !makingAhead_ && late && Shelve(*late, patch))
+    return late;
   for (const auto& page : pages_) {
-    if (makingAhead_ && page->lastFrame == frame_) continue;
-    if (shared && page->shared && Shelve(*page, patch)) return page;
+    if (!shared || !page->shared) continue;
+    if (IsOnShow(*page)) {
+      keptOff = true;
+      continue;
+    }
+    if (Shelve(*page, patch)) return page;
   }
   const auto& page = pages_.emplace_back(std::make_shared<RasterPage>());
+  if (shared && keptOff && !makingAhead_) latePage_ = page;
+  page->lastFrame = frame_;
   page->shared = shared;
   page->texture = std::make_shared<TextureData>();
   page->texture->width = shared ? kPageSide : patch.width;

@@ -25,6 +25,8 @@ struct RasterPage {
   std::vector<Shelf> shelves;
   bool shared = false;
   long lastFrame = 0;
+  // The frame before lastFrame in which it was shown.
+  long frameBefore = -1;
 };
 
 // A drawing's pixels at one size.
@@ -89,12 +91,15 @@ class RasterCache {
   Vec2 SizeFor(const VectorPicture& picture, Vec2 pixels) const;
   Raster Make(const VectorPicture& picture, Vec2 pixels, bool repeats);
   std::shared_ptr<RasterPage> Reserve(TextureData::Patch& patch, bool shared);
+  bool IsOnShow(const RasterPage& page) const;
 
   void MakeOnePrepared();
   bool MakePrepared(const std::weak_ptr<VectorPicture>& picture, Vec2 size, bool repeats);
 
   std::deque<std::function<bool()>> prepared_;
   std::vector<std::shared_ptr<RasterPage>> pages_;
+  // Where rasters made during play go, so as to leave alone the pages that the last frame showed.
+  std::weak_ptr<RasterPage> latePage_;
   float restScale_ = 1;
   long frame_ = 0;
   int rasterised_ = 0;
