@@ -406,6 +406,24 @@ TEST_F(RenderTest, APreparedLetterSwellsInWithoutMakingAGlyph) {
   }
 }
 
+// A picture rasterised anew as it grows must not change the pages of what stands still, or all of that would
+// be drawn again with it.
+TEST_F(RenderTest, APictureRasterisedDuringPlayLeavesTheRestOfTheWindowAlone) {
+  Object& canvas = Show(
+      "<object anchor='fill'><Image sprite='set/quarters'/></object>"
+      "<object name='Dot' anchor='bottom-left' pivot='bottom-left' size='10'><Image "
+      "sprite='disc'/></object>");
+  DrawSceneOffScreen();
+  DrawSceneOffScreen();
+  EXPECT_EQ(LastRenderStats().redrawn, 0);
+  for (const float side : {20.f, 30.f}) {
+    canvas.At("Dot").sizeDelta = Vec2::All(side);
+    DrawSceneOffScreen();
+    EXPECT_EQ(LastRenderStats().rasterised, 1) << side;
+    EXPECT_LT(LastRenderStats().redrawn, 0.25) << side;
+  }
+}
+
 TEST_F(RenderTest, ForgetsUnusedRastersAndMakesThemAgain) {
   Ref<Image> image =
       Show("<object size='1500'><Image sprite='set/quarters'/></object>").GetInChildren<Image>();

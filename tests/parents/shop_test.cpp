@@ -12,6 +12,7 @@ using ShopTest = PromotionTest;
 TEST_F(ShopTest, EveryTileAsksTheGateAndThenOpensItsOwnPage) {
   Start();
   OpenFromHome("btnTovinFriends", "ShopPopUp");
+  EXPECT_FALSE(IsVisible("MainScreen"));  // Covered whole, it is hidden.
   EXPECT_TRUE(IsVisible("AppsContent/Board/ScrollView/Grid/band"));
   EXPECT_TRUE(IsVisible("AppsContent/Board/ScrollView/Grid/count"));
   EXPECT_FALSE(IsVisible("AppsContent/Board/ScrollView/Grid/abc"));  // Not one of the family's.
@@ -53,6 +54,7 @@ TEST_F(ShopTest, EveryTileAsksTheGateAndThenOpensItsOwnPage) {
   EXPECT_FALSE(IsVisible("MainScreen"));
   TapWhenReady("ShopPopUp/TopPanel/Safe/btnClose");
   Until("MainScreen");
+  EXPECT_TRUE(IsVisible("MainScreen"));
 }
 
 TEST_F(ShopTest, TheShopIsOfferedInItsCountryAndTheToysInEnglishOrSpanishToo) {

@@ -97,7 +97,11 @@ void ShopPopUp::OnActivate() {
   }
 }
 
-void ShopPopUp::OnFirstFrame() { StackManager::Push(Self()); }
+// The shop covers the home screen whole: hidden, it neither steps nor draws below it.
+void ShopPopUp::OnFirstFrame() {
+  StackManager::Push(Self());
+  if (const Ref<Object> home = StackedHomeScreen()) home->SetActive(false);
+}
 
 void ShopPopUp::OnDeactivate() {
   if (const Ref<Object> home = StackedHomeScreen()) home->SetActive(true);

@@ -138,7 +138,10 @@ const Raster& RasterCache::Get(VectorPicture& picture, Vec2 pixels, bool repeats
   RasterPage& page = *best->page.lock();
   best->lastFrame = page.lastFrame = frame_;
   // What is made ahead is not shown, so its page may still take more that is made ahead.
-  if (!makingAhead_) page.shownFrame = frame_;
+  if (!makingAhead_) {
+    if (page.shownFrame != frame_) page.shownBefore = page.shownFrame;
+    page.shownFrame = frame_;
+  }
   return *best;
 }
 
@@ -175,12 +178,28 @@ Raster RasterCache::Make(const VectorPicture& picture, Vec2 pixels, bool repeats
   return raster;
 }
 
+// A new raster changes its page's texture, and so every tile that shows anything of that page is drawn
+// again: the whole window, for a page of the backdrop's pictures.
+bool RasterCache::IsOnShow(const RasterPage& page) const {
+  if (makingAhead_) return page.shownFrame == frame_;
+  return page.shownFrame == frame_ - 1 || (page.shownFrame == frame_ && page.shownBefore == frame_ - 1);
+}
+
 std::shared_ptr<RasterPage> RasterCache::Reserve(TextureData::Patch& patch, bool shared) {
+  bool keptOff = false;
+  if (const auto late = latePage_.lock(); shared && !makingAhead_ && late && Shelve(*late, patch))
+    return late;
   for (const auto& page : pages_) {
-    if (makingAhead_ && page->shownFrame == frame_) continue;
-    if (shared && page->shared && Shelve(*page, patch)) return page;
+    if (!shared || !page->shared) continue;
+    if (IsOnShow(*page)) {
+      keptOff = true;
+      continue;
+    }
+    if (Shelve(*page, patch)) return page;
   }
   const auto& page = pages_.emplace_back(std::make_shared<RasterPage>());
+  if (shared && keptOff && !makingAhead_) latePage_ = page;
+  page->lastFrame = frame_;
   page->shared = shared;
   page->texture = std::make_shared<TextureData>();
   page->texture->width = shared ? kPageSide : patch.width;

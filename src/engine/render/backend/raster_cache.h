@@ -27,8 +27,9 @@ struct RasterPage {
   bool shared = false;
   // Last drawn from, or made into.
   long lastFrame = 0;
-  // Last drawn from.
-  long shownFrame = 0;
+  // Last drawn from, and the frame before that in which it was; frames count from 1.
+  long shownFrame = -1;
+  long shownBefore = -1;
 };
 
 // A drawing's pixels at one size.
@@ -99,6 +100,7 @@ class RasterCache {
   Vec2 SizeFor(const VectorPicture& picture, Vec2 pixels) const;
   Raster Make(const VectorPicture& picture, Vec2 pixels, bool repeats);
   std::shared_ptr<RasterPage> Reserve(TextureData::Patch& patch, bool shared);
+  bool IsOnShow(const RasterPage& page) const;
 
   void MakeAhead();
   void DropOldest(size_t bytes, long before);
@@ -106,6 +108,8 @@ class RasterCache {
 
   std::deque<std::function<bool()>> prepared_;
   std::vector<std::shared_ptr<RasterPage>> pages_;
+  // Where rasters made during play go, so as to leave alone the pages that the last frame showed.
+  std::weak_ptr<RasterPage> latePage_;
   float restScale_ = 1;
   long frame_ = 0;
   int rasterised_ = 0;
