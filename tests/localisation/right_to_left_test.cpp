@@ -45,7 +45,7 @@ TEST_F(RightToLeft, ALineIsReversedButItsNumbersLatinWordsAndTagsAreNot) {
                {"* 2024", 1, "\u0662\u0660\u0662\u0664 *"},
                {"47", 3, "\uA001\uA002"},
                {"47", 9, "47"},
-               {"* Tovin's 3.5!", 0, "!3.5 Tovin's *"},
+               {"* Tovin's 3.5!", 0, "!Tovin's 3.5 *"},
                {"(*) 1", 0, "1 (*)"},
                {"* 1\n* 2", 0, "1 *\n2 *"},
                {"1 < *", 0, "* > 1"},
@@ -55,6 +55,44 @@ TEST_F(RightToLeft, ALineIsReversedButItsNumbersLatinWordsAndTagsAreNot) {
               Replace(line.shown, "*", kDoorShown));
   }
   EXPECT_FALSE(ArabicTextCore::CorrectString("<b>" + kDoor + "</B>"));
+}
+
+TEST_F(RightToLeft, ALatinNameKeepsItsWordsInOrderWhereverItStands) {
+  const struct {
+    const char* stored;
+    const char* shown;
+  } cases[] = {{"* Tovin's Letters *", "* Tovin's Letters *"},
+               {"Tovin's Letters *", "* Tovin's Letters"},
+               {"* Tovin's Letters.", ".Tovin's Letters *"},
+               {"* Tovin's Letters 2", "Tovin's Letters 2 *"},
+               {"* 2 Tovin's Letters", "Tovin's Letters 2 *"},
+               {"* Tovin's Letters 2 and 3 *", "* Tovin's Letters 2 and 3 *"},
+               {"* (Tovin's Letters) *", "* (Tovin's Letters) *"},
+               {"* 12 3 *", "* 3 12 *"}};
+  for (const auto& line : cases) {
+    EXPECT_EQ(ArabicTextCore::CorrectString(Replace(line.stored, "*", kDoor)),
+              Replace(line.shown, "*", kDoorShown))
+        << line.stored;
+  }
+}
+
+TEST_F(RightToLeft, ANameWrappedAcrossLinesStillReadsInOrder) {
+  LocaleManager::ChangeLocale("AR");
+  Text& label = Label("");
+  label.text = Replace("* * * Tovin's Letters * * *", "*", "مستشفيات");
+  for (float width = 160; width < 700; width += 20) {
+    label.Self().sizeDelta.x = width;
+    const std::vector<std::string> lines = Split(label.ShownText(), '\n');
+    // Read as a child would: lines downwards, and their Latin words from the left.
+    std::vector<std::string> names;
+    for (const std::string& line : lines) {
+      std::vector<std::string> words;
+      for (const std::string& word : Split(line, ' '))
+        if (word == "Tovin's" || word == "Letters") words.push_back(word);
+      names.insert(names.end(), words.begin(), words.end());
+    }
+    EXPECT_EQ(Join(names, " "), "Tovin's Letters") << width;
+  }
 }
 
 TEST_F(RightToLeft, WrappedLinesKeepReadingOrderAtEveryWidth) {
@@ -91,7 +129,7 @@ TEST_F(RightToLeft, TextsConvertThemselvesUnlessToldNotTo) {
   EXPECT_EQ(untranslated.ShownText(), "1 " + kDoorShown);
 
   LocaleManager::ChangeLocale("IW");
-  EXPECT_EQ(plain.ShownText(), "12 ABC םולש");
+  EXPECT_EQ(plain.ShownText(), "ABC 12 םולש");
   EXPECT_EQ(Label(R"(id="txt_tagus")").ShownText(), "םולש");
   LocaleManager::ChangeLocale("EN");
   EXPECT_EQ(plain.ShownText(), "Hello");
