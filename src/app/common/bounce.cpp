@@ -35,9 +35,13 @@ TOVIN_COMPONENT(PopIn);
 
 }  // namespace
 
+Vec2 SizeKeepingSide(const Object& object, float size) {
+  return {object.scale.x < 0 ? -size : size, size};
+}
+
 void Bounce::Play(Ref<Object> button, float delay) const {
   if (!button) return;
-  const float side = button->scale.x < 0 ? -1 : 1;  // A mirrored button stays so.
+  const float side = SizeKeepingSide(*button, 1).x;
   const Vec2 peak = Vec2::All(restingScale) + swell;
   const float squeeze = kSqueezeSeconds * slowness;
   const Vec2 rise = kSwellSeconds * slowness;

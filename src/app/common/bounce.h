@@ -13,4 +13,8 @@ struct Bounce {
   void Play(Ref<Object> button, float delay) const;
 };
 
+// `size` on both axes, still mirrored if the object is: right-to-left layouts mirror by a negative x scale,
+// which an animation of the size must keep.
+Vec2 SizeKeepingSide(const Object& object, float size);
+
 }  // namespace tovin
