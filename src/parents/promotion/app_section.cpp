@@ -98,9 +98,9 @@ void SpotAds_Screen::PlayEntrance() {
   BigBaneerPanel->scale = SizeKeepingSide(*BigBaneerPanel, kBannerAway);
   btnDownload->scale = {0, 0};
   tween::Fade(BigBaneerPanel, 1, kEntranceSeconds).Ease(Ease::Linear);
-  tween::Scale(BigBaneerPanel, SizeKeepingSide(*BigBaneerPanel, 1), kEntranceSeconds).Ease(Ease::Linear);
-  tween::Scale(btnDownload, SizeKeepingSide(*btnDownload, 1.1f), kEntranceSeconds).Then(this, [this] {
-    tween::Scale(btnDownload, SizeKeepingSide(*btnDownload, 1), kEntranceSeconds / 2);
+  ResizeKeepingSide(BigBaneerPanel, 1, kEntranceSeconds).Ease(Ease::Linear);
+  ResizeKeepingSide(btnDownload, 1.1f, kEntranceSeconds).Then(this, [this] {
+    ResizeKeepingSide(btnDownload, 1, kEntranceSeconds / 2);
   });
 }
 
