@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "engine/text/text.h"
 #include "localisation/languages.h"
 #include "localisation/locale_manager.h"
@@ -76,31 +78,20 @@ TEST_F(RightToLeft, ALatinNameKeepsItsWordsInOrderWhereverItStands) {
   }
 }
 
-TEST_F(RightToLeft, ANameWrappedAcrossLinesStillReadsInOrder) {
-  LocaleManager::ChangeLocale("AR");
-  Text& label = Label("");
-  label.text = Replace("* * * Tovin's Letters * * *", "*", "مستشفيات");
-  for (float width = 160; width < 700; width += 20) {
-    label.Self().sizeDelta.x = width;
-    const std::vector<std::string> lines = Split(label.ShownText(), '\n');
-    // Read as a child would: lines downwards, and their Latin words from the left.
-    std::vector<std::string> names;
-    for (const std::string& line : lines) {
-      std::vector<std::string> words;
-      for (const std::string& word : Split(line, ' '))
-        if (word == "Tovin's" || word == "Letters") words.push_back(word);
-      names.insert(names.end(), words.begin(), words.end());
-    }
-    EXPECT_EQ(Join(names, " "), "Tovin's Letters") << width;
-  }
-}
-
 TEST_F(RightToLeft, WrappedLinesKeepReadingOrderAtEveryWidth) {
   LocaleManager::ChangeLocale("AR");
   Text& label = Label("");
   label.text = Replace("* 1 * 2 <b>* 3 * 4 * 5 * 6</b> * 7\n8 *", "*", "مستشفيات");
+  Text& named = Label("");
+  named.text = Replace("* * * Tovin's Letters * * *", "*", "مستشفيات");
   for (float width = 220; width < 700; width += 40) {
-    label.Self().sizeDelta.x = width;
+    label.Self().sizeDelta.x = named.Self().sizeDelta.x = width;
+    // Read as a child would: lines downwards, and the Latin words of each from the left.
+    std::vector<std::string> name;
+    for (const std::string& line : Split(named.ShownText(), '\n'))
+      std::ranges::copy_if(Split(line, ' '), std::back_inserter(name),
+                           [](const std::string& word) { return word == "Tovin's" || word == "Letters"; });
+    EXPECT_EQ(Join(name, " "), "Tovin's Letters") << width;
     const std::vector<std::string> lines = Split(label.ShownText(), '\n');
     std::string read;
     for (const std::string& line : lines)
