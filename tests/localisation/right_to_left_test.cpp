@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "engine/text/text.h"
 #include "localisation/languages.h"
 #include "localisation/locale_manager.h"
@@ -45,7 +47,7 @@ TEST_F(RightToLeft, ALineIsReversedButItsNumbersLatinWordsAndTagsAreNot) {
                {"* 2024", 1, "\u0662\u0660\u0662\u0664 *"},
                {"47", 3, "\uA001\uA002"},
                {"47", 9, "47"},
-               {"* Tovin's 3.5!", 0, "!3.5 Tovin's *"},
+               {"* Tovin's 3.5!", 0, "!Tovin's 3.5 *"},
                {"(*) 1", 0, "1 (*)"},
                {"* 1\n* 2", 0, "1 *\n2 *"},
                {"1 < *", 0, "* > 1"},
@@ -57,12 +59,39 @@ TEST_F(RightToLeft, ALineIsReversedButItsNumbersLatinWordsAndTagsAreNot) {
   EXPECT_FALSE(ArabicTextCore::CorrectString("<b>" + kDoor + "</B>"));
 }
 
+TEST_F(RightToLeft, ALatinNameKeepsItsWordsInOrderWhereverItStands) {
+  const struct {
+    const char* stored;
+    const char* shown;
+  } cases[] = {{"* Tovin's Letters *", "* Tovin's Letters *"},
+               {"Tovin's Letters *", "* Tovin's Letters"},
+               {"* Tovin's Letters.", ".Tovin's Letters *"},
+               {"* Tovin's Letters 2", "Tovin's Letters 2 *"},
+               {"* 2 Tovin's Letters", "Tovin's Letters 2 *"},
+               {"* Tovin's Letters 2 and 3 *", "* Tovin's Letters 2 and 3 *"},
+               {"* (Tovin's Letters) *", "* (Tovin's Letters) *"},
+               {"* 12 3 *", "* 3 12 *"}};
+  for (const auto& line : cases) {
+    EXPECT_EQ(ArabicTextCore::CorrectString(Replace(line.stored, "*", kDoor)),
+              Replace(line.shown, "*", kDoorShown))
+        << line.stored;
+  }
+}
+
 TEST_F(RightToLeft, WrappedLinesKeepReadingOrderAtEveryWidth) {
   LocaleManager::ChangeLocale("AR");
   Text& label = Label("");
   label.text = Replace("* 1 * 2 <b>* 3 * 4 * 5 * 6</b> * 7\n8 *", "*", "مستشفيات");
+  Text& named = Label("");
+  named.text = Replace("* * * Tovin's Letters * * *", "*", "مستشفيات");
   for (float width = 220; width < 700; width += 40) {
-    label.Self().sizeDelta.x = width;
+    label.Self().sizeDelta.x = named.Self().sizeDelta.x = width;
+    // Read as a child would: lines downwards, and the Latin words of each from the left.
+    std::vector<std::string> name;
+    for (const std::string& line : Split(named.ShownText(), '\n'))
+      std::ranges::copy_if(Split(line, ' '), std::back_inserter(name),
+                           [](const std::string& word) { return word == "Tovin's" || word == "Letters"; });
+    EXPECT_EQ(Join(name, " "), "Tovin's Letters") << width;
     const std::vector<std::string> lines = Split(label.ShownText(), '\n');
     std::string read;
     for (const std::string& line : lines)
@@ -91,7 +120,7 @@ TEST_F(RightToLeft, TextsConvertThemselvesUnlessToldNotTo) {
   EXPECT_EQ(untranslated.ShownText(), "1 " + kDoorShown);
 
   LocaleManager::ChangeLocale("IW");
-  EXPECT_EQ(plain.ShownText(), "12 ABC םולש");
+  EXPECT_EQ(plain.ShownText(), "ABC 12 םולש");
   EXPECT_EQ(Label(R"(id="txt_tagus")").ShownText(), "םולש");
   LocaleManager::ChangeLocale("EN");
   EXPECT_EQ(plain.ShownText(), "Hello");

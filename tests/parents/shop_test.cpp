@@ -1,3 +1,4 @@
+#include "localisation/locale_manager.h"
 #include "parents/promotion_fixture.h"
 #include "support/language_test.h"
 
@@ -55,6 +56,27 @@ TEST_F(ShopTest, EveryTileAsksTheGateAndThenOpensItsOwnPage) {
   TapWhenReady("ShopPopUp/TopPanel/Safe/btnClose");
   Until("MainScreen");
   EXPECT_TRUE(IsVisible("MainScreen"));
+}
+
+// Right-to-left pages are mirrored by a negative width scale, which the pages' own animations keep.
+TEST_F(ShopTest, MirroredTabsAndBannersStayReadableAfterTheyAnimate) {
+  const auto readable = [this](std::string_view name) {
+    const Vec2 scale = Get(name).WorldScale();
+    return scale.x > 0 && scale.y > 0;
+  };
+  Start();
+  Until("MainScreen");
+  LocaleManager::ChangeLocale("AR");
+  OpenFromHome("btnTovinFriends", "ShopPopUp");
+  OpenTab("Btn_Youtube");
+  EXPECT_TRUE(readable("Btn_Youtube/Label"));
+  Wait(1);
+  TapWhenReady("ShopPopUp/TopPanel/Safe/btnClose");
+  OpenPanel();
+  TapWhenReady("Btn_ParentApps");
+  Wait(1);
+  EXPECT_TRUE(readable("KidsApps/Section/BannerPanel"));
+  EXPECT_TRUE(readable("KidsApps/Section/BannerPanel/btnPlay/Face/Label"));
 }
 
 TEST_F(ShopTest, TheShopIsOfferedInItsCountryAndTheToysInEnglishOrSpanishToo) {

@@ -1,6 +1,7 @@
 #include "app/common/bounce.h"
 
-#include "engine/animation/tween.h"
+#include <cmath>
+
 #include "engine/scene/schema.h"
 
 namespace tovin {
@@ -35,9 +36,21 @@ TOVIN_COMPONENT(PopIn);
 
 }  // namespace
 
+Vec2 SizeKeepingSide(const Object& object, float size) { return {object.scale.x < 0 ? -size : size, size}; }
+
+Tween ResizeKeepingSide(Ref<Object> object, float size, float seconds) {
+  const auto get = [object] { return tween::Amount(std::abs(object->scale.y)); };
+  const auto set = [object](tween::Amount shown) {
+    float size = 0;
+    shown.CopyTo(size);
+    object->scale = SizeKeepingSide(*object, size);
+  };
+  return tween::Drive(object, get, set, size, seconds);
+}
+
 void Bounce::Play(Ref<Object> button, float delay) const {
   if (!button) return;
-  const float side = button->scale.x < 0 ? -1 : 1;  // A mirrored button stays so.
+  const float side = SizeKeepingSide(*button, 1).x;
   const Vec2 peak = Vec2::All(restingScale) + swell;
   const float squeeze = kSqueezeSeconds * slowness;
   const Vec2 rise = kSwellSeconds * slowness;

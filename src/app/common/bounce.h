@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/animation/tween.h"
 #include "engine/scene/object.h"
 
 namespace tovin {
@@ -12,5 +13,12 @@ struct Bounce {
 
   void Play(Ref<Object> button, float delay) const;
 };
+
+// `size` on both axes, still mirrored if the object is: right-to-left layouts mirror by a negative x scale,
+// which an animation of the size must keep.
+Vec2 SizeKeepingSide(const Object& object, float size);
+// Takes the object to `size` on both axes, mirrored at every step if it is then, even if it is mirrored
+// on the way.
+Tween ResizeKeepingSide(Ref<Object> object, float size, float seconds);
 
 }  // namespace tovin

@@ -1,6 +1,9 @@
 #include "localisation/right_to_left/display_line.h"
 
+#include <unicode/localpointer.h>
+#include <unicode/ubidi.h>
 #include <unicode/uchar.h>
+#include <unicode/unistr.h>
 
 #include <algorithm>
 
@@ -29,36 +32,24 @@ bool IsRightToLeft(char32_t code) {
 bool IsLeftToRight(char32_t code) { return u_charDirection(code) == U_LEFT_TO_RIGHT; }
 bool IsSign(char32_t code) { return u_charDirection(code) == U_DIR_NON_SPACING_MARK; }
 
-// The end of the word or number that begins at `first`. It takes in the punctuation inside it ("3.5",
-// "don't").
-size_t EndOfReadableRun(std::u32string_view text, size_t first) {
-  size_t end = first;
-  for (size_t at = first; at < text.size() && text[at] != ' ' && !IsRightToLeft(text[at]); ++at) {
-    if (IsLeftToRight(text[at]) || u_isdigit(text[at]) || (IsSign(text[at]) && at == end)) end = at + 1;
-  }
-  return end;
-}
-
-bool BeginsReadableRun(std::u32string_view rest) {
-  const auto isReadable = [](char32_t code) { return IsLeftToRight(code) || u_isdigit(code); };
-  return isReadable(rest[0]) ||
-         (rest.size() > 1 && (rest[0] == '@' || rest[0] == '#') && isReadable(rest[1]));
-}
-
-std::u32string Reversed(std::u32string text) {
-  for (size_t at = 0; at < text.size();) {
-    if (BeginsReadableRun(std::u32string_view(text).substr(at))) {
-      // Turned here and again with the whole line, it ends up as it was.
-      const size_t end = std::max(EndOfReadableRun(text, at), at + 1);
-      std::reverse(text.begin() + at, text.begin() + end);
-      at = end;
-    } else {
-      text[at] = u_charMirror(text[at]);
-      ++at;
-    }
-  }
-  std::ranges::reverse(text);
-  return text;
+// The line in the order in which it is drawn, left to right, by the usual bidirectional rules in a
+// right-to-left paragraph: a run of Latin words or numbers keeps its order, punctuation at a run's edge goes
+// to the side that reads right, and brackets in right-to-left text face the other way.
+std::u32string InDrawingOrder(std::u32string_view line) {
+  const auto* codes = reinterpret_cast<const UChar32*>(line.data());
+  const icu::UnicodeString units = icu::UnicodeString::fromUTF32(codes, static_cast<int32_t>(line.size()));
+  UErrorCode status = U_ZERO_ERROR;
+  const icu::LocalUBiDiPointer bidi(ubidi_open());
+  ubidi_setPara(bidi.getAlias(), units.getBuffer(), units.length(), UBIDI_RTL, nullptr, &status);
+  // Mirroring keeps the length, and no control is removed.
+  std::u16string shown(units.length(), u'\0');
+  ubidi_writeReordered(bidi.getAlias(), shown.data(), static_cast<int32_t>(shown.size()), UBIDI_DO_MIRRORING,
+                       &status);
+  if (U_FAILURE(status)) return std::u32string(line.rbegin(), line.rend());
+  std::u32string reordered(line.size(), U'\0');
+  icu::UnicodeString(false, shown.data(), static_cast<int32_t>(shown.size()))
+      .toUTF32(reinterpret_cast<UChar32*>(reordered.data()), static_cast<int32_t>(reordered.size()), status);
+  return reordered;
 }
 
 const TagPair* TagOpening(std::string_view rest) {
@@ -93,7 +84,7 @@ bool ReadsRightToLeft(std::string_view text) {
 std::string DisplayPlainLine(std::string_view line, int numsFormat) {
   const std::u32string_view digits =
       kDigits[numsFormat >= 0 && numsFormat < std::ssize(kDigits) ? numsFormat : 0];
-  std::u32string codes = Reversed(JoinArabicLetters(ToCodePoints(line)));
+  std::u32string codes = InDrawingOrder(JoinArabicLetters(ToCodePoints(line)));
   for (char32_t& code : codes) {
     if (code >= '0' && code <= '9') code = digits[code - '0'];
   }
@@ -125,7 +116,7 @@ std::string DisplayEmbeddedWords(std::string_view line) {
     for (size_t at = first; at < codes.size() && !IsLeftToRight(codes[at]); ++at) {
       if (IsRightToLeft(codes[at]) || IsSign(codes[at]) || u_isdigit(codes[at])) end = at + 1;
     }
-    const std::u32string shown = Reversed(JoinArabicLetters(codes.substr(first, end - first)));
+    const std::u32string shown = InDrawingOrder(JoinArabicLetters(codes.substr(first, end - first)));
     codes.replace(first, end - first, shown);
     first += shown.size() - 1;
   }

@@ -1,5 +1,6 @@
 #include "parents/promotion/app_section.h"
 
+#include "app/common/bounce.h"
 #include "app/navigation/game_ui_controller.h"
 #include "app/navigation/input_lock.h"
 #include "content/asset_bundle_manager.h"
@@ -21,6 +22,7 @@ namespace {
 constexpr float kLockSeconds = 0.5f;
 constexpr float kOpenDelay = 0.4f;
 constexpr float kEntranceSeconds = 0.3f;
+constexpr float kBannerAway = 0.9f;  // Its size before it grows in.
 constexpr float kSlideSeconds = 0.5f;
 constexpr float kHiddenListY = -150;
 constexpr const char* kNoBanners = "NoInternet";
@@ -86,19 +88,19 @@ void SpotAds_Screen::OnActivate() {
 
 void SpotAds_Screen::OnDeactivate() {
   BigBaneerPanel->GetOrAdd<FadeGroup>().alpha = 0;
-  BigBaneerPanel->scale = {0.9f, 0.9f};
+  BigBaneerPanel->scale = SizeKeepingSide(*BigBaneerPanel, kBannerAway);
   scroll_->anchoredPosition.y = kHiddenListY;
   btnDownload->scale = {0, 0};
 }
 
 void SpotAds_Screen::PlayEntrance() {
   BigBaneerPanel->GetOrAdd<FadeGroup>().alpha = 0;
-  BigBaneerPanel->scale = {0.9f, 0.9f};
+  BigBaneerPanel->scale = SizeKeepingSide(*BigBaneerPanel, kBannerAway);
   btnDownload->scale = {0, 0};
   tween::Fade(BigBaneerPanel, 1, kEntranceSeconds).Ease(Ease::Linear);
-  tween::Scale(BigBaneerPanel, 1.f, kEntranceSeconds).Ease(Ease::Linear);
-  tween::Scale(btnDownload, 1.1f, kEntranceSeconds).Then(this, [this] {
-    tween::Scale(btnDownload, 1.f, kEntranceSeconds / 2);
+  ResizeKeepingSide(BigBaneerPanel, 1, kEntranceSeconds).Ease(Ease::Linear);
+  ResizeKeepingSide(btnDownload, 1.1f, kEntranceSeconds).Then(this, [this] {
+    ResizeKeepingSide(btnDownload, 1, kEntranceSeconds / 2);
   });
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <tuple>
 
+#include "app/common/bounce.h"
 #include "app/display/car_display.h"
 #include "app/navigation/game_ui_controller.h"
 #include "app/navigation/gate.h"
@@ -137,9 +138,10 @@ Routine ShopPopUp::Bounce(Ref<Object> button, std::function<void()> then) {
   StackManager::PlayAudio();
   gameInputController::DisableInputForDelay(1);
   AllowInput = false;
-  const float resting = button->scale.x;
-  co_await tween::Scale(button, resting - 0.04f, 0.05f);
-  co_await tween::Scale(button, resting + 0.07f, 0.15f);
+  const Vec2 resting = button->scale;
+  const Vec2 outward = SizeKeepingSide(*button, 1);
+  co_await tween::Scale(button, resting - outward * 0.04f, 0.05f);
+  co_await tween::Scale(button, resting + outward * 0.07f, 0.15f);
   co_await tween::Scale(button, resting, 0.1f);
   AllowInput = true;
   then();
