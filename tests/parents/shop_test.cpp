@@ -75,8 +75,8 @@ TEST_F(ShopTest, MirroredTabsAndBannersStayReadableAfterTheyAnimate) {
   OpenPanel();
   TapWhenReady("Btn_ParentApps");
   Wait(1);
-  EXPECT_TRUE(readable("KidsApps/Section/BannerPanel"));
-  EXPECT_TRUE(readable("KidsApps/Section/BannerPanel/btnPlay/Face/Label"));
+  EXPECT_TRUE(readable("KidsApps/Section/BannerSide/BannerPanel"));
+  EXPECT_TRUE(readable("KidsApps/Section/BannerSide/BannerPanel/btnPlay/Face/Label"));
 }
 
 TEST_F(ShopTest, TheShopIsOfferedInItsCountryAndTheToysInEnglishOrSpanishToo) {
