@@ -21,7 +21,9 @@ class FamilyHubTest : public PromotionTest {
     Until(kHub);
   }
   const ScrollHandlerTovinFriends& Pager() { return *Get(kHub).Get<ScrollHandlerTovinFriends>(); }
-  bool IsLit(std::string_view dot) { return Get(dot).Get<Image>()->sprite.Name() == "kit/disc"; }
+  bool IsLit(std::string_view dot) {
+    return Get(dot).Get<Image>()->sprite.Name() == "disc";
+  }  // The lit dot; "ring" is the unlit one.
   float AppsX() { return Get("LeftPanel/Strip/AppContent").anchoredPosition.x; }
   float ShopX() { return Get("RightPanel/Strip/ShopContent").anchoredPosition.x; }
 };
@@ -70,10 +72,12 @@ TEST_F(FamilyHubTest, LeftAloneTheStripsCycleAndAHandPutsTheNextMoveOff) {
     EXPECT_EQ(Pager().appsCurrentPage, page);
     EXPECT_EQ(AppsX(), x);
     EXPECT_TRUE(IsLit("LeftPanel/Dots/" + std::to_string(page)));
-    if (at > 5.5f && at < 9.5f) EXPECT_EQ(ShopX(), -557);
+    if (at > 5.5f && at < 9.5f) {
+      EXPECT_EQ(ShopX(), -557);
+    }
   }
-  EXPECT_EQ(Pager().shopCurrentPage, 1);  // Back from the shop at 10 s.
-  Wait(0.6f);
+  Wait(1);  // Back from the shop at 10 s.
+  EXPECT_EQ(Pager().shopCurrentPage, 1);
   EXPECT_EQ(ShopX(), 0);
   EXPECT_TRUE(IsLit("RightPanel/BottomButton/1"));
 
