@@ -5,6 +5,7 @@
 #include "grownup/link_pages/link_pages.h"
 #include "grownup/panel/panel.h"
 #include "parents/promotion/app_section.h"
+#include "parents/promotion/family_hub.h"
 #include "parents/promotion/more_apps_grid.h"
 #include "parents/shop/shop_page.h"
 
@@ -23,6 +24,8 @@ void WirePromotion() {
   // The page that asked comes back to open what was chosen, and takes the gate away itself.
   Gate::ActionFor(PlayStore) = {.perform =
                                     [] {
+                                      if (TovinFriendsMainScreen::Instance)
+                                        return TovinFriendsMainScreen::Instance->OpenApplication();
                                       if (ShopPopUp::Instance) return ShopPopUp::Instance->OpenApplication();
                                       if (MoreAppsMainScreen::Instance)
                                         return MoreAppsMainScreen::Instance->OpenApplication();
@@ -33,7 +36,9 @@ void WirePromotion() {
   Gate::ActionFor(HomeYoutubeVideo) = {
       .perform =
           [] {
-            if (ShopPopUp::Instance) {
+            if (TovinFriendsMainScreen::Instance) {
+              TovinFriendsMainScreen::Instance->YoutubeVideoLink();
+            } else if (ShopPopUp::Instance) {
               ShopPopUp::Instance->YoutubeVideoLink();
             } else if (const auto page = Setting_TovinFriends::AskingPage()) {
               page->YoutubeVideoLink();

@@ -1,0 +1,152 @@
+#include "parents/promotion/family_hub.h"
+
+#include "app/display/resolution_detector.h"
+#include "app/navigation/game_ui_controller.h"
+#include "app/navigation/gate.h"
+#include "app/navigation/outward.h"
+#include "app/navigation/stack_manager.h"
+#include "engine/scene/schema.h"
+#include "engine/scene/templates.h"
+#include "engine/text/text.h"
+#include "engine/ui/selectable.h"
+#include "home/screen/main_screen.h"
+#include "localisation/text/texts.h"
+#include "localisation/ui_language.h"
+#include "parents/outward/shop_controller.h"
+#include "parents/promotion/spot_ads_controller.h"
+#include "parents/promotion/strip_pager.h"
+#include "parents/promotion/tiles.h"
+#include "parents/shop/shop_page.h"
+#include "platform/settings.h"
+
+namespace tovin {
+namespace {
+
+constexpr float kLockSeconds = 1;
+constexpr float kCloseLockSeconds = 0.8f;
+constexpr float kButtonDelay = 0.4f;
+constexpr float kVideoDelay = 0.3f;
+constexpr const char* kFamilyGroup = "family";
+constexpr const char* kVideos = "familyVideo";
+
+struct Layout {
+  Vec2 left, right, heading;
+};
+constexpr Layout kExtraWide = {{-360, -72}, {360, -72}, {1265, 74}};
+constexpr Layout kOthers = {{-275, -72}, {275, -72}, {1010, 74}};
+
+}  // namespace
+
+TOVIN_COMPONENT(TovinFriendsMainScreen);
+
+void TovinFriendsMainScreen::Describe(Schema& schema) {
+  using S = TovinFriendsMainScreen;
+  schema.Field("_Youtubetxt", &S::_Youtubetxt)
+      .Field("LeftPanel", &S::LeftPanel)
+      .Field("RightPanel", &S::RightPanel)
+      .Field("_HeadingText", &S::_HeadingText)
+      .Field("btn_ShopTShirt", &S::btn_ShopTShirt)
+      .Field("Backbtn", &S::Backbtn)
+      .Field("AppsGrid", &S::AppsGrid)
+      .Field("VideosGrid", &S::VideosGrid)
+      .Field("_btn_visit", &S::_btn_visit)
+      .Field("_ShopBook", &S::_ShopBook)
+      .Handler("OnShopButtonClick", &S::OnShopButtonClick)
+      .Handler("OnVisitButtonClick", &S::OnVisitButtonClick)
+      .Handler("OnCloseButtonClick", &S::OnCloseButtonClick);
+}
+
+// Only what the maker's tables hold is made; a button without its address is put away.
+void TovinFriendsMainScreen::OnCreate() {
+  if (!Instance) Instance = this;
+  const Template look("Parents/LinkTile");
+  const auto apps = TilesOfApps(kFamilyGroup);
+  DealTiles(*AppsGrid, look, apps, [this](Ref<Object> tile) { onGameIconButtonClick(tile); });
+  const auto videos = TilesOfTable(kVideos);
+  DealTiles(*VideosGrid, look, videos, [this](Ref<Object> tile) { OnVideosButtonClick(tile); });
+  if (!videos.empty()) btn_lastvideo = VideosGrid->Child(VideosGrid->ChildCount() - 1);
+  _btn_visit->SetActive(!Settings().Address("channel").empty());
+  btn_ShopTShirt->SetActive(!ShopController::ShopURL().empty());
+  _ShopBook->SetActive(!ShopController::ShopURLBook().empty());
+  LeftPanel->At("Strip").SetActive(!apps.empty());
+  LeftPanel->At("Dots").SetActive(!apps.empty());
+  LeftPanel->SetActive(!apps.empty() || _btn_visit->IsActiveSelf());
+  RightPanel->SetActive(!videos.empty() || ScrollHandlerTovinFriends::IsShopOffered());
+}
+
+void TovinFriendsMainScreen::OnActivate() {
+  ShowText(*_Youtubetxt, uiLanguage == "EN" ? "txtWatchUsYouTube1" : "txtWatchUsYouTube");
+  if (Mainscreen::instance) Mainscreen::instance->Deactive_BadgeOnWhyFree_Btn();
+  AddInListForNavigation();
+  const Vec2 size = Self().Size();
+  ResolutionUpdate(size.x, size.y);
+  ResolutionDetector::OnResolutionChangedEvent.Add(
+      this, [this](Vec2 pixels) { ResolutionUpdate(pixels.x, pixels.y); });
+}
+
+void TovinFriendsMainScreen::OnFirstFrame() { StackManager::Push(Self()); }
+
+void TovinFriendsMainScreen::OnDeactivate() { ResolutionDetector::OnResolutionChangedEvent.Remove(this); }
+
+// The last video leads on to the shirt, or to the way back when there is no shop.
+void TovinFriendsMainScreen::AddInListForNavigation() {
+  if (!btn_lastvideo) return;
+  auto& last = *btn_lastvideo->Get<Selectable>();
+  const Ref<Object> next = ScrollHandlerTovinFriends::IsShopOffered() ? btn_ShopTShirt : Backbtn;
+  last.SetLinks(last.Neighbour(Side::Left), next ? next->Get<Selectable>() : Ref<Selectable>(),
+                last.Neighbour(Side::Up), last.Neighbour(Side::Down));
+}
+
+void TovinFriendsMainScreen::ResolutionUpdate(float, float) {
+  const Layout& layout = ResolutionDetector::screenType == ScreenType::ExtraWide ? kExtraWide : kOthers;
+  LeftPanel->anchoredPosition = layout.left;
+  RightPanel->anchoredPosition = layout.right;
+  _HeadingText->SetSize(layout.heading);
+}
+
+void TovinFriendsMainScreen::AskGate(Ref<Object> button, float delay, Constants::ScreenToOpen request) {
+  if (!GameUIController::AcceptPress(button, kLockSeconds)) return;
+  GameUIController::Popup_Open_Delay(button, delay, [request] { Gate::Ask(request); });
+}
+
+void TovinFriendsMainScreen::onGameIconButtonClick(Ref<Object> tile) {
+  if (!GameUIController::AcceptPress(tile, kLockSeconds)) return;
+  GameUIController::Popup_Open_Delay(tile, kButtonDelay, [this, tile] {
+    SelectedGame = tile->name;
+    Gate::Ask(Gate::Request::PlayStore);
+  });
+}
+
+void TovinFriendsMainScreen::OnShopButtonClick(Ref<Object> button) {
+  if (!GameUIController::AcceptPress(button, kLockSeconds)) return;
+  const bool isShirts = ShopController::IsShirtButton(button->name);
+  GameUIController::Popup_Open_Delay(button, kButtonDelay, [isShirts] { ShopPopUp::AskForShop(isShirts); });
+}
+
+void TovinFriendsMainScreen::OnVideosButtonClick(Ref<Object> tile) {
+  if (!GameUIController::AcceptPress(tile, kLockSeconds)) return;
+  CurrentVideoName = tile->name;
+  GameUIController::Popup_Open_Delay(tile, kVideoDelay, [] { Gate::Ask(Gate::Request::HomeYoutubeVideo); });
+}
+
+void TovinFriendsMainScreen::OnVisitButtonClick(Ref<Object> button) {
+  AskGate(button, 0, Gate::Request::HomeYoutube);
+}
+
+void TovinFriendsMainScreen::OnCloseButtonClick(Ref<Object> button) {
+  if (!GameUIController::AcceptPress(button, kCloseLockSeconds)) return;
+  GameUIController::Popup_Open_Delay(button, kButtonDelay, StackManager::back);
+}
+
+void TovinFriendsMainScreen::OpenApplication() {
+  SpotAdsController::Instance().OpenApplicationInDevice(SelectedGame);
+  StackManager::back();
+}
+
+// A name that is no row of the table opens nothing.
+void TovinFriendsMainScreen::YoutubeVideoLink() {
+  const std::string page = PageOfRow(kVideos, CurrentVideoName);
+  if (!page.empty()) Outward::openExternalURL(page);
+}
+
+}  // namespace tovin

@@ -1,0 +1,208 @@
+#include "parents/promotion/strip_pager.h"
+
+#include <array>
+#include <cmath>
+
+#include "app/keyboard/keyboard_mode.h"
+#include "engine/animation/tween.h"
+#include "engine/render/image.h"
+#include "engine/scene/schema.h"
+#include "engine/ui/scroll/scroll_view.h"
+#include "grownup/link_pages/link_pages.h"
+#include "parents/outward/shop_controller.h"
+
+namespace tovin {
+namespace {
+
+constexpr float kSlideSeconds = 0.5f;
+constexpr float kSnapShorterBy = 0.1f;
+constexpr float kScrollAllowedAfter = 1;
+// Where the apps strip rests for its pages 1 to 3.
+constexpr std::array<float, 3> kAppsPageX = {0, -520, -660};
+// Where the apps strip's normalized position turns to the next page.
+constexpr float kSecondPageFrom = 0.33f, kThirdPageFrom = 0.66f;
+// A position this close to where a slide of ours ended is that slide, not a hand.
+constexpr float kSamePosition = 0.01f;
+
+bool IsKeyboardMode() { return KeyboardNavigationController::isKeyBoardNavigation; }
+
+void Light(const Ref<Image>& dot, bool isLit, const Sprite& lit, const Sprite& unlit) {
+  if (dot) dot->sprite = isLit ? lit : unlit;
+}
+
+// True, and forgotten, when the strip reports where a slide of ours left it.
+bool IsOwnSlide(std::optional<float>& slideEnd, const ScrollView& view, float position) {
+  const bool isOwn = slideEnd && !view.IsDragging() && std::abs(*slideEnd - position) < kSamePosition;
+  if (isOwn) slideEnd.reset();
+  return isOwn;
+}
+
+}  // namespace
+
+TOVIN_COMPONENT(ScrollHandlerTovinFriends);
+
+void ScrollHandlerTovinFriends::Describe(Schema& schema) {
+  using S = ScrollHandlerTovinFriends;
+  schema.Field("instNextAnimationTime", &S::instNextAnimationTime)
+      .Field("instNextShopAnimationTime", &S::instNextShopAnimationTime)
+      .Field("pagingEnable", &S::pagingEnable)
+      .Field("pagingDisable", &S::pagingDisable)
+      .Field("ShoppagingEnable", &S::ShoppagingEnable)
+      .Field("ShoppagingDisable", &S::ShoppagingDisable)
+      .Field("page_1", &S::page_1)
+      .Field("page_2", &S::page_2)
+      .Field("page_3", &S::page_3)
+      .Field("pageshop_1", &S::pageshop_1)
+      .Field("pageshop_2", &S::pageshop_2)
+      .Field("AppContent", &S::AppContent)
+      .Field("ShopContent", &S::ShopContent)
+      .Field("BottomButton", &S::BottomButton)
+      .Field("scroll", &S::scroll)
+      .Field("scrollShop", &S::scrollShop)
+      .Field("delayforAnimation", &S::delayforAnimation)
+      .Field("Page1Pos", &S::Page1Pos)
+      .Field("Page2Pos", &S::Page2Pos);
+}
+
+bool ScrollHandlerTovinFriends::IsShopOffered() {
+  return ShopController::IsValidCountryForShop && Setting_Shop::IsOffered();
+}
+
+void ScrollHandlerTovinFriends::OnCreate() {
+  if (scroll) scroll->onChange.Add(this, [this](Vec2 position) { OnValueChanged_Scroll(position.x); });
+  if (scrollShop)
+    scrollShop->onChange.Add(this, [this](Vec2 position) { OnValueChanged_Scroll_ForShop(position.x); });
+}
+
+void ScrollHandlerTovinFriends::OnActivate() {
+  CheckShopAvailable();
+  if (scroll) scroll->SetEnabled(false);
+  CallAfter(delayforAnimation, &ScrollHandlerTovinFriends::changebool);
+  if (IsShopOffered()) CallAfter(delayforAnimation, &ScrollHandlerTovinFriends::changeboolshop);
+  ToFirstPages();
+  if (!IsKeyboardMode()) {
+    CallAfter(instNextAnimationTime, &ScrollHandlerTovinFriends::MoreAppsAnimationMove);
+    CallAfter(instNextShopAnimationTime, &ScrollHandlerTovinFriends::ShopAnimationMove);
+  }
+  CallAfter(kScrollAllowedAfter, &ScrollHandlerTovinFriends::ChangeFlag);
+}
+
+void ScrollHandlerTovinFriends::OnDeactivate() {
+  CancelCall(&ScrollHandlerTovinFriends::MoreAppsAnimationMove);
+  CancelCall(&ScrollHandlerTovinFriends::ShopAnimationMove);
+  CancelCall(&ScrollHandlerTovinFriends::ChangeFlag);
+  isAllowScroll = false;
+  ToFirstPages();
+}
+
+void ScrollHandlerTovinFriends::CheckShopAvailable() {
+  const bool hasShop = IsShopOffered();
+  if (ShopContent) ShopContent->At("Page2").SetActive(hasShop);
+  if (BottomButton) BottomButton->SetActive(hasShop);
+  if (scrollShop) scrollShop->SetEnabled(hasShop);
+}
+
+void ScrollHandlerTovinFriends::changebool() {
+  if (scroll) scroll->SetEnabled(true);
+}
+
+void ScrollHandlerTovinFriends::changeboolshop() { EnableShopScroll(); }
+
+void ScrollHandlerTovinFriends::ChangeFlag() { isAllowScroll = true; }
+
+void ScrollHandlerTovinFriends::ToFirstPages() {
+  appsCurrentPage = 1;
+  shopCurrentPage = 1;
+  LightAppsDot();
+  LightShopDot(1);
+  if (AppContent) AppContent->anchoredPosition = {};
+  if (ShopContent) ShopContent->anchoredPosition = {};
+  lastposition = 0;
+  appsSlideEnd_.reset();
+  shopSlideEnd_.reset();
+}
+
+void ScrollHandlerTovinFriends::LightAppsDot() {
+  const std::array<Ref<Image>, 3> dots = {page_1, page_2, page_3};
+  for (int page = 1; page <= 3; ++page)
+    Light(dots[page - 1], page == appsCurrentPage, pagingEnable, pagingDisable);
+}
+
+void ScrollHandlerTovinFriends::LightShopDot(int page) {
+  Light(pageshop_1, page == 1, ShoppagingEnable, ShoppagingDisable);
+  Light(pageshop_2, page == 2, ShoppagingEnable, ShoppagingDisable);
+}
+
+void ScrollHandlerTovinFriends::MoreAppsAnimationMove() {
+  appsCurrentPage = appsCurrentPage % 3 + 1;
+  LightAppsDot();
+  if (scroll) scroll->SetEnabled(false);
+  tween::MoveX(AppContent, kAppsPageX[appsCurrentPage - 1], kSlideSeconds).Then(this, [this] {
+    if (!scroll) return;
+    scroll->SetEnabled(true);
+    appsSlideEnd_ = scroll->Position().x;
+  });
+  CallAfter(instNextAnimationTime, &ScrollHandlerTovinFriends::MoreAppsAnimationMove);
+}
+
+void ScrollHandlerTovinFriends::OnValueChanged_Scroll(float position) {
+  if (!isAllowScroll || IsOwnSlide(appsSlideEnd_, *scroll, position)) return;
+  if (!IsKeyboardMode()) {
+    CancelCall(&ScrollHandlerTovinFriends::MoreAppsAnimationMove);
+    CallAfter(instNextAnimationTime, &ScrollHandlerTovinFriends::MoreAppsAnimationMove);
+  }
+  appsCurrentPage = position < kSecondPageFrom ? 1 : position < kThirdPageFrom ? 2 : 3;
+  LightAppsDot();
+}
+
+void ScrollHandlerTovinFriends::ShopAnimationMove() {
+  if (!IsShopOffered()) return;
+  shopCurrentPage = shopCurrentPage == 1 ? 2 : 1;
+  LightShopDot(shopCurrentPage);
+  if (scrollShop) scrollShop->SetEnabled(false);
+  tween::MoveX(ShopContent, shopCurrentPage == 1 ? Page1Pos : Page2Pos, kSlideSeconds).Then(this, [this] {
+    if (!scrollShop) return;
+    scrollShop->SetEnabled(true);
+    shopSlideEnd_ = scrollShop->Position().x;
+  });
+  CallAfter(instNextShopAnimationTime, &ScrollHandlerTovinFriends::ShopAnimationMove);
+}
+
+void ScrollHandlerTovinFriends::OnValueChanged_Scroll_ForShop(float position) {
+  if (!IsShopOffered() || !isAllowScroll) return;
+  if (IsOwnSlide(shopSlideEnd_, *scrollShop, position)) {
+    lastposition = position;
+    return;
+  }
+  if (!IsKeyboardMode()) {
+    CancelCall(&ScrollHandlerTovinFriends::ShopAnimationMove);
+    CallAfter(instNextShopAnimationTime, &ScrollHandlerTovinFriends::ShopAnimationMove);
+  }
+  const bool hasGrown = lastposition - position < 0;
+  if (!hasGrown && shopCurrentPage == 2) {
+    SnapShop(1);
+  } else if (hasGrown && shopCurrentPage == 1) {
+    SnapShop(2);
+  }
+  LightShopDot(shopCurrentPage);
+  lastposition = position;
+}
+
+// The strip settles on the page, quicker than a timed move, and takes a hand again a little later.
+void ScrollHandlerTovinFriends::SnapShop(int page) {
+  shopCurrentPage = page;
+  scrollShop->StopMovement();
+  scrollShop->SetEnabled(false);
+  tween::MoveX(ShopContent, page == 1 ? Page1Pos : Page2Pos, delayforAnimation - kSnapShorterBy)
+      .Then(this, [this, page] {
+        scrollShop->SetHorizontalPosition(page == 1 ? 0 : 1);
+        shopSlideEnd_ = page == 1 ? 0 : 1;
+      });
+  CallAfter(delayforAnimation, &ScrollHandlerTovinFriends::EnableShopScroll);
+}
+
+void ScrollHandlerTovinFriends::EnableShopScroll() {
+  if (scrollShop && IsShopOffered()) scrollShop->SetEnabled(true);
+}
+
+}  // namespace tovin

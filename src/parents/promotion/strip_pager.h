@@ -1,0 +1,59 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/render/sprite.h"
+#include "engine/scene/component.h"
+
+namespace tovin {
+
+class Image;
+class ScrollView;
+
+// Pages two strips of the family's hub: one of apps over three pages and one of two pages that ends in the
+// shop. Left alone each strip moves on by itself, the apps every 3 s and the other every 5 s; moving one by
+// hand puts its next move off. The dots under each strip follow its page.
+class ScrollHandlerTovinFriends : public Component {
+ public:
+  int appsCurrentPage = 1;  // 1 to 3.
+  int shopCurrentPage = 1;  // 1 or 2.
+  float instNextAnimationTime = 3;
+  float instNextShopAnimationTime = 5;
+  Sprite pagingEnable, pagingDisable, ShoppagingEnable, ShoppagingDisable;
+  Ref<Image> page_1, page_2, page_3, pageshop_1, pageshop_2;
+  Ref<Object> AppContent, ShopContent, BottomButton;
+  Ref<ScrollView> scroll, scrollShop;
+  float delayforAnimation = 0.4f;
+  bool isAllowScroll = false;
+  float lastposition = 0;
+  float Page1Pos = 0, Page2Pos = -557;
+
+  static void Describe(Schema& schema);
+  // Whether the strip's second page, the shop, is offered here.
+  static bool IsShopOffered();
+
+  void OnValueChanged_Scroll(float position);
+  void OnValueChanged_Scroll_ForShop(float position);
+  void MoreAppsAnimationMove();
+  void ShopAnimationMove();
+  void CheckShopAvailable();
+
+ private:
+  void OnCreate() override;
+  void OnActivate() override;
+  void OnDeactivate() override;
+
+  void changebool();
+  void changeboolshop();
+  void ChangeFlag();
+  void ToFirstPages();
+  void LightAppsDot();
+  void LightShopDot(int page);
+  void SnapShop(int page);
+  void EnableShopScroll();
+
+  // Where our own slides left each strip, until the strip reports it.
+  std::optional<float> appsSlideEnd_, shopSlideEnd_;
+};
+
+}  // namespace tovin
