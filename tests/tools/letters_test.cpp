@@ -1,6 +1,7 @@
 #include <cairo/cairo.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 
 #include "content/languages/language.h"
@@ -15,6 +16,23 @@ namespace tovin::tool {
 namespace {
 
 Path Languages() { return canonical(Path("/proc/self/exe")).parent_path() / "../../assets/languages"; }
+
+// A letter with each of English's marks, and letters written as two or three.
+std::vector<Letter> MarkedLetters() {
+  return ReadLetters(Languages() / "../../tests/tools/marked_letters", Languages());
+}
+
+// Every language's letters, and the marked ones, with the font that prints each.
+std::vector<std::pair<Letter, std::string>> LettersAndFonts() {
+  std::vector<std::pair<Letter, std::string>> letters;
+  for (const Path& file : FilesBelow(Languages())) {
+    if (file.filename() != "strokes.txt") continue;
+    const std::string font = ReadLanguage(file.parent_path()).font;
+    for (Letter& letter : ReadLetters(file.parent_path())) letters.emplace_back(std::move(letter), font);
+  }
+  for (Letter& letter : MarkedLetters()) letters.emplace_back(std::move(letter), "");
+  return letters;
+}
 
 // A mask, read as the classic engine reads it.
 class Mask {
@@ -73,9 +91,9 @@ void ExpectTraceable(const LetterStroke& stroke, int number, const Mask& mask, f
 }
 
 TEST(Letters, EveryLetterOfEveryLanguageFitsTheScreenAndCanBeTracedOnItsMask) {
-  const std::vector<Letter> letters = ReadAllLetters(Languages());
+  const auto letters = LettersAndFonts();
   ASSERT_GE(letters.size(), 52u);
-  for (const Letter& letter : letters) {
+  for (const auto& [letter, font] : letters) {
     SCOPED_TRACE(letter.place.ToString());
     const FramedLetter framed = Frame(letter);
     std::string problem;
@@ -97,17 +115,12 @@ TEST(Letters, EveryLetterOfEveryLanguageFitsTheScreenAndCanBeTracedOnItsMask) {
 constexpr float kMostOfPrintLeftBare = 0.1f;
 
 TEST(Letters, EveryLetterOfEveryLanguageIsTracedOverItsPrintedForm) {
-  int measured = 0;
-  for (const Path& file : FilesBelow(Languages())) {
-    if (file.filename() != "strokes.txt") continue;
-    const std::string font = ReadLanguage(file.parent_path()).font;
-    for (const Letter& letter : ReadLetters(file.parent_path())) {
-      ++measured;
-      EXPECT_LE(ShareOfPrintLeftBare(letter, font), kMostOfPrintLeftBare)
-          << letter.list << " " << letter.name << " of " << letter.place.ToString();
-    }
+  const auto letters = LettersAndFonts();
+  for (const auto& [letter, font] : letters) {
+    EXPECT_LE(ShareOfPrintLeftBare(letter, font), kMostOfPrintLeftBare)
+        << letter.list << " " << letter.name << " of " << letter.place.ToString();
   }
-  EXPECT_EQ(measured, std::ssize(ReadAllLetters(Languages())));
+  EXPECT_EQ(letters.size(), ReadAllLetters(Languages()).size() + MarkedLetters().size());
 }
 
 TEST(Letters, AStrokeOffItsPrintedFormLeavesItBare) {
@@ -147,6 +160,90 @@ TEST(Letters, WritingDrawingsKeepAccentsInNodesOfTheirOwn) {
   EXPECT_EQ(strokesIn("B1.svg", "Letter"), 2);
 }
 
+// Strokes files in a folder of languages of their own, removed at the end.
+class StrokeFiles {
+ public:
+  StrokeFiles() : folder_(Path(testing::TempDir()) / ("languages" + std::to_string(getpid()))) {}
+  StrokeFiles(const StrokeFiles&) = delete;
+  ~StrokeFiles() { remove_all(folder_); }
+
+  void Write(const std::string& language, const std::string& strokes) {
+    WriteFile(folder_ / language / "strokes.txt", "pen 70\nlines 0 200 400\n" + strokes);
+  }
+  std::vector<Letter> Read(const std::string& language) const { return ReadLetters(folder_ / language); }
+  // The error that reading a language's letters throws, or "".
+  std::string ErrorOf(const std::string& language) const {
+    try {
+      Read(language);
+    } catch (const SourceError& thrown) {
+      return thrown.what();
+    }
+    return "";
+  }
+
+ private:
+  Path folder_;
+};
+
+TEST(Letters, ALanguageUsesItsBaseLanguagesLettersBeforeEnglishs) {
+  StrokeFiles files;
+  files.Write("en", "capital K\n  0,400 -- 0,0\ncapital L\n  0,0 -- 200,0\n");
+  files.Write("ba", "capital K\n  0,400 -- 200,400\n  0,0 -- 200,0\ncapital Б\n  tap 0,0\n");
+  files.Write("xx", "base ba\ncapital K\n  use K\ncapital Б\n  use Б\ncapital Л\n  use L\n");
+  const std::vector<Letter> letters = files.Read("xx");
+  ASSERT_EQ(letters.size(), 3u);
+  EXPECT_EQ(letters[0].strokes, files.Read("ba")[0].strokes);
+  EXPECT_EQ(letters[1].strokes.size(), 1u);
+  EXPECT_EQ(letters[2].strokes, files.Read("en")[1].strokes);
+  // Its own style holds after the base's.
+  EXPECT_EQ(letters[0].pen, 70);
+}
+
+TEST(Letters, ADigraphLaysItsLettersSideBySideAsTheyArePrinted) {
+  const std::vector<Letter> english = ReadLetters(Languages() / "en");
+  const auto strokesOf = [&english](char name) {
+    return std::ranges::find(english, std::string(1, name), &Letter::name)->strokes.size();
+  };
+  for (const Letter& letter : MarkedLetters()) {
+    if (letter.name != "Dzs" && letter.name != "ij") continue;
+    SCOPED_TRACE(letter.name);
+    size_t first = 0;
+    std::optional<Rect> before;
+    for (const char name : letter.name) {
+      Letter part = letter;
+      part.strokes.assign(letter.strokes.begin() + first, letter.strokes.begin() + first + strokesOf(name));
+      first += strokesOf(name);
+      // Each after the one before, as close as print: the hook of j reaches back under the i.
+      if (before) {
+        EXPECT_GT(part.Ink().Centre().x, before->Centre().x);
+        EXPECT_GT(part.Ink().min.x - before->Max().x, -letter.pen / 2);
+        EXPECT_LT(part.Ink().min.x - before->Max().x, letter.pen * 1.5f);
+      }
+      before = part.Ink();
+    }
+    EXPECT_EQ(first, letter.strokes.size());
+  }
+}
+
+TEST(Letters, AMistakeInTheBaseLanguageIsReportedWithItsLine) {
+  const std::tuple<std::string, std::string_view, std::string_view> cases[] = {
+      {"capital X\n  tap 1,1\nbase ba", "xx/strokes.txt:5", "before the first letter"},
+      {"base zz", "xx/strokes.txt:3", "no language 'zz'"},
+      {"base ../ba", "xx/strokes.txt:3", "no language '../ba'"},
+      {"base en", "xx/strokes.txt:3", "without naming it"},
+      {"base nested", "nested/strokes.txt:3", "base of its own"},
+  };
+  StrokeFiles files;
+  files.Write("en", "capital X\n  tap 1,1\n");
+  files.Write("ba", "capital Y\n  tap 1,1\n");
+  files.Write("nested", "base ba\n");
+  for (const auto& [text, place, message] : cases) {
+    files.Write("xx", text);
+    const std::string error = files.ErrorOf("xx");
+    EXPECT_TRUE(Contains(error, place) && Contains(error, message)) << text << "\n" << error;
+  }
+}
+
 TEST(Letters, AMistakeInTheStrokesIsReportedWithItsLine) {
   const std::tuple<std::string, int, std::string_view> cases[] = {
       {"  0,400 -- 0,0 -- 200,0", 4, "corner at 0,0"},
@@ -160,6 +257,7 @@ TEST(Letters, AMistakeInTheStrokesIsReportedWithItsLine) {
       {"small y\n  tap 1,1", 3, "no strokes"},
       {"  tap 1,1\ncapital x", 5, "twice"},
       {"  tap 1,1\nsmall a_b", 5, "name"},
+      {"  letters Q", 4, "no letter or mark 'Q'"},
   };
   const Path folder = Path(testing::TempDir()) / ("strokes" + std::to_string(getpid()));
   for (const auto& [text, line, message] : cases) {

@@ -15,7 +15,10 @@ int main(int argc, char** argv) {
   }
   try {
     const Path folder = canonical(Path(argv[1]));
-    std::vector<Letter> letters = ReadLetters(folder);
+    // A language being drafted elsewhere uses the game's own English letters.
+    const Path beside = folder.parent_path();
+    std::vector<Letter> letters =
+        ReadLetters(folder, exists(beside / "en" / "strokes.txt") ? beside : Path(TOVIN_LANGUAGES));
     if (letters.empty()) throw SourceError({argv[1]}, "has no strokes of its own");
     const std::vector<std::string> wanted(argv + 3, argv + argc);
     std::erase_if(letters, [&wanted](const Letter& letter) {
@@ -23,7 +26,7 @@ int main(int argc, char** argv) {
              std::ranges::count(wanted, letter.list) + std::ranges::count(wanted, letter.name) == 0;
     });
     if (letters.empty()) throw SourceError({argv[1]}, "has strokes for no such letter");
-    const std::string font = ReadLanguage(folder).font;
+    const std::string font = exists(folder / "language.txt") ? ReadLanguage(folder).font : "";
     WriteFile(absolute(Path(argv[2])), LetterSheet(letters, font));
     for (const Letter& letter : letters) {
       fmt::print("{} {}\t{:.0f}% of the printed letter lies outside the strokes\n", letter.list, letter.name,

@@ -16,21 +16,32 @@ constexpr float kMeasureZoom = 0.5f;
 // Centring on the ink leaves the printed form a few pixels off where a round pen end stands beyond a square
 // one, so it may move this far, in pixels measured, to where the strokes cover it best.
 constexpr int kFurthestShift = 6;
+// A capital with a flat top and foot, to measure the height of capitals by.
+const std::string kCapital = "H";
 
 std::string Document(const std::string& body, Vec2 corner, Vec2 size) {
   return fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="{} {} {} {}">{}</svg>)", corner.x,
                      corner.y, size.x, size.y, body);
 }
 
+std::string TextOf(const std::string& letters, const std::string& font) {
+  return fmt::format(R"(<text font-family="{}Andika, sans-serif" font-size="{}">{}</text>)",
+                     font.empty() ? "" : font + ", ", kFontSize, letters);
+}
+
+// Where the font's ink of the text lies on the canvas; of no height when no font has it.
+RsvgRectangle PrintedInk(const std::string& text, const Place& place) {
+  const RsvgRectangle cell{0, 0, kCanvas * 2, kCanvas};
+  RsvgRectangle print{};
+  const Svg svg = LoadSvg(Document("<g id=\"print\">" + text + "</g>", {}, {kCanvas * 2, kCanvas}), place);
+  rsvg_handle_get_geometry_for_layer(svg.get(), "#print", &cell, &print, nullptr, nullptr);
+  return print;
+}
+
 // The font's letter made as tall as the traced one and centred on its ink, or "".
 std::string CentredForm(const FramedLetter& framed, const std::string& font) {
-  const std::string text = fmt::format(R"(<text font-family="{}Andika, sans-serif" font-size="{}">{}</text>)",
-                                       font.empty() ? "" : font + ", ", kFontSize, framed.letter.name);
-  const RsvgRectangle cell{0, 0, kCanvas, kCanvas};
-  RsvgRectangle print{};
-  const Svg svg =
-      LoadSvg(Document("<g id=\"print\">" + text + "</g>", {}, {kCanvas, kCanvas}), framed.letter.place);
-  rsvg_handle_get_geometry_for_layer(svg.get(), "#print", &cell, &print, nullptr, nullptr);
+  const std::string text = TextOf(framed.letter.name, font);
+  const RsvgRectangle print = PrintedInk(text, framed.letter.place);
   if (print.height <= 0) return "";
   const Rect ink = framed.letter.Ink();
   return fmt::format(R"svg(<g transform="translate({} {}) scale({}) translate({} {})">{}</g>)svg",
@@ -140,6 +151,16 @@ std::string PrintedForm(const FramedLetter& framed, const std::string& font) {
   if (centred.empty()) return "";
   const Vec2 shift = BestFit(framed, centred).shift;
   return fmt::format(R"svg(<g transform="translate({} {})">{}</g>)svg", shift.x, shift.y, centred);
+}
+
+float PrintedDistance(const std::string& before, const std::string& after, float capitalInk,
+                      const Place& place) {
+  const auto width = [&place](const std::string& letters) {
+    return PrintedInk(TextOf(letters, ""), place).width;
+  };
+  const double capital = PrintedInk(TextOf(kCapital, ""), place).height;
+  if (capital <= 0) throw SourceError(place, "no font prints the letters to lay side by side");
+  return float((width(before + after) - (width(before) + width(after)) / 2) * capitalInk / capital);
 }
 
 float ShareOfPrintLeftBare(const Letter& letter, const std::string& font) {

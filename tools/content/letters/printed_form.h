@@ -10,6 +10,11 @@ namespace tovin::tool {
 // has the letter.
 std::string PrintedForm(const FramedLetter& framed, const std::string& font);
 
+// How far apart the middles of two letters' ink are when the font prints them side by side, in the units
+// of letters whose capitals' ink is `capitalInk` high.
+float PrintedDistance(const std::string& before, const std::string& after, float capitalInk,
+                      const Place& place);
+
 // The share of the printed form that the strokes, drawn with the letter's pen, leave bare: 0 when they cover
 // all of it, 1 when no font prints the letter.
 float ShareOfPrintLeftBare(const Letter& letter, const std::string& font);

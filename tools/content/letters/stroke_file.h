@@ -26,7 +26,9 @@ struct Letter {
 };
 
 // The letters in the file's order; none if the language has no strokes of its own. They may use the
-// letters and marks of English, whose folder lies beside this one.
+// letters and marks of English, and those of the base language that the file may name, whose folders lie in
+// `languagesFolder`: by default, beside this one.
+std::vector<Letter> ReadLetters(const Path& languageFolder, const Path& languagesFolder);
 std::vector<Letter> ReadLetters(const Path& languageFolder);
 std::vector<Letter> ReadAllLetters(const Path& languagesFolder);
 
