@@ -262,6 +262,10 @@ TEST_F(GameInLanguages, AButtonsLetterAndPictureFollowTheGameplayLanguage) {
   EXPECT_EQ(shown(), "क Noto Sans Devanagari ring true");  // No Hindi pack is loaded.
   Play("RU");
   EXPECT_TRUE(shown().ends_with("ring false"));
+  for (const auto& [language, letter] : {std::pair{"NE", "क"}, {"KK", "Я"}, {"UZ", "A"}}) {
+    Play(language);
+    EXPECT_TRUE(shown().starts_with(letter + std::string(" "))) << language;
+  }
 }
 
 TEST_F(GameInLanguages, TheStepperGoesRoundAndTheChoiceOutlastsARestart) {
