@@ -128,6 +128,7 @@ TEST_F(Locales, TextsFollowTheLanguageByThemselves) {
 }
 
 TEST_F(Locales, FontSizesFollowTheLanguage) {
+  for (const char* code : {"ZHtr", "JA", "KO"}) languages.Offer(code, "", "");
   StartManagers();
   const auto sizesIn = [&](const char* code) {
     Object& label = Build(R"(<object><Text fontSize="40"/><LocaleWiseFontSizeUpdate IsForparentstext="true">
@@ -141,6 +142,11 @@ TEST_F(Locales, FontSizesFollowTheLanguage) {
   EXPECT_EQ(sizesIn("ZHsi"), "27 27 true");
   LocaleWiseFontSizeUpdate::onboardingPopup = Object::Create("Popup");
   EXPECT_EQ(sizesIn("ZHsi"), "25 2 false");
+  LocaleManager::ChangeLocale("EN");
+  EXPECT_EQ(sizesIn("ZHtr"), "30 2 false");
+  LocaleManager::ChangeLocale("EN");
+  EXPECT_EQ(sizesIn("JA"), "40 20 true");
+  EXPECT_EQ(sizesIn("KO"), "40 2 true");
   LocaleManager::ChangeLocale("EN");
   EXPECT_EQ(sizesIn("HI"), "30 12 true");
 }
