@@ -92,9 +92,14 @@ TEST_F(LanguageRules, AWordUnderACapitalBeginsWithItsLanguagesCapital) {
       <char_upper_info>I_İ/inek_0</char_upper_info> <char_upper_info>ı_I/irmak_0</char_upper_info>
       <char_lower_info>i_i/inek_0</char_lower_info> <char_lower_info>ı_ı/irmak_0</char_lower_info>
     </Alphabets><Alphabets localeCode="VI"><char_upper_info>Q_Q/quabong_0</char_upper_info>
-      <char_lower_info>q_q/quabong_0</char_lower_info></Alphabets></AlphabetsData>)";
+      <char_lower_info>q_q/quabong_0</char_lower_info></Alphabets><Alphabets localeCode="NL">
+      <char_upper_info>IJ_IJ/ijsje_0</char_upper_info> <char_upper_info>I_I/iglo_0</char_upper_info>
+    </Alphabets><Alphabets localeCode="HU"><char_upper_info>Cs_Cs/csiga_0</char_upper_info></Alphabets>
+    </AlphabetsData>)";
   languages.Offer("TR", "", "con-1_inek=inek|con-2_irmak=Irmak");
   languages.Offer("VI", "", "con-1_quabong=quả bóng");
+  languages.Offer("NL", "", "con-1_ijsje=ijsje|con-2_iglo=iglo");
+  languages.Offer("HU", "", "con-1_csiga=csiga");
   StartManagers();
   const struct {
     const char* language;
@@ -103,7 +108,9 @@ TEST_F(LanguageRules, AWordUnderACapitalBeginsWithItsLanguagesCapital) {
     const char* caption;
   } cases[] = {{"TR", "İ", LetterCase::Capital, "İnek"},     {"TR", "i", LetterCase::Small, "inek"},
                {"TR", "I", LetterCase::Capital, "Irmak"},    {"TR", "ı", LetterCase::Small, "ırmak"},
-               {"VI", "Q", LetterCase::Capital, "QUẢ BÓNG"}, {"VI", "q", LetterCase::Small, "quả bóng"}};
+               {"VI", "Q", LetterCase::Capital, "QUẢ BÓNG"}, {"VI", "q", LetterCase::Small, "quả bóng"},
+               {"NL", "IJ", LetterCase::Capital, "IJsje"},   {"NL", "I", LetterCase::Capital, "Iglo"},
+               {"HU", "Cs", LetterCase::Capital, "Csiga"}};
   for (const auto& [language, letter, letterCase, caption] : cases) {
     LocaleManager::ChangeLocale(language);
     Constants::gameplayLocale = language;

@@ -81,6 +81,10 @@ std::string WordCaption(std::string_view letter, LetterCase letterCase, const Pi
   if (!latin || caption.empty()) return caption;
   if (!capital) return ByLetter(caption, ExtentionMethods::CustomLower);
   if (Constants::forceFullCasing()) return ToUpper(caption);
+  // A letter of two begins its word as it is written in capitals: the Dutch "IJs", not "Ijs".
+  const std::string small = ExtentionMethods::CustomLower(letter);
+  if (ToCodePoints(small).size() > 1 && caption.starts_with(small))
+    return std::string(letter) + caption.substr(small.size());
   const std::u32string points = ToCodePoints(caption);
   return ExtentionMethods::CustomUpper(ToUtf8(points.substr(0, 1))) + ToUtf8(points.substr(1));
 }
