@@ -53,11 +53,22 @@ TEST_F(LanguageRules, LettersChangeCaseAsTheirLanguageWritesThem) {
     const char* letter;
     const char* capital;
     const char* small;
-  } cases[] = {{"TR", "i", "İ", "i"},           {"TR", "ı", "I", "ı"},       {"TR", "I", "I", "ı"},
-               {"TR", "İ", "İ", "i"},           {"EN", "i", "I", "i"},       {"UK", "i", "\u0406", "i"},
-               {"UK", "\u0406", "\u0406", "i"}, {"UK", "я", "Я", "я"},       {"HU", "Dzs", "Dzs", "dzs"},
-               {"HU", "Dz", "Dz", "dz"},        {"HU", "dzs", "DZS", "dzs"}, {"HU", "Cs", "CS", "cs"},
-               {"VI", "ư", "Ư", "ư"},           {"RO", "ș", "Ș", "ș"},       {"KK", "ә", "Ә", "ә"}};
+  } cases[] = {{"TR", "i", "İ", "i"},
+               {"TR", "ı", "I", "ı"},
+               {"TR", "I", "I", "ı"},
+               {"TR", "İ", "İ", "i"},
+               {"EN", "i", "I", "i"},
+               {"UK", "i", "\u0406", "i"},
+               {"UK", "\u0406", "\u0406", "\u0456"},
+               {"UK", "\u0456", "\u0406", "\u0456"},
+               {"UK", "я", "Я", "я"},
+               {"HU", "Dzs", "Dzs", "dzs"},
+               {"HU", "Dz", "Dz", "dz"},
+               {"HU", "dzs", "DZS", "dzs"},
+               {"HU", "Cs", "CS", "cs"},
+               {"VI", "ư", "Ư", "ư"},
+               {"RO", "ș", "Ș", "ș"},
+               {"KK", "ә", "Ә", "ә"}};
   for (const auto& [language, letter, capital, small] : cases) {
     Constants::gameplayLocale = language;
     EXPECT_EQ(ExtentionMethods::CustomUpper(letter), capital) << language << " " << letter;
