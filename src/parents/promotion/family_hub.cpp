@@ -1,5 +1,8 @@
 #include "parents/promotion/family_hub.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "app/display/resolution_detector.h"
 #include "app/navigation/game_ui_controller.h"
 #include "app/navigation/gate.h"
@@ -8,7 +11,9 @@
 #include "engine/scene/schema.h"
 #include "engine/scene/templates.h"
 #include "engine/text/text.h"
+#include "engine/ui/layout/layout.h"
 #include "engine/ui/selectable.h"
+#include "grownup/stacking.h"
 #include "home/screen/main_screen.h"
 #include "localisation/text/texts.h"
 #include "localisation/ui_language.h"
@@ -28,12 +33,30 @@ constexpr float kButtonDelay = 0.4f;
 constexpr float kVideoDelay = 0.3f;
 constexpr const char* kFamilyGroup = "family";
 constexpr const char* kVideos = "familyVideo";
+// Three small tiles fill a row; two or fewer have the room for the large ones.
+constexpr const char* kSmallTileLook = "Parents/SmallLinkTile";
+constexpr const char* kLargeTileLook = "Parents/LinkTile";
+constexpr size_t kMostLargeTiles = 2;
 
 struct Layout {
   Vec2 left, right, heading;
 };
 constexpr Layout kExtraWide = {{-360, -72}, {360, -72}, {1265, 74}};
 constexpr Layout kOthers = {{-275, -72}, {275, -72}, {1010, 74}};
+// A panel without the other stands in the middle rather than beside an empty half.
+constexpr float kLonePanelX = 0;
+
+// As long as its tiles, and no shorter than its view, so that a few of them sit in the middle of it.
+Template LookFor(const std::vector<LinkTile>& tiles) {
+  return Template(tiles.size() <= kMostLargeTiles ? kLargeTileLook : kSmallTileLook);
+}
+
+void SpanTiles(Object& content, Axis axis, float view) {
+  Vec2 size = content.Size();
+  const float tiles = Along(content.Get<LayoutGroup>()->PreferredSize(), axis);
+  (axis == Axis::Horizontal ? size.x : size.y) = std::max(tiles, view);
+  content.SetSize(size);
+}
 
 }  // namespace
 
@@ -49,6 +72,7 @@ void TovinFriendsMainScreen::Describe(Schema& schema) {
       .Field("Backbtn", &S::Backbtn)
       .Field("AppsGrid", &S::AppsGrid)
       .Field("VideosGrid", &S::VideosGrid)
+      .Field("VideosPage", &S::VideosPage)
       .Field("_btn_visit", &S::_btn_visit)
       .Field("_ShopBook", &S::_ShopBook)
       .Handler("OnShopButtonClick", &S::OnShopButtonClick)
@@ -59,11 +83,15 @@ void TovinFriendsMainScreen::Describe(Schema& schema) {
 // Only what the maker's tables hold is made; a button without its address is put away.
 void TovinFriendsMainScreen::OnCreate() {
   if (!Instance) Instance = this;
-  const Template look("Parents/LinkTile");
   const auto apps = TilesOfApps(kFamilyGroup);
-  DealTiles(*AppsGrid, look, apps, [this](Ref<Object> tile) { onGameIconButtonClick(tile); });
+  DealTiles(*AppsGrid, LookFor(apps), apps, [this](Ref<Object> tile) { onGameIconButtonClick(tile); });
+  SpanTiles(*AppsGrid, Axis::Horizontal, AppsGrid->Parent()->Size().x);
   const auto videos = TilesOfTable(kVideos);
-  DealTiles(*VideosGrid, look, videos, [this](Ref<Object> tile) { OnVideosButtonClick(tile); });
+  DealTiles(*VideosGrid, LookFor(videos), videos, [this](Ref<Object> tile) { OnVideosButtonClick(tile); });
+  if (!videos.empty()) VideosGrid->Get<GridLayout>()->cellSize = VideosGrid->Child(0).Size();
+  SpanTiles(*VideosGrid, Axis::Vertical, VideosGrid->Parent()->Size().y);
+  // The videos' page goes with its videos, and the shop then stands alone on the strip.
+  VideosPage->SetActive(!videos.empty());
   if (!videos.empty()) btn_lastvideo = VideosGrid->Child(VideosGrid->ChildCount() - 1);
   _btn_visit->SetActive(!Settings().Address("channel").empty());
   btn_ShopTShirt->SetActive(!ShopController::ShopURL().empty());
@@ -84,9 +112,16 @@ void TovinFriendsMainScreen::OnActivate() {
       this, [this](Vec2 pixels) { ResolutionUpdate(pixels.x, pixels.y); });
 }
 
-void TovinFriendsMainScreen::OnFirstFrame() { StackManager::Push(Self()); }
+// The hub covers the home screen whole: hidden, it neither steps nor draws below it.
+void TovinFriendsMainScreen::OnFirstFrame() {
+  StackManager::Push(Self());
+  if (const Ref<Object> home = StackedHomeScreen()) home->SetActive(false);
+}
 
-void TovinFriendsMainScreen::OnDeactivate() { ResolutionDetector::OnResolutionChangedEvent.Remove(this); }
+void TovinFriendsMainScreen::OnDeactivate() {
+  ResolutionDetector::OnResolutionChangedEvent.Remove(this);
+  if (const Ref<Object> home = StackedHomeScreen()) home->SetActive(true);
+}
 
 // The last video leads on to the shirt, or to the way back when there is no shop.
 void TovinFriendsMainScreen::AddInListForNavigation() {
@@ -101,6 +136,9 @@ void TovinFriendsMainScreen::ResolutionUpdate(float, float) {
   const Layout& layout = ResolutionDetector::screenType == ScreenType::ExtraWide ? kExtraWide : kOthers;
   LeftPanel->anchoredPosition = layout.left;
   RightPanel->anchoredPosition = layout.right;
+  if (LeftPanel->IsActiveSelf() != RightPanel->IsActiveSelf()) {
+    LeftPanel->anchoredPosition.x = RightPanel->anchoredPosition.x = kLonePanelX;
+  }
   _HeadingText->SetSize(layout.heading);
 }
 

@@ -44,7 +44,7 @@ class TovinFriendsMainScreen : public Component {
   void OnCloseButtonClick(Ref<Object> button);
   void AskGate(Ref<Object> button, float delay, Constants::ScreenToOpen request);
 
-  Ref<Object> AppsGrid, VideosGrid, _btn_visit, _ShopBook;
+  Ref<Object> AppsGrid, VideosGrid, VideosPage, _btn_visit, _ShopBook;
 };
 
 }  // namespace tovin

@@ -1,5 +1,6 @@
 #include "parents/promotion/strip_pager.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -17,10 +18,12 @@ namespace {
 constexpr float kSlideSeconds = 0.5f;
 constexpr float kSnapShorterBy = 0.1f;
 constexpr float kScrollAllowedAfter = 1;
-// Where the apps strip rests for its pages 1 to 3.
-constexpr std::array<float, 3> kAppsPageX = {0, -520, -660};
-// Where the apps strip's normalized position turns to the next page.
-constexpr float kSecondPageFrom = 0.33f, kThirdPageFrom = 0.66f;
+constexpr int kMostAppsPages = 3;
+// Where the apps strip's normalized position turns to the next page, by the number of pages.
+constexpr std::array<float, 1> kTwoPagesFrom = {0.5f};
+constexpr std::array<float, 2> kThreePagesFrom = {0.33f, 0.66f};
+// A strip this little longer than its pages holds no further page.
+constexpr float kSpareLength = 1;
 // A position this close to where a slide of ours ended is that slide, not a hand.
 constexpr float kSamePosition = 0.01f;
 
@@ -78,7 +81,7 @@ void ScrollHandlerTovinFriends::OnActivate() {
   CheckShopAvailable();
   if (scroll) scroll->SetEnabled(false);
   CallAfter(delayforAnimation, &ScrollHandlerTovinFriends::changebool);
-  if (IsShopOffered()) CallAfter(delayforAnimation, &ScrollHandlerTovinFriends::changeboolshop);
+  if (HasTwoShopPages()) CallAfter(delayforAnimation, &ScrollHandlerTovinFriends::changeboolshop);
   ToFirstPages();
   if (!IsKeyboardMode()) {
     CallAfter(instNextAnimationTime, &ScrollHandlerTovinFriends::MoreAppsAnimationMove);
@@ -95,11 +98,16 @@ void ScrollHandlerTovinFriends::OnDeactivate() {
   ToFirstPages();
 }
 
+// Without the videos the shop is the strip's one page, and it stays still as it does without the shop.
+bool ScrollHandlerTovinFriends::HasTwoShopPages() const {
+  return IsShopOffered() && ShopContent && ShopContent->At("Page1").IsActiveSelf();
+}
+
 void ScrollHandlerTovinFriends::CheckShopAvailable() {
-  const bool hasShop = IsShopOffered();
-  if (ShopContent) ShopContent->At("Page2").SetActive(hasShop);
-  if (BottomButton) BottomButton->SetActive(hasShop);
-  if (scrollShop) scrollShop->SetEnabled(hasShop);
+  if (ShopContent) ShopContent->At("Page2").SetActive(IsShopOffered());
+  const bool pages = HasTwoShopPages();
+  if (BottomButton) BottomButton->SetActive(pages);
+  if (scrollShop) scrollShop->SetEnabled(pages);
 }
 
 void ScrollHandlerTovinFriends::changebool() {
@@ -122,10 +130,15 @@ void ScrollHandlerTovinFriends::ToFirstPages() {
   shopSlideEnd_.reset();
 }
 
+// A dot for each page there is, and none for one page alone.
 void ScrollHandlerTovinFriends::LightAppsDot() {
-  const std::array<Ref<Image>, 3> dots = {page_1, page_2, page_3};
-  for (int page = 1; page <= 3; ++page)
-    Light(dots[page - 1], page == appsCurrentPage, pagingEnable, pagingDisable);
+  const std::array<Ref<Image>, kMostAppsPages> dots = {page_1, page_2, page_3};
+  const int pages = AppsPages();
+  for (int page = 1; page <= kMostAppsPages; ++page) {
+    const Ref<Image>& dot = dots[page - 1];
+    if (dot) dot->Self().SetActive(pages > 1 && page <= pages);
+    Light(dot, page == appsCurrentPage, pagingEnable, pagingDisable);
+  }
 }
 
 void ScrollHandlerTovinFriends::LightShopDot(int page) {
@@ -133,11 +146,29 @@ void ScrollHandlerTovinFriends::LightShopDot(int page) {
   Light(pageshop_2, page == 2, ShoppagingEnable, ShoppagingDisable);
 }
 
+// The strip is as long as its tiles, a page to each view's width of them: pages 2 and 3 rest one view's
+// width on and at the strip's end (-520 and -660 on a strip of 1180), and with few apps there are fewer.
+int ScrollHandlerTovinFriends::AppsPages() const {
+  if (!AppContent || !scroll) return 1;
+  const float view = scroll->View().Size().x, length = AppContent->Size().x;
+  if (view <= 0) return 1;
+  const int pages = static_cast<int>(std::ceil((length - kSpareLength) / view));
+  return std::clamp(pages, 1, kMostAppsPages);
+}
+
+float ScrollHandlerTovinFriends::AppsPageX(int page) const {
+  if (page <= 1) return 0;
+  const float view = scroll->View().Size().x, end = AppContent->Size().x - view;
+  return page == AppsPages() ? -end : -view * static_cast<float>(page - 1);
+}
+
 void ScrollHandlerTovinFriends::MoreAppsAnimationMove() {
-  appsCurrentPage = appsCurrentPage % 3 + 1;
+  const int pages = AppsPages();
+  if (pages < 2) return;
+  appsCurrentPage = appsCurrentPage % pages + 1;
   LightAppsDot();
   if (scroll) scroll->SetEnabled(false);
-  tween::MoveX(AppContent, kAppsPageX[appsCurrentPage - 1], kSlideSeconds).Then(this, [this] {
+  tween::MoveX(AppContent, AppsPageX(appsCurrentPage), kSlideSeconds).Then(this, [this] {
     if (!scroll) return;
     scroll->SetEnabled(true);
     appsSlideEnd_ = scroll->Position().x;
@@ -151,12 +182,16 @@ void ScrollHandlerTovinFriends::OnValueChanged_Scroll(float position) {
     CancelCall(&ScrollHandlerTovinFriends::MoreAppsAnimationMove);
     CallAfter(instNextAnimationTime, &ScrollHandlerTovinFriends::MoreAppsAnimationMove);
   }
-  appsCurrentPage = position < kSecondPageFrom ? 1 : position < kThirdPageFrom ? 2 : 3;
+  const auto turns = [&](auto from) {
+    return 1 + static_cast<int>(std::ranges::count_if(from, [&](float edge) { return position >= edge; }));
+  };
+  const int pages = AppsPages();
+  appsCurrentPage = pages == 3 ? turns(kThreePagesFrom) : pages == 2 ? turns(kTwoPagesFrom) : 1;
   LightAppsDot();
 }
 
 void ScrollHandlerTovinFriends::ShopAnimationMove() {
-  if (!IsShopOffered()) return;
+  if (!HasTwoShopPages()) return;
   shopCurrentPage = shopCurrentPage == 1 ? 2 : 1;
   LightShopDot(shopCurrentPage);
   if (scrollShop) scrollShop->SetEnabled(false);
@@ -169,7 +204,7 @@ void ScrollHandlerTovinFriends::ShopAnimationMove() {
 }
 
 void ScrollHandlerTovinFriends::OnValueChanged_Scroll_ForShop(float position) {
-  if (!IsShopOffered() || !isAllowScroll) return;
+  if (!HasTwoShopPages() || !isAllowScroll) return;
   if (IsOwnSlide(shopSlideEnd_, *scrollShop, position)) {
     lastposition = position;
     return;
@@ -202,7 +237,7 @@ void ScrollHandlerTovinFriends::SnapShop(int page) {
 }
 
 void ScrollHandlerTovinFriends::EnableShopScroll() {
-  if (scrollShop && IsShopOffered()) scrollShop->SetEnabled(true);
+  if (scrollShop && HasTwoShopPages()) scrollShop->SetEnabled(true);
 }
 
 }  // namespace tovin

@@ -10,9 +10,9 @@ namespace tovin {
 class Image;
 class ScrollView;
 
-// Pages two strips of the family's hub: one of apps over three pages and one of two pages that ends in the
-// shop. Left alone each strip moves on by itself, the apps every 3 s and the other every 5 s; moving one by
-// hand puts its next move off. The dots under each strip follow its page.
+// Pages two strips of the family's hub: one of apps over up to three pages and one of two pages, the videos
+// and the shop. Left alone each strip moves on by itself, the apps every 3 s and the other every 5 s; moving
+// one by hand puts its next move off. The dots under each strip follow its page.
 class ScrollHandlerTovinFriends : public Component {
  public:
   int appsCurrentPage = 1;  // 1 to 3.
@@ -37,6 +37,8 @@ class ScrollHandlerTovinFriends : public Component {
   void MoreAppsAnimationMove();
   void ShopAnimationMove();
   void CheckShopAvailable();
+  // As many as the apps fill, from 1 to 3.
+  int AppsPages() const;
 
  private:
   void OnCreate() override;
@@ -51,6 +53,8 @@ class ScrollHandlerTovinFriends : public Component {
   void LightShopDot(int page);
   void SnapShop(int page);
   void EnableShopScroll();
+  bool HasTwoShopPages() const;
+  float AppsPageX(int page) const;
 
   // Where our own slides left each strip, until the strip reports it.
   std::optional<float> appsSlideEnd_, shopSlideEnd_;
