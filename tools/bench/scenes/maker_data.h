@@ -3,10 +3,13 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
+#include "bench/bench.h"
 #include "engine/render/bitmap.h"
 #include "platform/files.h"
 #include "platform/folders.h"
+#include "platform/settings.h"
 
 namespace tovin {
 
@@ -26,6 +29,23 @@ inline std::string ExampleMakerData(const TemporaryFolder& folder) {
     data += "shop.book" + n + " = Book " + n + " | https://shop.example.com/b" + n + " | " + picture + "\n";
   }
   return data;
+}
+
+// A returning player's game in the shop's country with `data` in the maker's tables, and `screen` opened over
+// its home screen, timed as `what`.
+inline void OpenWithMakerData(Bench& bench, const TemporaryFolder& folder, const std::string& data,
+                              std::string_view what, const std::string& screen) {
+  bench.options.returning = true;
+  bench.options.locale = "en_US";
+  bench.options.beforeStart = [&folder, data] { Settings().Read(data, folder.Path("maker.conf")); };
+  bench.Start();
+  bench.Until("MainScreen");
+  bench.Draw();
+  bench.TimeOnce(what, [&] {
+    bench.Open(screen);
+    bench.Step();
+    bench.Draw();
+  });
 }
 
 }  // namespace tovin
