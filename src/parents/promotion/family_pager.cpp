@@ -58,7 +58,8 @@ Ref<Selectable> TileOf(const Ref<Object>& grid, bool isLast) {
 
 // The layout rule inside the panel by screen class; an empty place leaves the template's. Two places of the
 // rule are left out, as they would take their controls off this page: the dots 50 below its foot on the
-// squarest screens, and the arrows 100 beyond its left edge and 10 beyond its right on the longest.
+// squarest screens, and the arrows 100 beyond its left edge and 10 beyond its right on the longest. The page
+// has no heading to place: its tab names it.
 struct PanelPlaces {
   std::optional<Vec2> row, dots;
 };
