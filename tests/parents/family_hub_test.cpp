@@ -167,6 +167,13 @@ TEST_F(FamilyHubTest, WhatHasNoDataIsNotMade) {
   EXPECT_EQ(Pager().shopCurrentPage, 1);
   EXPECT_EQ(ShopX(), 0);
 
+  // Without the family's apps the channel's button has a panel of its own size.
+  makerData = "address.channel = https://video.example.org/channel\n";
+  OpenHub();
+  EXPECT_FALSE(IsVisible("RightPanel"));
+  EXPECT_LT(RectOf(Get("LeftPanel")).size.y, 2 * RectOf(Get("_btn_visit")).size.y);
+  EXPECT_TRUE(IsTappable("_btn_visit"));
+
   // With the shop and none of the family's videos or apps, the shop stands alone, still, in the middle.
   options.locale = "en_US";
   makerData =

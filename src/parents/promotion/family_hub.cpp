@@ -45,6 +45,8 @@ constexpr Layout kExtraWide = {{-360, -72}, {360, -72}, {1265, 74}};
 constexpr Layout kOthers = {{-275, -72}, {275, -72}, {1010, 74}};
 // A panel without the other stands in the middle rather than beside an empty half.
 constexpr float kLonePanelX = 0;
+// Without apps the left panel holds the channel's button alone, and is no taller than it needs.
+constexpr float kButtonPanelHeight = 130;
 
 // As long as its tiles, and no shorter than its view, so that a few of them sit in the middle of it.
 Template LookFor(const std::vector<LinkTile>& tiles) {
@@ -98,6 +100,10 @@ void TovinFriendsMainScreen::OnCreate() {
   _ShopBook->SetActive(!ShopController::ShopURLBook().empty());
   LeftPanel->At("Strip").SetActive(!apps.empty());
   LeftPanel->At("Dots").SetActive(!apps.empty());
+  if (apps.empty()) {
+    LeftPanel->SetSize({LeftPanel->Size().x, kButtonPanelHeight});
+    _btn_visit->anchoredPosition.y = kButtonPanelHeight / 2;
+  }
   LeftPanel->SetActive(!apps.empty() || _btn_visit->IsActiveSelf());
   RightPanel->SetActive(!videos.empty() || ScrollHandlerTovinFriends::IsShopOffered());
 }
