@@ -48,11 +48,11 @@ constexpr float kLonePanelX = 0;
 // Without apps the left panel holds the channel's button alone, and is no taller than it needs.
 constexpr float kButtonPanelHeight = 130;
 
-// As long as its tiles, and no shorter than its view, so that a few of them sit in the middle of it.
 Template LookFor(const std::vector<LinkTile>& tiles) {
   return Template(tiles.size() <= kMostLargeTiles ? kLargeTileLook : kSmallTileLook);
 }
 
+// As long as its tiles, and no shorter than its view, so that a few of them sit in the middle of it.
 void SpanTiles(Object& content, Axis axis, float view) {
   Vec2 size = content.Size();
   const float tiles = Along(content.Get<LayoutGroup>()->PreferredSize(), axis);
