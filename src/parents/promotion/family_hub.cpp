@@ -37,6 +37,7 @@ constexpr const char* kVideos = "familyVideo";
 constexpr const char* kSmallTileLook = "Parents/SmallLinkTile";
 constexpr const char* kLargeTileLook = "Parents/LinkTile";
 constexpr size_t kMostLargeTiles = 2;
+constexpr float kTilesToAPage = 3;
 
 struct Layout {
   Vec2 left, right, heading;
@@ -58,6 +59,18 @@ void SpanTiles(Object& content, Axis axis, float view) {
   const float tiles = Along(content.Get<LayoutGroup>()->PreferredSize(), axis);
   (axis == Axis::Horizontal ? size.x : size.y) = std::max(tiles, view);
   content.SetSize(size);
+}
+
+// Small tiles three to a page of the strip's width as laid out, with a gap between each two and half of one
+// at each edge of a page, so that every page's tiles sit whole inside it and pages follow on at the same
+// spacing.
+void SpreadThreeToAPage(Object& content, float view) {
+  if (content.ChildCount() <= static_cast<int>(kMostLargeTiles)) return;
+  const float gap = std::max(0.f, (view - kTilesToAPage * content.Child(0).Size().x) / kTilesToAPage);
+  auto& row = *content.Get<HorizontalLayout>();
+  row.spacing = gap;
+  row.padding.left = row.padding.right = gap / 2;
+  row.Invalidate();
 }
 
 }  // namespace
@@ -87,7 +100,7 @@ void TovinFriendsMainScreen::OnCreate() {
   if (!Instance) Instance = this;
   const auto apps = TilesOfApps(kFamilyGroup);
   DealTiles(*AppsGrid, LookFor(apps), apps, [this](Ref<Object> tile) { onGameIconButtonClick(tile); });
-  SpanTiles(*AppsGrid, Axis::Horizontal, AppsGrid->Parent()->Size().x);
+  FitAppsToStrip();
   const auto videos = TilesOfTable(kVideos);
   DealTiles(*VideosGrid, LookFor(videos), videos, [this](Ref<Object> tile) { OnVideosButtonClick(tile); });
   if (!videos.empty()) VideosGrid->Get<GridLayout>()->cellSize = VideosGrid->Child(0).Size();
@@ -138,6 +151,13 @@ void TovinFriendsMainScreen::AddInListForNavigation() {
                 last.Neighbour(Side::Up), last.Neighbour(Side::Down));
 }
 
+void TovinFriendsMainScreen::FitAppsToStrip() {
+  const float view = AppsGrid->Parent()->Size().x;
+  SpreadThreeToAPage(*AppsGrid, view);
+  SpanTiles(*AppsGrid, Axis::Horizontal, view);
+}
+
+// The panels take their places for the screen's shape, and the apps' pages the strip's width there.
 void TovinFriendsMainScreen::ResolutionUpdate(float, float) {
   const Layout& layout = ResolutionDetector::screenType == ScreenType::ExtraWide ? kExtraWide : kOthers;
   LeftPanel->anchoredPosition = layout.left;
@@ -146,6 +166,8 @@ void TovinFriendsMainScreen::ResolutionUpdate(float, float) {
     LeftPanel->anchoredPosition.x = RightPanel->anchoredPosition.x = kLonePanelX;
   }
   _HeadingText->SetSize(layout.heading);
+  FitAppsToStrip();
+  if (auto* pager = Self().Pointer<ScrollHandlerTovinFriends>()) pager->RestAppsOnPage();
 }
 
 void TovinFriendsMainScreen::AskGate(Ref<Object> button, float delay, Constants::ScreenToOpen request) {

@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <utility>
 
 #include "app/keyboard/keyboard_mode.h"
 #include "engine/animation/tween.h"
 #include "engine/render/image.h"
 #include "engine/scene/schema.h"
+#include "engine/ui/layout/layout.h"
 #include "engine/ui/scroll/scroll_view.h"
 #include "grownup/link_pages/link_pages.h"
 #include "parents/outward/shop_controller.h"
@@ -19,11 +21,13 @@ constexpr float kSlideSeconds = 0.5f;
 constexpr float kSnapShorterBy = 0.1f;
 constexpr float kScrollAllowedAfter = 1;
 constexpr int kMostAppsPages = 3;
-// Where the apps strip's normalized position turns to the next page, by the number of pages.
-constexpr std::array<float, 1> kTwoPagesFrom = {0.5f};
-constexpr std::array<float, 2> kThreePagesFrom = {0.33f, 0.66f};
 // A strip this little longer than its pages holds no further page.
 constexpr float kSpareLength = 1;
+// The videos glide on from a hand until they are this slow, in units a second, and then settle.
+constexpr float kSettleBelowSpeed = 60;
+constexpr float kSettleSeconds = 0.2f;
+// Less than this from a whole row is on it.
+constexpr float kOnRow = 0.5f;
 // A position this close to where a slide of ours ended is that slide, not a hand.
 constexpr float kSamePosition = 0.01f;
 
@@ -62,6 +66,7 @@ void ScrollHandlerTovinFriends::Describe(Schema& schema) {
       .Field("BottomButton", &S::BottomButton)
       .Field("scroll", &S::scroll)
       .Field("scrollShop", &S::scrollShop)
+      .Field("scrollVideos", &S::scrollVideos)
       .Field("delayforAnimation", &S::delayforAnimation)
       .Field("Page1Pos", &S::Page1Pos)
       .Field("Page2Pos", &S::Page2Pos);
@@ -126,8 +131,10 @@ void ScrollHandlerTovinFriends::ToFirstPages() {
   if (AppContent) AppContent->anchoredPosition = {};
   if (ShopContent) ShopContent->anchoredPosition = {};
   lastposition = 0;
-  appsSlideEnd_.reset();
+  appsLastPosition_ = 0;
   shopSlideEnd_.reset();
+  if (isSettlingVideos_ && scrollVideos && scrollVideos->content) tween::Kill(scrollVideos->content);
+  isSettlingVideos_ = false;
 }
 
 // A dot for each page there is, and none for one page alone.
@@ -165,29 +172,58 @@ float ScrollHandlerTovinFriends::AppsPageX(int page) const {
 void ScrollHandlerTovinFriends::MoreAppsAnimationMove() {
   const int pages = AppsPages();
   if (pages < 2) return;
-  appsCurrentPage = appsCurrentPage % pages + 1;
-  LightAppsDot();
-  if (scroll) scroll->SetEnabled(false);
-  tween::MoveX(AppContent, AppsPageX(appsCurrentPage), kSlideSeconds).Then(this, [this] {
-    if (!scroll) return;
-    scroll->SetEnabled(true);
-    appsSlideEnd_ = scroll->Position().x;
-  });
+  SlideApps(appsCurrentPage % pages + 1, kSlideSeconds);
   CallAfter(instNextAnimationTime, &ScrollHandlerTovinFriends::MoreAppsAnimationMove);
 }
 
+// A hand turns the strip a page its way, and the strip settles there, so that it never rests between two
+// pages. What else moves it (the keys bringing a tile into view) lights the dot of the page nearest.
 void ScrollHandlerTovinFriends::OnValueChanged_Scroll(float position) {
-  if (!isAllowScroll || IsOwnSlide(appsSlideEnd_, *scroll, position)) return;
+  const float previous = std::exchange(appsLastPosition_, position);
+  if (!isAllowScroll || !scroll->IsEnabled()) return;
+  if (!scroll->IsDragging()) {
+    appsCurrentPage = NearestAppsPage();
+    LightAppsDot();
+    return;
+  }
   if (!IsKeyboardMode()) {
     CancelCall(&ScrollHandlerTovinFriends::MoreAppsAnimationMove);
     CallAfter(instNextAnimationTime, &ScrollHandlerTovinFriends::MoreAppsAnimationMove);
   }
-  const auto turns = [&](auto from) {
-    return 1 + static_cast<int>(std::ranges::count_if(from, [&](float edge) { return position >= edge; }));
-  };
-  const int pages = AppsPages();
-  appsCurrentPage = pages == 3 ? turns(kThreePagesFrom) : pages == 2 ? turns(kTwoPagesFrom) : 1;
+  const int towards = std::clamp(appsCurrentPage + (position > previous ? 1 : -1), 1, AppsPages());
+  if (towards != appsCurrentPage) SlideApps(towards, delayforAnimation - kSnapShorterBy);
+}
+
+int ScrollHandlerTovinFriends::NearestAppsPage() const {
+  int nearest = 1;
+  const auto away = [&](int page) { return std::abs(AppContent->anchoredPosition.x - AppsPageX(page)); };
+  for (int page = 2; page <= AppsPages(); ++page) {
+    if (away(page) < away(nearest)) nearest = page;
+  }
+  return nearest;
+}
+
+void ScrollHandlerTovinFriends::SlideApps(int page, float seconds) {
+  appsCurrentPage = page;
   LightAppsDot();
+  if (!scroll || !AppContent) return;
+  scroll->StopMovement();
+  scroll->SetEnabled(false);
+  tween::Kill(AppContent);
+  tween::MoveX(AppContent, AppsPageX(page), seconds).Then(this, [this] {
+    if (scroll) scroll->SetEnabled(true);
+  });
+}
+
+// The pages are as wide as the strip is now, and the strip goes back to where its page now rests.
+void ScrollHandlerTovinFriends::RestAppsOnPage() {
+  if (!scroll || !AppContent) return;
+  appsCurrentPage = std::min(appsCurrentPage, AppsPages());
+  LightAppsDot();
+  tween::Kill(AppContent);
+  scroll->StopMovement();
+  AppContent->anchoredPosition.x = AppsPageX(appsCurrentPage);
+  if (isAllowScroll) scroll->SetEnabled(true);
 }
 
 void ScrollHandlerTovinFriends::ShopAnimationMove() {
@@ -234,6 +270,27 @@ void ScrollHandlerTovinFriends::SnapShop(int page) {
         shopSlideEnd_ = page == 1 ? 0 : 1;
       });
   CallAfter(delayforAnimation, &ScrollHandlerTovinFriends::EnableShopScroll);
+}
+
+void ScrollHandlerTovinFriends::OnLateFrame() { SettleVideos(); }
+
+// Once a hand has let the videos go and their glide has slowed, they move to the nearest whole row; the view
+// holds whole rows, so that the last of them is a row too. Beyond an end they spring back by themselves.
+void ScrollHandlerTovinFriends::SettleVideos() {
+  if (!scrollVideos || !scrollVideos->content || isSettlingVideos_ || scrollVideos->IsDragging()) return;
+  if (std::abs(scrollVideos->velocity.y) > kSettleBelowSpeed) return;
+  Object& grid = *scrollVideos->content;
+  const GridLayout* cells = grid.Pointer<GridLayout>();
+  if (!cells) return;
+  const float row = cells->cellSize.y + cells->spacing.y;
+  const float offset = grid.anchoredPosition.y;
+  const float last = grid.Size().y - scrollVideos->View().Size().y;
+  if (row <= 0 || last <= 0 || offset < 0 || offset > last) return;
+  const float whole = std::clamp(std::round(offset / row) * row, 0.f, last);
+  if (std::abs(whole - offset) < kOnRow) return;
+  scrollVideos->StopMovement();
+  isSettlingVideos_ = true;
+  tween::MoveY(grid, whole, kSettleSeconds).Then(this, [this] { isSettlingVideos_ = false; });
 }
 
 void ScrollHandlerTovinFriends::EnableShopScroll() {
