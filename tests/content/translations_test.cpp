@@ -1,6 +1,7 @@
 // Every offered language is complete, and can be read on every screen.
 #include <set>
 
+#include "content/languages/first_letter.h"
 #include "content/languages/language.h"
 #include "engine/assets/zip_library.h"
 #include "engine/core/strings.h"
@@ -38,16 +39,83 @@ TEST(Translations, HaveExactlyTheEnglishIdsAndKeepTheirBlanks) {
   }
 }
 
+std::string NameOf(const tool::AlphabetLetter* letter) {
+  return !letter ? "none of its letters" : letter->capital.empty() ? letter->small : letter->capital;
+}
+
 TEST(Translations, HaveWordsThatBeginWithTheirLettersAndPicturesOfTheirOwn) {
   for (const tool::Language& language : tool::ReadLanguages(LanguagesFolder())) {
     std::set<tool::Path> pictures;
     for (const tool::AlphabetLetter& letter : language.alphabet.letters) {
       for (const tool::PictureWord& word : letter.words) {
-        EXPECT_TRUE(word.id.starts_with(letter.small.empty() ? letter.capital : letter.small))
-            << word.place.ToString();
+        const tool::AlphabetLetter* first = tool::FirstLetterOf(word.shown, language);
+        EXPECT_EQ(first, &letter) << word.place.ToString() << ": " << word.shown << " begins with "
+                                  << NameOf(first) << ", not " << NameOf(&letter);
         EXPECT_TRUE(pictures.insert(word.picture).second) << word.place.ToString();
       }
     }
+  }
+}
+
+TEST(Translations, AWordBeginsWithTheLongestLetterInItsLanguagesCase) {
+  struct Case {
+    std::string code;
+    std::vector<std::pair<std::string, std::string>> letters;
+    std::string word;
+    // The capital, or the only form; empty for none.
+    std::string letter;
+  };
+  const std::vector<std::pair<std::string, std::string>> hungarian = {
+      {"C", "c"},     {"Cs", "cs"}, {"D", "d"},   {"Dz", "dz"},
+      {"Dzs", "dzs"}, {"S", "s"},   {"Sz", "sz"}, {"Z", "z"}};
+  const std::vector<std::pair<std::string, std::string>> vietnamese = {{"A", "a"}, {"Ă", "ă"}, {"Â", "â"},
+                                                                       {"D", "d"}, {"Đ", "đ"}, {"E", "e"},
+                                                                       {"Ê", "ê"}, {"U", "u"}, {"Ư", "ư"}};
+  const Case cases[] = {
+      {"TR", {{"I", "ı"}, {"İ", "i"}}, "ılık", "I"},
+      {"TR", {{"I", "ı"}, {"İ", "i"}}, "Irmak", "I"},
+      {"TR", {{"I", "ı"}, {"İ", "i"}}, "inek", "İ"},
+      {"TR", {{"I", "ı"}, {"İ", "i"}}, "İnek", "İ"},
+      // The game's small Ukrainian і is the Latin letter; the words are written in Cyrillic.
+      {"UK", {{"І", "i"}, {"Ї", "ї"}}, "іграшка", "І"},
+      {"UK", {{"І", "і"}, {"Ї", "ї"}}, "Іграшка", "І"},
+      {"UK", {{"І", "i"}, {"Ї", "ї"}}, "їжак", "Ї"},
+      {"RU", {{"Е", "е"}, {"Ё", "ё"}, {"И", "и"}, {"Й", "й"}}, "ёжик", "Ё"},
+      {"RU", {{"Е", "е"}, {"Ё", "ё"}, {"И", "и"}, {"Й", "й"}}, "ель", "Е"},
+      {"RU", {{"Е", "е"}, {"Ё", "ё"}, {"И", "и"}, {"Й", "й"}}, "йогурт", "Й"},
+      {"HU", hungarian, "csiga", "Cs"},
+      {"HU", hungarian, "cukor", "C"},
+      {"HU", hungarian, "dzsungel", "Dzs"},
+      {"HU", hungarian, "dzéta", "Dz"},
+      {"HU", hungarian, "dió", "D"},
+      {"HU", hungarian, "Szék", "Sz"},
+      {"CS", {{"C", "c"}, {"Č", "č"}, {"H", "h"}, {"Ch", "ch"}}, "chleba", "Ch"},
+      {"CS", {{"C", "c"}, {"Č", "č"}, {"H", "h"}, {"Ch", "ch"}}, "cibule", "C"},
+      {"CS", {{"C", "c"}, {"Č", "č"}, {"H", "h"}, {"Ch", "ch"}}, "čepice", "Č"},
+      {"NL", {{"I", "i"}, {"IJ", "ij"}, {"J", "j"}}, "ijsje", "IJ"},
+      {"NL", {{"I", "i"}, {"IJ", "ij"}, {"J", "j"}}, "iglo", "I"},
+      // A tone is no part of its letter: ấm is â with a rising tone, then m.
+      {"VI", vietnamese, "ấm", "Â"},
+      {"VI", vietnamese, "áo", "A"},
+      {"VI", vietnamese, "ăn", "Ă"},
+      {"VI", vietnamese, "ếch", "Ê"},
+      {"VI", vietnamese, "đèn", "Đ"},
+      {"VI", vietnamese, "dừa", "D"},
+      {"VI", vietnamese, "ửng", "Ư"},
+      // Elsewhere an acute is part of the letter.
+      {"HU", {{"E", "e"}, {"É", "é"}}, "éj", "É"},
+      {"ES", {{"N", "n"}, {"Ñ", "ñ"}}, "n\u0303u", "Ñ"},
+      {"HI", {{"क", ""}, {"क्ष", ""}}, "किताब", "क"},
+      {"HI", {{"क", ""}, {"क्ष", ""}}, "क्षत्रिय", "क्ष"},
+      {"EN", {{"A", "a"}}, "ball", ""},
+  };
+  for (const Case& test : cases) {
+    tool::Language language;
+    language.code = test.code;
+    for (const auto& [capital, small] : test.letters) language.alphabet.letters.push_back({capital, small});
+    EXPECT_EQ(NameOf(tool::FirstLetterOf(test.word, language)),
+              test.letter.empty() ? NameOf(nullptr) : test.letter)
+        << test.code << " " << test.word;
   }
 }
 
