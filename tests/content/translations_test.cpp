@@ -1,4 +1,5 @@
 // Every offered language is complete, and can be read on every screen.
+#include <map>
 #include <set>
 
 #include "content/languages/first_letter.h"
@@ -58,64 +59,76 @@ TEST(Translations, HaveWordsThatBeginWithTheirLettersAndPicturesOfTheirOwn) {
 }
 
 TEST(Translations, AWordBeginsWithTheLongestLetterInItsLanguagesCase) {
-  struct Case {
-    std::string code;
-    std::vector<std::pair<std::string, std::string>> letters;
-    std::string word;
-    // The capital, or the only form; empty for none.
-    std::string letter;
-  };
-  const std::vector<std::pair<std::string, std::string>> hungarian = {
-      {"C", "c"},     {"Cs", "cs"}, {"D", "d"},   {"Dz", "dz"},
-      {"Dzs", "dzs"}, {"S", "s"},   {"Sz", "sz"}, {"Z", "z"}};
-  const std::vector<std::pair<std::string, std::string>> vietnamese = {{"A", "a"}, {"Ă", "ă"}, {"Â", "â"},
-                                                                       {"D", "d"}, {"Đ", "đ"}, {"E", "e"},
-                                                                       {"Ê", "ê"}, {"U", "u"}, {"Ư", "ư"}};
-  const Case cases[] = {
-      {"TR", {{"I", "ı"}, {"İ", "i"}}, "ılık", "I"},
-      {"TR", {{"I", "ı"}, {"İ", "i"}}, "Irmak", "I"},
-      {"TR", {{"I", "ı"}, {"İ", "i"}}, "inek", "İ"},
-      {"TR", {{"I", "ı"}, {"İ", "i"}}, "İnek", "İ"},
+  using Letters = std::vector<std::pair<std::string, std::string>>;
+  // Some of each language's letters, capital and small.
+  const std::map<std::string, Letters> alphabets = {
+      {"TR", {{"I", "ı"}, {"İ", "i"}}},
       // The game's small Ukrainian і is the Latin letter; the words are written in Cyrillic.
-      {"UK", {{"І", "i"}, {"Ї", "ї"}}, "іграшка", "І"},
-      {"UK", {{"І", "і"}, {"Ї", "ї"}}, "Іграшка", "І"},
-      {"UK", {{"І", "i"}, {"Ї", "ї"}}, "їжак", "Ї"},
-      {"RU", {{"Е", "е"}, {"Ё", "ё"}, {"И", "и"}, {"Й", "й"}}, "ёжик", "Ё"},
-      {"RU", {{"Е", "е"}, {"Ё", "ё"}, {"И", "и"}, {"Й", "й"}}, "ель", "Е"},
-      {"RU", {{"Е", "е"}, {"Ё", "ё"}, {"И", "и"}, {"Й", "й"}}, "йогурт", "Й"},
-      {"HU", hungarian, "csiga", "Cs"},
-      {"HU", hungarian, "cukor", "C"},
-      {"HU", hungarian, "dzsungel", "Dzs"},
-      {"HU", hungarian, "dzéta", "Dz"},
-      {"HU", hungarian, "dió", "D"},
-      {"HU", hungarian, "Szék", "Sz"},
-      {"CS", {{"C", "c"}, {"Č", "č"}, {"H", "h"}, {"Ch", "ch"}}, "chleba", "Ch"},
-      {"CS", {{"C", "c"}, {"Č", "č"}, {"H", "h"}, {"Ch", "ch"}}, "cibule", "C"},
-      {"CS", {{"C", "c"}, {"Č", "č"}, {"H", "h"}, {"Ch", "ch"}}, "čepice", "Č"},
-      {"NL", {{"I", "i"}, {"IJ", "ij"}, {"J", "j"}}, "ijsje", "IJ"},
-      {"NL", {{"I", "i"}, {"IJ", "ij"}, {"J", "j"}}, "iglo", "I"},
-      // A tone is no part of its letter: ấm is â with a rising tone, then m.
-      {"VI", vietnamese, "ấm", "Â"},
-      {"VI", vietnamese, "áo", "A"},
-      {"VI", vietnamese, "ăn", "Ă"},
-      {"VI", vietnamese, "ếch", "Ê"},
-      {"VI", vietnamese, "đèn", "Đ"},
-      {"VI", vietnamese, "dừa", "D"},
-      {"VI", vietnamese, "ửng", "Ư"},
-      // Elsewhere an acute is part of the letter.
-      {"HU", {{"E", "e"}, {"É", "é"}}, "éj", "É"},
-      {"ES", {{"N", "n"}, {"Ñ", "ñ"}}, "n\u0303u", "Ñ"},
-      {"HI", {{"क", ""}, {"क्ष", ""}}, "किताब", "क"},
-      {"HI", {{"क", ""}, {"क्ष", ""}}, "क्षत्रिय", "क्ष"},
-      {"EN", {{"A", "a"}}, "ball", ""},
+      {"UK", {{"І", "i"}, {"Ї", "ї"}}},
+      {"RU", {{"Е", "е"}, {"Ё", "ё"}, {"И", "и"}, {"Й", "й"}}},
+      {"HU",
+       {{"C", "c"},
+        {"Cs", "cs"},
+        {"D", "d"},
+        {"Dz", "dz"},
+        {"Dzs", "dzs"},
+        {"E", "e"},
+        {"É", "é"},
+        {"S", "s"},
+        {"Sz", "sz"}}},
+      {"CS", {{"C", "c"}, {"Č", "č"}, {"H", "h"}, {"Ch", "ch"}}},
+      {"NL", {{"I", "i"}, {"IJ", "ij"}, {"J", "j"}}},
+      {"VI",
+       {{"A", "a"}, {"Ă", "ă"}, {"Â", "â"}, {"D", "d"}, {"Đ", "đ"}, {"Ê", "ê"}, {"U", "u"}, {"Ư", "ư"}}},
+      {"ES", {{"N", "n"}, {"Ñ", "ñ"}}},
+      {"HI", {{"क", ""}, {"क्ष", ""}}},
+      {"EN", {{"A", "a"}}},
   };
-  for (const Case& test : cases) {
+  // A language, a word, and the capital (or only form) of its letter: empty for none.
+  const std::tuple<std::string, std::string, std::string> cases[] = {
+      {"TR", "ılık", "I"},
+      {"TR", "Irmak", "I"},
+      {"TR", "inek", "İ"},
+      {"TR", "İnek", "İ"},
+      {"UK", "іграшка", "І"},
+      {"UK", "Іграшка", "І"},
+      {"UK", "їжак", "Ї"},
+      {"RU", "ёжик", "Ё"},
+      {"RU", "ель", "Е"},
+      {"RU", "йогурт", "Й"},
+      {"HU", "csiga", "Cs"},
+      {"HU", "cukor", "C"},
+      {"HU", "dzsungel", "Dzs"},
+      {"HU", "dzéta", "Dz"},
+      {"HU", "dió", "D"},
+      {"HU", "Szék", "Sz"},
+      {"HU", "éj", "É"},
+      {"CS", "chleba", "Ch"},
+      {"CS", "cibule", "C"},
+      {"CS", "čepice", "Č"},
+      {"NL", "ijsje", "IJ"},
+      {"NL", "iglo", "I"},
+      // A tone is no part of its letter: ấm is â with a rising tone, then m.
+      {"VI", "ấm", "Â"},
+      {"VI", "áo", "A"},
+      {"VI", "ăn", "Ă"},
+      {"VI", "ếch", "Ê"},
+      {"VI", "đèn", "Đ"},
+      {"VI", "dừa", "D"},
+      {"VI", "ửng", "Ư"},
+      // Composed or not, ñ is one letter.
+      {"ES", "n\u0303u", "Ñ"},
+      {"HI", "किताब", "क"},
+      {"HI", "क्षत्रिय", "क्ष"},
+      {"EN", "ball", ""},
+  };
+  for (const auto& [code, word, expected] : cases) {
     tool::Language language;
-    language.code = test.code;
-    for (const auto& [capital, small] : test.letters) language.alphabet.letters.push_back({capital, small});
-    EXPECT_EQ(NameOf(tool::FirstLetterOf(test.word, language)),
-              test.letter.empty() ? NameOf(nullptr) : test.letter)
-        << test.code << " " << test.word;
+    language.code = code;
+    for (const auto& [capital, small] : alphabets.at(code))
+      language.alphabet.letters.push_back({capital, small});
+    EXPECT_EQ(NameOf(tool::FirstLetterOf(word, language)), expected.empty() ? NameOf(nullptr) : expected)
+        << code << " " << word;
   }
 }
 
