@@ -1,5 +1,7 @@
 #include "localisation/device_language.h"
 
+#include <algorithm>
+
 #include "engine/core/strings.h"
 #include "platform/device.h"
 
@@ -62,17 +64,25 @@ constexpr struct {
                   {"Bangla", "BN"},
                   {"Urdu", "UR"}};
 
+// Named, but with no code of the game's: these are taken as English.
+constexpr std::string_view kNamedWithoutCode[] = {"Hebrew",  "Chinese",   "Estonian",
+                                                  "Latvian", "Slovenian", "Basque"};
+
+std::string OwnCode(const DeviceLocale& device) {
+  return device.language.empty() ? "EN" : ToUpper(device.language);
+}
+
 }  // namespace
 
 std::string LanguageCodeOf(const DeviceLocale& device) {
   const std::string name = device.LanguageName();
-  if (Contains(name, "Unknown") || name == "Serbo-Croatian" || name == "Finnish") {
-    return device.language.empty() ? "EN" : ToUpper(device.language);
-  }
+  if (Contains(name, "Unknown") || name == "Serbo-Croatian" || name == "Finnish") return OwnCode(device);
   for (const auto& language : kLanguages) {
     if (Contains(name, language.name)) return language.code;
   }
-  return "EN";
+  if (std::ranges::count(kNamedWithoutCode, name) > 0) return "EN";
+  // A language that the list above does not name, such as Kazakh or Uzbek, is known by its own code.
+  return OwnCode(device);
 }
 
 }  // namespace tovin

@@ -36,6 +36,7 @@ DeviceLocale DeviceLocale::OfEnvironment() {
 
 std::string DeviceLocale::LanguageName() const {
   if (language == "zh") {
+    if (country.empty()) return "Chinese";  // Without a country, the script is not known.
     return country == "TW" || country == "HK" || country == "MO" ? "ChineseTraditional" : "ChineseSimplified";
   }
   char16_t name[64];

@@ -18,7 +18,8 @@ struct DeviceLocale {
   static DeviceLocale Parse(std::string_view name);
   // From LC_ALL, LC_MESSAGES or LANG.
   static DeviceLocale OfEnvironment();
-  // In English and as one word: "French", "ChineseSimplified"; "Unknown" if it has no name.
+  // In English and as one word: "French", "ChineseSimplified" ("Chinese" without a country); "Unknown" if it
+  // has no name.
   std::string LanguageName() const;
 };
 

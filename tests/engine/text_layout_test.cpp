@@ -37,6 +37,8 @@ TEST(TextLayout, ReportsWhereLinesStart) {
       {"<b>one</b> <color=yellow>two</color>", "two", {0, 11}},
       {"мама мыла", "мамам", {0, 9}},
       {"สวัสดีครับ", "สวัสดีค", {0, 18}},
+      {"你好朋友", "你好朋", {0, 9}},
+      {"안녕 친구야", "안녕 친구", {0, 7}},
       {"mmmmm", "mm", {0, 2, 4}, true},
   };
   for (const auto& c : cases) {

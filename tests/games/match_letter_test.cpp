@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <map>
 #include <set>
 
 #include "app/common/extensions.h"
@@ -57,7 +58,15 @@ TEST_F(MatchTheLetter, IsPlayedThroughARewardAndLeftInEveryLanguage) {
     SCOPED_TRACE(language);
     Stop();
     OpenFromHome({"Box4"}, kGame, language);
-    const int before = ParseInt(CertificatesManager::getCertificateCompleteCount(5)).value_or(0);
+    // Languages that borrow the English letters share its certificates, whose counts stop at their goal.
+    std::map<int, int> expected;
+    for (const int id : {5, 6}) {
+      const int before = ParseInt(CertificatesManager::getCertificateCompleteCount(id)).value_or(0);
+      const int goal =
+          std::ranges::find(CertificatesManager::lstCertificates, id, &CertificatesManager::Certificates::id)
+              ->maxCount;
+      expected[id] = std::min(before + 12, goal);
+    }
     std::set<std::string> dealt;
     for (int round = 1; round <= 4; ++round) {
       UntilPlayable();
@@ -84,8 +93,8 @@ TEST_F(MatchTheLetter, IsPlayedThroughARewardAndLeftInEveryLanguage) {
       PressNext();
       UntilNextRound(kGame);
     }
-    for (const int id : {5, 6})
-      EXPECT_EQ(CertificatesManager::getCertificateCompleteCount(id), std::to_string(before + 12));
+    for (const auto& [id, count] : expected)
+      EXPECT_EQ(CertificatesManager::getCertificateCompleteCount(id), std::to_string(count));
     DragHandle();
     ExpectHome(kGame);
   }

@@ -1,5 +1,7 @@
 #include "grownup/link_pages/link_pages.h"
 
+#include <fmt/format.h>
+
 #include "content/asset_bundle_manager.h"
 #include "content/pack_server.h"
 #include "engine/render/image.h"
@@ -129,6 +131,34 @@ TEST_F(LinkPagesTest, ATitleIsSizedForItsLanguageAndRefreshedOnceInArabic) {
     for (const char* words : {"KidsApps/Section/BannerSide/BannerPanel/abc/Card/Title",
                               "KidsApps/Section/BannerSide/BannerPanel/btnPlay"})
       EXPECT_GT(Get(words).WorldScale().x, 0) << words;
+  }
+}
+
+// A tall panel has its heading lower; on every shape the list and the banner begin below it.
+TEST_F(LinkPagesTest, TheParentsAppsStandBelowTheirHeadingOnEveryShape) {
+  const struct {
+    int width, height;
+    float headingDrop;  // From the top of the page, in canvas units.
+  } shapes[] = {{1136, 640, 0}, {2340, 1080, 0}, {1024, 768, 50}, {800, 1280, 50}};
+  for (const auto& [width, height, headingDrop] : shapes) {
+    SCOPED_TRACE(fmt::format("{}x{}", width, height));
+    options.width = width;
+    options.height = height;
+    OpenLinkPages();
+    TapWhenReady("Btn-ParentGames");
+    Wait(1);
+    const Rect page = RectOf(Get("ParentsApps"));
+    const float unit = page.size.x / Get("ParentsApps").Size().x;
+    const Rect heading = RectOf(Get("ParentsApps/txt_Title"));
+    EXPECT_NEAR((heading.min.y - page.min.y) / unit, headingDrop, 0.5f);
+    for (const char* part : {"ParentsApps/Section/List", "ParentsApps/Section/BannerSide/BannerPanel/imgAds",
+                             "ParentsApps/Section/BannerSide/BannerPanel/btnPlay"}) {
+      SCOPED_TRACE(part);
+      const Rect shown = RectOf(Get(part));
+      EXPECT_GE(shown.min.y, heading.Max().y);
+      EXPECT_LE(shown.Max().y, page.Max().y + 1);
+    }
+    EXPECT_TRUE(IsTappable("ParentsApps/Section/BannerSide/BannerPanel/btnPlay"));
   }
 }
 

@@ -64,6 +64,26 @@ TEST_F(Locales, DeviceLanguageCountsOnlyIfKnownAndOffered) {
   EXPECT_EQ(LocaleManager::GetFontFromLocale("ZU"), LocaleManager::DefaultFont);
 }
 
+TEST_F(Locales, EachDeviceLanguageFindsItsOwnCode) {
+  for (const char* code : {"ZHtr", "JA", "KO", "UR", "FA", "PT", "IN", "SW", "VI", "TR", "UZ", "IT",
+                           "PL",   "NL", "UK", "RO", "AF", "CS", "SV", "HU", "KK", "MR", "NO", "ET"})
+    languages.Offer(code, "", "");
+  StartManagers();
+  // The device's locale and the language that it gives.
+  const std::pair<const char*, const char*> cases[] = {
+      {"zh_SG", "ZHsi"}, {"zh_TW", "ZHtr"}, {"zh_HK", "ZHtr"}, {"zh", "EN"},    {"ja_JP", "JA"},
+      {"ko_KR", "KO"},   {"ur_PK", "UR"},   {"fa_IR", "FA"},   {"pt_BR", "PT"}, {"pt_PT", "PT"},
+      {"fr_BE", "FR"},   {"id_ID", "IN"},   {"in_ID", "IN"},   {"sw_KE", "SW"}, {"vi_VN", "VI"},
+      {"tr_TR", "TR"},   {"uz_UZ", "UZ"},   {"ms_MY", "MS"},   {"it_IT", "IT"}, {"pl_PL", "PL"},
+      {"nl_BE", "NL"},   {"uk_UA", "UK"},   {"ro_RO", "RO"},   {"af_ZA", "AF"}, {"cs_CZ", "CS"},
+      {"sv_SE", "SV"},   {"hu_HU", "HU"},   {"kk_KZ", "KK"},   {"mr_IN", "MR"}, {"ne_NP", "NE"},
+      {"nb_NO", "NO"},   {"nn_NO", "NO"},   {"et_EE", "EN"},   {"be_BY", "EN"}};
+  for (const auto& [device, code] : cases) {
+    Device::Current().locale = DeviceLocale::Parse(device);
+    EXPECT_EQ(LocaleManager::getSystemLanguageCode(), code) << device;
+  }
+}
+
 TEST_F(Locales, OnlyPacksAfterTheFirstChangeTheGameplayLanguage) {
   Preferences::SetString("GameLanguageAfterDownload", "HI");
   StartManagers();
@@ -108,6 +128,7 @@ TEST_F(Locales, TextsFollowTheLanguageByThemselves) {
 }
 
 TEST_F(Locales, FontSizesFollowTheLanguage) {
+  for (const char* code : {"ZHtr", "JA", "KO"}) languages.Offer(code, "", "");
   StartManagers();
   const auto sizesIn = [&](const char* code) {
     Object& label = Build(R"(<object><Text fontSize="40"/><LocaleWiseFontSizeUpdate IsForparentstext="true">
@@ -121,6 +142,11 @@ TEST_F(Locales, FontSizesFollowTheLanguage) {
   EXPECT_EQ(sizesIn("ZHsi"), "27 27 true");
   LocaleWiseFontSizeUpdate::onboardingPopup = Object::Create("Popup");
   EXPECT_EQ(sizesIn("ZHsi"), "25 2 false");
+  LocaleManager::ChangeLocale("EN");
+  EXPECT_EQ(sizesIn("ZHtr"), "30 2 false");
+  LocaleManager::ChangeLocale("EN");
+  EXPECT_EQ(sizesIn("JA"), "40 20 true");
+  EXPECT_EQ(sizesIn("KO"), "40 2 true");
   LocaleManager::ChangeLocale("EN");
   EXPECT_EQ(sizesIn("HI"), "30 12 true");
 }
@@ -242,6 +268,10 @@ TEST_F(GameInLanguages, AButtonsLetterAndPictureFollowTheGameplayLanguage) {
   EXPECT_EQ(shown(), "क Noto Sans Devanagari ring true");  // No Hindi pack is loaded.
   Play("RU");
   EXPECT_TRUE(shown().ends_with("ring false"));
+  for (const auto& [language, letter] : {std::pair{"NE", "क"}, {"KK", "Я"}, {"UZ", "A"}}) {
+    Play(language);
+    EXPECT_TRUE(shown().starts_with(letter + std::string(" "))) << language;
+  }
 }
 
 TEST_F(GameInLanguages, TheStepperGoesRoundAndTheChoiceOutlastsARestart) {

@@ -17,7 +17,11 @@ const std::string kDoorShown = "\uFE8F\uFE8E\uFE91";
 
 class RightToLeft : public LanguageTest {
  protected:
-  RightToLeft() { StartManagers(); }
+  RightToLeft() {
+    languages.Offer("FA", "Noto Sans Arabic", "hello=در 47");
+    languages.Offer("UR", "Noto Naskh Arabic", "hello=در 47");
+    StartManagers();
+  }
 
   Text& Label(const std::string& attributes, const std::string& more = "") {
     return *Build(fmt::format(R"(<object size="300,900"><Text bestFit="false" {}/>{}</object>)", attributes,
@@ -119,6 +123,13 @@ TEST_F(RightToLeft, TextsConvertThemselvesUnlessToldNotTo) {
   ShowWords(untranslated, "1 " + kDoorShown);
   EXPECT_EQ(untranslated.ShownText(), "1 " + kDoorShown);
 
+  // Persian and Urdu write their own digits only where asked to, as Arabic does.
+  for (const auto& [code, digits] : {std::pair{"FA", "\u06F4\u06F7"}, {"UR", "\uA001\uA002"}}) {
+    LocaleManager::ChangeLocale(code);
+    EXPECT_EQ(plain.ShownText(), "47 \uFEAD\uFEA9") << code;
+    EXPECT_EQ(story.ShownText(), digits + std::string(" \uFEAD\uFEA9")) << code;
+  }
+
   LocaleManager::ChangeLocale("IW");
   EXPECT_EQ(plain.ShownText(), "ABC 12 םולש");
   EXPECT_EQ(Label(R"(id="txt_tagus")").ShownText(), "םולש");
@@ -155,9 +166,11 @@ TEST_F(RightToLeft, ADelayedTextAlwaysReappearsEvenIfItCannotBeConverted) {
 }
 
 TEST_F(RightToLeft, NumbersAreWrittenAsEachLanguageDoes) {
-  const char* cases[][3] = {{"AR", "25", "\u0662\u0665"}, {"FA", "4", "\u06F4"},      {"FR", "7", "7"},
-                            {"HI", "34", "३४"},           {"TA", "25", "twotenfive"}, {"TA", "15", "tenfive"},
-                            {"TA", "20", "twoten"},       {"TA", "100", "hundred"}};
+  const char* cases[][3] = {{"AR", "25", "\u0662\u0665"}, {"FA", "4", "\u06F4"},
+                            {"UR", "47", "\uA001\uA002"}, {"FR", "7", "7"},
+                            {"HI", "34", "३४"},           {"TA", "25", "twotenfive"},
+                            {"TA", "15", "tenfive"},      {"TA", "20", "twoten"},
+                            {"TA", "100", "hundred"}};
   for (const auto& [code, number, written] : cases)
     EXPECT_EQ(ArabicLanguageController::NumberConvertToArabic(number, code), written);
   Text& sum = Label(R"(text="3 + 4")");
@@ -197,8 +210,11 @@ TEST_F(RightToLeft, ObjectsAreMirroredExactlyWhileTheLanguageIsArabic) {
       LocaleManager::ChangeLocale(code);
       EXPECT_EQ(state(object), unmirrored);
     }
-    LocaleManager::ChangeLocale("AR");
-    EXPECT_EQ(state(object), row.mirrored);
+    // From one right-to-left language to another, the mirror stays.
+    for (const char* code : {"FA", "UR", "AR"}) {
+      LocaleManager::ChangeLocale(code);
+      EXPECT_EQ(state(object), row.mirrored) << code;
+    }
     EXPECT_EQ(state(Build(xml)), row.mirrored);
     EXPECT_EQ(state(object.Copy(nullptr)), row.mirrored);
 

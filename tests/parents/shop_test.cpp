@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "localisation/locale_manager.h"
 #include "parents/promotion_fixture.h"
 #include "support/language_test.h"
@@ -138,6 +140,91 @@ TEST_F(ShopTest, TheMoreAppsGridShowsEveryAppAndHintsUntilOneIsChosen) {
   TapWhenReady("btnMoreApps");
   Until("MoreAppsMainScreen");
   EXPECT_FALSE(IsVisible("HandClick"));
+}
+
+// Books on the left, shirts on the right: farther apart and with larger tiles on a window longer than 2.2
+// to 1.
+TEST_F(ShopTest, TheShopsColumnsStandByTheWindowsShape) {
+  for (int item = 2; item <= 9; ++item) {
+    makerData += fmt::format("shop.book{0} = Book {0} | https://shop.example.com/b{0} |\n", item);
+    makerData += fmt::format("shop.tshirt{0} = Shirt {0} | https://shop.example.com/t{0} |\n", item);
+  }
+  struct Column {
+    const char* name;
+    float x, titleX;
+    Vec2 cell;
+  };
+  const struct {
+    int width, height;
+    Column books, shirts;
+  } shapes[] = {
+      {1136, 640, {"Books", -290, -300, {148, 168}}, {"TShirts", 270, 300, {156, 148}}},
+      {1024, 768, {"Books", -290, -300, {148, 168}}, {"TShirts", 270, 300, {156, 148}}},
+      {800, 1280, {"Books", -290, -300, {148, 168}}, {"TShirts", 270, 300, {156, 148}}},
+      {2340, 1080, {"Books", -290, -300, {148, 168}}, {"TShirts", 270, 300, {156, 148}}},
+      {2560, 1080, {"Books", -390, -400, {155, 176}}, {"TShirts", 340, 400, {164, 155}}},
+  };
+  const auto expectColumnsOf = [this](const auto& shape) {
+    const Rect window({0, 0}, Vec2(static_cast<float>(shape.width), static_cast<float>(shape.height)));
+    const Rect page = RectOf(Get("ShopPopUp"));
+    const float unit = page.size.x / Get("ShopPopUp").Size().x;
+    const auto across = [&](const std::string& name) { return (CentreOf(name).x - page.Centre().x) / unit; };
+    const float captionFoot = RectOf(Get("Coomon_Text")).Max().y;
+    for (const auto& [column, other] :
+         {std::pair{shape.books, shape.shirts}, std::pair{shape.shirts, shape.books}}) {
+      SCOPED_TRACE(column.name);
+      const std::string path = std::string("ShopContent/") + column.name;
+      EXPECT_NEAR(across(path), column.x, 0.5f);
+      EXPECT_NEAR(across(path + "/Title"), column.titleX, 0.5f);
+      const Rect title = RectOf(Get(path + "/Title")), board = RectOf(Get(path + "/Board"));
+      const Rect bar = RectOf(Get(path + "/Bar")),
+                 otherBoard = RectOf(Get(std::string("ShopContent/") + other.name + "/Board"));
+      EXPECT_GE(title.min.y, captionFoot);
+      EXPECT_LE(title.Max().y, board.min.y);
+      EXPECT_TRUE(IsVisible(path + "/Bar"));  // Nine items are more than the column shows.
+      EXPECT_GE(bar.min.x, board.Max().x - 1);
+      EXPECT_FALSE(bar.Overlaps(otherBoard));
+      for (const Rect& part : {board, bar}) {
+        EXPECT_GE(part.min.x, window.min.x);
+        EXPECT_LE(part.Max().x, window.Max().x);
+      }
+      const Object& tile =
+          Get(path + "/Board/ScrollView/Grid/" + (column.name == std::string("Books") ? "book1" : "tshirt1"));
+      EXPECT_EQ(tile.Size(), column.cell);
+      const Rect shown = RectOf(tile);
+      EXPECT_GE(shown.min.x, board.min.x);
+      EXPECT_LE(shown.Max().x, board.Max().x);
+      EXPECT_GE(shown.min.y, board.min.y);
+    }
+  };
+  for (const auto& shape : shapes) {
+    SCOPED_TRACE(fmt::format("{}x{}", shape.width, shape.height));
+    options.width = shape.width;
+    options.height = shape.height;
+    Start();
+    OpenFromHome("btnTovinFriends", "ShopPopUp");
+    OpenTab("Btn_Books");
+    expectColumnsOf(shape);
+  }
+  // And again when the window changes while the page is open.
+  for (const auto& shape : {shapes[4], shapes[0]}) {
+    SCOPED_TRACE(fmt::format("resized to {}x{}", shape.width, shape.height));
+    Resize(shape.width, shape.height);
+    Wait(0.5f);
+    expectColumnsOf(shape);
+  }
+}
+
+TEST_F(ShopTest, AColumnAloneStandsInTheMiddle) {
+  makerData =
+      "address.books = https://shop.example.com/books\nshop.book1 = Letters book | "
+      "https://shop.example.com/b1 |\n";
+  Start();
+  OpenFromHome("btnTovinFriends", "ShopPopUp");
+  EXPECT_FALSE(IsVisible("ShopContent/TShirts"));
+  const Rect page = RectOf(Get("ShopPopUp"));
+  for (const char* part : {"ShopContent/Books", "ShopContent/Books/Title"})
+    EXPECT_NEAR(CentreOf(part).x, page.Centre().x, 1) << part;
 }
 
 // Nothing in the game opens it: it is looked at directly.

@@ -319,9 +319,15 @@ TEST_F(Storage, APackIgnoresCaseAndLeavesOutWhatIsUnsafeOrDamaged) {
 }
 
 TEST(DeviceLocale, GivesLanguageAndCountry) {
-  const std::array<const char*, 3> cases[] = {
-      {"fr_CA.UTF-8", "French", "CA"},       {"C.UTF-8", "English", ""}, {"sr_RS@latin", "Serbian", "RS"},
-      {"zh_TW", "ChineseTraditional", "TW"}, {"hi", "Hindi", ""},        {"qq_ZZ", "Unknown", "ZZ"}};
+  const std::array<const char*, 3> cases[] = {{"fr_CA.UTF-8", "French", "CA"},
+                                              {"C.UTF-8", "English", ""},
+                                              {"sr_RS@latin", "Serbian", "RS"},
+                                              {"zh_TW", "ChineseTraditional", "TW"},
+                                              {"hi", "Hindi", ""},
+                                              {"qq_ZZ", "Unknown", "ZZ"},
+                                              {"zh", "Chinese", ""},
+                                              {"kk_KZ", "Kazakh", "KZ"},
+                                              {"nb_NO", "NorwegianBokmål", "NO"}};
   for (const auto& [name, language, country] : cases) {
     EXPECT_EQ(DeviceLocale::Parse(name).LanguageName(), language);
     EXPECT_EQ(DeviceLocale::Parse(name).country, country);

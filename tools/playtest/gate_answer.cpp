@@ -2,6 +2,7 @@
 #include "app/settings/constants.h"
 #include "engine/core/strings.h"
 #include "grownup/gate/question.h"
+#include "localisation/locale_manager.h"
 #include "localisation/ui_language.h"
 #include "playtest/driver.h"
 
@@ -23,8 +24,9 @@ int ReadDigit(const std::string& shown) {
 std::string Driver::GateAnswer() const {
   if (IsVisible("RandomPassword")) {
     std::string digits;
-    // Arabic writes its own comma.
-    for (const std::string& word : SplitList(Replace(TextOf("RandomPassword"), "،", ",")))
+    // A language may write its own comma: Arabic "،", Chinese and Japanese "、".
+    const std::string comma = LocaleManager::GetTextFromIDByLocaleCode("txt_listComma", uiLanguage);
+    for (const std::string& word : SplitList(Replace(TextOf("RandomPassword"), comma, ",")))
       digits += std::to_string(ReadDigit(word));
     return digits;
   }

@@ -55,10 +55,18 @@ class View {
   std::unordered_map<const Object*, std::vector<Graphic*>> graphics_;
 };
 
-void CollectNamed(const Object& parent, const std::string& name, std::vector<Object*>& found) {
+// A name that ends in "*" stands for any name that begins so, such as a list item named after its words
+// in each language.
+bool IsNamed(const Object& object, const std::string& name) {
+  if (name.ends_with('*') && name.find('/') == std::string::npos)
+    return object.name.starts_with(std::string_view(name).substr(0, name.size() - 1));
   const std::string_view last = std::string_view(name).substr(name.rfind('/') + 1);
+  return object.name.starts_with(last) && PathEndsWith(object.Path(), name);
+}
+
+void CollectNamed(const Object& parent, const std::string& name, std::vector<Object*>& found) {
   for (const auto& child : parent.ChildList()) {
-    if (child->name.starts_with(last) && PathEndsWith(child->Path(), name)) found.push_back(child.get());
+    if (IsNamed(*child, name)) found.push_back(child.get());
     CollectNamed(*child, name, found);
   }
 }

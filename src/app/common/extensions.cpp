@@ -15,10 +15,11 @@ struct SpecialCase {
   std::string_view to;
 };
 
-// Ukrainian pairs the Latin "i" with the Cyrillic capital.
+// Ukrainian pairs a Latin "i" typed for its letter with the Cyrillic capital too, but its capital's small
+// letter stays the Cyrillic one that its alphabet and words are written with.
 constexpr SpecialCase kCapitals[] = {
     {"TR", "i", "İ"}, {"TR", "ı", "I"}, {"UK", "i", "\u0406"}, {"HU", "Dzs", "Dzs"}, {"HU", "Dz", "Dz"}};
-constexpr SpecialCase kSmallLetters[] = {{"TR", "İ", "i"}, {"TR", "I", "ı"}, {"UK", "\u0406", "i"}};
+constexpr SpecialCase kSmallLetters[] = {{"TR", "İ", "i"}, {"TR", "I", "ı"}};
 
 std::string Convert(std::string_view letter, std::span<const SpecialCase> cases,
                     std::string (*ordinary)(std::string_view)) {

@@ -102,7 +102,11 @@ void MarkLineBreaks(std::vector<Item>& items) {
   const int length = units.size();
   ubrk_setText(breaker.getAlias(), units.data(), length, &status);
   for (int at; (at = ubrk_next(breaker.getAlias())) != UBRK_DONE && at < length;) {
-    items[itemOfUnit[at]].mayStartLine = true;
+    const size_t item = itemOfUnit[at];
+    // Korean, unlike Chinese and Japanese, is read by its spaced words: a line breaks only between them.
+    const bool insideKoreanWord =
+        items[item].script == HB_SCRIPT_HANGUL && items[item - 1].script == HB_SCRIPT_HANGUL;
+    items[item].mayStartLine = !insideKoreanWord;
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/common/extensions.h"
 #include "app/settings/constants.h"
 #include "content/sprite_getter.h"
 #include "engine/core/random.h"
@@ -11,6 +12,16 @@
 #include "profiles/user_data_manager.h"
 
 namespace tovin {
+namespace {
+
+// Letter by letter, so that each takes its language's own case: a Turkish "I" is "ı" in small letters.
+std::string ByLetter(std::string_view word, std::string (*convert)(std::string_view)) {
+  std::string converted;
+  for (const char32_t point : ToCodePoints(word)) converted += convert(ToUtf8(std::u32string(1, point)));
+  return converted;
+}
+
+}  // namespace
 
 Letters LetterPool(LetterCase letterCase, size_t atLeast) {
   const bool capitals = letterCase == LetterCase::Capital;
@@ -68,10 +79,14 @@ std::string WordCaption(std::string_view letter, LetterCase letterCase, const Pi
       fmt::format("{}-{}_{}", capital || latin ? "con" : "vowel", LetterNumber(letter), word.id);
   const std::string caption = LocaleManager::GetTextFromIDByLocaleCode(id, Constants::gameplayLocale);
   if (!latin || caption.empty()) return caption;
-  if (!capital) return ToLower(caption);
+  if (!capital) return ByLetter(caption, ExtentionMethods::CustomLower);
   if (Constants::forceFullCasing()) return ToUpper(caption);
+  // A letter of two begins its word as it is written in capitals: the Dutch "IJs", not "Ijs".
+  const std::string small = ExtentionMethods::CustomLower(letter);
+  if (ToCodePoints(small).size() > 1 && caption.starts_with(small))
+    return std::string(letter) + caption.substr(small.size());
   const std::u32string points = ToCodePoints(caption);
-  return ToUpper(ToUtf8(points.substr(0, 1))) + ToUtf8(points.substr(1));
+  return ExtentionMethods::CustomUpper(ToUtf8(points.substr(0, 1))) + ToUtf8(points.substr(1));
 }
 
 }  // namespace tovin

@@ -1,5 +1,6 @@
 #include "grownup/link_pages/link_pages.h"
 
+#include "app/display/resolution_detector.h"
 #include "app/navigation/game_ui_controller.h"
 #include "app/navigation/input_lock.h"
 #include "app/navigation/outward.h"
@@ -26,6 +27,16 @@ constexpr float kRefreshDelay = 0.1f;
 constexpr float kRightToLeftSize = 40;
 constexpr float kSize = 24;
 constexpr float kLargestSize = 30;
+// The parents' apps' heading on a tall panel, from where the page puts it.
+constexpr Vec2 kTallHeading{0, -50};
+constexpr float kBelowHeading = 8;  // From the heading's foot to the top of the list and the banner.
+
+bool IsTallPanel() {
+  using enum ScreenType;
+  return ResolutionDetector::screenType == ExtrTallFold6 ||
+         ResolutionDetector::screenTypeSettingScreen == Tall ||
+         ResolutionDetector::screenTypeSettingScreen == ExtraTall;
+}
 
 bool IsRightToLeft() {
   return uiLanguage == "IW" || uiLanguage == "AR" || uiLanguage == "FA" || uiLanguage == "UR";
@@ -55,7 +66,17 @@ void Setting_KidsApp::OnActivate() { Preferences::SetInt("MoreAppKidsClicked", 1
 
 void Setting_Parents::OnCreate() { Self().SetActive(SpotAds_Screen::HasApps("parents")); }
 
-void Setting_Parents::OnActivate() { Preferences::SetInt("MoreAppParentClicked", 1); }
+// A tall panel has height to spare above the list: the heading stands lower there, and the list and the
+// banner begin below it.
+void Setting_Parents::OnActivate() {
+  Object& heading = Self().At("txt_Title");
+  heading.anchoredPosition = IsTallPanel() ? kTallHeading : Vec2();
+  Object& section = Self().At("Section");
+  const float top = -heading.anchoredPosition.y + heading.Size().y + kBelowHeading;
+  section.anchoredPosition.y = -top / 2;
+  section.sizeDelta.y = -top;
+  Preferences::SetInt("MoreAppParentClicked", 1);
+}
 
 void Setting_Shop::Describe(Schema& schema) {
   schema.Handler("OnShopButtonClick", &Setting_Shop::OnShopButtonClick);

@@ -43,9 +43,10 @@ void Label::OnCreate() {
 }
 
 const std::string& Label::CurrentLetter() const {
+  // Kazakh is written in Russian's letters and a few more: English's would be letters it does not teach.
+  const std::string language = Constants::gameplayLocale == "KK" ? "RU" : Constants::gameplayLocale;
   for (const auto& field : kLetterFields) {
-    if (Contains(field.name + std::string("_"), "_" + Constants::gameplayLocale + "_"))
-      return this->*field.letter;
+    if (Contains(field.name + std::string("_"), "_" + language + "_")) return this->*field.letter;
   }
   return EnglishChar;
 }

@@ -5,6 +5,7 @@
 
 #include "app/common/bounce.h"
 #include "app/display/car_display.h"
+#include "app/display/resolution_detector.h"
 #include "app/navigation/game_ui_controller.h"
 #include "app/navigation/gate.h"
 #include "app/navigation/input_lock.h"
@@ -21,6 +22,7 @@
 #include "parents/outward/shop_controller.h"
 #include "parents/promotion/spot_ads_controller.h"
 #include "parents/promotion/tiles.h"
+#include "parents/shop/shop_columns.h"
 #include "platform/preferences.h"
 #include "platform/settings.h"
 
@@ -91,6 +93,8 @@ void ShopPopUp::OnActivate() {
   IsToyAvailable = HasToys();
   ButtonWoodenToys->SetActive(IsToyAvailable);
   Fill();
+  LayOutColumns();
+  ResolutionDetector::OnResolutionChangedEvent.Add(this, &ShopPopUp::LayOutColumns);
   const bool toysFirst = IsToyAvailable && Preferences::GetInt("OpenDirectToySection") == 1;
   if (toysFirst) return SelectTab(ButtonWoodenToys);
   for (const Ref<Object>& tab : {ButtonApps, ButtonYoutube, ButtonShop, ButtonWoodenToys}) {
@@ -105,6 +109,7 @@ void ShopPopUp::OnFirstFrame() {
 }
 
 void ShopPopUp::OnDeactivate() {
+  ResolutionDetector::OnResolutionChangedEvent.Remove(this, &ShopPopUp::LayOutColumns);
   if (const Ref<Object> home = StackedHomeScreen()) home->SetActive(true);
 }
 
@@ -127,6 +132,8 @@ void ShopPopUp::Fill() {
             [this](Ref<Object> tile) { OnToysButtonClick(tile); });
   WoodenToyContent->At(kToyStoreButton).SetActive(!Settings().Address("woodenToys").empty());
 }
+
+void ShopPopUp::LayOutColumns() { LayOutShopColumns(*ShopContent, ResolutionDetector::AspectRatio); }
 
 void ShopPopUp::HeaderButtonClick(Ref<Object> tab) {
   if (!AllowInput) return;

@@ -41,6 +41,7 @@ class ShopPopUp : public Component {
   void OnDeactivate() override;
 
   void Fill();
+  void LayOutColumns();
   void HeaderButtonClick(Ref<Object> tab);
   Routine Bounce(Ref<Object> button, std::function<void()> then);
   void SelectTab(Ref<Object> tab);

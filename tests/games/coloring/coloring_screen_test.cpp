@@ -182,8 +182,11 @@ TEST_F(ColoringScreen, ALetterColouredWithEveryPaintGoesToTheGalleryAndTheNextLe
 }
 
 void ColoringScreen::ColourSaveAndGoOn() {
+  // Each language that colours starts from an empty gallery.
+  RemovePath(DataPath(Constants::LetterColoringGalleryPathName));
   OpenFromHome("A");
-  EXPECT_TRUE(Heard(Root().Get<LetterColoringAudioManager>()->clip_LetterPhonic.Name()));
+  // English says the word at once; another language says the letter and its "is for" first.
+  UntilHeard(Root().Get<LetterColoringAudioManager>()->clip_LetterPhonic.Name(), 5);
   // The ninth crayon was chosen as play began, and stands out of its column.
   ASSERT_EQ(Panel().CurrentSelectedMode->name, "CrayonColorMode");
   const Object& ninth = Panel().CurrentSelectedMode->Child(8);

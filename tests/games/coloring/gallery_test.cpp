@@ -106,7 +106,9 @@ TEST_F(ColoringGallery, AColouredLetterIsFoundAfterARestartAndSharedAndPrintedTh
       EXPECT_FALSE(IsVisible(kButton)) << "coloring is offered in English-like languages only";
       return;
     }
+    // Each language colours into an empty gallery and shares into an empty folder.
     RemovePath(gallery_folder::Folder());
+    RemovePath(PicturesPath());
     ColourAndSave("A");
     const Names saved = gallery_folder::Pictures();
     ASSERT_EQ(saved.size(), 1u);
