@@ -63,7 +63,7 @@ TEST(Translations, AWordBeginsWithTheLongestLetterInItsLanguagesCase) {
   // Some of each language's letters, capital and small.
   const std::map<std::string, Letters> alphabets = {
       {"TR", {{"I", "ı"}, {"İ", "i"}}},
-      // The game's small Ukrainian і is the Latin letter; the words are written in Cyrillic.
+      // A Latin i typed for the Cyrillic і is the same letter.
       {"UK", {{"І", "i"}, {"Ї", "ї"}}},
       {"RU", {{"Е", "е"}, {"Ё", "ё"}, {"И", "и"}, {"Й", "й"}}},
       {"HU",

@@ -32,7 +32,7 @@ char32_t SmallLetter(char32_t letter, std::string_view code) {
   if (code == "TR" && letter == U'I') return U'ı';
   if (code == "TR" && letter == U'İ') return U'i';
   const char32_t small = u_tolower(letter);
-  // The game writes Ukrainian's small і as the Latin letter.
+  // A Latin i typed for Ukrainian's і is the same letter, as the game's casing takes it.
   return code == "UK" && small == U'i' ? U'і' : small;
 }
 
