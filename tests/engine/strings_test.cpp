@@ -11,6 +11,20 @@ TEST(Strings, CaseMappingKeepsOneLetterOneLetter) {
   EXPECT_EQ(ToCodePoints("a\xFF"), U"a\uFFFD");
 }
 
+TEST(Strings, CapitalsFollowTheLanguageThatWritesThem) {
+  const struct {
+    const char* language;
+    const char* words;
+    const char* capitals;
+  } cases[] = {{"TR", "Bir dil seç", "BİR DİL SEÇ"},
+               {"EN", "Pick a language", "PICK A LANGUAGE"},
+               {"DE", "Straße", "STRASSE"},
+               {"UK", "Обери мову", "ОБЕРИ МОВУ"},
+               {"ZHsi", "选择语言", "选择语言"}};
+  for (const auto& [language, words, capitals] : cases)
+    EXPECT_EQ(ToUpperIn(language, words), capitals) << language;
+}
+
 TEST(Strings, NumbersMustFillTheText) {
   EXPECT_EQ(ParseInt(" -12 "), -12);
   EXPECT_EQ(ParseFloat("0.5"), 0.5f);

@@ -51,7 +51,7 @@ class InitialLanguageSelect : public Component {
         Preferences::GetString("getDeviceSystemLanguage", LocaleManager::DeviceSystemLanguage);
     MyAssetName = ToLower(Registry::PackNameFor(DeviceSystemLanguage));
     ShowWordsIn(DeviceSystemLanguage, *HeadingLocalized,
-                ToUpper(TextIn(DeviceSystemLanguage, "txtSelectLanguage")));
+                ToUpperIn(DeviceSystemLanguage, TextIn(DeviceSystemLanguage, "txtSelectLanguage")));
     ShowWords(*HeadingEnglish, Localised("txtSelectLanguage"));
     DressBoxes();
     Choose(DeviceSystemLanguage);

@@ -1,6 +1,8 @@
 #include "engine/core/strings.h"
 
+#include <unicode/locid.h>
 #include <unicode/uchar.h>
+#include <unicode/unistr.h>
 #include <unicode/utf8.h>
 
 #include <charconv>
@@ -97,6 +99,15 @@ std::string ToUtf8(std::u32string_view codePoints) {
 
 std::string ToLower(std::string_view text) { return MapCase(text, u_tolower); }
 std::string ToUpper(std::string_view text) { return MapCase(text, u_toupper); }
+
+std::string ToUpperIn(std::string_view language, std::string_view text) {
+  const icu::Locale locale(ToLower(language).c_str());
+  std::string upper;
+  icu::UnicodeString::fromUTF8(icu::StringPiece(text.data(), static_cast<int32_t>(text.size())))
+      .toUpper(locale)
+      .toUTF8String(upper);
+  return upper;
+}
 bool EqualsIgnoringCase(std::string_view a, std::string_view b) { return a == b || ToLower(a) == ToLower(b); }
 
 }  // namespace tovin

@@ -28,6 +28,8 @@ std::string ToUtf8(std::u32string_view codePoints);
 // Case is mapped one code point at a time and the same in every language, so "ß" stays one letter.
 std::string ToLower(std::string_view text);
 std::string ToUpper(std::string_view text);
+// As the language of that code writes capitals: Turkish "i" becomes "İ", a Greek accent goes.
+std::string ToUpperIn(std::string_view language, std::string_view text);
 bool EqualsIgnoringCase(std::string_view a, std::string_view b);
 
 }  // namespace tovin

@@ -57,7 +57,7 @@ class CustomTextScript : public Component {
     if (!txtID.empty()) ShowText(*thisText, txtID);
     if (forceAlternateEnglishText && locale.languageLocale == "EN")
       ShowWords(*thisText, AlternateEnglishText);
-    if (forceUpperCase) ShowWords(*thisText, ToUpper(thisText->text));
+    if (forceUpperCase) ShowWords(*thisText, ToUpperIn(locale.languageLocale, thisText->text));
   }
 
   std::string txtID, AlternateEnglishText;
