@@ -6,6 +6,8 @@ namespace {
 
 constexpr float kFirstWaveDelay = 0.5f;
 constexpr float kRestSeconds = 5;
+constexpr const char* kWave = "Hi_Anim";
+constexpr const char* kRest = "Idle";
 
 // Has the grown-up lions below its object wave now and then.
 class WavingParents : public Component {
@@ -13,14 +15,21 @@ class WavingParents : public Component {
   static void Describe(Schema& schema) { schema.Field("waveSeconds", &WavingParents::waveSeconds_); }
 
  private:
-  void OnActivate() override { Start(&WavingParents::WaveAndRest); }
+  // Neither a blink nor a wave rasterises anything as it first shows.
+  void OnActivate() override {
+    for (const Ref<Skeleton>& lion : Self().GetAllInChildren<Skeleton>()) {
+      lion->Prepare(kRest);
+      lion->Prepare(kWave);
+    }
+    Start(&WavingParents::WaveAndRest);
+  }
 
   Routine WaveAndRest() {
     co_await Seconds(kFirstWaveDelay);
     for (;;) {
-      Play("Hi_Anim");
+      Play(kWave);
       co_await Seconds(waveSeconds_);
-      Play("Idle");
+      Play(kRest);
       co_await Seconds(kRestSeconds);
     }
   }

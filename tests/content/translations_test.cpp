@@ -1,6 +1,8 @@
 // Every offered language is complete, and can be read on every screen.
+#include <map>
 #include <set>
 
+#include "content/languages/first_letter.h"
 #include "content/languages/language.h"
 #include "engine/assets/zip_library.h"
 #include "engine/core/strings.h"
@@ -38,16 +40,95 @@ TEST(Translations, HaveExactlyTheEnglishIdsAndKeepTheirBlanks) {
   }
 }
 
+std::string NameOf(const tool::AlphabetLetter* letter) {
+  return !letter ? "none of its letters" : letter->capital.empty() ? letter->small : letter->capital;
+}
+
 TEST(Translations, HaveWordsThatBeginWithTheirLettersAndPicturesOfTheirOwn) {
   for (const tool::Language& language : tool::ReadLanguages(LanguagesFolder())) {
     std::set<tool::Path> pictures;
     for (const tool::AlphabetLetter& letter : language.alphabet.letters) {
       for (const tool::PictureWord& word : letter.words) {
-        EXPECT_TRUE(word.id.starts_with(letter.small.empty() ? letter.capital : letter.small))
-            << word.place.ToString();
+        const tool::AlphabetLetter* first = tool::FirstLetterOf(word.shown, language);
+        EXPECT_EQ(first, &letter) << word.place.ToString() << ": " << word.shown << " begins with "
+                                  << NameOf(first) << ", not " << NameOf(&letter);
         EXPECT_TRUE(pictures.insert(word.picture).second) << word.place.ToString();
       }
     }
+  }
+}
+
+TEST(Translations, AWordBeginsWithTheLongestLetterInItsLanguagesCase) {
+  using Letters = std::vector<std::pair<std::string, std::string>>;
+  // Some of each language's letters, capital and small.
+  const std::map<std::string, Letters> alphabets = {
+      {"TR", {{"I", "ı"}, {"İ", "i"}}},
+      // A Latin i typed for the Cyrillic і is the same letter.
+      {"UK", {{"І", "i"}, {"Ї", "ї"}}},
+      {"RU", {{"Е", "е"}, {"Ё", "ё"}, {"И", "и"}, {"Й", "й"}}},
+      {"HU",
+       {{"C", "c"},
+        {"Cs", "cs"},
+        {"D", "d"},
+        {"Dz", "dz"},
+        {"Dzs", "dzs"},
+        {"E", "e"},
+        {"É", "é"},
+        {"S", "s"},
+        {"Sz", "sz"}}},
+      {"CS", {{"C", "c"}, {"Č", "č"}, {"H", "h"}, {"Ch", "ch"}}},
+      {"NL", {{"I", "i"}, {"IJ", "ij"}, {"J", "j"}}},
+      {"VI",
+       {{"A", "a"}, {"Ă", "ă"}, {"Â", "â"}, {"D", "d"}, {"Đ", "đ"}, {"Ê", "ê"}, {"U", "u"}, {"Ư", "ư"}}},
+      {"ES", {{"N", "n"}, {"Ñ", "ñ"}}},
+      {"HI", {{"क", ""}, {"क्ष", ""}}},
+      {"EN", {{"A", "a"}}},
+  };
+  // A language, a word, and the capital (or only form) of its letter: empty for none.
+  const std::tuple<std::string, std::string, std::string> cases[] = {
+      {"TR", "ılık", "I"},
+      {"TR", "Irmak", "I"},
+      {"TR", "inek", "İ"},
+      {"TR", "İnek", "İ"},
+      {"UK", "іграшка", "І"},
+      {"UK", "Іграшка", "І"},
+      {"UK", "їжак", "Ї"},
+      {"RU", "ёжик", "Ё"},
+      {"RU", "ель", "Е"},
+      {"RU", "йогурт", "Й"},
+      {"HU", "csiga", "Cs"},
+      {"HU", "cukor", "C"},
+      {"HU", "dzsungel", "Dzs"},
+      {"HU", "dzéta", "Dz"},
+      {"HU", "dió", "D"},
+      {"HU", "Szék", "Sz"},
+      {"HU", "éj", "É"},
+      {"CS", "chleba", "Ch"},
+      {"CS", "cibule", "C"},
+      {"CS", "čepice", "Č"},
+      {"NL", "ijsje", "IJ"},
+      {"NL", "iglo", "I"},
+      // A tone is no part of its letter: ấm is â with a rising tone, then m.
+      {"VI", "ấm", "Â"},
+      {"VI", "áo", "A"},
+      {"VI", "ăn", "Ă"},
+      {"VI", "ếch", "Ê"},
+      {"VI", "đèn", "Đ"},
+      {"VI", "dừa", "D"},
+      {"VI", "ửng", "Ư"},
+      // Composed or not, ñ is one letter.
+      {"ES", "n\u0303u", "Ñ"},
+      {"HI", "किताब", "क"},
+      {"HI", "क्षत्रिय", "क्ष"},
+      {"EN", "ball", ""},
+  };
+  for (const auto& [code, word, expected] : cases) {
+    tool::Language language;
+    language.code = code;
+    for (const auto& [capital, small] : alphabets.at(code))
+      language.alphabet.letters.push_back({capital, small});
+    EXPECT_EQ(NameOf(tool::FirstLetterOf(word, language)), expected.empty() ? NameOf(nullptr) : expected)
+        << code << " " << word;
   }
 }
 

@@ -335,7 +335,9 @@ TEST_F(RenderTest, PicturesMadeAheadInOneFrameShareTheirNewPage) {
   const size_t onePage = RasterCache::Shared().Bytes();
   canvas.Child(1).Get<Image>()->Prepare();
   canvas.Child(2).Get<Image>()->Prepare();
+  RasterCache::Shared().SetAheadSeconds(1);
   DrawSceneOffScreen();
+  RasterCache::Shared().SetAheadSeconds(RasterCache::kAheadSeconds);
   ASSERT_FALSE(RasterCache::Shared().HasPrepared());
   EXPECT_EQ(RasterCache::Shared().Bytes(), 2 * onePage);
 }

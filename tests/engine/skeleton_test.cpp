@@ -1,5 +1,8 @@
 #include "engine/animation/skeleton/skeleton.h"
 
+#include <algorithm>
+
+#include "engine/animation/prepare_shown.h"
 #include "engine/animation/skeleton/bone_follower.h"
 #include "engine/animation/skeleton/rig_cache.h"
 #include "engine/core/strings.h"
@@ -266,6 +269,31 @@ TEST_F(CastTest, APreparedFriendComesOnAndBlinksWithoutRasterising) {
   lion.SetActive(true);
   constexpr int kBlinkRoundFrames = 15 * 60;
   for (int frame = 0; frame < kBlinkRoundFrames; ++frame) {
+    DrawSceneOffScreen();
+    ASSERT_EQ(LastRenderStats().rasterised, 0) << frame;
+    Step();
+  }
+}
+
+// A part that grows in from smaller, made ahead at the size it grows to, is drawn from those rasters all the
+// way: neither its first small frame nor the sizes it passes make any, and neither do the friend's blinks.
+TEST_F(CastTest, APartPreparedAtItsFullSizeGrowsInWithoutRasterising) {
+  Object& canvas = Build(R"(<object name="Canvas"><Canvas/><CanvasScaler referenceSize="1136,640"/>
+                              <object name="Part" size="300">
+                                <object name="Badge" size="120"><Image sprite="kit/rounded"/></object>
+                                <object name="Lion" size="300">
+                                  <Skeleton rig="tovin" animation="Idle" loop="true"/></object></object></object>)");
+  Object& part = canvas.Child(0);
+  constexpr float kSmall = 0.7f;
+  part.scale = Vec2::All(kSmall);
+  PrepareShownAt(part, {1, 1});
+  EXPECT_EQ(part.scale, Vec2::All(kSmall));
+  for (int frame = 0; frame < 300 && RasterCache::Shared().HasPrepared(); ++frame) DrawSceneOffScreen();
+  ASSERT_FALSE(RasterCache::Shared().HasPrepared());
+  constexpr int kGrowFrames = 10;
+  constexpr int kBlinkRoundFrames = 15 * 60;
+  for (int frame = 0; frame <= kGrowFrames + kBlinkRoundFrames; ++frame) {
+    part.scale = Vec2::All(kSmall + (1 - kSmall) * std::min(frame, kGrowFrames) / kGrowFrames);
     DrawSceneOffScreen();
     ASSERT_EQ(LastRenderStats().rasterised, 0) << frame;
     Step();

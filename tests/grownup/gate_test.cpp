@@ -5,6 +5,7 @@
 #include "app/keyboard/keyboard_mode.h"
 #include "app/navigation/input_lock.h"
 #include "grownup/gate/question.h"
+#include "localisation/language_kinds.h"
 #include "platform/settings.h"
 #include "playtest/monkey.h"
 #include "profiles/user_data_manager.h"
@@ -141,9 +142,11 @@ TEST_F(GateTest, CanBeAnsweredInEveryLanguageWithAHintInTheDevices) {
       OpenGate();
       const bool spelled = type == QuestionType::SpelledDigits;
       EXPECT_EQ(IsVisible("RandomPassword_English"), spelled && code != "EN");
-      EXPECT_EQ(IsVisible("MiniText"), !spelled && code == "HI");
-      EXPECT_EQ(TextOf("txt_7"), code == "HI" ? "/7" : "7");
-      if (code == "HI") {
+      // Hindi, Marathi and Nepali show their own digits beside the Latin ones.
+      const bool ownDigits = language_kinds::IsIndic(code);
+      EXPECT_EQ(IsVisible("MiniText"), !spelled && ownDigits);
+      EXPECT_EQ(TextOf("txt_7"), ownDigits ? "/7" : "7");
+      if (ownDigits) {
         EXPECT_EQ(TextOf("txt_7_ar"), "७");
       }
       AnswerGate();

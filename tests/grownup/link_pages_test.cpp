@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "app/keyboard/screen_navigation.h"
 #include "content/asset_bundle_manager.h"
 #include "content/pack_server.h"
 #include "engine/render/image.h"
@@ -113,6 +114,91 @@ TEST_F(LinkPagesTest, OutsideTheShopsCountryTheFamilyHasTwoPages) {
   for (const int page : {0, 1}) {
     Wait(10);
     EXPECT_EQ(pager.currentPageCount, page);
+  }
+}
+
+// From the keyboard, after each page change the arrows lead to the page shown, without wrapping round. Inside
+// the panel the frame stays on the arrow; on a screen of their own it goes to the page's first control. (The
+// shop is not offered to the keyboard.)
+TEST_F(LinkPagesTest, AfterAPageChangeTheArrowsLeadToThePageShown) {
+  options.keyboard = true;
+  Start();
+  Until([this] { return Top() == "KeyBoardIntialHelp"; });
+  PressKey("Escape");
+  OpenLinkPages(false);
+  TapWhenReady("Btn-Family");
+  Wait(1);
+  const auto selected = [] { return Selection::Current() ? Selection::Current()->name : ""; };
+  // As if the arrow keys had brought the frame there.
+  const auto press = [&](std::string_view control, std::string_view key) {
+    auto& navigator = *Get(Top()).Get<ExplicitKeyboardNavigation>();
+    navigator.LastSelected = Get(control).Get<Selectable>();
+    navigator.SelectFirstSelectable();
+    PressKey(key);
+    Wait(0.1f);
+  };
+  struct Move {
+    const char* from;
+    const char* key;
+    const char* to;
+  };
+  const auto expectMoves = [&](std::initializer_list<Move> moves) {
+    for (const auto& [from, key, to] : moves) {
+      press(from, key);
+      EXPECT_EQ(selected(), to) << from << " " << key;
+    }
+  };
+  const auto turn = [&](std::string_view arrow) {
+    press(arrow, "Return");
+    Wait(1.5f);
+  };
+  turn("NextBtn");
+  EXPECT_EQ(selected(), "NextBtn");
+  expectMoves({{"NextBtn", "Up", "NextBtn"},
+               {"NextBtn", "Down", "_btn_visit"},
+               {"NextBtn", "Left", "_btn_visit"},
+               {"NextBtn", "Right", "NextBtn"},
+               {"PrevBtn", "Up", "picnic"},
+               {"PrevBtn", "Left", "PrevBtn"},
+               {"PrevBtn", "Right", "picnic"}});
+  turn("PrevBtn");
+  expectMoves({{"PrevBtn", "Left", "PrevBtn"},
+               {"PrevBtn", "Down", "count"},
+               {"NextBtn", "Left", "band"},
+               {"NextBtn", "Up", "NextBtn"}});
+
+  TapWhenReady("btnClosePanel");  // To the first tab, and then out.
+  TapWhenReady("btnClosePanel");
+  Until("MainScreen");
+  Open("UIPrefeb/NewTovinFriendsmainscreen");
+  Until("NewTovinFriendsmainscreen");
+  Wait(1);
+  turn("NextBtn");
+  EXPECT_EQ(selected(), "picnic");
+  turn("PrevBtn");
+  EXPECT_EQ(selected(), "count");
+}
+
+// The arrows' row and the dots move with the screen's shape, and stay whole on the page whatever it is.
+TEST_F(LinkPagesTest, TheFamilyPagesArrowsAndDotsStayOnThePageAtEveryShape) {
+  OpenLinkPages();
+  TapWhenReady("Btn-Family");
+  const struct {
+    int width, height;
+    float rowY;
+  } shapes[] = {{1136, 640, -17}, {1024, 768, -35}, {2400, 1080, 0}, {1136, 640, -17}};
+  for (const auto& [width, height, rowY] : shapes) {
+    SCOPED_TRACE(width);
+    Resize(width, height);
+    Wait(0.5f);
+    EXPECT_EQ(Get("Family/Strip/Parent_rect1").anchoredPosition.y, rowY);
+    const Rect page = RectOf(Get("Family/Strip")).Grown({1, 1});
+    const Rect window{{0, 0}, WindowSize()};
+    for (const char* control : {"Parent_rect1/PrevBtn", "Parent_rect1/NextBtn", "Family/Dots/2"}) {
+      const Rect seen = RectOf(Get(control));
+      const Rect within = control[0] == 'F' ? window : page;
+      EXPECT_TRUE(within.Contains(seen.min) && within.Contains(seen.min + seen.size)) << control;
+    }
   }
 }
 

@@ -1,5 +1,10 @@
 #include "parents/promotion/family_hub.h"
 
+#include <algorithm>
+#include <set>
+#include <string>
+#include <utility>
+
 #include "engine/render/image.h"
 #include "parents/promotion/strip_pager.h"
 #include "parents/promotion_fixture.h"
@@ -10,6 +15,21 @@ namespace {
 constexpr const char* kHub = "TovinFriendsMainScreen";
 constexpr const char* kBandInStore =
     "xdg-open market://details?id=com.example.band&referrer=utm_source%3DSA%26utm_campaign%3Dtovinsletters";
+
+// More of the family's apps and videos than the fixture's two and one.
+std::string MoreOfTheFamily(int apps, int videos) {
+  std::string rows;
+  for (int i = 1; i <= apps; ++i) {
+    const std::string n = std::to_string(i);
+    rows += "app.friend" + n + " = Friend " + n + " | family | com.example.friend" + n +
+            " | https://example.com/f" + n + " | |\n";
+  }
+  for (int i = 1; i <= videos; ++i) {
+    const std::string n = std::to_string(i);
+    rows += "familyVideo.song" + n + " = Song " + n + " | https://video.example.org/song" + n + " |\n";
+  }
+  return rows;
+}
 
 // Nothing in the game opens the older hub: it is looked at directly.
 class FamilyHubTest : public PromotionTest {
@@ -26,6 +46,28 @@ class FamilyHubTest : public PromotionTest {
   }  // The lit dot; "ring" is the unlit one.
   float AppsX() { return Get("LeftPanel/Strip/AppContent").anchoredPosition.x; }
   float ShopX() { return Get("RightPanel/Strip/ShopContent").anchoredPosition.x; }
+  // The tiles of `grid` that show within `view`, each of which must be whole and clear of its edges.
+  std::set<std::string> WholeTilesIn(std::string_view grid, std::string_view view) {
+    const Rect seen = RectOf(Get(view));
+    const Object& tiles = Get(grid);
+    std::set<std::string> whole;
+    for (int i = 0; i < tiles.ChildCount(); ++i) {
+      if (!tiles.Child(i).IsActiveSelf()) continue;
+      const Rect tile = RectOf(tiles.Child(i));
+      if (!tile.Overlaps(seen.Grown({-1, -1}))) continue;
+      // Along the strips, a twentieth of a tile clear of the edges, less rounding.
+      const Rect clear = seen.Grown({1 - tile.size.x / 20, 1});
+      const bool isWhole = clear.Contains(tile.min) && clear.Contains(tile.min + tile.size);
+      EXPECT_TRUE(isWhole) << tiles.Child(i).name << " is cut or touches the edge";
+      if (isWhole) whole.insert(tiles.Child(i).name);
+    }
+    return whole;
+  }
+  // A short swipe from the middle of `name`.
+  void Swipe(std::string_view name, Vec2 by) {
+    const Vec2 centre = CentreOf(name);
+    Drag(centre, centre + by * RectOf(Get(name)).size.y, 0.3f);
+  }
 };
 
 TEST_F(FamilyHubTest, EachButtonAsksTheGateAndThenOpensItsLink) {
@@ -55,6 +97,7 @@ TEST_F(FamilyHubTest, EachButtonAsksTheGateAndThenOpensItsLink) {
 }
 
 TEST_F(FamilyHubTest, LeftAloneTheStripsCycleAndAHandPutsTheNextMoveOff) {
+  makerData += MoreOfTheFamily(7, 0);  // Nine apps: three pages of three.
   OpenHub();
   EXPECT_TRUE(IsLit("LeftPanel/Dots/1"));
   EXPECT_TRUE(IsLit("RightPanel/BottomButton/1"));
@@ -63,14 +106,14 @@ TEST_F(FamilyHubTest, LeftAloneTheStripsCycleAndAHandPutsTheNextMoveOff) {
     float at;
     int apps;
     float appsX;
-  } apps[] = {{3.6f, 2, -520}, {6.6f, 3, -660}, {9.6f, 1, 0}};
+  } apps[] = {{3.6f, 2, -520}, {6.6f, 3, -1040}, {9.6f, 1, 0}};
   float now = 0;
   for (const auto& [at, page, x] : apps) {
     SCOPED_TRACE(at);
     Wait(at - now);
     now = at;
     EXPECT_EQ(Pager().appsCurrentPage, page);
-    EXPECT_EQ(AppsX(), x);
+    EXPECT_NEAR(AppsX(), x, 0.1f);
     EXPECT_TRUE(IsLit("LeftPanel/Dots/" + std::to_string(page)));
     if (at > 5.5f && at < 9.5f) {
       EXPECT_EQ(ShopX(), -557);
@@ -95,6 +138,59 @@ TEST_F(FamilyHubTest, LeftAloneTheStripsCycleAndAHandPutsTheNextMoveOff) {
   EXPECT_EQ(Pager().shopCurrentPage, 1);
 }
 
+// However many there are and whatever the window's shape, each tile is seen whole on some page and none is
+// ever seen cut or against the strip's edge, wherever the strip rests: after its own moves, after a hand's
+// swipe and after a resize. The apps strip has a page, and a dot, for each three apps up to three pages, and
+// the videos show in whole rows of three.
+TEST_F(FamilyHubTest, EveryTileIsSeenWholeAndNoneCut) {
+  const struct {
+    int moreApps, moreVideos, pages;
+    size_t videosSeen;
+  } cases[] = {{0, 0, 1, 1}, {2, 2, 2, 3}, {7, 8, 3, 6}};
+  const std::pair<int, int> shapes[] = {{1136, 640}, {1024, 768}, {2340, 1080}, {800, 1280}};
+  for (const auto& [width, height] : shapes) {
+    for (const auto& [moreApps, moreVideos, pages, videosSeen] : cases) {
+      SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height) + ", " + std::to_string(pages) +
+                   " pages");
+      options.width = width;
+      options.height = height;
+      makerData = std::string(kMakerData) + MoreOfTheFamily(moreApps, moreVideos);
+      OpenHub();
+      EXPECT_EQ(WholeTilesIn("Page1/Videos/Grid", "Page1/Videos").size(), videosSeen);
+      EXPECT_EQ(IsVisible("Page1/More"), videosSeen < 1u + moreVideos) << "the sign of more below";
+      EXPECT_EQ(IsVisible("LeftPanel/Dots/1"), pages > 1);
+      EXPECT_EQ(IsVisible("LeftPanel/Dots/3"), pages > 2);
+      std::set<std::string> appsSeen;
+      for (int page = 1; page <= pages; ++page) {
+        Until([&] { return Pager().appsCurrentPage == page; }, 4);
+        Wait(0.6f);  // The slide.
+        appsSeen.merge(WholeTilesIn("LeftPanel/Strip/AppContent", "LeftPanel/Strip"));
+      }
+      EXPECT_EQ(appsSeen.size(), 2u + moreApps);
+      if (pages == 1) {
+        Wait(3.5f);
+        EXPECT_EQ(AppsX(), 0) << "a page alone stays still";
+      }
+      // A hand turns the apps back a page, and the videos up, and each settles on whole tiles.
+      Swipe("LeftPanel/Strip", {0.3f, 0});
+      Swipe("Page1/Videos", {0, -0.25f});
+      Wait(1);
+      EXPECT_EQ(Pager().appsCurrentPage, std::max(1, pages - 1));
+      EXPECT_EQ(WholeTilesIn("LeftPanel/Strip/AppContent", "LeftPanel/Strip").size(), pages > 1 ? 3u : 2u);
+      EXPECT_EQ(WholeTilesIn("Page1/Videos/Grid", "Page1/Videos").size(), videosSeen);
+      // The shop's page, and the apps' page across a change of shape.
+      Until([&] { return Pager().shopCurrentPage == 2; }, 6);
+      Wait(0.6f);
+      EXPECT_EQ(WholeTilesIn("RightPanel/Strip/ShopContent/Page2", "RightPanel/Strip").size(), 2u);
+      const int page = Pager().appsCurrentPage;
+      Resize(height, width);
+      Wait(0.1f);
+      EXPECT_EQ(Pager().appsCurrentPage, page);
+      EXPECT_EQ(WholeTilesIn("LeftPanel/Strip/AppContent", "LeftPanel/Strip").size(), pages > 1 ? 3u : 2u);
+    }
+  }
+}
+
 TEST_F(FamilyHubTest, WhatHasNoDataIsNotMade) {
   // Outside the shop's country the second strip keeps its videos and stays still.
   options.locale = "en_GB";
@@ -105,6 +201,25 @@ TEST_F(FamilyHubTest, WhatHasNoDataIsNotMade) {
   Wait(6);
   EXPECT_EQ(Pager().shopCurrentPage, 1);
   EXPECT_EQ(ShopX(), 0);
+
+  // Without the family's apps the channel's button has a panel of its own size.
+  makerData = "address.channel = https://video.example.org/channel\n";
+  OpenHub();
+  EXPECT_FALSE(IsVisible("RightPanel"));
+  EXPECT_LT(RectOf(Get("LeftPanel")).size.y, 2 * RectOf(Get("_btn_visit")).size.y);
+  EXPECT_TRUE(IsTappable("_btn_visit"));
+
+  // With the shop and none of the family's videos or apps, the shop stands alone, still, in the middle.
+  options.locale = "en_US";
+  makerData =
+      "address.shop = https://shop.example.com/shirts\naddress.books = https://shop.example.com/books\n";
+  OpenHub();
+  EXPECT_FALSE(IsVisible("LeftPanel"));
+  EXPECT_FALSE(IsVisible("RightPanel/Strip/ShopContent/Page1"));
+  EXPECT_FALSE(IsVisible("RightPanel/BottomButton"));
+  EXPECT_NEAR(CentreOf("RightPanel").x, WindowSize().x / 2, 1);
+  Wait(6);
+  EXPECT_TRUE(IsTappable("btn_ShopTShirt"));
 
   makerData = "";
   OpenHub();

@@ -1,13 +1,24 @@
 #include "playtest/both_ways.h"
 
+#include "engine/render/backend/raster_cache.h"
 #include "engine/render/renderer.h"
 
 namespace tovin {
+namespace {
+
+// More than any screen asks for at once.
+constexpr int kMostPreparingDrawings = 2000;
+
+}  // namespace
 
 bool SameDrawnBothWays() {
   // The first drawing of a new picture makes rasters that change which a second drawing of the same frame
-  // picks, so both ways follow a whole one.
+  // picks, and so does each drawing that makes a picture asked for ahead; so both ways follow a whole one,
+  // and what is waiting to be made ahead is made first, as the frames a player sees would have made it: a
+  // script that waits draws nothing.
   CaptureFrame();
+  for (int drawing = 0; drawing < kMostPreparingDrawings && RasterCache::Shared().HasPrepared(); ++drawing)
+    CaptureFrame();
   DrawSceneOffScreen();
   const Bitmap kept = KeptFrame();
   return kept == CaptureFrame();

@@ -8,6 +8,7 @@
 #include "app/navigation/stack_manager.h"
 #include "app/settings/constants.h"
 #include "engine/animation/animator.h"
+#include "engine/animation/prepare_shown.h"
 #include "engine/animation/tween.h"
 #include "engine/core/clock.h"
 #include "engine/core/random.h"
@@ -18,7 +19,6 @@
 #include "engine/scene/templates.h"
 #include "engine/ui/button.h"
 #include "garden/effects/effect_neighbours.h"
-#include "garden/screen/garden_stage.h"
 
 namespace tovin {
 
@@ -118,7 +118,7 @@ void SpawnPartilcleControl::OnFirstFrame() {
     BalloonStandParent->SetParent(BalloonStand, Keep::Local);
     BalloonStandParent->anchoredPosition = {0, BalloonStand->Size().y / 2 - kBalloonsSink};
   }
-  if (BalloonStandParent) GardenStage::PrepareShown(*BalloonStandParent);
+  if (BalloonStandParent) PrepareShown(*BalloonStandParent);
 }
 
 Ref<Object> SpawnPartilcleControl::FindNear(std::string_view path) const {

@@ -2,8 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/animation/skeleton/skeleton.h"
-#include "engine/render/image.h"
+#include "engine/animation/prepare_shown.h"
 #include "engine/scene/schema.h"
 
 namespace tovin {
@@ -20,17 +19,6 @@ bool IsCharacter(const Object& object) { return std::ranges::count(kCharacters, 
 }  // namespace
 
 TOVIN_COMPONENT(GardenStage);
-
-void GardenStage::PrepareShown(const Object& object) {
-  for (const Ref<Image>& image : object.GetAllInChildren<Image>()) {
-    if (image->IsActive()) image->Prepare();
-  }
-  // Before its first frame a skeleton has yet to start its animation.
-  for (const Ref<Skeleton>& skeleton : object.GetAllInChildren<Skeleton>()) {
-    if (!skeleton->IsActive()) continue;
-    skeleton->Prepare(skeleton->Current().empty() ? skeleton->StartingAnimation() : skeleton->Current());
-  }
-}
 
 void GardenStage::UpdateResolution() {
   const Ref<Object> parent = Self().Parent();

@@ -12,8 +12,6 @@ class GardenStage : public FollowsResolution {
   static constexpr float kHeight = 640;
 
   static void Describe(Schema&) {}
-  // Has what is on show in `object`, its pictures and its skeletons as they stand, rasterised ahead.
-  static void PrepareShown(const Object& object);
 
  private:
   void UpdateResolution() override;

@@ -1,3 +1,6 @@
+#include <cmath>
+
+#include "engine/animation/prepare_shown.h"
 #include "engine/animation/tween.h"
 #include "engine/render/fade_group.h"
 #include "engine/scene/schema.h"
@@ -22,9 +25,12 @@ class SettingCanvasAnimation : public Component {
   }
 
  private:
+  // A part that grows in and is first drawn small would be rasterised at that size and again as it grows:
+  // made ahead at its full size, it is drawn from that all the way.
   void OnActivate() override {
     for (const Ref<Object>& group : lstCanvasObects) {
       tween::Kill(group);
+      if (group->IsActiveSelf()) PrepareShownAt(*group, {std::copysign(1.f, group->scale.x), 1});
       group->GetOrAdd<FadeGroup>().alpha = 0;
       Resize(*group, kSmallScale);
     }

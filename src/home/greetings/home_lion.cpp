@@ -42,8 +42,16 @@ void Lion::OnCreate() {
 
 void Lion::OnActivate() {
   UpdateResolution();
+  PrepareIdling();
   if (isIdling_) MainScreenLionIdleAnimation();
   ResolutionDetector::OnResolutionChangedEvent.Add(this, &Lion::UpdateResolution);
+}
+
+// His turns come round long after the screen has opened, often under a page that covers it: each is made
+// ahead, at his size there, so that none rasterises him as it first shows.
+void Lion::PrepareIdling() const {
+  skeleton->Prepare(kIdle);
+  for (const char* special : kSpecials) skeleton->Prepare(special);
 }
 
 void Lion::OnDeactivate() {

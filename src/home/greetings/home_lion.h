@@ -22,6 +22,7 @@ class LionSpineMainScreenController : public Character {
   void OnActivate() override;
   void OnDeactivate() override;
   void UpdateResolution();
+  void PrepareIdling() const;
   void OnCurtainChanged(bool isShowing);
   void PutOnCap();
   void OnAnimationEnd(const std::string& animation) override;

@@ -42,9 +42,10 @@ class TovinFriendsMainScreen : public Component {
   void OnVideosButtonClick(Ref<Object> tile);
   void OnVisitButtonClick(Ref<Object> button);
   void OnCloseButtonClick(Ref<Object> button);
+  void FitAppsToStrip();
   void AskGate(Ref<Object> button, float delay, Constants::ScreenToOpen request);
 
-  Ref<Object> AppsGrid, VideosGrid, _btn_visit, _ShopBook;
+  Ref<Object> AppsGrid, VideosGrid, VideosPage, _btn_visit, _ShopBook;
 };
 
 }  // namespace tovin

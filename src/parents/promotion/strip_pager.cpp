@@ -1,12 +1,15 @@
 #include "parents/promotion/strip_pager.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <utility>
 
 #include "app/keyboard/keyboard_mode.h"
 #include "engine/animation/tween.h"
 #include "engine/render/image.h"
 #include "engine/scene/schema.h"
+#include "engine/ui/layout/layout.h"
 #include "engine/ui/scroll/scroll_view.h"
 #include "grownup/link_pages/link_pages.h"
 #include "parents/outward/shop_controller.h"
@@ -17,10 +20,14 @@ namespace {
 constexpr float kSlideSeconds = 0.5f;
 constexpr float kSnapShorterBy = 0.1f;
 constexpr float kScrollAllowedAfter = 1;
-// Where the apps strip rests for its pages 1 to 3.
-constexpr std::array<float, 3> kAppsPageX = {0, -520, -660};
-// Where the apps strip's normalized position turns to the next page.
-constexpr float kSecondPageFrom = 0.33f, kThirdPageFrom = 0.66f;
+constexpr int kMostAppsPages = 3;
+// A strip this little longer than its pages holds no further page.
+constexpr float kSpareLength = 1;
+// The videos glide on from a hand until they are this slow, in units a second, and then settle.
+constexpr float kSettleBelowSpeed = 60;
+constexpr float kSettleSeconds = 0.2f;
+// Less than this from a whole row is on it.
+constexpr float kOnRow = 0.5f;
 // A position this close to where a slide of ours ended is that slide, not a hand.
 constexpr float kSamePosition = 0.01f;
 
@@ -59,6 +66,7 @@ void ScrollHandlerTovinFriends::Describe(Schema& schema) {
       .Field("BottomButton", &S::BottomButton)
       .Field("scroll", &S::scroll)
       .Field("scrollShop", &S::scrollShop)
+      .Field("scrollVideos", &S::scrollVideos)
       .Field("delayforAnimation", &S::delayforAnimation)
       .Field("Page1Pos", &S::Page1Pos)
       .Field("Page2Pos", &S::Page2Pos);
@@ -78,7 +86,7 @@ void ScrollHandlerTovinFriends::OnActivate() {
   CheckShopAvailable();
   if (scroll) scroll->SetEnabled(false);
   CallAfter(delayforAnimation, &ScrollHandlerTovinFriends::changebool);
-  if (IsShopOffered()) CallAfter(delayforAnimation, &ScrollHandlerTovinFriends::changeboolshop);
+  if (HasTwoShopPages()) CallAfter(delayforAnimation, &ScrollHandlerTovinFriends::changeboolshop);
   ToFirstPages();
   if (!IsKeyboardMode()) {
     CallAfter(instNextAnimationTime, &ScrollHandlerTovinFriends::MoreAppsAnimationMove);
@@ -95,11 +103,16 @@ void ScrollHandlerTovinFriends::OnDeactivate() {
   ToFirstPages();
 }
 
+// Without the videos the shop is the strip's one page, and it stays still as it does without the shop.
+bool ScrollHandlerTovinFriends::HasTwoShopPages() const {
+  return IsShopOffered() && ShopContent && ShopContent->At("Page1").IsActiveSelf();
+}
+
 void ScrollHandlerTovinFriends::CheckShopAvailable() {
-  const bool hasShop = IsShopOffered();
-  if (ShopContent) ShopContent->At("Page2").SetActive(hasShop);
-  if (BottomButton) BottomButton->SetActive(hasShop);
-  if (scrollShop) scrollShop->SetEnabled(hasShop);
+  if (ShopContent) ShopContent->At("Page2").SetActive(IsShopOffered());
+  const bool pages = HasTwoShopPages();
+  if (BottomButton) BottomButton->SetActive(pages);
+  if (scrollShop) scrollShop->SetEnabled(pages);
 }
 
 void ScrollHandlerTovinFriends::changebool() {
@@ -118,14 +131,21 @@ void ScrollHandlerTovinFriends::ToFirstPages() {
   if (AppContent) AppContent->anchoredPosition = {};
   if (ShopContent) ShopContent->anchoredPosition = {};
   lastposition = 0;
-  appsSlideEnd_.reset();
+  appsLastPosition_ = 0;
   shopSlideEnd_.reset();
+  if (isSettlingVideos_ && scrollVideos && scrollVideos->content) tween::Kill(scrollVideos->content);
+  isSettlingVideos_ = false;
 }
 
+// A dot for each page there is, and none for one page alone.
 void ScrollHandlerTovinFriends::LightAppsDot() {
-  const std::array<Ref<Image>, 3> dots = {page_1, page_2, page_3};
-  for (int page = 1; page <= 3; ++page)
-    Light(dots[page - 1], page == appsCurrentPage, pagingEnable, pagingDisable);
+  const std::array<Ref<Image>, kMostAppsPages> dots = {page_1, page_2, page_3};
+  const int pages = AppsPages();
+  for (int page = 1; page <= kMostAppsPages; ++page) {
+    const Ref<Image>& dot = dots[page - 1];
+    if (dot) dot->Self().SetActive(pages > 1 && page <= pages);
+    Light(dot, page == appsCurrentPage, pagingEnable, pagingDisable);
+  }
 }
 
 void ScrollHandlerTovinFriends::LightShopDot(int page) {
@@ -133,30 +153,81 @@ void ScrollHandlerTovinFriends::LightShopDot(int page) {
   Light(pageshop_2, page == 2, ShoppagingEnable, ShoppagingDisable);
 }
 
+// The strip is as long as its tiles, a page to each view's width of them: pages 2 and 3 rest one view's
+// width on and at the strip's end (-520 and -660 on a strip of 1180), and with few apps there are fewer.
+int ScrollHandlerTovinFriends::AppsPages() const {
+  if (!AppContent || !scroll) return 1;
+  const float view = scroll->View().Size().x, length = AppContent->Size().x;
+  if (view <= 0) return 1;
+  const int pages = static_cast<int>(std::ceil((length - kSpareLength) / view));
+  return std::clamp(pages, 1, kMostAppsPages);
+}
+
+float ScrollHandlerTovinFriends::AppsPageX(int page) const {
+  if (page <= 1) return 0;
+  const float view = scroll->View().Size().x, end = AppContent->Size().x - view;
+  return page == AppsPages() ? -end : -view * static_cast<float>(page - 1);
+}
+
 void ScrollHandlerTovinFriends::MoreAppsAnimationMove() {
-  appsCurrentPage = appsCurrentPage % 3 + 1;
-  LightAppsDot();
-  if (scroll) scroll->SetEnabled(false);
-  tween::MoveX(AppContent, kAppsPageX[appsCurrentPage - 1], kSlideSeconds).Then(this, [this] {
-    if (!scroll) return;
-    scroll->SetEnabled(true);
-    appsSlideEnd_ = scroll->Position().x;
-  });
+  const int pages = AppsPages();
+  if (pages < 2) return;
+  SlideApps(appsCurrentPage % pages + 1, kSlideSeconds);
   CallAfter(instNextAnimationTime, &ScrollHandlerTovinFriends::MoreAppsAnimationMove);
 }
 
+// A hand turns the strip a page its way, and the strip settles there, so that it never rests between two
+// pages. What else moves it (the keys bringing a tile into view) lights the dot of the page nearest.
 void ScrollHandlerTovinFriends::OnValueChanged_Scroll(float position) {
-  if (!isAllowScroll || IsOwnSlide(appsSlideEnd_, *scroll, position)) return;
+  const float previous = std::exchange(appsLastPosition_, position);
+  if (!isAllowScroll || !scroll->IsEnabled()) return;
+  if (!scroll->IsDragging()) {
+    appsCurrentPage = NearestAppsPage();
+    LightAppsDot();
+    return;
+  }
   if (!IsKeyboardMode()) {
     CancelCall(&ScrollHandlerTovinFriends::MoreAppsAnimationMove);
     CallAfter(instNextAnimationTime, &ScrollHandlerTovinFriends::MoreAppsAnimationMove);
   }
-  appsCurrentPage = position < kSecondPageFrom ? 1 : position < kThirdPageFrom ? 2 : 3;
+  const int towards = std::clamp(appsCurrentPage + (position > previous ? 1 : -1), 1, AppsPages());
+  if (towards != appsCurrentPage) SlideApps(towards, delayforAnimation - kSnapShorterBy);
+}
+
+int ScrollHandlerTovinFriends::NearestAppsPage() const {
+  int nearest = 1;
+  const auto away = [&](int page) { return std::abs(AppContent->anchoredPosition.x - AppsPageX(page)); };
+  for (int page = 2; page <= AppsPages(); ++page) {
+    if (away(page) < away(nearest)) nearest = page;
+  }
+  return nearest;
+}
+
+void ScrollHandlerTovinFriends::SlideApps(int page, float seconds) {
+  appsCurrentPage = page;
   LightAppsDot();
+  if (!scroll || !AppContent) return;
+  scroll->StopMovement();
+  scroll->SetEnabled(false);
+  tween::Kill(AppContent);
+  tween::MoveX(AppContent, AppsPageX(page), seconds).Then(this, [this] {
+    if (scroll) scroll->SetEnabled(true);
+  });
+}
+
+// The pages are as wide as the strip is now, and the strip goes back to where its page now rests.
+void ScrollHandlerTovinFriends::RestAppsOnPage() {
+  if (!scroll || !AppContent) return;
+  appsCurrentPage = std::min(appsCurrentPage, AppsPages());
+  LightAppsDot();
+  tween::Kill(AppContent);
+  scroll->StopMovement();
+  AppContent->anchoredPosition.x = AppsPageX(appsCurrentPage);
+  if (isAllowScroll) scroll->SetEnabled(true);
 }
 
 void ScrollHandlerTovinFriends::ShopAnimationMove() {
-  if (!IsShopOffered()) return;
+  if (!HasTwoShopPages()) return;
   shopCurrentPage = shopCurrentPage == 1 ? 2 : 1;
   LightShopDot(shopCurrentPage);
   if (scrollShop) scrollShop->SetEnabled(false);
@@ -169,7 +240,7 @@ void ScrollHandlerTovinFriends::ShopAnimationMove() {
 }
 
 void ScrollHandlerTovinFriends::OnValueChanged_Scroll_ForShop(float position) {
-  if (!IsShopOffered() || !isAllowScroll) return;
+  if (!HasTwoShopPages() || !isAllowScroll) return;
   if (IsOwnSlide(shopSlideEnd_, *scrollShop, position)) {
     lastposition = position;
     return;
@@ -201,8 +272,29 @@ void ScrollHandlerTovinFriends::SnapShop(int page) {
   CallAfter(delayforAnimation, &ScrollHandlerTovinFriends::EnableShopScroll);
 }
 
+void ScrollHandlerTovinFriends::OnLateFrame() { SettleVideos(); }
+
+// Once a hand has let the videos go and their glide has slowed, they move to the nearest whole row; the view
+// holds whole rows, so that the last of them is a row too. Beyond an end they spring back by themselves.
+void ScrollHandlerTovinFriends::SettleVideos() {
+  if (!scrollVideos || !scrollVideos->content || isSettlingVideos_ || scrollVideos->IsDragging()) return;
+  if (std::abs(scrollVideos->velocity.y) > kSettleBelowSpeed) return;
+  Object& grid = *scrollVideos->content;
+  const GridLayout* cells = grid.Pointer<GridLayout>();
+  if (!cells) return;
+  const float row = cells->cellSize.y + cells->spacing.y;
+  const float offset = grid.anchoredPosition.y;
+  const float last = grid.Size().y - scrollVideos->View().Size().y;
+  if (row <= 0 || last <= 0 || offset < 0 || offset > last) return;
+  const float whole = std::clamp(std::round(offset / row) * row, 0.f, last);
+  if (std::abs(whole - offset) < kOnRow) return;
+  scrollVideos->StopMovement();
+  isSettlingVideos_ = true;
+  tween::MoveY(grid, whole, kSettleSeconds).Then(this, [this] { isSettlingVideos_ = false; });
+}
+
 void ScrollHandlerTovinFriends::EnableShopScroll() {
-  if (scrollShop && IsShopOffered()) scrollShop->SetEnabled(true);
+  if (scrollShop && HasTwoShopPages()) scrollShop->SetEnabled(true);
 }
 
 }  // namespace tovin

@@ -11,6 +11,7 @@
 #include "app/navigation/stack_manager.h"
 #include "content/packs/one_pack_fetch.h"
 #include "content/packs/story_video.h"
+#include "engine/animation/prepare_shown.h"
 #include "engine/animation/tween.h"
 #include "engine/core/log.h"
 #include "engine/render/image.h"
@@ -92,6 +93,8 @@ std::string OurStory_Video::PercentText(float progress) {
 void OurStory_Video::OnCreate() {
   Instance = Ref(this);
   if (ReviewMayBeAsked()) NativeReview_Manager::Instance().RequestReviewFlow();
+  // The friends wave beside the film: every look of theirs is made before it first shows.
+  PrepareShown(Self());
 }
 
 void OurStory_Video::OnActivate() {

@@ -3,6 +3,7 @@
 #include "app/navigation/game_ui_controller.h"
 #include "app/popups/small_popup.h"
 #include "app/settings/constants.h"
+#include "engine/animation/prepare_shown.h"
 #include "engine/core/clock.h"
 #include "engine/scene/schema.h"
 #include "engine/ui/scroll/scroll_view.h"
@@ -56,6 +57,8 @@ TOVIN_COMPONENT(Ourstory_Speech);
 void Ourstory_Speech::OnCreate() {
   if (!Instance) Instance = this;
   SpeechPages::OnCreate();
+  // The cast stands by while a speech plays: its blinks and breaths rasterise nothing as they first show.
+  PrepareShown(Self());
 }
 
 // Back to the first page from the second, on to the second from the first; otherwise the dots only.

@@ -1,47 +1,12 @@
 // The family's shop with a full set of the maker's example tiles, and the panel's page that steps on by
 // itself.
-#include "bench/bench.h"
-#include "engine/render/bitmap.h"
-#include "platform/files.h"
-#include "platform/folders.h"
-#include "platform/settings.h"
+#include "bench/scenes/maker_data.h"
 
 namespace tovin {
-namespace {
-
-constexpr int kTiles = 9;
-constexpr int kPictureSide = 256;
-
-std::string MakerData(const TemporaryFolder& folder) {
-  std::string data =
-      "address.channel = https://video.example.org/channel\naddress.books = https://shop.example.com/books\n";
-  for (int i = 1; i <= kTiles; ++i) {
-    const std::string n = std::to_string(i), picture = folder.Path("p" + n + ".png");
-    WriteFile(picture, Bitmap(kPictureSide, kPictureSide).EncodePng());
-    data += "app.a" + n + " = App " + n + " | kids,family | com.example.a" + n + " | https://example.com/a" +
-            n + " | " + picture + " | " + picture + "\n";
-    data += "video.v" + n + " = Video " + n + " | https://video.example.org/" + n + " | " + picture + "\n";
-    data +=
-        "familyVideo.f" + n + " = Video " + n + " | https://video.example.org/f" + n + " | " + picture + "\n";
-    data += "shop.book" + n + " = Book " + n + " | https://shop.example.com/b" + n + " | " + picture + "\n";
-  }
-  return data;
-}
 
 TOVIN_BENCH(parents_shop) {
   const TemporaryFolder folder;
-  const std::string data = MakerData(folder);
-  bench.options.returning = true;
-  bench.options.locale = "en_US";
-  bench.options.beforeStart = [&] { Settings().Read(data, folder.Path("maker.conf")); };
-  bench.Start();
-  bench.Until("MainScreen");
-  bench.Draw();
-  bench.TimeOnce("opening the shop", [&] {
-    bench.Open("UIPrefeb/ShopPopUp");
-    bench.Step();
-    bench.Draw();
-  });
+  OpenWithMakerData(bench, folder, ExampleMakerData(folder), "opening the shop", "UIPrefeb/ShopPopUp");
   bench.Measure([&] {
     bench.Wait(2);
     bench.TapWhenReady("Btn_Youtube");
@@ -59,5 +24,4 @@ TOVIN_BENCH(parents_shop) {
   bench.Measure([&] { bench.Wait(21); });
 }
 
-}  // namespace
 }  // namespace tovin

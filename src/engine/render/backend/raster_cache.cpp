@@ -21,9 +21,6 @@ constexpr float kMostEnlarged = 1.08f;
 constexpr float kMostReduced = 2.05f;
 // Above this many pixels, too large a raster costs too much.
 constexpr float kLargeArea = 400 * 400;
-// Pictures are made ahead in a frame until its rasterising has taken this long; the last may run over, as
-// nothing tells how long a picture takes before it is made.
-constexpr double kAheadSeconds = 0.001;
 
 using Stopwatch = std::chrono::steady_clock;
 
@@ -222,7 +219,7 @@ void RasterCache::MakeAhead() {
   const auto start = Stopwatch::now();
   // What this frame made itself, which the clock below has not seen.
   const double spent = rasterisingSeconds_;
-  while (!prepared_.empty() && spent + SecondsSince(start) < kAheadSeconds) {
+  while (!prepared_.empty() && spent + SecondsSince(start) < aheadSeconds_) {
     const std::function<bool()> make = std::move(prepared_.front());
     prepared_.pop_front();
     makingAhead_ = true;

@@ -89,6 +89,11 @@ class RasterCache {
 
   size_t Bytes() const;
   bool HasPrepared() const { return !prepared_.empty(); }
+  // Pictures are made ahead in a frame until its rasterising has taken this long; the last may run over, as
+  // nothing tells how long a picture takes before it is made.
+  static constexpr double kAheadSeconds = 0.001;
+  // A test that counts what one frame makes ahead gives it more time than a busy machine's pauses take.
+  void SetAheadSeconds(double seconds) { aheadSeconds_ = seconds; }
   // Counts the frames drawn.
   long Frame() const { return frame_; }
   // Whether what is made now is made ahead, for a later frame: it keeps off the pages on show, whose
@@ -117,6 +122,7 @@ class RasterCache {
   long forgetBefore_ = 0;
   // Spent in Make this frame.
   double rasterisingSeconds_ = 0;
+  double aheadSeconds_ = kAheadSeconds;
   bool makingAhead_ = false;
 };
 
