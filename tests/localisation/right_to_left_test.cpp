@@ -170,7 +170,7 @@ TEST_F(RightToLeft, NumbersAreWrittenAsEachLanguageDoes) {
                             {"UR", "47", "\uA001\uA002"}, {"FR", "7", "7"},
                             {"HI", "34", "३४"},           {"TA", "25", "twotenfive"},
                             {"TA", "15", "tenfive"},      {"TA", "20", "twoten"},
-                            {"TA", "100", "hundred"}};
+                            {"TA", "100", "hundred"},     {"PA", "34", "੩੪"}};
   for (const auto& [code, number, written] : cases)
     EXPECT_EQ(ArabicLanguageController::NumberConvertToArabic(number, code), written);
   Text& sum = Label(R"(text="3 + 4")");
