@@ -223,11 +223,14 @@ TEST_F(LanguageWidgets, TheScriptButtonShowsWordsOrToggles) {
 TEST_F(LanguageWidgets, ALetterThatTheLanguageDoesNotTeachGivesWayToItsOwnAtThatPlace) {
   StartManagers();
   LocaleManager::ChangeLocale("SW");  // A B Ch: it has no C.
-  for (const auto& [english, language, shown] : {std::tuple{"C", "SW", "Ch"}, {"c", "SW", "ch"}, {"B", "SW", "B"},
-                                                {"Z", "SW", "Z"}, {"C", "EN", "C"}}) {
+  for (const auto& [english, language, shown] : {std::tuple{"C", "SW", "Ch"},
+                                                 {"c", "SW", "ch"},
+                                                 {"B", "SW", "B"},
+                                                 {"Z", "SW", "Z"},
+                                                 {"C", "EN", "C"}}) {
     Play(language);
-    const Object& button = Build(
-        fmt::format(R"(<object><Text/><EnglishToCurrentLocaleTextConvert EnglishChar="{}"/></object>)", english));
+    const Object& button = Build(fmt::format(
+        R"(<object><Text/><EnglishToCurrentLocaleTextConvert EnglishChar="{}"/></object>)", english));
     EXPECT_EQ(button.Get<Text>()->text, shown) << english << " in " << language;
   }
 }
