@@ -8,6 +8,7 @@
 #include "games/common/voices.h"
 #include "games/matching/memory/memory_deal.h"
 #include "localisation/letters/characters_manager.h"
+#include "localisation/letters/letter.h"
 #include "platform/files.h"
 #include "platform/preferences.h"
 #include "profiles/user_data_manager.h"
@@ -98,7 +99,8 @@ TEST_F(MemoryCards, BothKindsArePlayedThroughARewardAndLeftInEveryLanguage) {
     Stop();
     options.dataFolder = JoinPath(families, language);
     OpenFromHome({"Box6"}, kChooser, language);
-    EXPECT_EQ(TextOf("btn_LetterToImage/Left"), CharactersManager::Letters().front().show);
+    // The sample is the first letter that has a picture: Punjabi's chart begins with ੳ, which has none.
+    EXPECT_EQ(TextOf("btn_LetterToImage/Left"), LettersWithWords(CharactersManager::Letters()).front());
     Preferences::SetInt("RandomMemoryMatchSelection", 0);
     if (!IsTicked(kPictures)) Tap(kPictures);
     TapWhenReady("btnContinue");
