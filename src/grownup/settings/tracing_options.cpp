@@ -50,9 +50,9 @@ class PlayerSetting : public SettingsPopup {
 
   // A script without case has no case to choose.
   void DropCaseColumn() {
-    Object& panel = Self().At("Panel");
-    for (const char* name : {"txt_tracingCase", "Capital", "Small"}) panel.At(name).SetActive(false);
-    for (const Ref<Object>& column : panel.Children()) column->anchoredPosition.x += kColumnStep / 2;
+    Object& columns = *CapitalABC->ParentPointer()->ParentPointer();
+    for (const char* name : {"txt_tracingCase", "Capital", "Small"}) columns.At(name).SetActive(false);
+    for (const Ref<Object>& column : columns.Children()) column->anchoredPosition.x += kColumnStep / 2;
   }
 
   void ShowModel(bool show) {
