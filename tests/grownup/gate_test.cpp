@@ -135,7 +135,8 @@ TEST_F(GateTest, ARightAnswerPerformsTheRequest) {
 }
 
 // The seven of each language that writes its own digits.
-const std::map<std::string, std::string> kOwnSeven = {{"HI", "७"}, {"MR", "७"}, {"NE", "७"}, {"TE", "౭"}};
+const std::map<std::string, std::string> kOwnSeven = {
+    {"HI", "७"}, {"MR", "७"}, {"NE", "७"}, {"TE", "౭"}, {"ML", "൭"}};
 
 TEST_F(GateTest, CanBeAnsweredInEveryLanguageWithAHintInTheDevices) {
   for (const std::string& code : OfferedLanguages()) {
@@ -150,6 +151,7 @@ TEST_F(GateTest, CanBeAnsweredInEveryLanguageWithAHintInTheDevices) {
       const bool ownDigits = language_kinds::IsIndic(code);
       EXPECT_EQ(IsVisible("MiniText"), !spelled && ownDigits);
       EXPECT_EQ(TextOf("txt_7"), ownDigits ? "/7" : "7");
+      // Each script's seven; the Devanagari one where none is named.
       if (ownDigits) {
         EXPECT_EQ(TextOf("txt_7_ar"), kOwnSeven.at(code));
       }

@@ -137,7 +137,8 @@ TEST(Letters, EachAlphabetHasStrokesForAllItsOwnLetters) {
       {"de", "ÄÖÜäöüßß"},
       {"ru", "АБВГДЕЁЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯабвгдеёжзийклмнопрстуфхцчшщъыьэюя"},
       {"hi", "कखगघङचछजझञटठडढणतथदधनपफबभमयरलवशषसहक्षत्रज्ञअआइईउऊऋएऐओऔअंअः"},
-      {"te", "కఖగఘఙచఛజఝఞటఠడఢణతథదధనపఫబభమయరలవశషసహళక్షఱఅఆఇఈఉఊఋౠఎఏఐఒఓఔఅంఅః"}};
+      {"te", "కఖగఘఙచఛజఝఞటఠడఢణతథదధనపఫబభమయరలవశషసహళక్షఱఅఆఇఈఉఊఋౠఎఏఐఒఓఔఅంఅః"},
+      {"ml", "കഖഗഘങചഛജഝഞടഠഡഢണതഥദധനപഫബഭമയരലവശഷസഹളഴറഅആഇഈഉഊഋഎഏഐഒഓഔഅംഅഃ"}};
   for (const auto& [code, alphabet] : alphabets) {
     std::string names;
     for (const Letter& letter : ReadLetters(Languages() / code)) names += letter.name;
