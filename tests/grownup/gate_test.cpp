@@ -134,6 +134,10 @@ TEST_F(GateTest, ARightAnswerPerformsTheRequest) {
   UntilTappable("SettingButton");
 }
 
+// The seven of each language that writes its own digits.
+const std::map<std::string, std::string> kOwnSeven = {{"HI", "७"}, {"MR", "७"}, {"NE", "७"},
+                                                      {"TE", "౭"}, {"ML", "൭"}, {"PA", "੭"}};
+
 TEST_F(GateTest, CanBeAnsweredInEveryLanguageWithAHintInTheDevices) {
   for (const std::string& code : OfferedLanguages()) {
     for (const auto type : {QuestionType::SpelledDigits, QuestionType::Multiplication}) {
@@ -147,10 +151,9 @@ TEST_F(GateTest, CanBeAnsweredInEveryLanguageWithAHintInTheDevices) {
       const bool ownDigits = language_kinds::IsIndic(code);
       EXPECT_EQ(IsVisible("MiniText"), !spelled && ownDigits);
       EXPECT_EQ(TextOf("txt_7"), ownDigits ? "/7" : "7");
+      // Each script's seven; the Devanagari one where none is named.
       if (ownDigits) {
-        // Devanagari's, unless the language writes its own.
-        const std::map<std::string, std::string> sevens = {{"PA", "੭"}};
-        EXPECT_EQ(TextOf("txt_7_ar"), sevens.contains(code) ? sevens.at(code) : "७");
+        EXPECT_EQ(TextOf("txt_7_ar"), kOwnSeven.at(code));
       }
       AnswerGate();
       Until(kPanel);
