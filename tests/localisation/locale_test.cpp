@@ -65,8 +65,8 @@ TEST_F(Locales, DeviceLanguageCountsOnlyIfKnownAndOffered) {
 }
 
 TEST_F(Locales, EachDeviceLanguageFindsItsOwnCode) {
-  for (const char* code : {"ZHtr", "JA", "KO", "UR", "FA", "PT", "IN", "SW", "VI", "TR", "UZ", "IT",
-                           "PL",   "NL", "UK", "RO", "AF", "CS", "SV", "HU", "KK", "MR", "NO", "ET", "TA"})
+  for (const char* code : {"ZHtr", "JA", "KO", "UR", "FA", "PT", "IN", "SW", "VI", "TR", "UZ", "IT", "PL",
+                           "NL",   "UK", "RO", "AF", "CS", "SV", "HU", "KK", "MR", "NO", "ET", "TA"})
     languages.Offer(code, "", "");
   StartManagers();
   // The device's locale and the language that it gives.
