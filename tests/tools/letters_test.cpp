@@ -136,7 +136,8 @@ TEST(Letters, EachAlphabetHasStrokesForAllItsOwnLetters) {
       {"es", "Ññ"},
       {"de", "ÄÖÜäöüßß"},
       {"ru", "АБВГДЕЁЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯабвгдеёжзийклмнопрстуфхцчшщъыьэюя"},
-      {"hi", "कखगघङचछजझञटठडढणतथदधनपफबभमयरलवशषसहक्षत्रज्ञअआइईउऊऋएऐओऔअंअः"}};
+      {"hi", "कखगघङचछजझञटठडढणतथदधनपफबभमयरलवशषसहक्षत्रज्ञअआइईउऊऋएऐओऔअंअः"},
+      {"te", "కఖగఘఙచఛజఝఞటఠడఢణతథదధనపఫబభమయరలవశషసహళక్షఱఅఆఇఈఉఊఋౠఎఏఐఒఓఔఅంఅః"}};
   for (const auto& [code, alphabet] : alphabets) {
     std::string names;
     for (const Letter& letter : ReadLetters(Languages() / code)) names += letter.name;
