@@ -172,8 +172,10 @@ TEST_F(SettingsTest, TracingOptionsAreStored) {
 }
 
 TEST_F(SettingsTest, TheCasePicturesAreInTheLanguagesOwnLetters) {
-  for (const auto& [code, capitals, small] :
-       {std::tuple("EN", "AB CD", "ab cd"), {"RU", "АБ ВГ", "аб вг"}, {"HI", "कख गघ", "अआ इई"}, {"KN", "ಕಖ ಗಘ", "ಅಆ ಇಈ"}}) {
+  for (const auto& [code, capitals, small] : {std::tuple("EN", "AB CD", "ab cd"),
+                                              {"RU", "АБ ВГ", "аб вг"},
+                                              {"HI", "कख गघ", "अआ इई"},
+                                              {"KN", "ಕಖ ಗಘ", "ಅಆ ಇಈ"}}) {
     SCOPED_TRACE(code);
     StartIn(*this, code);
     OpenSettings();
