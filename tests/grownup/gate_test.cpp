@@ -1,6 +1,9 @@
 #include "app/navigation/gate.h"
 
+#include <algorithm>
 #include <set>
+#include <string_view>
+#include <utility>
 
 #include "app/keyboard/keyboard_mode.h"
 #include "app/navigation/input_lock.h"
@@ -142,12 +145,16 @@ TEST_F(GateTest, CanBeAnsweredInEveryLanguageWithAHintInTheDevices) {
       OpenGate();
       const bool spelled = type == QuestionType::SpelledDigits;
       EXPECT_EQ(IsVisible("RandomPassword_English"), spelled && code != "EN");
-      // Hindi, Marathi and Nepali show their own digits beside the Latin ones.
+      // The Indic languages show their own digits beside the Latin ones.
       const bool ownDigits = language_kinds::IsIndic(code);
       EXPECT_EQ(IsVisible("MiniText"), !spelled && ownDigits);
       EXPECT_EQ(TextOf("txt_7"), ownDigits ? "/7" : "7");
       if (ownDigits) {
-        EXPECT_EQ(TextOf("txt_7_ar"), "७");
+        constexpr std::pair<std::string_view, std::string_view> kSevens[] = {
+            {"HI", "७"}, {"MR", "७"}, {"NE", "७"}, {"KN", "೭"}};
+        const auto seven = std::ranges::find(kSevens, code, [](const auto& row) { return row.first; });
+        ASSERT_NE(seven, std::end(kSevens)) << "no seven for " << code;
+        EXPECT_EQ(TextOf("txt_7_ar"), seven->second);
       }
       AnswerGate();
       Until(kPanel);
