@@ -6,6 +6,7 @@
 #include "app/navigation/input_lock.h"
 #include "grownup/gate/question.h"
 #include "localisation/language_kinds.h"
+#include "localisation/text/texts.h"
 #include "platform/settings.h"
 #include "playtest/monkey.h"
 #include "profiles/user_data_manager.h"
@@ -142,12 +143,13 @@ TEST_F(GateTest, CanBeAnsweredInEveryLanguageWithAHintInTheDevices) {
       OpenGate();
       const bool spelled = type == QuestionType::SpelledDigits;
       EXPECT_EQ(IsVisible("RandomPassword_English"), spelled && code != "EN");
-      // Hindi, Marathi and Nepali show their own digits beside the Latin ones.
+      // The Indic languages show their own digits, as their texts write them, beside the Latin ones.
       const bool ownDigits = language_kinds::IsIndic(code);
       EXPECT_EQ(IsVisible("MiniText"), !spelled && ownDigits);
       EXPECT_EQ(TextOf("txt_7"), ownDigits ? "/7" : "7");
       if (ownDigits) {
-        EXPECT_EQ(TextOf("txt_7_ar"), "७");
+        EXPECT_EQ(TextOf("txt_7_ar"), Localised("txt_7"));
+        EXPECT_NE(Localised("txt_7"), "7");
       }
       AnswerGate();
       Until(kPanel);
