@@ -65,8 +65,8 @@ TEST_F(Locales, DeviceLanguageCountsOnlyIfKnownAndOffered) {
 }
 
 TEST_F(Locales, EachDeviceLanguageFindsItsOwnCode) {
-  for (const char* code : {"ZHtr", "JA", "KO", "UR", "FA", "PT", "IN", "SW", "VI", "TR", "UZ", "IT",
-                           "PL",   "NL", "UK", "RO", "AF", "CS", "SV", "HU", "KK", "MR", "NO", "ET"})
+  for (const char* code : {"ZHtr", "JA", "KO", "UR", "FA", "PT", "IN", "SW", "VI", "TR", "UZ", "IT", "PL",
+                           "NL",   "UK", "RO", "AF", "CS", "SV", "HU", "KK", "MR", "NO", "ET", "TE"})
     languages.Offer(code, "", "");
   StartManagers();
   // The device's locale and the language that it gives.
@@ -77,7 +77,7 @@ TEST_F(Locales, EachDeviceLanguageFindsItsOwnCode) {
       {"tr_TR", "TR"},   {"uz_UZ", "UZ"},   {"ms_MY", "MS"},   {"it_IT", "IT"}, {"pl_PL", "PL"},
       {"nl_BE", "NL"},   {"uk_UA", "UK"},   {"ro_RO", "RO"},   {"af_ZA", "AF"}, {"cs_CZ", "CS"},
       {"sv_SE", "SV"},   {"hu_HU", "HU"},   {"kk_KZ", "KK"},   {"mr_IN", "MR"}, {"ne_NP", "NE"},
-      {"nb_NO", "NO"},   {"nn_NO", "NO"},   {"et_EE", "EN"},   {"be_BY", "EN"}, {"bn_IN", "BN"}};
+      {"nb_NO", "NO"},   {"nn_NO", "NO"},   {"et_EE", "EN"},   {"be_BY", "EN"}, {"te_IN", "TE"}, {"bn_IN", "BN"}};
   for (const auto& [device, code] : cases) {
     Device::Current().locale = DeviceLocale::Parse(device);
     EXPECT_EQ(LocaleManager::getSystemLanguageCode(), code) << device;
@@ -165,6 +165,15 @@ TEST_F(LetterLists, HindiIsTracedWholeButPlayedWithoutItsWordlessLetters) {
   EXPECT_EQ(CharactersManager::Find("ग")->number, 5);
   LocaleManager::ChangeLocale("EN");
   EXPECT_EQ(CharactersManager::char_lower_nontracing, Names{"अ"});
+}
+
+TEST_F(LetterLists, OnlyAScriptThatListsEachLetterTwiceHasNoCaseToChoose) {
+  StartManagers();
+  for (const auto& [language, caseless] : {std::pair{"TA", true}, {"HI", false}, {"SW", false}}) {
+    LocaleManager::ChangeLocale(language);
+    EXPECT_EQ(CharactersManager::SmallsAreCapitals(language), caseless) << language;
+    EXPECT_FALSE(CharactersManager::SmallsAreCapitals("EN")) << language;
+  }
 }
 
 TEST_F(LetterLists, BengaliLosesItsSignsAndTwoPlaces) {
