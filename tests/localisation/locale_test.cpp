@@ -77,7 +77,8 @@ TEST_F(Locales, EachDeviceLanguageFindsItsOwnCode) {
       {"tr_TR", "TR"},   {"uz_UZ", "UZ"},   {"ms_MY", "MS"},   {"it_IT", "IT"}, {"pl_PL", "PL"},
       {"nl_BE", "NL"},   {"uk_UA", "UK"},   {"ro_RO", "RO"},   {"af_ZA", "AF"}, {"cs_CZ", "CS"},
       {"sv_SE", "SV"},   {"hu_HU", "HU"},   {"kk_KZ", "KK"},   {"mr_IN", "MR"}, {"ne_NP", "NE"},
-      {"nb_NO", "NO"},   {"nn_NO", "NO"},   {"et_EE", "EN"},   {"be_BY", "EN"}, {"te_IN", "TE"}, {"bn_IN", "BN"}};
+      {"nb_NO", "NO"},   {"nn_NO", "NO"},   {"et_EE", "EN"},   {"be_BY", "EN"}, {"te_IN", "TE"},
+      {"bn_IN", "BN"}};
   for (const auto& [device, code] : cases) {
     Device::Current().locale = DeviceLocale::Parse(device);
     EXPECT_EQ(LocaleManager::getSystemLanguageCode(), code) << device;
