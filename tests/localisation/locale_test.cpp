@@ -167,6 +167,15 @@ TEST_F(LetterLists, HindiIsTracedWholeButPlayedWithoutItsWordlessLetters) {
   EXPECT_EQ(CharactersManager::char_lower_nontracing, Names{"अ"});
 }
 
+TEST_F(LetterLists, OnlyAScriptThatListsEachLetterTwiceHasNoCaseToChoose) {
+  StartManagers();
+  for (const auto& [language, caseless] : {std::pair{"TA", true}, {"HI", false}, {"SW", false}}) {
+    LocaleManager::ChangeLocale(language);
+    EXPECT_EQ(CharactersManager::SmallsAreCapitals(language), caseless) << language;
+    EXPECT_FALSE(CharactersManager::SmallsAreCapitals("EN")) << language;
+  }
+}
+
 TEST_F(LetterLists, BengaliLosesItsSignsAndTwoPlaces) {
   Names letters{"ঙ", "ঞ", "ৎ", "ং", "\u200D\u0983", "\u200D \u200D\u0981"};
   for (int i = 0; i < 37; ++i) letters.push_back(std::to_string(i));
@@ -218,6 +227,21 @@ TEST_F(LanguageWidgets, TheScriptButtonShowsWordsOrToggles) {
     EXPECT_EQ(button.At("Face/Scripts/Other/On").IsActive(), Constants::gameplayLocale == "HI");
   }
   EXPECT_FALSE(button.At("Face/Words").IsActive());
+}
+
+TEST_F(LanguageWidgets, ALetterThatTheLanguageDoesNotTeachGivesWayToItsOwnAtThatPlace) {
+  StartManagers();
+  LocaleManager::ChangeLocale("SW");  // A B Ch: it has no C.
+  for (const auto& [english, language, shown] : {std::tuple{"C", "SW", "Ch"},
+                                                 {"c", "SW", "ch"},
+                                                 {"B", "SW", "B"},
+                                                 {"Z", "SW", "Z"},
+                                                 {"C", "EN", "C"}}) {
+    Play(language);
+    const Object& button = Build(fmt::format(
+        R"(<object><Text/><EnglishToCurrentLocaleTextConvert EnglishChar="{}"/></object>)", english));
+    EXPECT_EQ(button.Get<Text>()->text, shown) << english << " in " << language;
+  }
 }
 
 TEST_F(LanguageWidgets, DecorationsFollowTheLanguageAndTheScreen) {
