@@ -12,6 +12,7 @@
 #include "engine/effects/particles.h"
 #include "home/flow/lion_host.h"
 #include "home/flow/reward_rotation.h"
+#include "localisation/letters/characters_manager.h"
 #include "platform/preferences.h"
 #include "profiles/records/xml_parser.h"
 #include "profiles/user_data_manager.h"
@@ -32,7 +33,13 @@ class Treats : public RoundGameTest {
  protected:
   void OpenFindTheLetter(const std::string& language = "EN") {
     Stop();
-    OpenFromHome({"Box3", "btnUpperCase"}, kGame, language);
+    StartIn(*this, language);
+    // A script without case asks for none.
+    if (CharactersManager::SmallsAreCapitals(language)) {
+      OpenFromHome({"Box3"}, kGame, language);
+    } else {
+      OpenFromHome({"Box3", "btnUpperCase"}, kGame, language);
+    }
   }
   // Wins a round with that reward due, and waits until it has slid in.
   void Earn(const std::string& reward) {
