@@ -1,5 +1,6 @@
 #include "app/navigation/gate.h"
 
+#include <map>
 #include <set>
 
 #include "app/keyboard/keyboard_mode.h"
@@ -133,6 +134,10 @@ TEST_F(GateTest, ARightAnswerPerformsTheRequest) {
   UntilTappable("SettingButton");
 }
 
+// The seven of each language that writes its own digits.
+const std::map<std::string, std::string> kOwnSeven = {
+    {"HI", "७"}, {"MR", "७"}, {"NE", "७"}, {"TE", "౭"}, {"ML", "൭"}};
+
 TEST_F(GateTest, CanBeAnsweredInEveryLanguageWithAHintInTheDevices) {
   for (const std::string& code : OfferedLanguages()) {
     for (const auto type : {QuestionType::SpelledDigits, QuestionType::Multiplication}) {
@@ -142,12 +147,13 @@ TEST_F(GateTest, CanBeAnsweredInEveryLanguageWithAHintInTheDevices) {
       OpenGate();
       const bool spelled = type == QuestionType::SpelledDigits;
       EXPECT_EQ(IsVisible("RandomPassword_English"), spelled && code != "EN");
-      // Hindi, Marathi and Nepali show their own digits beside the Latin ones.
+      // The Indic languages show their own digits beside the Latin ones.
       const bool ownDigits = language_kinds::IsIndic(code);
       EXPECT_EQ(IsVisible("MiniText"), !spelled && ownDigits);
       EXPECT_EQ(TextOf("txt_7"), ownDigits ? "/7" : "7");
+      // Each script's seven; the Devanagari one where none is named.
       if (ownDigits) {
-        EXPECT_EQ(TextOf("txt_7_ar"), "७");
+        EXPECT_EQ(TextOf("txt_7_ar"), kOwnSeven.at(code));
       }
       AnswerGate();
       Until(kPanel);
