@@ -11,7 +11,6 @@
 #include "games/common/voices.h"
 #include "home/flow/close_handle.h"
 #include "home/flow/reward_rotation.h"
-#include "localisation/letters/characters_manager.h"
 #include "platform/preferences.h"
 #include "profiles/records/xml_parser.h"
 #include "profiles/user_data_manager.h"
@@ -51,12 +50,7 @@ TEST_F(FindTheLetter, IsPlayedThroughARewardAndLeftInEveryLanguage) {
     SCOPED_TRACE(language);
     Stop();
     StartIn(*this, language);
-    // A script without case asks for none.
-    if (CharactersManager::SmallsAreCapitals(language)) {
-      OpenFromHome({"Box3"}, kGame, language);
-    } else {
-      OpenFromHome({"Box3", "btnUpperCase"}, kGame, language);
-    }
+    OpenFromHome(FindTheLetterRoad(), kGame, language);
     std::vector<int> certificates;
     OnCertificateProgress.Add(ThisRun(), [&](int id, auto&, auto&) { certificates.push_back(id); });
 

@@ -12,7 +12,6 @@
 #include "engine/effects/particles.h"
 #include "home/flow/lion_host.h"
 #include "home/flow/reward_rotation.h"
-#include "localisation/letters/characters_manager.h"
 #include "platform/preferences.h"
 #include "profiles/records/xml_parser.h"
 #include "profiles/user_data_manager.h"
@@ -34,12 +33,7 @@ class Treats : public RoundGameTest {
   void OpenFindTheLetter(const std::string& language = "EN") {
     Stop();
     StartIn(*this, language);
-    // A script without case asks for none.
-    if (CharactersManager::SmallsAreCapitals(language)) {
-      OpenFromHome({"Box3"}, kGame, language);
-    } else {
-      OpenFromHome({"Box3", "btnUpperCase"}, kGame, language);
-    }
+    OpenFromHome(FindTheLetterRoad(), kGame, language);
   }
   // Wins a round with that reward due, and waits until it has slid in.
   void Earn(const std::string& reward) {
