@@ -1,5 +1,6 @@
 #include "app/navigation/gate.h"
 
+#include <map>
 #include <set>
 
 #include "app/keyboard/keyboard_mode.h"
@@ -134,6 +135,7 @@ TEST_F(GateTest, ARightAnswerPerformsTheRequest) {
 }
 
 TEST_F(GateTest, CanBeAnsweredInEveryLanguageWithAHintInTheDevices) {
+  const std::map<std::string, std::string> kOwnSevens = {{"HI", "७"}, {"MR", "७"}, {"NE", "७"}, {"GU", "૭"}};
   for (const std::string& code : OfferedLanguages()) {
     for (const auto type : {QuestionType::SpelledDigits, QuestionType::Multiplication}) {
       SCOPED_TRACE(code);
@@ -142,12 +144,12 @@ TEST_F(GateTest, CanBeAnsweredInEveryLanguageWithAHintInTheDevices) {
       OpenGate();
       const bool spelled = type == QuestionType::SpelledDigits;
       EXPECT_EQ(IsVisible("RandomPassword_English"), spelled && code != "EN");
-      // Hindi, Marathi and Nepali show their own digits beside the Latin ones.
+      // The Indic languages show their own digits beside the Latin ones.
       const bool ownDigits = language_kinds::IsIndic(code);
       EXPECT_EQ(IsVisible("MiniText"), !spelled && ownDigits);
       EXPECT_EQ(TextOf("txt_7"), ownDigits ? "/7" : "7");
       if (ownDigits) {
-        EXPECT_EQ(TextOf("txt_7_ar"), "७");
+        EXPECT_EQ(TextOf("txt_7_ar"), kOwnSevens.at(code));
       }
       AnswerGate();
       Until(kPanel);
