@@ -20,6 +20,7 @@ class TestLanguages : public MemoryLibrary {
     Offer("AR", "Noto Sans Arabic", "hello=باب 12|bye=@|txtloading=باب", R"(lettersFrom="EN")");
     Offer("IW", "Noto Sans Hebrew", "hello=שלום ABC 12|txt_tagus=םולש");
     Offer("HI", "Noto Sans Devanagari", "hello=नमस्ते|txt_3=३|txt_4=४");
+    Offer("SW", "Andika", "hello=Jambo");
     Offer("TA", "", "txt_2=two|txt_5=five|txt_10=ten|txt_100=hundred");
     for (const char* code : {"ML", "MS", "GU", "BN", "FI", "NE", "ZHsi"}) Offer(code, "", "");
     files["data/alphabets.xml"] = R"(<AlphabetsData>
@@ -30,6 +31,11 @@ class TestLanguages : public MemoryLibrary {
         <char_upper_info>again_क/x_0</char_upper_info> <char_upper_info>nya_ञ/pancha_0</char_upper_info>
         <char_upper_info>na_ण/NA</char_upper_info> <char_upper_info>ga_ग/gamla_0</char_upper_info>
         <char_lower_info>a_अ/anar_0</char_lower_info>
+      </Alphabets>
+      <Alphabets localeCode="SW">
+        <char_upper_info>A_A/x_0</char_upper_info> <char_upper_info>B_B/x_0</char_upper_info>
+        <char_upper_info>Ch_Ch/x_0</char_upper_info> <char_lower_info>a_a/x_0</char_lower_info>
+        <char_lower_info>b_b/x_0</char_lower_info> <char_lower_info>ch_ch/x_0</char_lower_info>
       </Alphabets></AlphabetsData>)";
   }
 

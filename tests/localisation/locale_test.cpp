@@ -220,6 +220,21 @@ TEST_F(LanguageWidgets, TheScriptButtonShowsWordsOrToggles) {
   EXPECT_FALSE(button.At("Face/Words").IsActive());
 }
 
+TEST_F(LanguageWidgets, ALetterThatTheLanguageDoesNotTeachGivesWayToItsOwnAtThatPlace) {
+  StartManagers();
+  LocaleManager::ChangeLocale("SW");  // A B Ch: it has no C.
+  for (const auto& [english, language, shown] : {std::tuple{"C", "SW", "Ch"},
+                                                 {"c", "SW", "ch"},
+                                                 {"B", "SW", "B"},
+                                                 {"Z", "SW", "Z"},
+                                                 {"C", "EN", "C"}}) {
+    Play(language);
+    const Object& button = Build(fmt::format(
+        R"(<object><Text/><EnglishToCurrentLocaleTextConvert EnglishChar="{}"/></object>)", english));
+    EXPECT_EQ(button.Get<Text>()->text, shown) << english << " in " << language;
+  }
+}
+
 TEST_F(LanguageWidgets, DecorationsFollowTheLanguageAndTheScreen) {
   StartManagers();
   ResolutionDetector::screenType = ScreenType::Tall;

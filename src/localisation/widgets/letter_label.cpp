@@ -1,10 +1,15 @@
 #include "localisation/widgets/letter_label.h"
 
+#include <algorithm>
+
 #include "app/settings/constants.h"
+#include "engine/core/strings.h"
 #include "engine/scene/schema.h"
 #include "engine/text/text.h"
+#include "localisation/letters/characters_manager.h"
 #include "localisation/locale_manager.h"
 #include "localisation/text/locale_text.h"
+#include "localisation/ui_language.h"
 
 namespace tovin {
 namespace {
@@ -22,6 +27,20 @@ constexpr struct {
                      {"char_BN", &Label::char_BN}, {"char_ML", &Label::char_ML},
                      {"char_TE", &Label::char_TE}, {"char_TR", &Label::char_TR},
                      {"char_HU", &Label::char_HU}};
+
+// A letter that the language does not teach gives way to the one at its place in the language's own
+// alphabet: Swahili has no C, and Tamil none of the English letters. The own alphabet is the interface's.
+std::string OwnLetterInPlaceOf(const std::string& english) {
+  const std::string& language = Constants::gameplayLocale;
+  if (language == "EN" || language != uiLanguage || CharactersManager::Find(english)) return english;
+  const bool isCapital = english != ToLower(english);
+  const CharactersManager::Names& latin =
+      isCapital ? CharactersManager::char_upper_en : CharactersManager::char_lower_en;
+  const auto place = static_cast<size_t>(std::ranges::find(latin, english) - latin.begin());
+  const std::vector<Letter>& own =
+      CharactersManager::Letters(isCapital ? LetterCase::Capital : LetterCase::Small);
+  return place < own.size() ? own[place].show : english;
+}
 
 // The home button that has a picture, its child "EN", in place of English letters.
 bool IsPictureBox(const Object* object) { return object && object->name == "Box8"; }
@@ -42,13 +61,13 @@ void Label::OnCreate() {
   defaultFont = localeText.defaultFont.value_or(thisText->font);
 }
 
-const std::string& Label::CurrentLetter() const {
+std::string Label::CurrentLetter() const {
   // Kazakh is written in Russian's letters and a few more: English's would be letters it does not teach.
   const std::string language = Constants::gameplayLocale == "KK" ? "RU" : Constants::gameplayLocale;
   for (const auto& field : kLetterFields) {
     if (Contains(field.name + std::string("_"), "_" + language + "_")) return this->*field.letter;
   }
-  return EnglishChar;
+  return OwnLetterInPlaceOf(EnglishChar);
 }
 
 void Label::mainscreennumberchange() {

@@ -14,12 +14,12 @@ class Text;
 class EnglishToCurrentLocaleTextConvert : public LanguageFollower {
  public:
   bool isShowText = true;   // In English.
-  std::string EnglishChar;  // Also for every language without a field of its own.
+  std::string EnglishChar;  // Also for a language without a field of its own, where it teaches this letter.
   std::string char_GU, char_HI_MR_NE, char_KN, char_PA, char_RU, char_UK, char_VI, char_RO, char_BN, char_ML,
       char_TE, char_TR, char_HU;
 
   static void Describe(Schema& schema);
-  const std::string& CurrentLetter() const;
+  std::string CurrentLetter() const;
   void mainscreennumberchange();
 
  private:
