@@ -36,6 +36,10 @@ class TestLanguages : public MemoryLibrary {
         <char_upper_info>A_A/x_0</char_upper_info> <char_upper_info>B_B/x_0</char_upper_info>
         <char_upper_info>Ch_Ch/x_0</char_upper_info> <char_lower_info>a_a/x_0</char_lower_info>
         <char_lower_info>b_b/x_0</char_lower_info> <char_lower_info>ch_ch/x_0</char_lower_info>
+      </Alphabets>
+      <Alphabets localeCode="TA">
+        <char_upper_info>அ_அ/x_0</char_upper_info> <char_upper_info>க_க/x_0</char_upper_info>
+        <char_lower_info>அ_அ/x_0</char_lower_info> <char_lower_info>க_க/x_0</char_lower_info>
       </Alphabets></AlphabetsData>)";
   }
 

@@ -167,6 +167,15 @@ TEST_F(LetterLists, HindiIsTracedWholeButPlayedWithoutItsWordlessLetters) {
   EXPECT_EQ(CharactersManager::char_lower_nontracing, Names{"अ"});
 }
 
+TEST_F(LetterLists, OnlyAScriptThatListsEachLetterTwiceHasNoCaseToChoose) {
+  StartManagers();
+  for (const auto& [language, caseless] : {std::pair{"TA", true}, {"HI", false}, {"SW", false}}) {
+    LocaleManager::ChangeLocale(language);
+    EXPECT_EQ(CharactersManager::SmallsAreCapitals(language), caseless) << language;
+    EXPECT_FALSE(CharactersManager::SmallsAreCapitals("EN")) << language;
+  }
+}
+
 TEST_F(LetterLists, BengaliLosesItsSignsAndTwoPlaces) {
   Names letters{"ঙ", "ঞ", "ৎ", "ং", "\u200D\u0983", "\u200D \u200D\u0981"};
   for (int i = 0; i < 37; ++i) letters.push_back(std::to_string(i));

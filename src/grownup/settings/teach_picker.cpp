@@ -12,6 +12,7 @@
 #include "engine/ui/scroll/scroll_view.h"
 #include "engine/ui/toggle.h"
 #include "localisation/gameplay_language.h"
+#include "localisation/letters/characters_manager.h"
 #include "localisation/locale_manager.h"
 #include "localisation/text/texts.h"
 
@@ -71,6 +72,13 @@ void TeachModeLetters::OfferOwnLetters() {
   ShowWords(*OtherHeader->GetInChildren<Text>(), LocaleManager::currentLocale->languageTitle);
   Caption(*toggleOtherLeft, hasCase ? "gameplay_title_caps" : "txt_lowercase");
   Caption(*toggleOtherRight, hasCase ? "gameplay_title_small" : "txt_UPPERCASE");
+  if (CharactersManager::SmallsAreCapitals(ToUpper(uiLanguage))) {
+    // One list of letters: its choice takes the end of the row.
+    toggleOtherRight->Self().SetActive(false);
+    toggleOtherLeft->Self().anchoredPosition = toggleOtherRight->Self().anchoredPosition;
+    sets_.push_back({toggleOtherLeft, Constants::kOwnCapitals});
+    return;
+  }
   sets_.push_back({toggleOtherLeft, hasCase ? Constants::kOwnCapitals : Constants::kOwnSmall});
   sets_.push_back({toggleOtherRight, hasCase ? Constants::kOwnSmall : Constants::kOwnCapitals});
 }

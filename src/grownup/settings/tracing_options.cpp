@@ -1,8 +1,11 @@
+#include <utility>
+
 #include "app/navigation/game_ui_controller.h"
 #include "app/settings/constants.h"
 #include "engine/core/strings.h"
 #include "engine/scene/schema.h"
 #include "grownup/settings/sub_screen.h"
+#include "localisation/letters/characters_manager.h"
 #include "localisation/text/texts.h"
 #include "localisation/ui_language.h"
 #include "profiles/user_data_manager.h"
@@ -12,6 +15,8 @@ namespace {
 
 constexpr float kLockSeconds = 0.5f;
 constexpr const char* kSamplePrefix = "NumberImage_";
+// The columns' distance apart: without the case column the other two move half of it to the middle.
+constexpr float kColumnStep = 280;
 
 // The active child's three choices for tracing, each a pair of pictures with one marked.
 class PlayerSetting : public SettingsPopup {
@@ -39,7 +44,15 @@ class PlayerSetting : public SettingsPopup {
     const bool hasCase = isLatin || Constants::IsLatinLanguage(Constants::gameplayLocale);
     ShowText(*firstbox, hasCase ? "gameplay_title_caps" : "txt_UPPERCASE");
     ShowText(*secondbox, hasCase ? "gameplay_title_small" : "txt_lowercase");
+    if (CharactersManager::SmallsAreCapitals() && !std::exchange(caseColumnDropped, true)) DropCaseColumn();
     SetAllButtons();
+  }
+
+  // A script without case has no case to choose.
+  void DropCaseColumn() {
+    Object& panel = Self().At("Panel");
+    for (const char* name : {"txt_tracingCase", "Capital", "Small"}) panel.At(name).SetActive(false);
+    for (const Ref<Object>& column : panel.Children()) column->anchoredPosition.x += kColumnStep / 2;
   }
 
   void ShowModel(bool show) {
@@ -83,6 +96,7 @@ class PlayerSetting : public SettingsPopup {
   Ref<Text> firstbox, secondbox;
   Ref<Object> CapitalABC, SmallABC, showModel, dontShowModel, allowBtw, dontAllowBtw;
   std::vector<Ref<Object>> Containers;  // Each has a sample letter for every script.
+  bool caseColumnDropped = false;
 };
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "engine/animation/animator.h"
 #include "engine/scene/schema.h"
 #include "home/launch/pack_road.h"
+#include "localisation/letters/characters_manager.h"
 #include "platform/preferences.h"
 #include "profiles/user_data_manager.h"
 
@@ -81,7 +82,8 @@ Routine LaunchRoad::Open(const HomeGame* game) {
     case Road::Picker: SpawnFromPack(*game); break;
     case Road::CurtainOverPopup: co_await OpenBehindPopup(game); break;
     case Road::CaseChooser:
-      if (Constants::IsLetterCasePopupShown) {
+      // A script without case has nothing to choose.
+      if (Constants::IsLetterCasePopupShown || CharactersManager::SmallsAreCapitals()) {
         co_await ChangeScreen(game->screen);
       } else {
         co_await OpenChooser("SelectLetterCase", kChooserLockSeconds);

@@ -86,6 +86,12 @@ const Letter* CharactersManager::Find(std::string_view show, std::string_view la
   return nullptr;
 }
 
+bool CharactersManager::SmallsAreCapitals(std::string_view language) {
+  const std::vector<Letter>& capitals = Letters(LetterCase::Capital, language);
+  return !capitals.empty() &&
+         std::ranges::equal(capitals, Letters(LetterCase::Small, language), {}, &Letter::show, &Letter::show);
+}
+
 std::vector<PictureWord> CharactersManager::WordsOf(std::string_view show, std::string_view language) {
   const Letter* letter = Find(show, language);
   return letter ? letter->words : std::vector<PictureWord>();

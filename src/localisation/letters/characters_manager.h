@@ -30,6 +30,9 @@ class CharactersManager : public Component {
   // By its shown form, in either case; null if there is no such letter.
   static const Letter* Find(std::string_view show, std::string_view language = {});
   static std::vector<PictureWord> WordsOf(std::string_view show, std::string_view language = {});
+  // A script without case (Tamil, Odia, Sinhala) lists each letter as both its forms: there is no choice
+  // between capitals and small letters to offer.
+  static bool SmallsAreCapitals(std::string_view language = {});
 
   // The same letters as plain lists, in teaching order.
   static const Names char_upper_en;

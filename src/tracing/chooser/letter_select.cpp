@@ -20,6 +20,7 @@
 #include "engine/ui/scroll/scroll_view.h"
 #include "engine/ui/toggle.h"
 #include "localisation/gameplay_language.h"
+#include "localisation/letters/characters_manager.h"
 #include "localisation/locale_manager.h"
 #include "localisation/text/texts.h"
 #include "tracing/chooser/open_tracing.h"
@@ -48,11 +49,14 @@ void SetPlace(Object& object, const Rect& place) {
   object.sizeDelta = place.size;
 }
 
+bool OwnSmallsAreCapitals() { return CharactersManager::SmallsAreCapitals(ToUpper(uiLanguage)); }
+
 // The alphabet and case that the chooser opens with.
 int OpeningSelection(bool isEnglish) {
   int selection = Constants::TracingTypeSelection;
   if (isEnglish && selection == Constants::kOwnCapitals) selection = Constants::kEnglishCapitals;
   if (isEnglish && selection == Constants::kOwnSmall) selection = Constants::kEnglishSmall;
+  if (selection == Constants::kOwnSmall && OwnSmallsAreCapitals()) selection = Constants::kOwnCapitals;
   if (!IsWriting()) return selection;
   if (!isEnglish && !LetterSelect::NonSVGLatinLanguage()) return Constants::kOwnCapitals;
   return selection == Constants::kEnglishSmall ? Constants::kEnglishCapitals : selection;
@@ -108,6 +112,10 @@ void LetterSelect::OnCreate() {
   modesContainer->anchoredPosition = kModesForTwoAlphabets;
   SetPlace(scrollRect->Self(), kGridForTwoAlphabets);
   LabelOwnToggles();
+  if (!OwnSmallsAreCapitals()) return;
+  ToggleFor(Constants::kOwnSmall)->Self().SetActive(false);
+  Object& capitals = ToggleFor(Constants::kOwnCapitals)->Self();
+  capitals.anchoredPosition.x = 0;
 }
 
 void LetterSelect::OnActivate() {
@@ -201,6 +209,7 @@ void LetterSelect::LetterNavigation() {
   std::vector<Ref<Selectable>> chain{btnClose};
   if (!isEnglishLang) chain.insert(chain.end(), {toggleOtherLeft, toggleOtherRight});
   chain.insert(chain.end(), {toggleEnCapital, toggleEnSmall});
+  std::erase_if(chain, [](const Ref<Selectable>& each) { return !each->Self().IsActiveSelf(); });
   const int firstLetter = std::ssize(chain);
   for (const Ref<Object>& tile : LetterContainer->Children()) chain.push_back(tile->Get<Button>());
   // The child comes to pick a letter, so the frame starts on the first one.
