@@ -134,8 +134,11 @@ TEST_F(GateTest, ARightAnswerPerformsTheRequest) {
   UntilTappable("SettingButton");
 }
 
+// The seven of each language that writes its own digits.
+const std::map<std::string, std::string> kOwnSeven = {{"HI", "७"}, {"MR", "७"}, {"NE", "७"},
+                                                      {"TE", "౭"}, {"ML", "൭"}, {"GU", "૭"}};
+
 TEST_F(GateTest, CanBeAnsweredInEveryLanguageWithAHintInTheDevices) {
-  const std::map<std::string, std::string> kOwnSevens = {{"HI", "७"}, {"MR", "७"}, {"NE", "७"}, {"GU", "૭"}};
   for (const std::string& code : OfferedLanguages()) {
     for (const auto type : {QuestionType::SpelledDigits, QuestionType::Multiplication}) {
       SCOPED_TRACE(code);
@@ -148,8 +151,9 @@ TEST_F(GateTest, CanBeAnsweredInEveryLanguageWithAHintInTheDevices) {
       const bool ownDigits = language_kinds::IsIndic(code);
       EXPECT_EQ(IsVisible("MiniText"), !spelled && ownDigits);
       EXPECT_EQ(TextOf("txt_7"), ownDigits ? "/7" : "7");
+      // Each script's seven; the Devanagari one where none is named.
       if (ownDigits) {
-        EXPECT_EQ(TextOf("txt_7_ar"), kOwnSevens.at(code));
+        EXPECT_EQ(TextOf("txt_7_ar"), kOwnSeven.at(code));
       }
       AnswerGate();
       Until(kPanel);

@@ -172,8 +172,10 @@ TEST_F(SettingsTest, TracingOptionsAreStored) {
 }
 
 TEST_F(SettingsTest, TheCasePicturesAreInTheLanguagesOwnLetters) {
-  for (const auto& [code, capitals, small] :
-       {std::tuple("EN", "AB CD", "ab cd"), {"RU", "АБ ВГ", "аб вг"}, {"HI", "कख गघ", "अआ इई"}}) {
+  for (const auto& [code, capitals, small] : {std::tuple("EN", "AB CD", "ab cd"),
+                                              {"RU", "АБ ВГ", "аб вг"},
+                                              {"HI", "कख गघ", "अआ इई"},
+                                              {"TE", "కఖ గఘ", "అఆ ఇఈ"}}) {
     SCOPED_TRACE(code);
     StartIn(*this, code);
     OpenSettings();

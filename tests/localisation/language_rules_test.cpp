@@ -39,11 +39,12 @@ std::string GroupsOf(const char* code) {
 
 TEST_F(LanguageRules, EachLanguageIsInItsGroups) {
   const std::pair<const char*, const char*> cases[] = {
-      {"ZHsi", "LM0"}, {"ZHtr", "LM0"}, {"JA", "LM0"},   {"KO", "LM0"},    {"UR", "LAM3"}, {"FA", "LAM2"},
-      {"PT", "LMS0"},  {"FR", "LCMS0"}, {"IN", "LPCM0"}, {"SW", "LM0"},    {"VI", "LM0"},  {"TR", "LPM0"},
-      {"UZ", "LM0"},   {"MS", "LCM0"},  {"IT", "LCM0"},  {"PL", "LM0"},    {"NL", "LM0"},  {"UK", "LPM0"},
-      {"RO", "LM0"},   {"AF", "LPCM0"}, {"CS", "LM0"},   {"SV", "LM0"},    {"HU", "LPM0"}, {"KK", "L0"},
-      {"MR", "HDM0"},  {"NE", "HDM0"},  {"GU", "HDM0"},  {"EN", "LPCMS0"}, {"AR", "LAM1"}, {"IW", "L0"}};
+      {"ZHsi", "LM0"}, {"ZHtr", "LM0"}, {"JA", "LM0"},    {"KO", "LM0"},  {"UR", "LAM3"}, {"FA", "LAM2"},
+      {"PT", "LMS0"},  {"FR", "LCMS0"}, {"IN", "LPCM0"},  {"SW", "LM0"},  {"VI", "LM0"},  {"TR", "LPM0"},
+      {"UZ", "LM0"},   {"MS", "LCM0"},  {"IT", "LCM0"},   {"PL", "LM0"},  {"NL", "LM0"},  {"UK", "LPM0"},
+      {"RO", "LM0"},   {"AF", "LPCM0"}, {"CS", "LM0"},    {"SV", "LM0"},  {"HU", "LPM0"}, {"KK", "L0"},
+      {"MR", "HDM0"},  {"NE", "HDM0"},  {"EN", "LPCMS0"}, {"AR", "LAM1"}, {"IW", "L0"},   {"TE", "HDM0"},
+      {"ML", "HDM0"},  {"GU", "HDM0"}};
   for (const auto& [code, groups] : cases) EXPECT_EQ(GroupsOf(code), groups) << code;
 }
 

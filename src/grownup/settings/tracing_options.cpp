@@ -50,9 +50,11 @@ class PlayerSetting : public SettingsPopup {
 
   // A script without case has no case to choose.
   void DropCaseColumn() {
-    Object& panel = Self().At("Panel");
-    for (const char* name : {"txt_tracingCase", "Capital", "Small"}) panel.At(name).SetActive(false);
-    for (const Ref<Object>& column : panel.Children()) column->anchoredPosition.x += kColumnStep / 2;
+    Object& card = *CapitalABC->ParentPointer()->ParentPointer();
+    for (const char* name : {"txt_tracingCase", "Capital", "Small"}) card.At(name).SetActive(false);
+    for (const char* name :
+         {"txt_tracingModel", "ModelLeft", "ModelRight", "txt_tracingStops", "StopLeft", "StopRight"})
+      card.At(name).anchoredPosition.x += kColumnStep / 2;
   }
 
   void ShowModel(bool show) {
