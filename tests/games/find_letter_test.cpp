@@ -49,7 +49,8 @@ TEST_F(FindTheLetter, IsPlayedThroughARewardAndLeftInEveryLanguage) {
   for (const std::string& language : OfferedLanguages()) {
     SCOPED_TRACE(language);
     Stop();
-    OpenFromHome({"Box3", "btnUpperCase"}, kGame, language);
+    StartIn(*this, language);
+    OpenFromHome(FindTheLetterRoad(), kGame, language);
     std::vector<int> certificates;
     OnCertificateProgress.Add(ThisRun(), [&](int id, auto&, auto&) { certificates.push_back(id); });
 

@@ -2,6 +2,8 @@
 
 #include <map>
 #include <set>
+#include <string_view>
+#include <utility>
 
 #include "app/keyboard/keyboard_mode.h"
 #include "app/navigation/input_lock.h"
@@ -135,8 +137,8 @@ TEST_F(GateTest, ARightAnswerPerformsTheRequest) {
 }
 
 // The seven of each language that writes its own digits.
-const std::map<std::string, std::string> kOwnSeven = {{"HI", "७"}, {"MR", "७"}, {"NE", "७"},
-                                                      {"TE", "౭"}, {"ML", "൭"}, {"GU", "૭"}};
+const std::map<std::string, std::string> kOwnSeven = {{"HI", "७"}, {"MR", "७"}, {"NE", "७"}, {"TE", "౭"},
+                                                      {"ML", "൭"}, {"KN", "೭"}, {"GU", "૭"}};
 
 TEST_F(GateTest, CanBeAnsweredInEveryLanguageWithAHintInTheDevices) {
   for (const std::string& code : OfferedLanguages()) {

@@ -175,7 +175,8 @@ TEST_F(SettingsTest, TheCasePicturesAreInTheLanguagesOwnLetters) {
   for (const auto& [code, capitals, small] : {std::tuple("EN", "AB CD", "ab cd"),
                                               {"RU", "АБ ВГ", "аб вг"},
                                               {"HI", "कख गघ", "अआ इई"},
-                                              {"TE", "కఖ గఘ", "అఆ ఇఈ"}}) {
+                                              {"TE", "కఖ గఘ", "అఆ ఇఈ"},
+                                              {"KN", "ಕಖ ಗಘ", "ಅಆ ಇಈ"}}) {
     SCOPED_TRACE(code);
     StartIn(*this, code);
     OpenSettings();

@@ -362,7 +362,7 @@ TEST_F(Home, TheCaseChooserCanBeSkippedByOneChildOnly) {
 TEST_F(Home, TheCaseChoosersSmallLettersAreVowelsWhereThereIsNoCase) {
   const std::string folders = DataFolder();
   for (const auto& [code, capitals, small] :
-       {std::tuple{"ES", "ABC", "abc"}, {"HI", "कखग", "अआइ"}, {"TE", "కఖగ", "అఆఇ"}}) {
+       {std::tuple{"ES", "ABC", "abc"}, {"HI", "कखग", "अआइ"}, {"TE", "కఖగ", "అఆఇ"}, {"KN", "ಕಖಗ", "ಅಆಇ"}}) {
     SCOPED_TRACE(code);
     options.dataFolder = JoinPath(folders, code);
     StartIn(*this, code);

@@ -32,7 +32,8 @@ class Treats : public RoundGameTest {
  protected:
   void OpenFindTheLetter(const std::string& language = "EN") {
     Stop();
-    OpenFromHome({"Box3", "btnUpperCase"}, kGame, language);
+    StartIn(*this, language);
+    OpenFromHome(FindTheLetterRoad(), kGame, language);
   }
   // Wins a round with that reward due, and waits until it has slid in.
   void Earn(const std::string& reward) {

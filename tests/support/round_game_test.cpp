@@ -11,6 +11,7 @@
 #include "engine/input/selection.h"
 #include "engine/scene/scene.h"
 #include "home/flow/reward_rotation.h"
+#include "localisation/letters/characters_manager.h"
 #include "support/language_test.h"
 
 namespace tovin {
@@ -40,6 +41,11 @@ void RoundGameTest::OpenFromHome(const std::vector<std::string>& buttons, const 
   if (!Running()) StartIn(*this, language);
   for (const std::string& button : buttons) TapWhenReady(button);
   Until(screen);
+}
+
+std::vector<std::string> RoundGameTest::FindTheLetterRoad() {
+  if (CharactersManager::SmallsAreCapitals()) return {"Box3"};
+  return {"Box3", "btnUpperCase"};
 }
 
 void RoundGameTest::UntilPlayable() {

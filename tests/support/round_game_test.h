@@ -14,6 +14,9 @@ class RoundGameTest : public GameTest {
   // The same by the player's road: taps those buttons in turn.
   void OpenFromHome(const std::vector<std::string>& buttons, const std::string& screen,
                     const std::string& language = "EN");
+  // The buttons from home into Find the letter, with the game running in its language: the case chooser
+  // comes between only where the script has case.
+  static std::vector<std::string> FindTheLetterRoad();
   // Until the playing field takes taps.
   void UntilPlayable();
   // Waits for the Next button to rise, and taps it; more taps land where it was, as a double tap does.
