@@ -118,6 +118,18 @@ TEST(TextLayout, ShapesIndicButNeitherJoinsNorReordersArabic) {
   EXPECT_NE(GlyphsOf("\uA001\uA002"), GlyphsOf("\u06F4\u06F7")) << "Urdu has shapes of its own";
 }
 
+// A chart shows a sign such as anusvara on its own, and a child must not take a dotted circle for part of it.
+TEST(TextLayout, ShowsASignOnItsOwnWithoutADottedCircle) {
+  for (const auto& [letter, sign] : {std::pair<std::string, std::string>("\u0995", "\u0982"),
+                                     {"\u0995", "\u200D\u0983"},
+                                     {"\u0995", "\u200D \u200D\u0981"},
+                                     {"\u0915", "\u0901"}}) {
+    std::vector<unsigned> afterLetter = GlyphsOf(letter + sign);
+    afterLetter.erase(afterLetter.begin());
+    EXPECT_EQ(GlyphsOf(sign), afterLetter) << sign;
+  }
+}
+
 TEST(TextLayout, FallsBackToOtherFontsAndKnowsWhenNoneWillDo) {
   EXPECT_FALSE(TextLayout("Aя Ωא\nக සි မြ ก\u200D", {.font = Font("No Such Family")}, {}).HasMissingGlyph());
   EXPECT_TRUE(TextLayout("a\U0010FF00", {}, {}).HasMissingGlyph());

@@ -176,7 +176,8 @@ TEST_F(SettingsTest, TheCasePicturesAreInTheLanguagesOwnLetters) {
                                               {"RU", "АБ ВГ", "аб вг"},
                                               {"HI", "कख गघ", "अआ इई"},
                                               {"TE", "కఖ గఘ", "అఆ ఇఈ"},
-                                              {"KN", "ಕಖ ಗಘ", "ಅಆ ಇಈ"}}) {
+                                              {"KN", "ಕಖ ಗಘ", "ಅಆ ಇಈ"},
+                                              {"BN", "কখ গঘ", "অআ ইঈ"}}) {
     SCOPED_TRACE(code);
     StartIn(*this, code);
     OpenSettings();

@@ -361,8 +361,11 @@ TEST_F(Home, TheCaseChooserCanBeSkippedByOneChildOnly) {
 // An alphabet without case counts its vowels as its small letters.
 TEST_F(Home, TheCaseChoosersSmallLettersAreVowelsWhereThereIsNoCase) {
   const std::string folders = DataFolder();
-  for (const auto& [code, capitals, small] :
-       {std::tuple{"ES", "ABC", "abc"}, {"HI", "कखग", "अआइ"}, {"TE", "కఖగ", "అఆఇ"}, {"KN", "ಕಖಗ", "ಅಆಇ"}}) {
+  for (const auto& [code, capitals, small] : {std::tuple{"ES", "ABC", "abc"},
+                                              {"HI", "कखग", "अआइ"},
+                                              {"TE", "కఖగ", "అఆఇ"},
+                                              {"KN", "ಕಖಗ", "ಅಆಇ"},
+                                              {"BN", "কখগ", "অআই"}}) {
     SCOPED_TRACE(code);
     options.dataFolder = JoinPath(folders, code);
     StartIn(*this, code);

@@ -79,7 +79,7 @@ TEST_F(Locales, EachDeviceLanguageFindsItsOwnCode) {
       {"nl_BE", "NL"},   {"uk_UA", "UK"},   {"ro_RO", "RO"},   {"af_ZA", "AF"}, {"cs_CZ", "CS"},
       {"sv_SE", "SV"},   {"hu_HU", "HU"},   {"kk_KZ", "KK"},   {"mr_IN", "MR"}, {"ne_NP", "NE"},
       {"nb_NO", "NO"},   {"nn_NO", "NO"},   {"et_EE", "EN"},   {"be_BY", "EN"}, {"te_IN", "TE"},
-      {"ta_IN", "TA"},   {"ta_LK", "TA"},   {"kn_IN", "KN"}};
+      {"ta_IN", "TA"},   {"ta_LK", "TA"},   {"kn_IN", "KN"},   {"bn_IN", "BN"}};
   for (const auto& [device, code] : cases) {
     Device::Current().locale = DeviceLocale::Parse(device);
     EXPECT_EQ(LocaleManager::getSystemLanguageCode(), code) << device;

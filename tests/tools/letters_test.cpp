@@ -130,6 +130,20 @@ TEST(Letters, AStrokeOffItsPrintedFormLeavesItBare) {
   EXPECT_GT(ShareOfPrintLeftBare(stick, "Andika"), 0.5f);
 }
 
+TEST(Letters, ASignAloneIsMeasuredWithoutADottedCircle) {
+  // Visarga, two rings one above the other, however a chart writes it.
+  const auto ring = [](Vec2 centre) {
+    Stroke points;
+    for (int step = 0; step <= 36; ++step)
+      points.push_back(centre + Vec2(std::cos(step * 0.1745f), std::sin(step * 0.1745f)) * 60);
+    return points;
+  };
+  for (const std::string name : {"\u0983", "\u200D\u0983"}) {
+    const Letter visarga{"capital", name, {}, {ring({131, 291}), ring({131, 82})}, 48, {0, 176, 352}};
+    EXPECT_LT(ShareOfPrintLeftBare(visarga, "Noto Sans Bengali"), kMostOfPrintLeftBare) << name;
+  }
+}
+
 TEST(Letters, EachAlphabetHasStrokesForAllItsOwnLetters) {
   const std::pair<std::string, std::string_view> alphabets[] = {
       {"en", "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"},
@@ -138,7 +152,8 @@ TEST(Letters, EachAlphabetHasStrokesForAllItsOwnLetters) {
       {"ru", "АБВГДЕЁЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯабвгдеёжзийклмнопрстуфхцчшщъыьэюя"},
       {"hi", "कखगघङचछजझञटठडढणतथदधनपफबभमयरलवशषसहक्षत्रज्ञअआइईउऊऋएऐओऔअंअः"},
       {"te", "కఖగఘఙచఛజఝఞటఠడఢణతథదధనపఫబభమయరలవశషసహళక్షఱఅఆఇఈఉఊఋౠఎఏఐఒఓఔఅంఅః"},
-      {"ml", "കഖഗഘങചഛജഝഞടഠഡഢണതഥദധനപഫബഭമയരലവശഷസഹളഴറഅആഇഈഉഊഋഎഏഐഒഓഔഅംഅഃ"}};
+      {"ml", "കഖഗഘങചഛജഝഞടഠഡഢണതഥദധനപഫബഭമയരലവശഷസഹളഴറഅആഇഈഉഊഋഎഏഐഒഓഔഅംഅഃ"},
+      {"bn", "কখগঘঙচছজঝঞটঠডঢণতথদধনপফবভমযরলশষসহড়ঢ়য়ৎং\u200Dঃ\u200D \u200Dঁঅআইঈউঊঋএঐওঔ"}};
   for (const auto& [code, alphabet] : alphabets) {
     std::string names;
     for (const Letter& letter : ReadLetters(Languages() / code)) names += letter.name;

@@ -130,6 +130,8 @@ bool IsReversed(std::span<const Item> run) {
 Buffer ShapeRun(std::span<const Item> run, bool reversed) {
   Buffer buffer(hb_buffer_create(), hb_buffer_destroy);
   hb_buffer_set_content_type(buffer.get(), HB_BUFFER_CONTENT_TYPE_UNICODE);
+  // A sign on its own, as an alphabet chart shows it, is drawn without a dotted circle for a missing letter.
+  hb_buffer_set_flags(buffer.get(), HB_BUFFER_FLAG_DO_NOT_INSERT_DOTTED_CIRCLE);
   for (size_t i = 0; i < run.size(); ++i) hb_buffer_add(buffer.get(), run[i].code, i);
   if (reversed) hb_buffer_reverse(buffer.get());
   hb_buffer_set_script(buffer.get(), run[0].script);

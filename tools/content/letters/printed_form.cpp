@@ -1,6 +1,8 @@
 #include "content/letters/printed_form.h"
 
 #include <fmt/core.h>
+#include <unicode/uchar.h>
+#include <unicode/unistr.h>
 
 #include "content/core/pictures.h"
 #include "content/letters/svg_strokes.h"
@@ -29,6 +31,23 @@ std::string TextOf(const std::string& letters, const std::string& font) {
                      font.empty() ? "" : font + ", ", kFontSize, letters);
 }
 
+// A letter that is a sign alone, such as a chart's anusvara, however it is written, as the sign on a no-break
+// space: the font would otherwise draw a dotted circle for the letter it lacks, which the game leaves out.
+// The word joiner keeps the space from being trimmed as leading.
+std::string Printable(const std::string& letters) {
+  icu::UnicodeString signs;
+  const icu::UnicodeString text = icu::UnicodeString::fromUTF8(letters);
+  for (int32_t at = 0; at < text.length(); at = text.moveIndex32(at, 1)) {
+    const UChar32 code = text.char32At(at);
+    if (code == 0x200D || code == 0x200C || u_isUWhiteSpace(code)) continue;
+    if (!(U_GET_GC_MASK(code) & U_GC_M_MASK)) return letters;
+    signs.append(code);
+  }
+  if (signs.isEmpty()) return letters;
+  std::string printable = "\u2060\u00A0";
+  return signs.toUTF8String(printable);
+}
+
 // Where the font's ink of the text lies on the canvas; of no height when no font has it.
 RsvgRectangle PrintedInk(const std::string& text, const Place& place) {
   const RsvgRectangle cell{0, 0, kCanvas * 2, kCanvas};
@@ -40,7 +59,7 @@ RsvgRectangle PrintedInk(const std::string& text, const Place& place) {
 
 // The font's letter made as tall as the traced one and centred on its ink, or "".
 std::string CentredForm(const FramedLetter& framed, const std::string& font) {
-  const std::string text = TextOf(framed.letter.name, font);
+  const std::string text = TextOf(Printable(framed.letter.name), font);
   const RsvgRectangle print = PrintedInk(text, framed.letter.place);
   if (print.height <= 0) return "";
   const Rect ink = framed.letter.Ink();
