@@ -62,6 +62,7 @@ constexpr struct {
                   {"Gujarati", "GU"},
                   {"Bengali", "BN"},
                   {"Bangla", "BN"},
+                  {"Odia", "OD"},
                   {"Urdu", "UR"}};
 
 // Named, but with no code of the game's: these are taken as English.

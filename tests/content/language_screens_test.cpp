@@ -243,6 +243,17 @@ TEST_F(Languages, AnEnglishFirstLaunchCanOnlyGoOn) {
   EXPECT_TRUE(ReachedOnboarding());
 }
 
+// Odia devices say "or", which the game knows as OD.
+TEST_F(Languages, AnOdiaDeviceIsOfferedOdiaInItsOwnLetters) {
+  AddLanguage("OD", "Odia", "ଓଡ଼ିଆ", "IN");
+  LaunchFirstIn("or_IN");
+  EXPECT_TRUE(IsVisible("RightBox/OD"));
+  EXPECT_FALSE(IsVisible("RightBox/Letter"));
+  TapWhenReady("Panel/btnContinue");
+  Wait(2);
+  ExpectPlayingIn("OD");
+}
+
 TEST_F(Languages, AFailedFirstDownloadIsAskedForAgainAndThenLetGo) {
   server.manner = Manner::CutsOff;
   LaunchFirstIn("hi_IN");

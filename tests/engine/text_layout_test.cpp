@@ -118,6 +118,23 @@ TEST(TextLayout, ShapesIndicButNeitherJoinsNorReordersArabic) {
   EXPECT_NE(GlyphsOf("\uA001\uA002"), GlyphsOf("\u06F4\u06F7")) << "Urdu has shapes of its own";
 }
 
+// The Odia font has no place for the sign under these conjuncts: left alone it would stand after them.
+TEST(TextLayout, HangsAnOdiaVowelSignUnderTheConjunctItFollows) {
+  const auto inkOf = [](const PlacedGlyph& glyph) {
+    const Rect ink = glyph.typeface->Ink(glyph.id);
+    return Rect{glyph.pen + ink.min * glyph.size, ink.size * glyph.size};
+  };
+  for (const char* syllable : {"ନ୍ତୁ", "ସ୍ତୁ", "ମ୍ବୁ", "ନ୍ତୂ", "କୁ"}) {
+    const TextLayout layout(syllable, kFixed, {});
+    const std::vector<PlacedGlyph>& glyphs = layout.Glyphs();
+    ASSERT_EQ(glyphs.size(), 2u) << syllable;
+    const Rect letter = inkOf(glyphs[0]), sign = inkOf(glyphs[1]);
+    EXPECT_GT(sign.Centre().x, letter.min.x) << syllable;
+    EXPECT_LT(sign.Centre().x, letter.Max().x) << syllable;
+    EXPECT_LT(sign.min.y, letter.min.y) << syllable;
+  }
+}
+
 // A chart shows a sign such as anusvara on its own, and a child must not take a dotted circle for part of it.
 TEST(TextLayout, ShowsASignOnItsOwnWithoutADottedCircle) {
   for (const auto& [letter, sign] : {std::pair<std::string, std::string>("\u0995", "\u0982"),

@@ -137,8 +137,9 @@ TEST_F(GateTest, ARightAnswerPerformsTheRequest) {
 }
 
 // The seven of each language that writes its own digits.
-const std::map<std::string, std::string> kOwnSeven = {{"HI", "७"}, {"MR", "७"}, {"NE", "७"}, {"TE", "౭"},
-                                                      {"ML", "൭"}, {"KN", "೭"}, {"BN", "৭"}, {"PA", "੭"}};
+const std::map<std::string, std::string> kOwnSeven = {{"HI", "७"}, {"MR", "७"}, {"NE", "७"},
+                                                      {"TE", "౭"}, {"ML", "൭"}, {"KN", "೭"},
+                                                      {"BN", "৭"}, {"GU", "૭"}, {"PA", "੭"}};
 
 TEST_F(GateTest, CanBeAnsweredInEveryLanguageWithAHintInTheDevices) {
   for (const std::string& code : OfferedLanguages()) {

@@ -66,8 +66,8 @@ TEST_F(Locales, DeviceLanguageCountsOnlyIfKnownAndOffered) {
 
 TEST_F(Locales, EachDeviceLanguageFindsItsOwnCode) {
   for (const char* code :
-       {"ZHtr", "JA", "KO", "UR", "FA", "PT", "IN", "SW", "VI", "TR", "UZ", "IT", "PL", "NL",
-        "UK",   "RO", "AF", "CS", "SV", "HU", "KK", "MR", "NO", "ET", "TE", "TA", "KN", "PA"})
+       {"ZHtr", "JA", "KO", "UR", "FA", "PT", "IN", "SW", "VI", "TR", "UZ", "IT", "PL", "NL", "UK",
+        "RO",   "AF", "CS", "SV", "HU", "KK", "MR", "NO", "ET", "TE", "TA", "KN", "OD", "PA"})
     languages.Offer(code, "", "");
   StartManagers();
   // The device's locale and the language that it gives.
@@ -79,7 +79,8 @@ TEST_F(Locales, EachDeviceLanguageFindsItsOwnCode) {
       {"nl_BE", "NL"},   {"uk_UA", "UK"},   {"ro_RO", "RO"},   {"af_ZA", "AF"}, {"cs_CZ", "CS"},
       {"sv_SE", "SV"},   {"hu_HU", "HU"},   {"kk_KZ", "KK"},   {"mr_IN", "MR"}, {"ne_NP", "NE"},
       {"nb_NO", "NO"},   {"nn_NO", "NO"},   {"et_EE", "EN"},   {"be_BY", "EN"}, {"te_IN", "TE"},
-      {"ta_IN", "TA"},   {"ta_LK", "TA"},   {"kn_IN", "KN"},   {"bn_IN", "BN"}, {"pa_IN", "PA"}};
+      {"ta_IN", "TA"},   {"ta_LK", "TA"},   {"kn_IN", "KN"},   {"bn_IN", "BN"}, {"or_IN", "OD"},
+      {"pa_IN", "PA"}};
   for (const auto& [device, code] : cases) {
     Device::Current().locale = DeviceLocale::Parse(device);
     EXPECT_EQ(LocaleManager::getSystemLanguageCode(), code) << device;

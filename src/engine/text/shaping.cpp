@@ -145,6 +145,30 @@ Buffer ShapeRun(std::span<const Item> run, bool reversed) {
   return buffer;
 }
 
+// Noto Sans Oriya gives a few of its conjuncts, such as the ନ୍ତ of every polite "-ନ୍ତୁ", no place for a sign
+// below them, so the sign would stand after the letter. It goes where the font puts it under a plain letter:
+// its origin a tenth of an em into the letter, and as far down as the conjunct reaches below the line.
+constexpr char32_t kOdiaSignsBelow[] = {0x0B41, 0x0B42, 0x0B43, 0x0B44};
+constexpr float kOdiaSignIntoLetter = 0.1f;
+
+void PlaceOdiaSignBelow(const Typeface& typeface, const hb_glyph_info_t& letter, const hb_glyph_info_t& sign,
+                        const hb_glyph_position_t& letterPlace, hb_glyph_position_t& signPlace) {
+  if (signPlace.x_advance != 0 || signPlace.x_offset != 0 || signPlace.y_offset != 0 ||
+      letterPlace.x_advance <= 0 || letter.cluster != sign.cluster) {
+    return;
+  }
+  hb_font_t* font = typeface.Shaper();
+  const bool below = std::ranges::any_of(kOdiaSignsBelow, [&](char32_t code) {
+    hb_codepoint_t glyph = 0;
+    return hb_font_get_nominal_glyph(font, code, &glyph) && glyph == sign.codepoint;
+  });
+  if (!below) return;
+  hb_glyph_extents_t ink{};
+  hb_font_get_glyph_extents(font, letter.codepoint, &ink);
+  signPlace.x_offset = -letterPlace.x_advance + static_cast<int>(kOdiaSignIntoLetter / typeface.EmsPerUnit());
+  signPlace.y_offset = std::min(0, ink.y_bearing + ink.height);
+}
+
 Cluster StartCluster(const Item& item) {
   return {.index = item.index,
           .style = item.style,
@@ -164,9 +188,12 @@ void AppendRun(ShapedText& shaped, std::span<const Item> run) {
   const Buffer buffer = ShapeRun(run, IsReversed(run));
   unsigned count = 0;
   const hb_glyph_info_t* glyphs = hb_buffer_get_glyph_infos(buffer.get(), &count);
-  const hb_glyph_position_t* places = hb_buffer_get_glyph_positions(buffer.get(), nullptr);
+  hb_glyph_position_t* places = hb_buffer_get_glyph_positions(buffer.get(), nullptr);
   const float scale = typeface->EmsPerUnit() * run[0].style.scale;
   for (unsigned i = 0; i < count; ++i) {
+    if (run[0].script == HB_SCRIPT_ORIYA && i > 0) {
+      PlaceOdiaSignBelow(*typeface, glyphs[i - 1], glyphs[i], places[i - 1], places[i]);
+    }
     if (i == 0 || glyphs[i].cluster != glyphs[i - 1].cluster) {
       shaped.clusters.push_back(StartCluster(run[glyphs[i].cluster]));
     }
