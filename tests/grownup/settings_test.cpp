@@ -177,7 +177,9 @@ TEST_F(SettingsTest, TheCasePicturesAreInTheLanguagesOwnLetters) {
                                               {"HI", "कख गघ", "अआ इई"},
                                               {"TE", "కఖ గఘ", "అఆ ఇఈ"},
                                               {"KN", "ಕಖ ಗಘ", "ಅಆ ಇಈ"},
-                                              {"BN", "কখ গঘ", "অআ ইঈ"}}) {
+                                              {"BN", "কখ গঘ", "অআ ইঈ"},
+                                              {"ML", "കഖ ഗഘ", "അആ ഇഈ"},
+                                              {"GU", "કખ ગઘ", "અઆ ઇઈ"}}) {
     SCOPED_TRACE(code);
     StartIn(*this, code);
     OpenSettings();

@@ -365,7 +365,9 @@ TEST_F(Home, TheCaseChoosersSmallLettersAreVowelsWhereThereIsNoCase) {
                                               {"HI", "कखग", "अआइ"},
                                               {"TE", "కఖగ", "అఆఇ"},
                                               {"KN", "ಕಖಗ", "ಅಆಇ"},
-                                              {"BN", "কখগ", "অআই"}}) {
+                                              {"BN", "কখগ", "অআই"},
+                                              {"ML", "കഖഗ", "അആഇ"},
+                                              {"GU", "કખગ", "અઆઇ"}}) {
     SCOPED_TRACE(code);
     options.dataFolder = JoinPath(folders, code);
     StartIn(*this, code);
