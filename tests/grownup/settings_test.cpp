@@ -179,7 +179,8 @@ TEST_F(SettingsTest, TheCasePicturesAreInTheLanguagesOwnLetters) {
                                               {"KN", "ಕಖ ಗಘ", "ಅಆ ಇಈ"},
                                               {"BN", "কখ গঘ", "অআ ইঈ"},
                                               {"ML", "കഖ ഗഘ", "അആ ഇഈ"},
-                                              {"GU", "કખ ગઘ", "અઆ ઇઈ"}}) {
+                                              {"GU", "કખ ગઘ", "અઆ ઇઈ"},
+                                              {"PA", "ਕਖ ਗਘ", "ਅਆ ਇਈ"}}) {
     SCOPED_TRACE(code);
     StartIn(*this, code);
     OpenSettings();

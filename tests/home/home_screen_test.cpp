@@ -367,7 +367,8 @@ TEST_F(Home, TheCaseChoosersSmallLettersAreVowelsWhereThereIsNoCase) {
                                               {"KN", "ಕಖಗ", "ಅಆಇ"},
                                               {"BN", "কখগ", "অআই"},
                                               {"ML", "കഖഗ", "അആഇ"},
-                                              {"GU", "કખગ", "અઆઇ"}}) {
+                                              {"GU", "કખગ", "અઆઇ"},
+                                              {"PA", "ਕਖਗ", "ਅਆਇ"}}) {
     SCOPED_TRACE(code);
     options.dataFolder = JoinPath(folders, code);
     StartIn(*this, code);
