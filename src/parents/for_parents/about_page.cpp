@@ -39,7 +39,8 @@ constexpr float kShareDelay = 0.3f;
 constexpr float kJumpSeconds = 0.5f;
 constexpr float kHandleGrowSeconds = 0.2f;
 
-// In English the advice's heading sits higher. Its text stands on a card above the friends at the foot of the page.
+// In English the advice's heading sits higher. Its text stands on a card above the friends at the foot of the
+// page.
 struct AdviceLayout {
   Vec2 header;
   Vec2 textMin, textMax;
