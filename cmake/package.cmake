@@ -8,9 +8,9 @@ set(CPACK_PACKAGE_NAME tovins-letters)
 set(CPACK_PACKAGE_CONTACT "${TOVIN_MAINTAINER}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "alphabet game for children of two to five")
 # Debian shows the description as it is written, so its lines are kept short here.
-set(CPACK_PACKAGE_DESCRIPTION [[Children trace letters, hear them and play with them in the company of Tovin
-the lion and his friends, in 40 languages. A child who cannot read can play it
-alone: every game says what to do. It plays offline, with a mouse, a touch
+set(CPACK_PACKAGE_DESCRIPTION [[Children trace letters, hear them and play with them in their own language, in
+the company of Tovin the lion and his friends. A child who cannot read can play
+it alone: every game says what to do. It plays offline, with a mouse, a touch
 screen or the keyboard.]])
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 
