@@ -9,13 +9,13 @@
 #include <chrono>
 
 #include "app/navigation/curtain.h"
+#include "app/navigation/screen_rules.h"
 #include "app/settings/constants.h"
 #include "engine/animation/tween.h"
 #include "engine/core/clock.h"
 #include "engine/core/strings.h"
 #include "engine/render/backend/raster_cache.h"
 #include "engine/render/renderer.h"
-#include "home/flow/game_table.h"
 #include "home/flow/reward_rotation.h"
 #include "platform/files.h"
 #include "playtest/both_ways.h"
@@ -157,9 +157,9 @@ void Bench::PressNextAndUntilNextRound(const std::string& screen) {
 
 void Bench::SkipToNextRound(const std::string& screen) {
   UntilPlayable();
-  const RunningGame game = GameTable::AtLocation(Constants::Location);
-  if (!game) throw DriverError("there is no game to move on");
-  game.Run(game.entry->next);
+  const ScreenRules::Action& next = ScreenRules::For(screen).nextRound;
+  if (!next) throw DriverError(screen + " has no next round");
+  next(Get(screen));
   UntilNextRound(screen);
 }
 

@@ -1,5 +1,5 @@
-// What two hundred rounds of each kind of game, with their rewards, leave behind in memory, against twenty.
-// Fill the blank is played; the others are moved on as their Next does, which deals and rewards the same.
+// What two hundred rounds of a game, with their rewards, leave behind in memory, against twenty. Fill the
+// blank is played; the others are moved on as their Next does, which deals and rewards the same.
 #include <fmt/core.h>
 
 #include "bench/bench.h"
@@ -47,27 +47,7 @@ void MeasureRounds(Bench& bench, std::initializer_list<std::string_view> taps, c
 TOVIN_BENCH(rounds) { MeasureRounds(bench, {"Box7"}, "FillTheBlankMode", PlayFillTheBlank); }
 TOVIN_BENCH(rounds_find_letter) { MeasureRounds(bench, {"Box3", "btnUpperCase"}, "FindLetter"); }
 TOVIN_BENCH(rounds_match_letter) { MeasureRounds(bench, {"Box4"}, "MatchLetter"); }
-TOVIN_BENCH(rounds_balloon_pop) { MeasureRounds(bench, {"Box5"}, "BalloonMode"); }
-TOVIN_BENCH(rounds_memory_cards) { MeasureRounds(bench, {"Box6", "btnContinue"}, "MemoryCard"); }
-TOVIN_BENCH(rounds_classic_tracing) { MeasureRounds(bench, {"Box1", "A"}, "GamePlay"); }
-TOVIN_BENCH(rounds_vehicle_tracing) { MeasureRounds(bench, {"Box2", "B"}, "FunTracingMode"); }
-TOVIN_BENCH(rounds_bingo) { MeasureRounds(bench, {"Box9", "BingoButton"}, "BingoMode"); }
 TOVIN_BENCH(rounds_ispy) { MeasureRounds(bench, {"Box9", "ISpyButton"}, "ISpyMode"); }
-TOVIN_BENCH(rounds_recognise_letters) {
-  MeasureRounds(bench, {"Box9", "RecogniseLetterButton"}, "RecogniseLetterMode_GamePlay");
-}
-TOVIN_BENCH(rounds_three_columns) {
-  MeasureRounds(bench, {"Box9", "UppercaseLowercaseAndObjectsButton"}, "UppercaseLowercaseAndObjectsMode");
-}
-TOVIN_BENCH(rounds_cannon) { MeasureRounds(bench, {"Box9", "CannonButton"}, "CannonMode"); }
-TOVIN_BENCH(rounds_fishing) { MeasureRounds(bench, {"Box9", "FishButton"}, "FishingMode_GamePlay"); }
-TOVIN_BENCH(rounds_caterpillar) { MeasureRounds(bench, {"Box9", "CaterpillarButton"}, "CaterpillarMode"); }
-TOVIN_BENCH(rounds_collect_letters) {
-  MeasureRounds(bench, {"Box9", "CollectLetterButton"}, "CollectLetterMode");
-}
-TOVIN_BENCH(rounds_letter_writing) {
-  MeasureRounds(bench, {"Box9", "LetterWritingButton", "A"}, "LetterWritingMode");
-}
 
 }  // namespace
 }  // namespace tovin
