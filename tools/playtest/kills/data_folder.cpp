@@ -63,7 +63,8 @@ FolderState Inspect(const std::string& folder) {
        entry.increment(error)) {
     if (entry->is_regular_file()) InspectFile(entry->path(), fs::relative(entry->path(), folder), state);
   }
-  for (const XmlNode child : PeekDocument(kIndexFile).Root().Children(kIndexEntry)) {
+  const XmlDocument index = PeekDocument(kIndexFile);
+  for (const XmlNode child : index.Root().Children(kIndexEntry)) {
     const std::string name = child.Get("Name");
     state.children[name] = SectionsOf(PeekDocument(ProfileFile(name)));
   }

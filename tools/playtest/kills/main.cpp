@@ -21,6 +21,9 @@ namespace fs = std::filesystem;
 
 // Every third round aims at a save.
 constexpr uint32_t kSaveEvery = 3;
+// A round whose game ends before its kill, as when no picture is saved after the moment, is played again with
+// another seed, at most this many times.
+constexpr uint32_t kPlaysARound = 5;
 
 struct Tally {
   int kills = 0;
@@ -68,11 +71,15 @@ void PlayLane(const Plan& plan, uint32_t lane, Tally& tally) {
   round.folder = fs::absolute(fs::path(plan.folder) / ("lane" + std::to_string(lane)));
   fs::create_directories(round.folder);
   for (uint32_t index = lane; index < plan.runs; index += plan.jobs) {
-    round.seed = plan.seed + index;
     round.duringSave = index % kSaveEvery == kSaveEvery - 1;
     round.playScript = plan.plays[index / kSaveEvery % plan.plays.size()];
     round.log = fs::path(plan.folder) / ("round" + std::to_string(index));
-    Report(index, round, PlayAndKill(round), tally);
+    for (uint32_t play = 0; play < kPlaysARound; ++play) {
+      round.seed = plan.seed + index + play * plan.runs;
+      const Outcome outcome = PlayAndKill(round);
+      Report(index, round, outcome, tally);
+      if (outcome.killed) break;
+    }
   }
 }
 
@@ -83,7 +90,7 @@ int Main(CommandLine& line) {
   for (const fs::directory_entry& play : fs::directory_iterator(fs::path(TOVIN_KILLS) / "plays"))
     plan.plays.push_back(play.path());
   std::ranges::sort(plan.plays);
-  std::string seconds = "60";
+  std::string seconds = "2.5";
   line.Add("--runs", plan.runs, "How many kills");
   line.Add("--jobs", plan.jobs, "How many games at once");
   line.Add("--seed", plan.seed, "Seed of the first round; each round after it has the next");
@@ -102,12 +109,22 @@ int Main(CommandLine& line) {
       lanes.push_back(child);
       continue;
     }
-    PlayLane(plan, lane, tallies[lane]);
+    try {
+      PlayLane(plan, lane, tallies[lane]);
+    } catch (const std::exception& error) {
+      std::fprintf(stderr, "kills: lane %u stopped: %s\n", lane, error.what());
+      _exit(1);
+    }
     _exit(0);
   }
   Tally total;
   for (uint32_t lane = 0; lane < plan.jobs; ++lane) {
-    waitpid(lanes[lane], nullptr, 0);
+    int status = 0;
+    waitpid(lanes[lane], &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+      std::fprintf(stderr, "kills: lane %u did not finish its rounds\n", lane);
+      ++total.faulty;
+    }
     total.kills += tallies[lane].kills;
     total.duringSaves += tallies[lane].duringSaves;
     total.cutShort += tallies[lane].cutShort;
@@ -116,7 +133,7 @@ int Main(CommandLine& line) {
   }
   std::printf(
       "%d kills, %d of them as a picture was being saved (%d within the save, the rest just after it); "
-      "%d rounds ended before their kill; %d rounds found something lost or spoilt\n",
+      "%d plays ended before their kill and were played again; %d plays found something lost or spoilt\n",
       total.kills, total.duringSaves, total.cutShort, total.notKilled, total.faulty);
   return total.faulty == 0 ? 0 : 1;
 }

@@ -22,8 +22,7 @@ using namespace std::chrono_literals;
 // Long enough for a start on a loaded machine; a restart that takes longer has hung.
 constexpr auto kLongestRestart = 180s;
 constexpr auto kPollGap = 5ms;
-// The kill comes this soon after a save begins, so that it lands in any of the save's steps.
-constexpr int kLatestInSaveMicroseconds = 3000;
+constexpr float kSaveArmedBy = 0.3f;
 
 pid_t Spawn(const Round& round, const std::string& script, const std::string& log) {
   const std::string seed = std::to_string(round.seed);
@@ -57,27 +56,34 @@ double SecondsSince(Clock::time_point start) {
   return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
-// Kills the game at a moment, or the moment a picture's save begins after it. False if it ended first.
+// The picture whose save began, once the game is killed; "" if the game ended first.
+std::string KillAtNextPictureSave(SaveWatch& watch, pid_t child) {
+  while (!watch.NextPictureSave(0ms).empty()) {
+  }
+  std::string saving;
+  while ((saving = watch.NextPictureSave(kPollGap)).empty()) {
+    if (WaitUntil(child, Clock::now())) return "";
+  }
+  kill(child, SIGKILL);
+  return saving;
+}
+
+// Kills the game at a moment, or as the first picture's save after it begins. False if it ended first.
 bool PlayUntilKilled(const Round& round, RandomStream& random, Outcome& outcome) {
   SaveWatch watch(round.folder);
   const auto start = Clock::now();
   const pid_t child = Spawn(round, round.playScript, round.log + "-play.txt");
-  const auto seconds = std::chrono::duration<double>(random.Range(0.0f, 1.0f) * round.seconds);
+  // A kill aimed at a save waits for one from an earlier moment, so that one is sure to come.
+  const float latest = round.duringSave ? kSaveArmedBy : 1.0f;
+  const auto seconds = std::chrono::duration<double>(random.Range(0.0f, latest) * round.seconds);
   const auto moment = start + std::chrono::duration_cast<Clock::duration>(seconds);
   if (WaitUntil(child, moment)) return false;
   if (round.duringSave) {
-    while (!watch.NextPictureSave(0ms).empty()) {
-    }
-    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-        start + std::chrono::duration<double>(round.seconds) - Clock::now());
-    outcome.saving = watch.NextPictureSave(std::max(left, 0ms));
-    if (outcome.saving.empty()) {
-      Kill(child);
-      return false;
-    }
-    std::this_thread::sleep_for(std::chrono::microseconds(random.Range(0, kLatestInSaveMicroseconds)));
+    outcome.saving = KillAtNextPictureSave(watch, child);
+    if (outcome.saving.empty()) return false;
+  } else {
+    kill(child, SIGKILL);
   }
-  kill(child, SIGKILL);
   outcome.killedAt = SecondsSince(start);
   int status = 0;
   waitpid(child, &status, 0);

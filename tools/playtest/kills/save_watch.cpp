@@ -4,6 +4,7 @@
 #include <sys/inotify.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <stdexcept>
 
@@ -12,6 +13,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
+using Clock = std::chrono::steady_clock;
 constexpr std::string_view kUnfinished = ".unfinished";
 
 bool IsPictureBeingSaved(std::string_view name) {
@@ -46,14 +48,14 @@ void SaveWatch::WatchTree(const std::string& folder) {
 }
 
 std::string SaveWatch::NextPictureSave(std::chrono::milliseconds longest) {
-  const auto deadline = std::chrono::steady_clock::now() + longest;
+  const auto deadline = Clock::now() + longest;
   alignas(inotify_event) char buffer[16 * 1024];
   for (;;) {
-    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
-    if (left.count() <= 0) return "";
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
     pollfd ready{inotify_, POLLIN, 0};
-    if (poll(&ready, 1, static_cast<int>(left.count())) <= 0) continue;
+    if (poll(&ready, 1, static_cast<int>(std::max(left.count(), 0L))) <= 0) return "";
     const ssize_t size = read(inotify_, buffer, sizeof buffer);
+    std::string picture;
     for (ssize_t at = 0; at < size;) {
       const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
       at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
@@ -62,9 +64,10 @@ std::string SaveWatch::NextPictureSave(std::chrono::milliseconds longest) {
       if (event->mask & IN_ISDIR) {
         WatchTree(path);
       } else if (IsPictureBeingSaved(event->name)) {
-        return path;
+        picture = path;
       }
     }
+    if (!picture.empty()) return picture;
   }
 }
 

@@ -15,7 +15,8 @@ class SaveWatch {
   SaveWatch(const SaveWatch&) = delete;
   SaveWatch& operator=(const SaveWatch&) = delete;
 
-  // The path of the picture whose save has begun, or "" if none began in time.
+  // The temporary file of the latest picture whose save has begun since the last call, or "" if none begins
+  // in time. With no time, only what has happened already.
   std::string NextPictureSave(std::chrono::milliseconds longest);
 
  private:
