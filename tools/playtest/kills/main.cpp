@@ -5,12 +5,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <cstdio>
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <new>
 #include <vector>
 
+#include "platform/folders.h"
 #include "playtest/kills/round.h"
 #include "wiring/options.h"
 
@@ -19,7 +20,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Every third round aims at a save.
+// Every third round of a lane aims at a save.
 constexpr uint32_t kSaveEvery = 3;
 // A round whose game ends before its kill, as when no picture is saved after the moment, is played again with
 // another seed, at most this many times.
@@ -39,7 +40,7 @@ struct Plan {
   uint32_t runs = 300;
   uint32_t jobs = 3;
   uint32_t seed = 1;
-  std::string folder = "kills";
+  std::string folder;
 };
 
 void Report(uint32_t index, const Round& round, const Outcome& outcome, Tally& tally) {
@@ -71,8 +72,10 @@ void PlayLane(const Plan& plan, uint32_t lane, Tally& tally) {
   round.folder = fs::absolute(fs::path(plan.folder) / ("lane" + std::to_string(lane)));
   fs::create_directories(round.folder);
   for (uint32_t index = lane; index < plan.runs; index += plan.jobs) {
-    round.duringSave = index % kSaveEvery == kSaveEvery - 1;
-    round.playScript = plan.plays[index / kSaveEvery % plan.plays.size()];
+    // Each lane aims at saves and plays every script in turn.
+    const uint32_t turn = index / plan.jobs;
+    round.duringSave = turn % kSaveEvery == kSaveEvery - 1;
+    round.playScript = plan.plays[(turn + lane) % plan.plays.size()];
     round.log = fs::path(plan.folder) / ("round" + std::to_string(index));
     for (uint32_t play = 0; play < kPlaysARound; ++play) {
       round.seed = plan.seed + index + play * plan.runs;
@@ -95,10 +98,12 @@ int Main(CommandLine& line) {
   line.Add("--jobs", plan.jobs, "How many games at once");
   line.Add("--seed", plan.seed, "Seed of the first round; each round after it has the next");
   line.Add("--seconds", seconds, "The latest moment of a kill, in seconds of play");
-  line.Add("--folder", plan.folder, "Where the data folders and the logs go");
+  line.Add("--folder", plan.folder, "Where the data folders and the logs go; a temporary folder if none");
   if (const std::optional<int> status = line.Parse()) return *status;
   plan.base.seconds = std::stod(seconds);
   plan.jobs = std::max(plan.jobs, 1u);
+  const TemporaryFolder temporary;
+  if (plan.folder.empty()) plan.folder = temporary.Path();
 
   auto* tallies = static_cast<Tally*>(
       mmap(nullptr, sizeof(Tally) * plan.jobs, PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0));
@@ -142,5 +147,6 @@ int Main(CommandLine& line) {
 }  // namespace tovin::kills
 
 int main(int argc, char** argv) {
-  return tovin::CommandLine(argc, argv, "Kills Tovin's Letters at random moments of play.").Run(tovin::kills::Main);
+  return tovin::CommandLine(argc, argv, "Kills Tovin's Letters at random moments of play.")
+      .Run(tovin::kills::Main);
 }

@@ -31,8 +31,9 @@ pid_t Spawn(const Round& round, const std::string& script, const std::string& lo
   const int output = open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
   dup2(output, STDOUT_FILENO);
   dup2(output, STDERR_FILENO);
-  const char* arguments[] = {round.playtest.c_str(), "--data-dir", round.folder.c_str(), "--returning", "--seed",
-                             seed.c_str(),           script.c_str(), nullptr};
+  const char* arguments[] = {round.playtest.c_str(), "--data-dir", round.folder.c_str(),
+                             "--returning",          "--seed",     seed.c_str(),
+                             script.c_str(),         nullptr};
   execv(arguments[0], const_cast<char* const*>(arguments));
   _exit(127);
 }

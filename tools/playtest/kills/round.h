@@ -20,10 +20,10 @@ struct Round {
 };
 
 struct Outcome {
-  bool killed = false;       // The game was still playing when the kill came.
-  double killedAt = 0;       // Seconds after the start.
-  std::string saving;        // The picture whose save the kill was aimed at.
-  bool cutShort = false;     // Its temporary file was still there: the kill landed within the save.
+  bool killed = false;    // The game was still playing when the kill came.
+  double killedAt = 0;    // Seconds after the start.
+  std::string saving;     // The picture whose save the kill was aimed at.
+  bool cutShort = false;  // Its temporary file was still there: the kill landed within the save.
   std::vector<std::string> losses;
 };
 
