@@ -22,7 +22,8 @@ using namespace std::chrono_literals;
 // Long enough for a start on a loaded machine; a restart that takes longer has hung.
 constexpr auto kLongestRestart = 180s;
 constexpr auto kPollGap = 5ms;
-constexpr float kSaveArmedBy = 0.3f;
+// A kill aimed at a save comes as one of the first pictures of the play is saved.
+constexpr int kPicturesAimedAt = 3;
 
 pid_t Spawn(const Round& round, const std::string& script, const std::string& log) {
   const std::string seed = std::to_string(round.seed);
@@ -57,32 +58,30 @@ double SecondsSince(Clock::time_point start) {
   return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
-// The picture whose save began, once the game is killed; "" if the game ended first.
-std::string KillAtNextPictureSave(SaveWatch& watch, pid_t child) {
-  while (!watch.NextPictureSave(0ms).empty()) {
+// The picture whose save began, once the game is killed as the `count`th picture's save of the play begins;
+// "" if the game ended first.
+std::string KillAtPictureSave(SaveWatch& watch, pid_t child, int count) {
+  for (;;) {
+    const std::string saving = watch.NextPictureSave(kPollGap);
+    if (!saving.empty() && --count == 0) {
+      kill(child, SIGKILL);
+      return saving;
+    }
+    if (saving.empty() && WaitUntil(child, Clock::now())) return "";
   }
-  std::string saving;
-  while ((saving = watch.NextPictureSave(kPollGap)).empty()) {
-    if (WaitUntil(child, Clock::now())) return "";
-  }
-  kill(child, SIGKILL);
-  return saving;
 }
 
-// Kills the game at a moment, or as the first picture's save after it begins. False if it ended first.
+// Kills the game at a moment, or as a picture is being saved. False if it ended first.
 bool PlayUntilKilled(const Round& round, RandomStream& random, Outcome& outcome) {
   SaveWatch watch(round.folder);
   const auto start = Clock::now();
   const pid_t child = Spawn(round, round.playScript, round.log + "-play.txt");
-  // A kill aimed at a save waits for one from an earlier moment, so that one is sure to come.
-  const float latest = round.duringSave ? kSaveArmedBy : 1.0f;
-  const auto seconds = std::chrono::duration<double>(random.Range(0.0f, latest) * round.seconds);
-  const auto moment = start + std::chrono::duration_cast<Clock::duration>(seconds);
-  if (WaitUntil(child, moment)) return false;
   if (round.duringSave) {
-    outcome.saving = KillAtNextPictureSave(watch, child);
+    outcome.saving = KillAtPictureSave(watch, child, random.Range(1, kPicturesAimedAt + 1));
     if (outcome.saving.empty()) return false;
   } else {
+    const auto seconds = std::chrono::duration<double>(random.Range(0.0f, 1.0f) * round.seconds);
+    if (WaitUntil(child, start + std::chrono::duration_cast<Clock::duration>(seconds))) return false;
     kill(child, SIGKILL);
   }
   outcome.killedAt = SecondsSince(start);
