@@ -60,16 +60,17 @@ TEST_F(KilledFolder, WhatIsLostOrSpoiltIsFoundAndALeftoverTemporaryIsNoPicture) 
   Put("lettercoloringgallery/1.jpg", picture.substr(0, picture.size() / 2));
   Put("lettercoloringgallery/2.jpg.unfinished", picture.substr(0, 100));
   Put("UserData.xml.damaged", "");
+  Put("Ben.xml", "half a document");
   RemovePath(folder.Path("LetterWritingMode"));
   const FolderState after = Inspect(folder.Path());
   EXPECT_EQ(after.unfinished, std::set<std::string>{"lettercoloringgallery/2.jpg.unfinished"});
   Names losses = Losses(before, after);
   std::ranges::sort(losses);
-  EXPECT_EQ(
-      losses,
-      (Names{"Ada is no longer among the children", "Child 1's Stickers went from 2 records to 1",
-             "LetterWritingMode/Ada/5.png is gone", "UserData.xml.damaged was found damaged and set aside",
-             "lettercoloringgallery/1.jpg does not open", "lettercoloringgallery/1.jpg is gone"}));
+  EXPECT_EQ(losses,
+            (Names{"Ada is no longer among the children", "Ben.xml cannot be understood",
+                   "Child 1's Stickers went from 2 records to 1", "LetterWritingMode/Ada/5.png is gone",
+                   "UserData.xml.damaged was found damaged and set aside",
+                   "lettercoloringgallery/1.jpg does not open", "lettercoloringgallery/1.jpg is gone"}));
   EXPECT_TRUE(Losses(after, after).empty()) << "a problem is told of once";
 }
 

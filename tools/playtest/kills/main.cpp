@@ -22,8 +22,8 @@ namespace fs = std::filesystem;
 
 // Every third round of a lane aims at a save.
 constexpr uint32_t kSaveEvery = 3;
-// A round whose game ends before its kill, as when no picture is saved after the moment, is played again with
-// another seed, at most this many times.
+// A round whose game ends before its kill, as when it saves fewer pictures than the kill waits for, is played
+// again with another seed, at most this many times.
 constexpr uint32_t kPlaysARound = 5;
 
 struct Tally {
