@@ -16,6 +16,9 @@ set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
+# Nearly all of it is compressed already (the packs, clips and pictures): a quick compression makes it hardly
+# larger and takes a fraction of the time.
+set(CPACK_DEBIAN_COMPRESSION_TYPE gzip)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # The libraries come from what the program links. What it opens by other ways is named here: Mesa's GL, which
 # draws in software where there is no graphics card (GLX for X11, EGL for Wayland); the fonts it finds through
