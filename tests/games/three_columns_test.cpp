@@ -105,8 +105,14 @@ TEST_F(ThreeColumns, IsPlayedIntoTheNextLevelAndLeftInEveryLanguage) {
     UntilDealt();
 
     const Letters pool = LetterPool();
-    const bool twoColumns = !Constants::IsLatinLanguage(language);
+    // A script without case, however it lists its letters, has no small letters to show.
+    const bool twoColumns =
+        !Constants::IsLatinLanguage(language) || CharactersManager::SmallsAreCapitals(language);
     EXPECT_EQ(IsVisible("Right1"), !twoColumns);
+    for (int row = 1; row <= 3 && !twoColumns; ++row) {
+      EXPECT_FALSE(Contains(Capitals(), TextOf("Right" + std::to_string(row))))
+          << "a small letter repeats a capital";
+    }
     if (freshLevels) {
       EXPECT_EQ(Capitals(), pool[0] + pool[1] + pool[2]);
     }

@@ -184,10 +184,11 @@ TEST_F(Home, TheLettersSwitchKeepsClearOfTheButtonsBesideItOnEveryShape) {
   }
 }
 
-// An alphabet with one case has no small letters to pair with its capitals, and its letters are no road.
-TEST_F(Home, TheGarlandNamesSixLettersAndTheRoadTileIsARoadInEveryAlphabet) {
+// An alphabet with one case, or whose letters are each both forms, has no small letters to pair with its
+// capitals; its letters are no road, and the tracing tiles show its own.
+TEST_F(Home, TheGarlandNamesSixLettersAndTheTracingTilesShowTheAlphabetBeingTaught) {
   const std::string folders = DataFolder();
-  for (const auto& [code, garland] : {std::pair{"ES", "AaBbCc"}, {"HI", "कखगघङच"}}) {
+  for (const auto& [code, garland] : {std::pair{"ES", "AaBbCc"}, {"HI", "कखगघङच"}, {"TA", "அஆஇஈஉஊ"}}) {
     SCOPED_TRACE(code);
     options.dataFolder = JoinPath(folders, code);
     StartIn(*this, code);
@@ -208,6 +209,12 @@ TEST_F(Home, TheGarlandNamesSixLettersAndTheRoadTileIsARoadInEveryAlphabet) {
     }
     EXPECT_EQ(roads.size(), 1u);
     EXPECT_TRUE(!roads.empty() && roads[0].starts_with("road")) << (roads.empty() ? "" : roads[0]);
+    for (const char* tile : {"Box1", "Box2"}) {
+      std::string shown;
+      for (const auto& script : Get(tile + std::string("/Face/Picture/Script")).ChildList())
+        if (script->IsActive()) shown += script->name;
+      EXPECT_EQ(shown, code == std::string("ES") ? "EN" : code) << tile;
+    }
     Stop();
   }
 }

@@ -125,9 +125,11 @@ TEST_F(StoryPagesTest, TheTextPageIsLaidOutForItsScriptAndSharedBehindTheGate) {
     TextAlign align;
   } kCases[] = {{"DE", {22, 50}, TextAlign::TopLeft},
                 {"RU", {22, 50}, TextAlign::TopLeft},
-                {"HI", {100, -30}, TextAlign::TopLeft},
+                {"HI", {100, 12}, TextAlign::TopLeft},
+                {"OD", {100, 12}, TextAlign::TopLeft},
                 {"AR", {22, 50}, TextAlign::TopRight}};
   constexpr Vec2 kMargin{24, 24};  // Between the words and the card's frame.
+  constexpr float kReadable = 17;  // Odia's long letter was once shrunk to 16.
   for (const auto& [language, message, align] : kCases) {
     SCOPED_TRACE(language);
     OpenPage(kTextPage, language);
@@ -139,6 +141,8 @@ TEST_F(StoryPagesTest, TheTextPageIsLaidOutForItsScriptAndSharedBehindTheGate) {
       EXPECT_TRUE(inside.Contains(box.min) && inside.Contains(box.Max())) << words;
       EXPECT_FALSE(Get(words).Get<Text>()->Overflows()) << words;
     }
+    EXPECT_FALSE(RectOf(Get("txt_Msg")).Overlaps(RectOf(Get("txt_Lomir"))));
+    EXPECT_GE(Get("txt_Msg").Get<Text>()->ShownFontSize(), kReadable);
     Stop();
   }
   OpenPage(kTextPage, "ES");

@@ -10,6 +10,7 @@
 #include "engine/render/image.h"
 #include "engine/ui/selectable.h"
 #include "localisation/gameplay_language.h"
+#include "localisation/locale_manager.h"
 #include "localisation/ui_language.h"
 #include "platform/files.h"
 #include "platform/preferences.h"
@@ -208,6 +209,20 @@ TEST_F(Rewards, TheListFollowsItsLanguageSwitchAndNeverOpensALockedCertificate) 
   Win(10);
   TapWhenReady("Btn-Certificate");
   EXPECT_EQ(FirstOf("List/Rows", 1), Names{"Certificate_10"});
+}
+
+// Tamil writes each letter as both its forms, so it has no small letters to trace or find; English does.
+TEST_F(Rewards, TheListOffersNoCertificateForSmallLettersInAScriptWithoutThem) {
+  LocaleManager::ChangeLocale("TA");
+  OpenAlbum("Btn-Certificate");
+  for (const auto& [side, hidden] : {std::pair{"RightSide", "2 4 14"}, {"LeftSide", ""}}) {
+    TapWhenReady(side);
+    std::vector<std::string> hiddenRows;
+    for (int id = 1; id <= CertificatesManager::kCount; ++id) {
+      if (!Get("Certificate_" + std::to_string(id)).IsActive()) hiddenRows.push_back(std::to_string(id));
+    }
+    EXPECT_EQ(Join(hiddenRows, " "), hidden) << side;
+  }
 }
 
 class KeyedRewards : public Rewards {

@@ -20,7 +20,9 @@ void ImageLocalization::Describe(Schema& schema) {
 std::string ImageLocalization::ChildName() const {
   if (EnlishAndOtherLanOnly) return Constants::gameplayLocale == "EN" ? "EN" : "Other";
   const std::string code = forceUseLocaleCode ? ToUpper(uiLanguage) : Constants::gameplayLocale;
-  return Constants::IsLatinLanguage(code) ? "EN" : code;
+  // A script without case, such as Tamil's, counts as Latin, yet has letters of its own to show where the
+  // picture gives it a child.
+  return Constants::IsLatinLanguage(code) && !Self().Find(code) ? "EN" : code;
 }
 
 void ImageLocalization::airplaneImageLocalize() {

@@ -9,7 +9,8 @@
 
 namespace tovin {
 
-// Shows the one child that is named for the gameplay language; "EN" serves every language but the Indic ones.
+// Shows the one child that is named for the gameplay language; "EN" serves every language but the Indic ones
+// and those others that have a child of their own.
 class ImageLocalization : public LanguageFollower {
  public:
   bool forceUseLocaleCode = false;     // Goes by the interface language instead.

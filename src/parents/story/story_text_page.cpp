@@ -14,9 +14,10 @@ constexpr float kCloseLockSeconds = 0.8f;
 constexpr float kShareLockSeconds = 0.5f;
 constexpr float kShareDelay = 0.3f;
 
-// The Indian scripts stand taller, so the message and the signature sit apart.
-constexpr Vec2 kIndianMessage{100, -30}, kIndianSignature{-40, 10};
-constexpr Vec2 kMessage{22, 50}, kSignature{15, -20};
+// The Indian scripts stand taller, so the message and the signature sit apart, and the message takes the
+// room above it that the others leave, lest it shrink too small to read.
+constexpr Vec2 kIndianMessage{100, 12}, kIndianMessageSize{560, 340}, kIndianSignature{-40, 10};
+constexpr Vec2 kMessage{22, 50}, kMessageSize{560, 256}, kSignature{15, -20};
 
 class OurStory_NonEnglish : public Component {
  public:
@@ -33,6 +34,7 @@ class OurStory_NonEnglish : public Component {
     if (!StackManager::Holds(Self())) StackManager::Push(Self());
     const bool indian = Constants::IsHindiLikeLanguage();
     txt_Msg->anchoredPosition = indian ? kIndianMessage : kMessage;
+    txt_Msg->SetSize(indian ? kIndianMessageSize : kMessageSize);
     txt_Lomir->anchoredPosition = indian ? kIndianSignature : kSignature;
   }
 

@@ -6,6 +6,7 @@
 #include "engine/core/strings.h"
 #include "engine/render/image.h"
 #include "engine/ui/button.h"
+#include "localisation/letters/characters_manager.h"
 #include "localisation/text/texts.h"
 #include "profiles/user_data_manager.h"
 #include "rewards/certificates/certificate_look.h"
@@ -18,6 +19,14 @@ namespace {
 constexpr int kLockedOrder[] = {1, 2, 3, 13, 4, 14, 5, 6, 7, 12, 8, 11, 9, 10};
 constexpr float kLoneShareX = -60;
 constexpr Colour kLockedWords = Colour::Bytes(0x6B, 0x60, 0x78, 0xFF);
+// Tracing, and finding 10 and 20, small letters.
+constexpr int kSmallLetterCertificates[] = {2, 4, 14};
+
+// A script that writes each letter as both its forms has no small letters to win these for.
+bool CanBeWon(int id, std::string_view language) {
+  return std::ranges::count(kSmallLetterCertificates, id) == 0 ||
+         !CharactersManager::SmallsAreCapitals(ToUpper(language));
+}
 
 }  // namespace
 
@@ -32,6 +41,7 @@ void ShowRow(Object& row, int id, RowState state, std::string_view language) {
   const bool isReady = state == RowState::Ready;
   const bool canShare = isReady && UserDataManager::IsNativeShareEnable();
   const bool byKeyboard = KeyboardNavigationController::isKeyBoardNavigation;
+  row.SetActive(CanBeWon(id, language));
 
   Text& name = *row.Get<Text>("certificate_name");
   ShowWords(name, isLocked ? CertificateTask(id, language) : CertificateAchievement(id, language));

@@ -34,7 +34,9 @@ Letters DrawUnused(const Letters& pool, Letters& used) {
 
 }  // namespace
 
-bool HasSmallLetters() { return Constants::IsLatinLanguage(Constants::gameplayLocale); }
+bool HasSmallLetters() {
+  return Constants::IsLatinLanguage(Constants::gameplayLocale) && !CharactersManager::SmallsAreCapitals();
+}
 
 Letters PicturedLetters() {
   const Letters own = WithPictures(LetterPool(LetterCase::Capital, kLevelLetters));

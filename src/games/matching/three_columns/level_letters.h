@@ -9,7 +9,8 @@ inline constexpr size_t kLevelLetters = 3;
 // A language's first visit begins with this many levels in alphabetical order.
 inline constexpr int kFixedLevels = 3;
 
-// Scripts without case have no column of small letters.
+// Scripts without case have no column of small letters, whether they list their letters once or as both
+// forms.
 bool HasSmallLetters();
 // The capitals that have pictures; the English ones if the language has too few.
 Letters PicturedLetters();
