@@ -54,7 +54,6 @@ void Particles::Describe(Schema& schema) {
       .Field("angle", &Particles::angle)
       .Field("spin", &Particles::spin)
       .Field("flutter", &Particles::flutter)
-      .Field("faceTravel", &Particles::faceTravel)
       .Field("pictures", &Particles::pictures)
       .Field("colours", &Particles::colours)
       .Field("tintable", &Particles::tintable)
@@ -210,8 +209,7 @@ Matrix Particles::Placement(const Particle& particle, float pictureWidth) const 
     scale.y *= std::copysign(std::max(std::abs(facing), kThinnestFlutter), facing);
   }
   const float swing = sway * Clamp01(2 * beat) * Wave(beat * kSwaysPerSecond + particle.phase * 13);
-  return Matrix::Of(particle.position + Vec2(swing, 0),
-                    particle.angle + (faceTravel ? particle.velocity.Angle() : 0), scale);
+  return Matrix::Of(particle.position + Vec2(swing, 0), particle.angle, scale);
 }
 
 void Particles::Draw(Painter& painter) {
