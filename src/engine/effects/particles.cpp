@@ -61,8 +61,7 @@ void Particles::Describe(Schema& schema) {
       .Field("sizeOverLife", &Particles::sizeOverLife)
       .Field("alphaOverLife", &Particles::alphaOverLife)
       .Choice("space", &Particles::space, {"local", "world"})
-      .Handler("Play", &Particles::Play)
-      .Handler("StopEmitting", &Particles::StopEmitting);
+      .Handler("Play", &Particles::Play);
 }
 
 void Particles::Play() {
@@ -73,10 +72,6 @@ void Particles::Play() {
 
 void Particles::Pause() {
   for (const Ref<Particles>& layer : Layers()) layer->paused_ = true;
-}
-
-void Particles::StopEmitting() {
-  for (const Ref<Particles>& layer : Layers()) layer->time_.reset();
 }
 
 void Particles::Clear() {

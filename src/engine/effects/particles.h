@@ -63,14 +63,12 @@ class Particles : public Graphic {
   Curve sizeOverLife = Curve::Constant(1);
   Curve alphaOverLife = Curve::Constant(1);
 
-  // Handlers: Play, StopEmitting.
+  // Handler: Play.
   static void Describe(Schema& schema);
 
   // Starts emitting from the beginning, or carries on after Pause.
   void Play();
   void Pause();
-  // What is in flight finishes.
-  void StopEmitting();
   // Stops, and removes what is in flight.
   void Clear();
   // The colour of particles from now on. Nothing is emitted before the end of the frame of Play.
