@@ -53,7 +53,7 @@ class Shoot {
     driver_.options.width = size.width;
     driver_.options.height = size.height;
     driver_.options.returning = true;
-    driver_.options.locale = "en_US";
+    driver_.options.locale = kFilmLocale;
     driver_.Start();
     driver_.OnEachFrame([this] { Film(); });
   }

@@ -2,8 +2,13 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace tovin {
+
+// The film is in English whatever the player's language: only this language's words and sounds are in it.
+constexpr std::string_view kFilmLanguage = "en";
+constexpr const char* kFilmLocale = "en_US";
 
 struct FilmSize {
   int width = 960;

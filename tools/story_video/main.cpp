@@ -14,6 +14,7 @@
 #include "content/core/hash.h"
 #include "content/core/source.h"
 #include "content/core/zip_writer.h"
+#include "engine/core/strings.h"
 #include "story_video/film.h"
 
 namespace tovin {
@@ -35,18 +36,30 @@ Path CacheFolder(const Path& buildFolder) {
   return buildFolder / "cache/story-video";
 }
 
-// Everything the film is made of: the storyboard, and every resource and pack that the game shows.
+// A file that only a language other than the film's reads: its words or its sound pack. Work on one language
+// changes these on nearly every build, and must not film the story again.
+bool OnlyAnotherLanguageReads(const std::string& name) {
+  constexpr std::string_view kWords = "resources/data/Locales/strings-";
+  constexpr std::string_view kSounds = "sound_";
+  if (name.starts_with(kWords)) return name != fmt::format("{}{}.xml", kWords, ToUpper(kFilmLanguage));
+  return name.starts_with(kSounds) && name != fmt::format("{}{}.zip", kSounds, kFilmLanguage);
+}
+
+// Everything the film is made of: the storyboard, and every resource and pack that the game shows in the
+// film's language.
 std::string Digest(const std::string& storyboard, const Path& build) {
   std::string all = fmt::format("film {}\n{}\n", kFilmVersion, storyboard);
   std::map<std::string, Path> resources;
   for (const auto& entry : fs::recursive_directory_iterator(build / "resources")) {
-    if (entry.is_regular_file()) resources[fs::relative(entry.path(), build).string()] = entry.path();
+    const std::string name = fs::relative(entry.path(), build).string();
+    if (entry.is_regular_file() && !OnlyAnotherLanguageReads(name)) resources[name] = entry.path();
   }
   for (const auto& [name, file] : resources)
     all += fmt::format("{} {}\n", name, tool::Sha256(tool::ReadFile(file)));
   std::istringstream sums(tool::ReadFile(build / "packs" / kSums));
-  for (std::string line; std::getline(sums, line);) {
-    if (!line.ends_with(std::string(kPack) + ".zip")) all += line + "\n";
+  for (std::string sum, pack; sums >> sum >> pack;) {
+    if (pack != std::string(kPack) + ".zip" && !OnlyAnotherLanguageReads(pack))
+      all += sum + "  " + pack + "\n";
   }
   return tool::Sha256(all);
 }

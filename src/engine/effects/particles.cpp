@@ -54,7 +54,6 @@ void Particles::Describe(Schema& schema) {
       .Field("angle", &Particles::angle)
       .Field("spin", &Particles::spin)
       .Field("flutter", &Particles::flutter)
-      .Field("faceTravel", &Particles::faceTravel)
       .Field("pictures", &Particles::pictures)
       .Field("colours", &Particles::colours)
       .Field("tintable", &Particles::tintable)
@@ -62,8 +61,7 @@ void Particles::Describe(Schema& schema) {
       .Field("sizeOverLife", &Particles::sizeOverLife)
       .Field("alphaOverLife", &Particles::alphaOverLife)
       .Choice("space", &Particles::space, {"local", "world"})
-      .Handler("Play", &Particles::Play)
-      .Handler("StopEmitting", &Particles::StopEmitting);
+      .Handler("Play", &Particles::Play);
 }
 
 void Particles::Play() {
@@ -74,10 +72,6 @@ void Particles::Play() {
 
 void Particles::Pause() {
   for (const Ref<Particles>& layer : Layers()) layer->paused_ = true;
-}
-
-void Particles::StopEmitting() {
-  for (const Ref<Particles>& layer : Layers()) layer->time_.reset();
 }
 
 void Particles::Clear() {
@@ -210,8 +204,7 @@ Matrix Particles::Placement(const Particle& particle, float pictureWidth) const 
     scale.y *= std::copysign(std::max(std::abs(facing), kThinnestFlutter), facing);
   }
   const float swing = sway * Clamp01(2 * beat) * Wave(beat * kSwaysPerSecond + particle.phase * 13);
-  return Matrix::Of(particle.position + Vec2(swing, 0),
-                    particle.angle + (faceTravel ? particle.velocity.Angle() : 0), scale);
+  return Matrix::Of(particle.position + Vec2(swing, 0), particle.angle, scale);
 }
 
 void Particles::Draw(Painter& painter) {

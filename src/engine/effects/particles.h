@@ -51,9 +51,8 @@ class Particles : public Graphic {
   float drag = 0;     // How quickly speed is lost; a particle coasts speed / drag units.
   float sway = 0;     // How far it swings from side to side.
   Range angle;
-  Range spin;               // Degrees a second.
-  float flutter = 0;        // Turns a second about its own axis, like falling paper.
-  bool faceTravel = false;  // Points the picture's x axis the way it is going.
+  Range spin;         // Degrees a second.
+  float flutter = 0;  // Turns a second about its own axis, like falling paper.
 
   // Each particle picks a picture and a colour; `colour` multiplies them all.
   std::vector<Sprite> pictures;
@@ -64,14 +63,12 @@ class Particles : public Graphic {
   Curve sizeOverLife = Curve::Constant(1);
   Curve alphaOverLife = Curve::Constant(1);
 
-  // Handlers: Play, StopEmitting.
+  // Handler: Play.
   static void Describe(Schema& schema);
 
   // Starts emitting from the beginning, or carries on after Pause.
   void Play();
   void Pause();
-  // What is in flight finishes.
-  void StopEmitting();
   // Stops, and removes what is in flight.
   void Clear();
   // The colour of particles from now on. Nothing is emitted before the end of the frame of Play.

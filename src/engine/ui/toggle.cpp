@@ -21,8 +21,6 @@ std::vector<Ref<Toggle>> TogglesOnIn(const ToggleGroup& group) {
 TOVIN_COMPONENT(ToggleGroup);
 TOVIN_COMPONENT(Toggle);
 
-void ToggleGroup::Describe(Schema& schema) { schema.Field("allowSwitchOff", &ToggleGroup::allowSwitchOff); }
-
 Ref<Toggle> ToggleGroup::Current() const {
   const std::vector<Ref<Toggle>> on = TogglesOnIn(*this);
   return on.empty() ? nullptr : on.front();
@@ -55,7 +53,7 @@ void Toggle::Set(bool on, bool notify) {
   const Ref<ToggleGroup> owner = Group();
   const bool grouped = owner && owner->IsEnabled();
   const std::vector<Ref<Toggle>> wereOn = grouped ? TogglesOnIn(*owner) : std::vector<Ref<Toggle>>();
-  if (!on && wereOn.size() == 1 && !owner->allowSwitchOff) return;
+  if (!on && wereOn.size() == 1) return;
   isOn_ = on;
   ShowState();
   for (const Ref<Toggle>& other : wereOn) {

@@ -6,13 +6,10 @@ namespace tovin {
 
 class Toggle;
 
-// Keeps at most one of its toggles on. A disabled group does nothing.
+// Keeps at most one of its toggles on; the toggle that is on stays on until another takes over. A disabled
+// group does nothing.
 class ToggleGroup : public Component {
  public:
-  // Otherwise the toggle that is on stays on until another takes over.
-  bool allowSwitchOff = false;
-
-  static void Describe(Schema& schema);
   // The toggle that is on, if any.
   Ref<Toggle> Current() const;
 };

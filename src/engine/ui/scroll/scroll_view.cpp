@@ -40,9 +40,7 @@ void ScrollView::Describe(Schema& schema) {
       .Field("vertical", &ScrollView::vertical)
       .Field("elastic", &ScrollView::elastic)
       .Field("inertia", &ScrollView::inertia)
-      .Field("horizontalBar", &ScrollView::horizontalBar)
       .Field("verticalBar", &ScrollView::verticalBar)
-      .Field("keepBars", &ScrollView::keepBars)
       .Field("onChange", &ScrollView::onChange);
 }
 
@@ -132,7 +130,6 @@ void ScrollView::OnLayout() {
   for (const Axis axis : kAxes) {
     if (Scrolls(axis)) Advance(axis);
   }
-  UpdateBar(Axis::Horizontal, horizontalBar);
   UpdateBar(Axis::Vertical, verticalBar);
   const Vec2 position = Position();
   if (std::exchange(reported_, position) != position) onChange(position);
@@ -158,7 +155,7 @@ void ScrollView::UpdateBar(Axis axis, const Ref<Scrollbar>& bar) {
     });
   }
   const ScrollAxis motion = Measure(axis).motion;
-  if (!keepBars) bar->Self().SetActive(motion.range > 0);
+  bar->Self().SetActive(motion.range > 0);
   bar->size = motion.range > 0
                   ? std::max(kShortestHandle, motion.viewLength / (motion.viewLength + motion.range))
                   : 1;

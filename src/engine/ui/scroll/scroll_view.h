@@ -24,9 +24,8 @@ class ScrollView : public Component, public DragHandler, public WheelHandler {
   bool elastic = true;
   bool inertia = true;
   float wheelStep = 70;  // Units for each notch.
-  // Set before the first frame. A bar hides while everything is in view, unless `keepBars`.
-  Ref<Scrollbar> horizontalBar, verticalBar;
-  bool keepBars = false;
+  // Set before the first frame. The bar hides while everything is in view.
+  Ref<Scrollbar> verticalBar;
   Vec2 velocity;  // Of the content, in the view's units a second.
   // Raised with Position() in each frame in which that has changed, whatever moved the content.
   Signal<Vec2> onChange;
