@@ -45,7 +45,7 @@ TEST_F(LanguageRules, EachLanguageIsInItsGroups) {
       {"RO", "LM0"},   {"AF", "LPCM0"}, {"CS", "LM0"},    {"SV", "LM0"},  {"HU", "LPM0"}, {"KK", "L0"},
       {"MR", "HDM0"},  {"NE", "HDM0"},  {"EN", "LPCMS0"}, {"AR", "LAM1"}, {"IW", "L0"},   {"TE", "HDM0"},
       {"ML", "HDM0"},  {"TA", "LHM0"},  {"KN", "HDM0"},   {"BN", "HDM0"}, {"OD", "LHM0"}, {"GU", "HDM0"},
-      {"PA", "HDM0"}};
+      {"PA", "HDM0"},  {"SI", "LM0"}};
   for (const auto& [code, groups] : cases) EXPECT_EQ(GroupsOf(code), groups) << code;
 }
 

@@ -67,7 +67,7 @@ TEST_F(Locales, DeviceLanguageCountsOnlyIfKnownAndOffered) {
 TEST_F(Locales, EachDeviceLanguageFindsItsOwnCode) {
   for (const char* code :
        {"ZHtr", "JA", "KO", "UR", "FA", "PT", "IN", "SW", "VI", "TR", "UZ", "IT", "PL", "NL", "UK",
-        "RO",   "AF", "CS", "SV", "HU", "KK", "MR", "NO", "ET", "TE", "TA", "KN", "OD", "PA"})
+        "RO",   "AF", "CS", "SV", "HU", "KK", "MR", "NO", "ET", "TE", "TA", "KN", "OD", "PA", "SI"})
     languages.Offer(code, "", "");
   StartManagers();
   // The device's locale and the language that it gives.
@@ -80,7 +80,7 @@ TEST_F(Locales, EachDeviceLanguageFindsItsOwnCode) {
       {"sv_SE", "SV"},   {"hu_HU", "HU"},   {"kk_KZ", "KK"},   {"mr_IN", "MR"}, {"ne_NP", "NE"},
       {"nb_NO", "NO"},   {"nn_NO", "NO"},   {"et_EE", "EN"},   {"be_BY", "EN"}, {"te_IN", "TE"},
       {"ta_IN", "TA"},   {"ta_LK", "TA"},   {"kn_IN", "KN"},   {"bn_IN", "BN"}, {"or_IN", "OD"},
-      {"pa_IN", "PA"}};
+      {"pa_IN", "PA"},   {"si_LK", "SI"}};
   for (const auto& [device, code] : cases) {
     Device::Current().locale = DeviceLocale::Parse(device);
     EXPECT_EQ(LocaleManager::getSystemLanguageCode(), code) << device;

@@ -23,14 +23,21 @@ pugi::xml_document ReadData(const std::string& name) {
   return document;
 }
 
-// Every clip that the build made, in the game's resources and in every pack.
-void ForEachClip(const std::function<void(const std::string& path, const DecodedClip&)>& visit) {
+constexpr int kAllLibraries = -1;
+// A test that decodes every clip takes every fourth library in each of its shares, to spread over the cores.
+constexpr int kLibraryShares = 4;
+
+// Every clip that the build made, in the game's resources and in every pack, or in one share of them.
+void ForEachClip(const std::function<void(const std::string& path, const DecodedClip&)>& visit,
+                 int share = kAllLibraries) {
   std::vector<std::unique_ptr<Library>> libraries;
   libraries.push_back(std::make_unique<FolderLibrary>(BuildFolder() / "resources"));
   for (const Path& file : FilesBelow(BuildFolder() / "packs")) {
     if (file.extension() == ".zip") libraries.push_back(ZipLibrary::Open(file));
   }
-  for (const auto& library : libraries) {
+  for (size_t index = 0; index < libraries.size(); ++index) {
+    if (share != kAllLibraries && static_cast<int>(index % kLibraryShares) != share) continue;
+    const auto& library = libraries[index];
     for (const std::string& path : library->List()) {
       if (path.ends_with(".opus"))
         visit(library->Name() + ":" + path, DecodeClip(library->Read(path).value()));
@@ -67,14 +74,20 @@ TEST(BuiltContent, NoClipIsSilentOrClippedAndEachKindIsEquallyLoud) {
   EXPECT_GT(byKind.at("speech").begin()->first, byKind.at("music").rbegin()->first + 3);
 }
 
+class BuiltClips : public testing::TestWithParam<int> {};
+
 // Music and ambience may keep a rest at the start, to keep time in a loop.
-TEST(BuiltContent, EveryVoiceAndEffectStartsWithItsSound) {
-  ForEachClip([](const std::string& path, const DecodedClip& clip) {
-    if (clip.kind == "speech" || clip.kind == "effect") {
-      EXPECT_LE(LeadIn(clip.audio), 0.03f) << path;
-    }
-  });
+TEST_P(BuiltClips, EveryVoiceAndEffectStartsWithItsSound) {
+  ForEachClip(
+      [](const std::string& path, const DecodedClip& clip) {
+        if (clip.kind == "speech" || clip.kind == "effect") {
+          EXPECT_LE(LeadIn(clip.audio), 0.03f) << path;
+        }
+      },
+      GetParam());
 }
+
+INSTANTIATE_TEST_SUITE_P(Shares, BuiltClips, testing::Range(0, kLibraryShares));
 
 constexpr float kClearSyllableSeconds = 0.3f;
 

@@ -90,8 +90,10 @@ class ClassicTracing : public GameTest {
   bool finished = false;
 };
 
-TEST_F(ClassicTracing, EveryLetterOfEveryLanguageCanBeTracedWithAWobble) {
-  ForEveryTracedLetter(*this, [&](const Letter& letter) {
+class ClassicTracingEveryLetter : public ClassicTracing, public testing::WithParamInterface<int> {};
+
+TEST_P(ClassicTracingEveryLetter, OfEveryLanguageCanBeTracedWithAWobble) {
+  ForEveryTracedLetter(*this, GetParam(), [&](const Letter& letter) {
     Constants::GenerateReport = 1;
     Constants::IsAllowStopBtwn = false;
     Begin(letter.load);
@@ -101,6 +103,8 @@ TEST_F(ClassicTracing, EveryLetterOfEveryLanguageCanBeTracedWithAWobble) {
     ShootLetter(*this, "classic", letter);
   });
 }
+
+INSTANTIATE_TEST_SUITE_P(Shares, ClassicTracingEveryLetter, testing::Range(0, kLanguageShares));
 
 TEST_F(ClassicTracing, BackwardMisplacedAndScribbledStrokesDoNotFinishAnA) {
   for (const bool stopsAllowed : {true, false}) {

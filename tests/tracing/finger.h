@@ -41,11 +41,17 @@ inline void ShootLetter(Driver& game, const char* style, const Letter& letter) {
   }
 }
 
-// Starts the game in each offered language, and calls `visit` with each of its letters in both cases.
+// The every-letter tests take every fourth language each, so that the suite spreads over its cores.
+constexpr int kLanguageShares = 4;
+
+// Starts the game in each offered language of this share, and calls `visit` with each of its letters in both
+// cases.
 template <class Visit>
-void ForEveryTracedLetter(Driver& game, Visit visit) {
+void ForEveryTracedLetter(Driver& game, int share, Visit visit) {
   game.options.returning = true;
-  for (const std::string& code : OfferedLanguages()) {
+  const std::vector<std::string> languages = OfferedLanguages();
+  for (size_t index = share; index < languages.size(); index += kLanguageShares) {
+    const std::string& code = languages[index];
     StartIn(game, code);
     game.Until("MainScreen");
     const bool english = code == "EN";

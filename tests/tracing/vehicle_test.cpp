@@ -82,14 +82,18 @@ class VehicleTracing : public RoundGameTest {
   }
 };
 
-TEST_F(VehicleTracing, EveryLetterOfEveryLanguageCompletesUnderAWobblingFinger) {
-  ForEveryTracedLetter(*this, [&](const Letter& letter) {
+class VehicleTracingEveryLetter : public VehicleTracing, public testing::WithParamInterface<int> {};
+
+TEST_P(VehicleTracingEveryLetter, OfEveryLanguageCompletesUnderAWobblingFinger) {
+  ForEveryTracedLetter(*this, GetParam(), [&](const Letter& letter) {
     OpenLetter(letter.load);
     EXPECT_TRUE(TraceLetter()) << "stuck on stroke " << Tracer().CurrentPart() << " at "
                                << Tracer().Fraction();
     ShootLetter(*this, "vehicle", letter);
   });
 }
+
+INSTANTIATE_TEST_SUITE_P(Shares, VehicleTracingEveryLetter, testing::Range(0, kLanguageShares));
 
 TEST_F(VehicleTracing, DraggingWaitsForTheDotsAndTheHeadOnlyGoesForward) {
   Begin("A");

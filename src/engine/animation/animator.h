@@ -96,13 +96,11 @@ class Animator : public Component, public ReadsElements {
   // Back to the rest pose and the first state, with every parameter cleared.
   void Rebind();
 
-  bool HasState(std::string_view name) const;
   // The least and the most that the state scales what it keys by, from rest, along the larger axis, frame
   // by frame: the sizes that a picture shown through it passes through. (1, 1) for a state that keys no
   // scale or is unknown.
   std::pair<float, float> ScaleReach(std::string_view state) const;
   std::string StateName() const;
-  float StateLength() const;
   // co_await animator->Finished(): until the current state has played through, or was left or stopped.
   Wait Finished();
 

@@ -197,7 +197,6 @@ Tween MoveWorldY(Target target, float to, float seconds);
 // From where the target is through each point, at an even pace before the ease.
 enum class Space { Anchored, Local, World };
 Tween Path(Target target, std::vector<Vec2> points, float seconds, Space space = Space::Anchored);
-Tween SmoothPath(Target target, std::vector<Vec2> points, float seconds, Space space = Space::Anchored);
 // Each point steers the curve towards the next, as a Catmull-Rom spline does.
 Tween CatmullRomPath(Target target, std::vector<Vec2> points, float seconds, Space space = Space::Anchored);
 

@@ -19,7 +19,6 @@ struct RayHit {
 class Physics {
  public:
   // Down at 9.81 to begin with.
-  static Vec2 Gravity();
   static void SetGravity(Vec2 gravity);
 
   // Triggers are hit too; a collider that holds the start is not.

@@ -335,8 +335,6 @@ void Withdraw(const Body& body) {
 
 }  // namespace physics
 
-Vec2 Physics::Gravity() { return world.gravity; }
-
 void Physics::SetGravity(Vec2 gravity) {
   world.gravity = gravity;
   if (world.box) world.box->SetGravity(ToBox(gravity));

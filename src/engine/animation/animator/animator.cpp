@@ -132,10 +132,6 @@ void Animator::ReportUnknown(const char* what, const std::string& name) const {
                           controller_ ? controller_.data_->place : "an empty controller"));
 }
 
-bool Animator::HasState(std::string_view name) const {
-  return controller_ && controller_.data_->FindState(name);
-}
-
 std::string Animator::StateName() const {
   return state_ ? state_->name : controller_ ? controller_.data_->states[0].name : "";
 }
@@ -162,10 +158,6 @@ std::pair<float, float> Animator::ScaleReach(std::string_view name) const {
     most = std::max(most, scale);
   }
   return {least, most};
-}
-
-float Animator::StateLength() const {
-  return controller_ ? controller_.data_->FindState(StateName())->length : 0;
 }
 
 Wait Animator::Finished() {

@@ -112,11 +112,6 @@ Tween Path(Target target, std::vector<Vec2> points, float seconds, Space space) 
                                           Spline::Corners::Sharp, seconds));
 }
 
-Tween SmoothPath(Target target, std::vector<Vec2> points, float seconds, Space space) {
-  return Launch(std::make_shared<Journey>(target, PositionOf(target, space), std::move(points),
-                                          Spline::Corners::Smooth, seconds));
-}
-
 Tween CatmullRomPath(Target target, std::vector<Vec2> points, float seconds, Space space) {
   return Launch(std::make_shared<Journey>(target, PositionOf(target, space), std::move(points),
                                           Spline::Corners::CatmullRom, seconds));
