@@ -218,12 +218,15 @@ TEST_F(FamilyHubTest, WhatHasNoDataIsNotMade) {
   EXPECT_FALSE(IsVisible("RightPanel/Strip/ShopContent/Page1"));
   EXPECT_FALSE(IsVisible("RightPanel/BottomButton"));
   EXPECT_NEAR(CentreOf("RightPanel").x, WindowSize().x / 2, 1);
+  EXPECT_FALSE(IsVisible("Friends"));
   Wait(6);
   EXPECT_TRUE(IsTappable("btn_ShopTShirt"));
 
   makerData = "";
   OpenHub();
   for (const char* part : {"LeftPanel", "RightPanel"}) EXPECT_FALSE(IsVisible(part)) << part;
+  // With nothing to offer, the meadow is not left bare: the friends stand on it.
+  EXPECT_TRUE(IsVisible("Friends/quindle"));
   EXPECT_TRUE(IsTappable("Backbtn"));
 }
 

@@ -39,13 +39,14 @@ constexpr float kShareDelay = 0.3f;
 constexpr float kJumpSeconds = 0.5f;
 constexpr float kHandleGrowSeconds = 0.2f;
 
-// In English the advice's heading sits higher and its text has more room below.
+// In English the advice's heading sits higher. Its text stands on a card above the friends at the foot of the
+// page.
 struct AdviceLayout {
   Vec2 header;
   Vec2 textMin, textMax;
 };
-constexpr AdviceLayout kEnglishAdvice{{0, -30}, {50, 150}, {-50, -90}};
-constexpr AdviceLayout kOtherAdvice{{0, -40}, {50, 130}, {-50, -104}};
+constexpr AdviceLayout kEnglishAdvice{{0, -30}, {50, 236}, {-50, -76}};
+constexpr AdviceLayout kOtherAdvice{{0, -40}, {50, 236}, {-50, -90}};
 
 // Offsets of the lower-left and upper-right corners from the anchors, for an object pivoted at its centre.
 void SetOffsets(Object& object, Vec2 lowerLeft, Vec2 upperRight) {

@@ -43,7 +43,8 @@ struct Layout {
   Vec2 left, right, heading;
 };
 constexpr Layout kExtraWide = {{-360, -72}, {360, -72}, {1265, 74}};
-constexpr Layout kOthers = {{-275, -72}, {275, -72}, {1010, 74}};
+// The heading stops short of the close button in the top right corner.
+constexpr Layout kOthers = {{-275, -72}, {275, -72}, {860, 74}};
 // A panel without the other stands in the middle rather than beside an empty half.
 constexpr float kLonePanelX = 0;
 // Without apps the left panel holds the channel's button alone, and is no taller than it needs.
@@ -90,6 +91,7 @@ void TovinFriendsMainScreen::Describe(Schema& schema) {
       .Field("VideosPage", &S::VideosPage)
       .Field("_btn_visit", &S::_btn_visit)
       .Field("_ShopBook", &S::_ShopBook)
+      .Field("Friends", &S::Friends)
       .Handler("OnShopButtonClick", &S::OnShopButtonClick)
       .Handler("OnVisitButtonClick", &S::OnVisitButtonClick)
       .Handler("OnCloseButtonClick", &S::OnCloseButtonClick);
@@ -119,6 +121,7 @@ void TovinFriendsMainScreen::OnCreate() {
   }
   LeftPanel->SetActive(!apps.empty() || _btn_visit->IsActiveSelf());
   RightPanel->SetActive(!videos.empty() || ScrollHandlerTovinFriends::IsShopOffered());
+  Friends->SetActive(!LeftPanel->IsActiveSelf() && !RightPanel->IsActiveSelf());
 }
 
 void TovinFriendsMainScreen::OnActivate() {

@@ -45,7 +45,7 @@ class TovinFriendsMainScreen : public Component {
   void FitAppsToStrip();
   void AskGate(Ref<Object> button, float delay, Constants::ScreenToOpen request);
 
-  Ref<Object> AppsGrid, VideosGrid, VideosPage, _btn_visit, _ShopBook;
+  Ref<Object> AppsGrid, VideosGrid, VideosPage, _btn_visit, _ShopBook, Friends;
 };
 
 }  // namespace tovin

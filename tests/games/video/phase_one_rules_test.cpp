@@ -111,11 +111,15 @@ TEST(LetterCards, AWidePictureIsShownLargerAndAtBaseScaleBySteps) {
   EXPECT_EQ(atBase.posXText, -250);
 }
 
-TEST(LetterCards, TheCardAreaShrinksOnTallScreensAndForLargerScripts) {
+TEST(LetterCards, TheCardAreaShrinksOnSquarerScreensAndForLargerScripts) {
   const std::vector<std::tuple<ScreenType, const char*, float>> cases = {
-      {ScreenType::Tall, "HI", 0.675f},  {ScreenType::Tall, "EN", 0.75f},
-      {ScreenType::Normal, "EN", 0.95f}, {ScreenType::NormalTall, "RU", 0.81f},
-      {ScreenType::Wide, "DE", 1.f},     {ScreenType::BelowExtraTallFold6, "ES", 0.9f}};
+      {ScreenType::Tall, "HI", 0.855f},
+      {ScreenType::Tall, "EN", 0.95f},
+      {ScreenType::ExtrTallFold6, "EN", 0.75f},
+      {ScreenType::Normal, "EN", 0.95f},
+      {ScreenType::NormalTall, "RU", 0.81f},
+      {ScreenType::Wide, "DE", 1.f},
+      {ScreenType::BelowExtraTallFold6, "ES", 0.9f}};
   for (const auto& [screen, language, scale] : cases)
     EXPECT_FLOAT_EQ(CardAreaScale(screen, language), scale) << language;
 }

@@ -85,9 +85,10 @@ CardPlacement PlaceCards(const CardQuestion& question) {
 float CardAreaScale(ScreenType screen, std::string_view language) {
   float scale = 1;
   switch (screen) {
-    case ScreenType::ExtrTallFold6:
+    case ScreenType::ExtrTallFold6: scale = 0.75f; break;
+    // The canvas of a 4:3 or 3:2 screen is as wide and taller: the cards keep nearly their size.
     case ScreenType::ExtraTall:
-    case ScreenType::Tall: scale = 0.75f; break;
+    case ScreenType::Tall: scale = 0.95f; break;
     case ScreenType::Normal: scale = 0.95f; break;
     case ScreenType::NormalTall: scale = 0.9f; break;
     default: break;

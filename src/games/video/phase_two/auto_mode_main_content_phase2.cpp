@@ -48,8 +48,10 @@ std::string PanelName(int bunchSize) { return fmt::format("LetterPanel_{}", bunc
 float StageScale(ScreenType type) {
   switch (type) {
     case ScreenType::ExtrTallFold6: return 0.6f;
-    case ScreenType::ExtraTall: return 0.65f;
-    case ScreenType::Tall: return 0.7f;
+    // The canvas of a 4:3 or 3:2 screen is as wide as the reference and taller, so the bunches need not
+    // shrink much.
+    case ScreenType::ExtraTall:
+    case ScreenType::Tall: return 0.9f;
     case ScreenType::Normal: return 0.95f;
     case ScreenType::NormalTall: return 0.9f;
     case ScreenType::Wide:

@@ -137,13 +137,13 @@ TEST_F(Bunches, WithNoLettersTheLettersOneByOneComeAtOnce) {
   EXPECT_FALSE(AutoMode::Instance->objContent2);
 }
 
-TEST_F(Bunches, TheLetterStageShrinksOnTallScreensAndMoreInSomeLanguages) {
+TEST_F(Bunches, TheLetterStageShrinksOnSquarerScreensAndMoreInSomeLanguages) {
   const struct {
     ScreenType screen;
     const char* language;
     float scale;
-  } cases[] = {{ScreenType::Tall, "ES", 0.63f},
-               {ScreenType::Tall, "EN", 0.7f},
+  } cases[] = {{ScreenType::Tall, "ES", 0.81f},
+               {ScreenType::Tall, "EN", 0.9f},
                {ScreenType::Wide, "EN", 1},
                {ScreenType::ExtrTallFold6, "HI", 0.54f},
                {ScreenType::NormalTall, "DE", 0.9f}};
