@@ -203,6 +203,18 @@ TEST_F(HomeTabTest, OtherLanguagesReadTheMessageInPlaceOfHearingIt) {
   EXPECT_TRUE(IsVisible("txt_msg"));
 }
 
+// English on a device in another language reads the message too; the buttons must still work, with no
+// spoken rows to stop.
+TEST_F(HomeTabTest, EnglishOnADeviceInAnotherLanguageReadsTheMessageAndItsButtonsStillLead) {
+  options.locale = "fr_FR";
+  Start();
+  OpenTab();
+  EXPECT_TRUE(IsVisible("SpeechText"));
+  EXPECT_FALSE(IsVisible("Speeches"));
+  TapAndExpect("btnPrintable", "xdg-open https://coloring.example.org/");
+  TapAndExpect("Instagram", "xdg-open https://photos.example.com/tovin");
+}
+
 TEST_F(HomeTabTest, TheCarouselTurnsByItselfAndBySwipeWithTheShopsPageOnlyAfterTheFirstLaunch) {
   options.locale = "en_US";
   Start();

@@ -1,5 +1,8 @@
+#include <set>
+
 #include "engine/core/strings.h"
 #include "engine/input/input.h"
+#include "engine/input/selection.h"
 #include "engine/render/bitmap.h"
 #include "engine/scene/schema.h"
 #include "engine/scene/templates.h"
@@ -7,6 +10,7 @@
 #include "platform/folders.h"
 #include "platform/preferences.h"
 #include "platform/window/frame_pacer.h"
+#include "playtest/monkey.h"
 #include "playtest/script.h"
 #include "support/game_test.h"
 #include "support/scene_test.h"
@@ -134,6 +138,24 @@ TEST_F(Playtest, TheMonkeyTapsAllButTheForbiddenAndNoticesTrouble) {
   EXPECT_TRUE(Contains(Run("monkey 2"), "stuck"));
   Probe().gateBreach = [] { return "Settings"; };
   EXPECT_TRUE(Contains(Run("monkey 2"), "without answering the gate"));
+}
+
+TEST_F(Playtest, WithAKeyboardTheMonkeyAlsoMovesTheFrameAndPressesAllButTheForbidden) {
+  options.keyboard = true;
+  Probe().neverTap = {"Board/Quit"};
+  Selection::SetNavigation(true);
+  Selection::Select(Get("Board/Play now"));
+  std::set<Key> pressed;
+  bool quitFramed = false;
+  Monkey(*this, 3).Play(3, [&] {
+    for (Key key : {Key::Left, Key::Right, Key::Up, Key::Down, Key::Tab, Key::Return, Key::Space}) {
+      if (Input::KeyDown(key)) pressed.insert(key);
+    }
+    quitFramed = quitFramed || SelectedPath() == "Board/Quit";
+  });
+  EXPECT_EQ(pressed.size(), 7u);
+  EXPECT_TRUE(quitFramed);
+  EXPECT_EQ(Preferences::GetInt("Quit"), 0);
 }
 
 // A card that is carried, over a view that only pans.

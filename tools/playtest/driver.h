@@ -114,6 +114,8 @@ class Driver {
   Vec2 WindowSize() const;
   // The path of what a finger would land on; empty for nothing.
   std::string PathAt(Vec2 point) const;
+  // The path of the control that has the keyboard; empty for none.
+  std::string SelectedPath() const;
   // The visible objects, all or those within `name`.
   std::vector<Sighting> Tree(std::string_view name = "") const;
 

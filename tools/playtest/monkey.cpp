@@ -20,6 +20,12 @@ constexpr float kFlingShare = 0.3f;
 constexpr float kShortestFling = 150, kLongestFling = 450;  // Pixels.
 // Anything bigger, as a screen's backdrop, is where things are put down, not a thing to put them on.
 constexpr float kLargestThing = 0.5f;  // Of the window's area.
+// With a keyboard the child presses keys on this share of its goes, a few at a time.
+constexpr float kKeysPercent = 45;
+constexpr int kMostKeysAtOnce = 6;
+// Return and Space press the framed control; the rest move the frame.
+constexpr const char* kPressKeys[] = {"Return", "Space"};
+constexpr const char* kMoveKeys[] = {"Left", "Right", "Up", "Down", "Tab"};
 
 Vec2 Within(Vec2 point, Vec2 window) {
   return {std::clamp(point.x, 0.f, window.x - 1), std::clamp(point.y, 0.f, window.y - 1)};
@@ -48,6 +54,7 @@ void Monkey::Play(float minutes, std::function<void()> observer) {
 }
 
 void Monkey::Act() {
+  if (driver_.options.keyboard && Between(0, 100) < kKeysPercent) return PressKeys();
   const std::vector<Sighting> seen = driver_.Tree();
   const bool thingsToCarry = std::ranges::any_of(seen, &Sighting::draggable);
   if (thingsToCarry && Between(0, 100) < kCarryingPercent) return Carry(seen);
@@ -67,6 +74,18 @@ void Monkey::Act() {
 
 void Monkey::TapAControl() { Tap(AnyControl()); }
 
+void Monkey::PressKeys() {
+  for (int keys = Between(1, kMostKeysAtOnce + 1); keys > 0; --keys) {
+    const bool press = Between(0, 1) < 0.35f;
+    if (press && !Forbidden(driver_.SelectedPath())) {
+      driver_.PressKey(kPressKeys[AnyIndex(std::size(kPressKeys))]);
+    } else {
+      driver_.PressKey(kMoveKeys[AnyIndex(std::size(kMoveKeys))]);
+    }
+    driver_.Wait(Between(0.05f, 0.6f));
+  }
+}
+
 void Monkey::DragAControl() {
   const Vec2 from = AnyControl();
   const Vec2 to = Between(0, 1) < 0.5f ? AnyControl() : Anywhere();
@@ -80,7 +99,7 @@ void Monkey::Carry(const std::vector<Sighting>& seen) {
   for (const Sighting& thing : seen) {
     if (thing.draggable) holds.push_back(thing.rect);
   }
-  const Rect hold = holds[static_cast<size_t>(Between(0, holds.size())) % holds.size()];
+  const Rect hold = holds[AnyIndex(holds.size())];
   const Vec2 from = hold.At({Between(0.3f, 0.7f), Between(0.3f, 0.7f)});
   if (!MayTouch(from)) return;
   if (Between(0, 1) < kFlingShare) return Fling(from);
@@ -144,10 +163,12 @@ void Monkey::Tap(Vec2 point) {
   if (MayTouch(point)) driver_.Tap(point);
 }
 
-bool Monkey::MayTouch(Vec2 point) const {
-  const std::string path = '/' + driver_.PathAt(point) + '/';
-  return std::ranges::none_of(driver_.Probe().neverTap, [&](const std::string& forbidden) {
-    return path.find('/' + forbidden + '/') != path.npos;
+bool Monkey::MayTouch(Vec2 point) const { return !Forbidden(driver_.PathAt(point)); }
+
+bool Monkey::Forbidden(const std::string& path) const {
+  const std::string within = '/' + path + '/';
+  return std::ranges::any_of(driver_.Probe().neverTap, [&](const std::string& forbidden) {
+    return within.find('/' + forbidden + '/') != within.npos;
   });
 }
 
@@ -155,7 +176,7 @@ Vec2 Monkey::AnyControl() {
   std::vector<Sighting> controls = driver_.Tree();
   std::erase_if(controls, [](const Sighting& seen) { return !seen.tappable; });
   if (controls.empty()) return Anywhere();
-  const Rect rect = controls[static_cast<size_t>(Between(0, controls.size())) % controls.size()].rect;
+  const Rect rect = controls[AnyIndex(controls.size())].rect;
   return rect.At({Between(0.3f, 0.7f), Between(0.3f, 0.7f)});
 }
 
@@ -171,7 +192,7 @@ Vec2 Monkey::AnyThing(const std::vector<Sighting>& seen) {
     }
   }
   if (things.empty()) return Anywhere();
-  return things[static_cast<size_t>(Between(0, things.size())) % things.size()].Centre();
+  return things[AnyIndex(things.size())].Centre();
 }
 
 Vec2 Monkey::Anywhere() { return driver_.WindowSize() * Vec2{Between(0, 1), Between(0, 1)}; }

@@ -14,7 +14,8 @@ class Driver;
 
 struct Sighting;
 
-// A seeded toddler who taps, scribbles, uses several fingers, carries what can be carried and presses back.
+// A seeded toddler who taps, scribbles, uses several fingers, carries what can be carried and presses back;
+// with a keyboard, also the arrows, Tab, Return and Space.
 class Monkey {
  public:
   Monkey(Driver& driver, std::uint32_t seed) : driver_(driver), random_(~seed) {}
@@ -28,6 +29,8 @@ class Monkey {
  private:
   void Act();
   void TapAControl();
+  // With a keyboard: moves the frame from control to control and presses what it frames.
+  void PressKeys();
   void DragAControl();
   void Carry(const std::vector<Sighting>& seen);
   void CarryOnto(Vec2 from, Vec2 to, float linger);
@@ -36,11 +39,14 @@ class Monkey {
   void Hammer();
   void Tap(Vec2 point);
   bool MayTouch(Vec2 point) const;
+  // Within what the monkey must leave alone.
+  bool Forbidden(const std::string& path) const;
   Vec2 AnyControl();
   Vec2 AnyThing(const std::vector<Sighting>& seen);
   Vec2 Anywhere();
   // From its own sequence, so that the game's random numbers are left alone.
   float Between(float low, float high) { return random_.Range(low, high); }
+  size_t AnyIndex(size_t count) { return static_cast<size_t>(Between(0, count)) % count; }
   void Watch();
 
   Driver& driver_;

@@ -4,6 +4,7 @@
 #include "engine/core/strings.h"
 #include "engine/input/pointer.h"
 #include "engine/input/pointer_events.h"
+#include "engine/input/selection.h"
 #include "engine/render/camera.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/graphic.h"
@@ -181,6 +182,11 @@ Vec2 Driver::WindowSize() const { return MainCamera().DisplaySize(); }
 std::string Driver::PathAt(Vec2 point) const {
   const Ref<Object> hit = HitObjectAt(FlipY(point));
   return hit ? Plain(hit->Path()) : "";
+}
+
+std::string Driver::SelectedPath() const {
+  const Ref<Object> selected = Selection::Current();
+  return selected ? Plain(selected->Path()) : "";
 }
 
 std::vector<Sighting> Driver::Tree(std::string_view name) const {

@@ -78,8 +78,9 @@ void SpeechRows::PlayOrPause(Object& row) {
   Report();
 }
 
+// Rows that have never been shown, as where the message is read in place of heard, have no player.
 void SpeechRows::StopSoundifPlaying() {
-  player_->SetPlaying(false);
+  if (player_) player_->SetPlaying(false);
   Report();
 }
 

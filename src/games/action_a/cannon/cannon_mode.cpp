@@ -295,10 +295,9 @@ Ref<Object> CannonMode::SpawnBombForProjectile() {
   if (static_cast<int>(Bombs.size()) > kFirstBallPicture) {
     const Sprite& picture = Bombs[Random::Range(kFirstBallPicture, static_cast<int>(Bombs.size()))];
     if (const Ref<Image> image = ball->Get<Image>("Ball")) image->sprite = picture;
-    const std::string_view name = picture.Name().substr(picture.Name().rfind('/') + 1);
-    if (name.find("bomb") == std::string_view::npos) {
-      if (const Ref<Object> trail = ball->Find("Cannon_ball_trail_" + std::string(name)))
-        trail->SetActive(true);
+    const std::string name = picture.Name().substr(picture.Name().rfind('/') + 1);
+    if (name.find("bomb") == std::string::npos) {
+      if (const Ref<Object> trail = ball->Find("Cannon_ball_trail_" + name)) trail->SetActive(true);
     }
   }
   return ball;

@@ -60,7 +60,7 @@ std::string FillOf(const DrawnShape& drawn) {
 void FillWhite(pugi::xml_node shape) {
   std::string style;
   for (const std::string& declaration : Split(shape.attribute("style").value(), ';')) {
-    const std::string_view property = Trim(declaration.substr(0, declaration.find(':')));
+    const std::string_view property = Trim(std::string_view(declaration).substr(0, declaration.find(':')));
     if (property != "fill" && property != "fill-opacity" && !Trim(declaration).empty()) {
       style += declaration + ";";
     }

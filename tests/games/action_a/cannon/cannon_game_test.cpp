@@ -196,6 +196,33 @@ TEST_F(Cannon, AimsOnlyInsideItsArcAndFiresOnRelease) {
   EXPECT_TRUE(Get("Ground").Find("BombWorldSpace"));
 }
 
+// A ball of one of the coloured pictures streaks in that colour; a bomb, firework or bang in none.
+TEST_F(Cannon, EachBallLeavesTheStreakOfItsOwnPicture) {
+  Open();
+  UntilAiming();
+  const Vec2 cannon = PixelOf(Get("Ground/Cannon").WorldPosition());
+  std::set<std::string> pictures;
+  for (int shot = 0; shot < 12; ++shot) {
+    Down(cannon + Vec2{300, -300});
+    Up();
+    Wait(0.4f);
+    for (const Ref<DetectCollision>& ball : Ground().GetAllInChildren<DetectCollision>()) {
+      const std::string picture = ball->Self().Get<Image>("Ball")->sprite.Name();
+      pictures.insert(picture);
+      std::vector<std::string> streaks;
+      for (const Ref<Object>& child : ball->Self().Children()) {
+        if (child->name.starts_with("Cannon_ball_trail_") && child->IsActiveSelf())
+          streaks.push_back(child->name);
+      }
+      const bool coloured = picture.starts_with("ball_");
+      EXPECT_EQ(streaks, coloured ? std::vector{"Cannon_ball_trail_" + picture} : std::vector<std::string>())
+          << picture;
+    }
+    Wait(1);
+  }
+  EXPECT_GT(pictures.size(), 2u);
+}
+
 // In keyboard mode the held mouse button aims, the barrel following it, and its release fires one ball.
 TEST_F(Cannon, AimsWhileTheButtonIsHeldAndFiresOnceOnItsReleaseInKeyboardMode) {
   options.keyboard = true;
