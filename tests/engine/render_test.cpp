@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include <algorithm>
 
 #include "engine/render/backend/draw_pass.h"
@@ -459,6 +461,25 @@ TEST_F(RenderTest, ElementsKeepTheirOriginAndWhatTheyInherit) {
   const Bitmap leg = page->Render({{}, page->Size()}, 100, 100, {"leg"});
   EXPECT_EQ(leg.At(15, 15), (Rgba{255, 0, 0, 255}));
   EXPECT_EQ(leg.At(55, 70).a, 0);
+}
+
+TEST_F(RenderTest, AForgottenPictureIsReadAgainAndWhatHoldsItKeepsItsOwn) {
+  const auto square = [](const char* colour) {
+    return SvgOf("viewBox='0 0 10 10'", fmt::format("<path d='M0 0h10v10h-10z' fill='{}'/>", colour));
+  };
+  const auto colourOf = [](const Sprite& sprite) {
+    return sprite.Drawing()->Render({{}, {10, 10}}, 2, 2).At(1, 1);
+  };
+  library.files["art/stamp.svg"] = square("red");
+  const Sprite held = Sprite::Load(library, "stamp");
+  library.files["art/stamp.svg"] = square("blue");
+  EXPECT_EQ(Sprite::Load(library, "stamp"), held) << "kept while not forgotten";
+  Sprite::Forget(library, "stamp");
+  Sprite::Forget(library, "no such picture");
+  const Sprite again = Sprite::Load(library, "stamp");
+  EXPECT_NE(again, held);
+  EXPECT_EQ(colourOf(held), (Rgba{255, 0, 0, 255}));
+  EXPECT_EQ(colourOf(again), (Rgba{0, 0, 255, 255}));
 }
 
 TEST_F(RenderTest, TranslucentPartsOfADrawingAreKept) {

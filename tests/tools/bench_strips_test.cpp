@@ -9,15 +9,15 @@
 namespace tovin {
 namespace {
 
-// The real program's start, a game left unplayed for hundreds of rounds, no drawing at all, and a video
-// played to its end in real time.
+// The real program's start, games played for hundreds of rounds (`rounds`, `rounds_...`), no drawing at all,
+// and a video played to its end in real time.
 const std::set<std::string> kNotDrawn = {"start_up", "rounds", "profiles", "playtest_speed",
                                          "story_video_sync"};
 
 std::vector<std::string> DrawnScenes() {
   std::vector<std::string> names;
   for (const auto& [name, scene] : Bench::Scenes()) {
-    if (!kNotDrawn.contains(name)) names.push_back(name);
+    if (!kNotDrawn.contains(name) && !name.starts_with("rounds_")) names.push_back(name);
   }
   return names;
 }

@@ -167,5 +167,23 @@ TEST(FramePacer, StepsSixtyTimesASecondOnAnyDisplayAndDropsALongHitch) {
   }
 }
 
+TEST(FramePacer, AtAStrideTakesItsStepsSoManyAtATimeAndKeepsTheirRate) {
+  for (int stride : {2, 3}) {
+    FramePacer pacer;
+    pacer.SetStride(stride);
+    int steps = 0;
+    int frames = 0;
+    for (int tick = 0; tick < 1440; ++tick) {
+      const int taken = pacer.TakeSteps(tick / 144.0);
+      if (taken == 0) continue;
+      ++frames;
+      steps += taken;
+      EXPECT_GE(taken, stride) << tick;
+    }
+    EXPECT_NEAR(steps, 600, stride) << stride;
+    EXPECT_NEAR(frames, 600 / stride, 1) << stride;
+  }
+}
+
 }  // namespace
 }  // namespace tovin

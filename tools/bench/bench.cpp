@@ -1,6 +1,7 @@
 #include "bench/bench.h"
 
 #include <fmt/core.h>
+#include <malloc.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -8,6 +9,7 @@
 #include <chrono>
 
 #include "app/navigation/curtain.h"
+#include "app/navigation/screen_rules.h"
 #include "app/settings/constants.h"
 #include "engine/animation/tween.h"
 #include "engine/core/clock.h"
@@ -150,6 +152,18 @@ void Bench::PressNextAndUntilNextRound(const std::string& screen) {
   UntilTappable("btnFindNext");
   Until([&] { return !tween::IsTweening(Get("panel_Next")); });
   TapWhenReady("btnFindNext");
+  UntilNextRound(screen);
+}
+
+void Bench::SkipToNextRound(const std::string& screen) {
+  UntilPlayable();
+  const ScreenRules::Action& next = ScreenRules::For(screen).nextRound;
+  if (!next) throw DriverError(screen + " has no next round");
+  next(Get(screen));
+  UntilNextRound(screen);
+}
+
+void Bench::UntilNextRound(const std::string& screen) {
   Object& game = Get(screen);
   Until([&] { return !game.IsActive(); });
   Until([&] { return game.IsActive() || Top() != screen; });
@@ -161,7 +175,9 @@ void Bench::PressNextAndUntilNextRound(const std::string& screen) {
 }
 
 void Bench::PrintMemory(std::string_view when) {
-  fmt::print("{:<18}{}: {} MiB\n", sceneName_, when, ResidentMebibytes());
+  const struct mallinfo2 heap = mallinfo2();
+  fmt::print("{:<18}{}: {} MiB (heap {:.1f}, rasters {:.1f})\n", sceneName_, when, ResidentMebibytes(),
+             heap.uordblks / 1048576.0, RasterCache::Shared().Bytes() / 1048576.0);
 }
 
 void Bench::TimeOnce(std::string_view what, const std::function<void()>& work) {

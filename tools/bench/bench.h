@@ -39,6 +39,8 @@ class Bench : public Driver {
   void UntilPlayable();
   // Taps Next in a round game and waits until `screen` deals again, closing whatever reward comes between.
   void PressNextAndUntilNextRound(const std::string& screen);
+  // Moves the running game on as its Next does, round won or not, and waits as above.
+  void SkipToNextRound(const std::string& screen);
   // Prints the memory the process holds.
   void PrintMemory(std::string_view when);
   // Prints how long one piece of work takes.
@@ -53,6 +55,7 @@ class Bench : public Driver {
   static constexpr int kStripEvery = 60;      // once in so many frames.
 
   void CompareBothWays(const std::function<void()>& play);
+  void UntilNextRound(const std::string& screen);
 
   std::string sceneName_;
 };

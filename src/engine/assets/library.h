@@ -29,6 +29,7 @@ class Library : public Tracked {
   std::vector<std::string> Matching(std::string_view prefix, std::string_view suffix = {}) const;
   // A place to keep, for as long as the library lives, what was made from one of its files.
   std::shared_ptr<void>& CacheSlot(const std::string& key) const { return cache_[key]; }
+  void ForgetCached(const std::string& key) const { cache_.erase(key); }
 
  private:
   mutable std::map<std::string, std::shared_ptr<void>> cache_;

@@ -102,6 +102,14 @@ Sprite Sprite::Find(const Library& library, std::string_view name) {
   });
 }
 
+void Sprite::Forget(std::string_view name) { Forget(Resources(), name); }
+
+void Sprite::Forget(const Library& library, std::string_view name) {
+  library.ForgetCached(std::string("sprite:").append(name));
+  if (const std::optional<Resource> file = FindResource(library, "art", name, {".svg", ".png", ".jpg"}))
+    file->library->ForgetCached(ToLower(file->path));
+}
+
 Sprite Sprite::FromBytes(std::string bytes, std::string name) {
   if (LooksLikeXml(bytes)) return Sprite(Svg::Parse(std::move(bytes), name), name);
   std::optional<Bitmap> bitmap = Bitmap::Decode(bytes, name);

@@ -45,6 +45,11 @@ class Sprite {
   // As Load, but an unknown name just gives an empty sprite.
   static Sprite Find(std::string_view name);
   static Sprite Find(const Library& library, std::string_view name);
+  // Lets the caches go of a picture of the built-in resources or of `library`, to be read again when next
+  // asked for: for pictures each shown once in a while, of which there are many. Whatever still holds it
+  // keeps it as it is.
+  static void Forget(std::string_view name);
+  static void Forget(const Library& library, std::string_view name);
   // SVG, PNG or JPG. What cannot be read is logged and gives an empty sprite.
   static Sprite FromBytes(std::string bytes, std::string name);
   static Sprite FromFile(const std::string& path);

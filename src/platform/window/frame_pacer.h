@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+
 #include "engine/core/clock.h"
 
 namespace tovin {
@@ -12,9 +14,14 @@ class FramePacer {
   static constexpr int kMostStepsAtOnce = 5;
 
   void Restart(double now) { nextStepAt_ = now; }
-  double SecondsToNextStep(double now) const { return nextStepAt_ - now; }
+  // Until the steps for the next frame are due: `stride` of them.
+  double SecondsToNextStep(double now) const { return nextStepAt_ + (stride_ - 1) * kStepSeconds - now; }
+
+  // Steps then come `stride` at a time, for a frame drawn less often than the game steps.
+  void SetStride(int stride) { stride_ = std::clamp(stride, 1, kMostStepsAtOnce); }
 
   int TakeSteps(double now) {
+    if (SecondsToNextStep(now) > kSlackSeconds) return 0;
     int steps = 0;
     for (; nextStepAt_ <= now + kSlackSeconds && steps < kMostStepsAtOnce; ++steps)
       nextStepAt_ += kStepSeconds;
@@ -35,6 +42,7 @@ class FramePacer {
   static constexpr double kSlackSeconds = 0.002;
 
   double nextStepAt_ = 0;
+  int stride_ = 1;
   float owed_ = 0;
 };
 

@@ -37,24 +37,27 @@ void QueueButton(const SDL_MouseButtonEvent& button, Vec2 position) {
 
 }  // namespace
 
-void QueueInput(const SDL_Event& event, Vec2 windowPoints, Vec2 windowPixels) {
+bool QueueInput(const SDL_Event& event, Vec2 windowPoints, Vec2 windowPixels) {
   const auto fromFractions = [&](float x, float y) { return Vec2(x, 1 - y) * windowPixels; };
   const auto fromPoints = [&](int x, int y) { return fromFractions(x / windowPoints.x, y / windowPoints.y); };
   const SDL_TouchFingerEvent& touch = event.tfinger;
   switch (event.type) {
-    case SDL_FINGERDOWN: return InputQueue::FingerDown(touch.fingerId, fromFractions(touch.x, touch.y));
-    case SDL_FINGERMOTION: return InputQueue::FingerMove(touch.fingerId, fromFractions(touch.x, touch.y));
-    case SDL_FINGERUP: return InputQueue::FingerUp(touch.fingerId, fromFractions(touch.x, touch.y));
+    case SDL_FINGERDOWN: InputQueue::FingerDown(touch.fingerId, fromFractions(touch.x, touch.y)); break;
+    case SDL_FINGERMOTION: InputQueue::FingerMove(touch.fingerId, fromFractions(touch.x, touch.y)); break;
+    case SDL_FINGERUP: InputQueue::FingerUp(touch.fingerId, fromFractions(touch.x, touch.y)); break;
     case SDL_MOUSEBUTTONDOWN:
-    case SDL_MOUSEBUTTONUP: return QueueButton(event.button, fromPoints(event.button.x, event.button.y));
-    case SDL_MOUSEMOTION: return InputQueue::MouseMove(fromPoints(event.motion.x, event.motion.y));
-    case SDL_MOUSEWHEEL: return InputQueue::Wheel({event.wheel.preciseX, event.wheel.preciseY});
-    case SDL_KEYDOWN: return InputQueue::KeyDown(KeyOf(event.key.keysym.sym));
-    case SDL_KEYUP: return InputQueue::KeyUp(KeyOf(event.key.keysym.sym));
-    case SDL_TEXTINPUT: return InputQueue::Type(event.text.text);
+    case SDL_MOUSEBUTTONUP: QueueButton(event.button, fromPoints(event.button.x, event.button.y)); break;
+    case SDL_MOUSEMOTION: InputQueue::MouseMove(fromPoints(event.motion.x, event.motion.y)); break;
+    case SDL_MOUSEWHEEL: InputQueue::Wheel({event.wheel.preciseX, event.wheel.preciseY}); break;
+    case SDL_KEYDOWN: InputQueue::KeyDown(KeyOf(event.key.keysym.sym)); break;
+    case SDL_KEYUP: InputQueue::KeyUp(KeyOf(event.key.keysym.sym)); break;
+    case SDL_TEXTINPUT: InputQueue::Type(event.text.text); break;
     case SDL_WINDOWEVENT:
       if (event.window.event == SDL_WINDOWEVENT_LEAVE) InputQueue::MouseLeave();
+      return false;
+    default: return false;
   }
+  return true;
 }
 
 }  // namespace tovin

@@ -11,6 +11,7 @@
 #include "engine/core/fault.h"
 #include "engine/core/log.h"
 #include "engine/frame_loop.h"
+#include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
 #include "engine/render/sprite.h"
@@ -29,6 +30,14 @@ namespace {
 constexpr int kSmallestWidth = 320;
 constexpr int kSmallestHeight = 180;
 constexpr int kPausedNapMilliseconds = 50;
+// Left alone, the game draws a frame for every few steps, the fewer the longer it is left: what moves on a
+// screen at rest, a sway or a blink, looks much the same at that rate, and the driver does a fraction of the
+// work. Input, a finger held down or a video playing brings back a frame for every step at once.
+struct RestRate {
+  double afterSeconds;
+  int stepsPerFrame;
+};
+constexpr RestRate kRestRates[] = {{2, 2}, {10, 3}};
 constexpr Uint16 kRumbleStrength = 0x6000;
 
 double Now() { return static_cast<double>(SDL_GetPerformanceCounter()) / SDL_GetPerformanceFrequency(); }
@@ -111,6 +120,7 @@ class Window::Desktop {
     SDL_InitSubSystem(SDL_INIT_JOYSTICK);
     SetWindowIcon(window_, Sprite::Find("app/icon"));
     pacer_.Restart(Now());
+    lastInputAt_ = Now();
     while (!Device::Current().QuitRequested()) {
       for (SDL_Event event; SDL_PollEvent(&event);) Handle(event);
       if (paused_) {
@@ -123,14 +133,30 @@ class Window::Desktop {
 
  private:
   void Play() {
+    pacer_.SetStride(StepsPerFrame());
     const int due = pacer_.TakeSteps(Now());
-    if (due == 0) return SDL_Delay(std::max(0.0, pacer_.SecondsToNextStep(Now())) * 1000);
+    if (due == 0) return Nap();
     const int steps = pacer_.Scaled(due, Device::Current().timeScale);
     if (steps == 0) return;
     FollowSize();
     for (int step = 1; step < steps; ++step) StepFrame();
     StepAndDraw();
     FollowKeepAwake();
+  }
+
+  int StepsPerFrame() const {
+    if (!Input::Touches().empty() || Device::Current().keepAwake) return 1;
+    int steps = 1;
+    for (const RestRate& rate : kRestRates) {
+      if (Now() - lastInputAt_ > rate.afterSeconds) steps = rate.stepsPerFrame;
+    }
+    return steps;
+  }
+
+  // No longer than a step, so that input is taken up as soon as at full rate.
+  void Nap() const {
+    const double seconds = std::min(pacer_.SecondsToNextStep(Now()), FramePacer::kStepSeconds);
+    SDL_Delay(static_cast<Uint32>(std::max(0.0, seconds) * 1000));
   }
 
   void FollowKeepAwake() {
@@ -176,7 +202,7 @@ class Window::Desktop {
       case SDL_MOUSEBUTTONDOWN:
       case SDL_FINGERDOWN: SetPaused(false); break;
     }
-    if (!paused_) QueueInput(event, points_, MainCamera().DisplaySize());
+    if (!paused_ && QueueInput(event, points_, MainCamera().DisplaySize())) lastInputAt_ = Now();
   }
 
   void HandleWindowEvent(int event) {
@@ -220,6 +246,7 @@ class Window::Desktop {
   std::optional<SubBufferCopy> subBuffer_;
   FramePacer pacer_;
   Vec2 points_;
+  double lastInputAt_ = 0;
   bool paused_ = false;
   // Frames to send whole, the window's own picture being lost or of another size.
   int wholeFramesDue_ = 0;

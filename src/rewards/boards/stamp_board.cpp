@@ -31,7 +31,8 @@ constexpr float kHopSeconds = 0.35f;
 constexpr float kFallenY = -1350;
 constexpr float kFallSeconds = 0.75f;
 
-Sprite PrintOf(int id) { return Sprite::Load(fmt::format("Texture/StampPicture/{}", id)); }
+std::string PrintName(int id) { return fmt::format("Texture/StampPicture/{}", id); }
+std::string HandleName(int id) { return fmt::format("Texture/StampTopPicture/{}", id); }
 
 Object& Print(Object& block, const Sprite& picture) {
   Object& print = block.At("StampImage");
@@ -70,7 +71,7 @@ void StampBoard::LayOut() {
 void StampBoard::SetStampsData(std::vector<int> collected) {
   Random::Shuffle(collected);
   for (size_t i = 0; i < std::min(collected.size(), kMostPrints); ++i) {
-    Object& print = Print(*availableBlocks[i], PrintOf(collected[i]));
+    Object& print = Print(*availableBlocks[i], Shown(PrintName(collected[i])));
     if (i == 0) Instantiate(kShine, print);
   }
 }
@@ -79,11 +80,21 @@ void StampBoard::MakeStampDataVisible(const std::vector<int>& offer) {
   for (size_t i = 0; i < offer.size(); ++i) {
     Object& panel = Self().At(fmt::format("MainPanel_{}", i + 1));
     panel.SetParent(availableBlocks[kMostPrints + i], Keep::Local);
-    panel.Get<Image>(kPrint)->sprite = PrintOf(offer[i]);
-    panel.Get<Image>(kHandle)->sprite = Sprite::Load(fmt::format("Texture/StampTopPicture/{}", offer[i]));
+    panel.Get<Image>(kPrint)->sprite = Shown(PrintName(offer[i]));
+    panel.Get<Image>(kHandle)->sprite = Shown(HandleName(offer[i]));
     panel.SetActive(true);
     ListOfStampObject.emplace_back(panel);
   }
+}
+
+Sprite StampBoard::Shown(const std::string& name) {
+  shownPictures_.push_back(name);
+  return Sprite::Load(name);
+}
+
+// Each board shows a few of the many stamps, seldom the same again soon: what it read is let go with it.
+void StampBoard::OnDestroy() {
+  for (const std::string& name : shownPictures_) Sprite::Forget(name);
 }
 
 void StampBoard::OfferHelp() {

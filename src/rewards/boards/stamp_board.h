@@ -1,9 +1,11 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/audio/audio_clip.h"
 #include "engine/core/event.h"
+#include "engine/render/sprite.h"
 #include "engine/scene/component.h"
 
 namespace tovin {
@@ -20,6 +22,8 @@ class StampBoard : public Component {
   void Press(Ref<Object> panel);
 
  private:
+  void OnDestroy() override;
+  Sprite Shown(const std::string& name);
   void SetStampsData(std::vector<int> collected);
   void MakeStampDataVisible(const std::vector<int>& offer);
   Routine StampHelp();
@@ -32,6 +36,7 @@ class StampBoard : public Component {
       availableBlocks;  // Shuffled: prints go on the first, the stamps on the last three.
   std::vector<Ref<Object>> ListOfStampObject;
   Ref<Object> _StampHelp;
+  std::vector<std::string> shownPictures_;
 };
 
 }  // namespace tovin

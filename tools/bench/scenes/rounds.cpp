@@ -1,4 +1,5 @@
-// What two hundred rounds of a game, with their rewards, leave behind in memory, against twenty.
+// What two hundred rounds of a game, with their rewards, leave behind in memory, against twenty. Fill the
+// blank is played; the others are moved on as their Next does, which deals and rewards the same.
 #include <fmt/core.h>
 
 #include "bench/bench.h"
@@ -6,34 +7,47 @@
 namespace tovin {
 namespace {
 
-constexpr const char* kGame = "FillTheBlankMode";
 constexpr int kFewRounds = 20;
 constexpr int kManyRounds = 200;
 constexpr int kFramesPerDrawing = 30;  // Enough pictures to upload whatever a round shows, at little cost.
+constexpr float kRoundSeconds = 1;     // How long each round is seen before it is moved on.
 
-void PlayRound(Bench& bench) {
+void PlayFillTheBlank(Bench& bench, const std::string& screen) {
   for (const char* balloon : {"balloon1", "balloon2", "balloon3", "balloon4"}) {
     bench.UntilPlayable();
     if (bench.IsTappable(balloon)) bench.Tap(balloon);
   }
-  bench.PressNextAndUntilNextRound(kGame);
+  bench.PressNextAndUntilNextRound(screen);
 }
 
-TOVIN_BENCH(rounds) {
+void SeeAndSkip(Bench& bench, const std::string& screen) {
+  bench.UntilPlayable();
+  bench.Wait(kRoundSeconds);
+  bench.SkipToNextRound(screen);
+}
+
+// Opens the game by tapping each of `taps` in turn from the home screen, then plays its rounds.
+void MeasureRounds(Bench& bench, std::initializer_list<std::string_view> taps, const std::string& screen,
+                   void (*playRound)(Bench&, const std::string&) = SeeAndSkip) {
   bench.options.returning = true;
   bench.Start();
-  bench.TapWhenReady("Box7");
-  bench.Until(kGame);
+  for (std::string_view name : taps) bench.TapWhenReady(name);
+  bench.Until(screen);
   int frames = 0;
   bench.OnEachFrame([&] {
     if (++frames % kFramesPerDrawing == 0) bench.Draw();
   });
   for (int round = 1; round <= kManyRounds; ++round) {
-    PlayRound(bench);
+    playRound(bench, screen);
     if (round == kFewRounds || round == kManyRounds) bench.PrintMemory(fmt::format("after {} rounds", round));
   }
   bench.OnEachFrame({});
 }
+
+TOVIN_BENCH(rounds) { MeasureRounds(bench, {"Box7"}, "FillTheBlankMode", PlayFillTheBlank); }
+TOVIN_BENCH(rounds_find_letter) { MeasureRounds(bench, {"Box3", "btnUpperCase"}, "FindLetter"); }
+TOVIN_BENCH(rounds_match_letter) { MeasureRounds(bench, {"Box4"}, "MatchLetter"); }
+TOVIN_BENCH(rounds_ispy) { MeasureRounds(bench, {"Box9", "ISpyButton"}, "ISpyMode"); }
 
 }  // namespace
 }  // namespace tovin
