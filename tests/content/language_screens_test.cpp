@@ -12,6 +12,7 @@
 #include "home/onboarding/onboarding_popup.h"
 #include "localisation/ui_language.h"
 #include "profiles/user_data_manager.h"
+#include "support/cut_through.h"
 
 namespace tovin {
 namespace {
@@ -98,6 +99,25 @@ TEST_F(Languages, TheTitleAndTheButtonsAboveTheListStayOnEveryShape) {
       const Rect rect = RectOf(Get(name));
       EXPECT_TRUE(window.Contains(rect.min) && window.Contains(rect.Max())) << name;
     }
+    Stop();
+  }
+}
+
+TEST_F(Languages, TheListOpensOnWholeRowsOnEveryShape) {
+  for (const char* code : {"AF", "AR", "BN", "CS", "ES", "GU", "HU", "ID", "IT", "JA", "KK", "KN", "KO",
+                           "ML", "MR", "MS", "NE", "NL", "PL", "PT", "RU", "SV", "TA", "TE", "TR", "ZH"})
+    AddLanguage(code, code, code, "ZZ");
+  const std::pair<int, int> kShapes[] = {{1136, 640}, {1024, 768}, {2340, 1080}, {2400, 800}};
+  for (const auto& [width, height] : kShapes) {
+    SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+    options.width = width;
+    options.height = height;
+    Launch();
+    OpenScreen();
+    Wait(1);
+    for (const char* grid : {"Content_Filtered", "Content_All"})
+      EXPECT_EQ(Join(CutThrough(*this, grid, "MainContent/ScrollView"), " "), "") << grid;
+    EXPECT_TRUE(IsVisible("MainContent/bottomShadow")) << "the list goes on below";
     Stop();
   }
 }

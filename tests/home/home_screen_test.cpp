@@ -27,6 +27,7 @@
 #include "platform/preferences.h"
 #include "platform/settings.h"
 #include "profiles/user_data_manager.h"
+#include "support/cut_through.h"
 #include "support/game_test.h"
 #include "support/language_test.h"
 
@@ -261,6 +262,22 @@ TEST_F(Home, FunModesScrollByAndStayNewWhileAnyGameIs) {
   Wait(4);
   EXPECT_EQ(Stack().size(), 1u);
   EXPECT_FALSE(HasNewFunModes());
+}
+
+TEST_F(Home, FunModesRestOnWholeRowsWithASignOfMoreBelow) {
+  const std::pair<int, int> kShapes[] = {{1136, 640}, {1024, 768}, {2340, 1080}};
+  for (const auto& [width, height] : kShapes) {
+    SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+    options.width = width;
+    options.height = height;
+    Arrive();
+    OpenFunModes();
+    Wait(1);  // The list goes by to its top.
+    EXPECT_EQ(Join(CutThrough(*this, "FunModesScreen/Panel/List/Contain", "FunModesScreen/Panel/List"), " "),
+              "");
+    EXPECT_TRUE(IsVisible("FunModesScreen/Panel/More"));
+    Stop();
+  }
 }
 
 TEST_F(Home, AMissingPackIsFetchedByOnePressAndOpenedByTheNext) {

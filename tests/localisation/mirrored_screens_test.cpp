@@ -58,6 +58,10 @@ TEST_F(MirroredScreens, InArabicTheExtraGamesLineUpFromTheRightAndStayReadable) 
   ASSERT_EQ(Selected(), row[0]);
   PressKey("Left");
   EXPECT_EQ(Selected(), row[1]) << "the arrow moves to the neighbour that is seen on that side";
+  // The last row lies below those in view.
+  const Vec2 middle = CentreOf("FunModesScreen/Panel/List");
+  Drag(middle, middle - Vec2(0, RectOf(Get("FunModesScreen/Panel/List")).size.y / 2), 0.5f);
+  Wait(1);
   TapWhenReady(row[2]);
   Until("BingoMode");
 }

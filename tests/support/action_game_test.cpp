@@ -62,10 +62,16 @@ void ActionGameTest::OpenAfterFetchingItsPack(const std::string& button, const s
   TapWhenReady("Box9");
   Until("FunModesScreen");
   Wait(kPopupSettles);
+  // A tile of the last row lies below the popup's fold until a finger pushes the list up.
+  if (!IsVisible("FunModesScreen/Panel/List/Contain/" + button)) {
+    const Rect list = RectOf(Get("FunModesScreen/Panel/List"));
+    Drag(list.Centre(), list.Centre() - Vec2(0, list.size.y / 2), kPopupSettles);
+    Wait(kPopupSettles);
+  }
   MakeRoomForPacks();
   UntilTappable(button);
   Get(button).Get<Button>()->OnSubmit();
-  // On the tile, which may lie partly below the popup's fold.
+  // On the tile.
   EXPECT_TRUE(Get(progressIcon).IsActive());
   Until([&] { return IsVisible(button + "/badge_animation"); });
   EXPECT_FALSE(Get(progressIcon).IsActive());

@@ -39,6 +39,8 @@ class ChangeLanguageFromSetting : public Component {
   void ScrollToSelectedItem();
   void OnScrollValueChanged(Vec2 position);
   void FitScreen();
+  // Ends a list longer than the board at the last row wholly in view, so that none opens cut through.
+  void EndOnWholeRows();
   void SetKeyboardNavigations();
 
   void Pick(const std::string& code);

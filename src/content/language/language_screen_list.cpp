@@ -1,4 +1,6 @@
 // The language screen's two grids: filling, selecting, fitting the display and linking for the keyboard.
+#include <algorithm>
+
 #include "app/display/resolution_detector.h"
 #include "app/scrolling/ui_extensions.h"
 #include "app/settings/constants.h"
@@ -19,6 +21,8 @@ namespace {
 using Screen = ChangeLanguageFromSetting;
 
 constexpr float kScrollDelaySeconds = 0.6f;
+// Less than this is rounding.
+constexpr float kTinyDistance = 0.5f;
 constexpr int kColumns = 5;
 // On the widest screens the board reaches so near the top that the title and the buttons on its edge would be
 // cut off; there they come down this far onto it.
@@ -139,11 +143,39 @@ void Screen::FitScreen() {
   for (const Ref<Object>& grid : {Content_Filtered, Content_All})
     grid->Get<GridLayout>()->cellSize = shape.cell;
   // A list that fits rests in the middle; a longer one begins at its top.
+  ScrollParent->sizeDelta = {};
   ForceLayout(*ScrollContent);
   ScrollContent->pivot.y = ScrollContent->Size().y > ScrollParent->Size().y ? 1 : 0.5f;
   ScrollContent->SetAnchors({0.5f, ScrollContent->pivot.y});
   ScrollContent->anchoredPosition = {};
+  EndOnWholeRows();
   OnScrollValueChanged({0, 1});
+}
+
+void Screen::EndOnWholeRows() {
+  Object& view = *ScrollParent;
+  if (ScrollContent->Size().y <= view.Size().y) return;
+  const Rect shown = view.WorldBounds();
+  const float scale = shown.size.y / view.Size().y;
+  // The lowest bottom of a button wholly in view, and whether any stands across the view's bottom edge.
+  float lowest = shown.Max().y;
+  bool cut = false;
+  for (const Ref<Object>& item : Items()) {
+    const Rect rect = item->WorldBounds();
+    if (rect.min.y >= shown.min.y - kTinyDistance * scale) {
+      lowest = std::min(lowest, rect.min.y);
+    } else if (rect.Max().y > shown.min.y) {
+      cut = true;
+    }
+  }
+  if (!cut) return;
+  // The rows' own spacing below the last of them, and what is left shared between the two ends.
+  const float spacing = Content_All->Get<GridLayout>()->spacing.y;
+  const float trim = std::max(0.f, (lowest - shown.min.y) / scale - spacing);
+  // The view shrinks about its middle.
+  view.sizeDelta.y = -trim;
+  topShadow->anchoredPosition.y = -trim / 2;
+  bottomShadow->anchoredPosition.y = trim / 2;
 }
 
 void Screen::SetKeyboardNavigations() {

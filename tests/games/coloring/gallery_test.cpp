@@ -1,4 +1,6 @@
 // The letter picker of coloring, its gallery and the picture popup, played from the home screen.
+#include <filesystem>
+
 #include "app/keyboard/keyboard_mode.h"
 #include "app/navigation/curtain.h"
 #include "app/navigation/stack_manager.h"
@@ -153,6 +155,40 @@ TEST_F(ColoringGallery, PicturesComeNewestFirstFourToARowAndWhatDoesNotDecodeIsL
   EXPECT_EQ(centreOf("Content/8").y, centreOf("Content/4").y);
   EXPECT_EQ(centreOf("Content/8").x, centreOf("Content/3").x) << "the fifth begins the second row";
   EXPECT_NE(centreOf("Content/8").y, centreOf("Content/3").y);
+}
+
+// A gallery just begun shows its pictures larger, above a friend and an empty frame; a fuller one as before.
+TEST_F(ColoringGallery, AFewPicturesShowLargeAboveAnInvitation) {
+  const struct {
+    int pictures;
+    bool few;
+  } cases[] = {{1, true}, {3, true}, {4, false}};
+  const std::pair<int, int> shapes[] = {{1136, 640}, {2340, 1080}};
+  for (const auto& [width, height] : shapes) {
+    for (const auto& [pictures, few] : cases) {
+      SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height) + ", " + std::to_string(pictures));
+      options.width = width;
+      options.height = height;
+      options.beforeStart = [pictures] {
+        std::filesystem::remove_all(gallery_folder::Folder());
+        for (int number = 1; number <= pictures; ++number) SavePicture(std::to_string(number) + ".jpg");
+      };
+      Start();
+      OpenGallery();
+      Until([&] { return std::ssize(Cells()) == pictures; });
+      Wait(0.5f);
+      EXPECT_EQ(IsVisible("Invitation/Friend"), few);
+      EXPECT_EQ(IsVisible("Invitation/Frame"), few);
+      const Rect cell = RectOf(Get("Content/1"));
+      const Rect paper = RectOf(Get("Scroll View"));
+      EXPECT_EQ(cell.size.x > paper.size.x / 4, few) << "larger than a quarter of the row";
+      EXPECT_TRUE(paper.Contains(cell.min) && paper.Contains(cell.Max()));
+      if (few) {
+        EXPECT_LE(cell.Max().y, RectOf(Get("Invitation/Frame")).min.y) << "above the invitation";
+      }
+      Stop();
+    }
+  }
 }
 
 TEST_F(ColoringGallery, TheGalleryButtonShowsOnlyOnceThereIsAPicture) {

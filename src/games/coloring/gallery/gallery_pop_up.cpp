@@ -1,5 +1,7 @@
 #include "games/coloring/gallery/gallery_pop_up.h"
 
+#include <algorithm>
+
 #include "app/keyboard/keyboard_mode.h"
 #include "app/keyboard/screen_navigation.h"
 #include "app/navigation/game_ui_controller.h"
@@ -9,6 +11,7 @@
 #include "engine/scene/schema.h"
 #include "engine/scene/templates.h"
 #include "engine/ui/button.h"
+#include "engine/ui/layout/layout.h"
 #include "engine/ui/scroll/scroll_view.h"
 #include "games/coloring/gallery/gallery_folder.h"
 #include "games/coloring/gallery/gallery_share_pop_up.h"
@@ -24,6 +27,10 @@ constexpr float kContinueDelay = 0.5f;
 // Decoding is the slow part, so a long gallery fills in a picture a frame rather than stall one frame.
 constexpr int kPicturesPerFrame = 1;
 constexpr const char* kPopup = "GallerySharePopUp";
+// A gallery of no more than this many pictures is just begun: its cells grow, and the invitation shows.
+constexpr int kFewPictures = 3;
+constexpr float kFewCellScale = 1.35f;
+constexpr float kFewSpacing = 40;
 
 }  // namespace
 
@@ -35,6 +42,7 @@ void GalleryPopUp::Describe(Schema& schema) {
       .Field("closeButton", &GalleryPopUp::closeButton)
       .Field("scrollRect", &GalleryPopUp::scrollRect)
       .Field("Content", &GalleryPopUp::Content)
+      .Field("invitation", &GalleryPopUp::invitation)
       .Handler("CloseButtonClicked", &GalleryPopUp::CloseButtonClicked);
 }
 
@@ -61,6 +69,7 @@ Routine GalleryPopUp::LoadGallery() {
   }
   // Only now is it known how many rows there are.
   const int count = static_cast<int>(selectables.size());
+  if (count <= kFewPictures) ShowJustBegun();
   for (int i = 0; i < count; ++i) {
     keyboard_grid::ScrollTo(selectables[i]->Self(), Content, scrollRect, keyboard_grid::RowOf(i, kColumns),
                             keyboard_grid::RowCount(count, kColumns));
@@ -83,6 +92,19 @@ Ref<Object> GalleryPopUp::AddCell(const std::string& file) {
   cell.Get<Button>()->onClick.Add(this,
                                   [this, cellRef, texture, file] { LetterClicked(cellRef, texture, file); });
   return cell;
+}
+
+void GalleryPopUp::ShowJustBegun() {
+  GridLayout& grid = *Content->Get<GridLayout>();
+  grid.cellSize *= kFewCellScale;
+  grid.spacing.x = kFewSpacing;
+  if (!invitation) return;
+  invitation->SetActive(true);
+  // The pictures rest in the middle of the paper above the invitation.
+  const Rect view = scrollRect->View().WorldBounds();
+  const float scale = view.size.y / std::max(1.f, scrollRect->View().Size().y);
+  const float above = (view.Max().y - invitation->WorldBounds().Max().y) / scale;
+  grid.padding.top = std::max(grid.padding.top, (above - grid.cellSize.y) / 2);
 }
 
 void GalleryPopUp::SetupNavigation() {

@@ -14,7 +14,9 @@ class Pack;
 class ScrollView;
 class Selectable;
 
-// Every picture that the coloring screen has saved, newest first, four to a row. A tap opens it large.
+// Every picture that the coloring screen has saved, newest first, four to a row. A tap opens it large. A
+// gallery just begun shows its few pictures larger, beside a friend and an empty frame that wait for the next
+// one.
 class GalleryPopUp : public Component {
  public:
   static void Describe(Schema& schema);
@@ -31,6 +33,7 @@ class GalleryPopUp : public Component {
   // The cell of a picture; none when the file does not decode as a gallery picture.
   Ref<Object> AddCell(const std::string& file);
   void OpenPicture(Texture texture, std::string file);
+  void ShowJustBegun();
 
   Ref<ExplicitKeyboardNavigation> explicitKeyboardNavigation;
   std::vector<Ref<Selectable>> selectables;
@@ -38,6 +41,7 @@ class GalleryPopUp : public Component {
   Ref<Button> closeButton;
   Ref<ScrollView> scrollRect;
   Ref<Object> Content;
+  Ref<Object> invitation;
   const Pack* assetBundle = nullptr;
 };
 
