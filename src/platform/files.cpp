@@ -23,6 +23,7 @@ constexpr size_t kLongestSafeName = 230;
 constexpr const char* kUnfinishedEnding = ".unfinished";
 
 const FailingWrites* failingWrites = nullptr;
+const WatchedWrites* watchedWrites = nullptr;
 const FailingReads* failingReads = nullptr;
 int& failedSaves = PerRun(0);
 
@@ -53,6 +54,7 @@ std::vector<std::string> List(const std::string& folder, fs::file_type type, std
 const char* WriteThenRename(const std::string& unfinished, const std::string& path, std::string_view bytes,
                             bool waitForDisk) {
   const auto allowed = [&](WriteStep step) {
+    WatchedWrites::Look(step, path);
     if (!FailingWrites::Hits(step, path)) return true;
     errno = ENOSPC;
     return false;
@@ -165,6 +167,19 @@ bool FailingWrites::Hits(WriteStep step, std::string_view path) {
     if (failing->step_ == step && path.ends_with(failing->pathEnding_)) return true;
   }
   return false;
+}
+
+WatchedWrites::WatchedWrites(std::string pathEnding, std::function<void(WriteStep)> look)
+    : pathEnding_(std::move(pathEnding)),
+      look_(std::move(look)),
+      outer_(std::exchange(watchedWrites, this)) {}
+
+WatchedWrites::~WatchedWrites() { watchedWrites = outer_; }
+
+void WatchedWrites::Look(WriteStep step, std::string_view path) {
+  for (const WatchedWrites* watch = watchedWrites; watch; watch = watch->outer_) {
+    if (path.ends_with(watch->pathEnding_)) watch->look_(step);
+  }
 }
 
 FailingReads::FailingReads(std::string pathEnding)

@@ -1,6 +1,7 @@
 // Files and folders. Nothing here throws: a failure is logged with its path and reported by the result.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -58,6 +59,23 @@ class FailingWrites {
   WriteStep step_;
   std::string pathEnding_;
   const FailingWrites* outer_;
+};
+
+// For tests: while one lives, `look` is called before each step of WriteFile for every path that ends in
+// `pathEnding`, and sees the folders as a kill at that moment would leave them.
+class WatchedWrites {
+ public:
+  WatchedWrites(std::string pathEnding, std::function<void(WriteStep)> look);
+  ~WatchedWrites();
+  WatchedWrites(const WatchedWrites&) = delete;
+  WatchedWrites& operator=(const WatchedWrites&) = delete;
+
+  static void Look(WriteStep step, std::string_view path);
+
+ private:
+  std::string pathEnding_;
+  std::function<void(WriteStep)> look_;
+  const WatchedWrites* outer_;
 };
 
 // For tests: while one lives, ReadFile fails with an input/output error for every file that ends in

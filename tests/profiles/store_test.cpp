@@ -164,6 +164,37 @@ TEST_F(ProfileStore, RenameTakesProgressAndDrawingsAlongAndOverwritesNothing) {
   EXPECT_EQ(ReadFile(DataPath("Bea.xml.damaged")), "an unlisted child");
 }
 
+// Nothing is done between the index's rename and the next step, so the moment before it stands for both: a
+// kill on either side of it must leave her drawings where that index looks for them.
+TEST_F(ProfileStore, ARenameKilledAtAnyMomentLeavesEveryDrawingWhereTheIndexLooks) {
+  const Names drawings{"1.png", "2.png"};
+  StartWithAnn();
+  for (const std::string& file : drawings) WriteFile(JoinPath(Store::DrawingsFolder("Ann"), file), file);
+  int indexSaves = 0;
+  {
+    const WatchedWrites watch(kIndexFile, [&](WriteStep step) {
+      if (step != WriteStep::Rename) return;
+      ++indexSaves;
+      for (const char* child : {"Ann", "Bea"})
+        EXPECT_EQ(ListFiles(Store::DrawingsFolder(child)), drawings) << child;
+    });
+    ASSERT_TRUE(Store::OnEditUserDetails("Bea", "Ann"));
+  }
+  EXPECT_EQ(indexSaves, 1);
+  EXPECT_FALSE(FolderExists(Store::DrawingsFolder("Ann")));
+  EXPECT_EQ(ListFiles(Store::DrawingsFolder("Bea")), drawings);
+
+  // A rename that cannot copy her drawings, or then save the index, leaves them as they were.
+  for (const char* failing : {"2.png", kIndexFile}) {
+    SCOPED_TRACE(failing);
+    const FailingWrites failure(WriteStep::Write, failing);
+    EXPECT_FALSE(Store::OnEditUserDetails("Cal", "Bea"));
+    EXPECT_EQ(Children(), (Names{"Child 1", "Bea"}));
+    EXPECT_EQ(ListFiles(Store::DrawingsFolder("Bea")), drawings);
+    EXPECT_FALSE(FolderExists(Store::DrawingsFolder("Cal")));
+  }
+}
+
 TEST_F(ProfileStore, DeletingAChildTakesHerDrawingsToo) {
   StartWithAnn();
   WriteFile(JoinPath(Store::DrawingsFolder("Ann"), "1.png"), "A");

@@ -1,6 +1,7 @@
 // Listing, adding, renaming, deleting and switching children. Each operation writes what is new first, then
 // the index, and removes what is old last, so that stopping anywhere loses nobody.
 #include <algorithm>
+#include <optional>
 
 #include "app/settings/constants.h"
 #include "engine/core/log.h"
@@ -17,15 +18,28 @@ namespace {
 
 constexpr float kLoadEventDelay = 0.6f;
 
-// A folder of the new name may be left from a deleted child; the drawings then join those in it.
-void MoveDrawings(const std::string& from, const std::string& to) {
-  if (!FolderExists(from)) return;
-  if (!FolderExists(to)) {
-    RenamePath(from, to);
-    return;
+// Removes those files of a drawings folder, then the folder if nothing else is left in it.
+void RemoveDrawings(const std::string& folder, const std::vector<std::string>& files) {
+  for (const std::string& file : files) RemovePath(JoinPath(folder, file));
+  if (FolderExists(folder) && ListFiles(folder).empty() && ListFolders(folder).empty()) RemovePath(folder);
+}
+
+// A renamed child's drawings are copied to her new folder before the index names her anew, and the old ones
+// removed only after, so that whichever name the index holds finds them all. A folder of the new name may be
+// left from a deleted child; the drawings then join those in it, and one of a name already there stays where
+// it was. Returns the names copied, or nothing if a copy failed, having then taken back what it copied.
+std::optional<std::vector<std::string>> CopyDrawings(const std::string& from, const std::string& to) {
+  std::vector<std::string> copied;
+  for (const std::string& file : ListFiles(from)) {
+    if (FileExists(JoinPath(to, file))) continue;
+    const std::optional<std::string> bytes = ReadFile(JoinPath(from, file));
+    if (!bytes || !WriteFile(JoinPath(to, file), *bytes)) {
+      RemoveDrawings(to, copied);
+      return std::nullopt;
+    }
+    copied.push_back(file);
   }
-  for (const std::string& file : ListFiles(from)) RenamePath(JoinPath(from, file), JoinPath(to, file));
-  if (ListFiles(from).empty() && ListFolders(from).empty()) RemovePath(from);
+  return copied;
 }
 
 }  // namespace
@@ -140,15 +154,25 @@ bool UserDataManager::OnEditUserDetails(const std::string& newXmlName, const std
   if (DocumentExists(newFile) && SetAside(DataPath(newFile)).empty()) return false;
   if (old.document && !WriteDocument(old.document, newFile)) return false;
 
+  const std::string oldDrawings = IsUsableProfileName(OldXmlName) ? DrawingsFolder(OldXmlName) : "";
+  const std::string newDrawings = DrawingsFolder(newXmlName);
+  const std::optional<std::vector<std::string>> copied =
+      oldDrawings.empty() ? std::vector<std::string>() : CopyDrawings(oldDrawings, newDrawings);
+  if (!copied) {
+    DeleteDocument(newFile);
+    return false;
+  }
+
   const std::string active = ActiveName() == OldXmlName ? newXmlName : ActiveName();
   entry.Set("Name", newXmlName);
   if (!SaveUserData(active)) {
     entry.Set("Name", OldXmlName);
+    RemoveDrawings(newDrawings, *copied);
     DeleteDocument(newFile);
     return false;
   }
   SetActiveName(active);
-  if (IsUsableProfileName(OldXmlName)) MoveDrawings(DrawingsFolder(OldXmlName), DrawingsFolder(newXmlName));
+  if (!oldDrawings.empty()) RemoveDrawings(oldDrawings, *copied);
   DeleteDocument(ProfileFile(OldXmlName));
   return true;
 }
