@@ -76,6 +76,15 @@ class Home : public GameTest {
     Until("MainScreen");
   }
 
+  // In a data folder of its own below `folders`.
+  void OpenTheCaseChooserIn(const std::string& code, const std::string& folders) {
+    options.dataFolder = JoinPath(folders, code);
+    StartIn(*this, code);
+    Until("MainScreen");
+    TapWhenReady("Box3");
+    Until("SelectLetterCase");
+  }
+
   void OpenFunModes() {
     TapWhenReady("Box9");
     Until("FunModesScreen");
@@ -382,6 +391,17 @@ TEST_F(Home, TheCaseChooserCanBeSkippedByOneChildOnly) {
   EXPECT_EQ(Stack(), Screens{"MainScreen"});
 }
 
+// A child who cannot read hears what it asks, in the language of the interface.
+TEST_F(Home, TheCaseChooserAsksItsQuestionAloud) {
+  const std::string folders = DataFolder();
+  for (const std::string code : {"EN", "HI"}) {
+    SCOPED_TRACE(code);
+    OpenTheCaseChooserIn(code, folders);
+    UntilHeard("select_case_" + code, 2);
+    Stop();
+  }
+}
+
 // An alphabet without case counts its vowels as its small letters.
 TEST_F(Home, TheCaseChoosersSmallLettersAreVowelsWhereThereIsNoCase) {
   const std::string folders = DataFolder();
@@ -394,11 +414,7 @@ TEST_F(Home, TheCaseChoosersSmallLettersAreVowelsWhereThereIsNoCase) {
                                               {"GU", "કખગ", "અઆઇ"},
                                               {"PA", "ਕਖਗ", "ਅਆਇ"}}) {
     SCOPED_TRACE(code);
-    options.dataFolder = JoinPath(folders, code);
-    StartIn(*this, code);
-    Until("MainScreen");
-    TapWhenReady("Box3");
-    Until("SelectLetterCase");
+    OpenTheCaseChooserIn(code, folders);
     const auto letters = [&](const std::string& box) {
       std::string shown;
       for (const char* card : {"First", "Second", "Third"})
