@@ -1,9 +1,6 @@
-// A small popup that asks a grown-up to rate the game in its store, and the texts of rating screens.
+// A small popup that asks a grown-up to rate the game in its store.
 #include "app/navigation/stack_manager.h"
 #include "engine/scene/schema.h"
-#include "engine/text/text.h"
-#include "localisation/locale_manager.h"
-#include "localisation/text/texts.h"
 #include "platform/preferences.h"
 #include "profiles/screens/add_user.h"
 
@@ -44,76 +41,6 @@ class RateUsScreen : public Component {
   }
 };
 TOVIN_COMPONENT(RateUsScreen);
-
-// A text that follows the language by hand: one id, or nothing where the language lacks it.
-class LanguageFollowingText : public Component {
- protected:
-  void OnCreate() override { thisText = Self().Get<Text>(); }
-  void OnActivate() override {
-    LocaleManager::OnLocaleChangedEvent.Add(this, [this](const Locale&) { Apply(); });
-    if (LocaleManager::Instance) Apply();
-  }
-  void OnDeactivate() override { LocaleManager::OnLocaleChangedEvent.Remove(this); }
-  virtual void Apply() = 0;
-
-  Ref<Text> thisText;
-};
-
-class RateUsUpdateText : public LanguageFollowingText {
- public:
-  std::string txtID;
-
-  static void Describe(Schema& schema) { schema.Field("txtID", &RateUsUpdateText::txtID); }
-
- private:
-  void Apply() override { thisText->text = txtID.empty() ? "" : LocaleManager::GetTextFromID(txtID); }
-};
-TOVIN_COMPONENT(RateUsUpdateText);
-
-// The store's own words in English, and general ones in every other language. This build is the one that
-// reads the first id; the others are kept for the templates that name them.
-class OSWiseReviewTextUpdate : public LanguageFollowingText {
- public:
-  std::string txtAndroidID, txtIOSID, txtAmazonID, txtWindowID, otherLanguageID, txtSamsungID, txtDefaultID;
-
-  static void Describe(Schema& schema) {
-    using Update = OSWiseReviewTextUpdate;
-    schema.Field("txtAndroidID", &Update::txtAndroidID)
-        .Field("txtIOSID", &Update::txtIOSID)
-        .Field("txtAmazonID", &Update::txtAmazonID)
-        .Field("txtWindowID", &Update::txtWindowID)
-        .Field("otherLanguageID", &Update::otherLanguageID)
-        .Field("txtSamsungID", &Update::txtSamsungID)
-        .Field("txtDefaultID", &Update::txtDefaultID);
-  }
-
- private:
-  void OnActivate() override {
-    txtDefaultID = txtAndroidID;
-    LanguageFollowingText::OnActivate();
-  }
-  // An id that the language lacks leaves the words as they were.
-  void Apply() override {
-    const Locale* locale = LocaleManager::currentLocale;
-    const bool english = locale && locale->languageLocale == "EN";
-    LocalizationExtention::setTextWithID(*thisText, english ? txtDefaultID : otherLanguageID);
-  }
-};
-TOVIN_COMPONENT(OSWiseReviewTextUpdate);
-
-// A hint for each store. This build changes nothing: the template's words stand.
-class ReviewText : public Component {
- public:
-  Ref<Text> txtReviewText;
-  std::string reviewTextGoogle = "Please Visit Google Play Store to Review";
-  std::string reviewTextiOS = "Please Visit App Store to Review";
-  std::string reviewTextWindows = "Please Visit Microsoft Store to Review";
-  std::string reviewTextAmazon = "Please Visit Amazon Appstore to Review";
-  std::string reviewTextSamsung = "Please Visit Samsung App Store To Review";
-
-  static void Describe(Schema& schema) { schema.Field("txtReviewText", &ReviewText::txtReviewText); }
-};
-TOVIN_COMPONENT(ReviewText);
 
 }  // namespace
 }  // namespace tovin
