@@ -1,7 +1,7 @@
 #include <algorithm>
 #include <set>
 
-#include "app/common/extensions.h"
+#include "app/common/letter_case.h"
 #include "app/keyboard/keyboard_mode.h"
 #include "app/navigation/curtain.h"
 #include "app/settings/constants.h"

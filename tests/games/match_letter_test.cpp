@@ -2,7 +2,7 @@
 #include <map>
 #include <set>
 
-#include "app/common/extensions.h"
+#include "app/common/letter_case.h"
 #include "app/keyboard/keyboard_mode.h"
 #include "app/navigation/input_lock.h"
 #include "app/settings/constants.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/common/extensions.h"
+#include "app/common/letter_case.h"
 #include "app/keyboard/keyboard_mode.h"
 #include "app/settings/constants.h"
 #include "engine/core/strings.h"

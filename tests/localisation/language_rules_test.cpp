@@ -1,5 +1,5 @@
 // The rules that single languages out: which groups each belongs to, and how its letters change case.
-#include "app/common/extensions.h"
+#include "app/common/letter_case.h"
 #include "app/navigation/game_ui_controller.h"
 #include "app/settings/constants.h"
 #include "engine/text/text.h"

@@ -1,34 +1,10 @@
 #include "app/common/extensions.h"
 
-#include <span>
-
 #include "app/popups/window_transition.h"
-#include "app/settings/constants.h"
 #include "engine/scene/schema.h"
 
 namespace tovin {
 namespace {
-
-struct SpecialCase {
-  std::string_view language;
-  std::string_view from;
-  std::string_view to;
-};
-
-// Ukrainian pairs a Latin "i" typed for its letter with the Cyrillic capital too, but its capital's small
-// letter stays the Cyrillic one that its alphabet and words are written with.
-constexpr SpecialCase kCapitals[] = {
-    {"TR", "i", "İ"}, {"TR", "ı", "I"}, {"UK", "i", "\u0406"}, {"HU", "Dzs", "Dzs"}, {"HU", "Dz", "Dz"}};
-constexpr SpecialCase kSmallLetters[] = {{"TR", "İ", "i"}, {"TR", "I", "ı"}};
-
-std::string Convert(std::string_view letter, std::span<const SpecialCase> cases,
-                    std::string (*ordinary)(std::string_view)) {
-  for (const SpecialCase& special : cases) {
-    if (special.language == Constants::gameplayLocale && special.from == letter)
-      return std::string(special.to);
-  }
-  return ordinary(letter);
-}
 
 // Marks an object that is to stay active once it has been activated.
 class ForcefullyDisable : public Component {
@@ -48,13 +24,6 @@ void ExtentionMenthods::ResetRectTransform(Object& object) {
   object.scale = {1, 1};
   object.sizeDelta = {};
   object.SetLocalPosition({});
-}
-
-std::string ExtentionMethods::CustomUpper(std::string_view letter) {
-  return Convert(letter, kCapitals, ToUpper);
-}
-std::string ExtentionMethods::CustomLower(std::string_view letter) {
-  return Convert(letter, kSmallLetters, ToLower);
 }
 
 }  // namespace tovin

@@ -26,10 +26,4 @@ struct ExtentionMenthods {
   }
 };
 
-// The other case of one letter or letter group, by the rules of the gameplay language.
-struct ExtentionMethods {
-  static std::string CustomUpper(std::string_view letter);
-  static std::string CustomLower(std::string_view letter);
-};
-
 }  // namespace tovin

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/common/extensions.h"
+#include "app/common/letter_case.h"
 #include "app/settings/constants.h"
 #include "content/sprite_getter.h"
 #include "engine/core/random.h"

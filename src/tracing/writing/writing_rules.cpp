@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/common/extensions.h"
+#include "app/common/letter_case.h"
 #include "localisation/letters/characters_manager.h"
 #include "localisation/ui_language.h"
 #include "tracing/chooser/letter_select.h"

@@ -2,6 +2,7 @@
 
 #include "app/audio/bg_music_controller.h"
 #include "app/common/extensions.h"
+#include "app/common/letter_case.h"
 #include "app/display/resolution_detector.h"
 #include "app/keyboard/keyboard_mode.h"
 #include "app/settings/constants.h"

@@ -1,6 +1,6 @@
 #include "games/finding/balloon_pop/lesson.h"
 
-#include "app/common/extensions.h"
+#include "app/common/letter_case.h"
 #include "app/settings/constants.h"
 #include "content/sprite_getter.h"
 #include "engine/core/random.h"

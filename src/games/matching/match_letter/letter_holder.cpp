@@ -1,8 +1,9 @@
 #include "games/matching/match_letter/letter_holder.h"
 
-#include "app/common/extensions.h"
+#include "app/common/letter_case.h"
 #include "app/display/resolution_detector.h"
 #include "characters/effects/balloon_burst.h"
+#include "engine/core/random.h"
 #include "engine/render/outline.h"
 #include "engine/scene/schema.h"
 #include "engine/scene/templates.h"

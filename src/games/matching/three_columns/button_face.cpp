@@ -1,4 +1,4 @@
-#include "app/common/extensions.h"
+#include "app/common/letter_case.h"
 #include "app/settings/constants.h"
 #include "engine/render/image.h"
 #include "engine/scene/schema.h"

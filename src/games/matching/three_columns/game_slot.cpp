@@ -1,6 +1,6 @@
 #include "games/matching/three_columns/game_slot.h"
 
-#include "app/common/extensions.h"
+#include "app/common/letter_case.h"
 #include "engine/animation/animator.h"
 #include "engine/render/image.h"
 #include "engine/scene/schema.h"

@@ -1,0 +1,41 @@
+#include "app/common/letter_case.h"
+
+#include <span>
+
+#include "app/settings/constants.h"
+#include "engine/core/strings.h"
+
+namespace tovin {
+namespace {
+
+struct SpecialCase {
+  std::string_view language;
+  std::string_view from;
+  std::string_view to;
+};
+
+// Ukrainian pairs a Latin "i" typed for its letter with the Cyrillic capital too, but its capital's small
+// letter stays the Cyrillic one that its alphabet and words are written with.
+constexpr SpecialCase kCapitals[] = {
+    {"TR", "i", "İ"}, {"TR", "ı", "I"}, {"UK", "i", "\u0406"}, {"HU", "Dzs", "Dzs"}, {"HU", "Dz", "Dz"}};
+constexpr SpecialCase kSmallLetters[] = {{"TR", "İ", "i"}, {"TR", "I", "ı"}};
+
+std::string Convert(std::string_view letter, std::span<const SpecialCase> cases,
+                    std::string (*ordinary)(std::string_view)) {
+  for (const SpecialCase& special : cases) {
+    if (special.language == Constants::gameplayLocale && special.from == letter)
+      return std::string(special.to);
+  }
+  return ordinary(letter);
+}
+
+}  // namespace
+
+std::string ExtentionMethods::CustomUpper(std::string_view letter) {
+  return Convert(letter, kCapitals, ToUpper);
+}
+std::string ExtentionMethods::CustomLower(std::string_view letter) {
+  return Convert(letter, kSmallLetters, ToLower);
+}
+
+}  // namespace tovin

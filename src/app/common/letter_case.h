@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace tovin {
+
+// The other case of one letter or letter group, by the rules of the gameplay language.
+struct ExtentionMethods {
+  static std::string CustomUpper(std::string_view letter);
+  static std::string CustomLower(std::string_view letter);
+};
+
+}  // namespace tovin
