@@ -148,10 +148,14 @@ void Bench::UntilPlayable() {
   Until([this] { return Constants::isTouchAvailable && InputAllowed(); });
 }
 
-void Bench::PressNextAndUntilNextRound(const std::string& screen) {
+void Bench::PressNext() {
   UntilTappable("btnFindNext");
   Until([&] { return !tween::IsTweening(Get("panel_Next")); });
   TapWhenReady("btnFindNext");
+}
+
+void Bench::PressNextAndUntilNextRound(const std::string& screen) {
+  PressNext();
   UntilNextRound(screen);
 }
 

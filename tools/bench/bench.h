@@ -37,6 +37,8 @@ class Bench : public Driver {
   void Fling(float thirds);
   // Until a round game's playing field takes taps.
   void UntilPlayable();
+  // Taps Next once its panel has come up.
+  void PressNext();
   // Taps Next in a round game and waits until `screen` deals again, closing whatever reward comes between.
   void PressNextAndUntilNextRound(const std::string& screen);
   // Moves the running game on as its Next does, round won or not, and waits as above.

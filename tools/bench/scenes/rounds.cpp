@@ -1,8 +1,8 @@
 // What two hundred rounds of a game, with their rewards, leave behind in memory, against twenty. Fill the
 // blank is played; the others are moved on as their Next does, which deals and rewards the same.
-#include <fmt/core.h>
+#include "bench/scenes/rounds.h"
 
-#include "bench/bench.h"
+#include <fmt/core.h>
 
 namespace tovin {
 namespace {
@@ -11,6 +11,24 @@ constexpr int kFewRounds = 20;
 constexpr int kManyRounds = 200;
 constexpr int kFramesPerDrawing = 30;  // Enough pictures to upload whatever a round shows, at little cost.
 constexpr float kRoundSeconds = 1;     // How long each round is seen before it is moved on.
+
+}  // namespace
+
+void PlayRounds(Bench& bench, const std::function<void()>& playRound) {
+  int frames = 0;
+  bench.OnEachFrame([&] {
+    if (++frames % kFramesPerDrawing == 0) bench.Draw();
+  });
+  for (int round = 1; round <= kManyRounds; ++round) {
+    playRound();
+    // The driver keeps every clip it hears until asked: that record is the bench's, not the game's.
+    bench.TakeHeard();
+    if (round == kFewRounds || round == kManyRounds) bench.PrintMemory(fmt::format("after {} rounds", round));
+  }
+  bench.OnEachFrame({});
+}
+
+namespace {
 
 void PlayFillTheBlank(Bench& bench, const std::string& screen) {
   for (const char* balloon : {"balloon1", "balloon2", "balloon3", "balloon4"}) {
@@ -33,15 +51,7 @@ void MeasureRounds(Bench& bench, std::initializer_list<std::string_view> taps, c
   bench.Start();
   for (std::string_view name : taps) bench.TapWhenReady(name);
   bench.Until(screen);
-  int frames = 0;
-  bench.OnEachFrame([&] {
-    if (++frames % kFramesPerDrawing == 0) bench.Draw();
-  });
-  for (int round = 1; round <= kManyRounds; ++round) {
-    playRound(bench, screen);
-    if (round == kFewRounds || round == kManyRounds) bench.PrintMemory(fmt::format("after {} rounds", round));
-  }
-  bench.OnEachFrame({});
+  PlayRounds(bench, [&] { playRound(bench, screen); });
 }
 
 TOVIN_BENCH(rounds) { MeasureRounds(bench, {"Box7"}, "FillTheBlankMode", PlayFillTheBlank); }
