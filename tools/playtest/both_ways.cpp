@@ -13,12 +13,13 @@ constexpr int kMostPreparingDrawings = 2000;
 
 bool SameDrawnBothWays() {
   // The first drawing of a new picture makes rasters that change which a second drawing of the same frame
-  // picks, and so does each drawing that makes a picture asked for ahead; so both ways follow a whole one,
-  // and what is waiting to be made ahead is made first, as the frames a player sees would have made it: a
-  // script that waits draws nothing.
-  CaptureFrame();
+  // picks, and so does each drawing that makes a picture asked for ahead; so both ways follow a recording
+  // of the frame that makes them, and what is waiting to be made ahead is made first, as the frames a
+  // player sees would have made it: a script that waits draws nothing. The rasters are all that such a
+  // drawing leaves behind, so it needs to fill no pixels.
+  RecordScene();
   for (int drawing = 0; drawing < kMostPreparingDrawings && RasterCache::Shared().HasPrepared(); ++drawing)
-    CaptureFrame();
+    RecordScene();
   DrawSceneOffScreen();
   const Bitmap kept = KeptFrame();
   return kept == CaptureFrame();
