@@ -34,3 +34,5 @@ include(CPack)
 
 # Builds the package and reads it back; slow only as long as compressing the packs takes.
 add_test(NAME Package.Debian COMMAND ${PROJECT_SOURCE_DIR}/packaging/check-package ${PROJECT_BINARY_DIR})
+# The longest of the tests, so started first.
+set_tests_properties(Package.Debian PROPERTIES COST 100)
