@@ -20,10 +20,11 @@ set(CPACK_DEBIAN_PACKAGE_SECTION games)
 # larger and takes a fraction of the time.
 set(CPACK_DEBIAN_COMPRESSION_TYPE gzip)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-# The libraries come from what the program links. What it opens by other ways is named here: Mesa's GL, which
-# draws in software where there is no graphics card (GLX for X11, EGL for Wayland); the fonts it finds through
-# fontconfig; and the theme its icon goes in.
-set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# The libraries come from what the program links (package_depends.cmake). What it opens by other ways is named
+# here: Mesa's GL, which draws in software where there is no graphics card (GLX for X11, EGL for Wayland); the
+# fonts it finds through fontconfig; and the theme its icon goes in.
+set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_LIST_DIR}/package_depends.cmake)
+set(CPACK_TOVIN_PROGRAM ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/tovins-letters)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
   "libgl1, libglx-mesa0, libegl1, libegl-mesa0, libgl1-mesa-dri, fonts-sil-andika, fonts-noto-core, fonts-noto-cjk, \
 hicolor-icon-theme")
@@ -34,3 +35,5 @@ include(CPack)
 
 # Builds the package and reads it back; slow only as long as compressing the packs takes.
 add_test(NAME Package.Debian COMMAND ${PROJECT_SOURCE_DIR}/packaging/check-package ${PROJECT_BINARY_DIR})
+# The longest of the tests, so started first.
+set_tests_properties(Package.Debian PROPERTIES COST 100)

@@ -51,7 +51,8 @@ float LeadIn(const Audio& audio) {
   constexpr double kHeardBelowLoudest = 1e-5;  // In power.
   std::vector<double> power(audio.Frames() / kWindow + 1);
   for (size_t i = 0; i < audio.samples.size(); ++i) {
-    power[i / audio.channels / kWindow] += std::pow(audio.samples[i], 2);
+    const double sample = audio.samples[i];
+    power[i / audio.channels / kWindow] += sample * sample;
   }
   const double floor = std::ranges::max(power) * kHeardBelowLoudest;
   size_t window = 0;

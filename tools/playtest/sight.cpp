@@ -57,17 +57,27 @@ class View {
 };
 
 // A name that ends in "*" stands for any name that begins so, such as a list item named after its words
-// in each language.
-bool IsNamed(const Object& object, const std::string& name) {
-  if (name.ends_with('*') && name.find('/') == std::string::npos)
-    return object.name.starts_with(std::string_view(name).substr(0, name.size() - 1));
-  const std::string_view last = std::string_view(name).substr(name.rfind('/') + 1);
-  return object.name.starts_with(last) && PathEndsWith(object.Path(), name);
-}
+// in each language. Any other is the end of a path, whose last name is held against each object first.
+class NameSought {
+ public:
+  explicit NameSought(std::string name) : name_(std::move(name)) {
+    anyEnding_ = name_.ends_with('*') && name_.find('/') == std::string::npos;
+    own_ = anyEnding_ ? name_.substr(0, name_.size() - 1) : name_.substr(name_.rfind('/') + 1);
+  }
 
-void CollectNamed(const Object& parent, const std::string& name, std::vector<Object*>& found) {
+  bool Names(const Object& object) const {
+    return object.name.starts_with(own_) && (anyEnding_ || PathEndsWith(object.Path(), name_));
+  }
+
+ private:
+  std::string name_;
+  std::string own_;
+  bool anyEnding_ = false;
+};
+
+void CollectNamed(const Object& parent, const NameSought& name, std::vector<Object*>& found) {
   for (const auto& child : parent.ChildList()) {
-    if (IsNamed(*child, name)) found.push_back(child.get());
+    if (name.Names(*child)) found.push_back(child.get());
     CollectNamed(*child, name, found);
   }
 }
@@ -75,7 +85,7 @@ void CollectNamed(const Object& parent, const std::string& name, std::vector<Obj
 // Of several with one name, the one that a player would mean.
 Object* FindBest(std::string_view name) {
   std::vector<Object*> found;
-  CollectNamed(Scene::World(), Plain(name), found);
+  CollectNamed(Scene::World(), NameSought(Plain(name)), found);
   if (found.size() < 2) return found.empty() ? nullptr : found[0];
   const View view;
   Object* best = nullptr;

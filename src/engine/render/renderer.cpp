@@ -130,8 +130,11 @@ Gpu* DrawDamage() {
   return gpu;
 }
 
+// Nearly every pixel of a frame is opaque, and stays as it is.
 Bitmap Unpremultiplied(Bitmap bitmap) {
-  for (Rgba& pixel : bitmap.Pixels()) pixel = pixel.Unpremultiplied();
+  for (Rgba& pixel : bitmap.Pixels()) {
+    if (pixel.a != 255) pixel = pixel.Unpremultiplied();
+  }
   return bitmap;
 }
 
@@ -173,6 +176,8 @@ Bitmap KeptFrame() {
   Gpu* gpu = Gpu::Get();
   return gpu ? Unpremultiplied(gpu->ReadKept()) : Bitmap();
 }
+
+void RecordScene() { Record(SceneView(), DrawList::OfScene); }
 
 void ForgetLastFrame() { Kept().tracker.Forget(); }
 

@@ -44,6 +44,9 @@ void DrawSceneOffScreen();
 const RenderStats& LastRenderStats();
 // The picture that DrawScene and DrawSceneOffScreen keep, as they last left it.
 Bitmap KeptFrame();
+// Does to the pictures what drawing the present frame would, making its rasters and those asked for ahead,
+// and draws nothing: for a check that must begin where the frames a player saw would have left them.
+void RecordScene();
 // The next frame is drawn whole.
 void ForgetLastFrame();
 // A screen has closed, or been covered whole: the pictures that the next frame neither draws nor makes ahead
