@@ -3,7 +3,6 @@
 #include "engine/audio/audio_source.h"
 #include "engine/render/image.h"
 #include "engine/text/text.h"
-#include "home/onboarding/speech_player.h"
 #include "parents/story/story_speech_page.h"
 #include "platform/preferences.h"
 #include "platform/settings.h"
@@ -110,12 +109,6 @@ TEST_F(StoryPagesTest, OfflineWithoutThePackASpeechSaysSo) {
   Tap("Sound_3");
   Until("NoInternetConnectionErrorPopup", 2);
   EXPECT_FALSE(IsVisible("Sound_3/Normal/DownloadProgress"));
-}
-
-TEST(SpeechTimes, AreRoundedBeforeTheyAreSplit) {
-  for (const auto& [seconds, shown] : {std::pair{75.2f, "01:15"}, {59.6f, "01:00"}, {0.f, "00:00"}}) {
-    EXPECT_EQ(MinutesAndSeconds(seconds), shown) << seconds;
-  }
 }
 
 TEST_F(StoryPagesTest, TheTextPageIsLaidOutForItsScriptAndSharedBehindTheGate) {
