@@ -1,8 +1,8 @@
-// What two hundred rounds of a game, with their rewards, leave behind in memory, against twenty. Fill the
-// blank is played; the others are moved on as their Next does, which deals and rewards the same.
-#include <fmt/core.h>
+// Fill the blank is played; the others here are moved on as their Next does, which deals and rewards the
+// same.
+#include "bench/scenes/rounds.h"
 
-#include "bench/bench.h"
+#include <fmt/core.h>
 
 namespace tovin {
 namespace {
@@ -26,28 +26,51 @@ void SeeAndSkip(Bench& bench, const std::string& screen) {
   bench.SkipToNextRound(screen);
 }
 
-// Opens the game by tapping each of `taps` in turn from the home screen, then plays its rounds.
-void MeasureRounds(Bench& bench, std::initializer_list<std::string_view> taps, const std::string& screen,
-                   void (*playRound)(Bench&, const std::string&) = SeeAndSkip) {
+}  // namespace
+
+void MeasureRounds(Bench& bench, const std::function<void()>& open, const std::function<void()>& playRound) {
   bench.options.returning = true;
   bench.Start();
-  for (std::string_view name : taps) bench.TapWhenReady(name);
-  bench.Until(screen);
+  open();
   int frames = 0;
   bench.OnEachFrame([&] {
     if (++frames % kFramesPerDrawing == 0) bench.Draw();
   });
   for (int round = 1; round <= kManyRounds; ++round) {
-    playRound(bench, screen);
-    if (round == kFewRounds || round == kManyRounds) bench.PrintMemory(fmt::format("after {} rounds", round));
+    try {
+      playRound();
+    } catch (const DriverError& error) {
+      throw DriverError(fmt::format("in round {}: {}", round, error.what()));
+    }
+    bench.TakeHeard();  // The driver's own record of the clips would grow with the rounds.
+    if (round % kFewRounds == 0) bench.PrintMemory(fmt::format("after {} rounds", round));
   }
   bench.OnEachFrame({});
 }
 
-TOVIN_BENCH(rounds) { MeasureRounds(bench, {"Box7"}, "FillTheBlankMode", PlayFillTheBlank); }
-TOVIN_BENCH(rounds_find_letter) { MeasureRounds(bench, {"Box3", "btnUpperCase"}, "FindLetter"); }
-TOVIN_BENCH(rounds_match_letter) { MeasureRounds(bench, {"Box4"}, "MatchLetter"); }
-TOVIN_BENCH(rounds_ispy) { MeasureRounds(bench, {"Box9", "ISpyButton"}, "ISpyMode"); }
+void MeasureRounds(Bench& bench, std::initializer_list<std::string_view> taps, const std::string& screen,
+                   const std::function<void()>& playRound) {
+  const auto open = [&] {
+    for (std::string_view name : taps) bench.TapWhenReady(name);
+    bench.Until(screen);
+  };
+  MeasureRounds(bench, open, playRound);
+}
+
+namespace {
+
+TOVIN_BENCH(rounds) {
+  MeasureRounds(bench, {"Box7"}, "FillTheBlankMode", [&] { PlayFillTheBlank(bench, "FillTheBlankMode"); });
+}
+TOVIN_BENCH(rounds_find_letter) {
+  MeasureRounds(bench, {"Box3", "btnUpperCase"}, "FindLetter", [&] { SeeAndSkip(bench, "FindLetter"); });
+}
+TOVIN_BENCH(rounds_match_letter) {
+  MeasureRounds(bench, {"Box4"}, "MatchLetter", [&] { SeeAndSkip(bench, "MatchLetter"); });
+}
+TOVIN_BENCH(rounds_ispy) {
+  MeasureRounds(bench, {"Box9", "ISpyButton"}, "ISpyMode", [&] { SeeAndSkip(bench, "ISpyMode"); });
+}
 
 }  // namespace
 }  // namespace tovin
