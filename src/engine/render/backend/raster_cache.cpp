@@ -196,7 +196,7 @@ std::shared_ptr<RasterPage> RasterCache::Reserve(TextureData::Patch& patch, bool
   }
   const auto& page = pages_.emplace_back(std::make_shared<RasterPage>());
   if (shared && keptOff && !makingAhead_) latePage_ = page;
-  page->lastFrame = frame_;
+  page->lastFrame = page->madeFrame = frame_;
   page->shared = shared;
   page->texture = std::make_shared<TextureData>();
   page->texture->width = shared ? kPageSide : patch.width;
@@ -245,6 +245,12 @@ bool RasterCache::MakePrepared(const std::weak_ptr<VectorPicture>& made, Vec2 si
 void RasterCache::EndFrame() {
   MakeAhead();
   if (forgetBefore_ == frame_) DropOldest(kBudgetBytes, std::exchange(forgetBefore_, 0));
+  if (forgetMadeAt_ == frame_) {
+    forgetMadeAt_ = 0;
+    std::erase_if(pages_, [&](const auto& page) {
+      return page->madeFrame > forgetMadeSince_ && page->lastFrame < frame_;
+    });
+  }
   DropOldest(static_cast<size_t>(kBudgetBytes * std::clamp(restScale_ * restScale_, 1.f, 4.f)), frame_);
 }
 
