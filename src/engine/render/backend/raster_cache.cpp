@@ -1,5 +1,7 @@
 #include "engine/render/backend/raster_cache.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <chrono>
 #include <utility>
@@ -247,9 +249,13 @@ void RasterCache::EndFrame() {
   if (forgetBefore_ == frame_) DropOldest(kBudgetBytes, std::exchange(forgetBefore_, 0));
   if (forgetMadeAt_ == frame_) {
     forgetMadeAt_ = 0;
-    std::erase_if(pages_, [&](const auto& page) {
-      return page->madeFrame > forgetMadeSince_ && page->lastFrame < frame_;
-    });
+    // The pages are large, and the allocator would keep what they held for itself.
+    if (std::erase_if(pages_, [&](const auto& page) {
+          return page->madeFrame > forgetMadeSince_ && page->lastFrame < frame_;
+        }) > 0) {
+      TextureData::FreeDead();
+      malloc_trim(0);
+    }
   }
   DropOldest(static_cast<size_t>(kBudgetBytes * std::clamp(restScale_ * restScale_, 1.f, 4.f)), frame_);
 }
