@@ -28,10 +28,7 @@ void SeeAndSkip(Bench& bench, const std::string& screen) {
 
 }  // namespace
 
-void MeasureRounds(Bench& bench, const std::function<void()>& open, const std::function<void()>& playRound) {
-  bench.options.returning = true;
-  bench.Start();
-  open();
+void PlayRounds(Bench& bench, const std::function<void()>& playRound) {
   int frames = 0;
   bench.OnEachFrame([&] {
     if (++frames % kFramesPerDrawing == 0) bench.Draw();
@@ -42,7 +39,8 @@ void MeasureRounds(Bench& bench, const std::function<void()>& open, const std::f
     } catch (const DriverError& error) {
       throw DriverError(fmt::format("in round {}: {}", round, error.what()));
     }
-    bench.TakeHeard();  // The driver's own record of the clips would grow with the rounds.
+    // The driver keeps every clip it hears until asked: that record is the bench's, not the game's.
+    bench.TakeHeard();
     if (round % kFewRounds == 0) bench.PrintMemory(fmt::format("after {} rounds", round));
   }
   bench.OnEachFrame({});
@@ -50,11 +48,11 @@ void MeasureRounds(Bench& bench, const std::function<void()>& open, const std::f
 
 void MeasureRounds(Bench& bench, std::initializer_list<std::string_view> taps, const std::string& screen,
                    const std::function<void()>& playRound) {
-  const auto open = [&] {
-    for (std::string_view name : taps) bench.TapWhenReady(name);
-    bench.Until(screen);
-  };
-  MeasureRounds(bench, open, playRound);
+  bench.options.returning = true;
+  bench.Start();
+  for (std::string_view name : taps) bench.TapWhenReady(name);
+  bench.Until(screen);
+  PlayRounds(bench, playRound);
 }
 
 namespace {

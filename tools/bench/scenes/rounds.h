@@ -1,4 +1,4 @@
-// What two hundred rounds of a game, with their rewards, leave behind in memory, against twenty.
+// Two hundred rounds of a game against twenty: what the rounds leave behind in memory.
 #pragma once
 
 #include <functional>
@@ -10,10 +10,11 @@
 
 namespace tovin {
 
-// Starts the game as a returning child, has `open` bring up the game, then plays `playRound` two hundred
-// times, printing the memory the process holds every twenty rounds.
-void MeasureRounds(Bench& bench, const std::function<void()>& open, const std::function<void()>& playRound);
-// Opens a game by tapping each of `taps` in turn from the home screen, and plays its rounds.
+// With the game open, plays `playRound` two hundred times, drawing now and then so that whatever a round
+// shows is uploaded, and prints the memory every twenty rounds.
+void PlayRounds(Bench& bench, const std::function<void()>& playRound);
+// Starts the game as a returning child, opens a game by tapping each of `taps` in turn from the home screen,
+// and plays its rounds.
 void MeasureRounds(Bench& bench, std::initializer_list<std::string_view> taps, const std::string& screen,
                    const std::function<void()>& playRound);
 

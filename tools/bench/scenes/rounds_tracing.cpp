@@ -96,21 +96,18 @@ void WriteLetter(Bench& bench) {
   bench.Wait(kHandInSeconds);
 }
 
-TOVIN_BENCH(rounds_classic_tracing) {
-  MeasureRounds(
-      bench, [&] { OpenFirstLetter(bench, TracingDesignType::Normal); }, [&] { TraceClassicLetter(bench); });
+void MeasureTracing(Bench& bench, TracingDesignType design, void (*playRound)(Bench&)) {
+  bench.options.returning = true;
+  bench.Start();
+  OpenFirstLetter(bench, design);
+  PlayRounds(bench, [&] { playRound(bench); });
 }
 
+TOVIN_BENCH(rounds_classic_tracing) { MeasureTracing(bench, TracingDesignType::Normal, TraceClassicLetter); }
 TOVIN_BENCH(rounds_vehicle_tracing) {
-  MeasureRounds(
-      bench, [&] { OpenFirstLetter(bench, TracingDesignType::FunTracing); },
-      [&] { TraceVehicleLetter(bench); });
+  MeasureTracing(bench, TracingDesignType::FunTracing, TraceVehicleLetter);
 }
-
-TOVIN_BENCH(rounds_letter_writing) {
-  MeasureRounds(
-      bench, [&] { OpenFirstLetter(bench, TracingDesignType::LetterWriting); }, [&] { WriteLetter(bench); });
-}
+TOVIN_BENCH(rounds_letter_writing) { MeasureTracing(bench, TracingDesignType::LetterWriting, WriteLetter); }
 
 }  // namespace
 }  // namespace tovin
