@@ -17,12 +17,10 @@ namespace {
 
 constexpr const char* kChooser = "LetterSelection";
 constexpr const char* kWriting = "LetterWritingMode";
-constexpr float kRewardSeconds = 2;
-constexpr float kWritingSeconds = 0.6f;  // For a line to be taken in.
-constexpr float kHandInSeconds = 4.2f;   // For the next letter to come, with its cheer.  // How long a popup
-                                         // between letters is looked at before it is closed.
-
 constexpr const char* kFirstLetter = "A";
+constexpr float kRewardSeconds = 2;      // How long a popup between letters is looked at before it is closed.
+constexpr float kWritingSeconds = 0.6f;  // For a line to be taken in.
+constexpr float kHandInSeconds = 4.2f;   // For the next letter to come, with its cheer.
 
 // As the letter chooser does.
 void OpenFirstLetter(Bench& bench, TracingDesignType design) {
@@ -39,7 +37,7 @@ void UntilLetter(Bench& bench, const std::string& screen, const std::function<bo
     const std::string top = bench.Top();
     if (top == kChooser && bench.InputAllowed()) {
       OpenTracing(kFirstLetter);
-    } else if (top != screen && top != kChooser && bench.InputAllowed()) {
+    } else if (!top.empty() && top != screen && top != kChooser && bench.InputAllowed()) {
       bench.Wait(kRewardSeconds);
       ScreenManager::Instance->OnCloseButtonPressed();
     }
