@@ -385,6 +385,34 @@ TEST_F(RenderTest, PicturesOfAClosedScreenAreLetGoOfAfterTheNextFrame) {
   EXPECT_EQ(LastRenderStats().rasterised, 0);
 }
 
+// A screen that came and went, such as a reward between rounds, takes what was rasterised for it along,
+// however much room is left; what was there before it, hidden or not, and what is still shown, stay.
+TEST_F(RenderTest, PicturesMadeForAScreenThatWentAreLetGoOfWhateverTheRoom) {
+  library.files["art/ring.svg"] =
+      SvgOf("viewBox='0 0 20 20'", "<circle cx='10' cy='10' r='8' fill='none' stroke='white'/>");
+  Object& canvas = Show(
+      "<object name='Before' size='300'><Image sprite='set/quarters'/></object>"
+      "<object name='Came' size='300' active='false'><Image sprite='disc'/></object>"
+      "<object name='Stays' size='300' active='false'><Image sprite='ring'/></object>");
+  DrawSceneOffScreen();
+  const long mark = PicturesFrame();
+  canvas.At("Before").SetActive(false);
+  canvas.At("Came").SetActive(true);
+  canvas.At("Stays").SetActive(true);
+  DrawSceneOffScreen();
+  EXPECT_EQ(LastRenderStats().rasterised, 2);
+  canvas.At("Came").SetActive(false);
+  ForgetPicturesMadeSince(mark);
+  DrawSceneOffScreen();
+  DrawSceneOffScreen();
+  canvas.At("Before").SetActive(true);
+  DrawSceneOffScreen();
+  EXPECT_EQ(LastRenderStats().rasterised, 0) << "what came before, or is still shown, is kept";
+  canvas.At("Came").SetActive(true);
+  DrawSceneOffScreen();
+  EXPECT_EQ(LastRenderStats().rasterised, 1) << "what came and went is made again";
+}
+
 // An outlined letter about to swell in has its glyphs and rims made ahead for every size the swell passes;
 // then it swells in without rasterising a thing.
 TEST_F(RenderTest, APreparedLetterSwellsInWithoutMakingAGlyph) {

@@ -183,6 +183,10 @@ void ForgetLastFrame() { Kept().tracker.Forget(); }
 
 void ForgetUnshownPictures() { RasterCache::Shared().ForgetUnshown(); }
 
+long PicturesFrame() { return RasterCache::Shared().Frame(); }
+
+void ForgetPicturesMadeSince(long frame) { RasterCache::Shared().ForgetMadeSince(frame); }
+
 void DropDamageForTesting(bool drop) { Kept().tracker.dropTiles = drop; }
 
 Bitmap CaptureFrame() {

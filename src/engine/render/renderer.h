@@ -52,6 +52,11 @@ void ForgetLastFrame();
 // A screen has closed, or been covered whole: the pictures that the next frame neither draws nor makes ahead
 // were its, and are dropped from the memory at its end, down to what a window of the reference size keeps.
 void ForgetUnshownPictures();
+// Counts the frames drawn, for ForgetPicturesMadeSince.
+long PicturesFrame();
+// A screen shown after that frame has gone: what was rasterised for it and the next frame neither draws nor
+// makes ahead is dropped from the memory at that frame's end, however much room is left.
+void ForgetPicturesMadeSince(long frame);
 // For the test that holds both ways of drawing to the same pictures: each frame leaves out every
 // other damaged tile.
 void DropDamageForTesting(bool drop);

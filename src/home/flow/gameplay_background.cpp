@@ -8,6 +8,7 @@
 #include "engine/animation/animator.h"
 #include "engine/animation/skeleton/skeleton.h"
 #include "engine/animation/tween.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/schema.h"
 #include "home/flow/reward_rotation.h"
 #include "rewards/reward_screen.h"
@@ -137,6 +138,7 @@ Routine BGAnimation::NextScreen() {
 
 Routine BGAnimation::BringReward() {
   ScreenManager& rotation = *ScreenManager::Instance;
+  rotation.rewardSinceFrame = PicturesFrame();
   const Ref<Object> reward = StackManager::SpawnObjectFromResource(kFolder, rotation.nextScreenName);
   reward->SetActive(false);
   rotation.CurrentGameScreen = waitingReward_ = reward;
@@ -161,6 +163,9 @@ Routine BGAnimation::BringGameBack() {
   game_.Run(Change().onSlideIn);
   co_await slide;
   game_.Run(Change().onBack);
+  // Each reward is seldom the same as the last: its pictures would fill the memory round after round.
+  if (ScreenManager& rotation = *ScreenManager::Instance; rotation.rewardSinceFrame >= 0)
+    ForgetPicturesMadeSince(std::exchange(rotation.rewardSinceFrame, -1));
 }
 
 Routine BGAnimation::RoundJumpAudio() {

@@ -26,7 +26,10 @@ TOVIN_COMPONENT(ScreenManager);
 void ScreenManager::OnCreate() {
   if (!Instance) Instance = this;
   Random::Shuffle(ScreenNamesforGame);
-  StackManager::OnGameExiting.Add(this, [this] { completedLevels = 0; });
+  StackManager::OnGameExiting.Add(this, [this] {
+    completedLevels = 0;
+    rewardSinceFrame = -1;
+  });
 }
 
 void ScreenManager::NextScreenName() {

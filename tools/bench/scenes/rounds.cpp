@@ -1,5 +1,5 @@
 // What two hundred rounds of a game, with their rewards, leave behind in memory, against twenty. Fill the
-// blank is played; the others are moved on as their Next does, which deals and rewards the same.
+// blank is played; the others here are moved on as their Next does, which deals and rewards the same.
 #include "bench/scenes/rounds.h"
 
 #include <fmt/core.h>
@@ -11,24 +11,6 @@ constexpr int kFewRounds = 20;
 constexpr int kManyRounds = 200;
 constexpr int kFramesPerDrawing = 30;  // Enough pictures to upload whatever a round shows, at little cost.
 constexpr float kRoundSeconds = 1;     // How long each round is seen before it is moved on.
-
-}  // namespace
-
-void PlayRounds(Bench& bench, const std::function<void()>& playRound) {
-  int frames = 0;
-  bench.OnEachFrame([&] {
-    if (++frames % kFramesPerDrawing == 0) bench.Draw();
-  });
-  for (int round = 1; round <= kManyRounds; ++round) {
-    playRound();
-    // The driver keeps every clip it hears until asked: that record is the bench's, not the game's.
-    bench.TakeHeard();
-    if (round == kFewRounds || round == kManyRounds) bench.PrintMemory(fmt::format("after {} rounds", round));
-  }
-  bench.OnEachFrame({});
-}
-
-namespace {
 
 void PlayFillTheBlank(Bench& bench, const std::string& screen) {
   for (const char* balloon : {"balloon1", "balloon2", "balloon3", "balloon4"}) {
@@ -44,20 +26,49 @@ void SeeAndSkip(Bench& bench, const std::string& screen) {
   bench.SkipToNextRound(screen);
 }
 
-// Opens the game by tapping each of `taps` in turn from the home screen, then plays its rounds.
+}  // namespace
+
+void PlayRounds(Bench& bench, const std::function<void()>& playRound) {
+  int frames = 0;
+  bench.OnEachFrame([&] {
+    if (++frames % kFramesPerDrawing == 0) bench.Draw();
+  });
+  for (int round = 1; round <= kManyRounds; ++round) {
+    try {
+      playRound();
+    } catch (const DriverError& error) {
+      throw DriverError(fmt::format("in round {}: {}", round, error.what()));
+    }
+    // The driver keeps every clip it hears until asked: that record is the bench's, not the game's.
+    bench.TakeHeard();
+    if (round % kFewRounds == 0) bench.PrintMemory(fmt::format("after {} rounds", round));
+  }
+  bench.OnEachFrame({});
+}
+
 void MeasureRounds(Bench& bench, std::initializer_list<std::string_view> taps, const std::string& screen,
-                   void (*playRound)(Bench&, const std::string&) = SeeAndSkip) {
+                   const std::function<void()>& playRound) {
   bench.options.returning = true;
   bench.Start();
   for (std::string_view name : taps) bench.TapWhenReady(name);
   bench.Until(screen);
-  PlayRounds(bench, [&] { playRound(bench, screen); });
+  PlayRounds(bench, playRound);
 }
 
-TOVIN_BENCH(rounds) { MeasureRounds(bench, {"Box7"}, "FillTheBlankMode", PlayFillTheBlank); }
-TOVIN_BENCH(rounds_find_letter) { MeasureRounds(bench, {"Box3", "btnUpperCase"}, "FindLetter"); }
-TOVIN_BENCH(rounds_match_letter) { MeasureRounds(bench, {"Box4"}, "MatchLetter"); }
-TOVIN_BENCH(rounds_ispy) { MeasureRounds(bench, {"Box9", "ISpyButton"}, "ISpyMode"); }
+namespace {
+
+TOVIN_BENCH(rounds) {
+  MeasureRounds(bench, {"Box7"}, "FillTheBlankMode", [&] { PlayFillTheBlank(bench, "FillTheBlankMode"); });
+}
+TOVIN_BENCH(rounds_find_letter) {
+  MeasureRounds(bench, {"Box3", "btnUpperCase"}, "FindLetter", [&] { SeeAndSkip(bench, "FindLetter"); });
+}
+TOVIN_BENCH(rounds_match_letter) {
+  MeasureRounds(bench, {"Box4"}, "MatchLetter", [&] { SeeAndSkip(bench, "MatchLetter"); });
+}
+TOVIN_BENCH(rounds_ispy) {
+  MeasureRounds(bench, {"Box9", "ISpyButton"}, "ISpyMode", [&] { SeeAndSkip(bench, "ISpyMode"); });
+}
 
 }  // namespace
 }  // namespace tovin

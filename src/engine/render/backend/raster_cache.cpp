@@ -1,5 +1,7 @@
 #include "engine/render/backend/raster_cache.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <chrono>
 #include <utility>
@@ -196,7 +198,7 @@ std::shared_ptr<RasterPage> RasterCache::Reserve(TextureData::Patch& patch, bool
   }
   const auto& page = pages_.emplace_back(std::make_shared<RasterPage>());
   if (shared && keptOff && !makingAhead_) latePage_ = page;
-  page->lastFrame = frame_;
+  page->lastFrame = page->madeFrame = frame_;
   page->shared = shared;
   page->texture = std::make_shared<TextureData>();
   page->texture->width = shared ? kPageSide : patch.width;
@@ -245,6 +247,16 @@ bool RasterCache::MakePrepared(const std::weak_ptr<VectorPicture>& made, Vec2 si
 void RasterCache::EndFrame() {
   MakeAhead();
   if (forgetBefore_ == frame_) DropOldest(kBudgetBytes, std::exchange(forgetBefore_, 0));
+  if (forgetMadeAt_ == frame_) {
+    forgetMadeAt_ = 0;
+    // The pages are large, and the allocator would keep what they held for itself.
+    if (std::erase_if(pages_, [&](const auto& page) {
+          return page->madeFrame > forgetMadeSince_ && page->lastFrame < frame_;
+        }) > 0) {
+      TextureData::FreeDead();
+      malloc_trim(0);
+    }
+  }
   DropOldest(static_cast<size_t>(kBudgetBytes * std::clamp(restScale_ * restScale_, 1.f, 4.f)), frame_);
 }
 

@@ -27,6 +27,7 @@ struct RasterPage {
   bool shared = false;
   // Last drawn from, or made into.
   long lastFrame = 0;
+  long madeFrame = 0;
   // Last drawn from, and the frame before that in which it was; frames count from 1.
   long shownFrame = -1;
   long shownBefore = -1;
@@ -83,6 +84,12 @@ class RasterCache {
   // and is dropped at that frame's end, oldest first, down to what a window of the reference size keeps,
   // though a larger window's budget would hold it all.
   void ForgetUnshown() { forgetBefore_ = frame_ + 1; }
+  // A screen shown after `frame` has gone: the pages made after it that the next frame neither draws nor
+  // makes into held its pictures, and are dropped at that frame's end, however much room is left.
+  void ForgetMadeSince(long frame) {
+    forgetMadeSince_ = frame;
+    forgetMadeAt_ = frame_ + 1;
+  }
   // Makes prepared rasters while this frame's rasterising stays within its share, then drops the pages that
   // have gone unused longest until the rest fit.
   void EndFrame();
@@ -120,6 +127,9 @@ class RasterCache {
   int rasterised_ = 0;
   // The first frame after a screen closed, when there is one.
   long forgetBefore_ = 0;
+  // The first frame after a screen went, and the frame it came in, for ForgetMadeSince.
+  long forgetMadeAt_ = 0;
+  long forgetMadeSince_ = 0;
   // Spent in Make this frame.
   double rasterisingSeconds_ = 0;
   double aheadSeconds_ = kAheadSeconds;
