@@ -175,6 +175,7 @@ TEST_F(AnimatorTest, AHeldMotionWaitsUntilItWouldBeSeenToMove) {
     float unheld;
     float lagUnder;
     int fewestWrites, mostWrites;
+    const char* size = "40";
   } cases[] = {
       {"a drift of 6 pixels a second", "moveBy='0:0,0  2:12,0:linear'", true, x, 6 * kSeconds, 1, 5, 7},
       {"the same, not held", "moveBy='0:0,0  2:12,0:linear'", false, x, 6 * kSeconds, 0.05f, 60, 60},
@@ -183,6 +184,8 @@ TEST_F(AnimatorTest, AHeldMotionWaitsUntilItWouldBeSeenToMove) {
       // Its corners, 28 pixels from the middle, move 1 pixel a second.
       {"a square of 40 turning 2 degrees a second", "rotation='0:0  2:4:linear'", true, turn, 2 * kSeconds,
        1.02f, 1, 3},
+      {"a pivot of no size turning the same square below it", "rotation='0:0  2:4:linear'", true, turn,
+       2 * kSeconds, 0.05f, 60, 60, "0"},
       // A level and a bit every third step.
       {"a fade of 25 levels a second", "alpha='0:1  2:0.8:linear'", true, alpha, 1 - 0.1f * kSeconds,
        1.f / 255, 19, 21},
@@ -190,10 +193,10 @@ TEST_F(AnimatorTest, AHeldMotionWaitsUntilItWouldBeSeenToMove) {
   for (const Case& test : cases) {
     SCOPED_TRACE(test.what);
     HoldSlowMotions(test.hold);
-    Object& canvas =
-        Build(std::string("<object name='Canvas'><Canvas/><CanvasScaler referenceSize='100'/>"
-                          "<object name='Thing' size='40'><Image/><Animator><state name='Go'><keys ") +
-              test.keys + "/></state></Animator></object></object>");
+    Object& canvas = Build(std::string("<object name='Canvas'><Canvas/><CanvasScaler referenceSize='100'/>"
+                                       "<object name='Thing' size='") +
+                           test.size + "'><Image/><Animator><state name='Go'><keys " + test.keys +
+                           "/></state></Animator><object size='40'><Image/></object></object></object>");
     Object& thing = canvas.At("Thing");
     Step();
     int writes = 0;

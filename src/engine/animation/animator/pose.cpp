@@ -56,8 +56,10 @@ float* AddressOf(Object& object, Component* holder, Property property) {
 }
 
 // The most that a change of one in the property moves any corner of its object, in pixels; for a colour, the
-// levels it changes.
+// levels it changes. An object smaller than a pixel, such as a pivot for pictures below it, tells nothing of
+// how far they move, so what turns or scales it is never held.
 float PixelsPerUnit(const Object& object, Property property) {
+  constexpr float kNeverHeld = 1e9f;
   const Object* parent = object.ParentPointer();
   const Matrix toPixels = MainCamera().WorldToScreenMatrix() * (parent ? parent->WorldMatrix() : Matrix());
   const float perUnit = std::sqrt(std::abs(toPixels.Determinant()));
@@ -69,10 +71,10 @@ float PixelsPerUnit(const Object& object, Property property) {
     case Width:
     case Height: return perUnit;
     case ScaleX:
-    case ScaleY: return across;
+    case ScaleY: return across < 1 ? kNeverHeld : across;
     case Rotation:
     case TiltX:
-    case TiltY: return turning * std::numbers::pi_v<float> / 180;
+    case TiltY: return turning < 1 ? kNeverHeld : turning * std::numbers::pi_v<float> / 180;
     case Fill: return turning;
     default: return 255;
   }
