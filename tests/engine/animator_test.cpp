@@ -1,6 +1,8 @@
 #include "engine/animation/animator.h"
 
+#include "engine/animation/slow_motion.h"
 #include "engine/animation/tween.h"
+#include "engine/render/camera.h"
 #include "engine/render/fade_group.h"
 #include "engine/render/image.h"
 #include "engine/scene/schema.h"
@@ -154,6 +156,59 @@ TEST_F(AnimatorTest, EachSharedControllerMovesAnyObject) {
     object.Add<Animator>().SetController(AnimatorController::Load(name));
     Pass(0.3f);
     EXPECT_NE(object.WorldMatrix(), Matrix()) << name;
+  }
+}
+
+// On a canvas of 100 pixels, one unit a pixel: how often a motion writes a new value in a second, and that
+// it never falls a pixel (or a level) behind.
+TEST_F(AnimatorTest, AHeldMotionWaitsUntilItWouldBeSeenToMove) {
+  MainCamera().SetDisplaySize({100, 100});
+  const auto x = [](Object& thing) { return thing.anchoredPosition.x; };
+  const auto turn = [](Object& thing) { return thing.rotation; };
+  const auto alpha = [](Object& thing) { return thing.Get<Image>()->colour.a; };
+  constexpr float kSeconds = 61.f / 60;
+  struct Case {
+    const char* what;
+    const char* keys;
+    bool hold;
+    std::function<float(Object&)> value;
+    float unheld;
+    float lagUnder;
+    int fewestWrites, mostWrites;
+    const char* size = "40";
+  } cases[] = {
+      {"a drift of 6 pixels a second", "moveBy='0:0,0  2:12,0:linear'", true, x, 6 * kSeconds, 1, 5, 7},
+      {"the same, not held", "moveBy='0:0,0  2:12,0:linear'", false, x, 6 * kSeconds, 0.05f, 60, 60},
+      {"a sweep of 120 pixels a second", "moveBy='0:0,0  2:240,0:linear'", true, x, 120 * kSeconds, 0.05f, 60,
+       60},
+      // Its corners, 28 pixels from the middle, move 1 pixel a second.
+      {"a square of 40 turning 2 degrees a second", "rotation='0:0  2:4:linear'", true, turn, 2 * kSeconds,
+       1.02f, 1, 3},
+      {"a pivot of no size turning the same square below it", "rotation='0:0  2:4:linear'", true, turn,
+       2 * kSeconds, 0.05f, 60, 60, "0"},
+      // A level and a bit every third step.
+      {"a fade of 25 levels a second", "alpha='0:1  2:0.8:linear'", true, alpha, 1 - 0.1f * kSeconds,
+       1.f / 255, 19, 21},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.what);
+    HoldSlowMotions(test.hold);
+    Object& canvas = Build(std::string("<object name='Canvas'><Canvas/><CanvasScaler referenceSize='100'/>"
+                                       "<object name='Thing' size='") +
+                           test.size + "'><Image/><Animator><state name='Go'><keys " + test.keys +
+                           "/></state></Animator><object size='40'><Image/></object></object></object>");
+    Object& thing = canvas.At("Thing");
+    Step();
+    int writes = 0;
+    for (int step = 0; step < 60; ++step) {
+      const float before = test.value(thing);
+      Step();
+      writes += test.value(thing) != before;
+    }
+    EXPECT_GE(writes, test.fewestWrites);
+    EXPECT_LE(writes, test.mostWrites);
+    EXPECT_NEAR(test.value(thing), test.unheld, test.lagUnder);
+    canvas.Destroy();
   }
 }
 

@@ -5,6 +5,7 @@
 
 #include "engine/audio/audio.h"
 #include "engine/core/clock.h"
+#include "engine/core/stir.h"
 #include "engine/scene/schema.h"
 
 namespace tovin {
@@ -67,9 +68,12 @@ void AudioSource::OnActivate() {
 void AudioSource::OnLateFrame() {
   if (!ClipRuns()) main_.Stop();
   if (IsAudioPaused()) return;
+  const bool wasPlaying = static_cast<bool>(main_.Clip());
+  const size_t shots = shots_.size();
   main_.Advance(Clock::kStep, volume, loop);
   for (Playback& shot : shots_) shot.Advance(Clock::kStep, volume, false);
   std::erase_if(shots_, [](const Playback& shot) { return !shot.Clip(); });
+  if ((wasPlaying && !main_.Clip()) || shots_.size() != shots) Stir();
 }
 
 }  // namespace tovin

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "engine/core/clock.h"
+#include "engine/core/stir.h"
 #include "engine/scene/component.h"
 #include "engine/scene/scheduler.h"
 
@@ -39,6 +40,7 @@ void MakeDueCalls() {
   for (size_t i = 0, count = calls.size(); i < count; ++i) {
     if (!calls[i].owner || calls[i].frame > Clock::Frame()) continue;
     const Call due = calls[i];  // The call may add others and so move the list.
+    Stir();
     if (due.period) {
       calls[i].frame = Clock::FrameAfter(*due.period);
     } else {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/stir.h"
 #include "engine/scene/scene.h"
 
 namespace tovin {
@@ -142,6 +143,7 @@ void Object::RefreshActivity() {
 void Object::SpreadActivity(std::vector<Component*>& affected) {
   const bool active = activeSelf_ && parent_->active_;
   if (std::exchange(active_, active) == active) return;
+  Stir();
   for (const auto& component : components_) {
     if (!active) component->EndRoutines();
     affected.push_back(component.get());

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/clock.h"
+#include "engine/core/stir.h"
 #include "engine/scene/component.h"
 #include "engine/scene/scheduler.h"
 
@@ -54,7 +55,9 @@ auto& tasks = PerRun<std::vector<std::shared_ptr<RoutineTask>>>();
 void ResumeDue(bool atFrameEnd) {
   for (size_t i = 0, count = tasks.size(); i < count; ++i) {
     RoutineTask& task = *tasks[i];
-    if (task.IsDue(atFrameEnd)) task.innermost.resume();
+    if (!task.IsDue(atFrameEnd)) continue;
+    Stir();
+    task.innermost.resume();
   }
 }
 

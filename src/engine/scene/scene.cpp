@@ -4,6 +4,7 @@
 #include <array>
 #include <optional>
 
+#include "engine/core/stir.h"
 #include "engine/scene/scheduler.h"
 #include "engine/scene/templates.h"
 
@@ -78,6 +79,7 @@ void Scene::NotifyQuit() {
 }
 
 void Scene::Enlist(Component& component) {
+  Stir();
   if (!component.started_) state.awaitingFirstFrame.emplace_back(component);
   for (int index = 0; index < kPhaseCount; ++index) {
     const unsigned bit = Component::Bit(static_cast<Phase>(index));

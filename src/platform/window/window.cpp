@@ -7,9 +7,11 @@
 #include <optional>
 #include <stdexcept>
 
+#include "engine/animation/slow_motion.h"
 #include "engine/audio/audio.h"
 #include "engine/core/fault.h"
 #include "engine/core/log.h"
+#include "engine/core/stir.h"
 #include "engine/frame_loop.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
@@ -22,6 +24,7 @@
 #include "platform/window/cursor.h"
 #include "platform/window/frame_pacer.h"
 #include "platform/window/input_events.h"
+#include "platform/window/still_watch.h"
 #include "platform/window/sub_buffer_copy.h"
 
 namespace tovin {
@@ -121,6 +124,7 @@ class Window::Desktop {
     SetWindowIcon(window_, Sprite::Find("app/icon"));
     pacer_.Restart(Now());
     lastInputAt_ = Now();
+    still_.Wake(Now());
     while (!Device::Current().QuitRequested()) {
       for (SDL_Event event; SDL_PollEvent(&event);) Handle(event);
       if (paused_) {
@@ -133,7 +137,9 @@ class Window::Desktop {
 
  private:
   void Play() {
-    pacer_.SetStride(StepsPerFrame());
+    const int stride = StepsPerFrame();
+    pacer_.SetStride(stride);
+    HoldSlowMotions(stride > 1);
     const int due = pacer_.TakeSteps(Now());
     if (due == 0) return Nap();
     const int steps = pacer_.Scaled(due, Device::Current().timeScale);
@@ -144,8 +150,13 @@ class Window::Desktop {
     FollowKeepAwake();
   }
 
-  int StepsPerFrame() const {
-    if (!Input::Touches().empty() || Device::Current().keepAwake) return 1;
+  int StepsPerFrame() {
+    // A caret blinks by itself.
+    if (TextField::AnyEditing()) still_.Wake(Now());
+    if (!Input::Touches().empty() || Device::Current().keepAwake) {
+      still_.Wake(Now());
+      return 1;
+    }
     int steps = 1;
     for (const RestRate& rate : kRestRates) {
       if (Now() - lastInputAt_ > rate.afterSeconds) steps = rate.stepsPerFrame;
@@ -166,10 +177,18 @@ class Window::Desktop {
   }
 
   // A frame in which nothing changed is not swapped: the window keeps showing it, and the pacer sleeps
-  // until the next step.
+  // until the next step. On a still screen the frame is not even drawn, unless something stirred.
   void StepAndDraw() {
-    StepFrame(DrawScene);
-    if (LastRenderStats().redrawn > 0 || wholeFramesDue_ > 0) Show();
+    bool drawn = false;
+    StepFrame([&] {
+      if (wholeFramesDue_ == 0 && still_.LeaveOut(Stirs(), Now())) return;
+      DrawScene();
+      drawn = true;
+    });
+    if (drawn) {
+      still_.Drawn(LastRenderStats().redrawn > 0, Stirs(), Now());
+      if (LastRenderStats().redrawn > 0 || wholeFramesDue_ > 0) Show();
+    }
     FollowEditing();
   }
 
@@ -202,7 +221,10 @@ class Window::Desktop {
       case SDL_MOUSEBUTTONDOWN:
       case SDL_FINGERDOWN: SetPaused(false); break;
     }
-    if (!paused_ && QueueInput(event, points_, MainCamera().DisplaySize())) lastInputAt_ = Now();
+    if (!paused_ && QueueInput(event, points_, MainCamera().DisplaySize())) {
+      lastInputAt_ = Now();
+      still_.Wake(lastInputAt_);
+    }
   }
 
   void HandleWindowEvent(int event) {
@@ -223,6 +245,7 @@ class Window::Desktop {
     paused_ = paused;
     SetGamePaused(paused);
     pacer_.Restart(Now());
+    still_.Wake(Now());
   }
 
   void FollowSize() {
@@ -245,6 +268,7 @@ class Window::Desktop {
   std::optional<SoundDevice> sound_;
   std::optional<SubBufferCopy> subBuffer_;
   FramePacer pacer_;
+  StillWatch still_;
   Vec2 points_;
   double lastInputAt_ = 0;
   bool paused_ = false;

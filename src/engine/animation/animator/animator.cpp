@@ -8,6 +8,7 @@
 #include "engine/assets/library.h"
 #include "engine/core/clock.h"
 #include "engine/core/random.h"
+#include "engine/core/stir.h"
 #include "engine/scene/schema.h"
 
 namespace tovin {
@@ -176,6 +177,7 @@ void Animator::OnLateFrame() {
 }
 
 void Animator::Enter(const State& state, float time) {
+  Stir();
   if (!pose_) pose_ = std::make_shared<animator::Pose>(controller_.data_, Self());
   pose_->Begin(state, state_ && pose_->HasShown() ? state.blendSeconds : 0);
   state_ = &state;

@@ -1,7 +1,11 @@
 #include "engine/animation/animator/pose.h"
 
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 
+#include "engine/animation/slow_motion.h"
+#include "engine/render/camera.h"
 #include "engine/render/fade_group.h"
 #include "engine/render/image.h"
 
@@ -51,6 +55,36 @@ float* AddressOf(Object& object, Component* holder, Property property) {
   }
 }
 
+// The most that a change of one in the property moves any corner of its object, in pixels; for a colour, the
+// levels it changes. An object smaller than a pixel, such as a pivot for pictures below it, tells nothing of
+// how far they move, so what turns or scales it is never held.
+float PixelsPerUnit(const Object& object, Property property) {
+  constexpr float kNeverHeld = 1e9f;
+  const Object* parent = object.ParentPointer();
+  const Matrix toPixels = MainCamera().WorldToScreenMatrix() * (parent ? parent->WorldMatrix() : Matrix());
+  const float perUnit = std::sqrt(std::abs(toPixels.Determinant()));
+  const float across = object.Size().Length() * perUnit;
+  const float turning = across * std::max(std::abs(object.scale.x), std::abs(object.scale.y));
+  switch (property) {
+    case X:
+    case Y:
+    case Width:
+    case Height: return perUnit;
+    case ScaleX:
+    case ScaleY: return across < 1 ? kNeverHeld : across;
+    case Rotation:
+    case TiltX:
+    case TiltY: return turning < 1 ? kNeverHeld : turning * std::numbers::pi_v<float> / 180;
+    case Fill: return turning;
+    default: return 255;
+  }
+}
+
+// Whether writing `value` over `current` would change what is seen by less than a pixel or a level.
+bool IsUnseen(const Object& object, Property property, float current, float value) {
+  return std::abs(value - current) * PixelsPerUnit(object, property) < 1;
+}
+
 }  // namespace
 
 Pose::Pose(std::shared_ptr<const Controller> controller, Object& root)
@@ -83,6 +117,10 @@ void Pose::Show(float time, float passed, bool atEnd) {
     if (!link.blendFrom) link.blendFrom = current;
     const float wanted = link.track ? link.track->At(time, link.rest) : link.rest;
     link.returning = link.returning && blend < 1;
+    const bool steady = blend == 1 && !atEnd && link.written == current;
+    if (HoldingSlowMotions() && link.value && steady &&
+        IsUnseen(*link.object, link.slot->property, current, wanted))
+      continue;
     Write(link, link.value && blend < 1 ? Lerp(*link.blendFrom, wanted, blend) : wanted);
   }
 }

@@ -1,5 +1,6 @@
 #include "engine/animation/skeleton/puppet.h"
 
+#include <cmath>
 #include <numeric>
 
 #include "engine/render/painter.h"
@@ -108,8 +109,31 @@ const rig::Figure& Puppet::Placed() {
   return figure_;
 }
 
-void Puppet::Draw(Painter& painter, const Matrix& rigToLocal, Colour colour) {
-  for (const rig::Layer& layer : Placed().Layers()) {
+bool Puppet::LooksTheSame(const std::vector<rig::Layer>& layers, float pixelsPerUnit) const {
+  if (layers.size() != drawn_.size()) return false;
+  for (size_t i = 0; i < layers.size(); ++i) {
+    const rig::Layer& now = layers[i];
+    const rig::Layer& before = drawn_[i];
+    if (now.picture != before.picture || now.prop != before.prop || now.order != before.order ||
+        std::abs(now.alpha - before.alpha) * 255 >= 1)
+      return false;
+    const Vec2 size = rig_->Picture(now.picture).Size();
+    const Matrix a = now.PlaceOf(size);
+    const Matrix b = before.PlaceOf(size);
+    for (const Vec2 corner : {Vec2(), Vec2(size.x, 0), Vec2(0, size.y), size}) {
+      if ((a.Point(corner) - b.Point(corner)).Length() * pixelsPerUnit >= 1) return false;
+    }
+  }
+  return true;
+}
+
+void Puppet::Draw(Painter& painter, const Matrix& rigToLocal, Colour colour, float holdBelow) {
+  const std::vector<rig::Layer>& placed = Placed().Layers();
+  if (holdBelow <= 0 || rigToLocal != drawnRigToLocal_ || !LooksTheSame(placed, holdBelow)) {
+    drawn_ = placed;
+    drawnRigToLocal_ = rigToLocal;
+  }
+  for (const rig::Layer& layer : drawn_) {
     const Sprite& sprite = rig_->Picture(layer.picture);
     if (!sprite || layer.place.Determinant() == 0) continue;
     painter.Draw(sprite, rigToLocal * layer.PlaceOf(sprite.Size()), colour.WithAlpha(colour.a * layer.alpha));

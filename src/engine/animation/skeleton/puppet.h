@@ -29,7 +29,9 @@ class Puppet {
   rig::Override& OverrideOf(std::string_view bone);
 
   const rig::Figure& Placed();
-  void Draw(Painter& painter, const Matrix& rigToLocal, Colour colour);
+  // With `holdBelow`, the pixels a unit of the rig spans, a pose that would move no corner of any part by
+  // a pixel from the last one drawn is not drawn: that one is, again.
+  void Draw(Painter& painter, const Matrix& rigToLocal, Colour colour, float holdBelow = 0);
   // Asks for the rasters of the parts that `clip` shows at some moments, as they would be drawn with
   // `rigToCanvas`, to be made ahead unless the `asker` is destroyed first. Nothing of its own pose or
   // blinking changes.
@@ -37,11 +39,14 @@ class Puppet {
 
  private:
   void BeginBlend(float seconds);
+  bool LooksTheSame(const std::vector<rig::Layer>& layers, float pixelsPerUnit) const;
   void Evaluate();
   void Blink();
 
   std::shared_ptr<LoadedRig> rig_;
   rig::Figure figure_;
+  std::vector<rig::Layer> drawn_;
+  Matrix drawnRigToLocal_;
   const rig::Clip* clip_ = nullptr;
   float clipTime_ = 0;
   rig::Pose pose_;

@@ -2,9 +2,13 @@
 
 #include <fmt/core.h>
 
+#include <cmath>
+
 #include "engine/animation/skeleton/puppet.h"
+#include "engine/animation/slow_motion.h"
 #include "engine/assets/library.h"
 #include "engine/core/clock.h"
+#include "engine/core/stir.h"
 #include "engine/render/camera.h"
 #include "engine/scene/schema.h"
 
@@ -85,6 +89,7 @@ void Skeleton::SetToSetupPose() {
 }
 
 void Skeleton::Begin(Entry entry, const std::string& replaced) {
+  Stir();
   const rig::Clip* clip = GetPuppet().GetRig().FindClip(entry.name);
   if (!clip)
     ReportFault(fmt::format("{}: rig \"{}\" has no animation \"{}\"", Place(), rigName_, entry.name));
@@ -163,7 +168,13 @@ void Skeleton::Prepare(std::string_view animation) const {
 }
 
 void Skeleton::Draw(Painter& painter) {
-  if (!rigName_.empty()) GetPuppet().Draw(painter, RigToLocal(), colour);
+  if (rigName_.empty()) return;
+  float holdBelow = 0;
+  if (HoldingSlowMotions()) {
+    const Matrix rigToPixels = MainCamera().WorldToScreenMatrix() * Self().WorldMatrix() * RigToLocal();
+    holdBelow = std::sqrt(std::abs(rigToPixels.Determinant()));
+  }
+  GetPuppet().Draw(painter, RigToLocal(), colour, holdBelow);
 }
 
 }  // namespace tovin

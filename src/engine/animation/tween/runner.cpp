@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "engine/animation/tween/kinds.h"
+#include "engine/core/stir.h"
 
 namespace tovin::tween {
 namespace {
@@ -50,6 +51,7 @@ void Advance(float seconds) {
   for (size_t i = 0, count = running.size(); i < count; ++i) {
     Timeline& timeline = *running[i];
     if (timeline.paused || timeline.timeScale <= 0 || timeline.inSequence) continue;
+    Stir();
     try {
       timeline.Advance(seconds);
     } catch (...) {
