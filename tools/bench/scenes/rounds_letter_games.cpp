@@ -1,9 +1,13 @@
 // Two hundred rounds of the letter games that a child plays to their end before Next deals another.
+#include <string>
+
 #include "bench/scenes/rounds.h"
 #include "engine/scene/object.h"
 #include "engine/ui/button.h"
+#include "engine/ui/toggle.h"
 #include "games/finding/balloon_pop/balloon_pop.h"
 #include "games/finding/balloon_pop/rising_balloon.h"
+#include "games/matching/memory/memory_card.h"
 #include "games/matching/three_columns/three_columns.h"
 
 namespace tovin {
@@ -70,11 +74,55 @@ void MatchColumns(Bench& bench) {
   bench.UntilHeard("bubble");
 }
 
+// Turns each pair as soon as the cards take taps, as a child who watched where they lay, and then Next.
+void TurnPairs(Bench& bench) {
+  constexpr int kCards = 6;
+  const auto card = [](int place) { return "MemoryCardPanel/Card" + std::to_string(place + 1); };
+  const auto faceDown = [&](int place) { return bench.Get(card(place)).Get<MemoryCard>()->IsFaceDown(); };
+  const auto turn = [&](int place) {
+    bench.Until([&] {
+      return bench.InputAllowed() && faceDown(place) && bench.IsTappable(card(place)) &&
+             bench.Get(card(place)).Get<Button>()->IsUsable();
+    });
+    bench.Tap(card(place));
+    bench.Until([&] { return !faceDown(place); });
+  };
+  bench.Until([&] {
+    for (int place = 0; place < kCards; ++place) {
+      if (!faceDown(place)) return false;
+    }
+    return true;
+  });
+  for (int place = 0; place < kCards; ++place) {
+    if (!faceDown(place)) continue;
+    const std::string& letter = bench.Get(card(place)).Get<MemoryCard>()->Letter();
+    for (int partner = place + 1; partner < kCards; ++partner) {
+      if (bench.Get(card(partner)).Get<MemoryCard>()->Letter() != letter) continue;
+      turn(place);
+      turn(partner);
+      break;
+    }
+  }
+  bench.PressNextAndUntilNextRound("MemoryCard");
+}
+
 TOVIN_BENCH(rounds_balloon_pop) {
   MeasureRounds(bench, {"Box5"}, "BalloonMode", [&] { PopBalloons(bench); });
 }
 TOVIN_BENCH(rounds_bingo) {
   MeasureRounds(bench, {"Box9", "BingoButton"}, "BingoMode", [&] { PlayBingo(bench); });
+}
+// Letters and pictures, by turns.
+TOVIN_BENCH(rounds_memory_cards) {
+  constexpr const char* kPictures = "btn_LetterToImage/Toggle";
+  bench.options.returning = true;
+  bench.Start();
+  bench.TapWhenReady("Box6");
+  bench.Until("SelectMemoryCase");
+  if (!bench.Get(kPictures).Get<Toggle>()->IsOn()) bench.TapWhenReady(kPictures);
+  bench.TapWhenReady("btnContinue");
+  bench.Until("MemoryCard");
+  PlayRounds(bench, [&] { TurnPairs(bench); });
 }
 TOVIN_BENCH(rounds_three_columns) {
   MeasureRounds(bench, {"Box9", "UppercaseLowercaseAndObjectsButton"},
