@@ -438,6 +438,31 @@ TEST_F(RenderTest, APreparedLetterSwellsInWithoutMakingAGlyph) {
   }
 }
 
+// A letter that swells is drawn from glyphs made at one size in each doubling, shown smaller by up to half,
+// where it would otherwise make a glyph and a rim at every step of a quarter doubling; once still, it looks
+// as if it had never moved.
+TEST_F(RenderTest, ASwellingLetterIsRasterisedAtFewSizesAndComesToRestSharp) {
+  const std::string letter =
+      "<object size='20'><Text text='A' style='letter'/><Outline colour='coral' distance='1'/></object>";
+  Object& canvas = Show(letter);
+  Object& swelling = canvas.Child(0);
+  DrawSceneOffScreen();
+  int made = 0;
+  for (float scale = 1.03f; scale < 4; scale *= 1.03f) {
+    swelling.scale = Vec2::All(scale);
+    DrawSceneOffScreen();
+    made += LastRenderStats().rasterised;
+  }
+  EXPECT_GT(made, 0);
+  EXPECT_LE(made, 2 * 2) << "two doublings, a glyph and a rim";
+  DrawSceneOffScreen();
+  const Bitmap rested = CaptureFrame();
+  const Vec2 size = swelling.scale;
+  canvas.Destroy();
+  Show(letter).Child(0).scale = size;
+  EXPECT_EQ(CaptureFrame().Pixels(), rested.Pixels());
+}
+
 // A picture rasterised anew as it grows must not change the pages of what stands still, or all of that would
 // be drawn again with it.
 TEST_F(RenderTest, APictureRasterisedDuringPlayLeavesTheRestOfTheWindowAlone) {

@@ -23,6 +23,9 @@ int SizeStep(float pixelsPerEm) {
   return std::ceil(std::log2(std::clamp(wanted, kSmallestSize, kLargestSize)) * kSizeStepsPerDoubling);
 }
 
+// The first whole doubling at or above a size step.
+int DoublingAbove(int size) { return std::ceil(size / kSizeStepsPerDoubling) * kSizeStepsPerDoubling; }
+
 // 0 is no growth.
 int GrowthStep(float ems) {
   if (!(ems > kLeastGrowth)) return 0;
@@ -32,21 +35,34 @@ int GrowthStep(float ems) {
 }  // namespace
 
 GlyphAtlas::Key GlyphAtlas::KeyOf(const Typeface& typeface, unsigned id, float pixelsPerEm, float growEms) {
-  return {&typeface, id, SizeStep(pixelsPerEm), GrowthStep(growEms)};
+  return {&typeface, id, GrowthStep(growEms), SizeStep(pixelsPerEm)};
 }
 
 GlyphAtlas::Entry GlyphAtlas::Make(const Key& key) {
-  const auto& [typeface, id, size, growth] = key;
+  const auto& [typeface, id, growth, size] = key;
   RasterCache::Shared().CountRasterised();
   const float ems = growth ? kLeastGrowth * std::exp2(growth / kGrowthStepsPerDoubling) : 0;
   return Add(*typeface, id, std::exp2(size / kSizeStepsPerDoubling), ems);
 }
 
+std::map<GlyphAtlas::Key, GlyphAtlas::Entry>::iterator GlyphAtlas::FindChanging(const Key& key) {
+  const auto& [typeface, id, growth, size] = key;
+  // Drawn smaller by up to half, a glyph's edges keep their smoothness.
+  const Key twice(typeface, id, growth, size + static_cast<int>(kSizeStepsPerDoubling));
+  if (const auto larger = entries_.lower_bound(key); larger != entries_.end() && larger->first <= twice)
+    return larger;
+  const int rung = std::min(DoublingAbove(size), SizeStep(kLargestSize));
+  const Key made(typeface, id, growth, rung);
+  const auto found = entries_.find(made);
+  return found != entries_.end() ? found : entries_.emplace(made, Make(made)).first;
+}
+
 const GlyphAtlas::Glyph& GlyphAtlas::Find(const Typeface& typeface, unsigned id, float pixelsPerEm,
-                                          float growEms) {
+                                          float growEms, bool changingSize) {
   const Key key = KeyOf(typeface, id, pixelsPerEm, growEms);
   auto found = entries_.find(key);
-  if (found == entries_.end()) found = entries_.emplace(key, Make(key)).first;
+  if (found == entries_.end())
+    found = changingSize ? FindChanging(key) : entries_.emplace(key, Make(key)).first;
   const Entry& entry = found->second;
   if (entry.glyph.page) {
     pages_[entry.page].lastUse = ++uses_;
@@ -59,7 +75,7 @@ void GlyphAtlas::Prepare(const Typeface& typeface, unsigned id, float fromPixels
                          float growEms) {
   const int from = SizeStep(fromPixelsPerEm), to = SizeStep(toPixelsPerEm);
   for (int size = std::min(from, to); size <= std::max(from, to); ++size) {
-    RasterCache::Shared().Prepare([this, key = Key(&typeface, id, size, GrowthStep(growEms))] {
+    RasterCache::Shared().Prepare([this, key = Key(&typeface, id, GrowthStep(growEms), size)] {
       if (entries_.contains(key)) return false;
       entries_.emplace(key, Make(key));
       return true;

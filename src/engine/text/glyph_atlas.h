@@ -22,8 +22,12 @@ class GlyphAtlas {
     Rect rect;  // In ems from the pen.
   };
 
-  // `growEms` fattens the glyph, for outlines. The result holds until the next call.
-  const Glyph& Find(const Typeface& typeface, unsigned id, float pixelsPerEm, float growEms = 0);
+  // `growEms` fattens the glyph, for outlines. One that is `changingSize` is drawn from the glyph made for
+  // the next size up to twice its own, made at one size in each doubling where there is none, so that a
+  // letter swelling is rasterised a few times, not at every step it passes. The result holds until the
+  // next call.
+  const Glyph& Find(const Typeface& typeface, unsigned id, float pixelsPerEm, float growEms = 0,
+                    bool changingSize = false);
   // Makes ahead, in frames with time to spare, what Find would make for every size from
   // `fromPixelsPerEm` to `toPixelsPerEm`: all that a glyph swelling or shrinking between them needs.
   void Prepare(const Typeface& typeface, unsigned id, float fromPixelsPerEm, float toPixelsPerEm,
@@ -50,11 +54,13 @@ class GlyphAtlas {
     size_t page = 0;
   };
 
-  // By typeface, glyph, size step and growth step.
+  // By typeface, glyph, growth step and size step, so that a glyph's sizes lie together.
   using Key = std::tuple<const Typeface*, unsigned, int, int>;
 
   static Key KeyOf(const Typeface& typeface, unsigned id, float pixelsPerEm, float growEms);
   Entry Make(const Key& key);
+  // The glyph to draw one that is changing size from, made if need be.
+  std::map<Key, Entry>::iterator FindChanging(const Key& key);
   Entry Add(const Typeface& typeface, unsigned id, float pixelsPerEm, float growEms);
   size_t EmptyPage();
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/render/backend/raster_cache.h"
 #include "engine/render/outline.h"
 #include "engine/render/painter.h"
 #include "engine/scene/schema.h"
@@ -29,10 +30,12 @@ GlyphAtlas& Atlas() {
   return atlas;
 }
 
-void DrawGlyph(Painter& painter, const PlacedGlyph& placed, float pixelsPerUnit, Colour colour, float grow) {
+void DrawGlyph(Painter& painter, const PlacedGlyph& placed, float pixelsPerUnit, Colour colour, float grow,
+               bool changingSize) {
   const float pixelsPerEm = placed.size * pixelsPerUnit;
   if (!(pixelsPerEm > 0) || colour.a <= 0) return;
-  const GlyphAtlas::Glyph& glyph = Atlas().Find(*placed.typeface, placed.id, pixelsPerEm, grow / placed.size);
+  const GlyphAtlas::Glyph& glyph =
+      Atlas().Find(*placed.typeface, placed.id, pixelsPerEm, grow / placed.size, changingSize);
   if (!glyph.page) return;
   painter.Draw(glyph.page, {placed.pen + glyph.rect.min * placed.size, glyph.rect.size * placed.size}, colour,
                glyph.uv);
@@ -143,11 +146,22 @@ size_t Text::IndexAt(Vec2 localPoint) const {
 bool Text::HasMissingGlyph() const { return ShownLayout().HasMissingGlyph(); }
 bool Text::Overflows() const { return ShownLayout().Overflows(); }
 
+bool Text::ChangingSize(float pixelsPerUnit) {
+  const long frame = RasterCache::Shared().Frame();
+  if (drawnFrame_ != frame) {
+    changingSize_ = drawnFrame_ == frame - 1 && drawnPixelsPerUnit_ != pixelsPerUnit;
+    drawnFrame_ = frame;
+    drawnPixelsPerUnit_ = pixelsPerUnit;
+  }
+  return changingSize_;
+}
+
 void Text::Draw(Painter& painter) {
   const float pixelsPerUnit = painter.PixelsPerUnit();
+  const bool changing = ChangingSize(pixelsPerUnit);
   for (const PlacedGlyph& glyph : ShownLayout().Glyphs()) {
     const Colour shown = glyph.colour ? glyph.colour->WithAlpha(glyph.colour->a * colour.a) : colour;
-    DrawGlyph(painter, glyph, pixelsPerUnit, shown, 0);
+    DrawGlyph(painter, glyph, pixelsPerUnit, shown, 0, changing);
   }
 }
 
@@ -177,8 +191,9 @@ void Text::DrawOutline(Painter& painter, Colour rim, Vec2 distance) {
   const float fade = painter.tint.a * colour.a;
   rim.a *= colour.a * fade * fade;
   const float width = std::max(std::abs(distance.x), std::abs(distance.y));
+  const bool changing = ChangingSize(pixelsPerUnit);
   for (const PlacedGlyph& glyph : ShownLayout().Glyphs())
-    DrawGlyph(painter, glyph, pixelsPerUnit, rim, width);
+    DrawGlyph(painter, glyph, pixelsPerUnit, rim, width, changing);
 }
 
 }  // namespace tovin

@@ -71,11 +71,16 @@ class Text : public Graphic, public TextFormat {
  private:
   const TextLayout& Layout() const;
   const TextLayout& ShownLayout() const;
+  // Whether it is drawn at another scale than in the frame before, as when it swells.
+  bool ChangingSize(float pixelsPerUnit);
 
   DisplayForm displayForm_;
   mutable std::unique_ptr<TextLayout> layout_;
   mutable std::unique_ptr<TextLayout> displayLayout_;  // Only where the display form differs.
   mutable bool displayIsStale_ = true;
+  long drawnFrame_ = -1;
+  float drawnPixelsPerUnit_ = 0;
+  bool changingSize_ = false;
 };
 
 }  // namespace tovin

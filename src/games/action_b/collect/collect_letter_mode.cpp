@@ -1,6 +1,7 @@
 #include "games/action_b/collect/collect_letter_mode.h"
 
 #include "content/asset_bundle_manager.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/schema.h"
 #include "games/action_b/collect/collect_content.h"
 #include "localisation/letters/characters_manager.h"
@@ -89,7 +90,11 @@ void CollectLetterMode::OnClosing() {
   if (const Ref<CollectLetterMode_MainContent> content = Content()) content->OnClosing();
 }
 
+// Most rounds bring chocolates of letters the last did not show, and each round makes its chocolates' rasters
+// ahead as it begins: what the round just played rasterised may go as the next is dealt.
 void CollectLetterMode::StartNextRoundInPlace() {
+  if (roundBegan_ >= 0) ForgetPicturesMadeSince(roundBegan_);
+  roundBegan_ = PicturesFrame();
   if (const Ref<CollectLetterMode_MainContent> content = Content()) content->ResetOnNextButtonPress();
 }
 

@@ -56,6 +56,9 @@ class CollectLetterMode : public ActionGame {
   bool IsLevelCompleted() const override;
   void OnClosing() override;
   void StartNextRoundInPlace() override;
+
+  // The frame drawn as the last round was dealt, after the first.
+  long roundBegan_ = -1;
 };
 
 }  // namespace tovin
