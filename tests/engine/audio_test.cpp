@@ -6,26 +6,12 @@
 #include "engine/audio/audio_source.h"
 #include "engine/audio/mixer.h"
 #include "support/scene_test.h"
+#include "support/tone.h"
 
 namespace tovin {
 namespace {
 
 using Names = std::vector<std::string>;
-
-// Half a second of a 200 Hz tone that peaks at 0.5, and so joins up with itself.
-const std::string& ToneFile() {
-  static const std::string bytes = [] {
-    std::string read;
-    FILE* pipe = popen(
-        "sox -V1 -n -r 48000 -b 16 -c 1 -t wav - synth 0.5 sine 200 vol 0.5 | opusenc --quiet --ignorelength "
-        "- -",
-        "r");
-    for (int byte; (byte = fgetc(pipe)) != EOF;) read += static_cast<char>(byte);
-    pclose(pipe);
-    return read;
-  }();
-  return bytes;
-}
 
 class Audio : public SceneTest {
  protected:

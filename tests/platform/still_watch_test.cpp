@@ -15,24 +15,10 @@
 #include "engine/render/renderer.h"
 #include "engine/scene/schema.h"
 #include "support/scene_test.h"
+#include "support/tone.h"
 
 namespace tovin {
 namespace {
-
-// Half a second of a tone.
-const std::string& ToneFile() {
-  static const std::string bytes = [] {
-    std::string read;
-    FILE* pipe = popen(
-        "sox -V1 -n -r 48000 -b 16 -c 1 -t wav - synth 0.5 sine 200 vol 0.5 | opusenc --quiet --ignorelength "
-        "- -",
-        "r");
-    for (int byte; (byte = fgetc(pipe)) != EOF;) read += static_cast<char>(byte);
-    pclose(pipe);
-    return read;
-  }();
-  return bytes;
-}
 
 // Moves its object half a second after it is asked to, by a routine; or, by its own frame update, as soon as
 // the object's sound has ended, which stirs nothing of itself.
