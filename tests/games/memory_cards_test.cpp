@@ -219,6 +219,16 @@ TEST_F(MemoryCards, TheChooserRemembersKeepsOneKindTickedAndIgnoresAPressWhileLo
   EXPECT_EQ(Stack(), std::vector<std::string>{"MainScreen"});
 }
 
+// A child who cannot read hears what it asks, in the language of the interface.
+TEST_F(MemoryCards, TheChooserAsksItsQuestionAloud) {
+  for (const std::string language : {"EN", "AR"}) {
+    SCOPED_TRACE(language);
+    Stop();
+    OpenFromHome({"Box6"}, kChooser, language);
+    UntilHeard("select_cards_" + language, 2);
+  }
+}
+
 TEST_F(MemoryCards, TheFinishingSoundRepeatsUntilNext) {
   OpenFromHome({"Box6"}, kChooser);
   Begin();

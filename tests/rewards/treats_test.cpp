@@ -1,6 +1,7 @@
 // The presents, the shell game and the two balloon rewards, met as a child meets them: in a game's rotation.
 #include <algorithm>
 #include <set>
+#include <tuple>
 
 #include "app/audio/bg_music_controller.h"
 #include "app/navigation/stack_manager.h"
@@ -250,6 +251,21 @@ TEST_F(Treats, AFriendTappedThreeTimesLeavesAndNextSendsOffTheRest) {
   Tap("panel_Next/btnNext");
   EXPECT_NEAR(UntilHandedBack(), 2.9, 0.1);
   EXPECT_TRUE(Heard("bye_quindle"));
+}
+
+// A child who cannot read hears what each asks, in the language of the interface; in English the lion asks
+// the shell game's question himself.
+TEST_F(Treats, ThePresentsAndTheShellGameAskTheirQuestionsAloud) {
+  const std::tuple<std::string, const char*, std::string> cases[] = {{"EN", kPresents, "pick_a_present_EN"},
+                                                                     {"AR", kPresents, "pick_a_present_AR"},
+                                                                     {"EN", kShellGame, "where_am_i"},
+                                                                     {"AR", kShellGame, "where_is_tovin_AR"}};
+  for (const auto& [language, reward, question] : cases) {
+    SCOPED_TRACE(question);
+    OpenFindTheLetter(language);
+    Earn(reward);
+    UntilHeard(question, 8);
+  }
 }
 
 TEST_F(Treats, OtherLanguagesGetThePartyForTheLionsBalloonsAndNoEnglishRiddle) {

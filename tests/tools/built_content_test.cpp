@@ -114,8 +114,8 @@ struct LanguageCheck {
   void Phrases() const {
     const std::string common =
         "perfect, great, fantastic, amazing, nice, wow, well_done, good_job, you_can_do_it, i_believe_in_you,"
-        "touch_letter, select_letter, select_case, tap_the_card, match_the_same_letter, fill_in_the_blank, "
-        "take_a_sticker,"
+        "touch_letter, select_letter, select_case, select_cards, tap_the_card, match_the_same_letter, "
+        "fill_in_the_blank, take_a_sticker, pick_a_present, where_is_tovin,"
         "Tap_the_picture_that_starts_with_letter, my_collection, congratulation_you_got_a_certificate,"
         "please_ask_an_adult_for_help, pleaseeeee, One, Two, Three,";
     const char* own = code != "EN" ? "is_for, pick_a_stamp"

@@ -1,11 +1,10 @@
 #include "home/popups/case_chooser.h"
 
-#include "app/audio/bg_music_controller.h"
+#include "app/audio/asked_aloud.h"
 #include "app/navigation/curtain.h"
 #include "app/navigation/game_ui_controller.h"
 #include "app/navigation/stack_manager.h"
 #include "app/settings/constants.h"
-#include "content/asset_bundle_manager.h"
 #include "engine/scene/schema.h"
 #include "games/common/leave_game.h"
 #include "home/flow/reward_rotation.h"
@@ -18,8 +17,6 @@ namespace {
 
 constexpr float kChoiceLockSeconds = 1;
 constexpr float kToggleLockSeconds = 0.5f;
-// As the letter chooser does, the question is asked once the screen has come in.
-constexpr float kQuestionDelay = 0.3f;
 
 }  // namespace
 
@@ -46,10 +43,7 @@ void SelectCaseMode::OnActivate() {
 void SelectCaseMode::OnFirstFrame() {
   StackManager::close();
   StackManager::Push(Self());
-  CallAfter(kQuestionDelay, [] {
-    BgMusicController::playAudio(AssetBundleManager::LoadAudioFromAssetBundle("select_case", ""),
-                                 SoundType::_Vocal);
-  });
+  AskOnEntry(*this, "select_case");
 }
 
 void SelectCaseMode::OnUpper_Lower_CaseBtnPressed(bool IsUpperLettercase) {

@@ -1,5 +1,6 @@
 #include "rewards/gifts/collect_gift.h"
 
+#include "app/audio/asked_aloud.h"
 #include "app/navigation/input_lock.h"
 #include "app/navigation/stack_manager.h"
 #include "characters/lion/transition_lion.h"
@@ -68,6 +69,7 @@ Routine CollectGiftScreen::StartTovinAnimation() {
   co_await Seconds(0.7f);
   Start(SetIdleState());
   SlideTitle(kTitleInY);
+  AskOnEntry(*this, "pick_a_present");
   if (!IsInLionRoom() && LionTransition::instance) Start(LionTransition::instance->ShowingAlphabests());
   co_await Seconds(kTitleSeconds);
   isTitleShown = true;

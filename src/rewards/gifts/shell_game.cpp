@@ -4,6 +4,7 @@
 #include "characters/lion/lion_state.h"
 #include "characters/lion/transition_lion.h"
 #include "characters/rabbit/seesaw_rabbit.h"
+#include "content/asset_bundle_manager.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/skeleton/skeleton.h"
 #include "engine/animation/tween.h"
@@ -104,9 +105,12 @@ Routine FindTovinGiftScreen::StartAnimation() {
   co_await Seconds(3);
   TriggerAll("Tovin_Entry");
   co_await Seconds(0.5f);
-  const bool speaks = uiLanguage == "EN";
-  if (speaks) PlayClip(IntroVocalSounds);
-  co_await Seconds(speaks ? IntroVocalSounds.Length() : kSilentIntroSeconds);
+  // The lion asks in English; other languages ask the title's question.
+  const AudioClip question = uiLanguage == "EN"
+                                 ? IntroVocalSounds
+                                 : AssetBundleManager::LoadAudioFromAssetBundle("where_is_tovin", "");
+  if (question) PlayClip(question);
+  co_await Seconds(question ? question.Length() : kSilentIntroSeconds);
   ShuffleGiftBoxes();
 }
 

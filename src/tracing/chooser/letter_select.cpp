@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/audio/bg_music_controller.h"
+#include "app/audio/asked_aloud.h"
 #include "app/keyboard/keyboard_mode.h"
 #include "app/keyboard/screen_navigation.h"
 #include "app/navigation/curtain.h"
@@ -11,7 +11,6 @@
 #include "app/settings/constants.h"
 #include "characters/rabbit/dancing_rabbit.h"
 #include "characters/rabbit/seesaw_rabbit.h"
-#include "content/asset_bundle_manager.h"
 #include "engine/core/strings.h"
 #include "engine/input/pointer_events.h"
 #include "engine/render/image.h"
@@ -34,7 +33,6 @@ constexpr Vec2 kModesForTwoAlphabets{0, 110};
 constexpr Rect kGridForTwoAlphabets{{0, -255}, {850, 350}};
 constexpr Rect kGridAlone{{0, -145}, {850, 450}};
 constexpr float kMalayalamFontSize = 60;
-constexpr float kTitleDelay = 0.3f;
 constexpr float kRabbitStopDelay = 0.5f;
 constexpr float kPickLockSeconds = 1.5f;
 constexpr float kBadgeSeconds = 0.7f;
@@ -127,10 +125,7 @@ void LetterSelect::OnFirstFrame() {
   StackManager::close();
   StackManager::Push(Self());
   Start(RabbitBottomGamePlay::instance->BottomEntry1());
-  CallAfter(kTitleDelay, [] {
-    BgMusicController::playAudio(AssetBundleManager::LoadAudioFromAssetBundle("select_letter", ""),
-                                 SoundType::_Vocal);
-  });
+  AskOnEntry(*this, "select_letter");
   CallAfter(kRabbitStopDelay, [] { RabbitMoving::instance->RabbitStopRoutines(); });
 }
 

@@ -1,5 +1,6 @@
 #include "games/matching/memory/memory_chooser.h"
 
+#include "app/audio/asked_aloud.h"
 #include "app/navigation/curtain.h"
 #include "app/navigation/game_ui_controller.h"
 #include "app/navigation/input_lock.h"
@@ -48,6 +49,7 @@ void SelectMemoryCase::OnActivate() {
 void SelectMemoryCase::OnFirstFrame() {
   StackManager::close();  // The home screen.
   StackManager::Push(Self());
+  AskOnEntry(*this, "select_cards");
 }
 
 void SelectMemoryCase::UpdateTextAndImage() {
