@@ -108,6 +108,7 @@ TEST_F(MemoryCards, BothKindsArePlayedThroughARewardAndLeftInEveryLanguage) {
 
     for (int round = 0; round < 5; ++round) {
       Memorise();
+      EXPECT_TRUE(Constants::isTouchAvailable);  // Next takes it away, and every deal gives it back.
       EXPECT_EQ(picturesSeen, round % 2 == 0 ? 0 : 3);
       EXPECT_EQ(Count("GameplayClose"), 1);
       EXPECT_TRUE(IsVisible("MemoryCard/Lion") && !IsVisible("GamePlayBG/Lion"));

@@ -105,6 +105,8 @@ Routine MemoryCardScript::LoadData() {
   Start(Lion->Get<LionGameplay>()->ShowingAlphabests());
   if (isFirstRound) co_await Say(clip_Title);
   help_.CheckForhelp(lstOfMemoryCardBtn);
+  // Next took touch from the field; the new deal gives it back.
+  Constants::isTouchAvailable = true;
   KeyboardNavigationController::updateSendNavigationEventsFlag(false);
 }
 
