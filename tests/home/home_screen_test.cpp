@@ -402,6 +402,30 @@ TEST_F(Home, TheCaseChooserAsksItsQuestionAloud) {
   }
 }
 
+// The log's errors are kept for what went wrong: going in and out of games writes none.
+TEST_F(Home, AVisitToTheGamesLogsNoError) {
+  StartIn(*this, "EN");
+  Until("MainScreen");
+  for (const auto& [button, game] : {std::pair{"FishButton", "FishingMode_GamePlay"},
+                                     {"SubmarineButton", "SubmarineMode"},
+                                     {"CollectLetterButton", "CollectLetterMode"}}) {
+    SCOPED_TRACE(game);
+    OpenFunModes();
+    if (!IsTappable(button))
+      Drag(CentreOf("FunModesScreen") + Vec2(0, 150), CentreOf("FunModesScreen"), 0.5f);
+    TapWhenReady(button);
+    if (std::string_view(game) == "SubmarineMode") TapWhenReady("btnOk");
+    Until(game);
+    Wait(10);
+    PressKey("Escape");
+    Wait(0.5f);
+    PressKey("Escape");
+    Until("MainScreen");
+  }
+  for (const std::string& line : Split(*ReadFile(DataPath("game.log")), '\n'))
+    EXPECT_FALSE(Contains(line, " error: ")) << line;
+}
+
 // An alphabet without case counts its vowels as its small letters.
 TEST_F(Home, TheCaseChoosersSmallLettersAreVowelsWhereThereIsNoCase) {
   const std::string folders = DataFolder();

@@ -36,7 +36,7 @@ Routine Write(Bitmap picture, bool toGallery, CameraScript::Callback callback) {
     co_return;
   }
   CameraScript::CapturedImage_path = path;
-  if (!toGallery) LogError("WriteOnOutputImage: {}", path);
+  if (!toGallery) Log("WriteOnOutputImage: {}", path);
   if (callback) callback(path);
 }
 

@@ -36,7 +36,7 @@ void HighlightColorChange::OnCreate() {
 }
 
 void HighlightColorChange::OnScreenStatusUpdatedEventFire(bool, const std::string& screenName) {
-  LogError("Highlighter{}", screenName);
+  Log("Highlighter{}", screenName);
   Colour tint = std::ranges::count(kSettingsLikeScreens, screenName) > 0 ? SettingColor : defaultColor;
   if (screenName == "Setting_ScreenNew" || screenName == "OurStoryScreen") tint = SettingColor_New;
   Self().Get<Image>()->colour = Self().Get<Image>("glow")->colour = tint;

@@ -83,7 +83,7 @@ void HOrizontalKeyboardScroll::Describe(Schema& schema) {
 
 void HOrizontalKeyboardScroll::OnSelect() {
   if (Input::PointerDown()) return;
-  LogError("Triggered");
+  Log("Triggered");
   onTriggered();
 }
 

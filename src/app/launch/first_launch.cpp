@@ -105,7 +105,7 @@ void IntialHelpController::Greet() {
 
 void IntialHelpController::InitialHelp() {
   const int stage = CurrentStage();
-  LogError("InitialHelp Logs{} | {}", stage, LaunchCountForInitalHelp);
+  Log("InitialHelp Logs{} | {}", stage, LaunchCountForInitalHelp);
   if (stage == kNotYetRun && LaunchCountForInitalHelp == 1) {
     isCalledAnyAnimation = true;
     Instance->Start(&IntialHelpController::SystemLanguageDetectFlow);

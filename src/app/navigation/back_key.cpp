@@ -22,10 +22,10 @@ void StackManager::OnFrame() {
 
 void StackManager::back() {
   const std::string name = GetPeekScreenName();
-  LogError("SM:back peekObjName {}", name);
+  Log("SM:back peekObjName {}", name);
   if (name == "MainScreen") return AskToQuit();
 
-  LogError("on back Press | {} | {}", name, gameInputController::canInput() ? "True" : "False");
+  Log("on back Press | {} | {}", name, gameInputController::canInput() ? "True" : "False");
   isbackButtonAvailable = true;
   if (!name.empty()) BackOutOf(*popupStack.back());
   if (GetPeekScreenName() == "OnBoardingHelpPopup") gameInputController::IsIntialHelpEnable = true;
@@ -40,12 +40,12 @@ void StackManager::BackOutOf(Object& screen) {
   const ScreenRules& rules = ScreenRules::For(screen.name);
   if (rules.exitGame) return Instance()->ExitGameOnSecondPress(screen);
   if (rules.back) return rules.back(screen);
-  LogError("{}", screen.name);
+  Log("{}", screen.name);
   PopAndDestroy();
 }
 
 void StackManager::ExitGameOnSecondPress(Object& game) {
-  LogError("backcount : {} | peekObjName : {}", GamePlayAccidentalBack->backcount(), game.name);
+  Log("backcount : {} | peekObjName : {}", GamePlayAccidentalBack->backcount(), game.name);
   if (!GamePlayAccidentalBack->RegisterPress()) return;
   OnGameExiting();
   BgMusicController::stopAllGameplayAudio();

@@ -56,7 +56,7 @@ void gameInputController::DisableInputForDelay(float seconds) {
 }
 
 void gameInputController::DisableInput() {
-  LogError("DisableInput");
+  Log("DisableInput");
   Set(false);
 }
 

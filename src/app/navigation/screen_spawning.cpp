@@ -38,7 +38,7 @@ Ref<Object> StackManager::SpawnObjectFromResource(std::string_view ConcatPath, s
 Ref<Object> StackManager::SpawnUIObjectFromResource(std::string_view ConcatPath, std::string_view ObjectName,
                                                     bool useUICanvas) {
   Log("My First log of onboarding :{}{}", ConcatPath, ObjectName);
-  LogError("SpawnUIScreen: {} , {}", ConcatPath, ObjectName);
+  Log("SpawnUIScreen: {} , {}", ConcatPath, ObjectName);
   if (ObjectName == "OnBoardingHelpPopup" && Instance()->onBoardingScreen) return ShowKeptOnboarding();
   return SpawnScreen(ScreenTemplate(ConcatPath, ObjectName),
                      useUICanvas ? staticUICanvas() : CanvasUIInstance());
@@ -62,7 +62,7 @@ void StackManager::ReturnToMainScreen() {
 }
 
 void StackManager::CommonPopUp() {
-  LogError("CommonPopup");
+  Log("CommonPopup");
   if (isCommonPopup) return;
   if (const Ref<Object> popup = SpawnObjectFromResource("UIPrefeb", "NoInternetConnectionErrorPopup")) {
     popup->name = "CommonPopup";

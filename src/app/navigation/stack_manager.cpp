@@ -29,7 +29,7 @@ void CloseCertificatePopup() {
   StackManager::PopAndDestroy();
   const Ref<Object> game = StackManager::Peek();
   if (!game) return;
-  LogError("SM2 : close:Peek={}", game->name);
+  Log("SM2 : close:Peek={}", game->name);
   if (const auto& nextRound = ScreenRules::For(game->name).nextRound) nextRound(*game);
 }
 
@@ -62,10 +62,10 @@ void StackManager::OnActivate() {
   Log(" Stack manager AppLaunchCountForHelp : {}", launch);
   if (launch < 2) return;
   if (onBoardingScreen) {
-    LogError("Destroy OnBoardingHelpPopup : {}", onBoardingScreen->name);
+    Log("Destroy OnBoardingHelpPopup : {}", onBoardingScreen->name);
     onBoardingScreen->Destroy();
   } else {
-    LogError("OnBoardingHelpPopup is null");
+    Log("OnBoardingHelpPopup is null");
     Destroy(Scene::Find("OnBoardingHelpPopup"));
   }
 }
@@ -88,9 +88,9 @@ Ref<Object> StackManager::Peek() {
 Ref<Object> StackManager::Pop() {
   std::vector<std::string> names;
   for (const Ref<Object>& screen : popupStack) names.insert(names.begin(), screen ? screen->name : "");
-  LogError("Before Pop:{}  All : {}", names.size(), Join(names, ","));
+  Log("Before Pop:{}  All : {}", names.size(), Join(names, ","));
   if (popupStack.empty()) return nullptr;
-  LogError("Pop:{}", names.front());
+  Log("Pop:{}", names.front());
   const Ref<Object> top = popupStack.back();
   popupStack.pop_back();
   return top;
@@ -110,7 +110,7 @@ void StackManager::EventFireForScreenChange() {
 
 void StackManager::close() {
   const Ref<Object> top = Peek();
-  LogError("SM : close:Peek={}", top ? top->name : "peek is null");
+  Log("SM : close:Peek={}", top ? top->name : "peek is null");
   if (!top) return;
   if (const auto& ownClose = ScreenRules::For(top->name).close) {
     ownClose(*top);

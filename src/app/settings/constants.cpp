@@ -84,7 +84,7 @@ bool Constants::isValid(std::string_view text) {
 bool Constants::ISRunningLowMemory(float requiredMegabytes) {
   constexpr int64_t kBytesPerMegabyte = 1024 * 1024;
   const int64_t megabytes = Device::Current().FreeBytes() / kBytesPerMegabyte;
-  LogError("External path|{}|::availableBytesInMB:|{} | {}", DataPath(), megabytes, requiredMegabytes);
+  Log("External path|{}|::availableBytesInMB:|{} | {}", DataPath(), megabytes, requiredMegabytes);
   return static_cast<float>(megabytes) < requiredMegabytes;
 }
 

@@ -19,7 +19,7 @@ TOVIN_COMPONENT(ShopController);
 
 void ShopController::OnFirstFrame() {
   detectedCountryCode = Device::Current().locale.country;
-  LogError("Shop Controller :{}", detectedCountryCode);
+  Log("Shop Controller :{}", detectedCountryCode);
   IsValidCountryForShop =
       detectedCountryCode == kShopCountry && !KeyboardNavigationController::isKeyBoardNavigation;
   CurrentAppLaunchForShop = Preferences::GetInt(kLaunchesKey) + 1;

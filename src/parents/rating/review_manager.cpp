@@ -70,9 +70,9 @@ void NativeReview_Manager::RequestReviewFlow() {
 }
 
 void NativeReview_Manager::DisplayReviewConditions(float delay, bool isFromButtonClick) {
-  LogError("Rate Us :DisplayReviewConditions={} {} {} {} {}", UserDataManager::IsRateUsFlowEnable(),
-           Preferences::GetInt(review::kWanted), IsReviewFlowCompleted(), StackManager::GetPeekScreenName(),
-           isFromButtonClick);
+  Log("Rate Us :DisplayReviewConditions={} {} {} {} {}", UserDataManager::IsRateUsFlowEnable(),
+      Preferences::GetInt(review::kWanted), IsReviewFlowCompleted(), StackManager::GetPeekScreenName(),
+      isFromButtonClick);
   if (!isRequestSuccess) RequestReviewFlow();
   const bool isDue = IsWanted() && !IsReviewFlowCompleted();
   if (!isDue && !isFromButtonClick) return;

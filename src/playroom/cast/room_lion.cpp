@@ -88,7 +88,7 @@ void TovinRoomCharacterAnimations::CheckCoruotineIsRunning() {
 }
 
 void TovinRoomCharacterAnimations::ClearTrack(Ref<Skeleton> skeletonGraphic) {
-  LogError("Clearing the track");
+  Log("Clearing the track");
   if (skeletonGraphic) skeletonGraphic->SetToSetupPose();
 }
 

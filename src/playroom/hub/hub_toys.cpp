@@ -170,7 +170,7 @@ void TovinRoomAnimations::BringBackAfter(float seconds) {
 void TovinRoomAnimations::OnMusicInstruMentCalled(Ref<Object> button) {
   if (!LionToysFree()) return;
   HoldLionFor(button, [this, button] {
-    LogError("Music instrument name|{}", Self().name);
+    Log("Music instrument name|{}", Self().name);
     PutAway(button);
     const auto& instruments = Instruments();
     const auto played = std::ranges::find(instruments, button->name, &Instrument::name);

@@ -157,7 +157,7 @@ void TovinRoomAnimations::Press(Ref<Object> button, std::function<void()> contin
 // --- Walks to a room ---
 
 void TovinRoomAnimations::OnClickOfFamilyButton(Ref<Object> button) {
-  LogError("State of Tovin====>{}", NameOf(TovinState));
+  Log("State of Tovin====>{}", NameOf(TovinState));
   // The lion is already there: a walk that the room would not answer would keep the buttons off.
   if (!RoomButtonsFree() || TovinState == PresentRoom::FamilyRoom) return;
   SetOff(PresentRoom::FamilyRoom);
@@ -166,8 +166,8 @@ void TovinRoomAnimations::OnClickOfFamilyButton(Ref<Object> button) {
 }
 
 void TovinRoomAnimations::OnClickOfFriendsButton(Ref<Object> button) {
-  LogError("State of Tovin====>{}::{}::{}", NameOf(TovinState), Lion().ButtonsClickble ? "True" : "False",
-           FreindsRoomAnimations::FriendsIDleCoroutineRunning ? "True" : "False");
+  Log("State of Tovin====>{}::{}::{}", NameOf(TovinState), Lion().ButtonsClickble ? "True" : "False",
+      FreindsRoomAnimations::FriendsIDleCoroutineRunning ? "True" : "False");
   if (!RoomButtonsFree() || TovinState == PresentRoom::FriendsRoom) return;
   SetOff(PresentRoom::FriendsRoom);
   Press(button, [this] { WalkTo(PresentRoom::FriendsRoom); });

@@ -227,7 +227,7 @@ void DovazEvadOrared::OpenGarden() {
 }
 
 void DovazEvadOrared::DowloadComplete(bool isSucess) {
-  LogError("Calling Event After Download:{}", isSucess ? "True" : "False");
+  Log("Calling Event After Download:{}", isSucess ? "True" : "False");
   if (isSucess) {
     if (!GardenOpenedBefore()) ShowGardenLooks(false, true);
     modeBundle = GardenPack();

@@ -96,7 +96,7 @@ void FishingModeContent::BoatPushAnim() {
   if (currentClickedobject && currentClickedobject->scale.x >= 0) {
     const Vec2 fish = currentClickedobject->WorldPosition();
     const Vec2 lion = SpineLion->Self().WorldPosition();
-    LogError("({}, {})::({}, {})", fish.x, fish.y, lion.x, lion.y);
+    Log("({}, {})::({}, {})", fish.x, fish.y, lion.x, lion.y);
     if (fish.x <= lion.x) target = BoatPosition.x - kPushDistance;
   }
   tween::MoveX(SpineLion->Self(), target, kPushSeconds);

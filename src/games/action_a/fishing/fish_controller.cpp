@@ -100,13 +100,13 @@ void FishModeController::OnFishButtonClick() {
   if (!gameInputController::canInput() || !content || !screen || fishType == FishType::Dark) return;
   if (!content->TakesCatches()) return;
   if (IsSpecial()) {
-    LogError("==>1");
+    Log("==>1");
     content->Start(&FishingModeContent::OnSpecialFishClick, fishType, Ref<Object>(&Self()));
   } else if (txtVal != screen->RightAnswer) {
-    LogError("==>2");
+    Log("==>2");
     content->WrongClickAnimation(&Self());
   } else {
-    LogError("==>3");
+    Log("==>3");
     StopTakingTaps();
     content->Start(&FishingModeContent::RightClickAnimation, Ref<Object>(&Self()));
   }

@@ -373,7 +373,7 @@ Routine FishingModeContent::ChangeLetter(int catches) {
   changingLetter_ = true;
   FunLevelStart(screen->RightAnswer);
   if (Constants::SoundIsOn()) co_await Seconds(kLetterChangeWait);
-  LogError("==>No of Collected Fishes|{}", catches);
+  Log("==>No of Collected Fishes|{}", catches);
   StopTakingTaps();
   StopShellParticles();
   AskNewLetter();
@@ -396,7 +396,7 @@ void FishingModeContent::StartFunLevel() {
   const Ref<FishingMode_GamePlay> screen = FishingMode_GamePlay::Instance;
   screen->isFunLevel = true;
   screen->localQuestionCount = 0;
-  LogError("==>Setting Right Answer");
+  Log("==>Setting Right Answer");
   StopShellParticles();
   if (CollectdlettersObject) tween::Fade(CollectdlettersObject, 0, kShellsFadeSeconds);
   if (ProgressPanel) tween::MoveY(ProgressPanel, 0, kPanelSlideSeconds);

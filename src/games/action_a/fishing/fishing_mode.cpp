@@ -248,7 +248,7 @@ void FishingMode_GamePlay::ShowLetterText(Object& text, const std::string& lette
 }
 
 void FishingMode_GamePlay::SetLetter() {
-  LogError("==>Calling For Set letter");
+  Log("==>Calling For Set letter");
   if (!CenterLetter || CenterLetter->ChildCount() == 0) return;
   charObj = &CenterLetter->Child(0);
   ShowLetterText(*charObj, RightAnswer);
@@ -273,7 +273,7 @@ void FishingMode_GamePlay::SetAnimationofLetter() {
       .AppendCall(letter, [shells] {
         if (shells) tween::Fade(shells, 1, kShellsFadeSeconds);
       });
-  LogError("==>|({}, {})", p.x, p.y);
+  Log("==>|({}, {})", p.x, p.y);
 }
 
 void FishingMode_GamePlay::GettingAudioInfo() {

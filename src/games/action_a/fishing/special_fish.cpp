@@ -227,7 +227,7 @@ Routine FishingModeContent::CrabFight() {
   const Ref<Object> crab = special_.fish;
   gameInputController::DisableInputForDelay(kCrabLock);
   const float rotation = crab->WorldMatrix().xAxis.Angle();
-  LogError("rotation ::::: {}", rotation);
+  Log("rotation ::::: {}", rotation);
   crab->scale = {hookDefaultPos.x > crab->WorldPosition().x ? 1.f : -1.f, 1};
   const Vec2 cut = special_.tapPoint + (hookDefaultPos - special_.tapPoint) * kCrabCutShare;
   tween::MoveWorld(boneHook->Self(), cut, kCrabPullSeconds);
@@ -334,7 +334,7 @@ Routine FishingModeContent::OnFunLevelCompleted() {
   screen->isFunLevel = false;
   screen->localQuestionCount = 0;
   StopTakingTaps();
-  LogError("==>Callig After Fun Level Comepleted");
+  Log("==>Callig After Fun Level Comepleted");
   AskNewLetter();
 }
 

@@ -241,7 +241,7 @@ Routine SubmarineMode::LoadData() {
   if (ArrowParent) ArrowParent->anchoredPosition = {arrowDefaultPos, kArrowY};
   const float startX = kStartX * width / kCanvasWidth - kStartBeyond;
   Player->anchoredPosition = {startX, 0};
-  LogError("Setting position:{}", startX);
+  Log("Setting position:{}", startX);
   ScaleIntroPanel();
 
   Object& letter = IntroPanel->At("LetterParent/letterText");

@@ -95,13 +95,13 @@ void SubmarineMode::HandHelp() {
   if (HintTargetObject && HintStartObject && HelpContent) {
     Vec2 target = HintTargetObject->WorldPosition();
     if (Distance(target, submarine) > kHintFarthest) {
-      LogError("==>Setting Hint object position");
+      Log("==>Setting Hint object position");
       target = {submarine.x + kHintFarthest, target.y};
       HintTargetObject->SetWorldPosition(target);
     }
     HelpContent->SetWorldPosition(submarine);
     if (target.x > SubmarineController::playerEndRight - kHintInsideEdge) {
-      LogError("==>Setting Hint object position 1");
+      Log("==>Setting Hint object position 1");
       target.x -= kHintStepBack;
       HintTargetObject->SetWorldPosition(target);
     }
@@ -196,7 +196,7 @@ void SubmarineMode::ShowLevelEndPicture() {
   Object& picture = IntroPanel->At("ObjectImage");
   Object& letter = IntroPanel->At("LetterParent/letterText");
   ExtentionMenthods::Shuffle(lstLetterRef);
-  LogError("==>Images Count:{}", lstLetterRef.size());
+  Log("==>Images Count:{}", lstLetterRef.size());
   if (lstLetterRef.empty()) {
     picture.SetActive(false);
     if (const Ref<Animator> pulse = letter.Get<Animator>()) pulse->SetEnabled(true);

@@ -228,7 +228,7 @@ void CaterpillarMode::PlayCorrectDropParticle(Ref<Object> target) {
 }
 
 void CaterpillarMode::PlayWrongDropParticle(Ref<Object> target) {
-  LogError("PlayWrongDropParticle: {}", target ? target->name : std::string());
+  Log("PlayWrongDropParticle: {}", target ? target->name : std::string());
   SpawnDropParticle(_wrongDropParticlePrefab, target);
 }
 

@@ -96,7 +96,7 @@ void DragCaterpillarAnswer::OnKeyPick() {
 
 void DragCaterpillarAnswer::ReactToWrongDrop() {
   _wrongDrop = false;
-  LogError("Wrong drop zone: incorrect letter or fill segments in order.");
+  Log("Wrong drop zone: incorrect letter or fill segments in order.");
   if (const Ref<CaterpillarMode> game = CaterpillarMode::Instance) {
     game->PlayWrongDropSound();
     game->PlayWrongDropParticle(Self());

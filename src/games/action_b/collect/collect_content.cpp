@@ -250,8 +250,8 @@ void CollectLetterMode_MainContent::SpawnTargetLetter() {
   const auto found = std::ranges::find(all, currentSelectedTargetLetter);
   TargetletterIndex = found == all.end() ? -1 : static_cast<int>(found - all.begin());
   const int id = letters_.IdOf(currentSelectedTargetLetter);
-  LogError("SpawnTargetLetter ==> currentSelectedTargetLetter==>{} | TargetChocolateId==>{}",
-           currentSelectedTargetLetter, id);
+  Log("SpawnTargetLetter ==> currentSelectedTargetLetter==>{} | TargetChocolateId==>{}",
+      currentSelectedTargetLetter, id);
   if (!TargetLetter) return;
   const Ref<Object> image = TargetLetter->Find("Image");
   const Ref<Object> text = TargetLetter->Find("OtherLanguageLetterText");
@@ -568,7 +568,7 @@ void CollectLetterMode_MainContent::CheckForHelp(bool isStopHelp) {
 void CollectLetterMode_MainContent::StartHelpWithDelay() {
   if (IsLevelComplete()) return;
   if (!HandHelp) {
-    LogError("Hand_Help Instantiated");
+    Log("Hand_Help Instantiated");
     HandHelp = HandHelpPrefab;
     Start(&CollectLetterMode_MainContent::NewCCHandHelp);
   }

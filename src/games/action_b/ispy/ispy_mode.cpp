@@ -101,7 +101,7 @@ void ISpyMode::OnActivate() {
 
 void ISpyMode::OnDeactivate() {
   ActionGame::OnDeactivate();
-  LogError("OnDisable");
+  Log("OnDisable");
   if (StackManager::Instance()) StackManager::ShowGameBG(false);
   StackManager::isBackFromGamePlay = true;
 }

@@ -306,7 +306,7 @@ void RecogniseLetterMode_GamePlay::SpawnLetter(const std::string& letter, int ke
   ++uniqueId;
   if (recognise::ShouldStageHint(isHintStaged, isShowModeHelp, spawn.shouldSpawnCorrectLetter,
                                  Constants::IsShowHelp)) {
-    LogError("Hint Staged");
+    Log("Hint Staged");
     OnHelpStatusUpdate(true, name);
     isHintStaged = true;
   }
@@ -457,7 +457,7 @@ void RecogniseLetterMode_GamePlay::ResetParticles() {
 }
 
 void RecogniseLetterMode_GamePlay::ResetUI() {
-  LogError("ResetUI");
+  Log("ResetUI");
   spawn = {};
   correctLettersCaught = 0;
   _correctLetter.clear();

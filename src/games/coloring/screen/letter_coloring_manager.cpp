@@ -202,8 +202,8 @@ void LetterColoringManager::NextButtonShow(bool show) {
 }
 
 void LetterColoringManager::OnNextButtonClicked() {
-  LogError("OnNextButtonClicked paintedSomething: {} allowNextButtonClick: {}",
-           paintedSomething ? "True" : "False", allowNextButtonClick ? "True" : "False");
+  Log("OnNextButtonClicked paintedSomething: {} allowNextButtonClick: {}",
+      paintedSomething ? "True" : "False", allowNextButtonClick ? "True" : "False");
   if (!paintedSomething || !allowNextButtonClick) return;
   allowNextButtonClick = false;
   if (dragInputController) dragInputController->AllowPainting(false);

@@ -147,7 +147,7 @@ std::vector<int> GetBunchCountPossibilities(int targetSum) {
       if (!results.empty()) leading.insert(leading.end(), results.front().begin(), results.front().end());
       return leading;
     }
-    LogError("Repeat Called:{}", targetSum);
+    Log("Repeat Called:{}", targetSum);
   }
 }
 

@@ -32,8 +32,8 @@ struct RepeatLog {
   static inline std::vector<std::string> lines;
   RepeatLog() {
     lines.clear();
-    SetLogSink([](LogLevel level, std::string_view line) {
-      if (level == LogLevel::Error) lines.emplace_back(line);
+    SetLogSink([](LogLevel, std::string_view line) {
+      if (line.starts_with("Repeat Called")) lines.emplace_back(line);
     });
   }
   ~RepeatLog() { SetLogSink(nullptr); }
