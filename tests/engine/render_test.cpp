@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <functional>
 
 #include "engine/render/backend/draw_pass.h"
 #include "engine/render/backend/raster_cache.h"
@@ -478,6 +479,42 @@ TEST_F(RenderTest, APictureRasterisedDuringPlayLeavesTheRestOfTheWindowAlone) {
     DrawSceneOffScreen();
     EXPECT_EQ(LastRenderStats().rasterised, 1) << side;
     EXPECT_LT(LastRenderStats().redrawn, 0.25) << side;
+  }
+}
+
+// What lies beneath a moving dot is drawn from the backdrop, which must never show a layer as it was
+// before it changed: a spot under the dot changes while the dot moves, or in a frame in which it stands.
+TEST_F(RenderTest, WhatChangesBeneathAMovingPartIsNeverShownAsItWas) {
+  struct Case {
+    const char* what;
+    std::function<void(Object& spot)> change;
+    bool dotStands;
+  } cases[] = {
+      {"recoloured", [](Object& spot) { spot.Get<Image>()->colour = Colour(0, 1, 1, 0.5f); }, false},
+      {"recoloured while the dot stands",
+       [](Object& spot) { spot.Get<Image>()->colour = Colour(0, 1, 1, 0.5f); }, true},
+      {"moved by a pixel", [](Object& spot) { spot.anchoredPosition.x += 1; }, false},
+      {"hidden while the dot stands", [](Object& spot) { spot.SetActive(false); }, true},
+  };
+  for (const Case& c : cases) {
+    Object& canvas = Show(
+        "<object anchor='fill'><Image sprite='set/quarters'/></object>"
+        "<object name='Spot' size='14'><Image colour='#FF00FF80'/></object>"
+        "<object name='Dot' size='10' at='-6,0'><Image sprite='disc'/></object>");
+    ForgetLastFrame();
+    Object& dot = canvas.At("Dot");
+    for (int frame = 0; frame < 12; ++frame) {
+      const bool changing = frame == 6;
+      if (changing) c.change(canvas.At("Spot"));
+      if (!(changing && c.dotStands)) dot.anchoredPosition.x += 1;
+      DrawSceneOffScreen();
+      // The quarters and the spot come from the backdrop once it holds them.
+      if (frame == 5) {
+        EXPECT_EQ(LastRenderStats().drawCalls, 2) << c.what;
+      }
+      ASSERT_EQ(KeptFrame(), CaptureFrame()) << c.what << ", frame " << frame;
+    }
+    canvas.Destroy();
   }
 }
 

@@ -45,6 +45,7 @@ struct KeptState {
   bool shownBefore = false;
   // What the last frame drew, and whether it drew it straight into a window that keeps its back buffer.
   std::vector<Rect> damage;
+  std::vector<DamageRect> rects;
   bool inWindow = false;
 };
 
@@ -118,15 +119,26 @@ Gpu* DrawDamage() {
   // All of it needs no restricting.
   std::span<const DrawPass> sheets = recorder.Sheets();
   const DrawPass* main = &recorder.Main();
+  const auto batches = static_cast<uint32_t>(main->batches.size());
+  std::vector<DamageRect>& rects = kept.rects;
+  rects = {{.rect = damage.front(), .end = batches}};
   if (stats.redrawn < 1) {
     kept.sheets.resize(sheets.size());
-    for (size_t i = 0; i < sheets.size(); ++i) RestrictToDamage(sheets[i], damage, kept.sheets[i]);
-    RestrictToDamage(*main, damage, kept.main);
+    for (size_t i = 0; i < sheets.size(); ++i) {
+      rects.clear();
+      for (const Rect& rect : damage) {
+        const auto end = static_cast<uint32_t>(sheets[i].batches.size());
+        rects.push_back({.rect = rect, .end = end});
+      }
+      RestrictToDamage(sheets[i], rects, kept.sheets[i]);
+    }
+    rects = kept.tracker.Plan(damage);
+    RestrictToDamage(*main, rects, kept.main);
     sheets = kept.sheets;
     main = &kept.main;
   }
   stats.ownSeconds = SecondsSince(start);
-  stats.drawCalls = gpu->DrawKept(view.size, view.background, sheets, *main, damage, kept.inWindow);
+  stats.drawCalls = gpu->DrawKept(view.size, view.background, sheets, *main, rects, kept.inWindow);
   return gpu;
 }
 

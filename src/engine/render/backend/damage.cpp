@@ -14,6 +14,11 @@ namespace {
 constexpr uint64_t kEmptyTile = 0x9E3779B97F4A7C15;
 // What a tile holds once an opaque triangle has covered it: nothing drawn before shows.
 constexpr uint64_t kCoveredTile = 0xC2B2AE3D27D4EB4F;
+// What the backdrop holds in a tile that no frame has copied into it.
+constexpr uint64_t kNothingKept = 0;
+constexpr uint32_t kNoMark = std::numeric_limits<uint32_t>::max();
+// How many frames a change is remembered, for what moves now and then, as a slow sway or a blink.
+constexpr uint32_t kLately = 40;
 
 uint64_t Mix(uint64_t hash, uint64_t value) {
   hash = (hash ^ value) * 0xFF51AFD7ED558CCD;
@@ -172,17 +177,32 @@ std::vector<Rect> DamageTracker::Find(std::span<const DrawPass> sheets, const Dr
                                       Colour background) {
   const bool sameFrame = known_ && size == size_ && main.area == area_ && background == background_;
   known_ = true;
+  ++frame_;
   size_ = size;
   area_ = main.area;
   background_ = background;
   columns_ = (static_cast<int>(size.x) + kTilePixels - 1) / kTilePixels;
   rows_ = (static_cast<int>(size.y) + kTilePixels - 1) / kTilePixels;
+  const size_t tiles = static_cast<size_t>(columns_) * rows_;
+  batches_ = static_cast<uint32_t>(main.batches.size());
   std::swap(tiles_, last_);
-  tiles_.assign(static_cast<size_t>(columns_) * rows_, kEmptyTile);
-  // The main pass first, as what an opaque triangle of it covers is forgotten, and the sheets are not.
-  HashPass(main, 0);
-  for (size_t i = 0; i < sheets.size(); ++i) HashPass(sheets[i], static_cast<int>(i) + 1);
-  if (!sameFrame || last_.size() != tiles_.size()) return {{{}, size}};
+  std::swap(marks_, lastMarks_);
+  tiles_.assign(tiles, kEmptyTile);
+  marks_.all.clear();
+  marks_.first.assign(tiles, kNoMark);
+  marks_.last.assign(tiles, kNoMark);
+  // The sheets first, as each masked triangle takes in what its sheet holds in the tiles it touches.
+  sheetTiles_.resize(sheets.size());
+  for (size_t i = 0; i < sheets.size(); ++i) {
+    sheetTiles_[i].assign(tiles, kEmptyTile);
+    HashPass(sheets[i], static_cast<int>(i) + 1, sheetTiles_[i], nullptr);
+  }
+  HashPass(main, 0, tiles_, &marks_);
+  if (!sameFrame || last_.size() != tiles_.size()) {
+    backdrop_.assign(tiles, kNothingKept);
+    lately_.assign(tiles, {kNoMark, 0});
+    return {{{}, size}};
+  }
   std::vector<bool> damaged(tiles_.size());
   bool drop = false;
   for (size_t i = 0; i < tiles_.size(); ++i) {
@@ -207,13 +227,14 @@ std::vector<Rect> DamageTracker::Find(std::span<const DrawPass> sheets, const Dr
   return {RectOf(all)};
 }
 
-void DamageTracker::HashPass(const DrawPass& pass, int index) {
+void DamageTracker::HashPass(const DrawPass& pass, int index, std::vector<uint64_t>& tiles, Marks* marks) {
   for (size_t b = 0; b < pass.batches.size(); ++b) {
     const DrawBatch& batch = pass.batches[b];
     const uint64_t batchHash = HashOf(batch, index);
     const PixelBox clip = BoxOf(batch.clip.box);
+    const uint64_t* sheet = batch.clip.sheet >= 0 ? sheetTiles_[batch.clip.sheet].data() : nullptr;
     // Drawn without blending, over no mask: what it covers whole shows nothing from before.
-    const bool hides = batch.opaque && batch.clip.sheet < 0 && index == 0;
+    const bool hides = batch.opaque && !sheet && index == 0;
     bool secondHalf = false;
     for (size_t i = batch.firstIndex, end = EndOf(pass, b); i + 2 < end; i += 3) {
       const uint32_t* corners = &pass.indices[i];
@@ -228,16 +249,95 @@ void DamageTracker::HashPass(const DrawPass& pass, int index) {
       const int lastRow = std::min(rows_ - 1, (box.y1 - 1) / kTilePixels);
       const int lastColumn = std::min(columns_ - 1, (box.x1 - 1) / kTilePixels);
       for (int row = std::max(0, box.y0 / kTilePixels); row <= lastRow; ++row) {
-        uint64_t* tile = &tiles_[static_cast<size_t>(row) * columns_];
+        const size_t rowStart = static_cast<size_t>(row) * columns_;
         for (int column = std::max(0, box.x0 / kTilePixels); column <= lastColumn; ++column) {
+          const size_t at = rowStart + column;
+          uint64_t& tile = tiles[at];
+          if (marks) {
+            uint32_t& last = marks->last[at];
+            if (last == kNoMark || marks->all[last].batch != b) {
+              const auto mark = static_cast<uint32_t>(marks->all.size());
+              (last == kNoMark ? marks->first[at] : marks->all[last].next) = mark;
+              marks->all.push_back({static_cast<uint32_t>(b), kNoMark, tile});
+              last = mark;
+            }
+          }
           const PixelBox whole{column * kTilePixels, row * kTilePixels, (column + 1) * kTilePixels,
                                (row + 1) * kTilePixels};
           const bool covered = covers && whole.Within(box) == whole && cover.Hides(whole);
-          tile[column] = Mix(covered ? kCoveredTile : tile[column], hash);
+          tile = Mix(covered ? kCoveredTile : tile, hash);
+          if (sheet) tile = Mix(tile, sheet[at]);
         }
       }
     }
   }
+}
+
+std::vector<DamageRect> DamageTracker::Plan(std::span<const Rect> rects) {
+  // A tile's hash before a mark, or after them all.
+  const auto hashAt = [](const Marks& marks, uint32_t mark, uint64_t after) {
+    return mark != kNoMark ? marks.all[mark].before : after;
+  };
+  std::vector<DamageRect> plans;
+  plans.reserve(rects.size());
+  for (const Rect& rect : rects) {
+    const PixelBox box = BoxOf(rect);
+    // The batches from which on the backdrop may stand for what is beneath: from `low` to `high`.
+    uint32_t low = 0, high = batches_;
+    bool held = true;
+    // The lowest batch that changed of late in any tile.
+    uint32_t changed = batches_;
+    for (int row = box.y0 / kTilePixels; row * kTilePixels < box.y1; ++row) {
+      for (int column = box.x0 / kTilePixels; column * kTilePixels < box.x1; ++column) {
+        const size_t tile = static_cast<size_t>(row) * columns_ + column;
+        Lately& lately = lately_[tile];
+        if (tiles_[tile] != last_[tile]) {
+          // Along both frames' marks while what was drawn before the next is the same.
+          uint32_t now = marks_.first[tile], before = lastMarks_.first[tile], same = 0;
+          while (now != kNoMark && before != kNoMark) {
+            const uint32_t nextNow = marks_.all[now].next, nextBefore = lastMarks_.all[before].next;
+            if (hashAt(marks_, nextNow, tiles_[tile]) != hashAt(lastMarks_, nextBefore, last_[tile])) break;
+            now = nextNow, before = nextBefore, ++same;
+          }
+          if (now == kNoMark) same = kNoMark;
+          if (same <= lately.marks || frame_ - lately.frame > kLately) lately = {same, frame_};
+        }
+        // What changed lately may change again soon: the backdrop is to hold only what lies beneath it.
+        if (frame_ - lately.frame <= kLately) {
+          uint32_t mark = marks_.first[tile];
+          for (uint32_t i = 0; i < lately.marks && mark != kNoMark; ++i) mark = marks_.all[mark].next;
+          if (mark != kNoMark) changed = std::min(changed, marks_.all[mark].batch);
+        }
+        // The last point among the tile's marks where what was drawn is what the backdrop holds.
+        bool found = false;
+        uint32_t from = 0, to = 0, after = 0;
+        for (uint32_t mark = marks_.first[tile];; mark = marks_.all[mark].next) {
+          if (hashAt(marks_, mark, tiles_[tile]) == backdrop_[tile]) {
+            found = true, from = after, to = mark != kNoMark ? marks_.all[mark].batch : batches_;
+          }
+          if (mark == kNoMark) break;
+          after = marks_.all[mark].batch + 1;
+        }
+        held = held && found;
+        low = std::max(low, from);
+        high = std::min(high, to);
+      }
+    }
+    DamageRect& plan = plans.emplace_back(DamageRect{.rect = rect, .end = batches_});
+    if (held && low <= high && high > 0) plan.overBackdrop = true, plan.first = high;
+    plan.middle = std::max(plan.first, changed);
+    plan.keep = plan.middle > plan.first;
+    if (!plan.keep) continue;
+    for (int row = box.y0 / kTilePixels; row * kTilePixels < box.y1; ++row) {
+      for (int column = box.x0 / kTilePixels; column * kTilePixels < box.x1; ++column) {
+        const size_t tile = static_cast<size_t>(row) * columns_ + column;
+        uint32_t mark = marks_.first[tile];
+        while (mark != kNoMark && marks_.all[mark].batch < plan.middle) mark = marks_.all[mark].next;
+        backdrop_[tile] = hashAt(marks_, mark, tiles_[tile]);
+      }
+    }
+  }
+  return plans;
 }
 
 // Runs of damaged tiles along each row, and a run joined to the one below it when they span the same
@@ -285,7 +385,7 @@ std::vector<Rect> DamageTracker::Merge(const std::vector<bool>& damaged, size_t 
   return rects;
 }
 
-void RestrictToDamage(const DrawPass& pass, std::span<const Rect> rects, DrawPass& out) {
+void RestrictToDamage(const DrawPass& pass, std::vector<DamageRect>& rects, DrawPass& out) {
   out.Clear();
   out.area = pass.area;
   out.vertices = pass.vertices;
@@ -302,21 +402,26 @@ void RestrictToDamage(const DrawPass& pass, std::span<const Rect> rects, DrawPas
       if (!box.Empty()) all = Around(all, box);
     }
   }
-  for (const Rect& rect : rects) {
-    const PixelBox damage = BoxOf(rect);
-    for (size_t b = 0; b < pass.batches.size(); ++b) {
+  for (DamageRect& rect : rects) {
+    const PixelBox damage = BoxOf(rect.rect);
+    const uint32_t first = rect.first, middle = rect.middle;
+    rect.first = rect.middle = static_cast<uint32_t>(out.batches.size());
+    for (size_t b = first; b < std::min<size_t>(rect.end, pass.batches.size()); ++b) {
+      if (b == middle) rect.middle = static_cast<uint32_t>(out.batches.size());
       const DrawBatch& batch = pass.batches[b];
       if (batches[b].Within(damage).Empty()) continue;
-      const auto first = static_cast<uint32_t>(out.indices.size());
+      const auto firstIndex = static_cast<uint32_t>(out.indices.size());
       for (size_t i = batch.firstIndex, end = EndOf(pass, b); i + 2 < end; i += 3) {
         if (triangles[i / 3].Within(damage).Empty()) continue;
         out.indices.insert(out.indices.end(), &pass.indices[i], &pass.indices[i] + 3);
       }
-      if (out.indices.size() == first) continue;
+      if (out.indices.size() == firstIndex) continue;
       DrawBatch& part = out.batches.emplace_back(batch);
-      part.firstIndex = first;
+      part.firstIndex = firstIndex;
       part.clip.box = RectOf(BoxOf(batch.clip.box).Within(damage));
     }
+    rect.end = static_cast<uint32_t>(out.batches.size());
+    if (middle >= pass.batches.size()) rect.middle = rect.end;
   }
 }
 

@@ -61,4 +61,16 @@ class DrawPass {
   std::vector<DrawBatch> batches;
 };
 
+// A rectangle of a frame drawn by damage, and how: batches [first, end) of its pass, over the backdrop's
+// picture of what lies beneath them or, if not `overBackdrop`, over the background. If `keep`, batches
+// [first, middle) are drawn into the backdrop, which is then drawn in their place; if not, middle is first.
+struct DamageRect {
+  Rect rect;
+  bool overBackdrop = false;
+  bool keep = false;
+  uint32_t first = 0;
+  uint32_t middle = 0;
+  uint32_t end = 0;
+};
+
 }  // namespace tovin

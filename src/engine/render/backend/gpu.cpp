@@ -53,6 +53,13 @@ void main() {)") +
          (masked ? "result *= texelFetch(sheet, ivec2(gl_FragCoord.xy), 0).r;}" : "}");
 }
 
+// The backdrop's pixels as they are, for what lies beneath the parts that move.
+constexpr char kBackdropShader[] = R"(#version 300 es
+precision highp float;
+uniform highp sampler2D picture;
+out vec4 result;
+void main() { result = texelFetch(picture, ivec2(gl_FragCoord.xy), 0); })";
+
 void Attach(GLuint program, GLenum kind, const char* source) {
   const GLuint shader = glCreateShader(kind);
   glShaderSource(shader, 1, &source, nullptr);
@@ -61,10 +68,10 @@ void Attach(GLuint program, GLenum kind, const char* source) {
   glDeleteShader(shader);
 }
 
-GLuint Link(Shading shading, bool masked) {
+GLuint Link(const std::string& fragmentShader) {
   const GLuint program = glCreateProgram();
   Attach(program, GL_VERTEX_SHADER, kVertexShader);
-  Attach(program, GL_FRAGMENT_SHADER, FragmentShader(shading, masked).c_str());
+  Attach(program, GL_FRAGMENT_SHADER, fragmentShader.c_str());
   glLinkProgram(program);
   GLint linked = GL_FALSE;
   glGetProgramiv(program, GL_LINK_STATUS, &linked);
@@ -136,36 +143,77 @@ Gpu::Gpu() {
 
 int Gpu::Draw(Target target, Vec2 size, Colour background, std::span<const DrawPass> sheets,
               const DrawPass& main) {
-  const Rect whole{{}, size};
+  const auto batches = static_cast<uint32_t>(main.batches.size());
+  const DamageRect whole{.rect = {{}, size}, .end = batches};
   return DrawOver(target == Target::Hidden ? &hidden_ : nullptr, size, background, sheets, main, {&whole, 1});
 }
 
 int Gpu::DrawKept(Vec2 size, Colour background, std::span<const DrawPass> sheets, const DrawPass& main,
-                  std::span<const Rect> damage, bool inWindow) {
+                  std::span<const DamageRect> damage, bool inWindow) {
   return DrawOver(inWindow ? nullptr : &kept_, size, background, sheets, main, damage);
 }
 
 int Gpu::DrawOver(Surface* surface, Vec2 size, Colour background, std::span<const DrawPass> sheets,
-                  const DrawPass& main, std::span<const Rect> damage) {
+                  const DrawPass& main, std::span<const DamageRect> damage) {
   TextureData::FreeDead();
   glViewport(0, 0, size.x, size.y);
   int calls = 0;
   if (sheets_.size() < sheets.size()) sheets_.resize(sheets.size());
   for (size_t i = 0; i < sheets.size(); ++i) {
     DrawInto(sheets_[i], size, true);
-    for (const Rect& rect : damage) Clear(rect, palette::kClear);
-    calls += Play(sheets[i], size);
+    for (const DamageRect& rect : damage) Clear(rect.rect, palette::kClear);
+    Upload(sheets[i]);
+    calls += Play(sheets[i], size, 0, sheets[i].batches.size());
   }
-  if (surface) {
-    DrawInto(*surface, size, false);
-  } else {
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  // Where the background is drawn first: black round the area, the background within it.
+  const auto clear = [&](const DamageRect& rect) {
+    if (main.area.size != size) Clear(rect.rect, palette::kBlack);
+    if (const Rect inside = Within(main.area, rect.rect); inside.size.x > 0) Clear(inside, background);
+  };
+  // The rectangles are apart, so each stage is done for all of them at once. What the backdrop is to hold
+  // is drawn into it, and the backdrop then drawn into the target as any other batch: copying from the
+  // target would have the driver wait for what it drew.
+  bool uploaded = false;
+  const bool backdrop =
+      std::ranges::any_of(damage, [](const DamageRect& r) { return r.overBackdrop || r.keep; });
+  if (backdrop) DrawInto(backdrop_, size, false);
+  if (std::ranges::any_of(damage, &DamageRect::keep)) {
+    for (const DamageRect& rect : damage) {
+      if (rect.keep && !rect.overBackdrop) clear(rect);
+    }
+    Upload(main);
+    uploaded = true;
+    for (const DamageRect& rect : damage) {
+      if (rect.keep) calls += Play(main, size, rect.first, rect.middle);
+    }
   }
-  for (const Rect& rect : damage) {
-    if (main.area.size != size) Clear(rect, palette::kBlack);
-    if (const Rect inside = Within(main.area, rect); inside.size.x > 0) Clear(inside, background);
+  glBindFramebuffer(GL_FRAMEBUFFER, surface ? (DrawInto(*surface, size, false), surface->framebuffer) : 0);
+  if (backdrop) {
+    beneath_.Clear();
+    for (const DamageRect& rect : damage) {
+      if (!rect.overBackdrop && !rect.keep) continue;
+      const auto first = static_cast<uint32_t>(beneath_.vertices.size());
+      const Vec2 low = rect.rect.min, high = rect.rect.Max();
+      for (const Vec2 corner : {low, Vec2(high.x, low.y), high, Vec2(low.x, high.y)})
+        beneath_.vertices.push_back({corner, {}, 0xFFFFFFFF});
+      for (const uint32_t corner : {0, 1, 2, 0, 2, 3}) beneath_.indices.push_back(first + corner);
+    }
+    Upload(beneath_);
+    uploaded = false;
+    if (!backdropProgram_.handle) Prepare(backdropProgram_, kBackdropShader);
+    UseProgram(backdropProgram_, size);
+    glBindTexture(GL_TEXTURE_2D, backdrop_.texture);
+    glDisable(GL_BLEND);
+    Scissor({{}, size});
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(beneath_.indices.size()), GL_UNSIGNED_INT, nullptr);
+    ++calls;
   }
-  return calls + Play(main, size);
+  for (const DamageRect& rect : damage) {
+    if (!rect.overBackdrop && !rect.keep) clear(rect);
+  }
+  if (!uploaded) Upload(main);
+  for (const DamageRect& rect : damage) calls += Play(main, size, rect.middle, rect.end);
+  return calls;
 }
 
 void Gpu::Present() {
@@ -206,22 +254,31 @@ void Gpu::DrawInto(Surface& surface, Vec2 size, bool coverageOnly) {
 
 void Gpu::Use(Shading shading, bool masked, Vec2 size) {
   Program& program = programs_[static_cast<int>(shading) * 2 + masked];
-  if (!program.handle) {
-    program.handle = Link(shading, masked);
-    program.pixelToClip = glGetUniformLocation(program.handle, "pixelToClip");
-    glUseProgram(program.handle);
-    glUniform1i(glGetUniformLocation(program.handle, "sheet"), 1);
-  }
+  if (!program.handle) Prepare(program, FragmentShader(shading, masked));
+  UseProgram(program, size);
+}
+
+void Gpu::Prepare(Program& program, const std::string& fragmentShader) {
+  program.handle = Link(fragmentShader);
+  program.pixelToClip = glGetUniformLocation(program.handle, "pixelToClip");
+  glUseProgram(program.handle);
+  glUniform1i(glGetUniformLocation(program.handle, "sheet"), 1);
+}
+
+void Gpu::UseProgram(const Program& program, Vec2 size) {
   glUseProgram(program.handle);
   glUniform2f(program.pixelToClip, 2 / size.x, 2 / size.y);
 }
 
-int Gpu::Play(const DrawPass& pass, Vec2 size) {
+void Gpu::Upload(const DrawPass& pass) {
   glBufferData(GL_ARRAY_BUFFER, pass.vertices.size() * sizeof(PackedVertex), pass.vertices.data(),
                GL_STREAM_DRAW);
   glBufferData(GL_ELEMENT_ARRAY_BUFFER, pass.indices.size() * sizeof(uint32_t), pass.indices.data(),
                GL_STREAM_DRAW);
-  for (size_t i = 0; i < pass.batches.size(); ++i) {
+}
+
+int Gpu::Play(const DrawPass& pass, Vec2 size, size_t first, size_t end) {
+  for (size_t i = first; i < end; ++i) {
     const DrawBatch& batch = pass.batches[i];
     const bool masked = batch.clip.sheet >= 0;
     Use(batch.shading, masked, size);
@@ -233,11 +290,11 @@ int Gpu::Play(const DrawPass& pass, Vec2 size) {
     if (batch.texture) batch.texture->Bind(batch.repeats, batch.texelExact);
     (batch.opaque ? glDisable : glEnable)(GL_BLEND);
     Scissor(batch.clip.box);
-    const size_t end = i + 1 < pass.batches.size() ? pass.batches[i + 1].firstIndex : pass.indices.size();
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(end - batch.firstIndex), GL_UNSIGNED_INT,
+    const size_t last = i + 1 < pass.batches.size() ? pass.batches[i + 1].firstIndex : pass.indices.size();
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(last - batch.firstIndex), GL_UNSIGNED_INT,
                    reinterpret_cast<const void*>(batch.firstIndex * sizeof(uint32_t)));
   }
-  return static_cast<int>(pass.batches.size());
+  return static_cast<int>(end - first);
 }
 
 }  // namespace tovin
