@@ -6,6 +6,7 @@
 #include "app/keyboard/keyboard_mode.h"
 #include "app/navigation/input_lock.h"
 #include "app/settings/constants.h"
+#include "engine/core/clock.h"
 #include "engine/core/strings.h"
 #include "engine/effects/ribbon.h"
 #include "engine/ui/button.h"
@@ -186,6 +187,26 @@ TEST_F(MatchTheLetter, DemonstratesOnceThenHelpsOncePerPairAndWigglesWhenIdle) {
   Constants::IsShowHelp = 0;
   Miss(2);
   Miss(2);
+  EXPECT_TRUE(Helps());
+}
+
+// The hand shows the way three times, five seconds apart, and then waits longer between showings.
+TEST_F(MatchTheLetter, TheDemonstrationRestsLongerOnceShownThreeTimes) {
+  Begin();
+  std::vector<double> shown;
+  bool wasVisible = true;
+  OnEachFrame([&] {
+    const bool visible = IsVisible(kHand);
+    if (visible && !wasVisible) shown.push_back(Clock::Now());
+    wasVisible = visible;
+  });
+  Wait(30);
+  OnEachFrame({});
+  // The first showing began as the round did.
+  ASSERT_EQ(shown.size(), 4u);
+  EXPECT_NEAR(shown[1] - shown[0], 5, 0.1);
+  EXPECT_NEAR(shown[2] - shown[1], 9.2, 0.1);
+  EXPECT_NEAR(shown[3] - shown[2], 9.2, 0.1);
   EXPECT_TRUE(Helps());
 }
 

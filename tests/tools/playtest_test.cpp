@@ -190,7 +190,7 @@ TEST(FramePacer, StepsSixtyTimesASecondOnAnyDisplayAndDropsALongHitch) {
 }
 
 TEST(FramePacer, AtAStrideTakesItsStepsSoManyAtATimeAndKeepsTheirRate) {
-  for (int stride : {2, 3}) {
+  for (int stride : {2, 3, 4}) {
     FramePacer pacer;
     pacer.SetStride(stride);
     int steps = 0;

@@ -24,6 +24,7 @@
 #include "platform/window/cursor.h"
 #include "platform/window/frame_pacer.h"
 #include "platform/window/input_events.h"
+#include "platform/window/rest_pace.h"
 #include "platform/window/still_watch.h"
 #include "platform/window/sub_buffer_copy.h"
 
@@ -33,14 +34,6 @@ namespace {
 constexpr int kSmallestWidth = 320;
 constexpr int kSmallestHeight = 180;
 constexpr int kPausedNapMilliseconds = 50;
-// Left alone, the game draws a frame for every few steps, the fewer the longer it is left: what moves on a
-// screen at rest, a sway or a blink, looks much the same at that rate, and the driver does a fraction of the
-// work. Input, a finger held down or a video playing brings back a frame for every step at once.
-struct RestRate {
-  double afterSeconds;
-  int stepsPerFrame;
-};
-constexpr RestRate kRestRates[] = {{2, 2}, {10, 3}};
 constexpr Uint16 kRumbleStrength = 0x6000;
 
 double Now() { return static_cast<double>(SDL_GetPerformanceCounter()) / SDL_GetPerformanceFrequency(); }
@@ -157,11 +150,7 @@ class Window::Desktop {
       still_.Wake(Now());
       return 1;
     }
-    int steps = 1;
-    for (const RestRate& rate : kRestRates) {
-      if (Now() - lastInputAt_ > rate.afterSeconds) steps = rate.stepsPerFrame;
-    }
-    return steps;
+    return StepsPerFrameAlone(Now() - lastInputAt_);
   }
 
   // No longer than a step, so that input is taken up as soon as at full rate.

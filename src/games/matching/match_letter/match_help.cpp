@@ -20,6 +20,9 @@ constexpr float kDemonstrationHandDelay = 0.4f;
 constexpr float kHandPressDelay = 0.2f;
 constexpr float kHandSeconds = 3;
 constexpr float kHandRest = 1.8f;
+// Once the hand has shown the way this often in a row, it waits longer before it shows it again.
+constexpr int kShowingsBeforeLongRest = 3;
+constexpr float kLongHandRest = 6;
 constexpr float kWigglePeriod = 10;
 constexpr float kWiggleLag = 0.25f;
 
@@ -67,7 +70,7 @@ void MatchHelp::ShowPairOf(LetterHolder& from, float handDelay) {
 
 Routine MatchHelp::HandHelpEnable(float delay) {
   co_await Seconds(delay);
-  while (Preferences::GetInt(kHandStoppedKey) == 0) {
+  for (int showing = 1; Preferences::GetInt(kHandStoppedKey) == 0; ++showing) {
     HelpHand = Instantiate("UIPrefeb/Mode/hand_click_Parent_MatchLetter", Self());
     handProgress_ = 0;
     co_await Seconds(kHandPressDelay);
@@ -75,7 +78,7 @@ Routine MatchHelp::HandHelpEnable(float delay) {
     const auto travel = [this](float progress) { handProgress_ = progress; };
     co_await tween::Value(HelpHand, 0.f, 1.f, kHandSeconds, travel).Ease(Ease::Linear);
     Destroy(HelpHand);
-    co_await Seconds(kHandRest);
+    co_await Seconds(showing < kShowingsBeforeLongRest ? kHandRest : kLongHandRest);
   }
 }
 
