@@ -329,6 +329,31 @@ TEST_F(RenderTest, APreparedPictureIsMadeAheadAndShownWithoutBeingMadeAgain) {
   EXPECT_EQ(LastRenderStats().rasterised, 0);
 }
 
+// A screen made ready under a long intro: what was made ahead and not yet shown is kept past the time after
+// which what was shown and then left is let go of, on a shared page and on a page of its own alike.
+TEST_F(RenderTest, WhatIsMadeAheadUnderALongIntroIsStillThereWhenShown) {
+  MainCamera().SetDisplaySize({1136, 640});
+  library.files["art/small.svg"] = SvgOf("viewBox='0 0 20 20'", "<circle cx='10' cy='10' r='8' fill='red'/>");
+  library.files["art/large.svg"] = SvgOf("viewBox='0 0 20 20'", "<path d='M0 0h20v20H0z' fill='blue'/>");
+  Object& canvas = Show(
+      "<object size='20'><Image sprite='disc'/></object>"
+      "<object size='30' active='false'><Image sprite='small'/></object>"
+      "<object size='500' active='false'><Image sprite='large'/></object>");
+  DrawSceneOffScreen();
+  canvas.Child(1).Get<Image>()->Prepare();
+  canvas.Child(2).Get<Image>()->Prepare();
+  for (int second = 0; second < 30 && RasterCache::Shared().HasPrepared(); ++second) DrawSceneOffScreen();
+  ASSERT_FALSE(RasterCache::Shared().HasPrepared());
+  for (int second = 0; second < 30; ++second) {
+    Step(Clock::kStepsPerSecond);
+    DrawSceneOffScreen();
+  }
+  canvas.Child(1).SetActive(true);
+  canvas.Child(2).SetActive(true);
+  DrawSceneOffScreen();
+  EXPECT_EQ(LastRenderStats().rasterised, 0);
+}
+
 // Made ahead, pictures keep off the pages on show, whose pictures would be drawn again for them; but those
 // made in one frame share the page opened for the first, which nothing draws from yet.
 TEST_F(RenderTest, PicturesMadeAheadInOneFrameShareTheirNewPage) {

@@ -24,6 +24,8 @@ constexpr float kMostEnlarged = 1.08f;
 constexpr float kMostReduced = 2.05f;
 // What was made or asked for within this many steps is in use; the rest is stale.
 constexpr int64_t kKeptSteps = 10 * Clock::kStepsPerSecond;
+// What was made ahead and not yet shown waits longer, as a screen may be made ready under a long intro.
+constexpr int64_t kUnshownKeptSteps = 60 * Clock::kStepsPerSecond;
 // Stale pages of their own kept at the reference size, the ones last used longest ago going first.
 constexpr size_t kStaleBytes = size_t{8} << 20;
 // A shared page less than a quarter of which is in use is emptied, with others like it or, once it has
@@ -33,6 +35,10 @@ constexpr int kPageTexels = kPageSide * kPageSide;
 constexpr long kLookOverFrames = 30;
 // Above this many pixels, too large a raster costs too much.
 constexpr float kLargeArea = 400 * 400;
+
+bool IsInUse(int64_t now, int64_t usedStep, bool shown) {
+  return now - usedStep <= (shown ? kKeptSteps : kUnshownKeptSteps);
+}
 
 using Stopwatch = std::chrono::steady_clock;
 
@@ -148,7 +154,11 @@ const Raster& RasterCache::Get(const std::shared_ptr<VectorPicture>& shared, Vec
   RasterPage& page = *best->page.lock();
   best->lastFrame = page.lastFrame = frame_;
   page.usedStep = Clock::Frame();
-  if (best->resident >= 0) page.residents[best->resident].usedStep = page.usedStep;
+  if (best->resident >= 0) {
+    RasterPage::Resident& resident = page.residents[best->resident];
+    resident.usedStep = page.usedStep;
+    resident.shown |= !makingAhead_;
+  }
   // What is made ahead is not shown, so its page may still take more that is made ahead.
   if (!makingAhead_) {
     if (page.shownFrame != frame_) page.shownBefore = page.shownFrame;
@@ -297,21 +307,21 @@ void RasterCache::LetGoOfStale() {
   } else if (frame_ % kLookOverFrames != 0) {
     return;
   }
-  const auto inUse = [&](int64_t step) { return now - step <= kKeptSteps; };
+  const auto inUse = [&](int64_t step, bool shown = true) { return IsInUse(now, step, shown); };
   std::vector<std::shared_ptr<RasterPage>> stale;
   size_t staleBytes = 0;
   bool worthAlone = false;
   for (const auto& page : pages_) {
     if (!page->shared) {
-      if (!inUse(page->usedStep)) staleBytes += BytesOf(*stale.emplace_back(page));
+      if (!inUse(page->usedStep, page->shownFrame >= 0)) staleBytes += BytesOf(*stale.emplace_back(page));
       continue;
     }
     int filled = 0, used = 0;
     for (const RasterPage::Shelf& shelf : page->shelves) filled += shelf.height * shelf.used;
     for (const RasterPage::Resident& resident : page->residents) {
-      if (inUse(resident.usedStep) && !resident.picture.expired()) used += resident.texels;
+      if (inUse(resident.usedStep, resident.shown) && !resident.picture.expired()) used += resident.texels;
     }
-    if (used == 0 && !inUse(page->usedStep)) {
+    if (used == 0 && !inUse(page->usedStep, page->shownFrame >= 0)) {
       page->residents.clear();  // Marks it to go, below.
     } else if (used * 4 < kPageTexels && !inUse(page->madeStep)) {
       emptying_.push_back(page);
@@ -353,7 +363,7 @@ bool RasterCache::EmptyPages() {
     const int index = static_cast<int>(nextResident_++);
     const RasterPage::Resident resident = page->residents[index];
     const std::shared_ptr<VectorPicture> picture = resident.picture.lock();
-    if (!picture || now - resident.usedStep > kKeptSteps) continue;
+    if (!picture || !IsInUse(now, resident.usedStep, resident.shown)) continue;
     const auto old = std::ranges::find_if(picture->rasters, [&](const Raster& raster) {
       return raster.resident == index && raster.page.lock() == page;
     });
@@ -361,7 +371,9 @@ bool RasterCache::EmptyPages() {
     const long lastFrame = old->lastFrame;
     Raster& made = picture->rasters.emplace_back(Make(picture, resident.pixels, false));
     made.lastFrame = lastFrame;
-    made.page.lock()->residents[made.resident].usedStep = resident.usedStep;
+    RasterPage::Resident& moved = made.page.lock()->residents[made.resident];
+    moved.usedStep = resident.usedStep;
+    moved.shown = resident.shown;
   }
   makingAhead_ = false;
   if (nextPage_ < emptying_.size()) return false;

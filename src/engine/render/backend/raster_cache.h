@@ -30,6 +30,8 @@ struct RasterPage {
     int texels;
     // The game step in which it was made, or last asked for.
     int64_t usedStep;
+    // Drawn from, and not only made ahead.
+    bool shown = false;
   };
 
   std::shared_ptr<TextureData> texture;
