@@ -1,7 +1,9 @@
 #include "engine/animation/tween.h"
 
+#include "engine/animation/slow_motion.h"
 #include "engine/animation/spline.h"
 #include "engine/audio/audio_source.h"
+#include "engine/render/camera.h"
 #include "engine/render/fade_group.h"
 #include "engine/render/image.h"
 #include "engine/render/outline.h"
@@ -255,6 +257,72 @@ TEST_F(TweenTest, ARoutineWaitsForATweenButNotForEver) {
   box->Destroy();
   Step();
   EXPECT_EQ(listener->heard, "awaited");
+}
+
+// On a canvas of 100 pixels, one unit a pixel: how often a tween writes a new value over a second, that it
+// never falls a pixel behind, and that each pass still ends where it should.
+TEST_F(TweenTest, AHeldTweenWaitsUntilItWouldBeSeenToMove) {
+  MainCamera().SetDisplaySize({100, 100});
+  const auto y = [](Object& thing) { return thing.anchoredPosition.y; };
+  const auto scale = [](Object& thing) { return thing.scale.x; };
+  struct Case {
+    const char* what;
+    std::function<Tween(Object&)> start;
+    bool hold;
+    std::function<float(Object&)> value;
+    float unheld;  // After 60 steps.
+    float lagUnder;
+    int fewestWrites, mostWrites;
+  } cases[] = {
+      {"a bob of 6 pixels a second", [](Object& o) { return tween::MoveY(o, 6, 1).Relative().Yoyo(); }, true,
+       y, 6, 0.001f, 5, 7},
+      {"the same, not held", [](Object& o) { return tween::MoveY(o, 6, 1).Relative().Yoyo(); }, false, y, 6,
+       0.001f, 60, 60},
+      {"halfway through it", [](Object& o) { return tween::MoveY(o, 6, 2).Relative().Delay(0.5f); }, true, y,
+       1.5f, 1, 1, 2},
+      {"a sweep of 120 pixels a second", [](Object& o) { return tween::MoveY(o, 120, 1).Relative(); }, true,
+       y, 120, 0.001f, 60, 60},
+      // Measured across its diagonal of 57 pixels, 5.7 pixels a second.
+      {"a square of 40 growing by a tenth a second",
+       [](Object& o) { return tween::Scale(o, 1.1f, 1).Loops(Tween::kForever, Tween::Loop::Incremental); },
+       true, scale, 1.1f, 0.001f, 5, 7},
+      {"a slide in the world's units, never held",
+       [](Object& o) { return tween::MoveWorldX(o, 0.5f, 1).Relative(); }, true,
+       [](Object& thing) { return thing.WorldPosition().x; }, 0.5f, 0.001f, 60, 60},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.what);
+    HoldSlowMotions(test.hold);
+    Object& canvas = Build(
+        "<object name='Canvas'><Canvas/><CanvasScaler referenceSize='100'/><object name='Thing' size='40'>"
+        "<Image/></object></object>");
+    Object& thing = canvas.At("Thing");
+    test.start(thing).Ease(Ease::Linear);
+    int writes = 0;
+    for (int step = 0; step < 60; ++step) {
+      const float before = test.value(thing);
+      Step();
+      writes += test.value(thing) != before;
+    }
+    EXPECT_GE(writes, test.fewestWrites);
+    EXPECT_LE(writes, test.mostWrites);
+    EXPECT_NEAR(test.value(thing), test.unheld, test.lagUnder);
+    canvas.Destroy();
+  }
+}
+
+// Something else moving what a tween holds is not overwritten late: the tween writes again at once.
+TEST_F(TweenTest, AHeldTweenWritesAtOnceOverAValueChangedBeneathIt) {
+  MainCamera().SetDisplaySize({100, 100});
+  HoldSlowMotions(true);
+  Object& canvas =
+      Build("<object><Canvas/><CanvasScaler referenceSize='100'/><object name='Thing'/></object>");
+  Object& thing = canvas.At("Thing");
+  tween::MoveX(thing, 6, 1).Ease(Ease::Linear);
+  Step(3);
+  thing.anchoredPosition.x = 50;
+  Step();
+  EXPECT_NEAR(thing.anchoredPosition.x, 6 * 4 / 60.f, 1e-4);
 }
 
 }  // namespace

@@ -1,11 +1,8 @@
 #include "engine/animation/animator/pose.h"
 
 #include <algorithm>
-#include <cmath>
-#include <numbers>
 
 #include "engine/animation/slow_motion.h"
-#include "engine/render/camera.h"
 #include "engine/render/fade_group.h"
 #include "engine/render/image.h"
 
@@ -55,34 +52,21 @@ float* AddressOf(Object& object, Component* holder, Property property) {
   }
 }
 
-// The most that a change of one in the property moves any corner of its object, in pixels; for a colour, the
-// levels it changes. An object smaller than a pixel, such as a pivot for pictures below it, tells nothing of
-// how far they move, so what turns or scales it is never held.
-float PixelsPerUnit(const Object& object, Property property) {
-  constexpr float kNeverHeld = 1e9f;
-  const Object* parent = object.ParentPointer();
-  const Matrix toPixels = MainCamera().WorldToScreenMatrix() * (parent ? parent->WorldMatrix() : Matrix());
-  const float perUnit = std::sqrt(std::abs(toPixels.Determinant()));
-  const float across = object.Size().Length() * perUnit;
-  const float turning = across * std::max(std::abs(object.scale.x), std::abs(object.scale.y));
+// What a property is to its object, for how far a change in it is seen to go.
+Motion MotionOf(Property property) {
   switch (property) {
     case X:
     case Y:
     case Width:
-    case Height: return perUnit;
+    case Height: return Motion::Place;
     case ScaleX:
-    case ScaleY: return across < 1 ? kNeverHeld : across;
+    case ScaleY: return Motion::Scale;
     case Rotation:
     case TiltX:
-    case TiltY: return turning < 1 ? kNeverHeld : turning * std::numbers::pi_v<float> / 180;
-    case Fill: return turning;
-    default: return 255;
+    case TiltY: return Motion::Turn;
+    case Fill: return Motion::Fill;
+    default: return Motion::Level;
   }
-}
-
-// Whether writing `value` over `current` would change what is seen by less than a pixel or a level.
-bool IsUnseen(const Object& object, Property property, float current, float value) {
-  return std::abs(value - current) * PixelsPerUnit(object, property) < 1;
 }
 
 }  // namespace
@@ -119,7 +103,7 @@ void Pose::Show(float time, float passed, bool atEnd) {
     link.returning = link.returning && blend < 1;
     const bool steady = blend == 1 && !atEnd && link.written == current;
     if (HoldingSlowMotions() && link.value && steady &&
-        IsUnseen(*link.object, link.slot->property, current, wanted))
+        IsUnseen(*link.object, MotionOf(link.slot->property), wanted - current))
       continue;
     Write(link, link.value && blend < 1 ? Lerp(*link.blendFrom, wanted, blend) : wanted);
   }

@@ -1,6 +1,7 @@
 #include "engine/animation/tween/kinds.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace tovin::tween {
 namespace {
@@ -37,7 +38,20 @@ void Glide::Begin() {
 
 void Glide::Show(float t, int pass) {
   const float progress = Progress(t) + (loop == Tween::Loop::Incremental ? pass : 0);
-  property_.set(Snapped(progress == 1 ? to_ : Lerp(from_, to_, progress), snaps));
+  const Amount value = Snapped(progress == 1 ? to_ : Lerp(from_, to_, progress), snaps);
+  if (t > 0 && t < 1 && IsHeld(value.As<Vec2>())) return;
+  property_.set(value);
+  written_ = value.As<Vec2>();
+}
+
+// Until it would be seen to move, unless something else has changed the value since this tween wrote it. What
+// may be held is a number or a point, which the first two channels carry.
+bool Glide::IsHeld(Vec2 value) const {
+  if (!HoldingSlowMotions() || !property_.motion || !written_) return false;
+  const Vec2 current = property_.get().As<Vec2>();
+  if (current != *written_) return false;
+  const float change = std::max(std::abs(value.x - current.x), std::abs(value.y - current.y));
+  return IsUnseen(*target.object, *property_.motion, change);
 }
 
 void Wobble::Begin() {

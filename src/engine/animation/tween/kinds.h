@@ -1,6 +1,7 @@
 // The kinds of tween, by how they get from start to end.
 #pragma once
 
+#include "engine/animation/slow_motion.h"
 #include "engine/animation/spline.h"
 #include "engine/animation/tween/timeline.h"
 
@@ -10,9 +11,11 @@ namespace tovin::tween {
 struct Property {
   std::function<Amount()> get;
   std::function<void(Amount)> set;
+  // What the value is to the target object, where a slow change in it may be held (slow_motion.h).
+  std::optional<Motion> motion = {};
 };
 
-// Goes straight from one value to another.
+// Goes straight from one value to another. Held while slow motions are, from the start of a pass to its end.
 class Glide : public Timeline {
  public:
   Glide(Target subject, Property property, Amount given, float seconds)
@@ -27,9 +30,11 @@ class Glide : public Timeline {
  private:
   void Begin() override;
   void Show(float t, int pass) override;
+  bool IsHeld(Vec2 value) const;
 
   Property property_;
   Colour given_;
+  std::optional<Vec2> written_;
   std::optional<Colour> origin_;  // The end that is not `given_`.
   Colour from_;
   Colour to_;

@@ -12,17 +12,20 @@ using Swings = std::vector<Wobble::Swing>;
 
 // A tween touches its property only while its target lives, so these may hold plain pointers.
 template <class T>
-Property FieldOf(const Target& target, T Object::*field) {
+Property FieldOf(const Target& target, T Object::*field, std::optional<Motion> motion = {}) {
   Object* object = target.object.Get();
-  return {[=] { return Amount(object->*field); }, [=](Amount value) { value.CopyTo(object->*field); }};
+  return {[=] { return Amount(object->*field); }, [=](Amount value) { value.CopyTo(object->*field); },
+          motion};
 }
 
+// A move in the world's units is never held: the hold measures in the parent's.
 Property PositionOf(const Target& target, Space space) {
-  if (space == Space::Anchored) return FieldOf(target, &Object::anchoredPosition);
+  if (space == Space::Anchored) return FieldOf(target, &Object::anchoredPosition, Motion::Place);
   Object* object = target.object.Get();
   const auto get = space == Space::World ? &Object::WorldPosition : &Object::LocalPosition;
   const auto set = space == Space::World ? &Object::SetWorldPosition : &Object::SetLocalPosition;
-  return {[=] { return Amount((object->*get)()); }, [=](Amount value) { (object->*set)(value.As<Vec2>()); }};
+  return {[=] { return Amount((object->*get)()); }, [=](Amount value) { (object->*set)(value.As<Vec2>()); },
+          space == Space::Local ? std::optional(Motion::Place) : std::nullopt};
 }
 
 Property AxisOf(Property whole, float Vec2::*axis) {
@@ -31,11 +34,12 @@ Property AxisOf(Property whole, float Vec2::*axis) {
             Vec2 point = whole.get().As<Vec2>();
             value.CopyTo(point.*axis);
             whole.set(point);
-          }};
+          },
+          whole.motion};
 }
 
 Tween Start(const Target& target, Property property, Amount to, float seconds) {
-  return Drive(target, std::move(property.get), std::move(property.set), to, seconds);
+  return Launch(std::make_shared<Glide>(target, std::move(property), to, seconds));
 }
 
 Tween Slide(const Target& target, Space space, float Vec2::*axis, float to, float seconds) {
@@ -118,22 +122,22 @@ Tween CatmullRomPath(Target target, std::vector<Vec2> points, float seconds, Spa
 }
 
 Tween ScaleX(Target target, float to, float seconds) {
-  return Start(target, AxisOf(FieldOf(target, &Object::scale), &Vec2::x), to, seconds);
+  return Start(target, AxisOf(FieldOf(target, &Object::scale, Motion::Scale), &Vec2::x), to, seconds);
 }
 Tween ScaleY(Target target, float to, float seconds) {
-  return Start(target, AxisOf(FieldOf(target, &Object::scale), &Vec2::y), to, seconds);
+  return Start(target, AxisOf(FieldOf(target, &Object::scale, Motion::Scale), &Vec2::y), to, seconds);
 }
 Tween Scale(Target target, Amount to, float seconds) {
-  return Start(target, FieldOf(target, &Object::scale), to, seconds);
+  return Start(target, FieldOf(target, &Object::scale, Motion::Scale), to, seconds);
 }
 Tween Rotate(Target target, float degrees, float seconds) {
-  return Start(target, FieldOf(target, &Object::rotation), degrees, seconds);
+  return Start(target, FieldOf(target, &Object::rotation, Motion::Turn), degrees, seconds);
 }
 Tween Tilt(Target target, Vec2 degrees, float seconds) {
-  return Start(target, FieldOf(target, &Object::tilt), degrees, seconds);
+  return Start(target, FieldOf(target, &Object::tilt, Motion::Turn), degrees, seconds);
 }
 Tween Size(Target target, Vec2 to, float seconds) {
-  return Start(target, FieldOf(target, &Object::sizeDelta), to, seconds);
+  return Start(target, FieldOf(target, &Object::sizeDelta, Motion::Place), to, seconds);
 }
 Tween AnchorMin(Target target, Vec2 to, float seconds) {
   return Start(target, FieldOf(target, &Object::anchorMin), to, seconds);
