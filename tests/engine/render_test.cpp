@@ -1,6 +1,8 @@
 #include <fmt/core.h>
+#include <malloc.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <vector>
 
@@ -557,6 +559,21 @@ TEST_F(RenderTest, ForgetsUnusedRastersAndMakesThemAgain) {
   image->sprite = first;
   EXPECT_EQ(Hex(CaptureFrame().At(25, 75)), "FF0000");
   EXPECT_EQ(LastRenderStats().rasterised, 1);
+}
+
+// A page of rasters, or the driver's copy of one, goes back to the system when it is let go of, though a
+// larger block was freed before: the allocator would otherwise serve the next pages from its heap and keep
+// what they held.
+TEST_F(RenderTest, LargeBlocksAreMappedApartFromTheHeap) {
+  Show("<object size='10'><Image sprite='disc'/></object>");
+  DrawSceneOffScreen();
+  constexpr size_t kPage = size_t{4} << 20;
+  void* volatile block = std::malloc(4 * kPage);
+  std::free(block);
+  const size_t mapped = mallinfo2().hblkhd;
+  block = std::malloc(kPage);
+  EXPECT_GE(mallinfo2().hblkhd, mapped + kPage);
+  std::free(block);
 }
 
 // Pictures that come and go, their drawings still loaded, as each round of a game deals new ones: what the

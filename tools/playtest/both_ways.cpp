@@ -15,9 +15,10 @@ constexpr int kKeptAllocation = 32 << 20;
 
 // The two pictures read back are freed at once, and the allocator would hand their memory back to the
 // system, to be faulted in afresh for the next frame's: most of the page faults of a run of comparisons.
+// Each run's raster cache sets the allocator back to handing large blocks back, so this is said again.
 void KeepFreedPictures() {
-  [[maybe_unused]] static const bool kept =
-      mallopt(M_MMAP_THRESHOLD, kKeptAllocation) && mallopt(M_TRIM_THRESHOLD, 4 * kKeptAllocation);
+  mallopt(M_MMAP_THRESHOLD, kKeptAllocation);
+  mallopt(M_TRIM_THRESHOLD, 4 * kKeptAllocation);
 }
 
 }  // namespace

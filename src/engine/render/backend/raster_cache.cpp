@@ -35,6 +35,9 @@ constexpr int kPageTexels = kPageSide * kPageSide;
 constexpr long kLookOverFrames = 30;
 // Above this many pixels, too large a raster costs too much.
 constexpr float kLargeArea = 400 * 400;
+// Allocations from this size are mapped on their own and go back to the system when freed: a shared page
+// and the driver's copy of it are 4 MiB, a backdrop's raster nearly 3.
+constexpr int kMappedApart = 1 << 20;
 
 bool IsInUse(int64_t now, int64_t usedStep, bool shown) {
   return now - usedStep <= (shown ? kKeptSteps : kUnshownKeptSteps);
@@ -131,6 +134,11 @@ RasterCache& RasterCache::Shared() {
   static RasterCache& cache = PerRun<RasterCache>();
   return cache;
 }
+
+// The allocator otherwise raises the size from which it maps to that of the largest block freed, and so
+// serves the pages from the heap once one has gone: what they held stayed with the process, in the gaps
+// between small blocks made since, tens of MiB of it after a few hundred rounds of a game.
+RasterCache::RasterCache() { mallopt(M_MMAP_THRESHOLD, kMappedApart); }
 
 void RasterCache::BeginFrame(float restScale) {
   restScale_ = restScale;

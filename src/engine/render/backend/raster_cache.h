@@ -83,6 +83,8 @@ struct VectorPicture {
 class RasterCache {
  public:
   static RasterCache& Shared();
+  // Has the allocator map large buffers, the pages and the driver's copies of them, apart from the heap.
+  RasterCache();
 
   // `restScale` is the pixels a canvas unit covers: a picture at its native size is rasterised exactly.
   void BeginFrame(float restScale);
