@@ -1,6 +1,10 @@
 // The tour and the monkey on the whole game: whatever they do must end in no failed step and no fault. And
 // drawing only what changed must give the very pictures of drawing every frame whole.
+#include <cstdio>
+#include <cstdlib>
 #include <fstream>
+#include <iostream>
+#include <string>
 
 #include "engine/core/strings.h"
 #include "engine/render/renderer.h"
@@ -97,6 +101,53 @@ TEST_F(DamageCheck, SeesATileLeftOut) {
   DropDamageForTesting(false);
   ForgetLastFrame();
   EXPECT_EQ(MismatchesOver(*this, kStripFrames), 0);
+}
+
+// A long soak, run by hand, in which every frame of a monkey's play is drawn both ways, the kept picture
+// and the cache's pages living as long as in a player's game. TOVIN_SOAK="LOCALE WIDTHxHEIGHT FIRST_SEED
+// SEEDS MINUTES [keyboard]", e.g. "ta_IN 2340x1080 1 3 5". With TOVIN_SOAK_OPENING naming a script, a
+// family that has played before plays it first, as to open one game for a long play in it. The first
+// frames that differ are kept in the working folder, each drawn by damage and whole.
+TEST_F(DamageCheck, DISABLED_EveryFrameOfAMonkeysPlayIsTheSameDrawnByDamage) {
+  char locale[32] = "en_US", keyboard[16] = "";
+  int first = 1, seeds = 1;
+  float minutes = 2;
+  if (const char* soak = std::getenv("TOVIN_SOAK")) {
+    std::sscanf(soak, "%31s %dx%d %d %d %f %15s", locale, &options.width, &options.height, &first, &seeds,
+                &minutes, keyboard);
+  }
+  options.locale = locale;
+  options.keyboard = std::string_view(keyboard) == "keyboard";
+  const char* opening = std::getenv("TOVIN_SOAK_OPENING");
+  options.returning = opening != nullptr;
+  for (int seed = first; seed < first + seeds; ++seed) {
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    Stop();
+    options.dataFolder.clear();
+    options.seed = static_cast<uint32_t>(seed);
+    Start();
+    if (opening) {
+      std::ifstream lines(opening);
+      ASSERT_TRUE(lines) << opening;
+      Script script(*this);
+      for (std::string line; std::getline(lines, line);) script.Run(line);
+      ASSERT_TRUE(script.Passed()) << opening;
+    }
+    long frames = 0, mismatches = 0;
+    Monkey monkey(*this, static_cast<uint32_t>(seed));
+    EXPECT_NO_THROW(monkey.Play(minutes, [&] {
+      ++frames;
+      if (SameDrawnBothWays()) return;
+      ADD_FAILURE() << "differs at " << Time() << " s on " << Top();
+      if (++mismatches > 3) return;
+      const std::string name = std::to_string(seed) + "-" + std::to_string(frames);
+      std::ofstream(name + "-damage.png", std::ios::binary) << KeptFrame().EncodePng();
+      std::ofstream(name + "-whole.png", std::ios::binary) << CaptureFrame().EncodePng();
+    }));
+    std::cout << "seed " << seed << ": " << frames << " frames, " << mismatches << " differing, visited";
+    for (const std::string& screen : monkey.Visited()) std::cout << ' ' << screen;
+    std::cout << '\n';
+  }
 }
 
 }  // namespace
