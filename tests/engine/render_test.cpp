@@ -4,9 +4,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <functional>
-#include <vector>
 
-#include "engine/core/clock.h"
 #include "engine/render/backend/draw_pass.h"
 #include "engine/render/backend/raster_cache.h"
 #include "engine/render/camera.h"
@@ -331,31 +329,6 @@ TEST_F(RenderTest, APreparedPictureIsMadeAheadAndShownWithoutBeingMadeAgain) {
   EXPECT_EQ(LastRenderStats().rasterised, 0);
 }
 
-// A screen made ready under a long intro: what was made ahead and not yet shown is kept past the time after
-// which what was shown and then left is let go of, on a shared page and on a page of its own alike.
-TEST_F(RenderTest, WhatIsMadeAheadUnderALongIntroIsStillThereWhenShown) {
-  MainCamera().SetDisplaySize({1136, 640});
-  library.files["art/small.svg"] = SvgOf("viewBox='0 0 20 20'", "<circle cx='10' cy='10' r='8' fill='red'/>");
-  library.files["art/large.svg"] = SvgOf("viewBox='0 0 20 20'", "<path d='M0 0h20v20H0z' fill='blue'/>");
-  Object& canvas = Show(
-      "<object size='20'><Image sprite='disc'/></object>"
-      "<object size='30' active='false'><Image sprite='small'/></object>"
-      "<object size='500' active='false'><Image sprite='large'/></object>");
-  DrawSceneOffScreen();
-  canvas.Child(1).Get<Image>()->Prepare();
-  canvas.Child(2).Get<Image>()->Prepare();
-  for (int second = 0; second < 30 && RasterCache::Shared().HasPrepared(); ++second) DrawSceneOffScreen();
-  ASSERT_FALSE(RasterCache::Shared().HasPrepared());
-  for (int second = 0; second < 30; ++second) {
-    Step(Clock::kStepsPerSecond);
-    DrawSceneOffScreen();
-  }
-  canvas.Child(1).SetActive(true);
-  canvas.Child(2).SetActive(true);
-  DrawSceneOffScreen();
-  EXPECT_EQ(LastRenderStats().rasterised, 0);
-}
-
 // Made ahead, pictures keep off the pages on show, whose pictures would be drawn again for them; but those
 // made in one frame share the page opened for the first, which nothing draws from yet.
 TEST_F(RenderTest, PicturesMadeAheadInOneFrameShareTheirNewPage) {
@@ -574,67 +547,6 @@ TEST_F(RenderTest, LargeBlocksAreMappedApartFromTheHeap) {
   block = std::malloc(kPage);
   EXPECT_GE(mallinfo2().hblkhd, mapped + kPage);
   std::free(block);
-}
-
-// Pictures that come and go, their drawings still loaded, as each round of a game deals new ones: what the
-// cache holds stays near what is on show, though a picture shown all along shares a page with the first.
-TEST_F(RenderTest, PicturesThatComeAndGoLeaveTheCacheNearWhatIsOnShow) {
-  MainCamera().SetDisplaySize({1136, 640});
-  Object& canvas = Show("<object name='Kept' at='-80,-45' size='10'><Image sprite='disc'/></object>");
-  std::vector<Sprite> loaded;
-  for (int round = 0; round < 40; ++round) {
-    std::string pictures;
-    for (int i = 0; i < 15; ++i) {
-      const std::string name = fmt::format("round{}_{}", round, i);
-      library.files["art/" + name + ".svg"] =
-          SvgOf("viewBox='0 0 20 20'", fmt::format("<circle cx='10' cy='10' r='{}' fill='red'/>", 4 + i % 6));
-      pictures += fmt::format("<object at='{},{}' size='30'><Image sprite='{}'/></object>", 30 * (i % 5) - 60,
-                              30 * (i / 5) - 30, name);
-    }
-    // And one large enough for a page of its own.
-    library.files[fmt::format("art/round{}.svg", round)] =
-        SvgOf("viewBox='0 0 20 20'", "<path d='M0 0h20v20H0z'/>");
-    pictures += fmt::format("<object at='70,0' size='60'><Image sprite='round{}'/></object>", round);
-    Object& dealt = Build("<object anchor='fill'>" + pictures + "</object>", canvas);
-    for (int i = 0; i < 16; ++i) loaded.push_back(dealt.Child(i).Get<Image>()->sprite);
-    for (int second = 0; second < 12; ++second) {
-      Step(Clock::kStepsPerSecond);
-      DrawSceneOffScreen();
-    }
-    dealt.Destroy();
-  }
-  // A few shared pages, and the few stale pictures of their own that are kept for a screen shown again.
-  const size_t mebibyte = size_t{1} << 20;
-  EXPECT_LE(RasterCache::Shared().Bytes(), 24 * mebibyte);
-}
-
-// A shared page of which little is still shown is emptied: what it still shows is made again elsewhere ahead
-// of time, and drawn the same, and the rest is let go of.
-TEST_F(RenderTest, WhatAPageStillShowsIsMovedAheadAndDrawnTheSame) {
-  MainCamera().SetDisplaySize({1136, 640});
-  std::string pictures = "<object name='Kept' at='-80,-45' size='10'><Image sprite='set/quarters'/></object>";
-  for (int i = 0; i < 15; ++i) {
-    library.files[fmt::format("art/p{}.svg", i)] =
-        SvgOf("viewBox='0 0 20 20'", fmt::format("<circle cx='10' cy='10' r='{}' fill='lime'/>", 3 + i % 7));
-    pictures += fmt::format("<object name='P{}' at='{},{}' size='30'><Image sprite='p{}'/></object>", i,
-                            30 * (i % 5) - 60, 30 * (i / 5) - 30, i);
-  }
-  Object& canvas = Show(pictures);
-  DrawSceneOffScreen();
-  for (int i = 0; i < 15; ++i) canvas.At(fmt::format("P{}", i)).SetActive(false);
-  DrawSceneOffScreen();
-  const Bitmap before = CaptureFrame();
-  int made = 0;
-  for (int frame = 0; frame < 60; ++frame) {
-    Step(Clock::kStepsPerSecond / 4);
-    DrawSceneOffScreen();
-    made += LastRenderStats().rasterised;
-  }
-  EXPECT_EQ(made, 1) << "the picture still shown, once, ahead";
-  EXPECT_EQ(CaptureFrame().Pixels(), before.Pixels());
-  for (int i = 0; i < 15; ++i) canvas.At(fmt::format("P{}", i)).SetActive(true);
-  DrawSceneOffScreen();
-  EXPECT_EQ(LastRenderStats().rasterised, 15) << "what was no longer shown was let go of";
 }
 
 TEST_F(RenderTest, ElementsKeepTheirOriginAndWhatTheyInherit) {

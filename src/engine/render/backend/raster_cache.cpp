@@ -6,7 +6,6 @@
 #include <chrono>
 #include <utility>
 
-#include "engine/core/clock.h"
 #include "engine/core/run.h"
 #include "engine/render/svg.h"
 
@@ -22,26 +21,11 @@ constexpr size_t kBudgetBytes = size_t{64} << 20;
 // A raster serves from half its size, below which filtering skips pixels, to a little over it.
 constexpr float kMostEnlarged = 1.08f;
 constexpr float kMostReduced = 2.05f;
-// What was made or asked for within this many steps is in use; the rest is stale.
-constexpr int64_t kKeptSteps = 10 * Clock::kStepsPerSecond;
-// What was made ahead and not yet shown waits longer, as a screen may be made ready under a long intro.
-constexpr int64_t kUnshownKeptSteps = 60 * Clock::kStepsPerSecond;
-// Stale pages of their own kept at the reference size, the ones last used longest ago going first.
-constexpr size_t kStaleBytes = size_t{8} << 20;
-// A shared page less than a quarter of which is in use is emptied, with others like it or, once it has
-// been filled to half, alone.
-constexpr int kPageTexels = kPageSide * kPageSide;
-// How often, in frames, the pages are looked over.
-constexpr long kLookOverFrames = 30;
 // Above this many pixels, too large a raster costs too much.
 constexpr float kLargeArea = 400 * 400;
 // Allocations from this size are mapped on their own and go back to the system when freed: a shared page
 // and the driver's copy of it are 4 MiB, a backdrop's raster nearly 3.
 constexpr int kMappedApart = 1 << 20;
-
-bool IsInUse(int64_t now, int64_t usedStep, bool shown) {
-  return now - usedStep <= (shown ? kKeptSteps : kUnshownKeptSteps);
-}
 
 using Stopwatch = std::chrono::steady_clock;
 
@@ -147,8 +131,7 @@ void RasterCache::BeginFrame(float restScale) {
   ++frame_;
 }
 
-const Raster& RasterCache::Get(const std::shared_ptr<VectorPicture>& shared, Vec2 pixels, bool repeats) {
-  VectorPicture& picture = *shared;
+const Raster& RasterCache::Get(VectorPicture& picture, Vec2 pixels, bool repeats) {
   pixels = {Limited(pixels.x), Limited(pixels.y)};
   std::erase_if(picture.rasters, [](const Raster& raster) { return raster.page.expired(); });
   const auto misfit = [&](const Raster& raster) { return (raster.pixels - pixels).Length(); };
@@ -158,15 +141,9 @@ const Raster& RasterCache::Get(const std::shared_ptr<VectorPicture>& shared, Vec
     if (repeats && raster.hasMargin) continue;
     if (!best || misfit(raster) < misfit(*best)) best = &raster;
   }
-  if (!best) best = &picture.rasters.emplace_back(Make(shared, SizeFor(picture, pixels), repeats));
+  if (!best) best = &picture.rasters.emplace_back(Make(picture, SizeFor(picture, pixels), repeats));
   RasterPage& page = *best->page.lock();
   best->lastFrame = page.lastFrame = frame_;
-  page.usedStep = Clock::Frame();
-  if (best->resident >= 0) {
-    RasterPage::Resident& resident = page.residents[best->resident];
-    resident.usedStep = page.usedStep;
-    resident.shown |= !makingAhead_;
-  }
   // What is made ahead is not shown, so its page may still take more that is made ahead.
   if (!makingAhead_) {
     if (page.shownFrame != frame_) page.shownBefore = page.shownFrame;
@@ -185,8 +162,7 @@ Vec2 RasterCache::SizeFor(const VectorPicture& picture, Vec2 pixels) const {
   return {Rung(pixels.x, rest.x, steps), Rung(pixels.y, rest.y, steps)};
 }
 
-Raster RasterCache::Make(const std::shared_ptr<VectorPicture>& shared, Vec2 pixels, bool repeats) {
-  const VectorPicture& picture = *shared;
+Raster RasterCache::Make(const VectorPicture& picture, Vec2 pixels, bool repeats) {
   ++rasterised_;
   const auto start = Stopwatch::now();
   const int width = static_cast<int>(pixels.x), height = static_cast<int>(pixels.y);
@@ -203,10 +179,6 @@ Raster RasterCache::Make(const std::shared_ptr<VectorPicture>& shared, Vec2 pixe
   const Vec2 pageSize(page->texture->width, page->texture->height);
   raster.page = page;
   raster.place = {Vec2(patch.x + margin, patch.y + margin) / pageSize, pixels / pageSize};
-  if (page->shared) {
-    raster.resident = static_cast<int>(page->residents.size());
-    page->residents.push_back({shared, pixels, patch.width * patch.height, Clock::Frame()});
-  }
   page->texture->patches.push_back(std::move(patch));
   page->texture->Touch();
   rasterisingSeconds_ += SecondsSince(start);
@@ -222,11 +194,10 @@ bool RasterCache::IsOnShow(const RasterPage& page) const {
 
 std::shared_ptr<RasterPage> RasterCache::Reserve(TextureData::Patch& patch, bool shared) {
   bool keptOff = false;
-  if (const auto late = latePage_.lock();
-      shared && !makingAhead_ && late && !IsEmptying(*late) && Shelve(*late, patch))
+  if (const auto late = latePage_.lock(); shared && !makingAhead_ && late && Shelve(*late, patch))
     return late;
   for (const auto& page : pages_) {
-    if (!shared || !page->shared || IsEmptying(*page)) continue;
+    if (!shared || !page->shared) continue;
     if (IsOnShow(*page)) {
       keptOff = true;
       continue;
@@ -236,7 +207,6 @@ std::shared_ptr<RasterPage> RasterCache::Reserve(TextureData::Patch& patch, bool
   const auto& page = pages_.emplace_back(std::make_shared<RasterPage>());
   if (shared && keptOff && !makingAhead_) latePage_ = page;
   page->lastFrame = page->madeFrame = frame_;
-  page->madeStep = page->usedStep = Clock::Frame();
   page->shared = shared;
   page->texture = std::make_shared<TextureData>();
   page->texture->width = shared ? kPageSide : patch.width;
@@ -275,7 +245,7 @@ bool RasterCache::MakePrepared(const std::weak_ptr<VectorPicture>& made, Vec2 si
   std::erase_if(picture->rasters, [](const Raster& raster) { return raster.page.expired(); });
   std::vector<long> shown;
   for (const Raster& raster : picture->rasters) shown.push_back(raster.lastFrame);
-  Get(picture, size * restScale_, repeats);
+  Get(*picture, size * restScale_, repeats);
   for (size_t i = 0; i < shown.size(); ++i) picture->rasters[i].lastFrame = shown[i];
   if (picture->rasters.size() == shown.size()) return false;
   picture->rasters.back().lastFrame = 0;
@@ -284,7 +254,6 @@ bool RasterCache::MakePrepared(const std::weak_ptr<VectorPicture>& made, Vec2 si
 
 void RasterCache::EndFrame() {
   MakeAhead();
-  LetGoOfStale();
   if (forgetBefore_ == frame_) DropOldest(kBudgetBytes, std::exchange(forgetBefore_, 0));
   if (forgetMadeAt_ == frame_) {
     forgetMadeAt_ = 0;
@@ -297,102 +266,6 @@ void RasterCache::EndFrame() {
     }
   }
   DropOldest(static_cast<size_t>(kBudgetBytes * std::clamp(restScale_ * restScale_, 1.f, 4.f)), frame_);
-}
-
-// What the game has not asked for in a while goes, so that what is kept stays near what is in use: pages
-// of their own, oldest first, beyond a few; and shared pages, whose rasters still in use would otherwise
-// keep the rest alive, once little of each is in use, with what is in use made again on other pages first,
-// with the time that making ahead leaves, so that no frame has to make it.
-void RasterCache::LetGoOfStale() {
-  // Once a step, so that all that draws one moment of the game, a capture beside the frame, draws from the
-  // same rasters.
-  const int64_t now = Clock::Frame();
-  if (std::exchange(lookedStep_, now) == now) return;
-  bool dropped = false;
-  if (!emptying_.empty()) {
-    if (!EmptyPages()) return;
-    dropped = true;
-  } else if (frame_ % kLookOverFrames != 0) {
-    return;
-  }
-  const auto inUse = [&](int64_t step, bool shown = true) { return IsInUse(now, step, shown); };
-  std::vector<std::shared_ptr<RasterPage>> stale;
-  size_t staleBytes = 0;
-  bool worthAlone = false;
-  for (const auto& page : pages_) {
-    if (!page->shared) {
-      if (!inUse(page->usedStep, page->shownFrame >= 0)) staleBytes += BytesOf(*stale.emplace_back(page));
-      continue;
-    }
-    int filled = 0, used = 0;
-    for (const RasterPage::Shelf& shelf : page->shelves) filled += shelf.height * shelf.used;
-    for (const RasterPage::Resident& resident : page->residents) {
-      if (inUse(resident.usedStep, resident.shown) && !resident.picture.expired()) used += resident.texels;
-    }
-    if (used == 0 && !inUse(page->usedStep, page->shownFrame >= 0)) {
-      page->residents.clear();  // Marks it to go, below.
-    } else if (used * 4 < kPageTexels && !inUse(page->madeStep)) {
-      emptying_.push_back(page);
-      worthAlone |= filled * 2 >= kPageTexels;
-    }
-  }
-  if (emptying_.size() < 2 && !worthAlone) emptying_.clear();
-  dropped |=
-      std::erase_if(pages_, [](const auto& page) { return page->shared && page->residents.empty(); }) > 0;
-  std::ranges::sort(stale, {}, &RasterPage::usedStep);
-  const float scale = std::clamp(restScale_ * restScale_, 1.f, 4.f);
-  for (const auto& page : stale) {
-    if (staleBytes <= static_cast<size_t>(kStaleBytes * scale)) break;
-    staleBytes -= BytesOf(*page);
-    std::erase(pages_, page);
-    dropped = true;
-  }
-  // The pages are large, and the allocator would keep what they held for itself.
-  if (dropped) {
-    TextureData::FreeDead();
-    malloc_trim(0);
-  }
-}
-
-// Makes again on other pages, while this frame's rasterising stays within its share, the rasters in use of
-// the pages being emptied, and once none is left lets those pages go. Until then each picture is drawn from
-// its old raster, which comes first among its rasters and has the same pixels, and so the pages made into
-// are not on show and take the rasters of one page after another.
-bool RasterCache::EmptyPages() {
-  const int64_t now = Clock::Frame();
-  makingAhead_ = true;
-  while (nextPage_ < emptying_.size() && rasterisingSeconds_ < aheadSeconds_) {
-    const std::shared_ptr<RasterPage> page = emptying_[nextPage_].lock();
-    if (!page || nextResident_ >= page->residents.size()) {
-      ++nextPage_;
-      nextResident_ = 0;
-      continue;
-    }
-    const int index = static_cast<int>(nextResident_++);
-    const RasterPage::Resident resident = page->residents[index];
-    const std::shared_ptr<VectorPicture> picture = resident.picture.lock();
-    if (!picture || !IsInUse(now, resident.usedStep, resident.shown)) continue;
-    const auto old = std::ranges::find_if(picture->rasters, [&](const Raster& raster) {
-      return raster.resident == index && raster.page.lock() == page;
-    });
-    if (old == picture->rasters.end()) continue;
-    const long lastFrame = old->lastFrame;
-    Raster& made = picture->rasters.emplace_back(Make(picture, resident.pixels, false));
-    made.lastFrame = lastFrame;
-    RasterPage::Resident& moved = made.page.lock()->residents[made.resident];
-    moved.usedStep = resident.usedStep;
-    moved.shown = resident.shown;
-  }
-  makingAhead_ = false;
-  if (nextPage_ < emptying_.size()) return false;
-  std::erase_if(pages_, [&](const auto& page) { return IsEmptying(*page); });
-  emptying_.clear();
-  nextPage_ = nextResident_ = 0;
-  return true;
-}
-
-bool RasterCache::IsEmptying(const RasterPage& page) const {
-  return std::ranges::any_of(emptying_, [&](const auto& emptying) { return emptying.lock().get() == &page; });
 }
 
 // Until the rest fit in `bytes`, of the pages last used before frame `before`.

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstddef>
-#include <cstdint>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -16,27 +15,15 @@
 namespace tovin {
 
 class Svg;
-struct VectorPicture;
 
 // A texture that holds one large raster or rows of small ones.
 struct RasterPage {
   struct Shelf {
     int y, height, used;
   };
-  // A raster of a shared page, so that what the page still shows can be made again elsewhere.
-  struct Resident {
-    std::weak_ptr<VectorPicture> picture;
-    Vec2 pixels;
-    int texels;
-    // The game step in which it was made, or last asked for.
-    int64_t usedStep;
-    // Drawn from, and not only made ahead.
-    bool shown = false;
-  };
 
   std::shared_ptr<TextureData> texture;
   std::vector<Shelf> shelves;
-  std::vector<Resident> residents;
   bool shared = false;
   // Last drawn from, or made into.
   long lastFrame = 0;
@@ -44,9 +31,6 @@ struct RasterPage {
   // Last drawn from, and the frame before that in which it was; frames count from 1.
   long shownFrame = -1;
   long shownBefore = -1;
-  // The game steps in which it was made, and last made into or drawn from.
-  int64_t madeStep = 0;
-  int64_t usedStep = 0;
 };
 
 // A drawing's pixels at one size.
@@ -66,8 +50,6 @@ struct Raster {
   // The one colour, premultiplied, of all the middle of a nine-slice picture, where it has one.
   std::optional<Rgba> middleColour;
   long lastFrame = 0;
-  // Its place among its shared page's residents; -1 on a page of its own.
-  int resident = -1;
 };
 
 // An area of a drawing with the rasters made of it so far.
@@ -89,7 +71,7 @@ class RasterCache {
   // `restScale` is the pixels a canvas unit covers: a picture at its native size is rasterised exactly.
   void BeginFrame(float restScale);
   // A raster of at least about `pixels`; one that `repeats` has a page to itself. Valid until the next call.
-  const Raster& Get(const std::shared_ptr<VectorPicture>& picture, Vec2 pixels, bool repeats);
+  const Raster& Get(VectorPicture& picture, Vec2 pixels, bool repeats);
   // Makes, on a later frame with time to spare, the raster that showing the picture still at `size` canvas
   // units would make, so that its first showing costs nothing. One that `repeats` is made for tiling. What
   // is asked for an `asker` that is destroyed before its turn is not made.
@@ -130,14 +112,11 @@ class RasterCache {
 
  private:
   Vec2 SizeFor(const VectorPicture& picture, Vec2 pixels) const;
-  Raster Make(const std::shared_ptr<VectorPicture>& picture, Vec2 pixels, bool repeats);
+  Raster Make(const VectorPicture& picture, Vec2 pixels, bool repeats);
   std::shared_ptr<RasterPage> Reserve(TextureData::Patch& patch, bool shared);
   bool IsOnShow(const RasterPage& page) const;
 
   void MakeAhead();
-  void LetGoOfStale();
-  bool EmptyPages();
-  bool IsEmptying(const RasterPage& page) const;
   void DropOldest(size_t bytes, long before);
   bool MakePrepared(const std::weak_ptr<VectorPicture>& picture, Vec2 size, bool repeats);
 
@@ -153,13 +132,6 @@ class RasterCache {
   // The first frame after a screen went, and the frame it came in, for ForgetMadeSince.
   long forgetMadeAt_ = 0;
   long forgetMadeSince_ = 0;
-  // Shared pages little of which is in use, whose rasters in use are being made again on other pages so
-  // that they can go together; and the next of them, and of its residents, to look at.
-  std::vector<std::weak_ptr<RasterPage>> emptying_;
-  size_t nextPage_ = 0;
-  size_t nextResident_ = 0;
-  // The game step in which they were last looked over.
-  int64_t lookedStep_ = -1;
   // Spent in Make this frame.
   double rasterisingSeconds_ = 0;
   double aheadSeconds_ = kAheadSeconds;
