@@ -199,12 +199,7 @@ TEST_F(AnimatorTest, AHeldMotionWaitsUntilItWouldBeSeenToMove) {
                            "/></state></Animator><object size='40'><Image/></object></object></object>");
     Object& thing = canvas.At("Thing");
     Step();
-    int writes = 0;
-    for (int step = 0; step < 60; ++step) {
-      const float before = test.value(thing);
-      Step();
-      writes += test.value(thing) != before;
-    }
+    const int writes = ChangesOver(60, [&] { return test.value(thing); });
     EXPECT_GE(writes, test.fewestWrites);
     EXPECT_LE(writes, test.mostWrites);
     EXPECT_NEAR(test.value(thing), test.unheld, test.lagUnder);

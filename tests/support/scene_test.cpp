@@ -33,6 +33,16 @@ void SceneTest::Step(int frames) {
 
 void SceneTest::Pass(float seconds) { Step(static_cast<int>(std::lround(seconds * Clock::kStepsPerSecond))); }
 
+int SceneTest::ChangesOver(int frames, const std::function<float()>& value) {
+  int changes = 0;
+  for (int i = 0; i < frames; ++i) {
+    const float before = value();
+    Step();
+    changes += value() != before;
+  }
+  return changes;
+}
+
 Object& SceneTest::Build(const std::string& xml, Ref<Object> parent) {
   const std::string name = fmt::format("test{}", ++built_);
   library.files["templates/" + name + ".xml"] = xml;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/assets/library.h"
 #include "engine/scene/scene.h"
 
@@ -26,6 +28,8 @@ class SceneTest : public testing::Test, public Tracked {
 
   static void Step(int frames = 1);
   static void Pass(float seconds);
+  // Steps `frames` times and counts the steps that changed what `value` reads, as a held motion is looked at.
+  static int ChangesOver(int frames, const std::function<float()>& value);
   // Instantiates a template given as text; the root keeps its name.
   Object& Build(const std::string& xml, Ref<Object> parent = nullptr);
   // The faults so far, one a line.
