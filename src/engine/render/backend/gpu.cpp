@@ -189,23 +189,8 @@ int Gpu::DrawOver(Surface* surface, Vec2 size, Colour background, std::span<cons
   }
   glBindFramebuffer(GL_FRAMEBUFFER, surface ? (DrawInto(*surface, size, false), surface->framebuffer) : 0);
   if (backdrop) {
-    beneath_.Clear();
-    for (const DamageRect& rect : damage) {
-      if (!rect.overBackdrop && !rect.keep) continue;
-      const auto first = static_cast<uint32_t>(beneath_.vertices.size());
-      const Vec2 low = rect.rect.min, high = rect.rect.Max();
-      for (const Vec2 corner : {low, Vec2(high.x, low.y), high, Vec2(low.x, high.y)})
-        beneath_.vertices.push_back({corner, {}, 0xFFFFFFFF});
-      for (const uint32_t corner : {0, 1, 2, 0, 2, 3}) beneath_.indices.push_back(first + corner);
-    }
-    Upload(beneath_);
+    DrawBackdrop(size, damage);
     uploaded = false;
-    if (!backdropProgram_.handle) Prepare(backdropProgram_, kBackdropShader);
-    UseProgram(backdropProgram_, size);
-    glBindTexture(GL_TEXTURE_2D, backdrop_.texture);
-    glDisable(GL_BLEND);
-    Scissor({{}, size});
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(beneath_.indices.size()), GL_UNSIGNED_INT, nullptr);
     ++calls;
   }
   for (const DamageRect& rect : damage) {
@@ -214,6 +199,26 @@ int Gpu::DrawOver(Surface* surface, Vec2 size, Colour background, std::span<cons
   if (!uploaded) Upload(main);
   for (const DamageRect& rect : damage) calls += Play(main, size, rect.middle, rect.end);
   return calls;
+}
+
+// One opaque copy of the backdrop over every rectangle drawn from it, in a single call.
+void Gpu::DrawBackdrop(Vec2 size, std::span<const DamageRect> damage) {
+  beneath_.Clear();
+  for (const DamageRect& rect : damage) {
+    if (!rect.overBackdrop && !rect.keep) continue;
+    const auto first = static_cast<uint32_t>(beneath_.vertices.size());
+    const Vec2 low = rect.rect.min, high = rect.rect.Max();
+    for (const Vec2 corner : {low, Vec2(high.x, low.y), high, Vec2(low.x, high.y)})
+      beneath_.vertices.push_back({corner, {}, 0xFFFFFFFF});
+    for (const uint32_t corner : {0, 1, 2, 0, 2, 3}) beneath_.indices.push_back(first + corner);
+  }
+  Upload(beneath_);
+  if (!backdropProgram_.handle) Prepare(backdropProgram_, kBackdropShader);
+  UseProgram(backdropProgram_, size);
+  glBindTexture(GL_TEXTURE_2D, backdrop_.texture);
+  glDisable(GL_BLEND);
+  Scissor({{}, size});
+  glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(beneath_.indices.size()), GL_UNSIGNED_INT, nullptr);
 }
 
 void Gpu::Present() {

@@ -58,6 +58,7 @@ class Gpu {
   static void Prepare(Program& program, const std::string& fragmentShader);
   static void UseProgram(const Program& program, Vec2 size);
   static void Upload(const DrawPass& pass);
+  void DrawBackdrop(Vec2 size, std::span<const DamageRect> damage);
   // Batches [first, end) of the pass last uploaded.
   int Play(const DrawPass& pass, Vec2 size, size_t first, size_t end);
 
