@@ -14,6 +14,7 @@
 #include "engine/core/stir.h"
 #include "engine/frame_loop.h"
 #include "engine/input/input.h"
+#include "engine/render/backend/software_threads.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
 #include "engine/render/sprite.h"
@@ -54,6 +55,7 @@ class QuietTerminal {
 };
 
 void StartVideo() {
+  ChooseSoftwareThreads();
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/core/fault.h"
+#include "engine/render/backend/software_threads.h"
 #include "engine/render/backend/texture_data.h"
 
 namespace tovin {
@@ -84,6 +85,7 @@ GLuint Link(const std::string& fragmentShader) {
 }
 
 bool MakeHiddenContext() {
+  ChooseSoftwareThreads();
   if (!SDL_WasInit(SDL_INIT_VIDEO)) {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
