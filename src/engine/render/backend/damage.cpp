@@ -19,6 +19,11 @@ constexpr uint64_t kNothingKept = 0;
 constexpr uint32_t kNoMark = std::numeric_limits<uint32_t>::max();
 // How many frames a change is remembered, for what moves now and then, as a slow sway or a blink.
 constexpr uint32_t kLately = 40;
+// Drawing into the backdrop is a pass of its own, and the software driver wakes all its threads for each
+// pass. On a screen at rest, something slow beneath the moving parts steps in most frames, and each step
+// would take that pass: so the backdrop is drawn into only in every few frames, and in the frames between a
+// rectangle is drawn as it would be over the backdrop as it stands, which shows the same.
+constexpr uint32_t kKeepEvery = 4;
 
 uint64_t Mix(uint64_t hash, uint64_t value) {
   hash = (hash ^ value) * 0xFF51AFD7ED558CCD;
@@ -325,8 +330,8 @@ std::vector<DamageRect> DamageTracker::Plan(std::span<const Rect> rects) {
     }
     DamageRect& plan = plans.emplace_back(DamageRect{.rect = rect, .end = batches_});
     if (held && low <= high && high > 0) plan.overBackdrop = true, plan.first = high;
-    plan.middle = std::max(plan.first, changed);
-    plan.keep = plan.middle > plan.first;
+    plan.keep = changed > plan.first && frame_ % kKeepEvery == 0;
+    plan.middle = plan.keep ? changed : plan.first;
     if (!plan.keep) continue;
     for (int row = box.y0 / kTilePixels; row * kTilePixels < box.y1; ++row) {
       for (int column = box.x0 / kTilePixels; column * kTilePixels < box.x1; ++column) {
