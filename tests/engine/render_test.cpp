@@ -614,6 +614,31 @@ TEST_F(RenderTest, AMovedRasterDrawsTheSamePixels) {
   }
 }
 
+// A screen made ready under a long intro: what was made ahead and not yet shown is kept past the frames after
+// which what was shown and then left is let go of, on a shared page and on a page of its own alike.
+TEST_F(RenderTest, WhatIsMadeAheadUnderALongIntroIsStillThereWhenShown) {
+  MainCamera().SetDisplaySize({1136, 640});
+  library.files["art/small.svg"] = SvgOf("viewBox='0 0 20 20'", "<circle cx='10' cy='10' r='8' fill='red'/>");
+  library.files["art/large.svg"] = SvgOf("viewBox='0 0 20 20'", "<path d='M0 0h20v20H0z' fill='blue'/>");
+  Object& canvas = Show(
+      "<object size='20'><Image sprite='disc'/></object>"
+      "<object size='30' active='false'><Image sprite='small'/></object>"
+      "<object size='500' active='false'><Image sprite='large'/></object>");
+  DrawSceneOffScreen();
+  canvas.Child(1).Get<Image>()->Prepare();
+  canvas.Child(2).Get<Image>()->Prepare();
+  for (int frame = 0; frame < 30 && RasterCache::Shared().HasPrepared(); ++frame) DrawSceneOffScreen();
+  ASSERT_FALSE(RasterCache::Shared().HasPrepared());
+  for (long frame = 0; frame < 2 * RasterCache::kKeptFrames; ++frame) {
+    Step();
+    DrawSceneOffScreen();
+  }
+  canvas.Child(1).SetActive(true);
+  canvas.Child(2).SetActive(true);
+  DrawSceneOffScreen();
+  EXPECT_EQ(LastRenderStats().rasterised, 0);
+}
+
 // A page of rasters, or the driver's copy of one, goes back to the system when it is let go of, though a
 // larger block was freed before: the allocator would otherwise serve the next pages from its heap and keep
 // what they held.

@@ -155,7 +155,11 @@ const Raster& RasterCache::Get(const std::shared_ptr<VectorPicture>& shared, Vec
   if (!best) best = &picture.rasters.emplace_back(Make(shared, SizeFor(picture, pixels), repeats));
   RasterPage& page = *best->page.lock();
   best->lastFrame = page.lastFrame = frame_;
-  if (best->resident >= 0) page.residents[best->resident].usedFrame = frame_;
+  if (best->resident >= 0) {
+    RasterPage::Resident& resident = page.residents[best->resident];
+    resident.usedFrame = frame_;
+    resident.shown |= !makingAhead_;
+  }
   // What is made ahead is not shown, so its page may still take more that is made ahead.
   if (!makingAhead_) {
     if (page.shownFrame != frame_) page.shownBefore = page.shownFrame;
@@ -307,14 +311,14 @@ void RasterCache::LetGoOfStale() {
   std::vector<const RasterPage*> stale;
   bool worthAlone = false;
   for (const auto& page : pages_) {
-    if (!InUse(page->lastFrame)) {
+    if (!InUse(page->lastFrame, page->shownFrame >= 0)) {
       stale.push_back(page.get());
       continue;
     }
     if (!page->shared || InUse(page->madeFrame)) continue;
     int used = 0, filled = 0;
     for (const RasterPage::Resident& resident : page->residents) {
-      if (InUse(resident.usedFrame) && !resident.picture.expired()) used += resident.texels;
+      if (InUse(resident.usedFrame, resident.shown) && !resident.picture.expired()) used += resident.texels;
     }
     if (used * 4 >= kPageTexels) continue;
     for (const RasterPage::Shelf& shelf : page->shelves) filled += shelf.height * shelf.used;
@@ -368,7 +372,7 @@ void RasterCache::CopyFromEmptying() {
 // Whether the resident was in use and has been made again, at its very size, on a page not being emptied.
 bool RasterCache::CopyResident(const std::shared_ptr<RasterPage>& page, int index) {
   RasterPage::Resident& resident = page->residents[index];
-  if (resident.copied || !InUse(resident.usedFrame)) return false;
+  if (resident.copied || !InUse(resident.usedFrame, resident.shown)) return false;
   const std::shared_ptr<VectorPicture> picture = resident.picture.lock();
   if (!picture) return false;
   const auto old = std::ranges::find_if(picture->rasters, [&](const Raster& raster) {
@@ -384,6 +388,7 @@ bool RasterCache::CopyResident(const std::shared_ptr<RasterPage>& page, int inde
   makingAhead_ = false;
   const std::shared_ptr<RasterPage> to = copy.page.lock();
   to->residents[copy.resident].usedFrame = resident.usedFrame;
+  to->residents[copy.resident].shown = resident.shown;
   copies_.push_back({picture, page, index, to, copy.place, copy.resident});
   return true;
 }

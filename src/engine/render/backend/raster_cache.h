@@ -29,6 +29,8 @@ struct RasterPage {
     int texels;
     // Made, or last asked for.
     long usedFrame;
+    // Drawn from, and not only made ahead.
+    bool shown = false;
     bool copied = false;
   };
 
@@ -114,8 +116,10 @@ class RasterCache {
   // Pictures are made ahead in a frame until its rasterising has taken this long; the last may run over, as
   // nothing tells how long a picture takes before it is made.
   static constexpr double kAheadSeconds = 0.001;
-  // What was drawn from, made or made ahead within this many frames is in use; the rest may go.
+  // What was drawn from, made or made ahead within this many frames is in use; the rest may go. What was
+  // made ahead and not yet shown waits longer, as a screen may be made ready under a long intro.
   static constexpr long kKeptFrames = 600;
+  static constexpr long kUnshownKeptFrames = 6 * kKeptFrames;
   // A test that counts what one frame makes ahead gives it more time than a busy machine's pauses take.
   void SetAheadSeconds(double seconds) { aheadSeconds_ = seconds; }
   // Counts the frames drawn.
@@ -134,7 +138,9 @@ class RasterCache {
   void Place(const std::shared_ptr<VectorPicture>& picture, const Bitmap& bitmap, Raster& raster);
   std::shared_ptr<RasterPage> Reserve(TextureData::Patch& patch, bool shared);
   bool IsOnShow(const RasterPage& page) const;
-  bool InUse(long frame) const { return frame_ - frame < kKeptFrames; }
+  bool InUse(long frame, bool shown = true) const {
+    return frame_ - frame < (shown ? kKeptFrames : kUnshownKeptFrames);
+  }
 
   void LetGoOfStale();
   void CopyFromEmptying();
