@@ -30,7 +30,7 @@ constexpr long kLookOverFrames = 60;
 // filled to half, alone.
 constexpr int kPageTexels = kPageSide * kPageSide;
 // What emptying pages makes again in a step, in texels, after the first raster.
-constexpr int kCopiedTexelsPerFrame = 1 << 15;
+constexpr int kCopiedTexelsPerStep = 1 << 15;
 // Above this many pixels, too large a raster costs too much.
 constexpr float kLargeArea = 400 * 400;
 // Allocations from this size are mapped on their own and go back to the system when freed: a shared page
@@ -348,7 +348,7 @@ void RasterCache::LetGoOfStale() {
 void RasterCache::CopyFromEmptying() {
   if (std::ranges::any_of(copies_, [](const Copy& copy) { return copy.to.expired(); })) return Abandon();
   int texels = 0;
-  while (nextPage_ < emptying_.size() && texels < kCopiedTexelsPerFrame) {
+  while (nextPage_ < emptying_.size() && texels < kCopiedTexelsPerStep) {
     const std::shared_ptr<RasterPage> page = emptying_[nextPage_].lock();
     if (!page || nextResident_ >= page->residents.size()) {
       ++nextPage_;
