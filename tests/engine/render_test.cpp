@@ -7,6 +7,7 @@
 
 #include "engine/render/backend/draw_pass.h"
 #include "engine/render/backend/raster_cache.h"
+#include "engine/render/backend/sprite_data.h"
 #include "engine/render/camera.h"
 #include "engine/render/canvas.h"
 #include "engine/render/draw_list.h"
@@ -532,6 +533,110 @@ TEST_F(RenderTest, ForgetsUnusedRastersAndMakesThemAgain) {
   image->sprite = first;
   EXPECT_EQ(Hex(CaptureFrame().At(25, 75)), "FF0000");
   EXPECT_EQ(LastRenderStats().rasterised, 1);
+}
+
+// Rounds of a game that each bring pictures of their own, large ones on pages of their own and small ones on
+// shared pages, while some of each round's stay on show for a while: what is kept stays near what is shown,
+// far within the bound, and a shared page that a few pictures still shown would keep alive is emptied by
+// making them again elsewhere, so that they are neither lost nor made at another size.
+TEST_F(RenderTest, PicturesThatComeAndGoKeepTheCacheNearWhatIsShown) {
+  constexpr int kRounds = 24, kSmall = 8, kLingering = 5;
+  constexpr long kRoundFrames = RasterCache::kKeptFrames / 3;
+  std::string markup = "<object name='Round'>";
+  for (int i = 0; i < kSmall; ++i) markup += "<object size='240'><Image/></object>";
+  markup += "<object size='600'><Image/></object></object><object name='Lingering'>";
+  for (int i = 0; i < kLingering; ++i) markup += "<object size='240'><Image/></object>";
+  Object& canvas = Show(markup + "</object>");
+  const std::vector<Ref<Image>> round = canvas.At("Round").GetAllInChildren<Image>();
+  const std::vector<Ref<Image>> lingering = canvas.At("Lingering").GetAllInChildren<Image>();
+  const std::string& disc = library.files["art/disc.svg"];
+  size_t most = 0;
+  for (int r = 0; r < kRounds; ++r) {
+    for (size_t i = 0; i < round.size(); ++i)
+      round[i]->sprite = Sprite::FromBytes(disc, fmt::format("{}.{}", r, i));
+    // The first small picture of every other round stays for ten rounds: one on each shared page.
+    if (r % 2 == 0) lingering[r / 2 % kLingering]->sprite = round[0]->sprite;
+    for (long frame = 0; frame < kRoundFrames; ++frame) {
+      Step();
+      DrawSceneOffScreen();
+      if (frame > 0) {
+        EXPECT_EQ(LastRenderStats().rasterised, 0) << "round " << r << ", frame " << frame;
+      }
+      if (r >= kRounds / 2) most = std::max(most, RasterCache::Shared().Bytes());
+    }
+  }
+  // On show: a large picture of 1.4 MiB and thirteen small ones, two pages of 4 MiB. In use besides: what
+  // the last three rounds showed, on pages of their own and shared. Kept: 8 MiB of pages of their own. That
+  // comes to about 33 MiB; kept until the bound needs it, 63 would be, and with each page that a picture
+  // still shown keeps alive, 47.
+  EXPECT_LE(most, size_t{40} << 20);
+}
+
+// A raster moved to another page, as its old page is emptied, draws the very pixels it drew before: it is
+// made again at its own size, not at the size it is shown, turned or not.
+TEST_F(RenderTest, AMovedRasterDrawsTheSamePixels) {
+  library.files["art/shapes.svg"] =
+      SvgOf("viewBox='0 0 20 20'",
+            "<path d='M0 0h20v20H0z' fill='#4080FF'/><circle cx='9' cy='11' r='7' fill='#FFC020'/>"
+            "<path d='M2 2l15 3-9 13z' fill='#C02060' opacity='0.7'/>");
+  for (const float turn : {0.f, 30.f}) {
+    std::string markup = "<object name='Shown' size='200'><Image/></object>";
+    // Enough others on its page to fill half of it, which then go from view.
+    for (int i = 0; i < 9; ++i) markup += "<object name='Gone' size='240'><Image/></object>";
+    Object& canvas = Show(markup);
+    for (const Ref<Image>& image : canvas.GetAllInChildren<Image>()) {
+      image->sprite = Sprite::FromBytes(library.files["art/disc.svg"], "gone");
+    }
+    canvas.At("Shown").Get<Image>()->sprite = Sprite::FromBytes(library.files["art/shapes.svg"], "shapes");
+    DrawSceneOffScreen();
+    for (const Ref<Object>& child : canvas.Children()) {
+      if (child->name == "Gone") child->SetActive(false);
+    }
+    // Shown a fifth smaller, and turned, which the raster made at 200 pixels still serves; made now, it
+    // would be made at 159.
+    Object& shown = canvas.At("Shown");
+    shown.SetSize({160, 160});
+    shown.rotation = turn;
+    const VectorPicture& picture = *shown.Get<Image>()->sprite.Data()->vector;
+    const RasterPage* page = picture.rasters.at(0).page.lock().get();
+    const Bitmap before = CaptureFrame();
+    for (long frame = 0;
+         frame < 2 * RasterCache::kKeptFrames && picture.rasters.at(0).page.lock().get() == page; ++frame) {
+      Step();
+      DrawSceneOffScreen();
+    }
+    ASSERT_EQ(picture.rasters.size(), 1u) << turn;
+    EXPECT_NE(picture.rasters[0].page.lock().get(), page) << turn;
+    EXPECT_EQ(picture.rasters[0].pixels, Vec2(200, 200)) << turn;
+    EXPECT_EQ(CaptureFrame(), before) << turn;
+    EXPECT_EQ(KeptFrame(), before) << turn;
+    canvas.Destroy();
+  }
+}
+
+// A screen made ready under a long intro: what was made ahead and not yet shown is kept past the frames after
+// which what was shown and then left is let go of, on a shared page and on a page of its own alike.
+TEST_F(RenderTest, WhatIsMadeAheadUnderALongIntroIsStillThereWhenShown) {
+  MainCamera().SetDisplaySize({1136, 640});
+  library.files["art/small.svg"] = SvgOf("viewBox='0 0 20 20'", "<circle cx='10' cy='10' r='8' fill='red'/>");
+  library.files["art/large.svg"] = SvgOf("viewBox='0 0 20 20'", "<path d='M0 0h20v20H0z' fill='blue'/>");
+  Object& canvas = Show(
+      "<object size='20'><Image sprite='disc'/></object>"
+      "<object size='30' active='false'><Image sprite='small'/></object>"
+      "<object size='500' active='false'><Image sprite='large'/></object>");
+  DrawSceneOffScreen();
+  canvas.Child(1).Get<Image>()->Prepare();
+  canvas.Child(2).Get<Image>()->Prepare();
+  for (int frame = 0; frame < 30 && RasterCache::Shared().HasPrepared(); ++frame) DrawSceneOffScreen();
+  ASSERT_FALSE(RasterCache::Shared().HasPrepared());
+  for (long frame = 0; frame < 2 * RasterCache::kKeptFrames; ++frame) {
+    Step();
+    DrawSceneOffScreen();
+  }
+  canvas.Child(1).SetActive(true);
+  canvas.Child(2).SetActive(true);
+  DrawSceneOffScreen();
+  EXPECT_EQ(LastRenderStats().rasterised, 0);
 }
 
 // A page of rasters, or the driver's copy of one, goes back to the system when it is let go of, though a

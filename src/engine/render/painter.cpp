@@ -196,7 +196,7 @@ Painter::Source Painter::SourceFor(const Sprite& sprite, Vec2 pixels, bool repea
   SpriteData* data = sprite.Data();
   if (!data) return {};
   if (!data->vector) return {.texture = &data->texture.Data(), .repeats = repeats};
-  const Raster& raster = RasterCache::Shared().Get(*data->vector, Abs(pixels), repeats);
+  const Raster& raster = RasterCache::Shared().Get(data->vector, Abs(pixels), repeats);
   return {.texture = &raster.page.lock()->texture, .raster = &raster, .repeats = repeats};
 }
 

@@ -4,6 +4,8 @@
 
 #include <fmt/core.h>
 
+#include "engine/render/renderer.h"
+
 namespace tovin {
 namespace {
 
@@ -30,8 +32,14 @@ void SeeAndSkip(Bench& bench, const std::string& screen) {
 
 void PlayRounds(Bench& bench, const std::function<void()>& playRound) {
   int frames = 0;
+  // The raster cache ages what it keeps by the frames it sees, so each step is recorded as the window
+  // would draw it while a child plays; only some are drawn.
   bench.OnEachFrame([&] {
-    if (++frames % kFramesPerDrawing == 0) bench.Draw();
+    if (++frames % kFramesPerDrawing == 0) {
+      bench.Draw();
+    } else {
+      RecordScene();
+    }
   });
   for (int round = 1; round <= kManyRounds; ++round) {
     try {

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <utility>
 
+#include "engine/core/clock.h"
 #include "engine/core/run.h"
 #include "engine/render/svg.h"
 
@@ -21,6 +22,15 @@ constexpr size_t kBudgetBytes = size_t{64} << 20;
 // A raster serves from half its size, below which filtering skips pixels, to a little over it.
 constexpr float kMostEnlarged = 1.08f;
 constexpr float kMostReduced = 2.05f;
+// Pages of their own not in use that are kept, those drawn from last going first, at the reference size.
+constexpr size_t kStaleBytes = size_t{8} << 20;
+// How often, in frames, the pages are looked over for what is no longer in use.
+constexpr long kLookOverFrames = 60;
+// A shared page less than a quarter of which is in use is emptied, with others like it or, once it has been
+// filled to half, alone.
+constexpr int kPageTexels = kPageSide * kPageSide;
+// What emptying pages makes again in a step, in texels, after the first raster.
+constexpr int kCopiedTexelsPerStep = 1 << 15;
 // Above this many pixels, too large a raster costs too much.
 constexpr float kLargeArea = 400 * 400;
 // Allocations from this size are mapped on their own and go back to the system when freed: a shared page
@@ -131,7 +141,8 @@ void RasterCache::BeginFrame(float restScale) {
   ++frame_;
 }
 
-const Raster& RasterCache::Get(VectorPicture& picture, Vec2 pixels, bool repeats) {
+const Raster& RasterCache::Get(const std::shared_ptr<VectorPicture>& shared, Vec2 pixels, bool repeats) {
+  VectorPicture& picture = *shared;
   pixels = {Limited(pixels.x), Limited(pixels.y)};
   std::erase_if(picture.rasters, [](const Raster& raster) { return raster.page.expired(); });
   const auto misfit = [&](const Raster& raster) { return (raster.pixels - pixels).Length(); };
@@ -141,9 +152,14 @@ const Raster& RasterCache::Get(VectorPicture& picture, Vec2 pixels, bool repeats
     if (repeats && raster.hasMargin) continue;
     if (!best || misfit(raster) < misfit(*best)) best = &raster;
   }
-  if (!best) best = &picture.rasters.emplace_back(Make(picture, SizeFor(picture, pixels), repeats));
+  if (!best) best = &picture.rasters.emplace_back(Make(shared, SizeFor(picture, pixels), repeats));
   RasterPage& page = *best->page.lock();
   best->lastFrame = page.lastFrame = frame_;
+  if (best->resident >= 0) {
+    RasterPage::Resident& resident = page.residents[best->resident];
+    resident.usedFrame = frame_;
+    resident.shown |= !makingAhead_;
+  }
   // What is made ahead is not shown, so its page may still take more that is made ahead.
   if (!makingAhead_) {
     if (page.shownFrame != frame_) page.shownBefore = page.shownFrame;
@@ -162,27 +178,41 @@ Vec2 RasterCache::SizeFor(const VectorPicture& picture, Vec2 pixels) const {
   return {Rung(pixels.x, rest.x, steps), Rung(pixels.y, rest.y, steps)};
 }
 
-Raster RasterCache::Make(const VectorPicture& picture, Vec2 pixels, bool repeats) {
+Raster RasterCache::Make(const std::shared_ptr<VectorPicture>& picture, Vec2 pixels, bool repeats) {
   ++rasterised_;
   const auto start = Stopwatch::now();
-  const int width = static_cast<int>(pixels.x), height = static_cast<int>(pixels.y);
-  Bitmap bitmap = picture.drawing->RenderPremultiplied(picture.area, width, height);
-  Raster raster{.pixels = pixels, .hasMargin = !repeats && std::max(width, height) <= kLargestShared};
+  Bitmap bitmap = Render(*picture, pixels);
+  Raster raster{.pixels = pixels,
+                .hasMargin = !repeats && std::max(bitmap.Width(), bitmap.Height()) <= kLargestShared};
   Survey(bitmap, raster);
-  if (!repeats) raster.middleColour = OneColour(bitmap, picture.middle);
+  if (!repeats) raster.middleColour = OneColour(bitmap, picture->middle);
+  if (raster.hasMargin) bitmap = bitmap.Cropped(-1, -1, bitmap.Width() + 2, bitmap.Height() + 2);
+  Place(picture, bitmap, raster);
+  rasterisingSeconds_ += SecondsSince(start);
+  return raster;
+}
+
+Bitmap RasterCache::Render(const VectorPicture& picture, Vec2 pixels) {
+  return picture.drawing->RenderPremultiplied(picture.area, static_cast<int>(pixels.x),
+                                              static_cast<int>(pixels.y));
+}
+
+void RasterCache::Place(const std::shared_ptr<VectorPicture>& picture, const Bitmap& bitmap, Raster& raster) {
   const int margin = raster.hasMargin;
-  if (margin) bitmap = bitmap.Cropped(-1, -1, width + 2, height + 2);
   const uint8_t* bytes = &bitmap.At(0, 0).r;
   TextureData::Patch patch{
       0, 0, bitmap.Width(), bitmap.Height(), {bytes, bytes + bitmap.Pixels().size() * sizeof(Rgba)}};
   const std::shared_ptr<RasterPage> page = Reserve(patch, raster.hasMargin);
   const Vec2 pageSize(page->texture->width, page->texture->height);
   raster.page = page;
-  raster.place = {Vec2(patch.x + margin, patch.y + margin) / pageSize, pixels / pageSize};
+  raster.place = {Vec2(patch.x + margin, patch.y + margin) / pageSize, raster.pixels / pageSize};
+  raster.resident = -1;
+  if (page->shared) {
+    raster.resident = static_cast<int>(page->residents.size());
+    page->residents.push_back({picture, patch.width * patch.height, frame_});
+  }
   page->texture->patches.push_back(std::move(patch));
   page->texture->Touch();
-  rasterisingSeconds_ += SecondsSince(start);
-  return raster;
 }
 
 // A new raster changes its page's texture, and so every tile that shows anything of that page is drawn
@@ -194,10 +224,11 @@ bool RasterCache::IsOnShow(const RasterPage& page) const {
 
 std::shared_ptr<RasterPage> RasterCache::Reserve(TextureData::Patch& patch, bool shared) {
   bool keptOff = false;
-  if (const auto late = latePage_.lock(); shared && !makingAhead_ && late && Shelve(*late, patch))
+  if (const auto late = latePage_.lock();
+      shared && !makingAhead_ && late && !IsEmptying(*late) && Shelve(*late, patch))
     return late;
   for (const auto& page : pages_) {
-    if (!shared || !page->shared) continue;
+    if (!shared || !page->shared || IsEmptying(*page)) continue;
     if (IsOnShow(*page)) {
       keptOff = true;
       continue;
@@ -245,7 +276,7 @@ bool RasterCache::MakePrepared(const std::weak_ptr<VectorPicture>& made, Vec2 si
   std::erase_if(picture->rasters, [](const Raster& raster) { return raster.page.expired(); });
   std::vector<long> shown;
   for (const Raster& raster : picture->rasters) shown.push_back(raster.lastFrame);
-  Get(*picture, size * restScale_, repeats);
+  Get(picture, size * restScale_, repeats);
   for (size_t i = 0; i < shown.size(); ++i) picture->rasters[i].lastFrame = shown[i];
   if (picture->rasters.size() == shown.size()) return false;
   picture->rasters.back().lastFrame = 0;
@@ -254,18 +285,150 @@ bool RasterCache::MakePrepared(const std::weak_ptr<VectorPicture>& made, Vec2 si
 
 void RasterCache::EndFrame() {
   MakeAhead();
+  LetGoOfStale();
   if (forgetBefore_ == frame_) DropOldest(kBudgetBytes, std::exchange(forgetBefore_, 0));
   if (forgetMadeAt_ == frame_) {
     forgetMadeAt_ = 0;
-    // The pages are large, and the allocator would keep what they held for itself.
-    if (std::erase_if(pages_, [&](const auto& page) {
-          return page->madeFrame > forgetMadeSince_ && page->lastFrame < frame_;
-        }) > 0) {
-      TextureData::FreeDead();
-      malloc_trim(0);
-    }
+    Drop(
+        [&](const RasterPage& page) { return page.madeFrame > forgetMadeSince_ && page.lastFrame < frame_; });
   }
   DropOldest(static_cast<size_t>(kBudgetBytes * std::clamp(restScale_ * restScale_, 1.f, 4.f)), frame_);
+}
+
+// What has not been asked for in a while goes, so that what is kept stays near what is shown: a page
+// nothing on which was drawn from, made or made ahead for kKeptFrames frames, beyond a few pages of their
+// own; and a shared page that little of the rest still draws from, which would otherwise keep the rest
+// alive, once what it still shows has been made again elsewhere at the very same size. Decided by counting
+// frames, and done a bounded amount a step, so that what a frame shows never depends on the clock or the
+// load.
+void RasterCache::LetGoOfStale() {
+  // Once a game step, at its first drawing, so that all that draws one moment of the game, a capture beside
+  // the frame, draws from the same rasters.
+  if (std::exchange(lookedStep_, Clock::Frame()) == Clock::Frame()) return;
+  if (!emptying_.empty()) return CopyFromEmptying();
+  if (frame_ < nextLookOver_) return;
+  nextLookOver_ = frame_ + kLookOverFrames;
+  std::vector<const RasterPage*> stale;
+  bool worthAlone = false;
+  for (const auto& page : pages_) {
+    if (!InUse(page->lastFrame, page->shownFrame >= 0)) {
+      stale.push_back(page.get());
+      continue;
+    }
+    if (!page->shared || InUse(page->madeFrame)) continue;
+    int used = 0, filled = 0;
+    for (const RasterPage::Resident& resident : page->residents) {
+      if (InUse(resident.usedFrame, resident.shown) && !resident.picture.expired()) used += resident.texels;
+    }
+    if (used * 4 >= kPageTexels) continue;
+    for (const RasterPage::Shelf& shelf : page->shelves) filled += shelf.height * shelf.used;
+    emptying_.push_back(page);
+    worthAlone |= filled * 2 >= kPageTexels;
+  }
+  if (emptying_.size() < 2 && !worthAlone) emptying_.clear();
+  // A few pages of their own are kept, those drawn from last, for a screen that comes back soon.
+  std::ranges::sort(stale, std::ranges::greater(), &RasterPage::lastFrame);
+  const auto bound = static_cast<size_t>(kStaleBytes * std::clamp(restScale_ * restScale_, 1.f, 4.f));
+  size_t kept = 0;
+  std::erase_if(stale, [&](const RasterPage* page) {
+    if (page->shared || kept + BytesOf(*page) > bound) return false;
+    kept += BytesOf(*page);
+    return true;
+  });
+  if (!stale.empty()) {
+    Drop([&](const RasterPage& page) { return std::ranges::find(stale, &page) != stale.end(); });
+  }
+  if (!emptying_.empty()) CopyFromEmptying();
+}
+
+// Makes again on other pages, up to a number of texels a step, the rasters in use of the pages being
+// emptied. Until all are made each picture draws from its old raster, so the pages made into are not on show
+// and take the rasters of one page after another; then each raster moves to its copy, at the end of the
+// first drawing of a step, and the old pages go.
+void RasterCache::CopyFromEmptying() {
+  if (std::ranges::any_of(copies_, [](const Copy& copy) { return copy.to.expired(); })) return Abandon();
+  int texels = 0;
+  while (nextPage_ < emptying_.size() && texels < kCopiedTexelsPerStep) {
+    const std::shared_ptr<RasterPage> page = emptying_[nextPage_].lock();
+    if (!page || nextResident_ >= page->residents.size()) {
+      ++nextPage_;
+      nextResident_ = 0;
+      continue;
+    }
+    const int index = static_cast<int>(nextResident_++);
+    if (CopyResident(page, index)) texels += page->residents[index].texels;
+  }
+  if (nextPage_ < emptying_.size()) return;
+  // What was asked for again after it was passed over is made now, so that nothing drawn from goes.
+  for (const auto& emptying : emptying_) {
+    const std::shared_ptr<RasterPage> page = emptying.lock();
+    for (size_t index = 0; page && index < page->residents.size(); ++index) {
+      CopyResident(page, static_cast<int>(index));
+    }
+  }
+  FinishEmptying();
+}
+
+// Whether the resident was in use and has been made again, at its very size, on a page not being emptied.
+bool RasterCache::CopyResident(const std::shared_ptr<RasterPage>& page, int index) {
+  RasterPage::Resident& resident = page->residents[index];
+  if (resident.copied || !InUse(resident.usedFrame, resident.shown)) return false;
+  const std::shared_ptr<VectorPicture> picture = resident.picture.lock();
+  if (!picture) return false;
+  const auto old = std::ranges::find_if(picture->rasters, [&](const Raster& raster) {
+    return raster.resident == index && raster.page.lock() == page;
+  });
+  if (old == picture->rasters.end()) return false;
+  resident.copied = true;
+  Raster copy = *old;
+  Bitmap bitmap = Render(*picture, copy.pixels);
+  bitmap = bitmap.Cropped(-1, -1, bitmap.Width() + 2, bitmap.Height() + 2);
+  makingAhead_ = true;
+  Place(picture, bitmap, copy);
+  makingAhead_ = false;
+  const std::shared_ptr<RasterPage> to = copy.page.lock();
+  to->residents[copy.resident].usedFrame = resident.usedFrame;
+  to->residents[copy.resident].shown = resident.shown;
+  copies_.push_back({picture, page, index, to, copy.place, copy.resident});
+  return true;
+}
+
+void RasterCache::FinishEmptying() {
+  for (const Copy& copy : copies_) {
+    const std::shared_ptr<VectorPicture> picture = copy.picture.lock();
+    const std::shared_ptr<RasterPage> from = copy.from.lock();
+    const std::shared_ptr<RasterPage> to = copy.to.lock();
+    if (!picture || !from) continue;
+    // Drawn from as the old page was, so that no bound drops it before its first frame.
+    to->lastFrame = std::max(to->lastFrame, from->lastFrame);
+    for (Raster& raster : picture->rasters) {
+      if (raster.resident != copy.resident || raster.page.lock() != from) continue;
+      raster.page = to;
+      raster.place = copy.place;
+      raster.resident = copy.toResident;
+    }
+  }
+  Drop([&](const RasterPage& page) { return IsEmptying(page); });
+  Abandon();
+}
+
+// Leaves the pages as they are, as when a page made into has gone: what was made for them on other pages
+// is not drawn from and goes in its turn.
+void RasterCache::Abandon() {
+  emptying_.clear();
+  copies_.clear();
+  nextPage_ = nextResident_ = 0;
+}
+
+bool RasterCache::IsEmptying(const RasterPage& page) const {
+  return std::ranges::any_of(emptying_, [&](const auto& emptying) { return emptying.lock().get() == &page; });
+}
+
+// The pages are large, and the allocator would keep what they held for itself.
+void RasterCache::Drop(const std::function<bool(const RasterPage&)>& drops) {
+  if (std::erase_if(pages_, [&](const auto& page) { return drops(*page); }) == 0) return;
+  TextureData::FreeDead();
+  malloc_trim(0);
 }
 
 // Until the rest fit in `bytes`, of the pages last used before frame `before`.
