@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace tovin {
 namespace {
 
@@ -104,6 +106,33 @@ TEST(Damage, ManyBatchesJoinTheDamageIntoFewerRectangles) {
   }
   EXPECT_LE(damage.size() * kBatches, 1500u);
   EXPECT_LT(AreaOf(damage), 0.6 * kSize.x * kSize.y / 2) << "joined into one box round all";
+}
+
+// A band that slants across the target, as a dotted line flowing from one corner to the other, is two long
+// triangles whose box is nearly all of it: only the tiles along the band are drawn again, and all of those.
+TEST(Damage, ASlantingBandIsDrawnAgainAlongItselfOnly) {
+  constexpr Vec2 kFrom(8, 8), kTo(312, 152);
+  constexpr float kHalfWidth = 6;
+  const Vec2 side = (kTo - kFrom).Normalised().Perpendicular() * kHalfWidth;
+  DamageTracker tracker;
+  std::vector<Rect> damage;
+  for (uint32_t colour : {kHalfGrey, kWhite}) {
+    DrawPass pass;
+    pass.area = {{}, kSize};
+    pass.batches.push_back({.clip = {pass.area}});
+    for (Vec2 corner : {kFrom + side, kTo + side, kTo - side, kFrom - side})
+      pass.vertices.push_back({corner, {}, colour});
+    for (uint32_t i : {0, 1, 2, 0, 2, 3}) pass.indices.push_back(i);
+    damage = tracker.Find({}, pass, kSize, palette::kBlack);
+  }
+  EXPECT_LT(AreaOf(damage), 0.4 * kSize.x * kSize.y);
+  for (float along = 0; along <= 1; along += 1.f / 64) {
+    for (float across : {-1.f, 0.f, 1.f}) {
+      const Vec2 point = Lerp(kFrom, kTo, along) + side * across;
+      EXPECT_TRUE(std::ranges::any_of(damage, [&](const Rect& rect) { return rect.Contains(point); }))
+          << point.x << ", " << point.y;
+    }
+  }
 }
 
 }  // namespace

@@ -131,6 +131,30 @@ PixelBox BoxOf(const DrawPass& pass, const uint32_t* corners, const PixelBox& cl
   return BoxOf(Rect{low, high - low}).Within(clip);
 }
 
+// The whole pixels, ends excluded, across which a triangle may cover any pixel between two heights: the
+// tiles of a long slanting triangle, as of a band from one corner of the screen to another, are only those
+// along it, not all those of the box round it. A pixel wider each way, for rounding.
+std::pair<int, int> ColumnsBetween(const DrawPass& pass, const uint32_t* corners, float low, float high) {
+  float left = std::numeric_limits<float>::max();
+  float right = std::numeric_limits<float>::lowest();
+  for (int i = 0; i < 3; ++i) {
+    const Vec2 a = pass.vertices[corners[i]].position;
+    const Vec2 b = pass.vertices[corners[(i + 1) % 3]].position;
+    if (std::max(a.y, b.y) < low || std::min(a.y, b.y) > high) continue;
+    // The part of the edge between the two heights.
+    const float rise = b.y - a.y;
+    const float from = rise == 0 ? 0 : std::clamp((low - a.y) / rise, 0.f, 1.f);
+    const float to = rise == 0 ? 1 : std::clamp((high - a.y) / rise, 0.f, 1.f);
+    for (const float along : {from, to}) {
+      const float x = a.x + (b.x - a.x) * along;
+      left = std::min(left, x);
+      right = std::max(right, x);
+    }
+  }
+  if (left > right) return {0, 0};
+  return {static_cast<int>(std::floor(left)) - 1, static_cast<int>(std::ceil(right)) + 1};
+}
+
 // What an opaque triangle wholly hides: a tile within it, by a margin that leaves no doubt about the pixels
 // on its edges; or, for the first half of an upright quad as the painter makes one, a tile within the whole
 // quad, which its second half then draws over too.
@@ -253,9 +277,19 @@ void DamageTracker::HashPass(const DrawPass& pass, int index, std::vector<uint64
       for (int c = 0; c < 3; ++c) hash = HashOf(pass.vertices[corners[c]], hash);
       const int lastRow = std::min(rows_ - 1, (box.y1 - 1) / kTilePixels);
       const int lastColumn = std::min(columns_ - 1, (box.x1 - 1) / kTilePixels);
-      for (int row = std::max(0, box.y0 / kTilePixels); row <= lastRow; ++row) {
+      const int firstRow = std::max(0, box.y0 / kTilePixels);
+      for (int row = firstRow; row <= lastRow; ++row) {
         const size_t rowStart = static_cast<size_t>(row) * columns_;
-        for (int column = std::max(0, box.x0 / kTilePixels); column <= lastColumn; ++column) {
+        int x0 = box.x0, x1 = box.x1;
+        // The first half of an opaque quad hides the tiles of the whole.
+        if (firstRow < lastRow && !cover.IsQuad()) {
+          const auto [left, right] = ColumnsBetween(pass, corners, static_cast<float>(row * kTilePixels - 1),
+                                                    static_cast<float>((row + 1) * kTilePixels + 1));
+          x0 = std::max(x0, left), x1 = std::min(x1, right);
+          if (x0 >= x1) continue;
+        }
+        for (int column = std::max(0, x0 / kTilePixels);
+             column <= std::min(lastColumn, (x1 - 1) / kTilePixels); ++column) {
           const size_t at = rowStart + column;
           uint64_t& tile = tiles[at];
           if (marks) {
