@@ -11,7 +11,7 @@ TEST(RestPace, DrawsFewerFramesTheLongerAScreenIsLeftAlone) {
   const struct {
     double seconds;
     int steps;
-  } cases[] = {{0, 1}, {1.9, 1}, {2.1, 2}, {9.9, 2}, {10.1, 3}, {59.9, 3}, {60.1, 4}, {3600, 4}};
+  } cases[] = {{0, 1}, {1.9, 1}, {2.1, 2}, {9.9, 2}, {10.1, 4}, {3600, 4}};
   for (const auto& test : cases) EXPECT_EQ(StepsPerFrameAlone(test.seconds), test.steps) << test.seconds;
 }
 

@@ -4,14 +4,14 @@ namespace tovin {
 
 // Left alone, the game draws a frame for every few steps, the fewer the longer it is left: what moves on a
 // screen at rest, a sway or a blink, looks much the same at that rate, and the driver does a fraction of the
-// work. After a minute without a touch nobody is playing, and a frame for every four steps still shows the
-// lion breathing and the butterfly wandering smoothly. Input, a finger held down or a video playing brings
-// back a frame for every step at once: that is the window's to know.
+// work. Ten seconds without a touch and nobody is playing: a frame for every four steps, as many as a
+// cartoon draws, still shows the lion breathing and the butterfly wandering smoothly. Input, a finger held
+// down or a video playing brings back a frame for every step at once: that is the window's to know.
 inline int StepsPerFrameAlone(double secondsSinceInput) {
   constexpr struct {
     double afterSeconds;
     int stepsPerFrame;
-  } kRates[] = {{60, 4}, {10, 3}, {2, 2}};
+  } kRates[] = {{10, 4}, {2, 2}};
   for (const auto& rate : kRates) {
     if (secondsSinceInput > rate.afterSeconds) return rate.stepsPerFrame;
   }
