@@ -14,13 +14,15 @@
 namespace tovin {
 namespace {
 
+// The colour comes before the picture's place: the other way round, the software driver's fast way for
+// upright pictures multiplies them by the wrong one.
 constexpr char kVertexShader[] = R"(#version 300 es
 layout(location = 0) in vec2 position;
 layout(location = 1) in vec2 vertexUv;
 layout(location = 2) in vec4 vertexColour;
 uniform vec2 pixelToClip;
-out vec2 uv;
 out vec4 colour;
+out vec2 uv;
 void main() {
   uv = vertexUv;
   colour = vertexColour;
@@ -45,8 +47,8 @@ std::string FragmentShader(Shading shading, bool masked) {
 precision highp float;
 uniform highp sampler2D picture;
 uniform highp sampler2D sheet;
-in vec2 uv;
 in vec4 colour;
+in vec2 uv;
 out vec4 result;
 void main() {)") +
          kShades[static_cast<int>(shading)] +

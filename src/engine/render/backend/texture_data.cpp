@@ -3,6 +3,8 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
+#include <span>
+#include <utility>
 
 namespace tovin {
 namespace {
@@ -11,6 +13,10 @@ namespace {
 std::vector<GLuint>& DeadHandles() {
   static auto* handles = new std::vector<GLuint>;
   return *handles;
+}
+
+void ToCardOrder(std::span<uint8_t> rgba) {
+  for (size_t i = 0; i + 3 < rgba.size(); i += 4) std::swap(rgba[i], rgba[i + 2]);
 }
 
 uint8_t Scaled(int channel, int alpha) { return static_cast<uint8_t>((channel * alpha + 127) / 255); }
@@ -71,9 +77,10 @@ void TextureData::Bind(bool repeating, bool texelExact) {
   if (!handle_) Create();
   glBindTexture(GL_TEXTURE_2D, handle_);
   if (pixelsChanged) UploadPixels();
-  for (const Patch& patch : patches) {
+  for (Patch& patch : patches) {
+    if (!alphaOnly) ToCardOrder(patch.bytes);
     glTexSubImage2D(GL_TEXTURE_2D, 0, patch.x, patch.y, patch.width, patch.height,
-                    alphaOnly ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE, patch.bytes.data());
+                    alphaOnly ? GL_RED : kCardOrder, GL_UNSIGNED_BYTE, patch.bytes.data());
   }
   patches.clear();
   const Filter applied = texelExact ? Filter::Point : filter;
@@ -92,26 +99,27 @@ void TextureData::Create() {
       glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
     }
   } else if (!pixelsChanged) {
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glTexImage2D(GL_TEXTURE_2D, 0, kCardOrder, width, height, 0, kCardOrder, GL_UNSIGNED_BYTE, nullptr);
   }
 }
 
 void TextureData::UploadPixels() {
-  // Premultiplied, or filtering would bleed the colour of clear pixels into the edges.
+  // Premultiplied, or filtering would bleed the colour of clear pixels into the edges; in the card's order.
   std::vector<Rgba> copy = pixels.Pixels();
   for (Rgba& p : copy) {
-    if (p.a != 255) p = {Scaled(p.r, p.a), Scaled(p.g, p.a), Scaled(p.b, p.a), p.a};
+    p = p.a == 255 ? Rgba{p.b, p.g, p.r, p.a}
+                   : Rgba{Scaled(p.b, p.a), Scaled(p.g, p.a), Scaled(p.r, p.a), p.a};
   }
   int w = pixels.Width();
   int h = pixels.Height();
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, copy.data());
+  glTexImage2D(GL_TEXTURE_2D, 0, kCardOrder, w, h, 0, kCardOrder, GL_UNSIGNED_BYTE, copy.data());
   // Made here, not by glGenerateMipmap: a software driver compiles a shader for its first use, a tenth of a
   // second in the middle of play.
   for (int level = 1; filter == Filter::Mipmapped && (w > 1 || h > 1); ++level) {
     copy = Halved(copy, w, h);
     w = std::max(1, w / 2);
     h = std::max(1, h / 2);
-    glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, copy.data());
+    glTexImage2D(GL_TEXTURE_2D, level, kCardOrder, w, h, 0, kCardOrder, GL_UNSIGNED_BYTE, copy.data());
   }
   pixelsChanged = false;
 }

@@ -9,7 +9,13 @@ namespace tovin {
 
 // What stands behind a Texture: the pixels that wait for upload, and the card's copy once there is one.
 struct TextureData {
-  // Bytes in the card's format for a part of the texture.
+  // Pictures are kept on the card blue first (GL_BGRA_EXT, which GLES 3 has by EXT_texture_format_BGRA8888):
+  // the software driver draws an upright picture from those by a way much faster than its general one, and
+  // from red first ones never.
+  static constexpr unsigned kCardOrder = 0x80E1;
+
+  // Bytes for a part of the texture: coverage, or premultiplied red first, put in the card's order as they
+  // go up.
   struct Patch {
     int x, y, width, height;
     std::vector<uint8_t> bytes;
