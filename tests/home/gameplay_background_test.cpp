@@ -2,6 +2,9 @@
 
 #include "app/navigation/stack_manager.h"
 #include "app/settings/constants.h"
+#include "engine/animation/skeleton/rig_cache.h"
+#include "engine/animation/skeleton/skeleton.h"
+#include "engine/assets/library.h"
 #include "engine/render/fade_group.h"
 #include "home/flow/reward_rotation.h"
 #include "support/round_game_test.h"
@@ -75,6 +78,29 @@ TEST_F(GameplayBackground, KeepsTracingTransparentUntilItReturnsOrTheBackgroundG
   EXPECT_FALSE(shown());
   Destroy(BGAnimation::Current());
   EXPECT_TRUE(shown());
+}
+
+// A reward's friends go once the game is back, to be read again when it next comes; a friend that the game
+// began to show meanwhile stays, and so does what it showed before.
+TEST_F(GameplayBackground, LetsGoOfTheFriendsOfARewardThatClosedAndKeepsTheGames) {
+  Library::ForgetCachedSince(0);  // What tests before this one in the process read and let go.
+  double back = 0;
+  Object& game = AddGame("Quiz", {.location = 42, .rewardLocation = "Quiz", .onBack = Note(back)});
+  Object::Create("Host", game).Add<Skeleton>().SetRig("pella");
+  ScreenManager::Instance->ScreenNamesforGame.assign(9, "GoodJob");
+  Begin(true);
+  Until([&] { return Top() == "GoodJob"; });
+  Wait(2);
+  Object::Create("Newcomer", game).Add<Skeleton>().SetRig("dog");
+  const std::weak_ptr<LoadedRig> guests[] = {LoadRig("quindle", Resources()), LoadRig("sorra", Resources())};
+  const std::pair<const char*, std::weak_ptr<LoadedRig>> kept[] = {{"pella", LoadRig("pella", Resources())},
+                                                                   {"dog", LoadRig("dog", Resources())}};
+  for (const auto& guest : guests) ASSERT_GT(guest.use_count(), 1) << "the party shows it";
+
+  ScreenManager::Instance->OnCloseButtonPressed();
+  Until([&] { return back > 0; });
+  for (const auto& guest : guests) EXPECT_TRUE(guest.expired());
+  for (const auto& [name, rig] : kept) EXPECT_EQ(LoadRig(name, Resources()), rig.lock()) << name;
 }
 
 TEST_F(GameplayBackground, HandsOverNothingAtAnUnknownLocation) {

@@ -1,7 +1,11 @@
 #include "engine/assets/library.h"
 
+#include <malloc.h>
+
 #include <filesystem>
 #include <fstream>
+#include <mutex>
+#include <unordered_map>
 
 #include "engine/assets/stand_ins.h"
 #include "engine/core/strings.h"
@@ -9,6 +13,94 @@
 namespace tovin {
 
 namespace fs = std::filesystem;
+
+namespace {
+
+// Every library alive, for ForgetCachedSince. The built-in resources outlive a run, and so do their caches
+// and this count of what was put in them.
+struct Libraries {
+  std::mutex mutex;
+  std::vector<const Library*> alive;
+  long cached = 0;
+};
+
+Libraries& AllLibraries() {
+  static auto& libraries = *new Libraries;
+  return libraries;
+}
+
+}  // namespace
+
+Library::Library() {
+  Libraries& libraries = AllLibraries();
+  const std::scoped_lock lock(libraries.mutex);
+  libraries.alive.push_back(this);
+}
+
+Library::Library(const Library& other) : Tracked(other), cache_(other.cache_) {
+  Libraries& libraries = AllLibraries();
+  const std::scoped_lock lock(libraries.mutex);
+  libraries.alive.push_back(this);
+}
+
+Library::~Library() {
+  Libraries& libraries = AllLibraries();
+  const std::scoped_lock lock(libraries.mutex);
+  std::erase(libraries.alive, this);
+}
+
+std::shared_ptr<void>& Library::CacheSlot(const std::string& key) const {
+  const auto [slot, added] = cache_.try_emplace(key);
+  if (added) {
+    Libraries& libraries = AllLibraries();
+    const std::scoped_lock lock(libraries.mutex);
+    slot->second.cached = ++libraries.cached;
+  }
+  return slot->second.value;
+}
+
+long Library::CacheMark() {
+  Libraries& libraries = AllLibraries();
+  const std::scoped_lock lock(libraries.mutex);
+  return libraries.cached;
+}
+
+int Library::ForgetCachedSince(long mark) {
+  Libraries& libraries = AllLibraries();
+  const std::scoped_lock lock(libraries.mutex);
+  // How many slots hold each value cached since the mark: a picture sits under its name and its file's.
+  std::unordered_map<const void*, long> slots;
+  for (const Library* library : libraries.alive) {
+    for (const auto& [key, slot] : library->cache_) {
+      if (slot.cached > mark) slots.try_emplace(slot.value.get(), 0);
+    }
+  }
+  for (const Library* library : libraries.alive) {
+    for (const auto& [key, slot] : library->cache_) {
+      if (const auto found = slots.find(slot.value.get()); found != slots.end()) ++found->second;
+    }
+  }
+  int forgotten = 0;
+  // What one thing kept held another (a rig its pictures): that goes in the next pass.
+  for (int pass = 1; pass > 0; forgotten += pass) {
+    pass = 0;
+    for (const Library* library : libraries.alive) pass += library->ForgetUnheldSince(mark, slots);
+  }
+  // What was let go lies in small blocks all over the heap, which the allocator would keep for itself.
+  if (forgotten > 0) malloc_trim(0);
+  return forgotten;
+}
+
+int Library::ForgetUnheldSince(long mark, std::unordered_map<const void*, long>& slots) const {
+  return static_cast<int>(std::erase_if(cache_, [&](const auto& entry) {
+    const Slot& slot = entry.second;
+    if (slot.cached <= mark) return false;
+    long& holding = slots.at(slot.value.get());
+    if (slot.value && slot.value.use_count() > holding) return false;
+    --holding;
+    return true;
+  }));
+}
 
 std::vector<std::string> Library::Matching(std::string_view prefix, std::string_view suffix) const {
   const std::string start = ToLower(prefix);

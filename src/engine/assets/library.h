@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/ref.h"
@@ -16,7 +17,10 @@ namespace tovin {
 // matched without regard to case.
 class Library : public Tracked {
  public:
-  virtual ~Library() = default;
+  Library();
+  Library(const Library& other);
+  Library& operator=(const Library&) = default;
+  virtual ~Library();
 
   // For messages.
   virtual std::string Name() const = 0;
@@ -27,12 +31,28 @@ class Library : public Tracked {
 
   // The paths that begin and end so.
   std::vector<std::string> Matching(std::string_view prefix, std::string_view suffix = {}) const;
-  // A place to keep, for as long as the library lives, what was made from one of its files.
-  std::shared_ptr<void>& CacheSlot(const std::string& key) const { return cache_[key]; }
+  // A place to keep, for as long as the library lives, what was made from one of its files. What is kept
+  // there should share its ownership with the handles given out, so that the cache can tell whether anything
+  // else still holds it.
+  std::shared_ptr<void>& CacheSlot(const std::string& key) const;
   void ForgetCached(const std::string& key) const { cache_.erase(key); }
 
+  // For a screen that comes now and then, such as a reward between rounds: note CacheMark as it comes and,
+  // once it has gone, ForgetCachedSince lets every library go of what was cached after the mark and is held
+  // by nothing but the cache, to be read again when next asked for. What was cached before, and what is
+  // still in use, stay. Gives the number let go.
+  static long CacheMark();
+  static int ForgetCachedSince(long mark);
+
  private:
-  mutable std::map<std::string, std::shared_ptr<void>> cache_;
+  struct Slot {
+    std::shared_ptr<void> value;
+    long cached = 0;
+  };
+  // `slots` counts the slots that hold each value, and loses those let go.
+  int ForgetUnheldSince(long mark, std::unordered_map<const void*, long>& slots) const;
+
+  mutable std::map<std::string, Slot> cache_;
 };
 
 // The files below a folder, as they were when it was opened. A missing folder is an empty library.

@@ -21,9 +21,15 @@ AudioClip AudioClip::Load(std::string_view name) {
 AudioClip AudioClip::Find(const Library& library, std::string_view name) {
   const std::string path = fmt::format("sounds/{}.opus", ToLower(name));
   if (!library.Has(path)) return {};
+  // The cache keeps the data itself, or for a file that is no sound an empty one, so that it is told once.
   std::shared_ptr<void>& slot = library.CacheSlot(path);
-  if (!slot) slot = std::make_shared<AudioClip>(FromOpus(name, library.Read(path).value_or("")));
-  return *static_cast<const AudioClip*>(slot.get());
+  if (!slot) {
+    const AudioClip read = FromOpus(name, library.Read(path).value_or(""));
+    slot = std::const_pointer_cast<Data>(read.data_ ? read.data_ : std::make_shared<const Data>());
+  }
+  AudioClip clip;
+  if (const auto data = std::static_pointer_cast<const Data>(slot); data->length > 0) clip.data_ = data;
+  return clip;
 }
 
 AudioClip AudioClip::FromOpus(std::string_view name, std::string bytes) {

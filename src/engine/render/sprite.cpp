@@ -38,21 +38,30 @@ bool LooksLikeXml(std::string_view bytes) {
   return Trim(bytes.substr(0, 64)).starts_with('<') || bytes.starts_with("\xEF\xBB\xBF");
 }
 
-// Gives what `make` made the last time it succeeded for this key.
-template <class Make>
-Sprite Cached(const Library& library, const std::string& key, Make make) {
-  std::shared_ptr<void>& slot = library.CacheSlot(key);
-  if (slot) return *static_cast<Sprite*>(slot.get());
-  const Sprite sprite = make();
-  if (sprite) slot = std::make_shared<Sprite>(sprite);
-  return sprite;
-}
+}  // namespace
+
+struct SpriteSlot {
+  // Gives what `make` made the last time it succeeded for this key.
+  template <class Make>
+  static Sprite Cached(const Library& library, const std::string& key, Make make) {
+    std::shared_ptr<void>& slot = library.CacheSlot(key);
+    Sprite sprite;
+    if (slot) {
+      sprite.data_ = std::static_pointer_cast<SpriteData>(slot);
+    } else if ((sprite = make())) {
+      slot = sprite.data_;
+    }
+    return sprite;
+  }
+};
+
+namespace {
 
 Sprite ReadResource(const Library& library, std::string_view name) {
   const std::optional<Resource> file = FindResource(library, "art", name, {".svg", ".png", ".jpg"});
   if (!file) return {};
   // Shared among spellings and among the packs that fall back on a built-in picture.
-  const Sprite sprite = Cached(*file->library, ToLower(file->path), [&] {
+  const Sprite sprite = SpriteSlot::Cached(*file->library, ToLower(file->path), [&] {
     Sprite read = Sprite::FromBytes(file->Read(), std::string(name));
     if (!read)
       ReportFault(fmt::format("The picture \"{}\" in {} is malformed", file->path, file->library->Name()));
@@ -95,7 +104,7 @@ Sprite Sprite::Load(const Library& library, std::string_view name) {
 Sprite Sprite::Find(std::string_view name) { return Find(Resources(), name); }
 
 Sprite Sprite::Find(const Library& library, std::string_view name) {
-  return Cached(library, std::string("sprite:").append(name), [&] {
+  return SpriteSlot::Cached(library, std::string("sprite:").append(name), [&] {
     const size_t hash = name.find('#');
     if (hash == name.npos) return ReadResource(library, name);
     return Find(library, name.substr(0, hash)).Element(name.substr(hash + 1), std::string(name));

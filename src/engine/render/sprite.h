@@ -84,6 +84,9 @@ class Sprite {
   SpriteData* Data() const { return data_.get(); }
 
  private:
+  // The libraries' caches keep the data itself, so that they can tell whether anything still holds it.
+  friend struct SpriteSlot;
+
   std::shared_ptr<SpriteData> data_;
 };
 

@@ -8,6 +8,7 @@
 #include "engine/animation/animator.h"
 #include "engine/animation/skeleton/skeleton.h"
 #include "engine/animation/tween.h"
+#include "engine/assets/library.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/schema.h"
 #include "home/flow/reward_rotation.h"
@@ -139,6 +140,7 @@ Routine BGAnimation::NextScreen() {
 Routine BGAnimation::BringReward() {
   ScreenManager& rotation = *ScreenManager::Instance;
   rotation.rewardSinceFrame = PicturesFrame();
+  rotation.rewardSinceCached = Library::CacheMark();
   const Ref<Object> reward = StackManager::SpawnObjectFromResource(kFolder, rotation.nextScreenName);
   reward->SetActive(false);
   rotation.CurrentGameScreen = waitingReward_ = reward;
@@ -163,9 +165,12 @@ Routine BGAnimation::BringGameBack() {
   game_.Run(Change().onSlideIn);
   co_await slide;
   game_.Run(Change().onBack);
-  // Each reward is seldom the same as the last: its pictures would fill the memory round after round.
-  if (ScreenManager& rotation = *ScreenManager::Instance; rotation.rewardSinceFrame >= 0)
-    ForgetPicturesMadeSince(std::exchange(rotation.rewardSinceFrame, -1));
+  // Each reward is seldom the same as the last: its friends, sounds and pictures would fill the memory round
+  // after round.
+  ScreenManager& rotation = *ScreenManager::Instance;
+  if (rotation.rewardSinceCached >= 0)
+    Library::ForgetCachedSince(std::exchange(rotation.rewardSinceCached, -1));
+  if (rotation.rewardSinceFrame >= 0) ForgetPicturesMadeSince(std::exchange(rotation.rewardSinceFrame, -1));
 }
 
 Routine BGAnimation::RoundJumpAudio() {

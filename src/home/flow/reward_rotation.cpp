@@ -28,7 +28,7 @@ void ScreenManager::OnCreate() {
   Random::Shuffle(ScreenNamesforGame);
   StackManager::OnGameExiting.Add(this, [this] {
     completedLevels = 0;
-    rewardSinceFrame = -1;
+    rewardSinceFrame = rewardSinceCached = -1;
   });
 }
 

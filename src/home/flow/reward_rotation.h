@@ -26,9 +26,10 @@ class ScreenManager : public Component {
   // The reward screen, or else the game's own.
   Ref<Object> CurrentGameScreen;
   int TovinSpecialScreenCounter = 0;
-  // The frame drawn just before the reward now on its way came, while there is one: what was made for it is
-  // let go once the game is back.
+  // The frame drawn just before the reward now on its way came, and what the libraries had cached then, while
+  // there is one: what was made and read for it is let go once the game is back.
   long rewardSinceFrame = -1;
+  long rewardSinceCached = -1;
   std::vector<std::string> ScreenNamesforGame = {
       "TovinSpecialScreen", "TovinSpecialScreen", "TovinSpecialScreen", "TovinBalloonPopScreen",
       "CollectGiftScreen",  "StickerScreen",      "StickerScreen",      "GoodJob",

@@ -62,11 +62,12 @@ void Animator::Describe(Schema& schema) {
 }
 
 void Animator::ReadElements(const TemplateElement& element, const FieldContext& context) {
-  // The element lives as long as the library, and differs for each use of a widget.
-  const std::string key = fmt::format("{}", static_cast<const void*>(&element));
-  controller_.data_ = Cached(context.library, key, [&] {
-    return TemplateElement{"animator", element.place, {}, element.children};
-  });
+  // The element differs for each use of a widget, and is kept with its plan.
+  if (!element.made) {
+    element.made = std::make_shared<animator::Controller>(animator::ReadController(
+        TemplateElement{"animator", element.place, {}, element.children}, context.library));
+  }
+  controller_.data_ = std::static_pointer_cast<const animator::Controller>(element.made);
 }
 
 void Animator::SetController(AnimatorController controller) {
