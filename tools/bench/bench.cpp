@@ -57,11 +57,6 @@ double CorePercent(double cpuSeconds, size_t frames) {
   return 100 * cpuSeconds * Clock::kStepsPerSecond / static_cast<double>(std::max<size_t>(1, frames));
 }
 
-long ResidentMebibytes() {
-  const std::vector<std::string> pages = SplitList(ReadFile("/proc/self/statm").value_or("0 0"), ' ');
-  return ParseInt(pages.at(1)).value_or(0) * sysconf(_SC_PAGESIZE) >> 20;
-}
-
 }  // namespace
 
 std::map<std::string, Bench::Scene>& Bench::Scenes() {
@@ -178,10 +173,18 @@ void Bench::UntilNextRound(const std::string& screen) {
   Until([&] { return game.IsActive() && !tween::IsTweening(game); });
 }
 
-void Bench::PrintMemory(std::string_view when) {
+long Bench::ResidentMebibytes() {
+  const std::vector<std::string> pages = SplitList(ReadFile("/proc/self/statm").value_or("0 0"), ' ');
+  return ParseInt(pages.at(1)).value_or(0) * sysconf(_SC_PAGESIZE) >> 20;
+}
+
+void Bench::PrintMemory(std::string_view when, const std::vector<long>& recent) {
   const struct mallinfo2 heap = mallinfo2();
-  fmt::print("{:<18}{}: {} MiB (heap {:.1f}, rasters {:.1f})\n", sceneName_, when, ResidentMebibytes(),
-             heap.uordblks / 1048576.0, RasterCache::Shared().Bytes() / 1048576.0);
+  const std::string median = recent.empty() ? ""
+                                            : fmt::format(", median of the last {}: {}", recent.size(),
+                                                          Percentile({recent.begin(), recent.end()}, 50));
+  fmt::print("{:<18}{}: {} MiB{} (heap {:.1f}, rasters {:.1f})\n", sceneName_, when, ResidentMebibytes(),
+             median, heap.uordblks / 1048576.0, RasterCache::Shared().Bytes() / 1048576.0);
 }
 
 void Bench::TimeOnce(std::string_view what, const std::function<void()>& work) {

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <map>
+#include <vector>
 
 #include "playtest/driver.h"
 
@@ -43,8 +44,10 @@ class Bench : public Driver {
   void PressNextAndUntilNextRound(const std::string& screen);
   // Moves the running game on as its Next does, round won or not, and waits as above.
   void SkipToNextRound(const std::string& screen);
-  // Prints the memory the process holds.
-  void PrintMemory(std::string_view when);
+  // The memory the process holds, in whole MiB.
+  static long ResidentMebibytes();
+  // Prints the memory the process holds, and the median of `recent` figures of it where there are some.
+  void PrintMemory(std::string_view when, const std::vector<long>& recent = {});
   // Prints how long one piece of work takes.
   void TimeOnce(std::string_view what, const std::function<void()>& work);
   // Plays on without drawing, and prints how many times faster than real time that is.

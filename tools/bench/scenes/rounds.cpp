@@ -4,6 +4,8 @@
 
 #include <fmt/core.h>
 
+#include <deque>
+
 #include "engine/render/renderer.h"
 
 namespace tovin {
@@ -11,6 +13,9 @@ namespace {
 
 constexpr int kFewRounds = 20;
 constexpr int kManyRounds = 200;
+// One round's pages and popups move the process by several MiB either way, so each figure comes with the
+// median of the rounds just before it.
+constexpr size_t kMedianRounds = 10;
 constexpr int kFramesPerDrawing = 30;  // Enough pictures to upload whatever a round shows, at little cost.
 constexpr float kRoundSeconds = 1;     // How long each round is seen before it is moved on.
 
@@ -32,6 +37,7 @@ void SeeAndSkip(Bench& bench, const std::string& screen) {
 
 void PlayRounds(Bench& bench, const std::function<void()>& playRound) {
   int frames = 0;
+  std::deque<long> recent;
   // The raster cache ages what it keeps by the frames it sees, so each step is recorded as the window
   // would draw it while a child plays; only some are drawn.
   bench.OnEachFrame([&] {
@@ -49,7 +55,10 @@ void PlayRounds(Bench& bench, const std::function<void()>& playRound) {
     }
     // The driver keeps every clip it hears until asked: that record is the bench's, not the game's.
     bench.TakeHeard();
-    if (round % kFewRounds == 0) bench.PrintMemory(fmt::format("after {} rounds", round));
+    recent.push_back(Bench::ResidentMebibytes());
+    if (recent.size() > kMedianRounds) recent.pop_front();
+    if (round % kFewRounds == 0)
+      bench.PrintMemory(fmt::format("after {} rounds", round), {recent.begin(), recent.end()});
   }
   bench.OnEachFrame({});
 }

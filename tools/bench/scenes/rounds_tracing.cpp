@@ -1,11 +1,9 @@
 // Two hundred letters traced in each style, or written, as a child goes through the alphabet: each is
 // finished and handed on with Next, and after the last, back at the letter chooser, the first is chosen
 // again.
-#include "app/settings/constants.h"
 #include "bench/scenes/rounds.h"
 #include "engine/scene/object.h"
 #include "home/flow/reward_rotation.h"
-#include "tracing/chooser/open_tracing.h"
 #include "tracing/classic/board/letter_board.h"
 #include "tracing/classic/stroke_engine.h"
 #include "tracing/classic/tracing_screen.h"
@@ -22,21 +20,13 @@ constexpr float kRewardSeconds = 2;      // How long a popup between letters is 
 constexpr float kWritingSeconds = 0.6f;  // For a line to be taken in.
 constexpr float kHandInSeconds = 4.2f;   // For the next letter to come, with its cheer.
 
-// As the letter chooser does.
-void OpenFirstLetter(Bench& bench, TracingDesignType design) {
-  bench.Until("MainScreen");
-  Constants::tracingLocale = "EN";
-  Constants::tracingDesignType = design;
-  OpenTracing(kFirstLetter);
-}
-
 // Until `ready` holds for a letter of `screen`, choosing the first letter again when the walk has ended, and
 // closing whatever popup comes between letters.
 void UntilLetter(Bench& bench, const std::string& screen, const std::function<bool()>& ready) {
   bench.Until([&] {
     const std::string top = bench.Top();
-    if (top == kChooser && bench.InputAllowed()) {
-      OpenTracing(kFirstLetter);
+    if (top == kChooser && bench.IsTappable(kFirstLetter)) {
+      bench.Tap(kFirstLetter);
     } else if (!top.empty() && top != screen && top != kChooser && bench.InputAllowed()) {
       bench.Wait(kRewardSeconds);
       ScreenManager::Instance->OnCloseButtonPressed();
@@ -94,18 +84,17 @@ void WriteLetter(Bench& bench) {
   bench.Wait(kHandInSeconds);
 }
 
-void MeasureTracing(Bench& bench, TracingDesignType design, void (*playRound)(Bench&)) {
-  bench.options.returning = true;
-  bench.Start();
-  OpenFirstLetter(bench, design);
-  PlayRounds(bench, [&] { playRound(bench); });
+// Each style is opened as a child opens it, by its button on the home screen, and its first letter is chosen
+// in the letter chooser as each walk through the alphabet begins.
+TOVIN_BENCH(rounds_classic_tracing) {
+  MeasureRounds(bench, {"Box1"}, kChooser, [&] { TraceClassicLetter(bench); });
 }
-
-TOVIN_BENCH(rounds_classic_tracing) { MeasureTracing(bench, TracingDesignType::Normal, TraceClassicLetter); }
 TOVIN_BENCH(rounds_vehicle_tracing) {
-  MeasureTracing(bench, TracingDesignType::FunTracing, TraceVehicleLetter);
+  MeasureRounds(bench, {"Box2"}, kChooser, [&] { TraceVehicleLetter(bench); });
 }
-TOVIN_BENCH(rounds_letter_writing) { MeasureTracing(bench, TracingDesignType::LetterWriting, WriteLetter); }
+TOVIN_BENCH(rounds_letter_writing) {
+  MeasureRounds(bench, {"Box9", "LetterWritingButton"}, kChooser, [&] { WriteLetter(bench); });
+}
 
 }  // namespace
 }  // namespace tovin
