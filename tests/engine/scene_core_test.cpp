@@ -93,6 +93,21 @@ TEST_F(SceneCore, ABorrowedChildCanBeGivenBackWhileItsScreenIsDestroyed) {
   EXPECT_TRUE(guest.IsActive());
 }
 
+// Look-ups are kept per object, so a component that comes or goes must show at once.
+TEST_F(SceneCore, ALookUpSeesAComponentComeAndGo) {
+  Object& object = Object::Create("O");
+  EXPECT_EQ(object.Pointer<Witness>(), nullptr);
+  Witness& first = object.Add<Witness>();
+  Witness& second = object.Add<Witness>();
+  EXPECT_EQ(object.Pointer<Witness>(), &first);
+  EXPECT_EQ(object.Pointer<Component>(), &first);
+  first.Remove();
+  EXPECT_EQ(object.Pointer<Witness>(), &second);
+  second.Remove();
+  EXPECT_EQ(object.Pointer<Witness>(), nullptr);
+  EXPECT_EQ(object.Pointer<Component>(), nullptr);
+}
+
 TEST_F(SceneCore, RoutinesNestAndEndOnStopOrDeactivation) {
   Witness& witness = NewWitness();
   witness.Start(&Witness::CountThrice);

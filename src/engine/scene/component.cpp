@@ -46,6 +46,7 @@ void Component::Remove() {
   SetEnabled(false);
   RunDestroyCallback();
   MarkDestroyed();
+  object_->lookedUp_.clear();
   auto& siblings = object_->components_;
   const auto own = std::ranges::find(siblings, this, &std::unique_ptr<Component>::get);
   Scene::Bury(std::move(*own));

@@ -32,6 +32,7 @@ Object& Object::Create(std::string name, Ref<Object> parent) {
 }
 
 Component& Object::Attach(std::unique_ptr<Component> component) {
+  lookedUp_.clear();
   Component& attached = *components_.emplace_back(std::move(component));
   attached.object_ = this;
   if (IsDestroyed()) attached.MarkDestroyed();

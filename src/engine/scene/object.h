@@ -3,6 +3,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeinfo>
+#include <utility>
 #include <vector>
 
 #include "engine/core/geometry.h"
@@ -117,13 +119,21 @@ class Object final : public Tracked {
     const Ref<Object> found = Find(path);
     return found ? found->Pointer<T>() : nullptr;
   }
-  // Also serves interfaces that are not components themselves.
+  // Also serves interfaces that are not components themselves. What a look-up found, or that it found
+  // none, is kept until a component comes or goes: layout asks each object the same every step, and each
+  // dynamic_cast that fails compares type names.
   template <class T>
   T* Pointer() const {
-    for (const auto& component : components_) {
-      if (T* match = dynamic_cast<T*>(component.get())) return match;
+    const std::type_info* type = &typeid(T);
+    for (const auto& [asked, found] : lookedUp_) {
+      if (asked == type) return static_cast<T*>(found);
     }
-    return nullptr;
+    T* match = nullptr;
+    for (const auto& component : components_) {
+      if ((match = dynamic_cast<T*>(component.get()))) break;
+    }
+    lookedUp_.push_back({type, match});
+    return match;
   }
   // These three begin with the object itself.
   template <class T>
@@ -165,6 +175,7 @@ class Object final : public Tracked {
   Object* parent_ = nullptr;
   std::vector<std::unique_ptr<Object>> children_;
   std::vector<std::unique_ptr<Component>> components_;
+  mutable std::vector<std::pair<const std::type_info*, void*>> lookedUp_;
   bool activeSelf_ = true;
   bool active_ = true;
   bool dying_ = false;
