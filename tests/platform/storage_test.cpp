@@ -343,7 +343,9 @@ TEST_F(Storage, EveryWayOfReadingRefusesWhatIsNotAPlainFileOrIsTooLarge) {
       {"a tile's picture", [](const std::string& path) { return bool(Sprite::FromFile(path)); }},
       {"a pack", [](const std::string& path) { return ZipLibrary::Open(path) != nullptr; }},
       {"a resource",
-       [](const std::string& path) { return FolderLibrary(FolderOf(path)).Read(FileNameOf(path)).has_value(); }},
+       [](const std::string& path) {
+         return FolderLibrary(FolderOf(path)).Read(FileNameOf(path)).has_value();
+       }},
   };
   for (const auto& [kind, make] : kHostileFiles) {
     const std::string path = folder.Path("bad");

@@ -323,9 +323,8 @@ TEST_F(ProfileStore, ADocumentThatLostItsSectionsGetsThemBackAndKeepsWhatItHas) 
   Start();
   const std::string kept = "<StudentData><Prefference><GiftCount Value='4'/></Prefference></StudentData>";
   const auto encrypted = [](const std::string& text) { return DataEncryptor::Encrypt(text).value(); };
-  for (const std::string& stored :
-       Names{"<StudentData/>", encrypted("<StudentData/>"), encrypted("<StudentData><Prefference/></StudentData>"),
-             kept}) {
+  for (const std::string& stored : Names{"<StudentData/>", encrypted("<StudentData/>"),
+                                         encrypted("<StudentData><Prefference/></StudentData>"), kept}) {
     StartAfter([&] { WriteFile(DataPath("Child 1.xml"), stored); });
     EXPECT_EQ(Gifts(), stored == kept ? 4 : 0);
     Store::AddCollectedStampDetails("7");

@@ -1,8 +1,7 @@
 #include "engine/assets/zip_library.h"
 
-#include <zip.h>
-
 #include <unistd.h>
+#include <zip.h>
 
 #include <algorithm>
 

@@ -53,7 +53,8 @@ bool Advance(const std::string& name, Check& check) {
 
 void InstalledPackCheck::Begin(const std::string& name, const std::string& path, bool opened) {
   if (!checks.begun.insert(name).second) return;
-  const std::optional<std::string> list = ReadFile(JoinPath(InstalledPacksFolder(), "SHA256SUMS"), kLargestSumsBytes);
+  const std::optional<std::string> list =
+      ReadFile(JoinPath(InstalledPacksFolder(), "SHA256SUMS"), kLargestSumsBytes);
   const std::string expectedSum = ListedSum(list.value_or(""), FileNameOf(path));
   if (expectedSum.empty()) return;
   Descriptor file;
