@@ -23,6 +23,7 @@
 #include "platform/preferences.h"
 #include "platform/session.h"
 #include "platform/settings.h"
+#include "support/hostile_files.h"
 
 namespace tovin {
 namespace {
@@ -322,19 +323,6 @@ TEST_F(Storage, APackIgnoresCaseAndLeavesOutWhatIsUnsafeOrDamaged) {
   EXPECT_FALSE(ZipLibrary::Open(file));
 }
 
-// What a careless world leaves where the game reads a file, each made at the path given.
-const std::pair<const char*, std::function<void(const std::string&)>> kHostileFiles[] = {
-    {"a pipe", [](const std::string& path) { mkfifo(path.c_str(), 0600); }},
-    {"a link to /dev/zero", [](const std::string& path) { symlink("/dev/zero", path.c_str()); }},
-    {"a link to /dev/urandom", [](const std::string& path) { symlink("/dev/urandom", path.c_str()); }},
-    {"a folder", [](const std::string& path) { MakeFolder(path); }},
-    {"a sparse file of 6 GB",
-     [](const std::string& path) {
-       WriteFile(path, "");
-       truncate(path.c_str(), off_t{6} << 30);
-     }},
-};
-
 TEST_F(Storage, EveryWayOfReadingRefusesWhatIsNotAPlainFileOrIsTooLarge) {
   const std::pair<const char*, std::function<bool(const std::string&)>> readers[] = {
       {"ReadFile", [](const std::string& path) { return ReadFile(path, kLargestDocumentBytes).has_value(); }},
@@ -347,7 +335,9 @@ TEST_F(Storage, EveryWayOfReadingRefusesWhatIsNotAPlainFileOrIsTooLarge) {
          return FolderLibrary(FolderOf(path)).Read(FileNameOf(path)).has_value();
        }},
   };
-  for (const auto& [kind, make] : kHostileFiles) {
+  for (const auto& [kind, make] : HostileFiles()) {
+    // That one is a plain file, for the readers of documents to refuse.
+    if (std::string_view(kind).starts_with("elements")) continue;
     const std::string path = folder.Path("bad");
     make(path);
     for (const auto& [reader, reads] : readers) EXPECT_FALSE(reads(path)) << reader << " of " << kind;
@@ -366,7 +356,7 @@ TEST_F(Storage, PreferencesTooLargeToBeOursAreKeptAsideAndStartAfresh) {
   Preferences::Open(preferences);
   Preferences::SetInt("kept", 1);
   Preferences::Save();
-  truncate(preferences.c_str(), off_t{6} << 30);
+  truncate(preferences.c_str(), kHugeSparseBytes);
   KillAndReopen();
   EXPECT_FALSE(Preferences::HasKey("kept"));
   Preferences::SetInt("later", 5);
@@ -375,7 +365,7 @@ TEST_F(Storage, PreferencesTooLargeToBeOursAreKeptAsideAndStartAfresh) {
   EXPECT_EQ(Preferences::GetInt("later"), 5);
   struct stat kept {};
   EXPECT_EQ(stat((preferences + ".damaged").c_str(), &kept), 0);
-  EXPECT_EQ(kept.st_size, off_t{6} << 30);
+  EXPECT_EQ(kept.st_size, kHugeSparseBytes);
 }
 
 TEST_F(Storage, NothingIsSavedThroughALinkInsideTheDataFolder) {

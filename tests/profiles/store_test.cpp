@@ -1,6 +1,3 @@
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <set>
 
@@ -19,6 +16,7 @@
 #include "profiles/store/pack_availability.h"
 #include "profiles/user_data_manager.h"
 #include "support/game_test.h"
+#include "support/hostile_files.h"
 
 namespace tovin {
 namespace {
@@ -305,15 +303,14 @@ TEST_F(ProfileStore, AnotherChildsDamagedFileIsKeptWhenSheIsChosen) {
 TEST_F(ProfileStore, ADocumentTooLargeToBeOursIsKeptAsideWhenSheIsChosen) {
   StartWithAnn();
   Store::SwitchTo("Child 1");
-  const off_t kSparseBytes = off_t{6} << 30;
-  ASSERT_EQ(truncate(DataPath("Ann.xml").c_str(), kSparseBytes), 0);
+  ASSERT_EQ(truncate(DataPath("Ann.xml").c_str(), kHugeSparseBytes), 0);
   Store::SwitchTo("Ann");
   ASSERT_EQ(Store::troubles.size(), 1u);
   EXPECT_EQ(Store::troubles[0].state, StoredState::SetAside);
   EXPECT_EQ(Gifts(), 0);
   struct stat kept {};
   EXPECT_EQ(stat(DataPath("Ann.xml.damaged").c_str(), &kept), 0);
-  EXPECT_EQ(kept.st_size, kSparseBytes);
+  EXPECT_EQ(kept.st_size, kHugeSparseBytes);
   Store::SetPrefsValue("GiftCount", 3);
   Restart();
   EXPECT_EQ(Gifts(), 3);

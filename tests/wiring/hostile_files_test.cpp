@@ -1,12 +1,9 @@
 // What a careless world may leave in place of each file that the game reads as it starts.
-#include <sys/stat.h>
-#include <unistd.h>
+#include "support/hostile_files.h"
 
 #include <filesystem>
-#include <functional>
 
 #include "engine/assets/library.h"
-#include "engine/core/strings.h"
 #include "platform/files.h"
 #include "platform/folders.h"
 #include "platform/settings.h"
@@ -17,34 +14,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-using Plant = std::function<void(const std::string& path)>;
-
-constexpr off_t kSparseBytes = off_t{6} << 30;
-constexpr int kHostileDepth = 100000;
-
-std::string DeeplyNested() {
-  std::string text;
-  for (int i = 0; i < kHostileDepth; ++i) text += "<a>";
-  for (int i = 0; i < kHostileDepth; ++i) text += "</a>";
-  return text;
-}
-
-const std::pair<const char*, Plant> kHostile[] = {
-    {"a pipe", [](const std::string& path) { mkfifo(path.c_str(), 0600); }},
-    {"a link to /dev/zero", [](const std::string& path) { symlink("/dev/zero", path.c_str()); }},
-    {"a link to /dev/urandom", [](const std::string& path) { symlink("/dev/urandom", path.c_str()); }},
-    {"a folder", [](const std::string& path) { MakeFolder(JoinPath(path, "inside")); }},
-    {"a sparse file of 6 GB",
-     [](const std::string& path) {
-       WriteFile(path, "");
-       truncate(path.c_str(), kSparseBytes);
-     }},
-    {"elements nested 100000 deep", [](const std::string& path) { WriteFile(path, DeeplyNested()); }},
-};
-
-class HostileFiles : public GameTest {
+class HostileStart : public GameTest {
  protected:
-  HostileFiles() { options.returning = true; }
+  HostileStart() { options.returning = true; }
 
   // Home is on top, whatever notices stand over it.
   void UntilHome() {
@@ -55,7 +27,7 @@ class HostileFiles : public GameTest {
   TemporaryFolder copy;
 };
 
-TEST_F(HostileFiles, TheGameComesHomeWhateverStandsInPlaceOfAFileItReadsAtTheStart) {
+TEST_F(HostileStart, TheGameComesHomeWhateverStandsInPlaceOfAFileItReadsAtTheStart) {
   fs::copy(JoinPath(ShippedFolder(), "packs"), copy.Path("packs"));
   options.beforeStart = [this] {
     PretendPacksInstalledIn(copy.Path("packs"));
@@ -76,7 +48,7 @@ TEST_F(HostileFiles, TheGameComesHomeWhateverStandsInPlaceOfAFileItReadsAtTheSta
   for (const std::string& file : files) {
     const std::string kept = copy.Path("kept");
     ASSERT_TRUE(RenamePath(file, kept)) << file;
-    for (const auto& [kind, plant] : kHostile) {
+    for (const auto& [kind, plant] : HostileFiles()) {
       SCOPED_TRACE(file + " as " + kind);
       plant(file);
       Start();
