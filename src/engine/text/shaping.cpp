@@ -135,7 +135,7 @@ Buffer ShapeRun(std::span<const Item> run, bool reversed, const std::string& lan
   for (size_t i = 0; i < run.size(); ++i) hb_buffer_add(buffer.get(), run[i].code, i);
   if (reversed) hb_buffer_reverse(buffer.get());
   hb_buffer_set_script(buffer.get(), run[0].script);
-  const std::string_view tag = run[0].isUrdu ? "ur" : language;
+  const std::string_view tag = run[0].isUrdu ? std::string_view("ur") : std::string_view(language);
   if (!tag.empty()) hb_buffer_set_language(buffer.get(), hb_language_from_string(tag.data(), tag.size()));
   hb_buffer_set_direction(buffer.get(), reversed ? HB_DIRECTION_RTL : HB_DIRECTION_LTR);
 
