@@ -46,10 +46,11 @@ bool OurStoryDownloadController::isVideoDownloadAtPath() { return FileExists(Ins
 
 void OurStoryDownloadController::ForgetDamagedVideo() {
   OurStoryDownloadController& self = Instance();
-  if (self.IsRunning(&OurStoryDownloadController::Fetch) || !isVideoDownloadAtPath()) return;
+  if (self.IsRunning(&OurStoryDownloadController::Fetch)) return;
+  self.IsCalledFromDownload = false;
+  if (!isVideoDownloadAtPath()) return;
   if (const std::string earlier = self.videopath + kDamagedEnding; FileExists(earlier)) RemovePath(earlier);
   if (SetAside(self.videopath).empty()) RemovePath(self.videopath);
-  self.IsCalledFromDownload = false;
 }
 
 Routine OurStoryDownloadController::Fetch() {
