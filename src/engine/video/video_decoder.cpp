@@ -34,8 +34,7 @@ constexpr double kMostSoundSeconds = 3;
 constexpr int kMostBadPackets = 8;
 // A file whose last picture comes sooner than this before its stated length has been cut short.
 constexpr double kShortfallSeconds = 1;
-// What the game will show at all. A file that claims more is damaged or hostile, and the scaler, which
-// aborts on sizes it refuses, never sees it.
+// What the game will show at all: a file that claims more is damaged or hostile.
 constexpr int kWidestPicture = 3840;
 constexpr int kTallestPicture = 2160;
 constexpr double kLongestSeconds = 4 * 60 * 60;
@@ -204,8 +203,7 @@ class Reader {
     shared_.length = length;
   }
 
-  // Every picture is checked, not only the first: a damaged stream may change its size on the way, and the
-  // scaler would write a picture of one size into a bitmap of another.
+  // Before the scaler is made for them: it aborts the whole game on sizes and kinds it refuses.
   static void CheckPictureKind(int width, int height, int format) {
     if (width <= 0 || height <= 0) throw Failure{"its pictures have no size"};
     if (width > kWidestPicture || height > kTallestPicture) {
@@ -275,6 +273,8 @@ class Reader {
 
   void KeepPicture() {
     const AVFrame& frame = *frame_;
+    // A damaged stream may change its pictures on the way, and the scaler would write a picture of one size
+    // into a bitmap of another.
     if (frame.width != width_ || frame.height != height_ || frame.format != pixelFormat_) {
       throw Failure{"its pictures change their size or kind"};
     }
