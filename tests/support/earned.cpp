@@ -40,6 +40,7 @@ void ExpectCountedAsJudged(Driver& game, const WinAndLeave& steps) {
   steps.leave();
   game.Wait(Earned::kCelebrationOver);
   EXPECT_EQ(Earned::Now().credits, judged.credits) << "kept, and counted once";
+  EXPECT_EQ(game.Stack().size(), 1u) << "only the home screen, or the chooser the game came from";
 }
 
 }  // namespace tovin

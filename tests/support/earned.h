@@ -29,7 +29,8 @@ struct Earned {
 
 // Wins a round and sees its whole celebration through to Next, to learn what a win earns; then wins the next
 // round and leaves 0.2 s after, in the middle of its celebration. Expects that second win to have earned all
-// of it by the time the child leaves, and nothing more to be counted after.
+// of it by the time the child leaves, nothing more to be counted after, and the screen the game was left for
+// to be alone on the stack.
 struct WinAndLeave {
   std::function<void()> win;        // Ends with the touch that wins.
   std::function<void()> untilNext;  // Until Next can be pressed.
