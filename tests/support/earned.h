@@ -24,7 +24,6 @@ struct Earned {
   static Earned Now();
   // The places in `credits` that differ.
   std::vector<size_t> ChangedFrom(const Earned& before) const;
-  bool operator==(const Earned&) const = default;
 };
 
 // Wins a round and sees its whole celebration through to Next, to learn what a win earns; then wins the next
