@@ -117,6 +117,30 @@ TEST_F(RecogniseLetters, IsPlayedThroughARoundIntoTheNextAndLeftInEveryLanguage)
   });
 }
 
+// After the lion's show the game goes on with no idle encouragement, whether the child catches or waits.
+TEST_F(RecogniseLetters, TheSecondRoundHasNoIdleEncouragement) {
+  Open();
+  UntilQuestionLanded();
+  for (int catches = 1; catches <= kCatchesPerRound; ++catches) {
+    Catch(true);
+    Until([&] { return Screen().CorrectLettersCaughtCount() == catches; }, 6);
+  }
+  const std::string first = Asked();
+  Until([&] { return !Asked().empty() && Asked() != first && Screen().CanClick(); }, 30);
+  TakeHeard();
+  for (int catches = 1; catches <= 3; ++catches) {
+    Catch(true);
+    Wait(20);
+  }
+  Wait(40);
+  const std::vector<std::string> heard = TakeHeard();
+  for (const char* encouragement : {"you_can_do_it", "i_believe_in_you"}) {
+    EXPECT_FALSE(std::ranges::any_of(heard, [&](const std::string& clip) {
+      return clip.starts_with(encouragement);
+    })) << encouragement;
+  }
+}
+
 // The press restarts the hint timer only after the preference says the hint was seen, so the next hint is
 // 15 s away, not due at once.
 TEST_F(RecogniseLetters, AfterTheFirstHintTheNextWaitsFifteenSeconds) {
