@@ -437,6 +437,24 @@ TEST_F(Cannon, ATouchOnTheCloseHandleMovesNothingBehindIt) {
   EXPECT_TRUE(Heard("Fire"));
 }
 
+// As the intro shows it, the title bar is wholly in the window and clear of the score bar's star, at every shape.
+TEST_F(Cannon, ItsTitleIsWhollyInSightAndClearOfTheStar) {
+  for (const auto& [width, height] : {std::pair{1136, 640}, {1024, 768}, {2340, 1080}}) {
+    SCOPED_TRACE(width);
+    Stop();
+    options.width = width;
+    options.height = height;
+    StartIn(*this, "EN");
+    for (const char* tapped : {"Box9", "CannonButton"}) TapWhenReady(tapped);
+    Until([this] { return Top() == kGame; });
+    Wait(1.2f);
+    const Rect title = RectOf(Get("TitleObject"));
+    EXPECT_TRUE(Rect({0, 0}, WindowSize()).Contains(title.min)) << title.min.x << "," << title.min.y;
+    EXPECT_TRUE(Rect({0, 0}, WindowSize()).Contains(title.Max()));
+    EXPECT_FALSE(title.Overlaps(RectOf(Get("ScoreBar/Star"))));
+  }
+}
+
 // Praise comes once for each fourth right hit, never twice together, however the letters pile up.
 TEST_F(Cannon, PraisesOnceForEveryFourthHit) {
   Open();

@@ -117,6 +117,20 @@ TEST_F(RecogniseLetters, IsPlayedThroughARoundIntoTheNextAndLeftInEveryLanguage)
   });
 }
 
+// In a bubble the letter is drawn over the bubble's sheen, which would pale it.
+TEST_F(RecogniseLetters, ABubblesLetterIsDrawnOverItsSheen) {
+  Open("HI");
+  Until([this] { return !Flying(false).empty() || !Flying(true).empty(); }, 30);
+  std::vector<std::string> drawn;
+  for (const Sighting& seen : Tree("Letters")) drawn.push_back(seen.path);
+  const auto at = [&](std::string_view ending) {
+    return std::ranges::find_if(drawn, [&](const std::string& path) { return PathEndsWith(path, ending); });
+  };
+  ASSERT_NE(at("Glyph"), drawn.end());
+  ASSERT_NE(at("Bubble"), drawn.end());
+  EXPECT_GT(at("Glyph"), at("Bubble"));
+}
+
 // After the lion's show the game goes on with no idle encouragement, whether the child catches or waits.
 TEST_F(RecogniseLetters, TheSecondRoundHasNoIdleEncouragement) {
   Open();
