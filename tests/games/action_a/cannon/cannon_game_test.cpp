@@ -437,7 +437,8 @@ TEST_F(Cannon, ATouchOnTheCloseHandleMovesNothingBehindIt) {
   EXPECT_TRUE(Heard("Fire"));
 }
 
-// As the intro shows it, the title bar is wholly in the window and clear of the score bar's star, at every shape.
+// As the intro shows it, the title bar is wholly in the window and clear of the score bar's star, at every
+// shape.
 TEST_F(Cannon, ItsTitleIsWhollyInSightAndClearOfTheStar) {
   for (const auto& [width, height] : {std::pair{1136, 640}, {1024, 768}, {2340, 1080}}) {
     SCOPED_TRACE(width);
