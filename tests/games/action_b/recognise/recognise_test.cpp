@@ -86,7 +86,8 @@ TEST_F(RecogniseLetters, IsPlayedThroughARoundIntoTheNextAndLeftInEveryLanguage)
     Open(language);
     UntilQuestionLanded();
     const std::string first = Asked();
-    EXPECT_TRUE(Heard(LetterVoice(first).Name()) || !LetterVoice(first)) << first;
+    // After the instruction, which can outlast the letter's flight to the bar.
+    if (LetterVoice(first)) Until([&] { return Heard(LetterVoice(first).Name()); }, 10);
     // Letters fly on wings where the game plays the English capitals, in bubbles elsewhere.
     const bool winged = Constants::gameplayLocale == "EN";
     Until([this] { return Get("Letters").ChildCount() > 0; });
