@@ -118,6 +118,30 @@ TEST_F(RecogniseLetters, IsPlayedThroughARoundIntoTheNextAndLeftInEveryLanguage)
   });
 }
 
+// Two flying letters may cross, but never lie on top of each other for more than a moment, hints included.
+TEST_F(RecogniseLetters, TwoLettersNeverLieOnTopOfEachOther) {
+  Open();
+  UntilQuestionLanded();
+  int together = 0, longest = 0;
+  OnEachFrame([&] {
+    const std::vector<Ref<Object>> letters = Get("Letters").Children();
+    bool any = false;
+    for (size_t i = 0; i < letters.size(); ++i) {
+      for (size_t j = i + 1; j < letters.size(); ++j)
+        any = any || Distance(PixelOf(letters[i]->WorldPosition()), PixelOf(letters[j]->WorldPosition())) < 8;
+    }
+    together = any ? together + 1 : 0;
+    longest = std::max(longest, together);
+  });
+  for (int catches = 0; catches < 3; ++catches) {
+    Wait(15);
+    Catch(true);
+  }
+  Wait(30);
+  OnEachFrame({});
+  EXPECT_LE(longest, 6);
+}
+
 // In a bubble the letter is drawn over the bubble's sheen, which would pale it.
 TEST_F(RecogniseLetters, ABubblesLetterIsDrawnOverItsSheen) {
   Open("HI");
