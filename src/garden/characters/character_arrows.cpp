@@ -5,6 +5,8 @@
 #include "app/navigation/game_ui_controller.h"
 #include "app/settings/constants.h"
 #include "engine/audio/audio_source.h"
+#include "engine/input/pointer.h"
+#include "engine/render/camera.h"
 #include "garden/characters/character_drag_control.h"
 #include "garden/characters/character_rules.h"
 #include "garden/characters/pella_drag_control.h"
@@ -19,6 +21,24 @@ namespace {
 
 constexpr float kArrowRise = 100, kArrowNudge = 20, kArrowNudgeSeconds = 0.5f;
 constexpr float kOneSideNotchDelay = 3, kCornersDelay = 0.5f;
+// How far an arrow climbs at a time from over something she could tap, and how much room it keeps above.
+constexpr float kArrowClimb = 100, kArrowHeadroom = 60;
+
+// Whether a tap anywhere on the arrow's disc, were it not there, would reach something in the garden's
+// content (a character, the board, a piece of decor) rather than the garden itself.
+// The arrow is placed by its anchor in the view and centred on its place.
+bool CoversSomethingToTap(const Object& arrow, const Object& view, const Object& content) {
+  const Rect rect = view.LocalRect();
+  const Vec2 centre = rect.min + Vec2{rect.size.x * arrow.anchorMin.x, rect.size.y * arrow.anchorMin.y} +
+                      arrow.anchoredPosition;
+  const Vec2 reach = arrow.Size() * 0.35f;  // Within the disc, short of its corners.
+  for (const Vec2 corner : {Vec2{0, 0}, Vec2{-1, -1}, Vec2{1, -1}, Vec2{-1, 1}, Vec2{1, 1}}) {
+    const Vec2 local = centre + Vec2{corner.x * reach.x, corner.y * reach.y};
+    const Ref<Object> target = TapTargetAt(MainCamera().WorldToScreen(view.ToWorld(local)));
+    if (target && target->IsInside(content)) return true;
+  }
+  return false;
+}
 
 }  // namespace
 
@@ -48,9 +68,28 @@ void CharacterDragControl::ShowArrow(Ref<Object> arrow, Tween& pulse, float nudg
   if (const Ref<Object> beside = ShowingArrowBeside(arrow))
     height = rules::ArrowApart(height, beside->anchoredPosition.y);
   arrow->anchoredPosition = {arrow->anchoredPosition.x, height};
+  ClimbClearOfTaps(*arrow);
   arrow->SetActive(true);
   pulse =
       tween::MoveX(arrow, arrow->anchoredPosition.x + nudge, kArrowNudgeSeconds).Ease(LineareaseType).Yoyo();
+}
+
+// An arrow at the screen's edge over the duster or a toy would take the tap meant for it and scroll away: it
+// stands at the character's height, or the nearest above where it covers nothing she could tap, clear of the
+// other's arrow.
+void CharacterDragControl::ClimbClearOfTaps(Object& arrow) const {
+  const Ref<Object> view = arrow.Parent();
+  if (!_Content || !view) return;
+  const Ref<Object> beside = ShowingArrowBeside(Ref<Object>(&arrow));
+  // The highest place below the view's top, measured from the arrow's anchor as its place is.
+  const float top = view->LocalRect().size.y * (1 - arrow.anchorMin.y) - arrow.Size().y / 2 - kArrowHeadroom;
+  const float wanted = arrow.anchoredPosition.y;
+  for (float height = wanted; height <= top; height += kArrowClimb) {
+    const float apart = beside ? rules::ArrowApart(height, beside->anchoredPosition.y) : height;
+    arrow.anchoredPosition.y = apart;
+    if (!CoversSomethingToTap(arrow, *view, *_Content)) return;
+  }
+  arrow.anchoredPosition.y = wanted;
 }
 
 Ref<Object> CharacterDragControl::ShowingArrowBeside(const Ref<Object>& arrow) const {

@@ -235,6 +235,7 @@ class CharacterDragControl : public Component,
   bool IsFreeToyUnderFinger(const Ref<Collider>& collider);
   void SortAgainst(const Ref<Collider>& collider, bool leaving);
   void ShowArrow(Ref<Object> arrow, Tween& pulse, float nudge);
+  void ClimbClearOfTaps(Object& arrow) const;
   // The other character's arrow at the same edge as `arrow`, while it shows.
   Ref<Object> ShowingArrowBeside(const Ref<Object>& arrow) const;
   void HideArrow(Ref<Object> arrow, Tween& pulse, float restX);
