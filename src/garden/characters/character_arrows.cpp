@@ -1,4 +1,5 @@
 // A garden character out of view: the arrow at that edge, its voice fading, and the tap that brings it back.
+#include <algorithm>
 #include <cmath>
 
 #include "app/display/resolution_detector.h"
@@ -11,6 +12,7 @@
 #include "garden/characters/character_rules.h"
 #include "garden/characters/pella_drag_control.h"
 #include "garden/characters/tovin_drag_control.h"
+#include "garden/screen/back_ground_moving.h"
 #include "garden/screen/orientation_watch.h"
 
 namespace tovin {
@@ -21,13 +23,14 @@ namespace {
 
 constexpr float kArrowRise = 100, kArrowNudge = 20, kArrowNudgeSeconds = 0.5f;
 constexpr float kOneSideNotchDelay = 3, kCornersDelay = 0.5f;
-// How far an arrow climbs at a time from over something she could tap, and how much room it keeps above.
-constexpr float kArrowClimb = 100, kArrowHeadroom = 60;
+// How far apart the heights are that an arrow tries, and the room it keeps from the view's top and bottom.
+constexpr float kArrowStep = 100, kArrowEdgeRoom = 10;
+constexpr int kArrowTries = 6;
 
-// Whether a tap anywhere on the arrow's disc, were it not there, would reach something in the garden's
-// content (a character, the board, a piece of decor) rather than the garden itself.
-// The arrow is placed by its anchor in the view and centred on its place.
-bool CoversSomethingToTap(const Object& arrow, const Object& view, const Object& content) {
+// Whether a tap anywhere on the arrow's disc, were the arrow not there, would reach anything but the garden
+// itself: a character, the board, a piece of decor, the back button or the other's arrow. The arrow is
+// placed by its anchor in the view and centred on its place.
+bool CoversSomethingToTap(const Object& arrow, const Object& view, const Object& garden) {
   const Rect rect = view.LocalRect();
   const Vec2 centre = rect.min + Vec2{rect.size.x * arrow.anchorMin.x, rect.size.y * arrow.anchorMin.y} +
                       arrow.anchoredPosition;
@@ -35,7 +38,7 @@ bool CoversSomethingToTap(const Object& arrow, const Object& view, const Object&
   for (const Vec2 corner : {Vec2{0, 0}, Vec2{-1, -1}, Vec2{1, -1}, Vec2{-1, 1}, Vec2{1, 1}}) {
     const Vec2 local = centre + Vec2{corner.x * reach.x, corner.y * reach.y};
     const Ref<Object> target = TapTargetAt(MainCamera().WorldToScreen(view.ToWorld(local)));
-    if (target && target->IsInside(content)) return true;
+    if (target && target.Get() != &garden) return true;
   }
   return false;
 }
@@ -57,6 +60,7 @@ void CharacterDragControl::HandleArrowUI() {
     } else if (ArrowRight->IsActiveSelf()) {
       HideArrow(ArrowRight, RightArrowTween, RightArrowAnchospos);
     }
+    ReplaceArrowOnceScrolled();
   }
   FadeVoice();
 }
@@ -67,29 +71,56 @@ void CharacterDragControl::ShowArrow(Ref<Object> arrow, Tween& pulse, float nudg
   float height = Self().anchoredPosition.y + kArrowRise;
   if (const Ref<Object> beside = ShowingArrowBeside(arrow))
     height = rules::ArrowApart(height, beside->anchoredPosition.y);
-  arrow->anchoredPosition = {arrow->anchoredPosition.x, height};
-  ClimbClearOfTaps(*arrow);
+  PlaceClearOfTaps(*arrow, height, nudge > 0 ? -1.f : 1.f);  // It nudges toward its edge.
+  if (_Content) arrowPlacedAt_ = _Content->anchoredPosition.x;
   arrow->SetActive(true);
   pulse =
       tween::MoveX(arrow, arrow->anchoredPosition.x + nudge, kArrowNudgeSeconds).Ease(LineareaseType).Yoyo();
 }
 
 // An arrow at the screen's edge over the duster or a toy would take the tap meant for it and scroll away: it
-// stands at the character's height, or the nearest above where it covers nothing she could tap, clear of the
-// other's arrow.
-void CharacterDragControl::ClimbClearOfTaps(Object& arrow) const {
+// stands at the character's height, or the nearest height to it where it covers nothing else to tap, clear of
+// the other's arrow; where the edge has no such place, one arrow's width further in. It is placed while
+// hidden, so that it does not find itself.
+void CharacterDragControl::PlaceClearOfTaps(Object& arrow, float wanted, float inward) const {
   const Ref<Object> view = arrow.Parent();
-  if (!_Content || !view) return;
-  const Ref<Object> beside = ShowingArrowBeside(Ref<Object>(&arrow));
-  // The highest place below the view's top, measured from the arrow's anchor as its place is.
-  const float top = view->LocalRect().size.y * (1 - arrow.anchorMin.y) - arrow.Size().y / 2 - kArrowHeadroom;
-  const float wanted = arrow.anchoredPosition.y;
-  for (float height = wanted; height <= top; height += kArrowClimb) {
-    const float apart = beside ? rules::ArrowApart(height, beside->anchoredPosition.y) : height;
-    arrow.anchoredPosition.y = apart;
-    if (!CoversSomethingToTap(arrow, *view, *_Content)) return;
-  }
+  const Ref<BackGroundMoving> garden = BackGroundMoving::Instance;
+  const float edgeX = arrow.anchoredPosition.x;
   arrow.anchoredPosition.y = wanted;
+  if (!view || !garden) return;
+  const Ref<Object> beside = ShowingArrowBeside(Ref<Object>(&arrow));
+  const float height = view->LocalRect().size.y;
+  const float lowest = -height * arrow.anchorMin.y + arrow.Size().y / 2 + kArrowEdgeRoom;
+  const float highest = height * (1 - arrow.anchorMin.y) - arrow.Size().y / 2 - kArrowEdgeRoom;
+  for (const float column : {0.f, 1.f}) {
+    arrow.anchoredPosition.x = edgeX + column * inward * (arrow.Size().x + kArrowEdgeRoom);
+    for (int step = 0; step <= kArrowTries; ++step) {
+      for (const float side : {1.f, -1.f}) {
+        if (step == 0 && side < 0) continue;
+        float tried = std::clamp(wanted + side * step * kArrowStep, lowest, highest);
+        if (beside && column == 0) tried = rules::ArrowApart(tried, beside->anchoredPosition.y);
+        arrow.anchoredPosition.y = tried;
+        if (!CoversSomethingToTap(arrow, *view, garden->Self())) return;
+      }
+    }
+  }
+  arrow.anchoredPosition = {edgeX, wanted};
+}
+
+// The garden scrolled under a shown arrow, and has come to rest: the arrow is placed again.
+void CharacterDragControl::ReplaceArrowOnceScrolled() {
+  if (!_Content) return;
+  const float scrolled = _Content->anchoredPosition.x;
+  const bool atRest = scrolled == lastScroll_;
+  lastScroll_ = scrolled;
+  if (!atRest || scrolled == arrowPlacedAt_) return;
+  if (ArrowLeft && ArrowLeft->IsActiveSelf()) {
+    HideArrow(ArrowLeft, LeftArrowTween, leftArrowAnchorpos);
+    ShowArrow(ArrowLeft, LeftArrowTween, kArrowNudge);
+  } else if (ArrowRight && ArrowRight->IsActiveSelf()) {
+    HideArrow(ArrowRight, RightArrowTween, RightArrowAnchospos);
+    ShowArrow(ArrowRight, RightArrowTween, -kArrowNudge);
+  }
 }
 
 Ref<Object> CharacterDragControl::ShowingArrowBeside(const Ref<Object>& arrow) const {
