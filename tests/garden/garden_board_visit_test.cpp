@@ -2,8 +2,8 @@
 #include "engine/ui/selectable.h"
 #include "garden/board/texture_painter.h"
 #include "garden/characters/tovin_drag_control.h"
-#include "platform/preferences.h"
 #include "garden_test.h"
+#include "platform/preferences.h"
 #include "scroll_into_view.h"
 
 namespace tovin {
@@ -61,8 +61,8 @@ TEST_F(GardenBoardVisit, TheDusterRubsOutAndThePencilComesBackOut) {
 }
 
 // On a long window the board stands at the view's left edge when the garden is scrolled to its end, and the
-// characters left far behind show their arrows there: an arrow must not lie over the duster or any other thing
-// to tap, and rubbing with the duster must not slide the garden from under it.
+// characters left far behind show their arrows there: an arrow must not lie over the duster or any other
+// thing to tap, and rubbing with the duster must not slide the garden from under it.
 TEST_F(GardenBoardVisit, AtTheGardensEndTheArrowsLeaveTheDusterFreeAndTheDusterMovesNothingButItself) {
   for (const auto& [width, height] : {std::pair{2340, 1080}}) {
     SCOPED_TRACE(testing::Message() << width << "x" << height);
@@ -71,7 +71,9 @@ TEST_F(GardenBoardVisit, AtTheGardensEndTheArrowsLeaveTheDusterFreeAndTheDusterM
     options.height = height;
     options.beforeStart = [] { Preferences::SetInt("IsIntroHandhelp", 1); };
     OpenGarden();
-    Until([] { return TovinDragControl::Instance && TovinDragControl::Instance->IsCharcterIdleOrIdleWalking(); });
+    Until([] {
+      return TovinDragControl::Instance && TovinDragControl::Instance->IsCharcterIdleOrIdleWalking();
+    });
     ScrollToBoard();
     const Vec2 middle = WindowSize() * Vec2(0.5f, 0.1f);
     for (int drag = 0; drag < 4; ++drag) {
@@ -87,7 +89,8 @@ TEST_F(GardenBoardVisit, AtTheGardensEndTheArrowsLeaveTheDusterFreeAndTheDusterM
       const Rect shown = RectOf(Get(arrow));
       for (const Ref<Selectable>& control : Get("Content").GetAllInChildren<Selectable>()) {
         if (!control->Self().IsActive()) continue;
-        EXPECT_FALSE(shown.Contains(RectOf(control->Self()).Centre())) << arrow << " over " << control->Self().name;
+        EXPECT_FALSE(shown.Contains(RectOf(control->Self()).Centre()))
+            << arrow << " over " << control->Self().name;
       }
       EXPECT_FALSE(shown.Contains(CentreOf("DusterHolder"))) << arrow << " over the duster";
     }

@@ -140,7 +140,8 @@ TEST_F(ToyVisits, TheRabbitPopsTheBalloonsAndJumpsDownOnceTheLastHasGone) {
 // The garden brings the stand in from the left edge as a character lands on it; its balloons fan out past its
 // left side, and one under the back button would take her out of the garden as she reached for it.
 TEST_F(ToyVisits, TheBalloonsOfTheStandStayClearOfTheBackButtonAtEveryShape) {
-  for (const auto& [width, height] : {std::pair{1136, 640}, {1024, 768}, {2340, 1080}, {800, 1280}, {1280, 800}}) {
+  for (const auto& [width, height] :
+       {std::pair{1136, 640}, {1024, 768}, {2340, 1080}, {800, 1280}, {1280, 800}}) {
     SCOPED_TRACE(testing::Message() << width << "x" << height);
     Stop();
     options.width = width;

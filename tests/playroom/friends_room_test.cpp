@@ -197,16 +197,16 @@ TEST_F(FriendsRoom, AfterAQuietSpellAllFourDanceTheThreeSetsInTurnAndTheToysWait
   Until([] { return TovinRoomAnimations::TovinState == PresentRoom::FamilyRoom; });
 }
 
-// A dance lasts over 30 s and comes back every 37 s in a quiet room: a tap on a friend or the way back must end
-// it, or the child is held in the room until it is over.
+// A dance lasts over 30 s and comes back every 37 s in a quiet room: a tap on a friend or the way back must
+// end it, or the child is held in the room until it is over.
 TEST_F(FriendsRoom, ATapOnAFriendOrTheWayBackEndsADance) {
   struct Way {
     const char* name;
     bool byKey;
     bool leaves;
   };
-  for (const Way way : {Way{"Pella", false, false}, Way{"TovinButton", false, false}, Way{"btnBack", false, true},
-                        Way{"escape", true, true}}) {
+  for (const Way way : {Way{"Pella", false, false}, Way{"TovinButton", false, false},
+                        Way{"btnBack", false, true}, Way{"escape", true, true}}) {
     SCOPED_TRACE(way.name);
     Stop();
     Open();
@@ -221,8 +221,9 @@ TEST_F(FriendsRoom, ATapOnAFriendOrTheWayBackEndsADance) {
     for (const char* pal : {"Pella", "Sorra", "Quindle"})
       EXPECT_EQ(Plays(pal).find("Room_Game/Dance/"), std::string::npos) << pal << " dances on";
     if (way.leaves) {
-      Until([] { return TovinRoomAnimations::TovinState == PresentRoom::TovinRoom && Lion().ButtonsClickble; },
-            15);
+      Until(
+          [] { return TovinRoomAnimations::TovinState == PresentRoom::TovinRoom && Lion().ButtonsClickble; },
+          15);
       const Ref<AudioSource>& music = TovinRoomAudioController::Instance->audioSource;
       EXPECT_FALSE(music->IsPlaying() && music->clip.Name().find("DanceLoop") != std::string::npos);
       PressKey("escape");

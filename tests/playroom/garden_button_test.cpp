@@ -6,8 +6,8 @@
 #include "engine/audio/audio_source.h"
 #include "platform/files.h"
 #include "platform/folders.h"
-#include "platform/settings.h"
 #include "platform/preferences.h"
+#include "platform/settings.h"
 #include "playroom/cast/room_lion.h"
 #include "playroom/screen/dovaz_evad_orared.h"
 #include "rooms_test.h"
@@ -50,7 +50,8 @@ void ShareAllPacksButTheGarden(const std::string& folder) {
   }
   for (const fs::directory_entry& pack : fs::directory_iterator(InstalledPacksFolder())) {
     const std::string name = pack.path().filename().string();
-    if (name != "SHA256SUMS" && name != garden + ".zip") fs::create_symlink(pack.path(), fs::path(folder) / name);
+    if (name != "SHA256SUMS" && name != garden + ".zip")
+      fs::create_symlink(pack.path(), fs::path(folder) / name);
   }
 }
 

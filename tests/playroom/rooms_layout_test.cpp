@@ -49,8 +49,8 @@ class RoomsLayout : public RoomsTest {
     TapWhenReady("btnBack");
     UntilIn(PresentRoom::TovinRoom);
   }
-  // The buttons that take her out of the room she is in stand wholly in the window, over the middle of nothing
-  // she might reach for there, and clear of the characters, feet and all.
+  // The buttons that take her out of the room she is in stand wholly in the window, over the middle of
+  // nothing she might reach for there, and clear of the characters, feet and all.
   void ExpectTheWaysOutClear(PresentRoom room, const char* things) {
     std::vector<std::string> waysOut = {"btnBack"};
     std::vector<std::string> characters;
@@ -61,7 +61,8 @@ class RoomsLayout : public RoomsTest {
       }
     } else if (room == PresentRoom::FamilyRoom) {
       waysOut.push_back("FamilyRoomBottompanel/btnFriends");
-      characters = {"FamilyPanel/Father", "FamilyPanel/Mother", "FamilyPanel/Baby", "TovinRoomLion/TovinButton"};
+      characters = {"FamilyPanel/Father", "FamilyPanel/Mother", "FamilyPanel/Baby",
+                    "TovinRoomLion/TovinButton"};
     } else {
       waysOut.push_back("FrinedsRoomBottompanel/btnFamily");
       characters = {"Floor/Pella", "Floor/Sorra", "Floor/Quindle", "TovinRoomLion/TovinButton"};

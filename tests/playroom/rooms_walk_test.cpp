@@ -344,8 +344,8 @@ TEST_F(PlayRooms, WithTheKeyboardTheFocusGoesToTheWayOnFromEachRoomAndTheBackBut
 namespace tovin {
 namespace {
 
-// The rooms beside the lion's lie on in the scroll, out of view or half in it: the arrows must not frame their
-// things, which a press would play with where the lion is not.
+// The rooms beside the lion's lie on in the scroll, out of view or half in it: the arrows must not frame
+// their things, which a press would play with where the lion is not.
 TEST_F(PlayRooms, TheArrowsStayInTheRoomTheLionIsIn) {
   options.keyboard = true;
   options.returning = true;
@@ -358,21 +358,22 @@ TEST_F(PlayRooms, TheArrowsStayInTheRoomTheLionIsIn) {
     const char* button;  // What takes him there from where he is.
     PresentRoom room;
     std::vector<const char*> parts;
-  } visits[] = {{nullptr, PresentRoom::TovinRoom, {"TovinRoom", "TovinRoomBottompanel"}},
-                {"TovinRoomBottompanel/btnFamily", PresentRoom::FamilyRoom, {"FamilyRoom", "TovinRoomLion"}},
-                {"FamilyRoomBottompanel/btnFriends", PresentRoom::FriendsRoom, {"FriendsRoom", "TovinRoomLion"}}};
+  } visits[] = {
+      {nullptr, PresentRoom::TovinRoom, {"TovinRoom", "TovinRoomBottompanel"}},
+      {"TovinRoomBottompanel/btnFamily", PresentRoom::FamilyRoom, {"FamilyRoom", "TovinRoomLion"}},
+      {"FamilyRoomBottompanel/btnFriends", PresentRoom::FriendsRoom, {"FriendsRoom", "TovinRoomLion"}}};
   for (const auto& visit : visits) {
     SCOPED_TRACE(static_cast<int>(visit.room));
     if (visit.button) TapWhenReady(visit.button);
     UntilIn(visit.room);
-    for (const char* key : {"right", "right", "right", "right", "down", "left", "left", "left", "left", "left",
-                            "left", "up", "right", "right", "down", "right", "right", "right"}) {
+    for (const char* key : {"right", "right", "right", "right", "down", "left", "left", "left", "left",
+                            "left", "left", "up", "right", "right", "down", "right", "right", "right"}) {
       PressKey(key);
       const Ref<Object> framed = Selection::Current();
       ASSERT_TRUE(framed);
-      const bool inTheRoom = framed == &Get("btnBack") || std::ranges::any_of(visit.parts, [&](const char* part) {
-                               return framed->IsInside(Get(part));
-                             });
+      const bool inTheRoom =
+          framed == &Get("btnBack") ||
+          std::ranges::any_of(visit.parts, [&](const char* part) { return framed->IsInside(Get(part)); });
       EXPECT_TRUE(inTheRoom) << key << " framed " << framed->Path();
     }
   }

@@ -90,12 +90,13 @@ void HorseActivity::PopHorseBack() {
   CallAfter(kPopSeconds, &HorseActivity::RiderInFront);
 }
 
-// The rider stands on the deck in front of the horse, in the deck's order: at one above the horse's own it would
-// be taken for a character walking behind it and drawn there.
+// The rider stands on the deck in front of the horse, in the deck's order: at one above the horse's own it
+// would be taken for a character walking behind it and drawn there.
 void HorseActivity::RiderInFront() {
   // A rider picked up again meanwhile keeps the order of the carry.
   if (_character && _character->CurrentStatus() == Status::Idle) {
-    SetCharacterOrder(std::max(thisActivitiesCanvasSortingOrder + 1, character_rules::LayerOrder(kRiderFloor)));
+    SetCharacterOrder(
+        std::max(thisActivitiesCanvasSortingOrder + 1, character_rules::LayerOrder(kRiderFloor)));
   }
 }
 

@@ -69,8 +69,8 @@ void FreindsRoomAnimations::PrepareDance(const DanceSet& set) const {
   }
 }
 
-// A dance under way ends at once: the music stops with the routine, and the dancers are stood idle by the step
-// that asked for it.
+// A dance under way ends at once: the music stops with the routine, and the dancers are stood idle by the
+// step that asked for it.
 void FreindsRoomAnimations::StopDance() {
   if (!FriendsIDleCoroutineRunning) return;
   Stop(&FreindsRoomAnimations::SetIDleAnimation);
