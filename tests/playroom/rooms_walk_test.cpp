@@ -47,6 +47,16 @@ struct HubEvents : Tracked {
 
 class PlayRooms : public RoomsTest {
  protected:
+  // In keyboard mode, its help put away.
+  void OpenByKeyboard() {
+    options.keyboard = true;
+    options.returning = true;
+    StartIn(*this, "EN");
+    Until([this] { return Top() == "KeyBoardIntialHelp"; });
+    Wait(1);
+    PressKey("escape");
+    Open();
+  }
   // Until the walk that has begun ends, and how long it took from its start.
   double WalkTo(PresentRoom room, const HubEvents& events) {
     Until([room] { return Room() == room; });
@@ -317,13 +327,7 @@ namespace tovin {
 namespace {
 
 TEST_F(PlayRooms, WithTheKeyboardTheFocusGoesToTheWayOnFromEachRoomAndTheBackButtonLeadsDownToIt) {
-  options.keyboard = true;
-  options.returning = true;
-  StartIn(*this, "EN");
-  Until([this] { return Top() == "KeyBoardIntialHelp"; });
-  Wait(1);
-  PressKey("escape");
-  Open();
+  OpenByKeyboard();
   TapWhenReady("TovinRoomBottompanel/btnFamily");
   UntilIn(PresentRoom::FamilyRoom);
   Object& across = Get("FamilyRoomBottompanel/btnFriends");
@@ -347,13 +351,7 @@ namespace {
 // The rooms beside the lion's lie on in the scroll, out of view or half in it: the arrows must not frame
 // their things, which a press would play with where the lion is not.
 TEST_F(PlayRooms, TheArrowsStayInTheRoomTheLionIsIn) {
-  options.keyboard = true;
-  options.returning = true;
-  StartIn(*this, "EN");
-  Until([this] { return Top() == "KeyBoardIntialHelp"; });
-  Wait(1);
-  PressKey("escape");
-  Open();
+  OpenByKeyboard();
   const struct {
     const char* button;  // What takes him there from where he is.
     PresentRoom room;
