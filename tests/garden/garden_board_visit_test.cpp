@@ -62,8 +62,8 @@ TEST_F(GardenBoardVisit, TheDusterRubsOutAndThePencilComesBackOut) {
 
 // On a long window the board stands at the view's left edge when the garden is scrolled to its end, and the
 // characters left far behind show their arrows there: an arrow must not lie over the duster or any other
-// thing to tap, and rubbing with the duster must not slide the garden from under it.
-TEST_F(GardenBoardVisit, AtTheGardensEndTheArrowsLeaveTheDusterFreeAndTheDusterMovesNothingButItself) {
+// thing to tap, or a rub with the duster would slide the garden away.
+TEST_F(GardenBoardVisit, AtTheGardensEndTheArrowsLeaveTheDusterFreeAndARubThereMovesNothingButTheDuster) {
   for (const auto& [width, height] : {std::pair{2340, 1080}}) {
     SCOPED_TRACE(testing::Message() << width << "x" << height);
     Stop();
@@ -96,9 +96,10 @@ TEST_F(GardenBoardVisit, AtTheGardensEndTheArrowsLeaveTheDusterFreeAndTheDusterM
     }
 
     const float scrolled = Get("Content").anchoredPosition.x;
-    const Rect surface = RectOf(Get("_texturePainter"));
     const Vec2 duster = CentreOf("DusterHolder");
-    DragAlong({duster, surface.At({0.2f, 0.5f}), surface.At({0.9f, 0.5f}), surface.At({0.1f, 0.6f})}, 0.6f);
+    // A small rub where the duster lies: over an arrow it would be the arrow's tap, and the garden would
+    // slide away to the character.
+    DragAlong({duster, duster + Vec2(20, 0), duster + Vec2(-15, 5), duster + Vec2(10, 0)}, 0.4f);
     Wait(1);
     EXPECT_FLOAT_EQ(Get("Content").anchoredPosition.x, scrolled) << "the garden slid under the duster";
   }

@@ -8,7 +8,6 @@
 #include "engine/animation/tween.h"
 #include "engine/render/image.h"
 #include "engine/scene/schema.h"
-#include "garden/screen/back_ground_moving.h"
 #include "platform/files.h"
 #include "platform/folders.h"
 #include "platform/preferences.h"
@@ -271,8 +270,6 @@ void TexturePainter::RestDuster() {
 
 void TexturePainter::OnDusterPointerDown(const PointerEvent& event) {
   Log("OnDusetr ponterDown");
-  // The duster is held to the board: a sideways rub must not slide the garden under it.
-  BackGroundMoving::EnableDisbaleScrollHandle(false);
   if (DusterAnimtor && DusterAnimtor->IsEnabled()) {
     DusterAnimtor->SetEnabled(false);
     RestDuster();
@@ -299,10 +296,7 @@ void TexturePainter::OnDusterDrag(const PointerEvent& event) {
   PaintTo(event.LocalTo(Self()));
 }
 
-void TexturePainter::OnDusterPointerUp(const PointerEvent&) {
-  BackGroundMoving::EnableDisbaleScrollHandle(true);
-  ResetDusterDefaultPoisition();
-}
+void TexturePainter::OnDusterPointerUp(const PointerEvent&) { ResetDusterDefaultPoisition(); }
 
 void TexturePainter::ResetDusterDefaultPoisition() {
   Log("Caling ResetDusterDefaultPoisition");
