@@ -1,3 +1,4 @@
+#include "engine/physics/collider.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/selectable.h"
 #include "garden/board/texture_painter.h"
@@ -93,6 +94,10 @@ TEST_F(GardenBoardVisit, AtTheGardensEndTheArrowsLeaveTheDusterFreeAndARubThereM
             << arrow << " over " << control->Self().name;
       }
       EXPECT_FALSE(shown.Contains(CentreOf("DusterHolder"))) << arrow << " over the duster";
+      for (const Ref<Collider>& zone : Get("Content").GetAllInChildren<Collider>()) {
+        if (!zone->Self().Pointer<IGardenActivities>()) continue;
+        EXPECT_FALSE(RectOf(zone->Self()).Contains(shown.Centre())) << arrow << " over " << zone->Self().name;
+      }
     }
 
     const float scrolled = Get("Content").anchoredPosition.x;

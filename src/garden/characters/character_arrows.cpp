@@ -1,12 +1,14 @@
 // A garden character out of view: the arrow at that edge, its voice fading, and the tap that brings it back.
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "app/display/resolution_detector.h"
 #include "app/navigation/game_ui_controller.h"
 #include "app/settings/constants.h"
 #include "engine/audio/audio_source.h"
 #include "engine/input/pointer.h"
+#include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "garden/characters/character_drag_control.h"
 #include "garden/characters/character_rules.h"
@@ -26,21 +28,34 @@ constexpr float kOneSideNotchDelay = 3, kCornersDelay = 0.5f;
 // How far apart the heights are that an arrow tries, and the room it keeps from the view's top and bottom.
 constexpr float kArrowStep = 100, kArrowEdgeRoom = 10;
 constexpr int kArrowTries = 6;
+// An arrow is as wide as its disc and the character's face beside it.
+constexpr float kArrowWithFace = 1.6f;
 
-// Whether a tap anywhere on the arrow's disc, were the arrow not there, would reach anything but the garden
-// itself: a character, the board, a piece of decor, the back button or the other's arrow. The arrow is
-// placed by its anchor in the view and centred on its place.
-bool CoversSomethingToTap(const Object& arrow, const Object& view, const Object& garden) {
+// Whether a touch anywhere on the arrow's disc, were the arrow not there, would reach anything but the
+// garden itself: a character, the board, a piece of decor, the back button, the other's arrow, or a toy that
+// a character is let go on. The arrow is placed by its anchor in the view and centred on its place.
+bool CoversSomethingToTap(const Object& arrow, const Object& view, const Object& garden,
+                          const std::vector<Rect>& toys) {
   const Rect rect = view.LocalRect();
   const Vec2 centre = rect.min + Vec2{rect.size.x * arrow.anchorMin.x, rect.size.y * arrow.anchorMin.y} +
                       arrow.anchoredPosition;
   const Vec2 reach = arrow.Size() * 0.35f;  // Within the disc, short of its corners.
   for (const Vec2 corner : {Vec2{0, 0}, Vec2{-1, -1}, Vec2{1, -1}, Vec2{-1, 1}, Vec2{1, 1}}) {
-    const Vec2 local = centre + Vec2{corner.x * reach.x, corner.y * reach.y};
-    const Ref<Object> target = TapTargetAt(MainCamera().WorldToScreen(view.ToWorld(local)));
+    const Vec2 world = view.ToWorld(centre + Vec2{corner.x * reach.x, corner.y * reach.y});
+    const Ref<Object> target = TapTargetAt(MainCamera().WorldToScreen(world));
     if (target && target.Get() != &garden) return true;
+    if (std::ranges::any_of(toys, [&](const Rect& toy) { return toy.Contains(world); })) return true;
   }
   return false;
+}
+
+// Where the toys take a character that is let go on them.
+std::vector<Rect> ToyZones(const Object& content) {
+  std::vector<Rect> zones;
+  for (const Ref<Collider>& collider : content.GetAllInChildren<Collider>()) {
+    if (collider->Self().Pointer<IGardenActivities>()) zones.push_back(collider->Bounds());
+  }
+  return zones;
 }
 
 }  // namespace
@@ -78,9 +93,9 @@ void CharacterDragControl::ShowArrow(Ref<Object> arrow, Tween& pulse, float nudg
       tween::MoveX(arrow, arrow->anchoredPosition.x + nudge, kArrowNudgeSeconds).Ease(LineareaseType).Yoyo();
 }
 
-// An arrow at the screen's edge over the duster or a toy would take the tap meant for it and scroll away: it
-// stands at the character's height, or the nearest height to it where it covers nothing else to tap, clear of
-// the other's arrow; where the edge has no such place, one arrow's width further in. It is placed while
+// An arrow at the screen's edge over the duster or a toy would take the touch meant for it and scroll away:
+// it stands at the character's height, or the nearest height to it where it covers nothing else to tap, clear
+// of the other's arrow; where the edge has no such place, one arrow's width further in. It is placed while
 // hidden, so that it does not find itself.
 void CharacterDragControl::PlaceClearOfTaps(Object& arrow, float wanted, float inward) const {
   const Ref<Object> view = arrow.Parent();
@@ -89,18 +104,19 @@ void CharacterDragControl::PlaceClearOfTaps(Object& arrow, float wanted, float i
   arrow.anchoredPosition.y = wanted;
   if (!view || !garden) return;
   const Ref<Object> beside = ShowingArrowBeside(Ref<Object>(&arrow));
+  const std::vector<Rect> toys = _Content ? ToyZones(*_Content) : std::vector<Rect>();
   const float height = view->LocalRect().size.y;
   const float lowest = -height * arrow.anchorMin.y + arrow.Size().y / 2 + kArrowEdgeRoom;
   const float highest = height * (1 - arrow.anchorMin.y) - arrow.Size().y / 2 - kArrowEdgeRoom;
   for (const float column : {0.f, 1.f}) {
-    arrow.anchoredPosition.x = edgeX + column * inward * (arrow.Size().x + kArrowEdgeRoom);
+    arrow.anchoredPosition.x = edgeX + column * inward * (arrow.Size().x * kArrowWithFace + kArrowEdgeRoom);
     for (int step = 0; step <= kArrowTries; ++step) {
       for (const float side : {1.f, -1.f}) {
         if (step == 0 && side < 0) continue;
         float tried = std::clamp(wanted + side * step * kArrowStep, lowest, highest);
         if (beside && column == 0) tried = rules::ArrowApart(tried, beside->anchoredPosition.y);
         arrow.anchoredPosition.y = tried;
-        if (!CoversSomethingToTap(arrow, *view, garden->Self())) return;
+        if (!CoversSomethingToTap(arrow, *view, garden->Self(), toys)) return;
       }
     }
   }
