@@ -137,9 +137,9 @@ TEST_F(GateTest, ARightAnswerPerformsTheRequest) {
 }
 
 // The seven of each language that writes its own digits.
-const std::map<std::string, std::string> kOwnSeven = {{"HI", "७"}, {"MR", "७"}, {"NE", "७"},
-                                                      {"TE", "౭"}, {"ML", "൭"}, {"KN", "೭"},
-                                                      {"BN", "৭"}, {"GU", "૭"}, {"PA", "੭"}};
+const std::map<std::string, std::string> kOwnSeven = {{"HI", "७"}, {"MR", "७"}, {"NE", "७"}, {"TE", "౭"},
+                                                      {"ML", "൭"}, {"KN", "೭"}, {"BN", "৭"}, {"GU", "૭"},
+                                                      {"PA", "੭"}, {"FA", "۷"}};
 
 TEST_F(GateTest, CanBeAnsweredInEveryLanguageWithAHintInTheDevices) {
   for (const std::string& code : OfferedLanguages()) {
@@ -150,8 +150,8 @@ TEST_F(GateTest, CanBeAnsweredInEveryLanguageWithAHintInTheDevices) {
       OpenGate();
       const bool spelled = type == QuestionType::SpelledDigits;
       EXPECT_EQ(IsVisible("RandomPassword_English"), spelled && code != "EN");
-      // The Indic languages show their own digits beside the Latin ones.
-      const bool ownDigits = language_kinds::IsIndic(code);
+      // The Indic languages and Persian show their own digits beside the Latin ones.
+      const bool ownDigits = language_kinds::IsIndic(code) || code == "FA";
       EXPECT_EQ(IsVisible("MiniText"), !spelled && ownDigits);
       EXPECT_EQ(TextOf("txt_7"), ownDigits ? "/7" : "7");
       // Each script's seven; the Devanagari one where none is named.

@@ -137,8 +137,9 @@ TEST_F(Rewards, ProgressIsKeptApartByLanguageAndChild) {
 
 TEST_F(Rewards, ADateShowsAsMonthAndYearAsEachLanguageWritesThemOrAsWhatThereIs) {
   const std::pair<const char*, const char*> months[] = {
-      {"EN", "June 2025"},         {"ES", "junio de 2025"}, {"DE", "Juni 2025"},
-      {"RU", "июнь 2025\u202Fг."}, {"HI", "जून 2025"},       {"AR", "يونيو 2025"},
+      {"EN", "June 2025"}, {"ES", "junio de 2025"}, {"DE", "Juni 2025"},   {"RU", "июнь 2025\u202Fг."},
+      {"HI", "जून 2025"},   {"AR", "يونيو 2025"},    {"ZHsi", "2025年6月"}, {"ZHtr", "2025年6月"},
+      {"OD", "ଜୁନ 2025"},   {"FA", "۱۴۰۴ خرداد"},
   };
   for (const auto& [language, month] : months) {
     uiLanguage = language;

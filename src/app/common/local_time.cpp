@@ -19,6 +19,19 @@ constexpr double kMillisecondsPerSecond = 1000;
 // The pattern of a month named in full and its year, which each language orders and joins in its own way.
 constexpr const char16_t* kMonthAndYear = u"yMMMM";
 
+// ICU's name of the locale whose calendar words and digits a language's dates take. Some of the game's codes
+// are not ICU's; every language writes Western digits but Persian, whose own digits are the ones its readers
+// expect.
+std::string IcuLocaleFor(std::string_view language) {
+  const std::string code = ToLower(language);
+  if (code == "fa") return code;
+  const std::string name = code == "zhsi"   ? "zh_Hans"
+                           : code == "zhtr" ? "zh_Hant"
+                           : code == "od"   ? "or"
+                                            : code;
+  return name + "@numbers=latn";
+}
+
 }  // namespace
 
 std::string FormatLocalTime(double moment, const char* format) {
@@ -31,7 +44,7 @@ std::string FormatLocalTime(double moment, const char* format) {
 
 std::string FormatLocalMonth(double moment, std::string_view language) {
   UErrorCode status = U_ZERO_ERROR;
-  const icu::Locale locale((ToLower(language) + "@numbers=latn").c_str());
+  const icu::Locale locale(IcuLocaleFor(language).c_str());
   const std::unique_ptr<icu::DateTimePatternGenerator> patterns(
       icu::DateTimePatternGenerator::createInstance(locale, status));
   if (U_FAILURE(status)) return FormatLocalTime(moment, "%B %Y");

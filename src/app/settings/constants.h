@@ -149,7 +149,7 @@ class Constants : public Component {
   static bool IsLatinLanguage(std::string_view incomingLocale = {});
   static bool IsPhonicLanguage(std::string_view incomingLocale = {});
   static bool IsHindiLikeLanguage();
-  static bool IsLocalizedNumberLanguage() { return !IsLatinLanguage(); }
+  static bool IsLocalizedNumberLanguage();
   static bool RemoveCertificateOnText() { return !IsLatinLanguage(); }
   static bool IsArabicLanguage();
   static bool allowedLanguageForLetterColoring();

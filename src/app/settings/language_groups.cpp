@@ -29,6 +29,9 @@ bool Constants::IsPhonicLanguage(std::string_view incomingLocale) {
 }
 
 bool Constants::IsHindiLikeLanguage() { return !IsLatinLanguage() || IsOneOf({"BHO", "TA", "MAI", "OD"}); }
+// Persian readers expect its own digits, written in a Latin-ruled script; the Indic languages show theirs
+// too.
+bool Constants::IsLocalizedNumberLanguage() { return !IsLatinLanguage() || IsOneOf({"FA"}); }
 bool Constants::IsArabicLanguage() { return IsOneOf({"AR", "UR", "FA"}); }
 bool Constants::allowedLanguageForLetterColoring() { return IsOneOf({"EN", "IT", "AF", "FR", "MS", "IN"}); }
 bool Constants::IsMessageForAdultsEnable() { return !IsOneOf({"BG", "KK", "ET", "EU", "SL", "SQ", "IW"}); }
