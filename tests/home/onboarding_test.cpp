@@ -63,8 +63,8 @@ TEST_F(Onboarding, LeadsTheFirstLaunchToTheHomeScreenAndNeverComesBack) {
 }
 
 // By keyboard on an Arabic device: the keys' help speaks Arabic before the offer, the offer shows the letters
-// that Arabic's children trace, Escape leaves the welcome pages once they can be closed, and the quit question
-// reads from the right.
+// that Arabic's children trace, Escape leaves the welcome pages once they can be closed, and the quit
+// question reads from the right.
 TEST_F(Onboarding, AnArabicFirstLaunchByKeyboardSpeaksArabicAndReadsFromTheRight) {
   options.keyboard = true;
   options.locale = "ar_EG";

@@ -44,7 +44,8 @@ TEST_F(SpotAdsTest, AnInstalledAppIsStartedAndAnyOtherHasItsStorePageOpened) {
       {"abc", true, "gio launch " + Entry("com.example.abcgarden")},
       {"count", false, "xdg-open https://example.com/count"},  // Its web page, where it has one.
       {"bare", false,
-       "xdg-open market://details?id=org.example.bare&referrer=utm_source%3DSA%26utm_campaign%3Dtovinsletters"},
+       "xdg-open "
+       "market://details?id=org.example.bare&referrer=utm_source%3DSA%26utm_campaign%3Dtovinsletters"},
       {"calm", true, "xdg-open https://example.net/calm"},
       {"odd", false, "xdg-open https://example.com/odd"},
       {"Abc", false, ""},  // Keys are matched exactly.

@@ -49,7 +49,8 @@ class KeyBoardIntialHelp : public Component {
   // it: the help speaks the device's language, as the offer after it does.
   void SpeakTheDevicesLanguage() {
     const std::string device = Preferences::GetString("getDeviceSystemLanguage", "EN");
-    if (CurrentStage() != kNotYetRun || IntialHelpController::LaunchCountForInitalHelp != 1 || device == "EN") return;
+    if (CurrentStage() != kNotYetRun || IntialHelpController::LaunchCountForInitalHelp != 1 || device == "EN")
+      return;
     for (const Ref<Text>& text : Self().GetAllInChildren<Text>()) {
       if (!text->id.empty()) ShowTextIn(device, *text, text->id);
     }

@@ -145,8 +145,8 @@ TEST_F(VideoLesson, ANewWindowSizeAndAPauseLeaveItPlayingAndItStillCloses) {
 // A tap on the bunches brings their play button, which keeps clear of the friend who stands and dances on the
 // stage below the letters, in every window shape.
 TEST_F(VideoLesson, TheBunchesPlayButtonKeepsClearOfTheFriendOnStage) {
-  // The friend's body about the place it stands on, in canvas units: as wide as a friend, and from its feet to
-  // above its head.
+  // The friend's body about the place it stands on, in canvas units: as wide as a friend, and from its feet
+  // to above its head.
   constexpr Rect kBody{{-130, -20}, {260, 320}};
   for (const auto& [width, height] : {std::pair{1136, 640}, {1024, 768}, {2340, 1080}}) {
     SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
