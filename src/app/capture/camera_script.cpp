@@ -1,5 +1,7 @@
 #include "app/capture/camera_script.h"
 
+#include <filesystem>
+
 #include "app/settings/constants.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/layout/layout.h"
@@ -18,21 +20,32 @@ std::string SharePath() {
   return IsSafeFileName(child) ? DataPath(child + ".jpg") : "";
 }
 
+// Anything at all: a folder or a link under a picture's name is not written over, nor through.
+bool IsTaken(const std::string& path) {
+  std::error_code error;
+  return std::filesystem::exists(std::filesystem::symlink_status(path, error));
+}
+
 // A picture removed by hand leaves a gap, so the count alone may name one that exists.
 std::string NextGalleryPath() {
   const std::string folder = DataPath(Constants::LetterColoringGalleryPathName);
   for (size_t number = ListFiles(folder).size() + 1;; ++number) {
     const std::string path = JoinPath(folder, fmt::format("{}.jpg", number));
-    if (!FileExists(path)) return path;
+    if (!IsTaken(path)) return path;
   }
 }
 
 Routine Write(Bitmap picture, bool toGallery, CameraScript::Callback callback) {
   co_await EndOfFrame();
   const std::string path = toGallery ? NextGalleryPath() : SharePath();
-  if (picture.Empty() || path.empty() || !WriteFile(path, picture.EncodeJpg(kJpgQuality))) {
+  const bool made = !picture.Empty() && !path.empty();
+  if (!made || !WriteFile(path, picture.EncodeJpg(kJpgQuality))) {
     CameraScript::CapturedImage_path.clear();
     LogError("The picture could not be saved as \"{}\"", path);
+    if (toGallery) {
+      ++CameraScript::unsavedPictures;
+      if (made) ++CameraScript::refusedPictureWrites;
+    }
     co_return;
   }
   CameraScript::CapturedImage_path = path;
