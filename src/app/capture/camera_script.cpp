@@ -1,7 +1,5 @@
 #include "app/capture/camera_script.h"
 
-#include <filesystem>
-
 #include "app/settings/constants.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/layout/layout.h"
@@ -18,12 +16,6 @@ constexpr int kJpgQuality = 75;
 std::string SharePath() {
   const std::string child = Preferences::GetString("CurrentActiveFile", "Child 1");
   return IsSafeFileName(child) ? DataPath(child + ".jpg") : "";
-}
-
-// Anything at all: a folder or a link under a picture's name is not written over, nor through.
-bool IsTaken(const std::string& path) {
-  std::error_code error;
-  return std::filesystem::exists(std::filesystem::symlink_status(path, error));
 }
 
 // A picture removed by hand leaves a gap, so the count alone may name one that exists.

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <exception>
-#include <filesystem>
 
 #include "app/navigation/input_lock.h"
 #include "engine/animation/animator.h"
@@ -32,12 +31,6 @@ constexpr float kPencilOut = 130;
 constexpr Rgba kWhite{255, 255, 255, 255};
 
 bool IsOverSurface(const PointerEvent& event) { return event.hit && event.hit->name == kSurfaceName; }
-
-// Anything at all, even a link that leads nowhere.
-bool IsTaken(const std::string& path) {
-  std::error_code error;
-  return std::filesystem::exists(std::filesystem::symlink_status(path, error));
-}
 
 }  // namespace
 
