@@ -102,11 +102,15 @@ struct LanguageCheck {
   static void Expect(const Library& library, const std::string& path) {
     EXPECT_TRUE(library.Has(path)) << library.Name() << " lacks " << path;
   }
-  void Clip(const std::string& id) const { Expect(pack, "sounds/" + id + "_" + code + ".opus"); }
+  // Named as the game asks for it, in the language's small letters.
+  std::string ClipPath(const std::string& id) const {
+    return "sounds/" + ToSmallLettersIn(code, id) + "_" + code + ".opus";
+  }
+  void Clip(const std::string& id) const { Expect(pack, ClipPath(id)); }
   // A child learns the letter from this clip, which must not be too short to make out.
   void LetterClip(const std::string& id) const {
     Clip(id);
-    if (const std::optional<std::string> bytes = pack.Read("sounds/" + id + "_" + code + ".opus")) {
+    if (const std::optional<std::string> bytes = pack.Read(ClipPath(id))) {
       EXPECT_GE(DecodeClip(*bytes).audio.Seconds(), kClearSyllableSeconds) << id;
     }
   }
