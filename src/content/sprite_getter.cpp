@@ -1,6 +1,5 @@
 #include "content/sprite_getter.h"
 
-#include "app/navigation/stack_manager.h"
 #include "app/settings/constants.h"
 #include "content/asset_bundle_manager.h"
 #include "content/extraction/download_record.h"
@@ -61,7 +60,6 @@ Sprite SpriteGetter::GetSprite(std::string_view imageId, std::string_view locale
           ? ReadImage(PackOfLetter(imageId, locale), LetterFolder(!getsmallLetterImages), imageId, format)
           : ReadImage(AssetBundleManager::PackNameFor(locale), "images", imageId, format);
   if (!texture) return {};
-  if (StackManager::GetPeekScreenName() == "AutoMode") texture.SetFilter(Filter::Point);
   return Sprite(texture, std::string(imageId));
 }
 

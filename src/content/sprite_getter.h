@@ -14,7 +14,8 @@ namespace tovin {
 // reads and decodes its file, so keep the result.
 class SpriteGetter {
  public:
-  // A word's picture, or with `gettracingasimage` a letter's image. The sprite is named `imageId`.
+  // A word's picture, or with `gettracingasimage` a letter's image, smoothed wherever it is shown. The sprite
+  // is named `imageId`.
   static Sprite GetSprite(std::string_view imageId, std::string_view locale, std::string_view format = "",
                           bool gettracingasimage = false, bool getsmallLetterImages = false);
   // A letter, or with the format "-Border" its outline: a capital if asked for or if capitals are being

@@ -15,11 +15,9 @@
 namespace tovin {
 namespace {
 
-constexpr const char* kBandInStore =
-    "xdg-open market://details?id=com.example.band&referrer=utm_source%3DSA%26utm_campaign%3Dtovinsletters";
-constexpr const char* kCountingInStore =
-    "xdg-open "
-    "market://details?id=org.example.counting&referrer=utm_source%3DSA%26utm_campaign%3Dtovinsletters";
+// A desktop opens the app's web page, not the store's own scheme that only a phone's store takes.
+constexpr const char* kBandInStore = "xdg-open https://example.com/band";
+constexpr const char* kCountingInStore = "xdg-open https://example.com/count";
 
 class LinkPagesTest : public PromotionTest {
  protected:
@@ -62,9 +60,7 @@ TEST_F(LinkPagesTest, EachPageOpensItsLinksWithoutAskingAgain) {
   ExpectOpens("Videos/btn_visit", "xdg-open https://video.example.org/channel");
 
   TapWhenReady("Btn-Family");
-  ExpectOpens("Family/Strip/Content/Apps/Board/ScrollView/Grid/band",
-              "xdg-open "
-              "market://details?id=com.example.band&referrer=utm_source%3DSA%26utm_campaign%3Dtovinsletters");
+  ExpectOpens("Family/Strip/Content/Apps/Board/ScrollView/Grid/band", kBandInStore);
 }
 
 TEST_F(LinkPagesTest, TheFamilyPageStepsOnWhenLeftAloneAndComesBackQuietly) {

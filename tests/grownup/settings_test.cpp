@@ -104,6 +104,38 @@ TEST_F(SettingsTest, TheCrossGoesToTheFirstTabAndThenTakesLatePopupsAlong) {
   EXPECT_EQ(Stack(), Names{"MainScreen"});
 }
 
+// The third time in a run that the settings tab opens it invites the grown-up to share the game, and the
+// invitation leads to the share; it does not come again in that run.
+TEST_F(SettingsTest, TheThirdOpeningOfTheTabInARunInvitesToShareTheGame) {
+  constexpr int kInvitingOpening = 3;
+  Start();
+  Setting_Panel_New::tabs[Setting_Panel_New::ScreenList::Home] = {
+      "Btn_Home", "title_gate", "icons/home", "Widgets/Meadow", {}};
+  OpenPanel();
+  for (int opening = 1; opening <= kInvitingOpening; ++opening) {
+    SCOPED_TRACE(opening);
+    TapWhenReady("Btn_Settings");
+    Wait(1.5f);
+    if (opening < kInvitingOpening) {
+      EXPECT_EQ(Top(), kPanel);
+      TapWhenReady("Btn_Home");
+      Wait(1);
+    }
+  }
+  EXPECT_EQ(Stack(), (Names{kPanel, "ShareKidsEducationPopup"}));
+  TapWhenReady("btnShare");
+  Wait(1);
+  EXPECT_EQ(Requests().size(), 1u);
+  TapWhenReady("ShareKidsEducationPopup/Panel/btnClose");
+  Wait(0.5f);
+  for (int opening = 0; opening < kInvitingOpening; ++opening) {
+    TapWhenReady("Btn_Home");
+    TapWhenReady("Btn_Settings");
+    Wait(1.5f);
+    EXPECT_EQ(Top(), kPanel);
+  }
+}
+
 TEST_F(SettingsTest, ABannerFetchThatCouldNotStartOfflineIsMadeOnceOnline) {
   Start();
   OpenSettings();

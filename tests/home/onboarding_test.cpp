@@ -1,4 +1,5 @@
 #include "app/navigation/stack_manager.h"
+#include "content/language/foreign_texts.h"
 #include "engine/input/input.h"
 #include "home/greetings/intro_queue.h"
 #include "home/onboarding/onboarding_popup.h"
@@ -59,6 +60,39 @@ TEST_F(Onboarding, LeadsTheFirstLaunchToTheHomeScreenAndNeverComesBack) {
   Restart();
   Until("MainScreen");
   EXPECT_FALSE(StackManager::Instance()->onBoardingScreen);
+}
+
+// By keyboard on an Arabic device: the keys' help speaks Arabic before the offer, the offer shows the letters
+// that Arabic's children trace, Escape leaves the welcome pages once they can be closed, and the quit
+// question reads from the right.
+TEST_F(Onboarding, AnArabicFirstLaunchByKeyboardSpeaksArabicAndReadsFromTheRight) {
+  options.keyboard = true;
+  options.locale = "ar_EG";
+  Start();
+  Until([this] { return Top() == "KeyBoardIntialHelp"; });
+  for (const char* words : {"Move", "Choose", "Back", "AnyKey"}) {
+    SCOPED_TRACE(words);
+    const std::string shown = TextOf(std::string("KeyBoardIntialHelp/Panel/") + words);
+    EXPECT_FALSE(shown.empty());
+    EXPECT_NE(shown, TextIn("EN", std::string("txt_keys") + words));
+  }
+  PressKey("Space");
+  Until("InitialLanguageSelect");
+  EXPECT_TRUE(IsVisible("RightBox/Letter")) << "Arabic teaches the English letters";
+  EXPECT_FALSE(IsVisible("RightBox/AR"));
+  PressKey("Return");
+  Until(kPopup);
+  PressKey("Escape");
+  Step();
+  EXPECT_EQ(Top(), kPopup) << "not before the pages can be closed";
+  UntilTappable("Corner/btnClose");
+  PressKey("Escape");
+  Until("MainScreen");
+  EXPECT_EQ(uiLanguage, "AR");
+  PressKey("Escape");
+  Until("QuitConformPopup");
+  EXPECT_GT(CentreOf("QuitConformPopup/Panel/Friend").x, CentreOf("QuitConformPopup/Panel/Message").x);
+  EXPECT_LT(CentreOf("QuitConformPopup/Panel/btnNo").x, CentreOf("QuitConformPopup/Panel/btnYes").x);
 }
 
 TEST_F(Onboarding, TheBriefFormClosesItselfAndNothingElse) {

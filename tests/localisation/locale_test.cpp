@@ -303,6 +303,8 @@ TEST_F(GameInLanguages, AButtonsLetterAndPictureFollowTheGameplayLanguage) {
 
 TEST_F(GameInLanguages, TheStepperGoesRoundAndTheChoiceOutlastsARestart) {
   Start();
+  Step();
+  EXPECT_EQ(TextOf("LanguageChangeHandler/Bar/Name"), "LangEN") << "named from the first frame";
   UserDataManager::SetPrefsValueBool("IsLetterCasePopupShown", true);
   Tap("btnPreviousLanguage");
   EXPECT_EQ(TextOf("LanguageChangeHandler/Bar/Name"), "LangZHsi");

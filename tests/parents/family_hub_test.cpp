@@ -13,8 +13,7 @@ namespace tovin {
 namespace {
 
 constexpr const char* kHub = "TovinFriendsMainScreen";
-constexpr const char* kBandInStore =
-    "xdg-open market://details?id=com.example.band&referrer=utm_source%3DSA%26utm_campaign%3Dtovinsletters";
+constexpr const char* kBandInStore = "xdg-open https://example.com/band";
 
 // More of the family's apps and videos than the fixture's two and one.
 std::string MoreOfTheFamily(int apps, int videos) {

@@ -56,6 +56,19 @@ TEST_F(FeedbackTest, ARemarkReachesTheMakersAsTypedAndIsThanked) {
   EXPECT_EQ(Top(), kPanel);
 }
 
+// The thanks stand above the clapping lion, clear of his head, in a language whose thanks take two lines.
+TEST_F(FeedbackTest, TheThanksStandAboveTheClappingLion) {
+  // How far above the place he stands on the clapping lion's head reaches, in canvas units.
+  constexpr float kHeadAbove = 210;
+  OpenForm("FR");
+  Write("x ");
+  Tap("btnSend");
+  Until([&] { return IsVisible("ThankYou/Thanks"); }, 1);
+  Wait(0.5f);
+  const Object& lion = Get("ThankYou/Tovin");
+  EXPECT_LT(RectOf(Get("ThankYou/Thanks")).Max().y, PixelOf(lion.ToWorld({0, kHeadAbove})).y);
+}
+
 TEST_F(FeedbackTest, AFailedPostIsSaidPlainlyKeepsTheWordsAndIsSentOnceAtATime) {
   OpenForm("AR");
   server.status = 500;

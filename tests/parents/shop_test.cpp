@@ -7,8 +7,7 @@
 namespace tovin {
 namespace {
 
-constexpr const char* kBandInStore =
-    "xdg-open market://details?id=com.example.band&referrer=utm_source%3DSA%26utm_campaign%3Dtovinsletters";
+constexpr const char* kBandInStore = "xdg-open https://example.com/band";
 
 using ShopTest = PromotionTest;
 

@@ -31,6 +31,7 @@ class SpotAdsTest : public PromotionTest {
 TEST_F(SpotAdsTest, AnInstalledAppIsStartedAndAnyOtherHasItsStorePageOpened) {
   // Its package would reach an installed entry by way of the folder above.
   makerData += "app.odd = Odd | kids | ../applications/com.example.abcgarden | https://example.com/odd | |\n";
+  makerData += "app.bare = Bare | kids | org.example.bare | | |\n";
   Start();
   Until("MainScreen");
   SpotAdsController& apps = SpotAdsController::Instance();
@@ -41,9 +42,10 @@ TEST_F(SpotAdsTest, AnInstalledAppIsStartedAndAnyOtherHasItsStorePageOpened) {
     std::string opened;  // Empty: nothing.
   } cases[] = {
       {"abc", true, "gio launch " + Entry("com.example.abcgarden")},
-      {"count", false,
+      {"count", false, "xdg-open https://example.com/count"},  // Its web page, where it has one.
+      {"bare", false,
        "xdg-open "
-       "market://details?id=org.example.counting&referrer=utm_source%3DSA%26utm_campaign%3Dtovinsletters"},
+       "market://details?id=org.example.bare&referrer=utm_source%3DSA%26utm_campaign%3Dtovinsletters"},
       {"calm", true, "xdg-open https://example.net/calm"},
       {"odd", false, "xdg-open https://example.com/odd"},
       {"Abc", false, ""},  // Keys are matched exactly.

@@ -6,8 +6,10 @@
 #include "app/keyboard/screen_navigation.h"
 #include "app/navigation/input_lock.h"
 #include "app/navigation/stack_manager.h"
+#include "content/language/foreign_texts.h"
 #include "engine/input/input.h"
 #include "engine/scene/schema.h"
+#include "engine/text/text.h"
 #include "platform/preferences.h"
 
 namespace tovin {
@@ -41,6 +43,17 @@ class KeyBoardIntialHelp : public Component {
     StackManager::Push(Self());
     Keyboard::isKeyBoardHelpShowingOnLaunch = false;
     Keyboard::updateSendNavigationEventsFlag(false);
+    SpeakTheDevicesLanguage();
+  }
+  // Before the first launch's language offer the interface is still English, though the family may not read
+  // it: the help speaks the device's language, as the offer after it does.
+  void SpeakTheDevicesLanguage() {
+    const std::string device = Preferences::GetString("getDeviceSystemLanguage", "EN");
+    if (CurrentStage() != kNotYetRun || IntialHelpController::LaunchCountForInitalHelp != 1 || device == "EN")
+      return;
+    for (const Ref<Text>& text : Self().GetAllInChildren<Text>()) {
+      if (!text->id.empty()) ShowTextIn(device, *text, text->id);
+    }
   }
   // Late, so that the back key has had its turn and does not go on to act on the home screen.
   void OnLateFrame() override {

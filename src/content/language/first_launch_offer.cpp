@@ -60,9 +60,11 @@ class InitialLanguageSelect : public Component {
     Registry::PrefetchLanguage(MyAssetName);
   }
 
-  // The template holds a sample for each language that has a script of its own to show.
+  // The template holds a sample for each language that has a script of its own to show; a language that
+  // teaches the English letters shows those, as they are what its children will trace.
   void DressBoxes() const {
-    const Ref<Object> script = RightBox->Find(DeviceSystemLanguage);
+    const bool ownLetters = LocaleManager::LettersOf(DeviceSystemLanguage) != "EN";
+    const Ref<Object> script = ownLetters ? RightBox->Find(DeviceSystemLanguage) : nullptr;
     if (script) script->SetActive(true);
     LeftBox->At("Text").SetActive(static_cast<bool>(script));
     const BoxLook look = script ? kWithScript : kWithLetters;

@@ -27,6 +27,11 @@ constexpr float kPopupLockSeconds = 0.9f;
 constexpr const char* kIntroRow = "11";
 constexpr const char* kIntroKey = "IsShowCharIntroOnLaunch";
 constexpr const char* kAddUsedKey = "DoesAddBtnClickedOnce";
+// The tab invites the grown-up to share the game on its third opening in a run, once it has come up: a
+// grown-up who keeps coming back to it likes the game, and one invitation a run is enough.
+constexpr int kInvitingOpening = 3;
+constexpr float kInvitationDelay = 0.6f;
+int& openings = PerRun<int>();
 
 // One of the child's switches, where 0 means on.
 struct ChildSwitch {
@@ -104,6 +109,7 @@ void SettingScreenNew::OnActivate() {
     OptionsPanel->FindBelow(screen.row)->SetActive(screen.Exists());
   };
   for (const SubScreen& screen : kGuardedScreens) offer(screen);
+  InviteToShareNowAndThen();
   OptionsPanel->FindBelow(kHomeButtons.row)->SetActive(optional_buttons::HasAny());
   offer(PlaysVideo() ? kStoryVideo : kForParents);
   ShowActiveChild();
@@ -117,10 +123,22 @@ void SettingScreenNew::OnFirstFrame() {
 
 void SettingScreenNew::OnDeactivate() {
   SetDisable();
+  CancelCall(&SettingScreenNew::OpenShareInvitation);
   UserContainEdit::OnChangeUser.Remove(this);
   UpdateUser::OnEditUserDetails.Remove(this);
   AddUser::OnProfilesChanged.Remove(this);
   LocaleManager::OnLocaleChangedEvent.Remove(this);
+}
+
+// Only while the game can reach the world, and where it can share at all.
+void SettingScreenNew::InviteToShareNowAndThen() {
+  if (++openings != kInvitingOpening) return;
+  if (!AllInOneAssetBundleManager::IsInternetAvailable() || !UserDataManager::IsNativeShareEnable()) return;
+  CallAfter(kInvitationDelay, &SettingScreenNew::OpenShareInvitation);
+}
+
+void SettingScreenNew::OpenShareInvitation() {
+  StackManager::SpawnUIObjectFromResource("UIPrefeb", "ShareKidsEducationPopup", true);
 }
 
 Ref<Toggle> SettingScreenNew::SwitchOf(std::string_view row) const {

@@ -29,6 +29,8 @@ class SettingScreenNew : public Component {
   void spawnGrownUPScreenModifyPopUp();
   void OnVideoButtonPressed();
   void SetDisable();
+  void InviteToShareNowAndThen();
+  void OpenShareInvitation();
 
   void OnUserChange(const std::string& profileName, bool isSettingUp);
   void ShowActiveChild();

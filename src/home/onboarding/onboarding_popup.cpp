@@ -188,6 +188,14 @@ void OnBoardingHelpPopup::closeButton(Ref<Object> thisObject) {
   GameUIController::Popup_Open_Delay(thisObject, 0.1f, [this] { Close(); });
 }
 
+// Once their close button shows, the back key leaves the pages as it does. Late, once the screen stack has
+// let the key pass, so that it does not go on to ask the home screen's quit question.
+void OnBoardingHelpPopup::OnLateFrame() {
+  if (!Input::KeyDown(Key::Escape) || !closeButtonIcon->IsActive() || !gameInputController::canInput())
+    return;
+  if (StackManager::Peek() == &Self()) Close();
+}
+
 // Until the pages are set up there is none to turn, and a swipe would close the popup unread.
 void OnBoardingHelpPopup::OnBeginDrag(const PointerEvent& event) {
   touchDownPos.reset();

@@ -36,6 +36,7 @@ class OnBoardingHelpPopup : public Component, public DragHandler {
   void OnActivate() override;
   void OnFirstFrame() override;
   void OnDeactivate() override;
+  void OnLateFrame() override;
   void OnBeginDrag(const PointerEvent& event) override;
   void OnDrag(const PointerEvent& event) override;
 

@@ -28,7 +28,11 @@ void LanguageChangeHandler::OnCreate() {
 void LanguageChangeHandler::OnActivate() {
   LocaleManager::OnLocaleChangedEvent.Add(this, &LanguageChangeHandler::ShowName);
 }
-void LanguageChangeHandler::OnFirstFrame() { CallAfter(kFirstNameDelay, &LanguageChangeHandler::ShowName); }
+// Named at once, so the bar is never blank; and again once the start-up has settled the language.
+void LanguageChangeHandler::OnFirstFrame() {
+  ShowName();
+  CallAfter(kFirstNameDelay, &LanguageChangeHandler::ShowName);
+}
 void LanguageChangeHandler::OnDeactivate() { LocaleManager::OnLocaleChangedEvent.Remove(this); }
 
 void LanguageChangeHandler::ShowName() {

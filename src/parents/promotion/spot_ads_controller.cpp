@@ -90,7 +90,8 @@ void SpotAdsController::OpenStore(size_t NavigateURLIndex) {
 }
 
 std::string SpotAdsController::StoreLink(const SpotAdsClass& app) {
-  if (!IsAndroidId(app.GooglePackageName)) return app.storePage;
+  // A desktop has no store app to take the store's own scheme: the row's web page opens in the browser.
+  if (!app.storePage.empty() || !IsAndroidId(app.GooglePackageName)) return app.storePage;
   return std::string(kStoreDetails) + app.GooglePackageName + std::string(kReferrer) + std::string(kCampaign);
 }
 

@@ -37,7 +37,8 @@ class SpotAdsController : public Singleton<SpotAdsController> {
   // opens nothing, and an app that cannot be started any more has its store page opened.
   void OpenApplicationInDevice(std::string_view ApplicationName);
   void OpenStore(size_t NavigateURLIndex);
-  // The store's own link for an Android package id, with the referrer of this game; else the row's page.
+  // The row's web page; without one, the store's own link for an Android package id, with the referrer of
+  // this game.
   static std::string StoreLink(const SpotAdsClass& app);
   static Sprite Icon(const SpotAdsClass& app);
   static Sprite Banner(const SpotAdsClass& app);

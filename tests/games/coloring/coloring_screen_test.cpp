@@ -157,7 +157,7 @@ class ColoringScreen : public ActionGameTest {
   void ChoosePaint(const std::string& mode, const std::string& colour) {
     TapWhenReady(mode);
     Until([] { return Panel().AllowModeClick && Panel().AllowColorClick; });
-    TapWhenReady(colour);
+    TapWhenReady(colour + "/GameObject");  // The colour's picture, which may have risen out of its place.
     Until([] { return Panel().AllowColorClick; });
   }
   // The whole of a letter: every paint, Next, the saved picture, the next letter, and the handle home.
@@ -269,6 +269,42 @@ TEST_F(ColoringScreen, APaintChosenDuringAColoursPopOutStillSetsItsBrush) {
   EXPECT_EQ(LetterColoring::brushType, 1);
   EXPECT_EQ(LetterColoring::brushColor, Rgba::Of(*Colour::Parse("#FF7EB6")));
   EXPECT_EQ(Panel().CurrentSelectedMode->Child(Panel().PressedIndex).name, "Pink");
+}
+
+// A crayon is chosen where it is drawn, risen above the chosen one or popped out of the column, and every one
+// can be brought into sight by scrolling, in every window shape. Chosen from the bottom up, each tap lands on
+// crayons that have risen.
+TEST_F(ColoringScreen, EachCrayonIsChosenWhereItIsDrawnInEveryShape) {
+  constexpr float kScrollStep = 120;
+  for (const auto& [width, height] : {std::pair{1136, 640}, {1024, 768}, {2340, 1080}}) {
+    SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+    Stop();
+    options.width = width;
+    options.height = height;
+    OpenFromHome("A");
+    const Object& list = *Panel().CurrentSelectedMode;
+    const Rect view = RectOf(*list.Parent());
+    const auto inSight = [&](const Rect& shown) {
+      return shown.min.y >= view.min.y && shown.Max().y <= view.Max().y;
+    };
+    for (int i = list.ChildCount() - 1; i >= 0; --i) {
+      const Object& crayon = list.Child(i);
+      SCOPED_TRACE(crayon.name);
+      const Object& picture = crayon.At("GameObject");
+      for (int scrolls = 0; scrolls < 8 && !inSight(RectOf(picture)); ++scrolls) {
+        const float towards = RectOf(picture).min.y < view.min.y ? 1 : -1;
+        // Down the column, clear of the paints' buttons beside it.
+        const Vec2 from{RectOf(picture).Centre().x, view.Centre().y};
+        Drag(from, from + Vec2(0, towards * kScrollStep));
+        Wait(1);
+      }
+      ASSERT_TRUE(inSight(RectOf(picture)));
+      Tap(RectOf(picture).Centre());
+      Until([] { return Panel().AllowColorClick; });
+      EXPECT_EQ(list.Child(Panel().PressedIndex).name, crayon.name);
+      Wait(0.5f);
+    }
+  }
 }
 
 // The screen never waits for a picture that cannot come: a letter that the picker does not offer, and a

@@ -74,12 +74,12 @@ class ColoringGallery : public ActionGameTest {
     const std::pair<const char*, const char*> paints[] = {{"CrayonColorMode", "Sky"},
                                                           {"PatternColorMode", "Stars"},
                                                           {"WaterColorMode", "Blue"},
-                                                          {"GlitterColorMode", "Gold"}};
+                                                          {"GlitterColorMode", "Aqua"}};
     float across = 0.3f;
     for (const auto& [mode, colour] : paints) {
       TapWhenReady(mode);
       Until([] { return Panel().AllowModeClick && Panel().AllowColorClick; });
-      TapWhenReady(colour);
+      TapWhenReady(std::string(colour) + "/GameObject");  // Its picture, which takes its taps.
       Until([] { return Panel().AllowColorClick; });
       // High in the sky, clear of the letter, the sun and the clouds.
       const Vec2 start{picture.min.x + picture.size.x * across, picture.min.y + picture.size.y * 0.06f};

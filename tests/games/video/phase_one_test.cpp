@@ -5,11 +5,15 @@
 
 #include "app/keyboard/keyboard_mode.h"
 #include "app/settings/constants.h"
+#include "content/sprite_getter.h"
 #include "engine/core/strings.h"
+#include "engine/render/backend/texture_data.h"
+#include "engine/render/image.h"
 #include "games/video/common/video_letters.h"
 #include "games/video/phase_one/auto_mode_main_content.h"
 #include "games/video/phase_two/auto_mode_main_content_phase2.h"
 #include "games/video/screen/auto_mode.h"
+#include "localisation/letters/characters_manager.h"
 #include "support/action_game_test.h"
 #include "support/language_test.h"
 
@@ -123,6 +127,26 @@ TEST_F(LettersOneByOne, OtherLanguagesSayTheLetterIsForAndTheWordInTurnWithoutAG
     EXPECT_EQ(said[1], "is_for_" + gameplay);
     EXPECT_FALSE(Heard("Hey friends lets learn ABCs"));
   });
+}
+
+// English's own clip says "X is for xylophone", and the card shows its picture, smooth: the word begins with
+// the letter.
+TEST_F(LettersOneByOne, EnglishXIsForAWordThatBeginsWithXShownSmooth) {
+  OpenLetters("EN");
+  UntilLetter("A", 15);
+  for (const char* letter : {"Z", "Y", "X"}) {
+    TapShow();
+    Press(Content().btnPrevious);
+    UntilLetter(letter, 2);
+  }
+  UntilHeard("x_videoMode", 2);
+  const Sprite xylophone = SpriteGetter::GetSprite(CharactersManager::WordsOf("X", "EN").front().id, "EN");
+  ASSERT_TRUE(xylophone);
+  const Sprite shown = Get("LetterImage/Image").Get<Image>()->sprite;
+  EXPECT_EQ(shown.Name(), xylophone.Name());
+  // Smooth, as the same picture is in every other game.
+  ASSERT_TRUE(shown.Pixels());
+  EXPECT_EQ(shown.Pixels().Data()->filter, Filter::Bilinear);
 }
 
 TEST_F(LettersOneByOne, NextJustBeforeTheEndIsNotUndoneByTheWaitingAdvance) {

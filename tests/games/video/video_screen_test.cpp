@@ -3,6 +3,7 @@
 #include "app/settings/constants.h"
 #include "engine/animation/skeleton/skeleton.h"
 #include "engine/ui/button.h"
+#include "games/video/characters/auto_mode_spine_character_controller.h"
 #include "games/video/phase_one/auto_mode_main_content.h"
 #include "games/video/phase_two/auto_mode_main_content_phase2.h"
 #include "games/video/screen/auto_mode.h"
@@ -148,6 +149,38 @@ TEST_F(VideoLesson, ANewWindowSizeAndAPauseLeaveItPlayingAndItStillCloses) {
   EXPECT_EQ(Top(), kScreen);
   EXPECT_EQ(Contents().size(), 1u);
   LeaveByHandle(kScreen);
+}
+
+// A tap on the bunches brings their play button, which keeps clear of the friend who stands and dances on the
+// stage below the letters, in every window shape.
+TEST_F(VideoLesson, TheBunchesPlayButtonKeepsClearOfTheFriendOnStage) {
+  // The friend's body about the place it stands on, in canvas units: as wide as a friend, and from its feet
+  // to above its head.
+  constexpr Rect kBody{{-130, -20}, {260, 320}};
+  for (const auto& [width, height] : {std::pair{1136, 640}, {1024, 768}, {2340, 1080}}) {
+    SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+    Stop();
+    options.width = width;
+    options.height = height;
+    Open();
+    int seen = 0;
+    for (int look = 0; look < 20; ++look) {
+      Wait(1.5f);
+      if (!Screen().objContent2) break;
+      const Ref<AutoModeSpineCharacterController> friendOnStage = Screen().objContent2->CurrentCharacter();
+      if (!friendOnStage || !friendOnStage->Self().IsActive()) continue;
+      Tap(CentreOf("TapArea"));
+      Wait(0.4f);
+      if (!IsVisible("btnPlayPause")) continue;
+      const Object& stands = friendOnStage->Self();
+      const Vec2 corner = PixelOf(stands.ToWorld(kBody.min)), across = PixelOf(stands.ToWorld(kBody.Max()));
+      const Rect body{{std::min(corner.x, across.x), std::min(corner.y, across.y)},
+                      {std::abs(across.x - corner.x), std::abs(across.y - corner.y)}};
+      EXPECT_FALSE(RectOf(Get("btnPlayPause")).Overlaps(body)) << stands.name;
+      ++seen;
+    }
+    EXPECT_GT(seen, 0);
+  }
 }
 
 TEST_F(VideoLesson, ItsButtonFetchesThePackWithItsProgressShownBeforeTheShowOpens) {

@@ -39,13 +39,14 @@ constexpr float kSwitchAfter = 0.2f;
 constexpr const char* kIntroClip = "Hey friends lets learn ABCs.wav";
 
 constexpr std::pair<const char*, const char*> kEnglishWords[] = {
-    {"a", "apple"},  {"b", "ball"},  {"c", "cat"},      {"d", "dog"},    {"e", "elephant"}, {"f", "fish"},
-    {"g", "goat"},   {"h", "hippo"}, {"i", "igloo"},    {"j", "jelly"},  {"k", "kite"},     {"l", "lion"},
-    {"m", "monkey"}, {"n", "nest"},  {"o", "octopus"},  {"p", "pig"},    {"q", "quail"},    {"r", "rabbit"},
-    {"s", "sun"},    {"t", "tiger"}, {"u", "umbrella"}, {"v", "violin"}, {"w", "water"},    {"x", "box"},
-    {"y", "yak"},    {"z", "zebra"}};
+    {"a", "apple"},    {"b", "ball"},   {"c", "cat"},    {"d", "dog"},       {"e", "elephant"},
+    {"f", "fish"},     {"g", "goat"},   {"h", "hippo"},  {"i", "igloo"},     {"j", "jelly"},
+    {"k", "kite"},     {"l", "lion"},   {"m", "monkey"}, {"n", "nest"},      {"o", "octopus"},
+    {"p", "pig"},      {"q", "quail"},  {"r", "rabbit"}, {"s", "sun"},       {"t", "tiger"},
+    {"u", "umbrella"}, {"v", "violin"}, {"w", "water"},  {"x", "xylophone"}, {"y", "yak"},
+    {"z", "zebra"}};
 // Their pictures come with the lesson rather than from the word pictures; English's words give Q none.
-constexpr std::string_view kLettersWithOwnPictures = "fghijkmopqtwx";
+constexpr std::string_view kLettersWithOwnPictures = "fghijkmopqtw";
 
 bool IsEnglish() { return Constants::gameplayLocale == "EN"; }
 float CardSeconds() { return IsEnglish() ? kEnglishCardSeconds : kCardSeconds; }
