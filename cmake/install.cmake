@@ -26,7 +26,7 @@ add_custom_command(OUTPUT ${PROJECT_BINARY_DIR}/changelog.gz ${PROJECT_BINARY_DI
   COMMAND gzip -9nc ${PROJECT_SOURCE_DIR}/packaging/tovins-letters.6 > ${PROJECT_BINARY_DIR}/tovins-letters.6.gz
   DEPENDS ${PROJECT_SOURCE_DIR}/packaging/changelog ${PROJECT_SOURCE_DIR}/packaging/tovins-letters.6
   COMMENT "Compressing the changelog and the manual page")
-add_custom_target(changelog ALL DEPENDS ${PROJECT_BINARY_DIR}/changelog.gz ${PROJECT_BINARY_DIR}/tovins-letters.6.gz)
+add_custom_target(compressed_documents ALL DEPENDS ${PROJECT_BINARY_DIR}/changelog.gz ${PROJECT_BINARY_DIR}/tovins-letters.6.gz)
 install(FILES ${PROJECT_BINARY_DIR}/tovins-letters.6.gz DESTINATION share/man/man6)
 install(FILES README.md packaging/copyright ${PROJECT_BINARY_DIR}/changelog.gz DESTINATION share/doc/tovins-letters)
 # Beside the README, as its links expect them.
