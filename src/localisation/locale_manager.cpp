@@ -129,7 +129,8 @@ void LocaleManager::ChangeFontForText(Text& txtComponent, bool isSystemFont, boo
 
 std::string LocaleManager::LettersOf(std::string_view languageCode) {
   const Locale* locale = FindIgnoringCase(languageCode);
-  return locale && !locale->lettersFrom.empty() ? locale->lettersFrom : std::string(languageCode);
+  if (!locale) return kFallbackLanguage;
+  return locale->lettersFrom.empty() ? std::string(languageCode) : locale->lettersFrom;
 }
 
 std::string LocaleManager::AccentOf(std::string_view languageCode) {

@@ -49,7 +49,8 @@ class LocaleManager : public Component {
   static void ChangeFontForText(Text& txtComponent, bool isSystemFont = false, bool isnepalitohindi = false);
   // The code of the language whose letters the games teach with this one: its own, given back as it is, or
   // "EN" for a language that borrows the English letters. Such a language is English for letters: its
-  // children learn, and are counted, as English children are.
+  // children learn, and are counted, as English children are. A code of no language the game has is
+  // English too, as no game could show its letters.
   static std::string LettersOf(std::string_view languageCode);
   // The accent in which the device's country says the language's clips, as its region names it; empty where
   // they are said as everywhere else.

@@ -14,16 +14,6 @@ Descriptor::~Descriptor() {
   if (number_ >= 0) close(number_);
 }
 
-bool Descriptor::ReadAll(std::string& bytes) const {
-  char block[1 << 16];
-  while (true) {
-    const ssize_t count = read(number_, block, sizeof block);
-    if (count == 0) return true;
-    if (count > 0) bytes.append(block, count);
-    if (count < 0 && errno != EINTR) return false;
-  }
-}
-
 bool Descriptor::WriteAll(std::string_view bytes) const {
   while (!bytes.empty()) {
     const ssize_t count = write(number_, bytes.data(), bytes.size());

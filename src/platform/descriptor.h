@@ -12,6 +12,8 @@ class Descriptor {
   Descriptor() = default;
   // `flags` are those of open(2). Programs that the game starts do not inherit the file.
   Descriptor(const std::string& path, int flags);
+  // Takes over a file already open.
+  explicit Descriptor(int number) : number_(number) {}
   Descriptor(Descriptor&& other) noexcept : number_(std::exchange(other.number_, -1)) {}
   Descriptor& operator=(Descriptor other) noexcept {
     std::swap(number_, other.number_);
@@ -21,7 +23,6 @@ class Descriptor {
 
   explicit operator bool() const { return number_ >= 0; }
   int Number() const { return number_; }
-  bool ReadAll(std::string& bytes) const;
   bool WriteAll(std::string_view bytes) const;
 
  private:

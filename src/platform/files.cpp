@@ -1,6 +1,7 @@
 #include "platform/files.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -12,6 +13,7 @@
 #include "engine/core/run.h"
 #include "engine/core/strings.h"
 #include "platform/descriptor.h"
+#include "platform/folders.h"
 
 namespace tovin {
 namespace {
@@ -30,11 +32,6 @@ int& failedSaves = PerRun(0);
 fs::file_type TypeOf(const fs::path& path) {
   std::error_code error;
   return fs::status(path, error).type();
-}
-
-bool IsTaken(const std::string& path) {
-  std::error_code error;
-  return fs::exists(fs::symlink_status(path, error));
 }
 
 std::vector<std::string> List(const std::string& folder, fs::file_type type, std::string_view ending) {
@@ -65,6 +62,26 @@ const char* WriteThenRename(const std::string& unfinished, const std::string& pa
                     (!waitForDisk || fdatasync(file.Number()) == 0) && allowed(WriteStep::Rename) &&
                     std::rename(unfinished.c_str(), path.c_str()) == 0;
   return done ? nullptr : std::strerror(errno);
+}
+
+// Below the data folder every folder is made one at a time and has to be a folder of its own: through a link
+// what is saved would land wherever it points. The data folder itself may be a link that the user made.
+bool MakeRealFolders(const std::string& root, const std::string& path) {
+  std::string folder = root;
+  for (const std::string& name : Split(std::string_view(path).substr(root.size()), '/')) {
+    if (name.empty()) continue;
+    folder = JoinPath(folder, name);
+    if (mkdir(folder.c_str(), 0777) != 0 && errno != EEXIST) {
+      LogError("Cannot make the folder {}: {}", folder, std::strerror(errno));
+      return false;
+    }
+    std::error_code error;
+    if (fs::symlink_status(folder, error).type() != fs::file_type::directory) {
+      LogError("Cannot make the folder {}: something else is there", folder);
+      return false;
+    }
+  }
+  return true;
 }
 
 bool Write(const std::string& path, std::string_view bytes, bool waitForDisk) {
@@ -98,6 +115,11 @@ bool IsSafeFileName(std::string_view name) {
 bool FileExists(const std::string& path) { return TypeOf(path) == fs::file_type::regular; }
 bool FolderExists(const std::string& path) { return TypeOf(path) == fs::file_type::directory; }
 
+bool IsTaken(const std::string& path) {
+  std::error_code error;
+  return fs::exists(fs::symlink_status(path, error));
+}
+
 std::vector<std::string> ListFiles(const std::string& folder, std::string_view ending) {
   return List(folder, fs::file_type::regular, ending);
 }
@@ -106,15 +128,22 @@ std::vector<std::string> ListFolders(const std::string& folder) {
   return List(folder, fs::file_type::directory, "");
 }
 
-std::optional<std::string> ReadFile(const std::string& path) {
-  const Descriptor file(path, O_RDONLY);
-  std::string bytes;
-  const bool isRefused = file && FailingReads::Hits(path);
-  if (isRefused) errno = EIO;
-  if (file && !isRefused && file.ReadAll(bytes)) return bytes;
-  if (errno != ENOENT) LogError("Cannot read {}: {}", path, std::strerror(errno));
-  return std::nullopt;
+FileRead ReadWholeFile(const std::string& path, size_t largest) {
+  FileRead read = ReadPlainFile(path, largest);
+  if (read.state == ReadState::Read && FailingReads::Hits(path)) {
+    LogError("Cannot read {}: {}", path, std::strerror(EIO));
+    read = {ReadState::Unreadable};
+  }
+  return read;
 }
+
+std::optional<std::string> ReadFile(const std::string& path, size_t largest) {
+  FileRead read = ReadWholeFile(path, largest);
+  if (read.state != ReadState::Read) return std::nullopt;
+  return std::move(read.bytes);
+}
+
+Descriptor OpenToRead(const std::string& path) { return Descriptor(OpenPlainFile(path)); }
 
 bool WriteFile(const std::string& path, std::string_view bytes) {
   const bool written = Write(path, bytes, true);
@@ -129,6 +158,11 @@ bool WriteExpendableFile(const std::string& path, std::string_view bytes) {
 }
 
 bool MakeFolder(const std::string& path) {
+  if (const std::string& root = DataFolder(); !root.empty() && path.starts_with(JoinPath(root, ""))) {
+    std::error_code error;
+    fs::create_directories(root, error);
+    return MakeRealFolders(root, path);
+  }
   std::error_code error;
   fs::create_directories(path, error);
   if (error) LogError("Cannot make the folder {}: {}", path, error.message());

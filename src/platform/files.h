@@ -7,6 +7,9 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/assets/plain_file.h"
+#include "platform/descriptor.h"
+
 namespace tovin {
 
 std::string JoinPath(std::string_view folder, std::string_view name);
@@ -19,12 +22,19 @@ bool IsSafeFileName(std::string_view name);
 
 bool FileExists(const std::string& path);
 bool FolderExists(const std::string& path);
+// Anything at all under that name, even a folder or a link that leads nowhere: what a save must not go over.
+bool IsTaken(const std::string& path);
 // Names, not paths, in byte order. A missing folder has none.
 std::vector<std::string> ListFiles(const std::string& folder, std::string_view ending = "");
 std::vector<std::string> ListFolders(const std::string& folder);
 
-// Nothing, and no log line, if the file is missing. A file that exists but gives nothing could not be read.
-std::optional<std::string> ReadFile(const std::string& path);
+// Reads only a plain file, never waiting for one, and takes one larger than `largest` (one of the kinds in
+// plain_file.h) as damaged. Every failure but a missing file is logged.
+FileRead ReadWholeFile(const std::string& path, size_t largest);
+// The bytes, or nothing. A file that exists but gives nothing could not be read, or is too large.
+std::optional<std::string> ReadFile(const std::string& path, size_t largest = kLargestContentBytes);
+// A plain file opened to read without waiting, or a closed descriptor.
+Descriptor OpenToRead(const std::string& path);
 // The one way to save. Whatever happens, even a power cut, `path` holds all of the old bytes or all of the
 // new ones. Makes the folders it needs.
 bool WriteFile(const std::string& path, std::string_view bytes);

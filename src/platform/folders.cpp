@@ -40,7 +40,8 @@ std::string ConfigFolder() { return XdgFolder("XDG_CONFIG_HOME", ".config"); }
 
 std::string DesktopPicturesFolder() {
   constexpr std::string_view kKey = "XDG_PICTURES_DIR=";
-  const std::string list = ReadFile(JoinPath(ConfigFolder(), "user-dirs.dirs")).value_or("");
+  const std::string list =
+      ReadFile(JoinPath(ConfigFolder(), "user-dirs.dirs"), kLargestSettingsBytes).value_or("");
   for (const std::string& line : SplitList(list, '\n')) {
     if (line.starts_with(kKey)) return Replace(Replace(line.substr(kKey.size()), "\"", ""), "$HOME", Home());
   }
@@ -50,6 +51,7 @@ std::string DesktopPicturesFolder() {
 }  // namespace
 
 std::string DataPath(std::string_view name) { return Within(current.data, name); }
+const std::string& DataFolder() { return current.data; }
 std::string CachePath(std::string_view name) { return Within(current.cache, name); }
 std::string PicturesPath(std::string_view name) { return Within(current.pictures, name); }
 

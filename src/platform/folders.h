@@ -11,6 +11,8 @@ namespace tovin {
 std::string DataPath(std::string_view name = "");      // Profiles, preferences, drawings, fetched packs.
 std::string CachePath(std::string_view name = "");     // What may be thrown away between runs.
 std::string PicturesPath(std::string_view name = "");  // Where a grown-up finds shared pictures.
+// The data folder of the open session, or "" while none is open.
+const std::string& DataFolder();
 
 // Found beside the running program, in a build folder as well as in an installed copy.
 std::string InstalledPacksFolder();

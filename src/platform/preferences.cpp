@@ -132,9 +132,9 @@ void Preferences::SaveChanges() {
 void Preferences::Open(const std::string& path) {
   store = {.path = path};
   if (!FileExists(path)) return;
-  const std::optional<std::string> bytes = ReadFile(path);
-  store.isHeld = !bytes;
-  if (!bytes || ReplayFile(*bytes)) return;
+  const FileRead read = ReadWholeFile(path, kLargestSettingsBytes);
+  store.isHeld = read.state != ReadState::Read && read.state != ReadState::TooLarge;
+  if (store.isHeld || (read.state == ReadState::Read && ReplayFile(read.bytes))) return;
   SetAside(path);
   store.changed = true;
   Save();

@@ -36,7 +36,7 @@ void LogToFile(LogLevel level, std::string_view text) {
 DeviceSettings ReadSettings(const SessionOptions& options) {
   DeviceSettings settings;
   if (!options.settingsFile.empty()) {
-    const std::optional<std::string> text = ReadFile(options.settingsFile);
+    const std::optional<std::string> text = ReadFile(options.settingsFile, kLargestSettingsBytes);
     if (!text) throw std::runtime_error("Cannot read the settings file " + options.settingsFile);
     settings.Read(*text, options.settingsFile);
   }

@@ -730,7 +730,9 @@ TEST_F(RenderTest, BadPicturesAreNamedFaults) {
                                                        {"page.svg", "<html/>"},
                                                        {"empty.png", ""},
                                                        {"half.png", Bitmap(64, 64).EncodePng().substr(0, 50)},
-                                                       {"noise.jpg", "\xFF\xD8\xFF noise"}};
+                                                       {"noise.jpg", "\xFF\xD8\xFF noise"},
+                                                       {"huge.png", Bitmap(4097, 2).EncodePng()},
+                                                       {"tall.jpg", Bitmap(2, 4097).EncodeJpg()}};
   for (const auto& [file, bytes] : files) {
     library.files["art/" + file] = bytes;
     EXPECT_FALSE(Sprite::Load(library, file.substr(0, file.find('.'))));

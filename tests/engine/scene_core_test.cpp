@@ -224,7 +224,11 @@ TEST_F(SceneCore, ACopyPointsIntoItselfAndStillOutward) {
 }
 
 TEST_F(SceneCore, TemplateErrorsNameFileLineAndField) {
-  const std::pair<const char*, const char*> cases[] = {
+  constexpr int kHostileDepth = 100000;
+  std::string nested;
+  for (int i = 0; i < kHostileDepth; ++i) nested += "<object>";
+  for (int i = 0; i < kHostileDepth; ++i) nested += "</object>";
+  const std::pair<std::string, const char*> cases[] = {
       {"<Witness count='x'/>", "bad.xml:2: Witness.count: \"x\" is not a whole number"},
       {"<Witness cuont='1'/>", "bad.xml:2: Witness.cuont: no such field"},
       {"<Witness onPoke='Nope'/>", "bad.xml:2: Witness.onPoke: no handler \"Nope\""},
@@ -234,6 +238,7 @@ TEST_F(SceneCore, TemplateErrorsNameFileLineAndField) {
       {"<object is='bad'/>", "contains itself"},
       {"<object colour='red'/>", "bad.xml:2: colour: no such attribute"},
       {"<object", "bad.xml:2: "},
+      {nested, "bad.xml:2: elements nested too deep"},
   };
   for (const auto& [xml, message] : cases) {
     MemoryLibrary pack;

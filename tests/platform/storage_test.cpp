@@ -9,10 +9,13 @@
 #include <functional>
 #include <tuple>
 
+#include "engine/assets/library.h"
 #include "engine/assets/zip_library.h"
 #include "engine/core/clock.h"
 #include "engine/core/strings.h"
 #include "engine/frame_loop.h"
+#include "engine/render/bitmap.h"
+#include "engine/render/sprite.h"
 #include "platform/device.h"
 #include "platform/files.h"
 #include "platform/folders.h"
@@ -20,6 +23,7 @@
 #include "platform/preferences.h"
 #include "platform/session.h"
 #include "platform/settings.h"
+#include "support/hostile_files.h"
 
 namespace tovin {
 namespace {
@@ -351,6 +355,66 @@ TEST_F(Storage, APackIgnoresCaseAndLeavesOutWhatIsUnsafeOrDamaged) {
   EXPECT_EQ(pack->Read("art/B.svg"), std::nullopt);
   WriteFile(file, damaged.substr(0, 100));
   EXPECT_FALSE(ZipLibrary::Open(file));
+}
+
+TEST_F(Storage, EveryWayOfReadingRefusesWhatIsNotAPlainFileOrIsTooLarge) {
+  const std::pair<const char*, std::function<bool(const std::string&)>> readers[] = {
+      {"ReadFile", [](const std::string& path) { return ReadFile(path, kLargestDocumentBytes).has_value(); }},
+      {"ReadFile unlimited", [](const std::string& path) { return ReadFile(path).has_value(); }},
+      {"a picture", [](const std::string& path) { return Bitmap::Load(path).has_value(); }},
+      {"a tile's picture", [](const std::string& path) { return bool(Sprite::FromFile(path)); }},
+      {"a pack", [](const std::string& path) { return ZipLibrary::Open(path) != nullptr; }},
+      {"a resource",
+       [](const std::string& path) {
+         return FolderLibrary(FolderOf(path)).Read(FileNameOf(path)).has_value();
+       }},
+  };
+  for (const auto& [kind, make] : HostileFiles()) {
+    // That one is a plain file, for the readers of documents to refuse.
+    if (std::string_view(kind).starts_with("elements")) continue;
+    const std::string path = folder.Path("bad");
+    make(path);
+    for (const auto& [reader, reads] : readers) EXPECT_FALSE(reads(path)) << reader << " of " << kind;
+    EXPECT_EQ(ReadWholeFile(path, kLargestContentBytes).state,
+              std::string_view(kind).starts_with("a sparse") ? ReadState::TooLarge : ReadState::Unreadable)
+        << kind;
+    RemovePath(path);
+  }
+  WriteFile(folder.Path("sums"), "1234");
+  EXPECT_EQ(ReadFile(folder.Path("sums"), 4), "1234");
+  EXPECT_EQ(ReadWholeFile(folder.Path("sums"), 3).state, ReadState::TooLarge);
+  EXPECT_EQ(ReadWholeFile(folder.Path("none"), 3).state, ReadState::Missing);
+}
+
+TEST_F(Storage, PreferencesTooLargeToBeOursAreKeptAsideAndStartAfresh) {
+  Preferences::Open(preferences);
+  Preferences::SetInt("kept", 1);
+  Preferences::Save();
+  truncate(preferences.c_str(), kHugeSparseBytes);
+  KillAndReopen();
+  EXPECT_FALSE(Preferences::HasKey("kept"));
+  Preferences::SetInt("later", 5);
+  Preferences::Save();
+  KillAndReopen();
+  EXPECT_EQ(Preferences::GetInt("later"), 5);
+  struct stat kept {};
+  EXPECT_EQ(stat((preferences + ".damaged").c_str(), &kept), 0);
+  EXPECT_EQ(kept.st_size, kHugeSparseBytes);
+}
+
+TEST_F(Storage, NothingIsSavedThroughALinkInsideTheDataFolder) {
+  TemporaryFolder outside;
+  PlatformSession session({.dataFolder = folder.Path("data")});
+  for (const char* link : {"lettercoloringgallery", "pictures"}) {
+    ASSERT_EQ(symlink(outside.Path().c_str(), DataPath(link).c_str()), 0);
+    EXPECT_FALSE(WriteFile(DataPath(link) + "/78.jpg", "picture")) << link;
+    EXPECT_FALSE(WriteFile(DataPath(link) + "/Ann/78.jpg", "picture")) << link;
+    EXPECT_FALSE(MakeFolder(DataPath(link) + "/Ann")) << link;
+  }
+  EXPECT_EQ(ListFiles(outside.Path()), Names{});
+  EXPECT_EQ(ListFolders(outside.Path()), Names{});
+  EXPECT_TRUE(WriteFile(DataPath("LetterWritingMode/Ann/1.png"), "picture"));
+  EXPECT_EQ(ReadFile(DataPath("LetterWritingMode/Ann/1.png")), "picture");
 }
 
 TEST(DeviceLocale, GivesLanguageAndCountry) {

@@ -11,6 +11,7 @@
 #include "engine/text/text.h"
 #include "engine/ui/button.h"
 #include "engine/ui/dropdown.h"
+#include "engine/ui/text_field.h"
 #include "localisation/locale_manager.h"
 #include "localisation/text/texts.h"
 #include "platform/files.h"
@@ -118,6 +119,22 @@ TEST_F(ProfileScreens, AnAddedChildIsOnTopAndActiveAndABadNameIsRefused) {
   PressKey("Escape");
   Press("Addbtn");
   EXPECT_EQ(Stack(), (Names{kList, "AddUser"}));
+}
+
+TEST_F(ProfileScreens, AChildThatCannotBeSavedIsToldInWordsAndKeepsHerTypedName) {
+  StartWith({});
+  OpenList();
+  Press("Addbtn");
+  {
+    const FailingWrites full(WriteStep::Write);
+    Submit("Ann");
+    Wait(3);
+    EXPECT_TRUE(IsVisible("txt_Errormsg"));
+    EXPECT_EQ(TextOf("txt_Errormsg"), Localised("txt_profileNotSaved"));
+    EXPECT_EQ(Get("InputField").Get<TextField>()->Value(), "Ann");
+  }
+  Press("btnSave");
+  EXPECT_EQ(Rows(), "Ann*,Child 1,");
 }
 
 TEST_F(ProfileScreens, APopupOverTheListHidesItUntilItCloses) {

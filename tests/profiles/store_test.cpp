@@ -16,6 +16,7 @@
 #include "profiles/store/pack_availability.h"
 #include "profiles/user_data_manager.h"
 #include "support/game_test.h"
+#include "support/hostile_files.h"
 
 namespace tovin {
 namespace {
@@ -299,11 +300,28 @@ TEST_F(ProfileStore, AnotherChildsDamagedFileIsKeptWhenSheIsChosen) {
   EXPECT_EQ(Stored("Ann", "GiftCount"), "2");
 }
 
+TEST_F(ProfileStore, ADocumentTooLargeToBeOursIsKeptAsideWhenSheIsChosen) {
+  StartWithAnn();
+  Store::SwitchTo("Child 1");
+  ASSERT_EQ(truncate(DataPath("Ann.xml").c_str(), kHugeSparseBytes), 0);
+  Store::SwitchTo("Ann");
+  ASSERT_EQ(Store::troubles.size(), 1u);
+  EXPECT_EQ(Store::troubles[0].state, StoredState::SetAside);
+  EXPECT_EQ(Gifts(), 0);
+  struct stat kept {};
+  EXPECT_EQ(stat(DataPath("Ann.xml.damaged").c_str(), &kept), 0);
+  EXPECT_EQ(kept.st_size, kHugeSparseBytes);
+  Store::SetPrefsValue("GiftCount", 3);
+  Restart();
+  EXPECT_EQ(Gifts(), 3);
+}
+
 TEST_F(ProfileStore, ADocumentThatLostItsSectionsGetsThemBackAndKeepsWhatItHas) {
   Start();
   const std::string kept = "<StudentData><Prefference><GiftCount Value='4'/></Prefference></StudentData>";
   const auto encrypted = [](const std::string& text) { return DataEncryptor::Encrypt(text).value(); };
-  for (const std::string& stored : Names{"<StudentData/>", encrypted("<StudentData/>"), kept}) {
+  for (const std::string& stored : Names{"<StudentData/>", encrypted("<StudentData/>"),
+                                         encrypted("<StudentData><Prefference/></StudentData>"), kept}) {
     StartAfter([&] { WriteFile(DataPath("Child 1.xml"), stored); });
     EXPECT_EQ(Gifts(), stored == kept ? 4 : 0);
     Store::AddCollectedStampDetails("7");

@@ -3,10 +3,10 @@
 #include <malloc.h>
 
 #include <filesystem>
-#include <fstream>
 #include <mutex>
 #include <unordered_map>
 
+#include "engine/assets/plain_file.h"
 #include "engine/assets/stand_ins.h"
 #include "engine/core/strings.h"
 
@@ -127,11 +127,9 @@ bool FolderLibrary::Has(std::string_view path) const { return filesByLowerPath_.
 std::optional<std::string> FolderLibrary::Read(std::string_view path) const {
   const auto found = filesByLowerPath_.find(ToLower(path));
   if (found == filesByLowerPath_.end()) return std::nullopt;
-  std::ifstream file(folder_ + found->second, std::ios::binary | std::ios::ate);
-  if (!file) return std::nullopt;
-  std::string bytes(file.tellg(), '\0');
-  if (!file.seekg(0).read(bytes.data(), std::ssize(bytes))) return std::nullopt;
-  return bytes;
+  FileRead file = ReadPlainFile(folder_ + found->second, kLargestContentBytes);
+  if (file.state != ReadState::Read) return std::nullopt;
+  return std::move(file.bytes);
 }
 
 std::vector<std::string> FolderLibrary::List() const {

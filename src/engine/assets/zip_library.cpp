@@ -1,9 +1,11 @@
 #include "engine/assets/zip_library.h"
 
+#include <unistd.h>
 #include <zip.h>
 
 #include <algorithm>
 
+#include "engine/assets/plain_file.h"
 #include "engine/core/log.h"
 #include "engine/core/strings.h"
 
@@ -34,10 +36,14 @@ std::optional<std::string> Unpack(zip_file_t* entry) {
 }  // namespace
 
 std::unique_ptr<ZipLibrary> ZipLibrary::Open(const std::string& file) {
+  const int number = OpenPlainFile(file);
+  if (number < 0) return nullptr;
   int code = 0;
-  if (zip* archive = zip_open(file.c_str(), ZIP_RDONLY, &code)) {
+  // The archive takes the open file over, and closes it.
+  if (zip* archive = zip_fdopen(number, ZIP_RDONLY, &code)) {
     return std::unique_ptr<ZipLibrary>(new ZipLibrary(file, archive));
   }
+  close(number);
   zip_error_t error;
   zip_error_init_with_code(&error, code);
   LogError("Cannot open the pack {}: {}", file, zip_error_strerror(&error));

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <memory>
 
+#include "engine/assets/plain_file.h"
 #include "engine/core/geometry.h"
 #include "engine/core/log.h"
 
@@ -14,15 +15,64 @@ namespace {
 
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
+// No screen the game runs on shows more on a side, and a picture that is larger would take seconds to decode
+// in one frame, however few bytes it has.
+constexpr int kWidestPicture = 4096;
+
+constexpr std::string_view kPngSignature = "\x89PNG\r\n\x1a\n";
+constexpr size_t kPngSizeAt = 16;
+constexpr uint8_t kJpgMarker = 0xFF;
+constexpr uint8_t kJpgStart = 0xD8;
+
+uint32_t BigEndian(std::string_view bytes, size_t at, int count) {
+  uint32_t value = 0;
+  for (int i = 0; i < count; ++i) value = value << 8 | static_cast<uint8_t>(bytes[at + i]);
+  return value;
+}
+
+bool IsJpgFrameStart(uint8_t marker) {
+  // The start-of-frame markers C0 to CF, but for C4, C8 and CC, which are tables and an extension.
+  return marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+}
+
+// The width and height that a PNG or JPG says it has, read from its header before anything is decoded; zero
+// for what says nothing.
+std::pair<uint32_t, uint32_t> StatedSize(std::string_view bytes) {
+  if (bytes.starts_with(kPngSignature) && bytes.size() >= kPngSizeAt + 8) {
+    return {BigEndian(bytes, kPngSizeAt, 4), BigEndian(bytes, kPngSizeAt + 4, 4)};
+  }
+  if (bytes.size() < 2 || static_cast<uint8_t>(bytes[0]) != kJpgMarker ||
+      static_cast<uint8_t>(bytes[1]) != kJpgStart) {
+    return {};
+  }
+  // Each segment is a marker and the length of what follows it, the length itself included.
+  for (size_t at = 2; at + 9 <= bytes.size() && static_cast<uint8_t>(bytes[at]) == kJpgMarker;) {
+    const uint8_t marker = static_cast<uint8_t>(bytes[at + 1]);
+    if (marker == kJpgMarker) {
+      ++at;
+    } else if (IsJpgFrameStart(marker)) {
+      return {BigEndian(bytes, at + 7, 2), BigEndian(bytes, at + 5, 2)};
+    } else {
+      at += 2 + BigEndian(bytes, at + 2, 2);
+    }
+  }
+  return {};
+}
+
 Surface Own(SDL_Surface* surface) { return {surface, SDL_FreeSurface}; }
 
 void* RowOf(SDL_Surface& surface, int rowFromBottom) {
   return static_cast<char*>(surface.pixels) + (surface.h - 1 - rowFromBottom) * ptrdiff_t{surface.pitch};
 }
 
-std::optional<Bitmap> Read(SDL_RWops* stream, std::string_view name) {
+std::optional<Bitmap> Read(std::string_view bytes, std::string_view name) {
+  const auto [width, height] = StatedSize(bytes);
+  if (width > kWidestPicture || height > kWidestPicture) {
+    LogError("Cannot read the picture \"{}\": at {}x{} it is larger than any screen", name, width, height);
+    return std::nullopt;
+  }
   Surface surface = Own(nullptr);
-  if (stream) {
+  if (SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()))) {
     if (IMG_isPNG(stream)) {
       surface = Own(IMG_LoadPNG_RW(stream));
     } else if (IMG_isJPG(stream)) {
@@ -86,11 +136,13 @@ Bitmap::Bitmap(int width, int height, Rgba fill) {
 }
 
 std::optional<Bitmap> Bitmap::Decode(std::string_view bytes, std::string_view name) {
-  return Read(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), name);
+  return Read(bytes, name);
 }
 
 std::optional<Bitmap> Bitmap::Load(const std::string& path) {
-  return Read(SDL_RWFromFile(path.c_str(), "rb"), path);
+  const FileRead file = ReadPlainFile(path, kLargestPictureBytes);
+  if (file.state == ReadState::Missing) LogError("Cannot read the picture \"{}\": it is missing", path);
+  return file.state == ReadState::Read ? Read(file.bytes, path) : std::nullopt;
 }
 
 std::string Bitmap::EncodePng() const {

@@ -1,10 +1,9 @@
 #include "engine/render/sprite.h"
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 
 #include "engine/assets/library.h"
+#include "engine/assets/plain_file.h"
 #include "engine/render/backend/raster_cache.h"
 #include "engine/render/backend/sprite_data.h"
 #include "engine/render/svg.h"
@@ -126,12 +125,13 @@ Sprite Sprite::FromBytes(std::string bytes, std::string name) {
 }
 
 Sprite Sprite::FromFile(const std::string& path) {
-  std::ostringstream bytes;
-  if (!(bytes << std::ifstream(path, std::ios::binary).rdbuf())) {
-    LogError("Cannot read the picture \"{}\": it is missing or empty", path);
+  FileRead file = ReadPlainFile(path, kLargestPictureBytes);
+  if (file.state != ReadState::Read || file.bytes.empty()) {
+    if (file.state != ReadState::Unreadable && file.state != ReadState::TooLarge)
+      LogError("Cannot read the picture \"{}\": it is missing or empty", path);
     return {};
   }
-  Sprite sprite = FromBytes(std::move(bytes).str(), path);
+  Sprite sprite = FromBytes(std::move(file.bytes), path);
   if (sprite) sprite.data_->name = sprite.Name().substr(0, sprite.Name().rfind('.'));
   return sprite;
 }

@@ -8,6 +8,7 @@
 #include "engine/core/fault.h"
 #include "engine/core/geometry.h"
 #include "engine/core/log.h"
+#include "engine/core/nesting.h"
 #include "engine/core/strings.h"
 
 namespace tovin {
@@ -38,7 +39,7 @@ class Source {
     pugi::xml_document document;
     const pugi::xml_parse_result result = document.load_buffer(text_.data(), text_.size());
     if (!result) Fail(Place(result.offset), result.description());
-    return Convert(document.document_element());
+    return Convert(document.document_element(), 1);
   }
 
  private:
@@ -46,14 +47,15 @@ class Source {
     return fmt::format("{}:{}", path_, std::ranges::lower_bound(lineEnds_, offset) - lineEnds_.begin() + 1);
   }
 
-  TemplateElement Convert(pugi::xml_node node) const {
+  TemplateElement Convert(pugi::xml_node node, int depth) const {
     TemplateElement element{node.name(), Place(node.offset_debug())};
+    if (depth > kDeepestXmlNesting) Fail(element.place, "elements nested too deep");
     for (const pugi::xml_attribute attribute : node.attributes()) {
       element.attributes.push_back({attribute.name(), attribute.value(), element.place});
     }
     for (const pugi::xml_node child : node.children()) {
       if (child.type() != pugi::node_element) Fail(element.place, "unexpected text");
-      element.children.push_back(Convert(child));
+      element.children.push_back(Convert(child, depth + 1));
     }
     return element;
   }

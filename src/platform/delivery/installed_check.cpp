@@ -1,6 +1,5 @@
 #include "platform/delivery/installed_check.h"
 
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -54,11 +53,12 @@ bool Advance(const std::string& name, Check& check) {
 
 void InstalledPackCheck::Begin(const std::string& name, const std::string& path, bool opened) {
   if (!checks.begun.insert(name).second) return;
-  const std::optional<std::string> list = ReadFile(JoinPath(InstalledPacksFolder(), "SHA256SUMS"));
+  const std::optional<std::string> list =
+      ReadFile(JoinPath(InstalledPacksFolder(), "SHA256SUMS"), kLargestSumsBytes);
   const std::string expectedSum = ListedSum(list.value_or(""), FileNameOf(path));
   if (expectedSum.empty()) return;
   Descriptor file;
-  if (opened) file = Descriptor(path, O_RDONLY);
+  if (opened) file = OpenToRead(path);
   if (!file) return MarkBroken(name);
   checks.running.try_emplace(name, Check{std::move(file), expectedSum, {}});
 }

@@ -35,7 +35,8 @@ float PackFetch::Progress() const {
 std::optional<DeliveryError> PackFetch::BeginPack() {
   expectedSum_ = list_->SumOf(FileNameOf(path_));
   if (expectedSum_.empty()) return DeliveryError::NotFound;
-  if (FileExists(path_) && ReadFile(SumFileOf(path_)) == expectedSum_) return DeliveryError::None;
+  if (FileExists(path_) && ReadFile(SumFileOf(path_), kLargestSumsBytes) == expectedSum_)
+    return DeliveryError::None;
 
   if (MakeFolder(FolderOf(path_)))
     file_ = Descriptor(UnfinishedPath(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW);

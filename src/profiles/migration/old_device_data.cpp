@@ -54,7 +54,8 @@ void EncryptPlainDocuments() {
   if (Preferences::HasKey(kEncryptedKey)) return;
   for (const std::string& file : ListFiles(DataPath())) {
     if (!MayBeDocument(file)) continue;
-    const XmlDocument document = XmlDocument::Parse(ReadFile(DataPath(file)).value_or(""));
+    const XmlDocument document =
+        XmlDocument::Parse(ReadFile(DataPath(file), kLargestDocumentBytes).value_or(""));
     if (!WriteDocument(document, file) && file.ends_with(".xml"))
       LogError("Catch parsing exception 1: {} is left as it is", file);
   }

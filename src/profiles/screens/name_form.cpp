@@ -13,9 +13,11 @@
 namespace tovin {
 namespace {
 
-const char* ProblemWith(const std::string& name, const std::string& renamed) {
+constexpr std::string_view kNotSaved = "txt_profileNotSaved";
+
+std::string_view ProblemWith(const std::string& name, const std::string& renamed) {
   if (!IsSafeFileName(name)) return "txt_profileNameUnusable";
-  return UserDataManager::IsNameAvailable(name, renamed) ? "txt_profileNotSaved" : "txt_profileNameTaken";
+  return UserDataManager::IsNameAvailable(name, renamed) ? kNotSaved : "txt_profileNameTaken";
 }
 
 }  // namespace
@@ -47,7 +49,10 @@ void NameForm::Focus() {
   InputField->Edit();
 }
 
-void NameForm::OnTyped() { confirm_->interactable = !Trim(Name()).empty(); }
+void NameForm::OnTyped() {
+  confirm_->interactable = !Trim(Name()).empty();
+  HideErrorMsg();
+}
 
 void NameForm::OnClear() {
   StackManager::PlayAudio();
@@ -56,12 +61,15 @@ void NameForm::OnClear() {
 }
 
 void NameForm::ShowErrorMsg(const std::string& renamed) {
-  ShowText(*ErrorMsg, ProblemWith(Name(), renamed));
+  const std::string_view problem = ProblemWith(Name(), renamed);
+  // A name that could not be saved was a good one: it stays, and so does the word why, until she types.
+  const bool isNameAtFault = problem != kNotSaved;
+  if (isNameAtFault) SetName("");
+  ShowText(*ErrorMsg, problem);
   ErrorMsg->Self().SetActive(true);
-  SetName("");
   Focus();
   CancelCall(&NameForm::HideErrorMsg);
-  CallAfter(kErrorSeconds, &NameForm::HideErrorMsg);
+  if (isNameAtFault) CallAfter(kErrorSeconds, &NameForm::HideErrorMsg);
 }
 
 void NameForm::HideErrorMsg() { ErrorMsg->Self().SetActive(false); }

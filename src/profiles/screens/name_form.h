@@ -21,7 +21,8 @@ class NameForm : public Component {
   std::string Name() const;
   void SetName(const std::string& name);
   void Focus();
-  // Empties the field and says for a moment why the store refused the name, as `renamed`'s if given.
+  // Says why the store refused the name, as `renamed`'s if given: for a moment, emptying the field, if the
+  // name was at fault, or else until the field changes.
   void ShowErrorMsg(const std::string& renamed = "");
 
  private:

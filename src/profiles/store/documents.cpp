@@ -21,10 +21,12 @@ constexpr const char* kTemplateChild = "Child 1";
 // The files that could not be read in this run.
 std::set<std::string>& heldFiles = PerRun<std::set<std::string>>();
 
+// Nothing if the disk would not give the file; an empty document if it is damaged, as one too large is.
 std::optional<XmlDocument> Parsed(const std::string& fileName, bool isEncrypted) {
-  const std::optional<std::string> stored = ReadFile(DataPath(fileName));
-  if (!stored) return std::nullopt;
-  return XmlDocument::Parse(isEncrypted ? DataEncryptor::Decrypt(*stored) : *stored);
+  const FileRead stored = ReadWholeFile(DataPath(fileName), kLargestDocumentBytes);
+  if (stored.state == ReadState::TooLarge) return XmlDocument();
+  if (stored.state != ReadState::Read) return std::nullopt;
+  return XmlDocument::Parse(isEncrypted ? DataEncryptor::Decrypt(stored.bytes) : stored.bytes);
 }
 
 }  // namespace
@@ -94,9 +96,16 @@ bool AddMissingSections(const XmlDocument& document) {
   bool isAdded = false;
   const XmlDocument fresh = BuiltInDocument(kTemplateChild);
   for (const XmlNode section : fresh.Root().Children()) {
-    if (!document || document.Root().Child(section.Name())) continue;
-    document.Root().AppendCopy(section);
-    isAdded = true;
+    if (!document) break;
+    const XmlNode stored = document.Root().Child(section.Name());
+    if (!stored) {
+      document.Root().AppendCopy(section);
+      isAdded = true;
+    } else if (section.Name() == kEntriesContainer && stored.Children().empty()) {
+      // A change is only ever made to an entry that is there, so without them no switch would be kept.
+      for (const XmlNode entry : section.Children()) stored.AppendCopy(entry);
+      isAdded = true;
+    }
   }
   return isAdded;
 }

@@ -33,7 +33,8 @@ void DeleteDocument(const std::string& fileName);
 XmlDocument PeekDocument(const std::string& fileName);
 // Whether a document is a child's, and not one of the others that the data folder holds.
 bool IsChildDocument(const XmlDocument& document);
-// Gives a child's document the sections of a new child's that it lacks, keeping what it has. True if it did.
+// Gives a child's document the sections of a new child's that it lacks, and the entries of one to a
+// preference section left with none, keeping what it has. True if it did.
 bool AddMissingSections(const XmlDocument& document);
 // "Child 1" or "Child 1.xml" is the data resource "DataFiles/Child 1".
 XmlDocument BuiltInDocument(std::string_view name);

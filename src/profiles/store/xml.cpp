@@ -2,15 +2,13 @@
 
 #include <pugixml.hpp>
 
+#include "engine/core/nesting.h"
 #include "engine/core/strings.h"
 
 namespace tovin {
 namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-// Far deeper than anything the game writes. A deeper document is not one of ours, and would make every walk
-// over it slow or, done recursively, overflow the stack.
-constexpr int kDeepestNesting = 64;
 
 pugi::xml_node Open(void* element) { return pugi::xml_node(static_cast<pugi::xml_node_struct*>(element)); }
 XmlNode Handle(pugi::xml_node node) { return XmlNode(node.internal_object()); }
@@ -36,7 +34,7 @@ void WalkBelow(pugi::xml_node top, Visit visit) {
 
 bool IsTooDeep(const pugi::xml_document& document) {
   bool tooDeep = false;
-  WalkBelow(document, [&](pugi::xml_node, int depth) { tooDeep |= depth > kDeepestNesting; });
+  WalkBelow(document, [&](pugi::xml_node, int depth) { tooDeep |= depth > kDeepestXmlNesting; });
   return tooDeep;
 }
 

@@ -6,6 +6,7 @@
 #include "games/video/phase_one/auto_mode_main_content.h"
 #include "games/video/phase_two/auto_mode_main_content_phase2.h"
 #include "games/video/screen/auto_mode.h"
+#include "platform/preferences.h"
 #include "support/action_game_test.h"
 #include "support/language_test.h"
 
@@ -74,6 +75,14 @@ TEST_F(VideoLesson, OpensOnTheBunchesAndTakesTurnsWithTheLettersOneByOneInEveryL
     PressBackTwice();
     ExpectHome(kScreen);
   });
+}
+
+TEST_F(VideoLesson, ALanguageCodeOfNoLanguageOfTheGamesTeachesTheEnglishLetters) {
+  options.beforeStart = [] { Preferences::SetString("gameplayLocale", "XX"); };
+  Open();
+  EXPECT_EQ(Constants::gameplayLocale, "EN");
+  ASSERT_TRUE(Screen().objContent2);
+  EXPECT_EQ(Screen().objContent2->Plan().size(), 26u);
 }
 
 TEST_F(VideoLesson, BackPressedAtAnyMomentOfTheOpeningLeavesNothingStuck) {
