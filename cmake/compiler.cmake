@@ -14,6 +14,14 @@ if(MOLD)
   add_link_options(-fuse-ld=mold)
 endif()
 
+# What Debian asks of a program it installs: the libraries' bounds-checked functions, guarded stacks, and the
+# linker's tables made read-only before the program starts. The sanitizers check more, and differently.
+if(NOT TOVIN_SANITIZE)
+  add_compile_definitions(_FORTIFY_SOURCE=2)
+  add_compile_options(-fstack-protector-strong)
+endif()
+add_link_options(-Wl,-z,relro -Wl,-z,now)
+
 if(TOVIN_SANITIZE)
   # The sanitizers' checks confuse g++ 12's flow analysis into false alarms inside the standard library.
   add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer

@@ -8,12 +8,14 @@ set(shlibdeps_work "${CPACK_PACKAGE_DIRECTORY}/shlibdeps")
 file(REMOVE_RECURSE "${shlibdeps_work}")
 # It reads the control file of a Debian source tree, which may be empty.
 file(WRITE "${shlibdeps_work}/debian/control" "")
-execute_process(COMMAND dpkg-shlibdeps --ignore-missing-info -O "${CPACK_TOVIN_PROGRAM}"
+# Every library must be found in its package. While dpkg rewrites a package's list of files, that package
+# cannot be found, and a package made then would lack the dependency: that stops the packaging instead.
+execute_process(COMMAND dpkg-shlibdeps -O "${CPACK_TOVIN_PROGRAM}"
   WORKING_DIRECTORY "${shlibdeps_work}"
   OUTPUT_VARIABLE linked RESULT_VARIABLE failed ERROR_VARIABLE why OUTPUT_STRIP_TRAILING_WHITESPACE)
 file(REMOVE_RECURSE "${shlibdeps_work}")
 if(failed OR NOT linked MATCHES "Depends=")
-  message(FATAL_ERROR "dpkg-shlibdeps found no libraries of ${CPACK_TOVIN_PROGRAM}: ${why}")
+  message(FATAL_ERROR "dpkg-shlibdeps could not name the packages of ${CPACK_TOVIN_PROGRAM}'s libraries: ${why}")
 endif()
 string(REGEX REPLACE "^.*Depends=" "" linked "${linked}")
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "${CPACK_DEBIAN_PACKAGE_DEPENDS}, ${linked}")

@@ -1,7 +1,10 @@
 #include <random>
+#include <stdexcept>
 
+#include "engine/core/log.h"
 #include "platform/files.h"
 #include "platform/folders.h"
+#include "platform/window/message_box.h"
 #include "platform/window/window.h"
 #include "wiring/game.h"
 #include "wiring/game_run.h"
@@ -9,6 +12,16 @@
 
 namespace tovin {
 namespace {
+
+// Kept in the log too, where the refusals of the session already are.
+Window OpenWindow(const Window::Options& options) {
+  try {
+    return Window(options);
+  } catch (const std::runtime_error& refusal) {
+    LogError("The game did not start: {}", refusal.what());
+    throw;
+  }
+}
 
 int Main(CommandLine& line) {
   SessionOptions options;
@@ -21,8 +34,9 @@ int Main(CommandLine& line) {
     options.settingsFile = DefaultSettingsFile();
   }
 
+  line.ShowStopsIn(ShowStopInWindow);
   const GameRun run(options, std::random_device()());
-  Window window({size.width, size.height, fullscreen, options.verbose});
+  Window window = OpenWindow({size.width, size.height, fullscreen, options.verbose});
   StartGame();
   window.Run();
   return 0;

@@ -40,9 +40,12 @@ int CommandLine::Run(int (*body)(CommandLine&)) {
     return body(*this);
   } catch (const std::exception& error) {
     std::cerr << parser_->app.get_name() << ": " << error.what() << '\n';
+    if (showStop_) showStop_(error.what());
     return 1;
   }
 }
+
+void CommandLine::ShowStopsIn(void (*show)(const std::string& reason)) { showStop_ = show; }
 
 void CommandLine::AddGameOptions(SessionOptions& session, PixelSize& size) {
   CLI::App& app = parser_->app;

@@ -25,8 +25,11 @@ class CommandLine {
   CommandLine(int argc, char** argv, const std::string& description);
   ~CommandLine();
 
-  // Calls `body`. If that throws, prints the message and gives a failing status.
+  // Calls `body`. If that throws, prints the message, shows it where ShowStopsIn says, and gives a failing
+  // status.
   int Run(int (*body)(CommandLine&));
+  // Where the message of a failure is shown besides the terminal. Nowhere else by default.
+  void ShowStopsIn(void (*show)(const std::string& reason));
 
   // --size, --data-dir, --config, --keyboard, --link and --verbose.
   void AddGameOptions(SessionOptions& session, PixelSize& size);
@@ -41,6 +44,7 @@ class CommandLine {
  private:
   struct Parser;
   std::unique_ptr<Parser> parser_;
+  void (*showStop_)(const std::string& reason) = nullptr;
 };
 
 }  // namespace tovin

@@ -643,6 +643,9 @@ TEST_F(RenderTest, WhatIsMadeAheadUnderALongIntroIsStillThereWhenShown) {
 // larger block was freed before: the allocator would otherwise serve the next pages from its heap and keep
 // what they held.
 TEST_F(RenderTest, LargeBlocksAreMappedApartFromTheHeap) {
+#ifdef __SANITIZE_ADDRESS__
+  GTEST_SKIP() << "The address sanitizer allocates in its own way and keeps no statistics of the C library's";
+#endif
   Show("<object size='10'><Image sprite='disc'/></object>");
   DrawSceneOffScreen();
   constexpr size_t kPage = size_t{4} << 20;

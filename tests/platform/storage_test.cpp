@@ -46,6 +46,13 @@ class Storage : public testing::Test {
     return "";
   }
 
+  // Without its time of day.
+  std::string LastLogLine() const {
+    const std::vector<std::string> lines = Split(ReadFile(folder.Path("game.log")).value_or(""), '\n');
+    const std::string last = lines.size() < 2 ? "" : lines[lines.size() - 2];
+    return last.substr(std::min(last.size(), std::string_view("2026-12-31 01:00:00 ").size()));
+  }
+
   TemporaryFolder folder;
   const std::string preferences = folder.Path(Preferences::kFileName);
 };
@@ -275,6 +282,7 @@ TEST_F(Storage, ASessionThatCannotStartSaysWhy) {
   for (const auto& [text, message] : mistakes) {
     WriteFile(file, text);
     EXPECT_EQ(RefusalOf(withFile), file + message);
+    EXPECT_EQ(LastLogLine(), "error: The game did not start: " + file + message);
   }
   EXPECT_TRUE(
       RefusalOf({.dataFolder = file + "/data"}).starts_with("Cannot write to the data folder " + file));
@@ -282,6 +290,32 @@ TEST_F(Storage, ASessionThatCannotStartSaysWhy) {
   PlatformSession first({.dataFolder = folder.Path()});
   EXPECT_EQ(RefusalOf({.dataFolder = folder.Path()}), "The game is already running on " + folder.Path());
   EXPECT_EQ(DataPath(), folder.Path());
+  EXPECT_EQ(LastLogLine(), "error: The game did not start: The game is already running on " + folder.Path());
+}
+
+TEST_F(Storage, TheLockIsOnlyEverAPlainFileOfTheDataFolder) {
+  const std::string lock = folder.Path("game.lock");
+  const std::string elsewhere = folder.Path("elsewhere");
+  const std::string remedy = ". Remove it, and start the game again";
+  const struct {
+    std::function<void()> plant;
+    std::string refusal;
+  } cases[] = {
+      {[&] { MakeFolder(lock); }, "holds a folder game.lock" + remedy},
+      {[&] { symlink(elsewhere.c_str(), lock.c_str()); },
+       "holds a link game.lock, which the game does not follow" + remedy},
+      {[&] { mkfifo(lock.c_str(), 0600); }, "holds game.lock, which is not a plain file" + remedy},
+  };
+  for (const auto& [plant, refusal] : cases) {
+    plant();
+    const std::string told = "The data folder " + folder.Path() + " " + refusal;
+    EXPECT_EQ(RefusalOf({.dataFolder = folder.Path()}), told);
+    EXPECT_EQ(LastLogLine(), "error: The game did not start: " + told);
+    EXPECT_FALSE(std::filesystem::exists(elsewhere));
+    RemovePath(lock);
+  }
+  PlatformSession session({.dataFolder = folder.Path()});
+  EXPECT_TRUE(std::filesystem::is_regular_file(lock));
 }
 
 TEST(DeviceSettings, ANotchMayHideAtMostAQuarterOfTheWindow) {

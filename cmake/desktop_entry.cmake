@@ -1,0 +1,36 @@
+# cmake -DTEMPLATE=... -DLANGUAGES=assets/languages -DOUTPUT=... -P desktop_entry.cmake
+# The menu entry says what the game is in the words of the welcome page, in every language the game offers;
+# the names that a language gives the game are in the template, as its texts write them.
+file(READ "${TEMPLATE}" entry)
+# The game's codes of languages, where the desktop's locales differ.
+set(locale_in id)
+set(locale_od or)
+set(locale_zhsi zh_CN)
+set(locale_zhtr zh_TW)
+
+function(read_welcome_note folder)
+  file(STRINGS "${folder}/texts/onboarding.txt" note REGEX "^onboarding_welcome_note = " ENCODING UTF-8)
+  if(NOT note)
+    message(FATAL_ERROR "${folder}/texts/onboarding.txt has no onboarding_welcome_note")
+  endif()
+  string(REPLACE "onboarding_welcome_note = " "" note "${note}")
+  set(note "${note}" PARENT_SCOPE)
+endfunction()
+
+read_welcome_note("${LANGUAGES}/en")
+string(APPEND entry "Comment=${note}\n")
+file(GLOB folders LIST_DIRECTORIES true "${LANGUAGES}/*")
+foreach(folder IN LISTS folders)
+  get_filename_component(code "${folder}" NAME)
+  if(code STREQUAL "en" OR NOT EXISTS "${folder}/language.txt")
+    continue()
+  endif()
+  read_welcome_note("${folder}")
+  set(locale "${code}")
+  if(DEFINED locale_${code})
+    set(locale "${locale_${code}}")
+  endif()
+  string(APPEND entry "Comment[${locale}]=${note}\n")
+endforeach()
+file(WRITE "${OUTPUT}.new" "${entry}")
+file(RENAME "${OUTPUT}.new" "${OUTPUT}")
