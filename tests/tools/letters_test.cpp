@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "content/languages/alphabet.h"
 #include "content/languages/language.h"
 #include "content/letters/printed_form.h"
 #include "content/letters/tracing_files.h"
@@ -158,6 +159,17 @@ TEST(Letters, EachAlphabetHasStrokesForAllItsOwnLetters) {
     std::string names;
     for (const Letter& letter : ReadLetters(Languages() / code)) names += letter.name;
     EXPECT_EQ(names, alphabet);
+  }
+}
+
+// A letter written out in strokes but left out of its alphabet is never taught.
+TEST(Letters, EveryLetterWithStrokesIsInItsAlphabet) {
+  for (const Path& file : FilesBelow(Languages())) {
+    if (file.filename() != "alphabet.txt" || !exists(file.parent_path() / "strokes.txt")) continue;
+    std::vector<std::string> forms;
+    for (const AlphabetLetter& letter : ReadAlphabet(file)) forms.insert(forms.end(), {letter.capital, letter.small});
+    for (const Letter& letter : ReadLetters(file.parent_path()))
+      EXPECT_TRUE(std::ranges::count(forms, letter.name)) << file.parent_path().filename() << " " << letter.name;
   }
 }
 
