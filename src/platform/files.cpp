@@ -34,11 +34,6 @@ fs::file_type TypeOf(const fs::path& path) {
   return fs::status(path, error).type();
 }
 
-bool IsTaken(const std::string& path) {
-  std::error_code error;
-  return fs::exists(fs::symlink_status(path, error));
-}
-
 std::vector<std::string> List(const std::string& folder, fs::file_type type, std::string_view ending) {
   std::vector<std::string> names;
   std::error_code error;
@@ -119,6 +114,11 @@ bool IsSafeFileName(std::string_view name) {
 
 bool FileExists(const std::string& path) { return TypeOf(path) == fs::file_type::regular; }
 bool FolderExists(const std::string& path) { return TypeOf(path) == fs::file_type::directory; }
+
+bool IsTaken(const std::string& path) {
+  std::error_code error;
+  return fs::exists(fs::symlink_status(path, error));
+}
 
 std::vector<std::string> ListFiles(const std::string& folder, std::string_view ending) {
   return List(folder, fs::file_type::regular, ending);

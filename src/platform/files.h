@@ -22,6 +22,8 @@ bool IsSafeFileName(std::string_view name);
 
 bool FileExists(const std::string& path);
 bool FolderExists(const std::string& path);
+// Anything at all under that name, even a folder or a link that leads nowhere: what a save must not go over.
+bool IsTaken(const std::string& path);
 // Names, not paths, in byte order. A missing folder has none.
 std::vector<std::string> ListFiles(const std::string& folder, std::string_view ending = "");
 std::vector<std::string> ListFolders(const std::string& folder);

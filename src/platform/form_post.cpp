@@ -13,6 +13,8 @@ namespace {
 // Real time, kept short: a grown-up is looking at the form meanwhile.
 constexpr long kGiveUpSeconds = 20;
 constexpr long kConnectSeconds = 10;
+constexpr long kFirstSuccess = 200;
+constexpr long kLastSuccess = 299;
 
 std::string Escaped(const std::string& text) {
   std::unique_ptr<char, decltype(&curl_free)> escaped(
@@ -31,9 +33,11 @@ std::string FormPost::Encoded(const Fields& fields) {
   return body;
 }
 
+bool FormPost::Sends(const std::string& address) { return IsSecureAddress(address); }
+
 FormPost::FormPost(const std::string& address, const Fields& fields)
     : address_(address), body_(Encoded(fields)), easy_(curl_easy_init()), multi_(curl_multi_init()) {
-  if (!IsSecureAddress(address_)) {
+  if (!Sends(address_)) {
     LogWarning("Not posting to {}: only https is sent", address_);
     ended_ = true;
     return;
@@ -70,7 +74,8 @@ bool FormPost::Pump() {
   if (!ended) return false;
   long status = 0;
   curl_easy_getinfo(easy_, CURLINFO_RESPONSE_CODE, &status);
-  succeeded_ = ended->data.result == CURLE_OK;
+  // A redirection is not followed, so only a 2xx answer means that the words arrived.
+  succeeded_ = ended->data.result == CURLE_OK && status >= kFirstSuccess && status <= kLastSuccess;
   Log("Posted to {}: {}, answer {}", address_, curl_easy_strerror(ended->data.result), status);
   return ended_ = true;
 }

@@ -16,12 +16,14 @@ class FormPost {
   FormPost(const FormPost&) = delete;
   ~FormPost();
 
+  // Whether a post to `address` would be sent at all.
+  static bool Sends(const std::string& address);
   // Form encoding, in the order given.
   static std::string Encoded(const Fields& fields);
 
   // True once it has ended, well or badly.
   bool Pump();
-  // It reached the address and was answered with success.
+  // It reached the address and was answered with success (2xx).
   bool Succeeded() const { return succeeded_; }
 
  private:

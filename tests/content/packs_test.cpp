@@ -276,6 +276,29 @@ TEST_F(Packs, AMissingGameIsFetchedOnRequestOnlyWithRoomToSpare) {
   EXPECT_TRUE(PackRoad::IsLoaded(Registry::FishingModeBundleName));
 }
 
+// A game's tile that was pressed says why its pack did not come; pressed again, it comes.
+TEST_F(Packs, AGameWhosePackDoesNotComeSaysWhy) {
+  server.AddPack(Registry::FunTraceModeBundleName, {{"data/game.txt", "game"}});
+  const std::pair<Manner, const char*> cases[] = {{Manner::Corrupts, "DownloadDamaged"},
+                                                  {Manner::CutsOff, "NoInternetConnectionErrorPopup"}};
+  for (const auto& [manner, told] : cases) {
+    SCOPED_TRACE(told);
+    server.manner = manner;
+    Launch();
+    Until("MainScreen");
+    TapWhenReady("Box2");
+    Until(told, 10);
+    TapWhenReady("btnOk");
+    Until("MainScreen");
+    EXPECT_FALSE(PackRoad::IsLoaded(Registry::FunTraceModeBundleName));
+  }
+  server.manner = Manner::Prompt;
+  TapWhenReady("Box2");
+  Until([] { return PackRoad::IsLoaded(Registry::FunTraceModeBundleName); }, 5);
+  Wait(1);
+  EXPECT_EQ(Top(), "MainScreen");
+}
+
 TEST_F(Packs, NewLessonsBringBackTheVideoBadge) {
   server.AddPack(Registry::VideoModeBundleName,
                  {{"templates/MainContent_VideoMode_Phase2.xml", "<object/>"}});

@@ -163,5 +163,90 @@ TEST_F(Video, AFileThatCannotBePlayedIsSaidSoAndNeverWaitedFor) {
   EXPECT_EQ(prepared, 0);
 }
 
+// The places of every box of this type in an MP4 file: the offset of its four letters.
+std::vector<size_t> BoxesOf(const std::string& bytes, std::string_view type) {
+  std::vector<size_t> found;
+  for (size_t at = bytes.find(type); at != std::string::npos; at = bytes.find(type, at + 1)) {
+    found.push_back(at);
+  }
+  return found;
+}
+
+void PutBigEndian(std::string& bytes, size_t at, uint32_t value, int width) {
+  for (int i = 0; i < width; ++i) bytes[at + i] = static_cast<char>(value >> (8 * (width - 1 - i)));
+}
+
+// Fields are counted from a box's four letters, which its version and flags follow.
+void PutField(std::string& bytes, size_t box, size_t field, uint32_t value) {
+  PutBigEndian(bytes, box + field, value, 4);
+}
+
+std::string WithField(std::string bytes, std::string_view type, size_t field, uint32_t value) {
+  for (const size_t at : BoxesOf(bytes, type)) PutField(bytes, at, field, value);
+  return bytes;
+}
+
+// Every entry of each table of this type, whose count is the field at `count`, set to `value`.
+std::string WithEntries(std::string bytes, std::string_view type, size_t count, uint32_t value) {
+  for (const size_t at : BoxesOf(bytes, type)) {
+    uint32_t entries = 0;
+    for (int i = 0; i < 4; ++i) entries = entries << 8 | static_cast<uint8_t>(bytes[at + count + i]);
+    for (size_t entry = 0; entry < entries; ++entry) PutField(bytes, at, count + 4 + 4 * entry, value);
+  }
+  return bytes;
+}
+
+// Wider than any screen the game is shown on, though small in bytes.
+std::string MakeWideVideo(const std::string& path) {
+  constexpr int kWide = 3856;
+  constexpr int kLow = 16;
+  VideoWriter writer(path, kWide, kLow, kRate);
+  for (int frame = 0; frame < kRate; ++frame) writer.AddPicture(Bitmap(kWide, kLow, kBefore));
+  writer.Finish(std::vector<float>(static_cast<size_t>(kSampleRate) * kChannels));
+  return *ReadFile(path);
+}
+
+std::string Renamed(std::string bytes, std::string_view type, std::string_view to) {
+  for (const size_t at : BoxesOf(bytes, type)) bytes.replace(at, to.size(), to);
+  return bytes;
+}
+
+// Where the fields of the sample tables lie.
+constexpr size_t kCommonSize = 8;   // stsz: one size for every sample, or 0 for a table of sizes.
+constexpr size_t kSizeCount = 12;   // stsz: the number of sizes that follow.
+constexpr size_t kOffsetCount = 8;  // stco: the number of offsets that follow.
+
+// Damaged and hostile files, made from a whole one: the game plays none of them, and goes on.
+TEST_F(Video, AFileThatLiesAboutItselfIsSaidSoAndTheGameGoesOn) {
+  const struct {
+    const char* what;
+    std::string bytes;
+  } files[] = {
+      {"an empty media box", Renamed(bytes_, "minf", "free")},
+      {"pictures of another codec", Renamed(bytes_, "avc1", "mp4v")},
+      {"pictures of no known codec", Renamed(bytes_, "avc1", "zzzz")},
+      {"huge samples", WithEntries(bytes_, "stsz", kSizeCount, 0x7FFFFFF0)},
+      {"one huge size for all", WithField(bytes_, "stsz", kCommonSize, 0x7FFFFFF0)},
+      {"offsets past the end", WithEntries(bytes_, "stco", kOffsetCount, 0xFFFFFF00)},
+      {"offsets into the header", WithEntries(bytes_, "stco", kOffsetCount, 0)},
+      {"an oversized picture", MakeWideVideo(folder_.Path("wide.mp4"))},
+  };
+  for (const auto& file : files) {
+    SCOPED_TRACE(file.what);
+    errors.clear();
+    player->url = Write("hostile.mp4", file.bytes);
+    player->Prepare();
+    player->Play();
+    for (int frame = 0; frame < 10 * 60 && errors.empty(); ++frame) Step();
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_FALSE(player->isPlaying());
+  }
+  player->url = Write("whole.mp4", bytes_);
+  player->Prepare();
+  player->Play();
+  PlayFor(0.5);
+  EXPECT_TRUE(player->isPlaying()) << "the decoder is whole after them";
+}
+
 }  // namespace
 }  // namespace tovin

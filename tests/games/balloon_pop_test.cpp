@@ -18,6 +18,7 @@
 #include "platform/preferences.h"
 #include "profiles/user_data_manager.h"
 #include "rewards/certificates/certificates_manager.h"
+#include "support/earned.h"
 #include "support/language_test.h"
 #include "support/round_game_test.h"
 
@@ -466,6 +467,16 @@ TEST_F(BalloonPop, IsLeftAtAnyMomentWhateverWasInterrupted) {
     }
     ExpectHome(kGame);
   }
+}
+
+TEST_F(BalloonPop, AWinIsCountedAsItIsJudgedAndKeptWhenTheChildLeavesAtOnce) {
+  StartIn(*this, "EN");
+  UserDataManager::SetPrefsValue("IsBalloonPopMode", 1);
+  OpenFromHome({"Box5"}, kGame);
+  ExpectCountedAsJudged(*this, {.win = [&] { FinishRound(); },
+                                .untilNext = [&] { UntilTappable("btnFindNext"); },
+                                .next = [&] { PressNext(), UntilNextRound(kGame); },
+                                .leave = [&] { PressBackTwice(); }});
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "localisation/letters/characters_manager.h"
 #include "platform/files.h"
 #include "rewards/certificates/certificates_manager.h"
+#include "support/earned.h"
 #include "support/language_test.h"
 #include "support/round_game_test.h"
 
@@ -187,6 +188,14 @@ TEST_F(FillTheBlank, AsksEachLetterOnceAndNeverShowsAFilteredWord) {
   EXPECT_EQ(BlankQuestions::Pool("DE"), (Letters{"A", "B", "C", "D"}));
   CharactersManager::char_upper_nontracing.pop_back();
   EXPECT_EQ(BlankQuestions::Pool("DE"), CharactersManager::char_upper_en);
+}
+
+TEST_F(FillTheBlank, AWinIsCountedAsItIsJudgedAndKeptWhenTheChildLeavesAtOnce) {
+  OpenFromHome({"Box7"}, kGame);
+  ExpectCountedAsJudged(*this, {.win = [&] { Choose(true); },
+                                .untilNext = [&] { UntilTappable("btnFindNext"); },
+                                .next = [&] { PressNext(), UntilNextRound(kGame); },
+                                .leave = [&] { PressBackTwice(); }});
 }
 
 }  // namespace

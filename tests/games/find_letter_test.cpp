@@ -15,6 +15,7 @@
 #include "profiles/records/xml_parser.h"
 #include "profiles/user_data_manager.h"
 #include "rewards/certificates/certificates_manager.h"
+#include "support/earned.h"
 #include "support/language_test.h"
 #include "support/round_game_test.h"
 
@@ -278,6 +279,14 @@ TEST_F(FindTheLetter, TheBagAsksEachLetterOnceAndNeverSpellsAFilteredWord) {
 
   Constants::gameplayLocale = "XX";  // A language with no letters.
   EXPECT_EQ(LetterPool(LetterCase::Small).size(), 26u);
+}
+
+TEST_F(FindTheLetter, AWinIsCountedAsItIsJudgedAndKeptWhenTheChildLeavesAtOnce) {
+  OpenFromHome(FindTheLetterRoad(), kGame);
+  ExpectCountedAsJudged(*this, {.win = [&] { Answer(); },
+                                .untilNext = [&] { UntilTappable("btnFindNext"); },
+                                .next = [&] { PressNext(), UntilNextRound(kGame); },
+                                .leave = [&] { PressBackTwice(); }});
 }
 
 }  // namespace

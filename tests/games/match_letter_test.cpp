@@ -15,6 +15,7 @@
 #include "games/matching/match_letter/pair_bag.h"
 #include "profiles/user_data_manager.h"
 #include "rewards/certificates/certificates_manager.h"
+#include "support/earned.h"
 #include "support/language_test.h"
 #include "support/round_game_test.h"
 
@@ -284,6 +285,20 @@ TEST_F(MatchTheLetter, TheBagRepeatsNothingForEightRoundsAndSpellsNoFilteredWord
   }
   PairBag risky(pool);
   for (int round = 0; round < 60; ++round) EXPECT_FALSE(SpellsFilteredWord(risky.Draw()));
+}
+
+TEST_F(MatchTheLetter, AWinIsCountedAsItIsJudgedAndKeptWhenTheChildLeavesAtOnce) {
+  OpenFromHome({"Box4"}, kGame);
+  ExpectCountedAsJudged(*this, {.win =
+                                    [&] {
+                                      UntilPlayable();
+                                      Wait(1);
+                                      for (size_t column = 1; column <= PairBag::kPairs; ++column)
+                                        Match(static_cast<int>(column));
+                                    },
+                                .untilNext = [&] { UntilTappable("btnFindNext"); },
+                                .next = [&] { PressNext(), UntilNextRound(kGame); },
+                                .leave = [&] { PressBackTwice(); }});
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "platform/preferences.h"
 #include "profiles/user_data_manager.h"
 #include "rewards/certificates/certificates_manager.h"
+#include "support/earned.h"
 #include "support/language_test.h"
 #include "support/round_game_test.h"
 
@@ -246,6 +247,20 @@ TEST_F(MemoryCards, TheDealNeverSpellsAFilteredWord) {
     EXPECT_FALSE(rows.starts_with("ASS") || rows.ends_with("ASS")) << rows;
     EXPECT_EQ(std::ranges::count(cards, "A"), 2) << rows;
   }
+}
+
+TEST_F(MemoryCards, AWinIsCountedAsItIsJudgedAndKeptWhenTheChildLeavesAtOnce) {
+  OpenFromHome({"Box6"}, kChooser);
+  TapWhenReady("btnContinue");
+  Until([this] { return Top() == kGame; });
+  ExpectCountedAsJudged(*this, {.win =
+                                    [&] {
+                                      Memorise();
+                                      Finish();
+                                    },
+                                .untilNext = [&] { UntilTappable("btnFindNext"); },
+                                .next = [&] { PressNext(), UntilNextRound(kGame); },
+                                .leave = [&] { PressBackTwice(); }});
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 
 #include "engine/animation/animator.h"
 #include "garden/board/paint_brush.h"
@@ -212,16 +213,34 @@ TEST_F(PaintingBoard, ThePictureComesBackExactlyAndIsKeptWholeWhenASaveFails) {
   EXPECT_EQ(Bitmap::Decode(*ReadFile(path), path), painted);
 }
 
-TEST_F(PaintingBoard, AStoredPictureOfAnotherSizeOrThatCannotBeReadGivesAWhiteBoard) {
+// A stored picture that the board cannot use is never lost: one of another size or a damaged one is kept as
+// ".damaged" beside the fresh board's, and one that cannot be read stays as it is, never painted over.
+TEST_F(PaintingBoard, AStoredPictureItCannotUseIsKeptAndAFreshBoardPaintsItsOwnSquare) {
   const std::string path = DataPath("paintedTexture.png");
-  for (const std::string& stored : {Bitmap(300, 200, kRed).EncodePng(), std::string("not a picture")}) {
+  const struct {
+    const char* what;
+    std::string stored;
+    bool readable;
+  } cases[] = {{"of another size", Bitmap(300, 200, kRed).EncodePng(), true},
+               {"damaged", "not a picture", true},
+               {"unreadable", Bitmap(512, 512, kRed).EncodePng(), false}};
+  for (const auto& [what, stored, readable] : cases) {
+    SCOPED_TRACE(what);
+    RemovePath(path + ".damaged");
     ASSERT_TRUE(WriteFile(path, stored));
+    std::optional<FailingReads> refused;
+    if (!readable) refused.emplace("paintedTexture.png");
     TexturePainter& board = Open();
     EXPECT_EQ(board.pixels, Bitmap(512, 512, kWhite));
     Stroke({-250, -250}, {250, 250});  // Paints into the board's own 512 square.
     EXPECT_EQ(At(board, {250, 250}), kRed);
     Destroy(board.Self().Parent());
     Step();
+    refused.reset();
+    EXPECT_EQ(ReadFile(readable ? path + ".damaged" : path), stored);
+    if (readable) {
+      EXPECT_EQ(Bitmap::Decode(*ReadFile(path), path)->At(506, 506), kRed) << "the new one is saved";
+    }
   }
 }
 

@@ -1,4 +1,6 @@
 // What the home screen tells a grown-up of a broken installation or a disk that takes no more.
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <functional>
 
@@ -54,16 +56,36 @@ void FlipAByteInTheMiddle(const std::string& path) {
   WriteFile(path, bytes);
 }
 
+void ReplacedByAFolder(const std::string& path) {
+  RemovePath(path);
+  MakeFolder(path);
+}
+
+void ReplacedByAFifo(const std::string& path) {
+  RemovePath(path);
+  ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+}
+
+void ReplacedByALinkToNowhere(const std::string& path) {
+  RemovePath(path);
+  fs::create_symlink(path + ".gone", path);
+}
+
 TEST_F(GrownUpNotices, ADamagedInstalledPackIsNamedAndItsGamesAreNotOffered) {
   struct Case {
     const char* pack;
     void (*damage)(const std::string& path);
     const char* hiddenGame;
   };
+  const auto removed = [](const std::string& path) { RemovePath(path); };
   const Case cases[] = {{"mode_funtrace", Truncate, "Box2"},
                         {"mode_funtrace", FlipAByteInTheMiddle, "Box2"},
+                        {"mode_funtrace", removed, "Box2"},
+                        {"mode_funtrace", ReplacedByAFolder, "Box2"},
+                        {"mode_funtrace", ReplacedByAFifo, "Box2"},
+                        {"mode_funtrace", ReplacedByALinkToNowhere, "Box2"},
                         {"sound_en", Truncate, "Box1"},
-                        {"sound_en", [](const std::string& path) { RemovePath(path); }, "Box3"}};
+                        {"sound_en", removed, "Box3"}};
   for (const Case& damaged : cases) {
     const std::string file = std::string(damaged.pack) + ".zip";
     StartInstalledAs([&](const std::string& folder) { damaged.damage(JoinPath(folder, file)); });

@@ -75,18 +75,37 @@ TEST_F(FeedbackTest, AFailedPostIsSaidPlainlyKeepsTheWordsAndIsSentOnceAtATime) 
   EXPECT_EQ(server.received.size(), 2u);
 }
 
-// The language screen offers it too.
+// Only a success is thanked: an answer that sends the post elsewhere means that it did not arrive.
+TEST_F(FeedbackTest, ARedirectedPostIsNotThanked) {
+  OpenForm("FR");
+  server.status = 302;
+  Write("mot");
+  Tap("btnSend");
+  Until("NoInternetConnectionErrorPopup", 5);
+  EXPECT_EQ(server.received.size(), 1u);
+  EXPECT_FALSE(IsVisible("ThankYou/Thanks"));
+}
+
+// The panel and the language screen offer it where the settings give an address that it would be sent to.
 TEST_F(FeedbackTest, IsOfferedOutsideEnglishWhereTheSettingsSayWhereItGoes) {
   const struct {
     const char* language;
-    bool hasAddress;
+    const char* address;  // Null for the test's own server.
     bool offered;
-  } kCases[] = {{"DE", true, true}, {"EN", true, false}, {"HI", false, false}};
-  for (const auto& [language, hasAddress, offered] : kCases) {
+  } kCases[] = {{"DE", nullptr, true},
+                {"EN", nullptr, false},
+                {"HI", "", false},
+                {"FR", "http://example.org/comments", false}};
+  for (const auto& [language, address, offered] : kCases) {
     SCOPED_TRACE(language);
-    if (!hasAddress) options.beforeStart = nullptr;
+    const std::string given = address ? address : server.Address();
+    options.beforeStart = [given] { Settings().Read("address.feedback = " + given, "maker.conf"); };
     StartIn(*this, language);
-    OpenSettings();
+    OpenPanel();
+    Wait(1);
+    EXPECT_EQ(IsVisible("translationFeedback"), offered);
+    TapWhenReady("Btn_Settings");
+    UntilTappable("5/Toggle");
     OpenRow("Right/1", "LanguageChangePopup");
     EXPECT_EQ(IsVisible("Frame/TranslationFeedback"), offered);
     Stop();

@@ -1,11 +1,15 @@
 #include "content/packs/story_video.h"
 
+#include <functional>
+#include <optional>
+
 #include "engine/render/image.h"
 #include "engine/scene/object.h"
 #include "engine/video/video_player.h"
 #include "parents/rating/review_manager.h"
 #include "parents/story/our_story_video.h"
 #include "platform/files.h"
+#include "platform/folders.h"
 #include "platform/preferences.h"
 #include "platform/settings.h"
 #include "support/grownup_test.h"
@@ -136,15 +140,60 @@ TEST_F(StoryVideo, LeavingAsksForAReviewOnlyAfter15SecondsWatched) {
 // A stored video that cannot be played is said so; the music comes back, and play fetches it afresh.
 TEST_F(StoryVideo, ADamagedStoredVideoIsSaidSoAndFetchedAgain) {
   Start();
-  WriteFile(OurStoryDownloadController::Instance().videopath, std::string(5000, 'x'));
+  const std::string& video = OurStoryDownloadController::Instance().videopath;
+  WriteFile(video, std::string(5000, 'x'));
   OpenStory();
   Until([&] { return IsVisible("Notice"); }, 5);
   EXPECT_FALSE(Playing());
   EXPECT_FALSE(Device::Current().keepAwake);
   EXPECT_FALSE(OurStoryDownloadController::isVideoDownloadAtPath());
+  EXPECT_EQ(ReadFile(video + ".damaged"), std::string(5000, 'x')) << "set aside";
   TapWhenReady("btnPlay");
   UntilPlaying();
   EXPECT_FALSE(IsVisible("Notice"));
+}
+
+// A fetch that fails says what happened: only a source that cannot be reached is a matter of the connection.
+// What stands in the video's place is left there.
+TEST_F(StoryVideo, AFetchThatFailsSaysWhatHappened) {
+  TemporaryFolder spoilt;
+  WriteFile(spoilt.Path("vteducation.zip"), "not the pack that the list describes");
+  WriteFile(spoilt.Path("SHA256SUMS"), std::string(64, '0') + "  vteducation.zip\n");
+  const struct {
+    const char* what;
+    std::function<void()> damage;
+    const char* told;
+  } cases[] = {
+      {"a folder in its place", [] { MakeFolder(OurStoryDownloadController::Instance().videopath); },
+       "StoryVideoNotStored"},
+      {"a full disk", [] {}, "StoryVideoNotStored"},
+      {"a wrong sum",
+       [&] {
+         RemovePath(DataPath("packs"));  // A whole copy fetched before would still serve.
+         Settings().packSource = spoilt.Path();
+       },
+       "DownloadDamaged"},
+  };
+  for (const auto& [what, damage, told] : cases) {
+    SCOPED_TRACE(what);
+    Start();
+    RemovePath(OurStoryDownloadController::Instance().videopath);
+    damage();
+    std::optional<FailingWrites> fullDisk;
+    if (std::string_view(what) == "a full disk") fullDisk.emplace(WriteStep::Write, ".mp4");
+    ScrollToStory();
+    TapWhenReady("Choices/Story");
+    Until(told, 10);
+    EXPECT_FALSE(Playing());
+    TapWhenReady(std::string(told) + "/Panel/btnOk");
+    Until(kScreen);
+    EXPECT_TRUE(IsVisible("btnPlay"));
+    EXPECT_FALSE(IsVisible("btnDownload"));
+    if (std::string_view(what) == "a folder in its place") {
+      EXPECT_TRUE(FolderExists(OurStoryDownloadController::Instance().videopath));
+    }
+    Stop();
+  }
 }
 
 TEST(StoryVideoPercent, IsTheNearestWholePercentWithHalvesToEven) {

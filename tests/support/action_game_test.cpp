@@ -45,6 +45,18 @@ void ActionGameTest::LeaveByHandle(const std::string& screen) {
   ExpectHome(screen);
 }
 
+void ActionGameTest::ShowFunModeTile(const std::string& button) {
+  TapWhenReady("Box9");
+  Until("FunModesScreen");
+  Wait(kPopupSettles);
+  // A tile of the last row lies below the popup's fold until a finger pushes the list up.
+  if (!IsVisible("FunModesScreen/Panel/List/Contain/" + button)) {
+    const Rect list = RectOf(Get("FunModesScreen/Panel/List"));
+    Drag(list.Centre(), list.Centre() - Vec2(0, list.size.y / 2), kPopupSettles);
+    Wait(kPopupSettles);
+  }
+}
+
 void ActionGameTest::StartShortOfRoomForPacks() {
   options.returning = true;
   options.beforeStart = [] {
@@ -59,15 +71,7 @@ void ActionGameTest::MakeRoomForPacks() { Device::Current().pretendedFreeBytes =
 void ActionGameTest::OpenAfterFetchingItsPack(const std::string& button, const std::string& progressIcon,
                                               const std::string& screen) {
   StartShortOfRoomForPacks();
-  TapWhenReady("Box9");
-  Until("FunModesScreen");
-  Wait(kPopupSettles);
-  // A tile of the last row lies below the popup's fold until a finger pushes the list up.
-  if (!IsVisible("FunModesScreen/Panel/List/Contain/" + button)) {
-    const Rect list = RectOf(Get("FunModesScreen/Panel/List"));
-    Drag(list.Centre(), list.Centre() - Vec2(0, list.size.y / 2), kPopupSettles);
-    Wait(kPopupSettles);
-  }
+  ShowFunModeTile(button);
   MakeRoomForPacks();
   UntilTappable(button);
   Get(button).Get<Button>()->OnSubmit();

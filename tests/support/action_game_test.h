@@ -15,6 +15,8 @@ class ActionGameTest : public RoundGameTest {
   void OpenFunMode(const std::string& button, const std::string& screen, const std::string& language = "EN");
   // Until the game is in place; where it asks for a choice first, the first is taken.
   void TakeFirstChoice(const std::string& screen);
+  // Opens the fun-modes popup, and brings that game's tile into view.
+  void ShowFunModeTile(const std::string& button);
   // Drags the close handle home, and waits through the curtain for a fresh home screen.
   void LeaveByHandle(const std::string& screen);
   // Starts a returning child with too little room for packs to come unasked; then makes room.

@@ -18,6 +18,7 @@
 #include "platform/preferences.h"
 #include "profiles/records/xml_parser.h"
 #include "profiles/user_data_manager.h"
+#include "support/earned.h"
 #include "support/heard_loudness.h"
 #include "support/language_test.h"
 #include "tracing/chooser/open_tracing.h"
@@ -501,6 +502,23 @@ TEST_F(LetterChoosers, TheScriptChooserStoresEachChoiceAtOnce) {
   Tap("OtherToggle");
   EXPECT_EQ(Preferences::GetString("gameplayLocale"), *other);
   EXPECT_EQ(Constants::TracingTypeSelection, Constants::kOwnCapitals);
+}
+
+TEST_F(ClassicTracing, ALetterIsCountedAsItIsFinishedAndKeptWhenTheChildLeavesAtOnce) {
+  StartAtHome();
+  TapWhenReady("Box1");
+  TapWhenReady("Letters/A");
+  Until("GamePlay");
+  Watch();
+  ExpectCountedAsJudged(*this, {.win = [&] { ASSERT_TRUE(TraceLetter()); },
+                                .untilNext = [&] { UntilTappable("btnNext"); },
+                                .next = [&] { Tap("btnNext"), UntilOpen(); },
+                                .leave =
+                                    [&] {
+                                      PressKey("Escape");
+                                      Step(2);
+                                      PressKey("Escape");
+                                    }});
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "finger.h"
 #include "platform/preferences.h"
 #include "profiles/records/xml_parser.h"
+#include "support/earned.h"
 #include "support/round_game_test.h"
 #include "tracing/chooser/open_tracing.h"
 #include "tracing/common/letter_files.h"
@@ -300,6 +301,18 @@ TEST_F(VehicleTracing, ALetterWithoutFilesStartsNothingAndCanBeClosed) {
   EXPECT_FALSE(Ride().IsRiding());
   DragHandle();
   Until("LetterSelection");
+}
+
+TEST_F(VehicleTracing, ALetterIsCountedAsItIsFinishedAndKeptWhenTheChildLeavesAtOnce) {
+  StartIn(*this, "EN");
+  Until("MainScreen");
+  SelectAlphabet(Constants::kEnglishCapitals);
+  OpenFromHome({"Box2", "Letters/A"}, "FunTracingMode");
+  ExpectCountedAsJudged(*this,
+                        {.win = [&] { ASSERT_TRUE(TraceLetter()); },
+                         .untilNext = [&] { UntilTappable("btnNext"); },
+                         .next = [&] { Tap("btnNext"), Until([] { return Screen().LetterChar == "B"; }); },
+                         .leave = [&] { PressBackTwice(); }});
 }
 
 }  // namespace

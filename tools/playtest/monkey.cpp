@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/clock.h"
+#include "engine/core/strings.h"
 #include "platform/device.h"
 #include "playtest/driver.h"
 #include "wiring/probe.h"
@@ -12,6 +13,10 @@ namespace tovin {
 namespace {
 
 constexpr float kStuckSeconds = 30;
+// The most screens on the stack that any place in the game needs: the grown-ups' pages with a popup and its
+// question over the home screen. Leaving a screen goes back to the one below it; a deeper stack means that
+// a way out made a new screen instead.
+constexpr size_t kDeepestStack = 5;
 // Where there is something to carry, the share of the child's goes that carry it, and the share of its
 // presses of the back key that still come: it is taken up with the things and seldom thinks of leaving.
 constexpr float kCarryingPercent = 55;
@@ -209,6 +214,8 @@ void Monkey::Watch() {
     trouble_ = "reached \"" + gated + "\" without answering the gate";
   } else if (Device::Current().QuitRequested()) {
     trouble_ = "the game quit";
+  } else if (const std::vector<std::string> stack = driver_.Stack(); stack.size() > kDeepestStack) {
+    trouble_ = "the screen stack grew " + std::to_string(stack.size()) + " deep: " + Join(stack, ", ");
   } else if (driver_.Time() - lastFreeAt_ > kStuckSeconds) {
     trouble_ = top.empty() ? "stuck with no screen" : "stuck on \"" + top + "\" with input not allowed";
   }

@@ -76,6 +76,7 @@ void BgMusicController::stopAllGameplayAudio() {
 void BgMusicController::FadeInOutVocals(bool muteVolume) { _instance->_Vocal->volume = muteVolume ? 0 : 1; }
 void BgMusicController::ChangeBackgroundMusicVolume(float volume) { FadeMusic(volume, kVolumeChangeSeconds); }
 void BgMusicController::StopBackgroundMusicinOurStory() { Music().Stop(); }
+void BgMusicController::ClearTune() { Music().clip = {}; }
 
 void BgMusicController::PlayBGMusic() {
   if (!Constants::MusicIsOn()) {

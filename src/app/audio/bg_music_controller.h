@@ -34,6 +34,9 @@ class BgMusicController : public Component {
   // Starts the music afresh, or stops it if the music switch is off.
   static void PlayBGMusic();
   static void StopBackgroundMusicinOurStory();
+  // Stops a game's own tune and takes it off the music source, so that the next PlayBGMusic brings back the
+  // home screen's.
+  static void ClearTune();
   static void StartBackgroundMusicinOurStory();
 
   // These change the tune with a dip and a rise. Start them on a component that outlives the dip.

@@ -23,16 +23,21 @@ std::string NextGalleryPath() {
   const std::string folder = DataPath(Constants::LetterColoringGalleryPathName);
   for (size_t number = ListFiles(folder).size() + 1;; ++number) {
     const std::string path = JoinPath(folder, fmt::format("{}.jpg", number));
-    if (!FileExists(path)) return path;
+    if (!IsTaken(path)) return path;
   }
 }
 
 Routine Write(Bitmap picture, bool toGallery, CameraScript::Callback callback) {
   co_await EndOfFrame();
   const std::string path = toGallery ? NextGalleryPath() : SharePath();
-  if (picture.Empty() || path.empty() || !WriteFile(path, picture.EncodeJpg(kJpgQuality))) {
+  const bool made = !picture.Empty() && !path.empty();
+  if (!made || !WriteFile(path, picture.EncodeJpg(kJpgQuality))) {
     CameraScript::CapturedImage_path.clear();
     LogError("The picture could not be saved as \"{}\"", path);
+    if (toGallery) {
+      ++CameraScript::unsavedPictures;
+      if (made) ++CameraScript::refusedPictureWrites;
+    }
     co_return;
   }
   CameraScript::CapturedImage_path = path;

@@ -20,6 +20,10 @@ class CameraScript : public Singleton<CameraScript> {
   static inline bool& customCapturePath = PerRun(false);
   // Of the latest capture; empty if that failed.
   static inline std::string& CapturedImage_path = PerRun<std::string>();
+  // The gallery's pictures that could not be saved in this run, and those of them that the disk refused,
+  // which FailedSaves counts too.
+  static inline int& unsavedPictures = PerRun(0);
+  static inline int& refusedPictureWrites = PerRun(0);
 
   // Takes the picture now, and writes it at the end of the frame. The callback comes only if that succeeds.
   static void loadScreenForCapture(Callback onCaptureCallBack = {});

@@ -13,6 +13,7 @@
 #include "engine/text/text.h"
 #include "localisation/locale_manager.h"
 #include "platform/device.h"
+#include "platform/form_post.h"
 #include "platform/preferences.h"
 #include "platform/settings.h"
 #include "profiles/user_data_manager.h"
@@ -92,7 +93,8 @@ void Screen::OnFirstFrame() {
   btnOtherLang->Parent()->SetActive(offersBoth);
   ScrollContent->At("Friends").SetActive(!offersBoth);  // There is room for one or the other.
   // Only where the settings say where the remark goes.
-  Feedbackbtn->SetActive(!offersBoth && uiLanguage != "EN" && !Settings().Address("feedback").empty() &&
+  Feedbackbtn->SetActive(!offersBoth && uiLanguage != "EN" &&
+                         FormPost::Sends(Settings().Address("feedback")) &&
                          StackManager::HasScreen("UIScreens", "TranslationFeedback"));
 
   const std::string selected = offersBoth ? deviceLanguage : uiLanguage;

@@ -37,15 +37,18 @@ Routine GoogleAssetBundleManager::LoadAssetBundleCoroutine(PackDelivery::Request
   if (!ok) co_await NextFrame();
 }
 
-Routine GoogleAssetBundleManager::Deliver(std::string packName, const Pack** delivered) {
+Routine GoogleAssetBundleManager::Deliver(std::string packName, const Pack** delivered,
+                                          DeliveryError* error) {
   // A pack that the source does not have is not asked for, so that every start does not log its absence.
   *delivered = nullptr;
+  if (error) *error = DeliveryError::None;
   std::optional<bool> offered;
   while (!(offered = PackDelivery::IsOffered(packName))) co_await NextFrame();
   if (!*offered) co_return;
   const PackDelivery::Request request = PackDelivery::Retrieve(packName);
   co_await LoadAssetBundleCoroutine(request, nullptr);
   *delivered = request->pack;
+  if (error) *error = request->error;
 }
 
 void GoogleAssetBundleManager::GetErrorDataForAssetBundle(const PackRequest& request) {

@@ -1,8 +1,12 @@
 #include "content/packs/game_packs.h"
 
+#include <map>
+#include <string>
+
 #include "app/settings/constants.h"
 #include "content/asset_bundle_manager.h"
 #include "content/packs/delivery_requests.h"
+#include "engine/core/run.h"
 #include "platform/preferences.h"
 #include "profiles/user_data_manager.h"
 
@@ -10,6 +14,8 @@ namespace tovin {
 namespace {
 
 using Registry = AssetBundleManager;
+
+auto& lastErrors = PerRun<std::map<std::string, DeliveryError, std::less<>>>();
 
 // New lessons bring back the badge that the child has already seen.
 void RenewVideoBadge() {
@@ -50,9 +56,18 @@ const GamePack* GamePack::Named(std::string_view name) {
 
 bool GamePack::IsAvailable() const { return Preferences::GetInt(availabilityKey) == 1; }
 
+DeliveryError GamePack::LastError(std::string_view name) {
+  const auto found = lastErrors.find(name);
+  return found == lastErrors.end() ? DeliveryError::None : found->second;
+}
+
 void AssetBundleManager::NoteInstalledGamePacks() {
   for (const GamePack& game : GamePack::All()) {
-    if (PackDelivery::CameWithTheGame(game.name)) Preferences::SetInt(game.availabilityKey, 1);
+    if (PackDelivery::CameWithTheGame(game.name)) {
+      Preferences::SetInt(game.availabilityKey, 1);
+    } else {
+      PackDelivery::CheckInstalledIsThere(game.name);
+    }
   }
 }
 
@@ -80,7 +95,9 @@ Routine AssetBundleManager::RunGameLoader(const GamePack* game) {
   if (!wasLoaded) {
     game->requested = true;
     OnModeBundleRequest(name);
-    co_await GoogleAssetBundleManager::Deliver(name, &pack);
+    DeliveryError error = DeliveryError::None;
+    co_await GoogleAssetBundleManager::Deliver(name, &pack, &error);
+    lastErrors[name] = error;
     if (pack) {
       Register(*pack);
       Preferences::SetInt(game->availabilityKey, 1);

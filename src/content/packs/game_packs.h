@@ -3,6 +3,8 @@
 #include <span>
 #include <string_view>
 
+#include "platform/delivery/pack_delivery.h"
+
 namespace tovin {
 
 // A game that keeps its screens, pictures and sounds in a pack of its own.
@@ -17,6 +19,8 @@ struct GamePack {
   static const GamePack* Named(std::string_view name);
 
   bool IsAvailable() const;
+  // Why its latest delivery in this run failed; None if it has not.
+  static DeliveryError LastError(std::string_view name);
 };
 
 }  // namespace tovin

@@ -11,8 +11,10 @@ extern "C" {
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <condition_variable>
 #include <deque>
+#include <exception>
 #include <mutex>
 #include <thread>
 
@@ -32,6 +34,12 @@ constexpr double kMostSoundSeconds = 3;
 constexpr int kMostBadPackets = 8;
 // A file whose last picture comes sooner than this before its stated length has been cut short.
 constexpr double kShortfallSeconds = 1;
+// What the game will show at all: a file that claims more is damaged or hostile.
+constexpr int kWidestPicture = 3840;
+constexpr int kTallestPicture = 2160;
+constexpr double kLongestSeconds = 4 * 60 * 60;
+// Sound that begins later than this after the picture is padded with no more silence than this.
+constexpr double kLatestSoundStartSeconds = 10;
 
 std::string Describe(int code) {
   char text[AV_ERROR_MAX_STRING_SIZE] = {};
@@ -133,7 +141,8 @@ struct Track {
     const int64_t stamp = frame.best_effort_timestamp;
     if (stamp == AV_NOPTS_VALUE) return -1;
     const int64_t start = stream->start_time == AV_NOPTS_VALUE ? 0 : stream->start_time;
-    return static_cast<double>(stamp - start) * av_q2d(stream->time_base);
+    // In doubles: a damaged file's stamps may lie at either end of the range.
+    return (static_cast<double>(stamp) - static_cast<double>(start)) * av_q2d(stream->time_base);
   }
 };
 
@@ -173,16 +182,37 @@ class Reader {
     CheckWhole();
 
     const AVCodecContext& codec = *picture_.codec;
-    scaler_.reset(sws_getContext(codec.width, codec.height, codec.pix_fmt, codec.width, codec.height,
-                                 AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr));
+    CheckPictureKind(codec.width, codec.height, codec.pix_fmt);
+    width_ = codec.width;
+    height_ = codec.height;
+    pixelFormat_ = codec.pix_fmt;
+    scaler_.reset(sws_getContext(width_, height_, codec.pix_fmt, width_, height_, AV_PIX_FMT_RGBA,
+                                 SWS_BILINEAR, nullptr, nullptr, nullptr));
     if (!scaler_) throw Failure{"its pictures are of an unknown kind"};
     if (sound_.codec) OpenResampler();
 
+    const double length =
+        format->duration != AV_NOPTS_VALUE
+            ? static_cast<double>(format->duration) / AV_TIME_BASE
+            : static_cast<double>(picture_.stream->duration) * av_q2d(picture_.stream->time_base);
+    if (!std::isfinite(length) || length <= 0 || length > kLongestSeconds) {
+      throw Failure{"its length cannot be right"};
+    }
     const std::lock_guard lock(shared_.mutex);
     shared_.hasSound = sound_.codec != nullptr;
-    shared_.length = format->duration != AV_NOPTS_VALUE ? static_cast<double>(format->duration) / AV_TIME_BASE
-                                                        : static_cast<double>(picture_.stream->duration) *
-                                                              av_q2d(picture_.stream->time_base);
+    shared_.length = length;
+  }
+
+  // Before the scaler is made for them: it aborts the whole game on sizes and kinds it refuses.
+  static void CheckPictureKind(int width, int height, int format) {
+    if (width <= 0 || height <= 0) throw Failure{"its pictures have no size"};
+    if (width > kWidestPicture || height > kTallestPicture) {
+      throw Failure{"its pictures are too large (" + std::to_string(width) + "x" + std::to_string(height) +
+                    ")"};
+    }
+    if (format < 0 || !sws_isSupportedInput(static_cast<AVPixelFormat>(format))) {
+      throw Failure{"its pictures are of an unknown kind"};
+    }
   }
 
   Track OpenTrack(AVMediaType type) const {
@@ -208,7 +238,8 @@ class Reader {
       const int entries = avformat_index_get_entries_count(track->stream);
       if (entries == 0) continue;
       const AVIndexEntry* last = avformat_index_get_entry(track->stream, entries - 1);
-      if (last && last->pos + last->size > size) throw Failure{"the file is cut short"};
+      // Compared so that no offset, however wild, can overflow.
+      if (last && (last->pos < 0 || last->pos > size - last->size)) throw Failure{"the file is cut short"};
     }
   }
 
@@ -242,6 +273,11 @@ class Reader {
 
   void KeepPicture() {
     const AVFrame& frame = *frame_;
+    // A damaged stream may change its pictures on the way, and the scaler would write a picture of one size
+    // into a bitmap of another.
+    if (frame.width != width_ || frame.height != height_ || frame.format != pixelFormat_) {
+      throw Failure{"its pictures change their size or kind"};
+    }
     VideoFrame kept{.time = picture_.TimeOf(frame), .picture = Bitmap(frame.width, frame.height)};
     if (kept.time < 0) kept.time = lastPictureTime_ + FramePeriod();
     // Written from the last row up, so that row 0 is the bottom one.
@@ -276,7 +312,7 @@ class Reader {
     const std::lock_guard lock(shared_.mutex);
     // The sound is laid on the picture's timeline: a late start is filled with silence.
     if (shared_.soundFramesMade == 0 && shared_.sound.empty()) {
-      const double start = sound_.TimeOf(frame);
+      const double start = std::min(sound_.TimeOf(frame), kLatestSoundStartSeconds);
       if (start > 0) shared_.sound.resize(static_cast<size_t>(start * kSampleRate) * kChannels, 0.f);
       shared_.soundFramesMade = static_cast<int64_t>(shared_.sound.size() / kChannels);
     }
@@ -292,6 +328,10 @@ class Reader {
   std::unique_ptr<SwrContext, ResamplerFreer> resampler_;
   std::unique_ptr<AVPacket, PacketFreer> packet_{av_packet_alloc()};
   std::unique_ptr<AVFrame, FrameFreer> frame_{av_frame_alloc()};
+  // What the scaler was made for.
+  int width_ = 0;
+  int height_ = 0;
+  int pixelFormat_ = AV_PIX_FMT_NONE;
   double lastPictureTime_ = -1;
 };
 
@@ -318,6 +358,10 @@ void Run(VideoDecoder::Shared& shared, const std::string& path) {
   } catch (const Failure& failure) {
     LogWarning("The video {} cannot be played: {}", path, failure.why);
     shared.Fail(failure.why);
+  } catch (const std::exception& error) {
+    // Nothing may leave the thread, or the whole game would end: a damaged file is only a file.
+    LogWarning("The video {} cannot be played: {}", path, error.what());
+    shared.Fail("it cannot be read");
   }
 }
 

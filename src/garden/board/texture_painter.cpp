@@ -95,17 +95,27 @@ void TexturePainter::InitializeTexture() {
 
 bool TexturePainter::LoadSavedTexture() {
   const std::string path = SavedTexturePath();
+  keepStored_ = false;
   const std::optional<std::string> bytes = ReadFile(path);
-  if (!bytes) return false;
-  std::optional<Bitmap> stored = Bitmap::Decode(*bytes, path);
-  if (!stored) {
-    LogWarning("Failed to load texture: {} cannot be read", path);
+  if (!bytes) {
+    // A picture that is there but cannot be read may be read another day: it is never painted over.
+    keepStored_ = IsTaken(path);
+    if (keepStored_)
+      LogWarning("Failed to load texture: {} cannot be read, and will not be saved over", path);
     return false;
   }
+  std::optional<Bitmap> stored = Bitmap::Decode(*bytes, path);
   // Dabs are placed on a texture of the board's own size; another would be painted out of bounds.
-  if (stored->Width() != textureWidth || stored->Height() != textureHeight) {
-    LogWarning("Failed to load texture: {} is {}x{}, not {}x{}", path, stored->Width(), stored->Height(),
-               textureWidth, textureHeight);
+  const bool fits = stored && stored->Width() == textureWidth && stored->Height() == textureHeight;
+  if (!fits) {
+    if (stored) {
+      LogWarning("Failed to load texture: {} is {}x{}, not {}x{}", path, stored->Width(), stored->Height(),
+                 textureWidth, textureHeight);
+    } else {
+      LogWarning("Failed to load texture: {} cannot be decoded", path);
+    }
+    // Kept beside the fresh board, and if even that fails, never replaced.
+    keepStored_ = SetAside(path).empty();
     return false;
   }
   pixels = std::move(*stored);
@@ -114,7 +124,7 @@ bool TexturePainter::LoadSavedTexture() {
 }
 
 void TexturePainter::SaveTexture() {
-  if (!unsaved_ || pixels.Empty()) return;
+  if (!unsaved_ || pixels.Empty() || keepStored_) return;
   const std::string path = SavedTexturePath();
   // WriteFile leaves the old picture or the new one, never a mixture, whenever the game is stopped.
   if (WriteFile(path, pixels.EncodePng())) {

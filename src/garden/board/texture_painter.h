@@ -95,6 +95,8 @@ class TexturePainter : public Component, public PressHandler, public DragHandler
   Vec2 DusterPlaceFor(Vec2 world) const;
 
   bool unsaved_ = false;  // Painted since the picture was last kept.
+  // The stored picture could not be read, or set aside: the board paints, but leaves the file as it is.
+  bool keepStored_ = false;
   PaintColor colourBeforeDuster_ = PaintColor::Red;
 };
 

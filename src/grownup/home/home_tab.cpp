@@ -19,6 +19,7 @@
 #include "parents/outward/shop_controller.h"
 #include "parents/rating/review_manager.h"
 #include "parents/speech/speech_rows.h"
+#include "platform/form_post.h"
 #include "platform/preferences.h"
 #include "platform/settings.h"
 #include "profiles/user_data_manager.h"
@@ -116,7 +117,8 @@ bool Setting_Home::HasAnimatedPictures() {
 }
 
 bool Setting_Home::HasTranslationFeedback() {
-  return uiLanguage != "EN" && kTranslationFeedback.Exists() && Leads("feedback");
+  return uiLanguage != "EN" && kTranslationFeedback.Exists() &&
+         FormPost::Sends(Settings().Address("feedback"));
 }
 
 void Setting_Home::OnCreate() { speech_->onPress = PanelFeedback; }

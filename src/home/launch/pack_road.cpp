@@ -1,10 +1,14 @@
 #include "home/launch/pack_road.h"
 
+#include <set>
+#include <string>
+
 #include "app/navigation/stack_manager.h"
 #include "app/settings/constants.h"
 #include "content/asset_bundle_manager.h"
 #include "content/packs/game_packs.h"
 #include "content/packs/room_packs.h"
+#include "engine/core/run.h"
 #include "platform/delivery/installed_check.h"
 #include "platform/delivery/pack_delivery.h"
 #include "platform/preferences.h"
@@ -22,6 +26,36 @@ const Pack* Loaded(std::string_view pack) {
 bool& RequestFlag(std::string_view pack) {
   const GamePack* game = GamePack::Named(pack);
   return game ? game->requested : Rooms::IsTovinRoomRevampBundleDownloadRequest;
+}
+
+// The game packs that a press has asked for, whose failure the grown-up is to hear of.
+struct Awaited {
+  std::set<std::string, std::less<>> packs;
+  bool listening = false;
+};
+auto& awaited = PerRun<Awaited>();
+
+// On the upper canvas, or the fun-modes popup would cover it.
+void ShowOnTop(const char* folder, const char* name) {
+  StackManager::SpawnUIObjectFromResource(folder, name, true);
+}
+
+void TellIfNotDelivered(bool delivered, const std::string& pack) {
+  if (!awaited.packs.erase(pack) || delivered) return;
+  switch (GamePack::LastError(pack)) {
+    case DeliveryError::None: return;  // The source has no such pack: there is nothing to tell.
+    case DeliveryError::Unreadable: return ShowOnTop("Prefabs/UIScreens", "DownloadDamaged");
+    case DeliveryError::NoStorage: return ShowOnTop("Prefabs/UIScreens", "NewCCSpaceError");
+    default: return ShowOnTop("UIPrefeb", "NoInternetConnectionErrorPopup");
+  }
+}
+
+void AwaitAnswer(std::string_view pack) {
+  if (!GamePack::Named(pack)) return;
+  awaited.packs.emplace(pack);
+  if (!std::exchange(awaited.listening, true)) {
+    AssetBundleManager::OnModeBundleDownload.Add(ThisRun(), TellIfNotDelivered);
+  }
 }
 
 }  // namespace
@@ -50,13 +84,14 @@ void PackRoad::Request(std::string_view pack) {
   bool& requested = RequestFlag(pack);
   if (!PackDelivery::SourceIsAvailable()) {
     requested = false;
-    // On the upper canvas, or the fun-modes popup would cover it.
-    StackManager::SpawnUIObjectFromResource("UIPrefeb", "NoInternetConnectionErrorPopup", true);
+    ShowOnTop("UIPrefeb", "NoInternetConnectionErrorPopup");
   } else if (Constants::ISRunningLowMemory(Constants::storageReuiredZorurIrovaz)) {
     requested = false;
-    StackManager::SpawnUIObjectFromResource("Prefabs/UIScreens", "NewCCSpaceError", true);
-  } else if (!requested) {
-    requested = true;
+    ShowOnTop("Prefabs/UIScreens", "NewCCSpaceError");
+  } else {
+    // A press while the pack is already on its way awaits the same answer.
+    AwaitAnswer(pack);
+    if (std::exchange(requested, true)) return;
     if (pack == kRoomPack) return Rooms::LoadTovinRoomRevampBundle();
     AssetBundleManager::LoadGamePack(pack);
   }

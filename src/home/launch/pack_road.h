@@ -20,7 +20,8 @@ struct PackRoad {
   static bool IsOnItsWay(std::string_view pack);
   // Empty unless the pack is loaded and holds it.
   static Template Screen(std::string_view pack, std::string_view screen);
-  // Starts the download, or tells the grown-up why it cannot.
+  // Starts the download, or tells the grown-up why it cannot; a game's pack that then fails to come is
+  // told of too.
   static void Request(std::string_view pack);
 };
 

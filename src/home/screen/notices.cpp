@@ -1,4 +1,5 @@
 // The home screen's badges, and the notices that it brings up.
+#include "app/capture/camera_script.h"
 #include "app/display/resolution_detector.h"
 #include "app/launch/first_launch.h"
 #include "app/navigation/input_lock.h"
@@ -38,6 +39,7 @@ constexpr const char* kGrownUpNotices = "UIPrefeb/NewSettingFlow";
 
 struct Told {
   bool ofFailedSaves = false;
+  bool ofUnsavedPictures = false;
   size_t ofBrokenPacks = 0;
 };
 Told& told = PerRun<Told>();
@@ -130,7 +132,10 @@ void Mainscreen::TellGrownUps() {
   } else if (!UserDataManager::troubles.empty()) {
     TellOfStoreTrouble(UserDataManager::troubles.front());
     UserDataManager::troubles.erase(UserDataManager::troubles.begin());
-  } else if (FailedSaves() > 0 && !std::exchange(told.ofFailedSaves, true)) {
+  } else if (CameraScript::unsavedPictures > 0 && !std::exchange(told.ofUnsavedPictures, true)) {
+    StackManager::SpawnUIObjectFromResource(kGrownUpNotices, "AlertForUnsavedPicture");
+  } else if (FailedSaves() > CameraScript::refusedPictureWrites && !std::exchange(told.ofFailedSaves, true)) {
+    // A picture that was refused has been told of already: this is for the rest.
     StackManager::SpawnUIObjectFromResource(kGrownUpNotices, "AlertForUnsavedProgress");
   }
 }

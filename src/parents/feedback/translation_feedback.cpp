@@ -37,8 +37,9 @@ void translationFeedback::Describe(Schema& schema) {
       .Handler("onCloseBtn", &translationFeedback::onCloseBtn);
 }
 
+// An address that would not be posted to offers no form.
 bool translationFeedback::IsOffered() {
-  return !Settings().Address(kAddress).empty() && StackManager::HasScreen(kFolder, kName);
+  return FormPost::Sends(Settings().Address(kAddress)) && StackManager::HasScreen(kFolder, kName);
 }
 
 FormPost::Fields translationFeedback::FeedbackFields(const std::string& feedback, std::string language) {

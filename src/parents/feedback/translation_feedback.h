@@ -12,7 +12,7 @@ class Text;
 class TextField;
 
 // A grown-up's remark about the words of the game in its present language, sent to the makers. It is
-// offered only where the settings give the address to send it to.
+// offered only where the settings give an address that it would be sent to.
 class translationFeedback : public Component {
  public:
   static constexpr const char* kFolder = "UIScreens";

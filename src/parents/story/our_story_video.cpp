@@ -337,7 +337,19 @@ void OurStory_Video::OnVideoDownloadCompletedEvent(bool isresult) {
   }
   ShowIdle();
   Show(btn_Replay, false);
-  if (!isresult) OpenAbove("UIPrefeb", "NoInternetConnectionErrorPopup");
+  if (!isresult) TellWhyNotFetched();
+}
+
+// Says what went wrong: only a fetch that did not get through is a matter of the connection.
+void OurStory_Video::TellWhyNotFetched() {
+  using Outcome = OurStoryDownloadController::Outcome;
+  switch (OurStoryDownloadController::LastOutcome()) {
+    case Outcome::NoRoom: return OpenAbove("Prefabs/UIScreens", "NewCCSpaceError");
+    case Outcome::ArrivedDamaged: return OpenAbove("Prefabs/UIScreens", "DownloadDamaged");
+    case Outcome::NotStored: return OpenAbove("Prefabs/UIScreens", "StoryVideoNotStored");
+    case Outcome::Stored:
+    case Outcome::Unreachable: return OpenAbove("UIPrefeb", "NoInternetConnectionErrorPopup");
+  }
 }
 
 // Popups of this screen open in its own canvas, and so above it.

@@ -61,6 +61,7 @@ class OurStory_Video : public Component {
   void OnVideoPlayFinished();
   void OnVideoPrepareCompleted() {}
   void OnVideoFailed(const std::string& why);
+  void TellWhyNotFetched();
 
   void OpenAbove(const char* folder, const char* name);
   void FocusOn(Ref<Object> control);

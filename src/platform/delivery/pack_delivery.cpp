@@ -130,6 +130,14 @@ bool PackDelivery::InstalledPackHas(const std::string& name, const std::string& 
   return archive && archive->Has(path);
 }
 
+void PackDelivery::CheckInstalledIsThere(const std::string& name) {
+  if (!Settings().installedPacksDelivered || name.starts_with(kLanguagePackPrefix) || !IsSafeFileName(name) ||
+      FileExists(InstalledPath(name))) {
+    return;
+  }
+  InstalledPackCheck::Begin(name, InstalledPath(name), false);
+}
+
 const Pack* PackDelivery::OpenInstalled(const std::string& name) {
   if (!IsSafeFileName(name)) return nullptr;
   const Pack* pack = Open(name, InstalledPath(name));

@@ -49,6 +49,9 @@ class PackDelivery {
   static bool CameWithTheGame(const std::string& name);
   // Looks into an installed pack without loading it.
   static bool InstalledPackHas(const std::string& name, const std::string& path);
+  // An installed game pack that the installed list of sums names, but that is missing or is not a plain
+  // file, is found broken (InstalledPackCheck), so that the grown-up hears of it.
+  static void CheckInstalledIsThere(const std::string& name);
   // Straight from the installed packs; null if it is not among them. The first time in a run, the check of
   // the pack against its sum begins (InstalledPackCheck).
   static const Pack* OpenInstalled(const std::string& name);

@@ -54,7 +54,7 @@ void LetterCelebration::LineCompleteProcess(const std::string& letter, int strok
 
 Routine LetterCelebration::LetterComplete(std::string letter, LetterPhrase phrase, bool offersNext) {
   board->ShowOutline();
-  RecordTracedLetter(letter);
+  CountTracedLetter(letter);
   stars.Instantiate(Self());
   if (Constants::SoundIsOn()) AudioPlayer::PlayOneShotAudio(thisSource, clip_completeStar);
   ShowWinConfetti(Self());
@@ -70,7 +70,6 @@ Routine LetterCelebration::LetterComplete(std::string letter, LetterPhrase phras
 
   if (LionGameplay::instance) LionGameplay::instance->userIntract = false;
   StartRabbitDance(letter);
-  AdvanceTracingCertificate(letter);
   if (offersNext) GameplayUI::Instance->RevealButtons();
 }
 

@@ -21,11 +21,13 @@ bool IsTeaching() {
 
 }  // namespace
 
-void RecordTracedLetter(const std::string& loadName) {
+void CountTracedLetter(const std::string& loadName) {
   const Letter* letter = FindTracedLetter(loadName);
-  if (!letter || Constants::GenerateReport != 0) return;
-  CaptureScreenshots::SaveScreenShot(IsTeaching() ? "Teaching" : "Tracing", letter->show,
-                                     Constants::tracingLocale);
+  if (letter && Constants::GenerateReport == 0) {
+    CaptureScreenshots::SaveScreenShot(IsTeaching() ? "Teaching" : "Tracing", letter->show,
+                                       Constants::tracingLocale);
+  }
+  AdvanceTracingCertificate(loadName);
 }
 
 void AdvanceTracingCertificate(const std::string& loadName) {

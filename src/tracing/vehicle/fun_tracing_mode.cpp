@@ -60,7 +60,6 @@ void FunTracingMode::Describe(Schema& schema) {
       .Field("ride", &FunTracingMode::ride_)
       .Field("lion", &FunTracingMode::lion_)
       .Handler("animationDone", &FunTracingMode::animationDone)
-      .Handler("CaptureScreen", &FunTracingMode::CaptureScreen)
       .Handler("AutoNext", &FunTracingMode::AutoNext);
 }
 
@@ -137,7 +136,10 @@ void FunTracingMode::PutLetterSound() {
   if (GameplayUI::Instance) GameplayUI::Instance->ShowCloseHandle(true);
 }
 
-void FunTracingMode::LetterComplete() { ride_->InitAnimation(tracer_->Letter(), GetTrackdata(), scale); }
+void FunTracingMode::LetterComplete() {
+  CountTracedLetter(LetterChar);
+  ride_->InitAnimation(tracer_->Letter(), GetTrackdata(), scale);
+}
 
 void FunTracingMode::EnableButtons() {
   if (GameplayUI::Instance && walk_.IsWithinList()) GameplayUI::Instance->RevealButtons();
@@ -145,11 +147,8 @@ void FunTracingMode::EnableButtons() {
 
 void FunTracingMode::animationDone() { Start(&FunTracingMode::TracingComplete, LetterChar); }
 
-void FunTracingMode::CaptureScreen() { RecordTracedLetter(LetterChar); }
-
 Routine FunTracingMode::TracingComplete(std::string letter) {
   co_await Seconds(kCompletionDelay);
-  AdvanceTracingCertificate(letter);
   if (!ride_->IsRiding()) co_return;
   hasRabbit_ = true;
   StartRabbitDance(letter);

@@ -36,7 +36,6 @@ class FunTracingMode : public Component, public TracingScreen {
 
   // What a finished letter earns; the template binds both to the start of its rides.
   void animationDone();
-  void CaptureScreen();
 
   StrokeTracer& Tracer() const { return *tracer_; }
 

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -369,6 +370,48 @@ TEST_F(ColoringScreen, AResizeAndAPauseDuringTheCheerStillBringTheNextLetter) {
   EXPECT_TRUE(Get("SafeArea").Find(Screen().CurrentLetter()));
   Scribble(InsideOf(*Painters().front()));
   EXPECT_TRUE(NextUsable());
+}
+
+// A name that something else already has, a folder or a link, is passed over. A save that fails is not
+// cheered: the picture comes back to be coloured on and saved again, and the home screen tells the grown-up
+// what failed, not that the device is full.
+TEST_F(ColoringScreen, APictureGoesUnderAFreeNameAndOneThatCannotBeSavedIsNeitherCheeredNorLost) {
+  OpenFromHome("A");
+  const std::string gallery = DataPath(Constants::LetterColoringGalleryPathName);
+  MakeFolder(JoinPath(gallery, "1.jpg"));
+  std::filesystem::create_symlink("/nowhere", JoinPath(gallery, "2.jpg"));
+  Scribble(InsideOf(*Painters().front()));
+  Tap("NextButton");
+  UntilHeard("coloring image going to gellery", 15);
+  Until([this] { return !Screen().IsSaving(); });
+  EXPECT_EQ(GalleryFiles(), std::vector<std::string>{"3.jpg"});
+  EXPECT_TRUE(FolderExists(JoinPath(gallery, "1.jpg")));
+
+  const std::string letter = Screen().CurrentLetter();
+  Until([this] { return !NextUsable(); }, 2);
+  Scribble(InsideOf(*Painters().front()));
+  {
+    const FailingWrites fullDisk(WriteStep::Write, ".jpg");
+    TakeHeard();
+    Tap("NextButton");
+    Until([this] { return !Screen().IsSaving(); }, 5);
+  }
+  EXPECT_FALSE(Heard("goal completed happy kids voice"));
+  EXPECT_FALSE(Heard("coloring image going to gellery"));
+  EXPECT_EQ(Screen().CurrentLetter(), letter) << "the picture stays";
+  EXPECT_TRUE(IsTappable("Close_Right"));
+  ASSERT_TRUE(NextUsable());
+  TapWhenReady("NextButton");
+  UntilHeard("coloring image going to gellery", 15);
+  EXPECT_EQ(GalleryFiles(), (std::vector<std::string>{"3.jpg", "4.jpg"}));
+
+  Until([this] { return !Screen().IsSaving(); });
+  LeaveByHandle(kScreen);
+  Until("AlertForUnsavedPicture", 5);
+  TapWhenReady("btnOk");
+  Until("MainScreen");
+  Wait(2);
+  EXPECT_EQ(Stack(), std::vector<std::string>{"MainScreen"}) << "the device is not said to be full";
 }
 
 }  // namespace

@@ -1,4 +1,7 @@
 // The letter picker of coloring, its gallery and the picture popup, played from the home screen.
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <filesystem>
 
 #include "app/keyboard/keyboard_mode.h"
@@ -146,6 +149,10 @@ TEST_F(ColoringGallery, PicturesComeNewestFirstFourToARowAndWhatDoesNotDecodeIsL
     WriteFile(JoinPath(gallery_folder::Folder(), "7.jpg"), "half a picture");
     SavePicture("8.jpg", {20, 20, 20, 255});
     WriteFile(JoinPath(gallery_folder::Folder(), "9.jpg"), Bitmap(100, 60).EncodeJpg());
+    // Nothing that is not a plain file is opened: a FIFO would never give its bytes.
+    MakeFolder(JoinPath(gallery_folder::Folder(), "10.jpg"));
+    mkfifo(JoinPath(gallery_folder::Folder(), "11.jpg").c_str(), 0600);
+    symlink("/dev/zero", JoinPath(gallery_folder::Folder(), "12.jpg").c_str());
   };
   Start();
   OpenGallery();

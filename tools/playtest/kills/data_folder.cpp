@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "engine/render/bitmap.h"
+#include "engine/video/video_decoder.h"
 #include "platform/folders.h"
 #include "profiles/store/documents.h"
 #include "profiles/store/profile_keys.h"
@@ -36,6 +37,14 @@ std::map<std::string, int> SectionsOf(const XmlDocument& document) {
   return sections;
 }
 
+// Its header is whole, and its first picture decodes.
+bool Plays(const fs::path& path) {
+  constexpr double kMostOpeningSeconds = 5;
+  VideoDecoder video(path);
+  video.AwaitPicture(0, kMostOpeningSeconds);
+  return video.Current() == VideoDecoder::State::Ready;
+}
+
 void InspectFile(const fs::path& path, const std::string& relative, FolderState& state) {
   const std::string name = path.filename();
   if (name.ends_with(".unfinished")) {
@@ -47,6 +56,12 @@ void InspectFile(const fs::path& path, const std::string& relative, FolderState&
       state.pictures.insert(relative);
     } else {
       state.problems.push_back(relative + " does not open");
+    }
+  } else if (name.ends_with(".mp4")) {
+    if (Plays(path)) {
+      state.pictures.insert(relative);
+    } else {
+      state.problems.push_back(relative + " does not play");
     }
   } else if (path.parent_path() == fs::path(DataPath()) && name.ends_with(".xml") && !PeekDocument(name)) {
     state.problems.push_back(relative + " cannot be understood");

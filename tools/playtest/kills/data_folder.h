@@ -1,5 +1,5 @@
 // What a data folder holds that a killed game must not lose or leave half-written: the children, their
-// progress, and the pictures.
+// progress, the pictures and the story video.
 #pragma once
 
 #include <map>
@@ -12,7 +12,7 @@ namespace tovin::kills {
 struct FolderState {
   // Each child of the index, with the number of records in each section of her document.
   std::map<std::string, std::map<std::string, int>> children;
-  // Every picture that opens, relative to the folder.
+  // Every picture that opens and every video that plays, relative to the folder.
   std::set<std::string> pictures;
   // Temporary files left behind, relative to the folder.
   std::set<std::string> unfinished;

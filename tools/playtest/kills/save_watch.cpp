@@ -16,10 +16,11 @@ namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 constexpr std::string_view kUnfinished = ".unfinished";
 
+// The story video counts among the pictures: it is kept the same way, and must come through whole.
 bool IsPictureBeingSaved(std::string_view name) {
   if (!name.ends_with(kUnfinished)) return false;
   name.remove_suffix(kUnfinished.size());
-  return name.ends_with(".png") || name.ends_with(".jpg");
+  return name.ends_with(".png") || name.ends_with(".jpg") || name.ends_with(".mp4");
 }
 
 }  // namespace

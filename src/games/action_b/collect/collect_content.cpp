@@ -141,7 +141,8 @@ void CollectLetterMode_MainContent::OnActivate() {
   audioSource = Self().Get<AudioSource>();
   const Ref<CollectLetterMode> shell = Shell();
   if (shell)
-    Start(BgMusicController::CollectLetterModeBackgroundMusic(shell->GetAudioFromAssetBundle("BGmusicLoop")));
+    tune_ = Start(
+        BgMusicController::CollectLetterModeBackgroundMusic(shell->GetAudioFromAssetBundle("BGmusicLoop")));
   totalQuestionCount = kCatchesPerLevel;
   Constants::QuestionCompleteCount_CollectLetterMode = 0;
   Constants::isDragObject_CollectLetterMode = false;
@@ -534,6 +535,9 @@ void CollectLetterMode_MainContent::OnClosing() {
   closing_ = true;
   KillIntroHandHelp();
   CancelCalls();
+  // Its loop is not for the home screen or the next game.
+  tune_.Stop();
+  BgMusicController::ClearTune();
   if (audioSource) {
     audioSource->Stop();
     audioSource->SetEnabled(false);

@@ -118,6 +118,7 @@ class CollectLetterMode_MainContent : public Component {
   int correctAnimIndex = 0;
   FirstTimeHelp help_;
   bool closing_ = false;
+  RoutineHandle tune_;
   Ref<Object> HandHelp;
 };
 

@@ -36,7 +36,6 @@ namespace {
 
 constexpr float kFadeSeconds = 0.5f;
 constexpr float kSlideSeconds = 0.5f;
-constexpr float kNextButtonShownY = 5;
 constexpr float kGalleryButtonHiddenY = 100;
 constexpr float kRevealButtonsDelay = 0.3f;
 // A picture that has not come within three seconds never will: the screen goes on without it.
@@ -180,12 +179,9 @@ Routine LetterColoringManager::LetterSetup(bool showLetter) {
     for (int frame = 0; !name.empty() && !picture(name) && frame < kPictureWaitFrames; ++frame)
       co_await NextFrame();
   }
-  // The background, then the letter, just above the easel and under the buttons and the panel.
-  const Ref<Object> easel = safeArea ? safeArea->Find(kEasel) : nullptr;
-  int place = easel ? easel->SiblingIndex() + 1 : 0;
+  StandOnEasel(picture(nameOfBg), picture(nameOfSVG));
   for (const Ref<Object>& shown : {picture(nameOfBg), picture(nameOfSVG)}) {
     if (!shown) continue;
-    shown->SetSiblingIndex(place++);
     SetAlpha(shown, 0);
     if (showLetter) tween::Fade(shown, 1, kFadeSeconds);
   }
@@ -194,6 +190,15 @@ Routine LetterColoringManager::LetterSetup(bool showLetter) {
     if (nextButton) tween::MoveY(nextButton, kNextButtonShownY, kSlideSeconds);
   }
   if (letterColoringAudioManager) letterColoringAudioManager->FindProperAuioClip(nameOfSVG);
+}
+
+// The background, then the letter, just above the easel and under the buttons and the panel.
+void LetterColoringManager::StandOnEasel(const Ref<Object>& background, const Ref<Object>& letter) {
+  const Ref<Object> easel = safeArea ? safeArea->Find(kEasel) : nullptr;
+  int place = easel ? easel->SiblingIndex() + 1 : 0;
+  for (const Ref<Object>& shown : {background, letter}) {
+    if (shown) shown->SetSiblingIndex(place++);
+  }
 }
 
 void LetterColoringManager::NextButtonShow(bool show) {

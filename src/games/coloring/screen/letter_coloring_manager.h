@@ -61,12 +61,17 @@ class LetterColoringManager : public Component, public ColoringScreenLink {
   bool IsSaving() const { return !LoadNextLetter || !allowNextButtonClick; }
 
  private:
+  static constexpr float kNextButtonShownY = 5;
+
   void OnCreate() override;
   void OnActivate() override;
   void OnFirstFrame() override;
   void OnDeactivate() override;
 
   Routine SaveRoutine();
+  // After a save that failed: the picture goes back to the easel, to be coloured on and saved again.
+  void PutPictureBack(const Ref<Object>& background, const Ref<Object>& letter);
+  void StandOnEasel(const Ref<Object>& background, const Ref<Object>& letter);
   void RevealPreparedLetter();
   void OnRevealed();
   void OnGalleryButtonBack();
@@ -96,6 +101,7 @@ class LetterColoringManager : public Component, public ColoringScreenLink {
   bool allowNextButtonClick = true;
   Ref<Object> nextButton, artGalleryButton, safeArea;
   Ref<Object> screenShotObject;
+  bool pictureSaved_ = false;
 };
 
 }  // namespace tovin

@@ -6,6 +6,7 @@
 #include "engine/animation/tween.h"
 #include "engine/effects/particles.h"
 #include "engine/scene/object.h"
+#include "games/coloring/picture/drag_input_controller.h"
 #include "games/coloring/screen/coloring_rules.h"
 #include "games/coloring/screen/letter_coloring_audio_manager.h"
 #include "games/coloring/screen/letter_coloring_manager.h"
@@ -61,15 +62,24 @@ Routine LetterColoringManager::SaveRoutine() {
   // The pictures stand left of the panel; with the panel gone, the middle of the screen is theirs.
   const float toMiddleX =
       background ? -safeArea->ToLocal(background->ToWorld(background->LocalRect().Centre())).x : 0;
-  tween::MoveX(screenShotObject, toMiddleX, kToMiddleSeconds).Then(this, [this] {
-    Play(TopConfettiParticle);
-  });
+  tween::MoveX(screenShotObject, toMiddleX, kToMiddleSeconds);
 
   co_await Seconds(kCaptureAt);
   CameraScript::CapturedScreen_Obj = screenShotObject;
   CameraScript::customCapturePath = true;
-  CameraScript::loadScreenForCapture();
-  co_await EndOfFrame();
+  pictureSaved_ = false;
+  const int unsavedBefore = CameraScript::unsavedPictures;
+  CameraScript::loadScreenForCapture([self = Ref(this)](const std::string&) {
+    if (self) self->pictureSaved_ = true;
+  });
+  co_await Until(
+      [this, unsavedBefore] { return pictureSaved_ || CameraScript::unsavedPictures > unsavedBefore; });
+  // Nothing is cheered that did not happen; the home screen tells the grown-up.
+  if (!pictureSaved_) {
+    PutPictureBack(background, letter);
+    co_return;
+  }
+  Play(TopConfettiParticle);
 
   indexOfLetter = coloring::NextLetterPlace(indexOfLetter, static_cast<int>(chars_load.size()));
   if (!chars_load.empty()) Constants::LetterColoringCurrentLetter = chars_load[indexOfLetter];
@@ -107,6 +117,21 @@ Routine LetterColoringManager::SaveRoutine() {
   Destroy(screenShotObject);
   allowNextButtonClick = true;
   OnNextButtonClicked();
+}
+
+void LetterColoringManager::PutPictureBack(const Ref<Object>& background, const Ref<Object>& letter) {
+  tween::MoveX(screenShotObject, 0, kToMiddleSeconds).Then(this, [this, background, letter] {
+    for (const Ref<Object>& picture : {background, letter}) {
+      if (picture && safeArea) picture->SetParent(safeArea);
+    }
+    StandOnEasel(background, letter);
+    Destroy(screenShotObject);
+    if (rightColorPanel) rightColorPanel->movePanelInside();
+    if (nextButton) tween::MoveY(nextButton, kNextButtonShownY, kSlideSeconds);
+    if (dragInputController) dragInputController->AllowPainting(true);
+    ShowCloseHandle(true);
+    allowNextButtonClick = true;
+  });
 }
 
 }  // namespace tovin

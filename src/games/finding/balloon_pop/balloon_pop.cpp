@@ -44,7 +44,6 @@ constexpr float kFullGaugeSeconds = 1.1f;
 
 // From the moment the end board comes up.
 constexpr float kLionBackAt = 1;
-constexpr float kCertificatesAt = 1.35f;
 constexpr float kLionJumpsAt = 1.9f;
 
 }  // namespace
@@ -204,7 +203,14 @@ void BalloonModeScript::blastBalloon(Ref<BalloonExplosion> balloon) {
   if (winCount >= requireWinCount) return balloon->DistroyMe();
   balloon->DistroyCornerBalloon();
   gauge_->Collect(static_cast<float>(++winCount) / requireWinCount);
-  if (winCount == requireWinCount) Start(&BalloonModeScript::EndPass);
+  if (winCount < requireWinCount) return;
+  // The round is won with its last pass, and counted now: the child may leave during the end board.
+  if (letterType != Pass::Capital) CountWin();
+  Start(&BalloonModeScript::EndPass);
+}
+
+void BalloonModeScript::CountWin() {
+  for (const int certificate : kCertificates) AdvanceCertificate(certificate);
 }
 
 // --- Ending it ---
@@ -237,10 +243,7 @@ Routine BalloonModeScript::BoardParticle() {
   gauge_->hideCornerProgress();
   lion->SideStepIn();
   if (Constants::SoundIsOn()) RepeatTaskComplete();
-  co_await Seconds(kCertificatesAt - kLionBackAt);
-
-  for (const int certificate : kCertificates) AdvanceCertificate(certificate);
-  co_await Seconds(kLionJumpsAt - kCertificatesAt);
+  co_await Seconds(kLionJumpsAt - kLionBackAt);
 
   if (lion) Start(lion->TouchHappyJumping());
 }

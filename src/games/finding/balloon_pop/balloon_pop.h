@@ -54,6 +54,7 @@ class BalloonModeScript : public RoundGame {
   void OnEscaped(BalloonExplosion& balloon);
   void PopRightBalloon(BalloonExplosion& balloon);
   void blastBalloon(Ref<BalloonExplosion> balloon);
+  void CountWin();
 
   // Ending it.
   Routine EndPass();

@@ -56,8 +56,7 @@ void FindLetter::OnRightTap() {
   if (RabbitBottomGamePlay::instance) RabbitBottomGamePlay::instance->RabbitBottomCompleteRandom();
   LiftBanner(Title());
   PlaySound(clip_match);
-  if (Constants::GenerateReport == 0)
-    CaptureScreenshots::SaveScreenShot("Learning", LetterToFind, uiLanguage);
+  CountRightAnswer();
   Start(&FindLetter::RemainBalloon);
 }
 
@@ -98,9 +97,7 @@ Routine FindLetter::StuckBalloon() {
 Routine FindLetter::startaudio() {
   co_await Seconds(1);
   if (RabbitMoving::instance && !IsClosing()) RabbitMoving::instance->StartRabbitRoutines(false);
-  co_await Seconds(1.3f);
-  CallAfter(announcement_.Length(), &FindLetter::UpdateCertificateData);
-  co_await Seconds(1);
+  co_await Seconds(2.3f);
   if (IsClosing()) co_return;
   if (Constants::SoundIsOn()) Start(&FindLetter::TaskCompleteMusic);
   co_await Seconds(1.5f);
@@ -116,7 +113,10 @@ Routine FindLetter::TaskCompleteMusic() {
   }
 }
 
-void FindLetter::UpdateCertificateData() {
+// All that a right balloon earns, as it is tapped: the celebration after it may be cut short by leaving.
+void FindLetter::CountRightAnswer() {
+  if (Constants::GenerateReport == 0)
+    CaptureScreenshots::SaveScreenShot("Learning", LetterToFind, uiLanguage);
   const bool capitals = case_ == LetterCase::Capital;
   AdvanceCertificate(capitals ? 3 : 4);
   AdvanceCertificate(capitals ? 13 : 14);

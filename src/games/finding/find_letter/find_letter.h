@@ -49,7 +49,7 @@ class FindLetter : public RoundGame {
   Routine StuckBalloon();
   Routine startaudio();
   Routine TaskCompleteMusic();
-  void UpdateCertificateData();
+  void CountRightAnswer();
 
   Object& Title() const { return Self().At("Title"); }
   Object& TitleLetter() const { return Self().At("Title/TextContainer/txt_letter"); }

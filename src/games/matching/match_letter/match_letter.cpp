@@ -31,7 +31,6 @@ constexpr float kBannerStay = 4;
 
 constexpr float kCompleteDelay = 1.5f;
 constexpr float kDanceDelay = 0.2f;
-constexpr float kCertificateDelay = 0.9f;
 constexpr int kCertificates[] = {5, 6};
 constexpr int kWaves = 4;
 constexpr float kWavePeriod = 1.7f;
@@ -151,7 +150,10 @@ Routine MatchLetter::CompleteRound() {
   }
   co_await Seconds(kDanceDelay);
   Start(Tovin().MatchComplete());
-  co_await Seconds(kCertificateDelay - kDanceDelay);
+}
+
+// As the last pair is judged: leaving during the celebration must not lose it.
+void MatchLetter::CountWin() {
   for (const int certificate : kCertificates) AdvanceCertificate(certificate);
 }
 

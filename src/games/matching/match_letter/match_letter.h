@@ -42,6 +42,7 @@ class MatchLetter : public RoundGame {
   Routine playFlute();
   void BringRabbit();
   Routine CompleteRound();
+  void CountWin();
   Routine taskCompleted();
   LionGameplay& Tovin() const;
 

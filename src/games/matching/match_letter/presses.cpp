@@ -125,6 +125,7 @@ void MatchLetter::EndPress() {
 
 void MatchLetter::OnRightPair(LetterHolder& from, LetterHolder& to) {
   ++matchCount;
+  if (matchCount == PairBag::kPairs) CountWin();
   PlaySound(clip_BalloonPop);
   lines_->FinishLine(from, to);
   for (LetterHolder* holder : {&from, &to})

@@ -34,7 +34,13 @@ void MemoryCardScript::OnMemoryCardbuttonPressed(Ref<MemoryCard> ThisBtn) {
 
   if (const Ref<MemoryCard> first = std::exchange(firstOfPair_, nullptr)) {
     help_.OnSecondCard();
-    Start(first->Letter() == ThisBtn->Letter() ? OnRightPair(first, ThisBtn) : OnWrongPair(first, ThisBtn));
+    if (first->Letter() != ThisBtn->Letter()) {
+      Start(OnWrongPair(first, ThisBtn));
+      return;
+    }
+    // Counted as it is judged, since the child may leave during the celebration.
+    if (++WordMatch == kMemoryPairs) CountWin();
+    Start(OnRightPair(first, ThisBtn));
   } else {
     firstOfPair_ = ThisBtn;
     Start(PlayClip(ThisBtn->Clip(), kSoundDelay));
@@ -58,7 +64,7 @@ Routine MemoryCardScript::OnRightPair(Ref<MemoryCard> first, Ref<MemoryCard> sec
   first->HideRings();
   second->HideRings();
 
-  if (++WordMatch == kMemoryPairs) {
+  if (WordMatch == kMemoryPairs) {
     co_await OncompleteSecond();
   } else {
     if (WordMatch == RandomNumForRabbitShow) co_await RabbitPeeks();
@@ -105,7 +111,9 @@ Routine MemoryCardScript::OncompleteSecond() {
   ShowWinConfetti(Self());
   co_await Seconds(0.1f);
   RaiseNextPanel();
-  co_await Seconds(1.1f);
+}
+
+void MemoryCardScript::CountWin() {
   for (const int certificate : kCertificates) AdvanceCertificate(certificate);
 }
 

@@ -46,6 +46,7 @@ class MemoryCardScript : public RoundGame {
   Routine OnWrongPair(Ref<MemoryCard> first, Ref<MemoryCard> second);
   Routine RabbitPeeks();
   Routine OncompleteSecond();
+  void CountWin();
 
   std::vector<Ref<MemoryCard>> lstOfMemoryCardBtn;
   Ref<Object> MemoryCardPanel;
