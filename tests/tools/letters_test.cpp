@@ -167,9 +167,11 @@ TEST(Letters, EveryLetterWithStrokesIsInItsAlphabet) {
   for (const Path& file : FilesBelow(Languages())) {
     if (file.filename() != "alphabet.txt" || !exists(file.parent_path() / "strokes.txt")) continue;
     std::vector<std::string> forms;
-    for (const AlphabetLetter& letter : ReadAlphabet(file)) forms.insert(forms.end(), {letter.capital, letter.small});
+    for (const AlphabetLetter& letter : ReadAlphabet(file))
+      forms.insert(forms.end(), {letter.capital, letter.small});
     for (const Letter& letter : ReadLetters(file.parent_path()))
-      EXPECT_TRUE(std::ranges::count(forms, letter.name)) << file.parent_path().filename() << " " << letter.name;
+      EXPECT_TRUE(std::ranges::count(forms, letter.name))
+          << file.parent_path().filename() << " " << letter.name;
   }
 }
 
