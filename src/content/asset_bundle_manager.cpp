@@ -86,7 +86,8 @@ AudioClip AssetBundleManager::LoadAudioFromAssetBundle(std::string_view audioCli
   const bool english = EqualsIgnoringCase(code, "EN");
   const Pack* pack = english ? englishdownloadedBundle : downloadedBundle;
   if (!pack) return {};
-  const std::string name = fmt::format("{}_{}", ToLower(audioClip), code);
+  // Named in the language's small letters, as the content tool names them: Turkish "I" is "ı".
+  const std::string name = fmt::format("{}_{}", ToSmallLettersIn(code, audioClip), code);
   AudioClip clip = AccentedClip(*pack, name, code);
   if (!clip) clip = AudioClip::Find(*pack, name);
   Log("{}English Audio Request Made | {} | {}", english ? "" : "Non-", name, clip.Name());

@@ -6,6 +6,7 @@
 #include "engine/core/log.h"
 #include "engine/core/run.h"
 #include "engine/core/strings.h"
+#include "localisation/language_kinds.h"
 
 namespace tovin {
 namespace {
@@ -65,7 +66,8 @@ std::vector<Locale> ReadLocales() {
     Locale locale{.languageName = node.attribute("languageName").value(),
                   .languageTitle = node.attribute("languageTitle").value(),
                   .languageLocale = node.attribute("languageLocale").value(),
-                  .LanguageFont = Font(node.attribute("LanguageFont").value()),
+                  .LanguageFont = Font(node.attribute("LanguageFont").value(),
+                                       language_kinds::Tag(node.attribute("languageLocale").value())),
                   .lettersFrom = node.attribute("lettersFrom").value()};
     for (const pugi::xml_node region : node.children("LangaugeRegion")) {
       locale.regionData.push_back({region.attribute("regionId").value(),

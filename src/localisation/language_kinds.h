@@ -4,6 +4,7 @@
 #pragma once
 
 #include <algorithm>
+#include <string>
 #include <string_view>
 
 namespace tovin::language_kinds {
@@ -20,5 +21,17 @@ inline constexpr std::string_view kVowelsFirst[] = {"MR", "NE", "BN", "TE", "KN"
 constexpr bool IsIndic(std::string_view code) { return std::ranges::count(kIndic, code) > 0; }
 constexpr bool IsPhonic(std::string_view code) { return std::ranges::count(kPhonic, code) > 0; }
 constexpr bool OpensOnVowels(std::string_view code) { return std::ranges::count(kVowelsFirst, code) > 0; }
+
+// The BCP 47 tag by which fonts know a language: most codes are their tag in capitals.
+inline std::string Tag(std::string_view code) {
+  constexpr std::pair<std::string_view, std::string_view> kOtherwise[] = {
+      {"IN", "id"}, {"IW", "he"}, {"OD", "or"}, {"ZHsi", "zh-Hans"}, {"ZHtr", "zh-Hant"}};
+  for (const auto& [ours, tag] : kOtherwise) {
+    if (code == ours) return std::string(tag);
+  }
+  std::string tag(code);
+  for (char& c : tag) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+  return tag;
+}
 
 }  // namespace tovin::language_kinds

@@ -10,6 +10,7 @@
 #include "localisation/device_language.h"
 #include "localisation/gameplay_language.h"
 #include "localisation/language_data.h"
+#include "localisation/language_kinds.h"
 #include "localisation/right_to_left/arabic_text_core.h"
 #include "localisation/text/locale_text.h"
 #include "platform/device.h"
@@ -124,7 +125,9 @@ Font LocaleManager::GetFontFromLocale(std::string_view locale) {
 void LocaleManager::ChangeFontForText(Text& txtComponent, bool isSystemFont, bool isnepalitohindi) {
   if (currentLocale && currentLocale->LanguageFont) txtComponent.font = currentLocale->LanguageFont;
   if (isSystemFont) txtComponent.font = GetFontFromLocale(DeviceSystemLanguage);
-  if (isnepalitohindi && uiLanguage == "NE") txtComponent.font = GetFontFromLocale("HI");
+  // Still shaped as Nepali, which writes some letters otherwise.
+  if (isnepalitohindi && uiLanguage == "NE")
+    txtComponent.font = Font(GetFontFromLocale("HI").Name(), language_kinds::Tag("NE"));
 }
 
 std::string LocaleManager::LettersOf(std::string_view languageCode) {

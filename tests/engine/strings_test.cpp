@@ -25,6 +25,21 @@ TEST(Strings, CapitalsFollowTheLanguageThatWritesThem) {
     EXPECT_EQ(ToUpperIn(language, words), capitals) << language;
 }
 
+TEST(Strings, LettersPairAsTheirLanguagePairsThem) {
+  const struct {
+    const char* language;
+    const char* small;
+    const char* capital;
+  } cases[] = {
+      {"TR", "ıi", "Iİ"}, {"AZ", "ıi", "Iİ"}, {"EN", "ii", "II"}, {"DE", "ßä", "ßÄ"}, {"KK", "іә", "ІӘ"}};
+  for (const auto& [language, small, capital] : cases) {
+    EXPECT_EQ(ToCapitalLettersIn(language, small), capital) << language;
+    EXPECT_EQ(ToSmallLettersIn(language, capital), small) << language;
+  }
+  // Elsewhere the dotted capital is still the plain i's, as one letter.
+  EXPECT_EQ(ToSmallLettersIn("EN", "İ"), "i");
+}
+
 TEST(Strings, NumbersMustFillTheText) {
   EXPECT_EQ(ParseInt(" -12 "), -12);
   EXPECT_EQ(ParseFloat("0.5"), 0.5f);

@@ -28,14 +28,13 @@ constexpr const char* kStandIn = "ActionStandIn";
 constexpr ActionFrame kStandInFrame = {
     .screenName = kStandIn,
     .closeKey = kStandIn,
-    .englishTitle = "touch_letter",
+    .title = "touch_letter",
     .checksCertificate = true,
     .next = {.inputLock = 1, .shownY = 70, .focusDelay = 1.1f, .pulsesWithoutRest = true}};
 
-constexpr ActionFrame kCannonStandIn = {
-    .screenName = "CannonMode", .closeKey = "CannonMode", .englishTitle = ""};
+constexpr ActionFrame kCannonStandIn = {.screenName = "CannonMode", .closeKey = "CannonMode", .title = ""};
 constexpr ActionFrame kSubmarineStandIn = {
-    .screenName = "SubmarineMode", .closeKey = "SubmarineMode", .englishTitle = ""};
+    .screenName = "SubmarineMode", .closeKey = "SubmarineMode", .title = ""};
 
 void RegisterStandIns() {
   for (const ActionFrame* frame : {&kStandInFrame, &kCannonStandIn, &kSubmarineStandIn})

@@ -41,6 +41,36 @@ TEST_F(GardenCharactersPlayed, TheFirstVisitsHandShowsTheCarryUntilTheLionIsTake
   EXPECT_FALSE(IsVisible("HandHelpNewCC(Clone)")) << "a later visit has no hint";
 }
 
+// The lion and the football stand low in the view: the pointing hand, and the small lion that the carrying
+// hand brings to the ball, must be seen whole at every shape.
+TEST_F(GardenCharactersPlayed, TheFirstVisitsHandIsSeenWholeAllAlongTheCarry) {
+  for (const auto& [width, height] : {std::pair{1136, 640}, {1024, 768}, {2340, 1080}, {1280, 800}}) {
+    SCOPED_TRACE(testing::Message() << width << "x" << height);
+    Stop();
+    options.width = width;
+    options.height = height;
+    OpenGarden();
+    Until([this] { return IsVisible("HandHelpNewCC(Clone)"); });
+    const auto inWindow = [this](const Rect& rect) {
+      return rect.min.x >= 0 && rect.min.y >= 0 && rect.Max().x <= WindowSize().x &&
+             rect.Max().y <= WindowSize().y;
+    };
+    for (int look = 0; look < 60; ++look) {
+      for (const char* part : {"HandHelpNewCC(Clone)/Hand-1/Hand", "HandHelpNewCC(Clone)/Hand-2/Grip"}) {
+        if (IsVisible(part)) {
+          EXPECT_TRUE(inWindow(RectOf(Get(part)))) << part << " at " << Time();
+        }
+      }
+      // The small lion stands on its feet, its origin, a little lower than the hand is tall.
+      if (IsVisible("HandHelpNewCC(Clone)/Tovin")) {
+        const float feet = CentreOf("HandHelpNewCC(Clone)/Tovin").y;
+        EXPECT_LE(feet, WindowSize().y) << "the small lion at " << Time();
+      }
+      Wait(0.1f);
+    }
+  }
+}
+
 TEST_F(GardenCharactersPlayed, AnArrowPointsToALionOutOfViewAndBringsHimBack) {
   OpenAndWaitForTheEntrance();
   EXPECT_TRUE(TovinDragControl::IsTovinInScreen);

@@ -56,8 +56,15 @@ TEST_F(GardenSnap, AToyInViewIsBroughtInOnlyWhenItIsOneOfTheThreeNearTheLeftEdge
     float margin;  // 0: the view stays.
   };
   constexpr Case kCases[] = {
-      {"FootBall", 120, true, 150},  {"FootBall", 160, true, 0},    {"FootBall", 120, false, 0},
-      {"WoobleToy", 140, true, 100}, {"BallonStand", 70, true, 80}, {"BallonStand", 90, true, 0},
+      {"FootBall", 120, true, 150},
+      {"FootBall", 160, true, 0},
+      {"FootBall", 120, false, 0},
+      // The stand comes in far enough that its balloons, which fan out past its left side, clear the back
+      // button.
+      {"WoobleToy", 140, true, 100},
+      {"BallonStand", 70, true, 220},
+      {"BallonStand", 210, true, 220},
+      {"BallonStand", 230, true, 0},
       {"Bench", 20, true, 0},
   };
   for (const Case& c : kCases) {

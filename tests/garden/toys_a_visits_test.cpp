@@ -137,5 +137,33 @@ TEST_F(ToyVisits, TheRabbitPopsTheBalloonsAndJumpsDownOnceTheLastHasGone) {
   RideTheBalloonStand(Rabbit());
 }
 
+// The garden brings the stand in from the left edge as a character lands on it; its balloons fan out past its
+// left side, and one under the back button would take her out of the garden as she reached for it.
+TEST_F(ToyVisits, TheBalloonsOfTheStandStayClearOfTheBackButtonAtEveryShape) {
+  for (const auto& [width, height] :
+       {std::pair{1136, 640}, {1024, 768}, {2340, 1080}, {800, 1280}, {1280, 800}}) {
+    SCOPED_TRACE(testing::Message() << width << "x" << height);
+    Stop();
+    options.width = width;
+    options.height = height;
+    OpenReady();
+    Carry(Lion(), "BallonStand");
+    Until([] { return Lion().CurrentStatus() == Status::BallonActivity; }, 3);
+    UntilHeard("Pin power touch Object", 10);
+    Wait(1);
+    const Rect back = RectOf(Get("BackButton"));
+    for (int balloon = 2; balloon <= 6; ++balloon) {
+      const std::string name = "Balloon" + std::to_string(balloon);
+      const Rect rect = RectOf(Get(name));
+      EXPECT_FALSE(rect.min.x < back.Max().x && back.min.x < rect.Max().x && rect.min.y < back.Max().y &&
+                   back.min.y < rect.Max().y)
+          << name << " lies under the back button";
+    }
+    Tap("Balloon4");  // The blue one.
+    Wait(0.5f);
+    EXPECT_EQ(Top(), kGarden);
+  }
+}
+
 }  // namespace
 }  // namespace tovin

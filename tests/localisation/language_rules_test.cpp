@@ -2,7 +2,9 @@
 #include "app/common/letter_case.h"
 #include "app/navigation/game_ui_controller.h"
 #include "app/settings/constants.h"
+#include "engine/core/strings.h"
 #include "engine/text/text.h"
+#include "engine/text/text_layout.h"
 #include "games/common/letters.h"
 #include "localisation/gameplay_language.h"
 #include "localisation/languages.h"
@@ -59,6 +61,8 @@ TEST_F(LanguageRules, LettersChangeCaseAsTheirLanguageWritesThem) {
                {"TR", "ı", "I", "ı"},
                {"TR", "I", "I", "ı"},
                {"TR", "İ", "İ", "i"},
+               {"AZ", "i", "İ", "i"},
+               {"AZ", "I", "I", "ı"},
                {"EN", "i", "I", "i"},
                {"UK", "i", "\u0406", "i"},
                {"UK", "\u0406", "\u0406", "\u0456"},
@@ -87,7 +91,7 @@ TEST_F(LanguageRules, OnlyTheDevanagariLanguagesLoseTheirWordlessNasals) {
   }
 }
 
-TEST_F(LanguageRules, NepaliLettersAreDrawnInTheHindiFont) {
+TEST_F(LanguageRules, NepaliLettersAreDrawnInTheHindiFontAsNepaliWritesThem) {
   languages.Offer("NE", "Noto Sans", "");
   languages.Offer("MR", "Noto Serif Devanagari", "");
   StartManagers();
@@ -97,6 +101,39 @@ TEST_F(LanguageRules, NepaliLettersAreDrawnInTheHindiFont) {
     LocaleManager::ChangeLocale(code);
     LocaleManager::ChangeFontForText(letter, false, true);
     EXPECT_EQ(letter.font.Name(), font) << code;
+    EXPECT_EQ(letter.font.Language(), ToLower(code)) << code;
+  }
+}
+
+std::vector<unsigned> GlyphsIn(const Font& font, const char* letters) {
+  const TextLayout layout(letters, {.font = font, .bestFit = false}, {});
+  std::vector<unsigned> glyphs;
+  for (const PlacedGlyph& glyph : layout.Glyphs()) glyphs.push_back(glyph.id);
+  return glyphs;
+}
+
+TEST_F(LanguageRules, MarathiAndNepaliWriteSomeLettersOtherwiseThanHindiInTheSameFont) {
+  languages.Offer("MR", "Noto Sans Devanagari", "");
+  StartManagers();
+  // Marathi's own font, and the one that the games give a Nepali letter.
+  const Font hindi = LocaleManager::GetFontFromLocale("HI");
+  const Font marathi = LocaleManager::GetFontFromLocale("MR");
+  LocaleManager::ChangeLocale("NE");
+  Text& shown = *Build("<object><Text/></object>").Get<Text>();
+  LocaleManager::ChangeFontForText(shown, false, true);
+  const Font nepali = shown.font;
+  ASSERT_EQ(marathi.Name(), hindi.Name());
+  ASSERT_EQ(nepali.Name(), hindi.Name());
+  const struct {
+    const Font& font;
+    const char* letters;
+    bool ownForm;
+  } cases[] = {{marathi, "ल", true},  {marathi, "श", true}, {nepali, "झ", true},  {nepali, "५८९", true},
+               {marathi, "क", false}, {nepali, "ल", false}, {marathi, "झ", false}};
+  for (const auto& [font, letters, ownForm] : cases) {
+    ASSERT_FALSE(GlyphsIn(hindi, letters).empty());
+    EXPECT_EQ(GlyphsIn(font, letters) != GlyphsIn(hindi, letters), ownForm)
+        << font.Language() << " " << letters;
   }
 }
 

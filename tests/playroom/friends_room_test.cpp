@@ -9,10 +9,12 @@
 #include "app/navigation/input_lock.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/skeleton/skeleton.h"
+#include "engine/audio/audio_source.h"
 #include "engine/core/random.h"
 #include "engine/render/image.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/button.h"
+#include "playroom/cast/room_audio.h"
 #include "playroom/cast/room_lion.h"
 #include "playroom/hub/tovin_room_animations.h"
 #include "playroom/screen/dovaz_evad_orared.h"
@@ -156,7 +158,7 @@ TEST_F(FriendsRoom, ATapDuringTheIntroEndsItAndEveryFriendIdlesAgain) {
   UntilDanceCalled();
 }
 
-TEST_F(FriendsRoom, AfterAQuietSpellAllFourDanceTheThreeSetsInTurnAndNothingStopsThem) {
+TEST_F(FriendsRoom, AfterAQuietSpellAllFourDanceTheThreeSetsInTurnAndTheToysWait) {
   Open();
   WalkInFor(Intro::AllThere);
   UntilIntroEnds();
@@ -171,16 +173,13 @@ TEST_F(FriendsRoom, AfterAQuietSpellAllFourDanceTheThreeSetsInTurnAndNothingStop
     Until([&] { return LionPlays() == start; });
     for (const char* pal : {"Pella", "Sorra", "Quindle"}) EXPECT_EQ(Plays(pal), start) << pal;
     UntilHeard("DanceLoop");
-    // Nothing the child does stops a dance: not the friends, the toys, the room buttons or the back key.
+    // The toys and the other room's button wait for the dance to end.
     if (std::string(set) == "Dance_HipMove") {
       UntilInputAllowed();
       TakeHeard();
-      Tap("Pella");
       Tap("FriendsPanel/SmallCar");
       Tap("FrinedsRoomBottompanel/btnFamily");
-      PressKey("escape");
       Step();
-      EXPECT_EQ(Room().StateOf("Pella"), CharcterState::Idle);
       EXPECT_NE(Get("FriendsPanel/SmallCar").Get<Animator>()->StateName(), "Car");
       EXPECT_EQ(TovinRoomAnimations::TovinState, PresentRoom::FriendsRoom);
       EXPECT_TRUE(FreindsRoomAnimations::FriendsIDleCoroutineRunning);
@@ -196,6 +195,45 @@ TEST_F(FriendsRoom, AfterAQuietSpellAllFourDanceTheThreeSetsInTurnAndNothingStop
   UntilInputAllowed();
   TapWhenReady("FrinedsRoomBottompanel/btnFamily");
   Until([] { return TovinRoomAnimations::TovinState == PresentRoom::FamilyRoom; });
+}
+
+// A dance lasts over 30 s and comes back every 37 s in a quiet room: a tap on a friend or the way back must
+// end it, or the child is held in the room until it is over.
+TEST_F(FriendsRoom, ATapOnAFriendOrTheWayBackEndsADance) {
+  struct Way {
+    const char* name;
+    bool byKey;
+    bool leaves;
+  };
+  for (const Way way : {Way{"Pella", false, false}, Way{"TovinButton", false, false},
+                        Way{"btnBack", false, true}, Way{"escape", true, true}}) {
+    SCOPED_TRACE(way.name);
+    Stop();
+    Open();
+    TapWhenReady("TovinRoomBottompanel/btnFriends");
+    UntilIntroEnds();
+    UntilDanceCalled();
+    Until([] { return LionPlays() == "Room_Game/Dance/Dance_HipMove_P"; });
+    UntilInputAllowed();
+    way.byKey ? PressKey(way.name) : Tap(way.name);
+    Wait(1);
+    EXPECT_FALSE(FreindsRoomAnimations::FriendsIDleCoroutineRunning);
+    for (const char* pal : {"Pella", "Sorra", "Quindle"})
+      EXPECT_EQ(Plays(pal).find("Room_Game/Dance/"), std::string::npos) << pal << " dances on";
+    if (way.leaves) {
+      Until(
+          [] { return TovinRoomAnimations::TovinState == PresentRoom::TovinRoom && Lion().ButtonsClickble; },
+          15);
+      const Ref<AudioSource>& music = TovinRoomAudioController::Instance->audioSource;
+      EXPECT_FALSE(music->IsPlaying() && music->clip.Name().find("DanceLoop") != std::string::npos);
+      PressKey("escape");
+      Until("MainScreen");
+    } else if (std::string(way.name) == "Pella") {
+      EXPECT_EQ(Room().StateOf("Pella"), CharcterState::SelfIntro) << "she answers the tap";
+    } else {
+      EXPECT_EQ(LionPlays().find("Room_Game/Dance/"), std::string::npos);
+    }
+  }
 }
 
 // A dance that begins in the moment between a press of a room button and the lion setting off would be

@@ -1,6 +1,13 @@
+#include <filesystem>
+#include <fstream>
+
 #include "app/audio/bg_music_controller.h"
+#include "content/packs/room_packs.h"
 #include "engine/audio/audio_source.h"
+#include "platform/files.h"
+#include "platform/folders.h"
 #include "platform/preferences.h"
+#include "platform/settings.h"
 #include "playroom/cast/room_lion.h"
 #include "playroom/screen/dovaz_evad_orared.h"
 #include "rooms_test.h"
@@ -29,6 +36,45 @@ TEST_F(GardenButton, TheGardenThatCameWithTheGameIsNewUntilOpenedAndAFailedFetch
   EXPECT_FALSE(Shown("DownloadBadge/ProgressIcon"));
   EXPECT_FALSE(Shown("AlertIcon"));
   EXPECT_FALSE(Screen().ISZorurIrovazBundleRequestSend) << "a further tap tries again";
+}
+
+// A pack source with every pack that the game ships but the garden's: its fetch fails.
+void ShareAllPacksButTheGarden(const std::string& folder) {
+  namespace fs = std::filesystem;
+  const std::string garden = ZorurIrovazDownloadManager::ZorurIrovazBundle;
+  fs::create_directories(folder);
+  std::ifstream sums(JoinPath(InstalledPacksFolder(), "SHA256SUMS"));
+  std::ofstream kept(JoinPath(folder, "SHA256SUMS"));
+  for (std::string line; std::getline(sums, line);) {
+    if (line.find(garden + ".zip") == std::string::npos) kept << line << "\n";
+  }
+  for (const fs::directory_entry& pack : fs::directory_iterator(InstalledPacksFolder())) {
+    const std::string name = pack.path().filename().string();
+    if (name != "SHA256SUMS" && name != garden + ".zip")
+      fs::create_symlink(pack.path(), fs::path(folder) / name);
+  }
+}
+
+// The spinner alone, turning back into the download icon, would tell her nothing.
+TEST_F(GardenButton, AFetchSheAskedForThatFailsSaysSo) {
+  const TemporaryFolder source;
+  ShareAllPacksButTheGarden(source.Path("packs"));
+  options.beforeStart = [&] {
+    Settings().installedPacksDelivered = false;
+    Settings().packSource = source.Path("packs");
+  };
+  Open();
+  Wait(1);
+  EXPECT_EQ(Top(), DovazEvadOrared::kScreenName) << "the fetch that the rooms began alone fails quietly";
+  ASSERT_TRUE(Shown("btnGarden"));
+  EXPECT_TRUE(Shown("DownloadBadge/DowloadICon"));
+
+  TapWhenReady("btnGarden");
+  Until("NewCCInternetError");
+  TapWhenReady("btnOk");
+  Until(DovazEvadOrared::kScreenName);
+  EXPECT_TRUE(Shown("DownloadBadge/DowloadICon"));
+  EXPECT_FALSE(Shown("DownloadBadge/ProgressIcon"));
 }
 
 TEST_F(GardenButton, APressWaitsForTheLionAndForAFetchAlreadyOnItsWay) {

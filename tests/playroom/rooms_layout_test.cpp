@@ -34,6 +34,10 @@ constexpr Visit kVisits[] = {
     {"btnBack", PresentRoom::TovinRoom, nullptr, nullptr},
 };
 
+bool Overlap(const Rect& a, const Rect& b) {
+  return a.min.x < b.Max().x && b.min.x < a.Max().x && a.min.y < b.Max().y && b.min.y < a.Max().y;
+}
+
 class RoomsLayout : public RoomsTest {
  protected:
   // How far, in the rooms' own units, the room's centre stands from the window's middle.
@@ -45,17 +49,53 @@ class RoomsLayout : public RoomsTest {
     TapWhenReady("btnBack");
     UntilIn(PresentRoom::TovinRoom);
   }
+  // The buttons that take her out of the room she is in stand wholly in the window, over the middle of
+  // nothing she might reach for there, and clear of the characters, feet and all.
+  void ExpectTheWaysOutClear(PresentRoom room, const char* things) {
+    std::vector<std::string> waysOut = {"btnBack"};
+    std::vector<std::string> characters;
+    if (room == PresentRoom::TovinRoom) {
+      for (const char* button : {"TovinRoomBottompanel/btnFamily", "TovinRoomBottompanel/btnFriends",
+                                 "TovinRoomBottompanel/btnGarden"}) {
+        if (Get(button).IsActive()) waysOut.push_back(button);
+      }
+    } else if (room == PresentRoom::FamilyRoom) {
+      waysOut.push_back("FamilyRoomBottompanel/btnFriends");
+      characters = {"FamilyPanel/Father", "FamilyPanel/Mother", "FamilyPanel/Baby",
+                    "TovinRoomLion/TovinButton"};
+    } else {
+      waysOut.push_back("FrinedsRoomBottompanel/btnFamily");
+      characters = {"Floor/Pella", "Floor/Sorra", "Floor/Quindle", "TovinRoomLion/TovinButton"};
+    }
+    const std::vector<std::string> toys = ThingsToTapIn(things ? things : "TovinRoom/Room");
+    for (const std::string& way : waysOut) {
+      const Rect button = RectOf(Get(way));
+      EXPECT_TRUE(button.min.x >= 0 && button.min.y >= 0 && button.Max().x <= WindowSize().x &&
+                  button.Max().y <= WindowSize().y)
+          << way << " is cut by the window's edge";
+      for (const std::string& toy : toys)
+        EXPECT_FALSE(button.Contains(RectOf(Get(toy)).Centre())) << way << " lies over " << toy;
+      for (const std::string& character : characters)
+        EXPECT_FALSE(Overlap(button, RectOf(Get(character)))) << way << " lies over " << character;
+    }
+  }
 };
 
-TEST_F(RoomsLayout, AtTheEndOfEachWalkTheRoomIsCentredAndEveryThingInItIsInViewAndAnswersATap) {
+TEST_F(RoomsLayout, AtTheEndOfEachWalkTheRoomIsCentredEveryThingInItAnswersATapAndNoWayOutCoversIt) {
   Open();
   for (const Window& window : kWindows) {
     Resize(window.width, window.height);
     for (const Visit& visit : kVisits) {
       TapWhenReady(visit.button);
       UntilIn(visit.room);
+      SCOPED_TRACE(testing::Message() << window.width << "x" << window.height << " "
+                                      << (visit.things ? visit.things : "the lion's room"));
+      ExpectTheWaysOutClear(visit.room, visit.things);
+      if (visit.room == PresentRoom::FriendsRoom) {
+        EXPECT_FALSE(Overlap(RectOf(Get("TovinRoomLion/TovinButton")), RectOf(Get("FriendsPanel/SmallCar"))))
+            << "the lion stands on the rug, not on the small car";
+      }
       if (!visit.things) continue;
-      SCOPED_TRACE(testing::Message() << window.width << "x" << window.height << " " << visit.things);
       // Quindle may come late in the friends' introduction.
       Until([] { return !Scene::FindComponent<FreindsRoomAnimations>()->IntroRuns(); }, 40);
       EXPECT_LE(OffCentre(visit.centre), 3);

@@ -47,6 +47,16 @@ struct HubEvents : Tracked {
 
 class PlayRooms : public RoomsTest {
  protected:
+  // In keyboard mode, its help put away.
+  void OpenByKeyboard() {
+    options.keyboard = true;
+    options.returning = true;
+    StartIn(*this, "EN");
+    Until([this] { return Top() == "KeyBoardIntialHelp"; });
+    Wait(1);
+    PressKey("escape");
+    Open();
+  }
   // Until the walk that has begun ends, and how long it took from its start.
   double WalkTo(PresentRoom room, const HubEvents& events) {
     Until([room] { return Room() == room; });
@@ -167,7 +177,7 @@ TEST_F(PlayRooms, OnSquarerScreensTheLionWalksSmallerAndStopsAmongTheFriendsRoom
   // taller).
   EXPECT_NEAR(LionToPella() / onALongWindow, 1, 0.05f) << "as tall beside his friends as on a long window";
   EXPECT_FLOAT_EQ(LionBody().scale.x, TovinScaleFor(ResolutionDetector::screenType));
-  EXPECT_EQ(LionBody().anchoredPosition, FriendsStop(1200, 330 * fit, ResolutionDetector::screenType))
+  EXPECT_EQ(LionBody().anchoredPosition, FriendsStop(1200, 330 * fit, ResolutionDetector::screenType, fit))
       << "he stops as far from the room's middle as its things are drawn in, clear of the cupboard";
   TapWhenReady("btnBack");
   UntilIn(PresentRoom::TovinRoom);
@@ -317,13 +327,7 @@ namespace tovin {
 namespace {
 
 TEST_F(PlayRooms, WithTheKeyboardTheFocusGoesToTheWayOnFromEachRoomAndTheBackButtonLeadsDownToIt) {
-  options.keyboard = true;
-  options.returning = true;
-  StartIn(*this, "EN");
-  Until([this] { return Top() == "KeyBoardIntialHelp"; });
-  Wait(1);
-  PressKey("escape");
-  Open();
+  OpenByKeyboard();
   TapWhenReady("TovinRoomBottompanel/btnFamily");
   UntilIn(PresentRoom::FamilyRoom);
   Object& across = Get("FamilyRoomBottompanel/btnFriends");
@@ -343,6 +347,35 @@ TEST_F(PlayRooms, WithTheKeyboardTheFocusGoesToTheWayOnFromEachRoomAndTheBackBut
 
 namespace tovin {
 namespace {
+
+// The rooms beside the lion's lie on in the scroll, out of view or half in it: the arrows must not frame
+// their things, which a press would play with where the lion is not.
+TEST_F(PlayRooms, TheArrowsStayInTheRoomTheLionIsIn) {
+  OpenByKeyboard();
+  const struct {
+    const char* button;  // What takes him there from where he is.
+    PresentRoom room;
+    std::vector<const char*> parts;
+  } visits[] = {
+      {nullptr, PresentRoom::TovinRoom, {"TovinRoom", "TovinRoomBottompanel"}},
+      {"TovinRoomBottompanel/btnFamily", PresentRoom::FamilyRoom, {"FamilyRoom", "TovinRoomLion"}},
+      {"FamilyRoomBottompanel/btnFriends", PresentRoom::FriendsRoom, {"FriendsRoom", "TovinRoomLion"}}};
+  for (const auto& visit : visits) {
+    SCOPED_TRACE(static_cast<int>(visit.room));
+    if (visit.button) TapWhenReady(visit.button);
+    UntilIn(visit.room);
+    for (const char* key : {"right", "right", "right", "right", "down", "left", "left", "left", "left",
+                            "left", "left", "up", "right", "right", "down", "right", "right", "right"}) {
+      PressKey(key);
+      const Ref<Object> framed = Selection::Current();
+      ASSERT_TRUE(framed);
+      const bool inTheRoom =
+          framed == &Get("btnBack") ||
+          std::ranges::any_of(visit.parts, [&](const char* part) { return framed->IsInside(Get(part)); });
+      EXPECT_TRUE(inTheRoom) << key << " framed " << framed->Path();
+    }
+  }
+}
 
 TEST_F(RoomLionAlone, HisAnimationsEventsPlayTheInstrumentsAndHisLaughsOnlyWhereTheyBelong) {
   Open();

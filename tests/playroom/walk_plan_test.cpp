@@ -34,6 +34,8 @@ TEST(RoomWalks, TheLionStopsBesideEachRoomsCentreAndWalksSmallerOnTallScreens) {
     EXPECT_EQ(FriendsStop(1200, 330, c.type), Vec2(c.friendsX, -216));
     EXPECT_FLOAT_EQ(FriendsScrollPosition(c.type), c.scroll);
   }
+  // On a window that draws the friends room in, he stops on its rug, drawn in as far.
+  EXPECT_EQ(FriendsStop(1200, 330 * 0.5f, ScreenType::Tall, 0.5f), Vec2(1060, -108));
   EXPECT_EQ(FamilyStop(-1150, 280), Vec2(-870, -195));
 }
 

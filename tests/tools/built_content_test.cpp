@@ -102,11 +102,15 @@ struct LanguageCheck {
   static void Expect(const Library& library, const std::string& path) {
     EXPECT_TRUE(library.Has(path)) << library.Name() << " lacks " << path;
   }
-  void Clip(const std::string& id) const { Expect(pack, "sounds/" + id + "_" + code + ".opus"); }
+  // Named as the game asks for it, in the language's small letters.
+  std::string ClipPath(const std::string& id) const {
+    return "sounds/" + ToSmallLettersIn(code, id) + "_" + code + ".opus";
+  }
+  void Clip(const std::string& id) const { Expect(pack, ClipPath(id)); }
   // A child learns the letter from this clip, which must not be too short to make out.
   void LetterClip(const std::string& id) const {
     Clip(id);
-    if (const std::optional<std::string> bytes = pack.Read("sounds/" + id + "_" + code + ".opus")) {
+    if (const std::optional<std::string> bytes = pack.Read(ClipPath(id))) {
       EXPECT_GE(DecodeClip(*bytes).audio.Seconds(), kClearSyllableSeconds) << id;
     }
   }
@@ -118,9 +122,10 @@ struct LanguageCheck {
         "fill_in_the_blank, take_a_sticker, pick_a_present, where_is_tovin,"
         "Tap_the_picture_that_starts_with_letter, my_collection, congratulation_you_got_a_certificate,"
         "please_ask_an_adult_for_help, pleaseeeee, One, Two, Three,";
-    const char* own = code != "EN" ? "is_for, pick_a_stamp"
-                                   : "Select your favorite stamp, i_love_cannons_lets_collect_all_the_letter,"
-                                     "lets_explore_underwater_by_finding_all_the_letter";
+    const std::string games =
+        "i_love_cannons_lets_collect_all_the_letter, lets_explore_underwater_by_finding_all_the_letter,"
+        "catch_the_fish_with_the_letter, touch_the_letter_you_hear, catch_all_the_letters_in_your_basket,";
+    const std::string own = games + (code != "EN" ? "is_for, pick_a_stamp" : "Select your favorite stamp");
     for (const std::string& id : SplitList(common + own)) Clip(id);
   }
 

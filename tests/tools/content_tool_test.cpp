@@ -109,6 +109,8 @@ TEST(ContentTool, ABadSourceIsNamedWithItsLine) {
       {"languages/en/language.txt", "name = English\ntitle = English\nvoice = espeak en\nregions = US, UK:2",
        "language.txt:4: error: 'UK' is not a country's two-letter code"},
       {"languages/de/alphabet.txt", "A a\nÄ ä", "alphabet.txt:2: error: Ä has no strokes"},
+      {"languages/de/alphabet.txt", "A a\n  affe = emoji/dot | [['a:~f@]]",
+       "alphabet.txt:2: error: de reads [['a:~f@]] as ''a:'"},
       {"languages/de/phrases.txt", "wow = Toll!",
        "phrases.txt:1: error: 'wow' is not one of English's phrases"},
       {"languages/de/language.txt", "name = German\ntitle = Deutsch\nvoice = espeak zz",
@@ -231,6 +233,36 @@ TEST(ContentTool, EachWayOfNamingLettersGetsItsOwnClipsAndEntries) {
        {"\"con-2_कमल\">कमल<", "\"vowel-1_अनार\">", "\"yes\">हाँ<", "\"no\">No &amp; never<"}) {
     EXPECT_TRUE(Contains(project.Built("resources/data/Locales/strings-HI.xml"), text)) << text;
   }
+}
+
+TEST(ContentTool, TwoLettersNeverShareAVoiceUnlessTheAlphabetSaysTheySoundAlike) {
+  Files files = kEnglish;
+  files.insert(kGerman.begin(), kGerman.end());
+  files["languages/de/strokes.txt"] = "pen 74\nlines 0 200 400\ncapital E\n  use A\nsmall e\n  use a";
+  files["languages/de/alphabet.txt"] = "A a = a\n  affe = emoji/dot\nE e = a";
+  EXPECT_TRUE(Contains(Project().ErrorOf(files), "alphabet.txt:3: error: E says the same as A"));
+  files["languages/de/alphabet.txt"] += "\n  sounds like A";
+  EXPECT_EQ(Project().ErrorOf(files), "no error");
+
+  // The dotted and the dotless i of Turkish are two letters, each with its own capital.
+  const Project project;
+  files = kEnglish;
+  files["languages/tr/language.txt"] = "name = Turkish\ntitle = Türkçe\nvoice = espeak tr";
+  files["languages/tr/alphabet.txt"] = "I ı = ı | ı\nİ i = i | i\n  inek = emoji/dot";
+  files["languages/tr/phrases.txt"] = "";
+  files["languages/en/strokes.txt"] +=
+      "\ncapital I\n  0,0 -- 0,400\nsmall i\n  0,0 -- 0,200\n  tap 0,300\nmark dot-above\n  tap 0,0";
+  files["languages/tr/strokes.txt"] =
+      "pen 74\nlines 0 200 400\ncapital İ\n  use I\n  use dot-above at 95,505\nsmall ı\n  0,0 -- 0,200";
+  project.Build(files);
+  const auto pack = ZipLibrary::Open(project.root / "build/packs/sound_tr.zip");
+  const auto clip = [&](const char* letter) {
+    return pack->Read("sounds/" + ToSmallLettersIn("TR", letter) + "_TR.opus").value_or("");
+  };
+  EXPECT_NE(clip("I"), "");
+  EXPECT_NE(clip("I"), clip("İ"));
+  EXPECT_EQ(clip("I"), clip("ı"));
+  EXPECT_EQ(clip("İ"), clip("i"));
 }
 
 TEST(ContentTool, AnAccentMakesAgainOnlyTheClipsThatItSaysOtherwise) {

@@ -24,14 +24,15 @@ std::vector<Letter> MarkedLetters() {
 }
 
 // Every language's letters, and the marked ones, with the font that prints each.
-std::vector<std::pair<Letter, std::string>> LettersAndFonts() {
-  std::vector<std::pair<Letter, std::string>> letters;
+std::vector<std::pair<Letter, PrintFont>> LettersAndFonts() {
+  std::vector<std::pair<Letter, PrintFont>> letters;
   for (const Path& file : FilesBelow(Languages())) {
     if (file.filename() != "strokes.txt") continue;
-    const std::string font = ReadLanguage(file.parent_path()).font;
+    const Language language = ReadLanguage(file.parent_path());
+    const PrintFont font{language.font, language.Tag()};
     for (Letter& letter : ReadLetters(file.parent_path())) letters.emplace_back(std::move(letter), font);
   }
-  for (Letter& letter : MarkedLetters()) letters.emplace_back(std::move(letter), "");
+  for (Letter& letter : MarkedLetters()) letters.emplace_back(std::move(letter), PrintFont());
   return letters;
 }
 
@@ -126,9 +127,9 @@ TEST(Letters, EveryLetterOfEveryLanguageIsTracedOverItsPrintedForm) {
 
 TEST(Letters, AStrokeOffItsPrintedFormLeavesItBare) {
   Letter stick{"small", "l", {}, {{{0, 400}, {0, 0}}}, 74, {0, 250, 400}};
-  EXPECT_LT(ShareOfPrintLeftBare(stick, "Andika"), kMostOfPrintLeftBare);
+  EXPECT_LT(ShareOfPrintLeftBare(stick, {"Andika"}), kMostOfPrintLeftBare);
   stick.name = "o";
-  EXPECT_GT(ShareOfPrintLeftBare(stick, "Andika"), 0.5f);
+  EXPECT_GT(ShareOfPrintLeftBare(stick, {"Andika"}), 0.5f);
 }
 
 TEST(Letters, ASignAloneIsMeasuredWithoutADottedCircle) {
@@ -141,7 +142,7 @@ TEST(Letters, ASignAloneIsMeasuredWithoutADottedCircle) {
   };
   for (const std::string name : {"\u0983", "\u200D\u0983"}) {
     const Letter visarga{"capital", name, {}, {ring({131, 291}), ring({131, 82})}, 48, {0, 176, 352}};
-    EXPECT_LT(ShareOfPrintLeftBare(visarga, "Noto Sans Bengali"), kMostOfPrintLeftBare) << name;
+    EXPECT_LT(ShareOfPrintLeftBare(visarga, {"Noto Sans Bengali"}), kMostOfPrintLeftBare) << name;
   }
 }
 

@@ -93,6 +93,7 @@ void BuildContent(const Folders& folders) {
     }
   }
   RunJobs(jobs);
+  for (const Language& language : languages) CheckLettersSoundApart(language, outputs);
   outputs.Write(folders.build);
 }
 

@@ -16,26 +16,25 @@ struct SpecialCase {
 
 // Ukrainian pairs a Latin "i" typed for its letter with the Cyrillic capital too, but its capital's small
 // letter stays the Cyrillic one that its alphabet and words are written with.
-constexpr SpecialCase kCapitals[] = {
-    {"TR", "i", "İ"}, {"TR", "ı", "I"}, {"UK", "i", "\u0406"}, {"HU", "Dzs", "Dzs"}, {"HU", "Dz", "Dz"}};
-constexpr SpecialCase kSmallLetters[] = {{"TR", "İ", "i"}, {"TR", "I", "ı"}};
+constexpr SpecialCase kCapitals[] = {{"UK", "i", "\u0406"}, {"HU", "Dzs", "Dzs"}, {"HU", "Dz", "Dz"}};
 
+// Beyond these, the language's own pairs: Turkish and Azerbaijani I and ı, İ and i.
 std::string Convert(std::string_view letter, std::span<const SpecialCase> cases,
-                    std::string (*ordinary)(std::string_view)) {
+                    std::string (*ordinary)(std::string_view, std::string_view)) {
   for (const SpecialCase& special : cases) {
     if (special.language == Constants::gameplayLocale && special.from == letter)
       return std::string(special.to);
   }
-  return ordinary(letter);
+  return ordinary(Constants::gameplayLocale, letter);
 }
 
 }  // namespace
 
 std::string ExtentionMethods::CustomUpper(std::string_view letter) {
-  return Convert(letter, kCapitals, ToUpper);
+  return Convert(letter, kCapitals, ToCapitalLettersIn);
 }
 std::string ExtentionMethods::CustomLower(std::string_view letter) {
-  return Convert(letter, kSmallLetters, ToLower);
+  return Convert(letter, {}, ToSmallLettersIn);
 }
 
 }  // namespace tovin

@@ -108,6 +108,31 @@ std::string ToUpperIn(std::string_view language, std::string_view text) {
       .toUTF8String(upper);
   return upper;
 }
+namespace {
+
+std::string MapLettersIn(std::string_view language, std::string_view text, bool toCapitals) {
+  const icu::Locale locale(ToLower(language).c_str());
+  std::u32string mapped;
+  for (const char32_t letter : ToCodePoints(text)) {
+    icu::UnicodeString other(static_cast<UChar32>(letter));
+    toCapitals ? other.toUpper(locale) : other.toLower(locale);
+    if (other.countChar32() == 1)
+      mapped.push_back(static_cast<char32_t>(other.char32At(0)));
+    else
+      mapped.push_back(static_cast<char32_t>(toCapitals ? u_toupper(letter) : u_tolower(letter)));
+  }
+  return ToUtf8(mapped);
+}
+
+}  // namespace
+
+std::string ToSmallLettersIn(std::string_view language, std::string_view text) {
+  return MapLettersIn(language, text, false);
+}
+std::string ToCapitalLettersIn(std::string_view language, std::string_view text) {
+  return MapLettersIn(language, text, true);
+}
+
 bool EqualsIgnoringCase(std::string_view a, std::string_view b) { return a == b || ToLower(a) == ToLower(b); }
 
 }  // namespace tovin

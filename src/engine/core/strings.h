@@ -30,6 +30,10 @@ std::string ToLower(std::string_view text);
 std::string ToUpper(std::string_view text);
 // As the language of that code writes capitals: Turkish "i" becomes "İ", a Greek accent goes.
 std::string ToUpperIn(std::string_view language, std::string_view text);
+// One code point at a time, as the language of that code pairs its letters: Turkish and Azerbaijani "I" and
+// "ı", "İ" and "i". A letter whose other case would be two ("ß") is mapped as everywhere.
+std::string ToSmallLettersIn(std::string_view language, std::string_view text);
+std::string ToCapitalLettersIn(std::string_view language, std::string_view text);
 bool EqualsIgnoringCase(std::string_view a, std::string_view b);
 
 }  // namespace tovin

@@ -127,7 +127,7 @@ bool IsReversed(std::span<const Item> run) {
   return IsRightToLeft(run[0].script) && !IsMark(run.back().code) && !u_isdigit(run[0].code);
 }
 
-Buffer ShapeRun(std::span<const Item> run, bool reversed) {
+Buffer ShapeRun(std::span<const Item> run, bool reversed, const std::string& language) {
   Buffer buffer(hb_buffer_create(), hb_buffer_destroy);
   hb_buffer_set_content_type(buffer.get(), HB_BUFFER_CONTENT_TYPE_UNICODE);
   // A sign on its own, as an alphabet chart shows it, is drawn without a dotted circle for a missing letter.
@@ -135,7 +135,8 @@ Buffer ShapeRun(std::span<const Item> run, bool reversed) {
   for (size_t i = 0; i < run.size(); ++i) hb_buffer_add(buffer.get(), run[i].code, i);
   if (reversed) hb_buffer_reverse(buffer.get());
   hb_buffer_set_script(buffer.get(), run[0].script);
-  if (run[0].isUrdu) hb_buffer_set_language(buffer.get(), hb_language_from_string("ur", -1));
+  const std::string_view tag = run[0].isUrdu ? std::string_view("ur") : std::string_view(language);
+  if (!tag.empty()) hb_buffer_set_language(buffer.get(), hb_language_from_string(tag.data(), tag.size()));
   hb_buffer_set_direction(buffer.get(), reversed ? HB_DIRECTION_RTL : HB_DIRECTION_LTR);
 
   std::span<const hb_feature_t> features;
@@ -178,14 +179,14 @@ Cluster StartCluster(const Item& item) {
           .mayStartLine = item.mayStartLine};
 }
 
-void AppendRun(ShapedText& shaped, std::span<const Item> run) {
+void AppendRun(ShapedText& shaped, std::span<const Item> run, const std::string& language) {
   const Typeface* typeface = run[0].typeface;
   if (!typeface || run[0].code == '\n') {
     for (const Item& item : run) shaped.clusters.push_back(StartCluster(item));
     shaped.hasMissingGlyph |= !typeface;
     return;
   }
-  const Buffer buffer = ShapeRun(run, IsReversed(run));
+  const Buffer buffer = ShapeRun(run, IsReversed(run), language);
   unsigned count = 0;
   const hb_glyph_info_t* glyphs = hb_buffer_get_glyph_infos(buffer.get(), &count);
   hb_glyph_position_t* places = hb_buffer_get_glyph_positions(buffer.get(), nullptr);
@@ -222,7 +223,7 @@ ShapedText Shape(std::string_view text, const TextFormat& format) {
   for (auto first = items.begin(); first != items.end();) {
     auto end = std::adjacent_find(first, items.end(), StartsRun);
     if (end != items.end()) ++end;
-    AppendRun(shaped, {first, end});
+    AppendRun(shaped, {first, end}, format.font.Language());
     first = end;
   }
   return shaped;

@@ -80,7 +80,7 @@ std::string WordCaption(std::string_view letter, LetterCase letterCase, const Pi
   const std::string caption = LocaleManager::GetTextFromIDByLocaleCode(id, Constants::gameplayLocale);
   if (!latin || caption.empty()) return caption;
   if (!capital) return ByLetter(caption, ExtentionMethods::CustomLower);
-  if (Constants::forceFullCasing()) return ToUpper(caption);
+  if (Constants::forceFullCasing()) return ToCapitalLettersIn(Constants::gameplayLocale, caption);
   // A letter of two begins its word as it is written in capitals: the Dutch "IJs", not "Ijs".
   const std::string small = ExtentionMethods::CustomLower(letter);
   if (ToCodePoints(small).size() > 1 && caption.starts_with(small))

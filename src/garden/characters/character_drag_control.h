@@ -235,6 +235,9 @@ class CharacterDragControl : public Component,
   bool IsFreeToyUnderFinger(const Ref<Collider>& collider);
   void SortAgainst(const Ref<Collider>& collider, bool leaving);
   void ShowArrow(Ref<Object> arrow, Tween& pulse, float nudge);
+  // `inward` is 1 for the arrow at the left edge and -1 for the one at the right.
+  void PlaceClearOfTaps(Object& arrow, float wanted, float inward) const;
+  void ReplaceArrowOnceScrolled();
   // The other character's arrow at the same edge as `arrow`, while it shows.
   Ref<Object> ShowingArrowBeside(const Ref<Object>& arrow) const;
   void HideArrow(Ref<Object> arrow, Tween& pulse, float restX);
@@ -254,6 +257,8 @@ class CharacterDragControl : public Component,
   // A gentle release sliding onto its floor; a pick-up ends it.
   Tween settle_;
   Tween fadingOut_;
+  // The content's scroll when the shown arrow was placed, and in the frame before.
+  float arrowPlacedAt_ = 0, lastScroll_ = 0;
   int restingFrames_ = 0;
 };
 

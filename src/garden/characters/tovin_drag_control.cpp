@@ -31,7 +31,9 @@ constexpr float kWalkSeconds = 2.13f;
 constexpr float kIntroScroll = -250, kIntroScrollSeconds = 2.83f;
 constexpr int kWalkRepeats = 3;
 constexpr Vec2 kHandFromLion{20, 50};
-constexpr float kHandRise = 120, kHandCarrySeconds = 2, kHandRestSeconds = 3;
+constexpr float kHandCarrySeconds = 2, kHandRestSeconds = 3;
+// How far the pointing hand reaches below its fingertip, and the room it keeps above the view's bottom.
+constexpr float kOpenHandReach = 110, kHandMargin = 10;
 
 }  // namespace
 
@@ -168,25 +170,37 @@ void TovinDragControl::StartHandHelp() {
   if (HandHelp) Start(&TovinDragControl::NewCCHandHelp);
 }
 
+// The hint is shown whole: the pointing hand and the small lion that the carrying hand holds stay above the
+// view's bottom, which the lion's tummy and the football lie close to.
 Routine TovinDragControl::NewCCHandHelp() {
   const Ref<Object> hand = HandHelp;
-  // The fingertip on his tummy, where a child takes him.
-  const auto toLion = [this, hand] {
+  const Ref<Object> parent = hand->Parent();
+  const Ref<Object> open = hand->Find("Hand-1"), holding = hand->Find("Hand-2"), lion = hand->Find("Tovin");
+  // The small lion hangs this far below the carrying hand.
+  const float hang = lion ? -lion->LocalPosition().y : 0;
+  const Ref<Object> view = _Viewport;
+  const float bottom = view && parent ? parent->ToLocal(view->ToWorld(view->LocalRect().min)).y : -1e9f;
+  // The fingertip on his tummy, where a child takes him, or as near it as the hand can be seen.
+  const auto toLion = [this, hand, bottom] {
     hand->SetWorldPosition(Tummy ? Tummy->ToWorld({kHandFromLion.x, 0}) : Self().ToWorld(kHandFromLion));
+    Vec2 at = hand->LocalPosition();
+    at.y = std::max(at.y, bottom + kOpenHandReach + kHandMargin);
+    hand->SetLocalPosition(at);
   };
   toLion();
   co_await Seconds(1);
-  const Ref<Object> parent = hand->Parent();
+  // The small lion is carried from him onto the toy.
   Vec2 target = _helpTarget && parent ? parent->ToLocal(_helpTarget->WorldPosition()) : hand->LocalPosition();
-  target.y += kHandRise;
-  const Ref<Object> open = hand->Find("Hand-1"), holding = hand->Find("Hand-2"), lion = hand->Find("Tovin");
+  target.y = std::max(target.y, bottom + kHandMargin) + hang;
   while (hand && !_isDragging) {
     toLion();
     co_await Seconds(0.2f);
     for (const Ref<Object>& part : {open, holding, lion}) {
       if (part) part->SetActive(part != open);
     }
-    const Vec2 from = hand->LocalPosition();
+    const Vec2 lifted = hand->LocalPosition() + Vec2{0, hang};
+    hand->SetLocalPosition(lifted);
+    const Vec2 from = lifted;
     co_await tween::MoveLocal(hand, target, kHandCarrySeconds).From(from).Ease(Ease::InOutSine);
     for (const Ref<Object>& part : {open, holding, lion}) {
       if (part) part->SetActive(part == open);

@@ -28,14 +28,15 @@ constexpr float kPlaneWidth = 348;
 constexpr float kEdgeMargin = 100;
 constexpr float kWideToyExtra = 250;
 constexpr float kSlideExtra = 350;
-// A fully visible toy that stands this near the left edge is brought further in, by its own margin.
+// A fully visible toy that stands this near the left edge is brought further in, by its own margin. The
+// balloons fan out past the stand's left side: it comes in far enough that none lies under the back button.
 struct NearLeftEdge {
   const char* toy;
   float within;
   float margin;
 };
 constexpr NearLeftEdge kNearLeftEdge[] = {
-    {"BallonStand", 80, 80}, {"FootBall", 150, 150}, {"WoobleToy", 150, 100}};
+    {"BallonStand", 220, 220}, {"FootBall", 150, 150}, {"WoobleToy", 150, 100}};
 
 bool IsWideToy(std::string_view name) {
   return std::ranges::any_of(kNearLeftEdge, [name](const NearLeftEdge& toy) { return name == toy.toy; });
@@ -204,8 +205,10 @@ void BackGroundMoving::SnapObjectToScreenEdge(Ref<Object> objectRect, bool align
   float target = 0;
   if (fullyVisible) {
     if (!alignLeft) return;
+    // The margins are the garden's units, which the screen's pixels are scaled from.
+    const float unitsPerPixel = screen.y > 0 ? kGardenHeight / screen.y : 1;
     const auto near = std::ranges::find_if(kNearLeftEdge, [&](const NearLeftEdge& edge) {
-      return toy.name == edge.toy && onScreen[0].x < edge.within;
+      return toy.name == edge.toy && onScreen[0].x * unitsPerPixel < edge.within;
     });
     if (near == std::end(kNearLeftEdge)) return;
     target = x - toyWidth / 2 - near->margin;
@@ -273,13 +276,32 @@ void BackGroundMoving::MoveDecor(Vec2 to, void (BackGroundMoving::*then)()) {
   if (then) move.Then(this, then);
 }
 
+// The toy whose own place the piece was let go in, standing on that floor or a nearer one. A ray cast down
+// from inside a toy does not find it, and the piece would settle over the toy's picture.
+bool BackGroundMoving::LetGoWithinAToy(const Object& piece, const Ref<Object>& floor) const {
+  const Ref<Object> content = _ScrollRect ? _ScrollRect->content : nullptr;
+  if (!content || !floor) return false;
+  const Vec2 at = piece.WorldPosition();
+  for (const Ref<Collider>& collider : content->GetAllInChildren<Collider>()) {
+    const Object& toy = collider->Self();
+    if (!toy.Pointer<IGardenActivities>() || !collider->Bounds().Contains(at)) continue;
+    if (toy.anchoredPosition.y <= floor->anchoredPosition.y) return true;
+  }
+  return false;
+}
+
 void BackGroundMoving::SetpositionAndLayer() {
   if (!DraggedObject) return;
   Object& piece = *DraggedObject;
   piece.pivot = kStandingPivot;
   const float y = piece.anchoredPosition.y;
   const auto above = [y](const Ref<Object>& floor) { return floor && y > floor->anchoredPosition.y; };
-  if (above(_Layer4RectTransform)) {
+  const Ref<Object> floor = above(_Layer4RectTransform)   ? _Layer4RectTransform
+                            : above(_Layer2RectTransform) ? _Layer2RectTransform
+                                                          : _Layer1RectTransform;
+  if (above(floor) && LetGoWithinAToy(piece, floor)) {
+    PlaceInFront();
+  } else if (above(_Layer4RectTransform)) {
     CastDown();
     MoveDecor({piece.anchoredPosition.x, _Layer4RectTransform->anchoredPosition.y},
               &BackGroundMoving::SettleOnLayer4);

@@ -69,6 +69,7 @@ class BackGroundMoving : public Component {
   void PublishPlaces() const;
   void LoadTovinRoom() const;
   void SetpositionAndLayer();
+  bool LetGoWithinAToy(const Object& piece, const Ref<Object>& floor) const;
   void CastDown();
   void MoveDecor(Vec2 to, void (BackGroundMoving::*then)() = nullptr);
   void PlaceInFront();

@@ -1,6 +1,9 @@
 #include "garden/toys/horse_activity.h"
 
+#include <algorithm>
+
 #include "engine/scene/schema.h"
+#include "garden/characters/character_rules.h"
 #include "garden/sound/audio_control_new_cc.h"
 #include "garden/toys/toys_b_routines.h"
 
@@ -15,6 +18,7 @@ constexpr float kJumpOffSeconds = 0.3f;
 // The horse pops back once the rider is down, and the rider then stands in front of it.
 constexpr float kPopSeconds = 0.3f;
 constexpr int kOrderWhilePopping = 19;
+constexpr const char* kRiderFloor = "Layer1";
 
 constexpr EventSound kSounds[] = {
     {"Hi i am Tovin", "Hi_i_am_Tovin", "Px_Hi i am Pella"},
@@ -86,10 +90,13 @@ void HorseActivity::PopHorseBack() {
   CallAfter(kPopSeconds, &HorseActivity::RiderInFront);
 }
 
+// The rider stands on the deck in front of the horse, in the deck's order: at one above the horse's own it
+// would be taken for a character walking behind it and drawn there.
 void HorseActivity::RiderInFront() {
   // A rider picked up again meanwhile keeps the order of the carry.
   if (_character && _character->CurrentStatus() == Status::Idle) {
-    SetCharacterOrder(thisActivitiesCanvasSortingOrder + 1);
+    SetCharacterOrder(
+        std::max(thisActivitiesCanvasSortingOrder + 1, character_rules::LayerOrder(kRiderFloor)));
   }
 }
 

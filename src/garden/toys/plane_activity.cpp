@@ -2,6 +2,7 @@
 
 #include "engine/core/random.h"
 #include "engine/scene/schema.h"
+#include "garden/characters/character_rules.h"
 #include "garden/sound/audio_control_new_cc.h"
 #include "garden/toys/toys_c_routines.h"
 
@@ -11,11 +12,11 @@ namespace {
 
 // The plane's base is drawn small, so the character is scaled up within it: this is its size as it lands.
 constexpr float kJumpScale = 5;
-constexpr float kLandedScale = 0.98f;
 constexpr float kJumpSideways = 500;
 constexpr float kJumpSeconds = 0.3f;
 constexpr int kJumpOrder = 19;
-constexpr int kLandedOrder = 17;
+// The plane stands over the piano: the rider jumps down onto the lawn in front of it, not onto its lid.
+constexpr const char* kLandingFloor = "BGLayer";
 
 constexpr EventSound kSounds[] = {
     {"Plane_Music", "Plane_Music", "Plane_Music", true},
@@ -78,9 +79,17 @@ Routine PlaneActivity::SetJumpFromPlaneAnimation() {
   rider.scale = Vec2::All(_tovinActivityScale);
   rider.anchoredPosition = _beforeJumpFromplane;
   SetCharacterOrder(kJumpOrder);
-  const Vec2 landing = {JumpOffX(_beforeJumpFromplane.x, kJumpSideways), _planeDownMovingYValue};
+  const Vec2 landing = LandingFor(JumpOffX(_beforeJumpFromplane.x, kJumpSideways));
   Hold(tween::Scale(rider, kJumpScale, kJumpSeconds).Ease(LineareaseType));
   Hold(tween::Move(rider, landing, kJumpSeconds).Ease(LineareaseType).Then(this, &PlaneActivity::Land));
+}
+
+// Where, in the rider's place on the plane, the jump comes down: that far sideways, at the lawn's height.
+Vec2 PlaneActivity::LandingFor(float sideways) const {
+  const Ref<Object> base = CharacterObject().Parent();
+  if (!base || !bglayer) return {sideways, _planeDownMovingYValue};
+  const Vec2 world = base->ToWorld({sideways, 0});
+  return base->ToLocal({world.x, bglayer->WorldPosition().y});
 }
 
 void PlaneActivity::Land() {
@@ -88,8 +97,8 @@ void PlaneActivity::Land() {
   if (_dummyPlane) _dummyPlane->SetActive(false);
   if (!_character) return;
   SetAltrnateParent(true, _character.Get());
-  SetCharacterOrder(kLandedOrder);
-  CharacterObject().scale = Vec2::All(kLandedScale);
+  SetCharacterOrder(character_rules::LayerOrder(kLandingFloor));
+  CharacterObject().scale = Vec2::All(character_rules::LayerScale(kLandingFloor));
   Character().SetRayCastStatus(true);
 }
 

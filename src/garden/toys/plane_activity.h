@@ -31,6 +31,7 @@ class PlaneActivity : public ToyActivity {
   void ResetToy() override;
 
  private:
+  Vec2 LandingFor(float sideways) const;
   void Land();
 };
 

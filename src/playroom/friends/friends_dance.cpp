@@ -69,6 +69,15 @@ void FreindsRoomAnimations::PrepareDance(const DanceSet& set) const {
   }
 }
 
+// A dance under way ends at once: the music stops with the routine, and the dancers are stood idle by the
+// step that asked for it.
+void FreindsRoomAnimations::StopDance() {
+  if (!FriendsIDleCoroutineRunning) return;
+  Stop(&FreindsRoomAnimations::SetIDleAnimation);
+  if (TovinRoomAudioController::Instance) TovinRoomAudioController::Instance->StopLoopAudio();
+  EndDance();
+}
+
 // However the routine ends or is stopped, no dance is under way any more.
 void FreindsRoomAnimations::EndDance() {
   IsIDleCoroutineIsWaiting = false;

@@ -193,6 +193,7 @@ void FreindsRoomAnimations::CloseButtonPressed() {
   SlidePanel(kPanelHidden, 0);
   if (TovinRoomAnimations::TovinState != PresentRoom::FriendsRoom) return;
   ISFriendsRoomItemsClickble = false;
+  StopDance();
   StopIdleAndFrindsCorutine();
   Stop(&FreindsRoomAnimations::SetIDleAnimation);
   EndDance();

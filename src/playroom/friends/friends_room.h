@@ -21,7 +21,8 @@ class Skeleton;
 
 class FreindsRoomAnimations : public CharacterManager {
  public:
-  // A dance is under way: the room, the hub's room buttons, its close and the garden button refuse presses.
+  // A dance is under way: the toys, the hub's room buttons and the garden button refuse presses; a tap on a
+  // friend and the way back end the dance.
   static inline bool& FriendsIDleCoroutineRunning = PerRun(false);
   // Quindle waits off screen for his late entry; the hub decides before every walk into this room.
   static inline bool& QuindleIsOutSideScreen = PerRun(false);
@@ -100,6 +101,7 @@ class FreindsRoomAnimations : public CharacterManager {
                float idleAfter);
   static void PlayIfNotPlaying(Ref<Animator> animator, const std::string& state);
   Routine EnableTrainOnceItStops(Ref<Animator> animator);
+  void StopDance();
   void EndDance();
   void PrepareDance(const DanceSet& set) const;
   const AudioClip& ClipNamed(std::string_view field) const;

@@ -194,13 +194,14 @@ void FreindsRoomAnimations::OnClickonPhotoFrame(Ref<Object> frame) {
   }
 }
 
-// A tap on a friend or the lion: everyone stops, and the one tapped says who they are.
+// A tap on a friend or the lion, even in a dance: everyone stops, and the one tapped says who they are.
 void FreindsRoomAnimations::OnChacterButtonClick(Ref<Object> character) {
   const auto* lion = TovinRoomCharacterAnimations::Instance.Get();
   if (!_Characterisclickable || !lion || !lion->ButtonsClickble ||
-      TovinRoomAnimations::TovinState != PresentRoom::FriendsRoom || FriendsIDleCoroutineRunning ||
-      !character)
+      TovinRoomAnimations::TovinState != PresentRoom::FriendsRoom || !character)
     return;
+  // A dance gives way to the friend she reached for.
+  StopDance();
   StopIdleAndFrindsCorutine();
   _Characterisclickable = false;
   Ref<Skeleton> selected;

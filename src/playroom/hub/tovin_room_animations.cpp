@@ -203,8 +203,8 @@ void TovinRoomAnimations::WalkTo(PresentRoom to) {
     ClickOnFamilyButtonEvent(seconds);
   } else {
     SetQuindleStatus();
-    stop = FriendsStop(CenterOfFriends->anchoredPosition.x,
-                       TovinMovingoffsetFrinds * CenterOfFriends->scale.x, type);
+    const float fit = CenterOfFriends->scale.x;
+    stop = FriendsStop(CenterOfFriends->anchoredPosition.x, TovinMovingoffsetFrinds * fit, type, fit);
     contentX = -CenterOfFriends->anchoredPosition.x;
     ClickOnFriendsButtonEvent(seconds);
   }
@@ -251,8 +251,9 @@ void TovinRoomAnimations::OnCloseButtonPressed() {
   WalkHome();
 }
 
+// The way back is never refused for a dance: the friends room ends it as the lion sets off.
 bool TovinRoomAnimations::AcceptClose() {
-  if (!RoomButtonsFree()) return false;
+  if (!Lion().ButtonsClickble) return false;
   DovazEvadOrared::Instance->TravelToFamilyRoom = DovazEvadOrared::Instance->TravelToFriendsRoom = false;
   Lion().ButtonsClickble = false;
   return true;

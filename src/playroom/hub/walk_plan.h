@@ -38,7 +38,9 @@ float WalkSeconds(PresentRoom from);
 bool IsTallClass(ScreenType type);
 float TovinScaleFor(ScreenType type);
 Vec2 FamilyStop(float familyCentreX, float offset);
-Vec2 FriendsStop(float friendsCentreX, float offset, ScreenType type);
+// `fit` is how far the friends room's things are drawn in about its middle on this window; the offset is
+// given fitted already.
+Vec2 FriendsStop(float friendsCentreX, float offset, ScreenType type, float fit = 1);
 // The horizontal scroll position that shows the friends room.
 float FriendsScrollPosition(ScreenType type);
 

@@ -191,20 +191,29 @@ void DovazEvadOrared::OnClickToyGarden(Ref<Object> thisTransform) {
     if (MainScreen_Tovin::Instance) MainScreen_Tovin::Instance->isAnimationPlaying = true;
     return SpawnnewCCScreen();
   }
+  // She is told if the fetch under way fails.
+  gardenAskedFor_ = true;
   if (ISZorurIrovazBundleRequestSend) return;
   const bool online = AllInOneAssetBundleManager::IsInternetAvailable();
   if (!online || Constants::ISRunningLowMemory(Constants::storageReuiredZorurIrovaz)) {
     ISZorurIrovazBundleRequestSend = false;
-    const char* popup = online ? "NewCCSpaceError" : "NewCCInternetError";
-    if (StackManager::HasScreen("Prefabs/UIScreens", popup)) {
-      StackManager::SpawnUIObjectFromResource("Prefabs/UIScreens", popup, true);
-    } else {
-      StackManager::CommonPopUp();
-    }
-    return;
+    return SayGardenCannotCome();
   }
   Log("Send Request 1");
   StartGardenFetch();
+}
+
+// Why the garden cannot come: no room for it, or else no way to fetch it.
+void DovazEvadOrared::SayGardenCannotCome() {
+  gardenAskedFor_ = false;
+  const bool noRoom = AllInOneAssetBundleManager::IsInternetAvailable() &&
+                      Constants::ISRunningLowMemory(Constants::storageReuiredZorurIrovaz);
+  const char* popup = noRoom ? "NewCCSpaceError" : "NewCCInternetError";
+  if (StackManager::HasScreen("Prefabs/UIScreens", popup)) {
+    StackManager::SpawnUIObjectFromResource("Prefabs/UIScreens", popup, true);
+  } else {
+    StackManager::CommonPopUp();
+  }
 }
 
 void DovazEvadOrared::SpawnnewCCScreen() {
@@ -235,6 +244,8 @@ void DovazEvadOrared::DowloadComplete(bool isSucess) {
   }
   ShowGardenLooks(false, false);
   ISZorurIrovazBundleRequestSend = false;
+  // A fetch that she asked for, by her tap or while it was under way, does not fail in silence.
+  if (gardenAskedFor_) SayGardenCannotCome();
 }
 
 void DovazEvadOrared::OnResolutionChangedEvent(Vec2 /*reoslution*/) {

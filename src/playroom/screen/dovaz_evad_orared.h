@@ -72,7 +72,10 @@ class DovazEvadOrared : public Component {
   void PrepareRooms();
   void ShowGardenLooks(bool downloading, bool alert);
   void StartGardenFetch();
+  void SayGardenCannotCome();
   void OpenGarden();
+
+  bool gardenAskedFor_ = false;  // The garden button was pressed while the garden was still to come.
 };
 
 }  // namespace tovin

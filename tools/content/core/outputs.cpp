@@ -43,6 +43,13 @@ void Outputs::Add(const std::string& pack, const std::string& path, std::string 
   packs_[pack][path] = std::move(bytes);
 }
 
+const std::string* Outputs::Find(const std::string& pack, const std::string& path) const {
+  const auto files = packs_.find(pack);
+  if (files == packs_.end()) return nullptr;
+  const auto file = files->second.find(path);
+  return file == files->second.end() ? nullptr : &file->second;
+}
+
 void Outputs::Write(const Path& buildFolder) {
   FileSet archives;
   std::vector<Job> jobs = {

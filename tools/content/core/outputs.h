@@ -18,6 +18,9 @@ class Outputs {
   // The game finds a file whatever its case and ending, so two that differ only in those are an error.
   void Add(const std::string& pack, const std::string& path, std::string bytes, const Place& origin);
 
+  // What was added under that path, if anything; once every step is done.
+  const std::string* Find(const std::string& pack, const std::string& path) const;
+
   // Makes `resources` and `packs` in the build folder hold just these files, touching only those that differ.
   void Write(const Path& buildFolder);
 

@@ -40,10 +40,10 @@ AlphabetLetter ParseLetter(const Line& line) {
           .place = line.place};
 }
 
-PictureWord ParseWord(const Line& line) {
+PictureWord ParseWord(const Line& line, std::string_view code) {
   const auto [shown, fields] = SplitAssignment(line);
   // In lower case an id can never hold "NA", which the game reads as "no words".
-  const std::string id = Replace(ToLower(shown), " ", "");
+  const std::string id = Replace(ToSmallLettersIn(code, shown), " ", "");
   CheckName(id, line.place);
   Path picture = Field(fields, 0, "");
   if (!picture.native().starts_with("emoji/")) picture = line.place.file.parent_path() / picture;
@@ -51,6 +51,7 @@ PictureWord ParseWord(const Line& line) {
 }
 
 constexpr std::string_view kAccentWord = "in ";
+constexpr std::string_view kAlikeWords = "sounds like ";
 
 // "in GB, IE = NAME | SOUND": the name and sound said in those regions. The letter's own hold for what
 // this leaves out.
@@ -63,7 +64,7 @@ AccentedName ParseAccentedName(const Line& line, const AlphabetLetter& letter) {
 
 }  // namespace
 
-std::vector<AlphabetLetter> ReadAlphabet(const Path& file) {
+std::vector<AlphabetLetter> ReadAlphabet(const Path& file, std::string_view code) {
   std::vector<AlphabetLetter> letters;
   std::set<std::string> forms;
   for (const Line& line : ReadLines(file)) {
@@ -71,8 +72,10 @@ std::vector<AlphabetLetter> ReadAlphabet(const Path& file) {
       AlphabetLetter& letter = letters.back();
       if (line.text.starts_with(kAccentWord))
         letter.accented.push_back(ParseAccentedName(line, letter));
+      else if (line.text.starts_with(kAlikeWords))
+        letter.soundsLike.push_back(std::string(Trim(line.text.substr(kAlikeWords.size()))));
       else
-        letter.words.push_back(ParseWord(line));
+        letter.words.push_back(ParseWord(line, code));
       continue;
     }
     const AlphabetLetter& letter = letters.emplace_back(ParseLetter(line));

@@ -4,7 +4,8 @@
 
 namespace tovin::tool {
 
-std::vector<AlphabetLetter> ReadAlphabet(const Path& file);
+// The word ids are in the small letters of the language of that code.
+std::vector<AlphabetLetter> ReadAlphabet(const Path& file, std::string_view code);
 
 // A letter in the game's capital list or in its small one.
 struct ListedLetter {

@@ -1,7 +1,6 @@
 #include "content/languages/first_letter.h"
 
 #include <unicode/normalizer2.h>
-#include <unicode/uchar.h>
 #include <unicode/unistr.h>
 
 #include <algorithm>
@@ -28,10 +27,8 @@ std::u32string Normalised(std::u32string_view text, NormalForm form) {
 }
 
 char32_t SmallLetter(char32_t letter, std::string_view code) {
-  // Turkish dots its small i, and its capital of it; the plain capital I is the dotless ı's.
-  if (code == "TR" && letter == U'I') return U'ı';
-  if (code == "TR" && letter == U'İ') return U'i';
-  const char32_t small = u_tolower(letter);
+  // As the language pairs them: the Turkish capital I is the dotless ı's.
+  const char32_t small = ToCodePoints(ToSmallLettersIn(code, ToUtf8(std::u32string(1, letter)))).front();
   // A Latin i typed for Ukrainian's і is the same letter, as the game's casing takes it.
   return code == "UK" && small == U'i' ? U'і' : small;
 }

@@ -145,7 +145,7 @@ Language ReadLanguage(const Path& folder) {
   }
   language.alphabet.numberedClips = language_kinds::IsIndic(language.code);
   if (!language.alphabet.borrowed) {
-    language.alphabet.letters = ReadAlphabet(folder / "alphabet.txt");
+    language.alphabet.letters = ReadAlphabet(folder / "alphabet.txt", language.code);
     CheckSounds(language);
     AddLetterAccents(language);
   }
@@ -156,6 +156,7 @@ Language ReadLanguage(const Path& folder) {
 }
 
 std::string Language::Pack() const { return "sound_" + ToLower(code); }
+std::string Language::Tag() const { return language_kinds::Tag(code); }
 
 Language Language::In(const Accent& accent) const {
   Language accented = *this;

@@ -33,6 +33,9 @@ struct AlphabetLetter {
   std::string sound;  // As spoken; empty in a language that does not teach sounds.
   std::vector<PictureWord> words;
   std::vector<AccentedName> accented;
+  // Letters, by either form, whose clips may be the same as this one's: some scripts keep two letters for
+  // one sound.
+  std::vector<std::string> soundsLike;
   Place place;
 };
 
@@ -81,6 +84,8 @@ struct Language {
   TextTable texts;
 
   std::string Pack() const;
+  // The BCP 47 tag by which its font knows it.
+  std::string Tag() const;
   // The language as it is said in an accent's regions.
   Language In(const Accent& accent) const;
   // The accent of which a region is part, if any.

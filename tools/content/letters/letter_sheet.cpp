@@ -37,7 +37,7 @@ std::string Guide(const Letter& letter, size_t index) {
                            badge.x, badge.y, index + 1);
 }
 
-std::string Cell(const FramedLetter& framed, const std::string& font) {
+std::string Cell(const FramedLetter& framed, const PrintFont& font) {
   const Letter& letter = framed.letter;
   std::string svg;
   for (const float height : letter.lines) {
@@ -53,7 +53,7 @@ std::string Cell(const FramedLetter& framed, const std::string& font) {
 
 }  // namespace
 
-std::string LetterSheet(const std::vector<Letter>& letters, const std::string& font) {
+std::string LetterSheet(const std::vector<Letter>& letters, const PrintFont& font) {
   const int count = std::ssize(letters);
   const int columns = std::max(1, int(std::ceil(std::sqrt(count * 1.3))));
   const int width = columns * kCell, height = (count + columns - 1) / columns * kCell;

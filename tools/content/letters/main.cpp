@@ -26,7 +26,11 @@ int main(int argc, char** argv) {
              std::ranges::count(wanted, letter.list) + std::ranges::count(wanted, letter.name) == 0;
     });
     if (letters.empty()) throw SourceError({argv[1]}, "has strokes for no such letter");
-    const std::string font = exists(folder / "language.txt") ? ReadLanguage(folder).font : "";
+    PrintFont font;
+    if (exists(folder / "language.txt")) {
+      const Language language = ReadLanguage(folder);
+      font = {language.font, language.Tag()};
+    }
     WriteFile(absolute(Path(argv[2])), LetterSheet(letters, font));
     for (const Letter& letter : letters) {
       fmt::print("{} {}\t{:.0f}% of the printed letter lies outside the strokes\n", letter.list, letter.name,

@@ -26,9 +26,10 @@ std::string Document(const std::string& body, Vec2 corner, Vec2 size) {
                      corner.y, size.x, size.y, body);
 }
 
-std::string TextOf(const std::string& letters, const std::string& font) {
-  return fmt::format(R"(<text font-family="{}Andika, sans-serif" font-size="{}">{}</text>)",
-                     font.empty() ? "" : font + ", ", kFontSize, letters);
+std::string TextOf(const std::string& letters, const PrintFont& font) {
+  const std::string language = font.language.empty() ? "" : fmt::format(R"( xml:lang="{}")", font.language);
+  return fmt::format(R"(<text font-family="{}Andika, sans-serif" font-size="{}"{}>{}</text>)",
+                     font.family.empty() ? "" : font.family + ", ", kFontSize, language, letters);
 }
 
 // A letter that is a sign alone, such as a chart's anusvara, however it is written, as the sign on a no-break
@@ -58,7 +59,7 @@ RsvgRectangle PrintedInk(const std::string& text, const Place& place) {
 }
 
 // The font's letter made as tall as the traced one and centred on its ink, or "".
-std::string CentredForm(const FramedLetter& framed, const std::string& font) {
+std::string CentredForm(const FramedLetter& framed, const PrintFont& font) {
   const std::string text = TextOf(Printable(framed.letter.name), font);
   const RsvgRectangle print = PrintedInk(text, framed.letter.place);
   if (print.height <= 0) return "";
@@ -165,7 +166,7 @@ Fit BestFit(const FramedLetter& framed, const std::string& centred) {
 
 }  // namespace
 
-std::string PrintedForm(const FramedLetter& framed, const std::string& font) {
+std::string PrintedForm(const FramedLetter& framed, const PrintFont& font) {
   const std::string centred = CentredForm(framed, font);
   if (centred.empty()) return "";
   const Vec2 shift = BestFit(framed, centred).shift;
@@ -175,14 +176,14 @@ std::string PrintedForm(const FramedLetter& framed, const std::string& font) {
 float PrintedDistance(const std::string& before, const std::string& after, float capitalInk,
                       const Place& place) {
   const auto width = [&place](const std::string& letters) {
-    return PrintedInk(TextOf(letters, ""), place).width;
+    return PrintedInk(TextOf(letters, {}), place).width;
   };
-  const double capital = PrintedInk(TextOf(kCapital, ""), place).height;
+  const double capital = PrintedInk(TextOf(kCapital, {}), place).height;
   if (capital <= 0) throw SourceError(place, "no font prints the letters to lay side by side");
   return float((width(before + after) - (width(before) + width(after)) / 2) * capitalInk / capital);
 }
 
-float ShareOfPrintLeftBare(const Letter& letter, const std::string& font) {
+float ShareOfPrintLeftBare(const Letter& letter, const PrintFont& font) {
   const FramedLetter framed = Frame(letter);
   const std::string centred = CentredForm(framed, font);
   return centred.empty() ? 1 : BestFit(framed, centred).bare;

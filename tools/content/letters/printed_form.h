@@ -5,10 +5,17 @@
 
 namespace tovin::tool {
 
+// A font family, and the BCP 47 tag of the language it prints: one font may draw a letter as each language
+// writes it, so Marathi's ल is not Hindi's.
+struct PrintFont {
+  std::string family;
+  std::string language;
+};
+
 // An SVG group of the font's letter, made as tall as the traced one and centred on it, in the pixels of the
 // framed letter; empty when no font has it. Like the game, it falls back on Andika and then on any font that
 // has the letter.
-std::string PrintedForm(const FramedLetter& framed, const std::string& font);
+std::string PrintedForm(const FramedLetter& framed, const PrintFont& font);
 
 // How far apart the middles of two letters' ink are when the font prints them side by side, in the units
 // of letters whose capitals' ink is `capitalInk` high.
@@ -17,6 +24,6 @@ float PrintedDistance(const std::string& before, const std::string& after, float
 
 // The share of the printed form that the strokes, drawn with the letter's pen, leave bare: 0 when they cover
 // all of it, 1 when no font prints the letter.
-float ShareOfPrintLeftBare(const Letter& letter, const std::string& font);
+float ShareOfPrintLeftBare(const Letter& letter, const PrintFont& font);
 
 }  // namespace tovin::tool

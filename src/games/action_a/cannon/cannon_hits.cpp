@@ -1,5 +1,7 @@
 // What the cannon screen does once a ball has hit: letters fly into the barrel, pictures and blasts are
 // shown, sounds play, the lion reacts, and twenty points end the level.
+#include <utility>
+
 #include "app/audio/bg_music_controller.h"
 #include "app/common/extensions.h"
 #include "app/settings/constants.h"
@@ -86,8 +88,10 @@ void CannonMode::LetterLanded(Ref<Object> letter, bool isLast) {
   if (isLast) {
     PlayLetterCollectCannonParticle();
     Start(PlaySFX("letterAddInCannon"));
+    // Praise is for the hit that made the count: letters still landing after it do not repeat it.
     if (cannon::ShouldPraise(correctLetterHitCountForMotivation, correctObjectHitCount,
-                             requiredCorrectHits)) {
+                             requiredCorrectHits) &&
+        std::exchange(praisedAt_, correctLetterHitCountForMotivation) != correctLetterHitCountForMotivation) {
       playEndMotivation(SoundType::_SFX);
     }
     isClipLetterPlaying = false;

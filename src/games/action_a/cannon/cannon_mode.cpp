@@ -1,5 +1,7 @@
 #include "games/action_a/cannon/cannon_mode.h"
 
+#include <algorithm>
+
 #include "app/audio/bg_music_controller.h"
 #include "app/keyboard/keyboard_mode.h"
 #include "app/navigation/stack_manager.h"
@@ -10,6 +12,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/core/random.h"
 #include "engine/input/input.h"
+#include "engine/input/pointer.h"
 #include "engine/render/camera.h"
 #include "engine/render/image.h"
 #include "engine/scene/schema.h"
@@ -43,7 +46,7 @@ constexpr const char* lstTovinIdleLastAnim[] = {"Cannon/Idle_Look_Cannon",
 const ActionFrame kCannonFrame{
     .screenName = CannonMode::kScreenName,
     .closeKey = CannonMode::kScreenName,
-    .englishTitle = "i_love_cannons_lets_collect_all_the_letter",
+    .title = "i_love_cannons_lets_collect_all_the_letter",
     .checksCertificate = true,
     .next = {.inputLock = 1, .shownY = 70, .focusDelay = 1.1f},
     .lion = {.limit = 6, .reactions = kLionReactions, .specials = lstTovinIdleLastAnim},
@@ -226,6 +229,11 @@ void CannonMode::OnIntroLetterArrived() {
 void CannonMode::OnFrame() {
   if (isLevelCompleted || !isGameStarted || isHelp || IsClosing()) return;
   if (KeyboardNavigationController::isKeyBoardNavigation) {
+    if (Input::KeyDown(Key::MouseLeft)) mouseOnControl_ = LandsOnControl(Input::PointerPosition());
+    if (mouseOnControl_) {
+      if (!Input::KeyHeld(Key::MouseLeft)) mouseOnControl_ = false;
+      return;
+    }
     if (Input::KeyHeld(Key::MouseLeft) || Input::KeyUp(Key::MouseLeft)) {
       touchPos = Input::PointerPosition();
       RotateCannonInDirectionOfMousePointer(Input::KeyUp(Key::MouseLeft));
@@ -235,9 +243,21 @@ void CannonMode::OnFrame() {
   TrackTouches();
 }
 
+// The close handle and the buttons lie over the sky: what presses them does not aim.
+bool CannonMode::LandsOnControl(Vec2 position) { return TapTargetAt(position) != nullptr; }
+
 // Any finger that lands or moves takes over the aim; only the last one's lifting fires.
 void CannonMode::TrackTouches() {
   for (const Touch& touch : Input::Touches()) {
+    if (touch.phase == TouchPhase::Began) {
+      // A finger's number is used again once it lifts, perhaps unseen while the cannon rested.
+      std::erase(fingersOnControls_, touch.fingerId);
+      if (LandsOnControl(touch.position)) fingersOnControls_.push_back(touch.fingerId);
+    }
+    if (std::ranges::count(fingersOnControls_, touch.fingerId) > 0) {
+      if (touch.Lifted()) std::erase(fingersOnControls_, touch.fingerId);
+      continue;
+    }
     if (touch.phase == TouchPhase::Began || touch.phase == TouchPhase::Moved) {
       finger_ID = touch.fingerId;
       touchPos = touch.position;

@@ -91,6 +91,7 @@ class CannonMode : public ActionGame {
 
   // Aiming and firing.
   void TrackTouches();
+  static bool LandsOnControl(Vec2 position);
   Vec2 CanvasPoint(Vec2 pixels) const;
   void RotateCannonInDirectionOfMousePointer(bool isReleaseBomb);
   Routine ReleaseBombAfterRotation(float angle);
@@ -124,6 +125,10 @@ class CannonMode : public ActionGame {
   bool isClipLetterPlaying = false;
   Vec2 touchPos;
   int finger_ID = -1;
+  // Fingers, and the mouse in keyboard mode, that landed on a control: they are the control's to the end.
+  std::vector<int> fingersOnControls_;
+  bool mouseOnControl_ = false;
+  int praisedAt_ = 0;  // The right-hit count last praised.
   std::deque<LetterOnItsWay> lettersOnTheirWay_;
 };
 

@@ -61,7 +61,6 @@ class FishingMode_GamePlay : public ActionGame {
   float boatStopPos = 270;
   Ref<Object> charObj;
   Ref<Object> HelpContent;
-  std::string englishTitle;  // The title sentence's clip, when the game is played in English.
   std::vector<AudioClip> LstofAudioClipNames;
   std::vector<AudioClip> LstofTempClipNames;
 

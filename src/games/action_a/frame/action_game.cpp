@@ -88,9 +88,8 @@ void ActionGame::LoadFrameClips() {
   FC1 = load("amazing");
   i_Beleave_in_You = load("i_believe_in_you");
   you_can_do_it = load("you_can_do_it");
-  const std::string& titleLanguage = frame_.titleByGameplayLanguage ? Constants::gameplayLocale : uiLanguage;
-  clip_Title = titleLanguage == "EN" ? AssetBundleManager::LoadAudioFromAssetBundle(frame_.englishTitle, "EN")
-                                     : load("touch_letter");
+  clip_Title = load(frame_.title);
+  if (!clip_Title) clip_Title = load("touch_letter");
   if (Constants::gameplayLocale != "EN") isforClip = load("is_for");
 }
 

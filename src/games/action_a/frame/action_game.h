@@ -27,10 +27,9 @@ struct PointerEvent;
 struct ActionFrame {
   enum class AfterNext { NextGame, InPlace, None };
 
-  const char* screenName;                // Its object's name on the stack.
-  const char* closeKey;                  // What its close handle closes.
-  const char* englishTitle;              // The title sentence in English; other languages say "touch_letter".
-  bool titleByGameplayLanguage = false;  // The English title only while the letters are English.
+  const char* screenName;  // Its object's name on the stack.
+  const char* closeKey;    // What its close handle closes.
+  const char* title;  // The clip of the title sentence, in every language; "touch_letter" where one lacks it.
   AfterNext afterNext = AfterNext::NextGame;
   bool pushesItself = true;         // Otherwise its opener puts it on the stack.
   bool showsGameBG = true;          // StackManager::ShowGameBG(true) follows the push.

@@ -157,11 +157,15 @@ void SubmarineController::OnFrame() {
   });
   if (!poleOnTheWay) isAllowMove = true;
 
+  const Vec2 at = _Player->WorldPosition();
   if (isAllowMove) {
     currentPos.x += moveDirection == 1 ? -kScrollLead : kScrollLead;
-    _Player->SetWorldPosition(MoveTowards(_Player->WorldPosition(), target, smoothTimePlayer * Clock::kStep));
+    _Player->SetWorldPosition(MoveTowards(at, target, smoothTimePlayer * Clock::kStep));
   } else {
+    // Against a pole the sea stands still, but the submarine still rises and sinks with the finger, so
+    // that it can be steered over or under the pole and on.
     currentPos = BGPanelParent->WorldPosition();
+    _Player->SetWorldPosition(MoveTowards(at, {at.x, target.y}, smoothTimePlayer * Clock::kStep));
   }
   BGPanelParent->SetWorldPosition(
       MoveTowards(BGPanelParent->WorldPosition(), currentPos, smoothTime * Clock::kStep));

@@ -5,6 +5,7 @@
 #include "app/display/resolution_detector.h"
 #include "app/keyboard/keyboard_mode.h"
 #include "app/navigation/input_lock.h"
+#include "app/navigation/screen_rules.h"
 #include "app/navigation/stack_manager.h"
 #include "app/settings/constants.h"
 #include "content/sprite_getter.h"
@@ -33,7 +34,7 @@ constexpr const char* kLionSpecials[] = {"Cannon/Looking_UP_Side_2_Second", "Idl
 extern const ActionFrame kSubmarineFrame{
     .screenName = SubmarineMode::kScreenName,
     .closeKey = SubmarineMode::kScreenName,
-    .englishTitle = "lets_explore_underwater_by_finding_all_the_letter",
+    .title = "lets_explore_underwater_by_finding_all_the_letter",
     .usesCanvasRule = false,
     .next = {.inputLock = 1, .shownY = 15, .focusDelay = 1.1f},
     .lion = {.idle = "Idle_Smiling",
@@ -53,6 +54,7 @@ constexpr float kSelectionDelay = 0.3f;
 constexpr float kIntroLockSeconds = 4.5f;
 constexpr float kTitleIn = 255;
 constexpr float kTitleOut = 600;
+constexpr const char* kChooserName = "SubmarineSelectionPanel";
 constexpr float kTitleSeconds = 0.8f;
 constexpr float kArrowY = -65;
 constexpr float kStartX = -650;
@@ -189,6 +191,16 @@ void SubmarineMode::OnActivate() {
   }
 }
 
+void SubmarineMode::Register() {
+  ActionGame::Register(kSubmarineFrame);
+  // Back on the choice goes home, as it does from the game: it chooses no submarine.
+  ScreenRules::For(kChooserName).back = [](Object& chooser) {
+    if (const Ref<SubmarineSelectionController> choice = chooser.Get<SubmarineSelectionController>())
+      choice->ChooseNothing();
+    if (Instance) Instance->CloseGame();
+  };
+}
+
 void SubmarineMode::OnDeactivate() {
   SubmarineSelectionController::AfterSlectingSubamrine.Remove(this);
   ActionGame::OnDeactivate();
@@ -208,7 +220,7 @@ void SubmarineMode::StartGame() {
 
 Routine SubmarineMode::SpawnSlectionPrefab() {
   co_await Seconds(kSelectionDelay);
-  StackManager::SpawnUIObjectFromResource("UIPrefeb", "SubmarineSelectionPanel", true);
+  StackManager::SpawnUIObjectFromResource("UIPrefeb", kChooserName, true);
 }
 
 void SubmarineMode::SubmarineSelectionController_AfterSlectingSubamrine(

@@ -35,8 +35,8 @@ class SubmarineMode : public ActionGame {
 
   SubmarineMode();
   static void Describe(Schema& schema);
-  // Its one line of wiring.
-  static void Register() { ActionGame::Register(kSubmarineFrame); }
+  // Its wiring, with the back key on its choice of submarine.
+  static void Register();
 
   // --- For the steering, the detectors and the fish ---
   bool isLevelCompleted = false;

@@ -33,6 +33,8 @@ class SubmarineSelectionController : public Component {
 
   void OnSubmarineSelect(Ref<Object> submarine);
   void OkorBackbuttoNnClicked(Ref<Object> thisGameObject);
+  // The panel goes without telling the game of a choice.
+  void ChooseNothing() { closed_ = true; }
 
  private:
   void OnCreate() override;

@@ -47,7 +47,7 @@ TOVIN_COMPONENT(CaterpillarMode);
 const ActionFrame CaterpillarMode::kFrame = {
     .screenName = kScreenName,
     .closeKey = kScreenName,
-    .englishTitle = "",
+    .title = "",
     .afterNext = ActionFrame::AfterNext::None,
     .pushesItself = false,
 };

@@ -25,12 +25,14 @@
 #include "home/flow/reward_rotation.h"
 #include "localisation/letters/characters_manager.h"
 #include "localisation/locale_manager.h"
+#include "localisation/ui_language.h"
 #include "profiles/user_data_manager.h"
 
 namespace tovin {
 namespace {
 
 constexpr const char* kHelpKey = "isCollectLetterModeHelp";
+constexpr const char* kInstruction = "catch_all_the_letters_in_your_basket";
 constexpr float kIntroStartWait = 0.2f;
 constexpr float kAfterEntry = 0.3f;
 constexpr float kLetterMoveSeconds = 0.5f;
@@ -235,11 +237,14 @@ void CollectLetterMode_MainContent::OnLetterArrived() {
   playAudio(shell->GetAudioFromAssetBundle("LetterAddinCannon"));
   if (imgTarget && imgTarget->Parent())
     if (const Ref<Object> sparkle = imgTarget->Parent()->Find("Object_Collect")) sparkle->SetActive(true);
-  if (!PlaysEnglish() || !objDragControl) return;
+  if (!objDragControl) return;
   objDragControl->PlayAnimationClip("Collect_Letters/Tv_Collect_all_the_letter", true, false);
-  playAudio(shell->GetAudioFromAssetBundle("Collect_all_the_letter"));
-  CallAfter(objDragControl->_SpineLion ? objDragControl->_SpineLion->Duration() : 0,
-            &CollectLetterMode_MainContent::SayLetterAfterLion);
+  // The lion asks in English from the pack, and in every other language in its own voice.
+  const AudioClip instruction =
+      uiLanguage == "EN" ? shell->GetAudioFromAssetBundle("Collect_all_the_letter") : Phrase(kInstruction);
+  playAudio(instruction);
+  const float lion = objDragControl->_SpineLion ? objDragControl->_SpineLion->Duration() : 0;
+  CallAfter(std::max(lion, instruction.Length()), &CollectLetterMode_MainContent::SayLetterAfterLion);
 }
 
 void CollectLetterMode_MainContent::SayLetterAfterLion() { PlayLetterVoice(currentSelectedTargetLetter); }

@@ -10,7 +10,7 @@ namespace tovin {
 
 const ActionFrame kCollectLetterFrame = {.screenName = CollectLetterMode::kScreenName,
                                          .closeKey = CollectLetterMode::kScreenName,
-                                         .englishTitle = "Collect_all_the_letter",
+                                         .title = "Collect_all_the_letter",
                                          .afterNext = ActionFrame::AfterNext::InPlace,
                                          .pushesItself = false,
                                          .showsGameBG = false,

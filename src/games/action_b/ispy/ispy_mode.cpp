@@ -20,7 +20,6 @@
 #include "home/flow/gameplay_background.h"
 #include "home/flow/reward_rotation.h"
 #include "localisation/locale_manager.h"
-#include "localisation/ui_language.h"
 #include "profiles/user_data_manager.h"
 
 namespace tovin {
@@ -47,7 +46,7 @@ bool PlaysLatin() { return Constants::IsLatinLanguage(Constants::gameplayLocale)
 
 const ActionFrame kISpyFrame = {.screenName = ISpyMode::kScreenName,
                                 .closeKey = ISpyMode::kScreenName,
-                                .englishTitle = kTitleClip,
+                                .title = kTitleClip,
                                 .afterNext = ActionFrame::AfterNext::InPlace,
                                 .gameplayMusicVolume = false,
                                 .nextSendsNavigation = false,
@@ -159,14 +158,11 @@ Routine ISpyMode::GameFlow(float delay) {
 
 Routine ISpyMode::playTitle() {
   if (Lion) Lion->SetActive(true);
-  AudioClip title;
-  if (const Ref<LionGameplay> lion = LionPlayer(); lion && uiLanguage == "EN") {
-    Start(lion->ShowingAlphabests_ISpyMode());
-    title = Phrase(kTitleClip);
-    playAudio(title);
-  } else if (lion) {
-    Start(lion->ShowingAlphabests());
-  }
+  // Every language asks for the picture, as the lion shows it.
+  const AudioClip title = Phrase(kTitleClip);
+  if (const Ref<LionGameplay> lion = LionPlayer())
+    Start(title ? lion->ShowingAlphabests_ISpyMode() : lion->ShowingAlphabests());
+  playAudio(title);
   BGAnimation::HideLion();
   ShowISpyCloseHandle();
   if (title) co_await Seconds(title.Length());

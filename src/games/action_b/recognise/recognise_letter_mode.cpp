@@ -48,12 +48,14 @@ constexpr float kWaveFadeSeconds = 0.25f;
 constexpr Vec2 kLionInWater{193, -262};
 constexpr float kLionScale = 0.19f, kLionGrowSeconds = 0.2f;
 constexpr float kSplashShownAfter = 0.25f;
+constexpr float kDiveLasts = 1;  // The lion's dive and shrink.
 constexpr float kBarFadeSeconds = 0.25f;
 constexpr float kQuestionHomeAfter = 0.25f;
 constexpr Vec2 kQuestionLetterHome{0, -150};
 constexpr float kQuestionLandingLasts = 10, kEffectLasts = 5;
 constexpr const char* kLionTemplate = "Animation/LionNew";
 constexpr const char* kPopUp = "Recognize_Letter_Frog/Tv_N_Pop_Up";
+constexpr const char* kInstruction = "touch_the_letter_you_hear";
 
 bool PlaysEnglish() { return Constants::gameplayLocale == "EN"; }
 bool PlaysLatin() { return Constants::IsLatinLanguage(Constants::gameplayLocale); }
@@ -66,7 +68,7 @@ Ref<Text> TextOf(const Ref<Object>& holder) {
 
 const ActionFrame kRecogniseLetterFrame = {.screenName = RecogniseLetterMode_GamePlay::kScreenName,
                                            .closeKey = RecogniseLetterMode_GamePlay::kCloseKey,
-                                           .englishTitle = "",
+                                           .title = "",
                                            .afterNext = ActionFrame::AfterNext::None,
                                            .gameplayMusicVolume = false,
                                            .usesCanvasRule = false};
@@ -213,9 +215,10 @@ Routine RecogniseLetterMode_GamePlay::QuestionLetterAnimation() {
   co_await Seconds(kQuestionShownAfter);
   PlayClip(_letterCollectMoveSound, 0);
   float voiceDelay = kUntitledVoiceDelay;
-  if (uiLanguage == "EN" && _instructionSound) {
-    if (Constants::SoundIsOn()) BgMusicController::playAudio(_instructionSound, SoundType::_Vocal);
-    voiceDelay = _instructionSound.Length();
+  // English has the lion's own recording in the pack; every other language says it in its voice.
+  if (const AudioClip instruction = uiLanguage == "EN" ? _instructionSound : Phrase(kInstruction)) {
+    if (Constants::SoundIsOn()) BgMusicController::playAudio(instruction, SoundType::_Vocal);
+    voiceDelay = instruction.Length();
   }
   CallAfter(voiceDelay, [this] { PlayLetterAudio(_correctLetter); });
 
@@ -450,6 +453,10 @@ void RecogniseLetterMode_GamePlay::LionPopsUp() {
 }
 
 void RecogniseLetterMode_GamePlay::ResetParticles() {
+  // Under the water the lion rests until the next level end: this game has no idle encouragement.
+  CallAfter(kDiveLasts, [this] {
+    if (Lion) Lion->SetActive(false);
+  });
   const Ref<Object> wave = _tovinContainer ? _tovinContainer->Find("WaterWave") : nullptr;
   if (!wave) return;
   InstantiateObjectCollected(_waterSplashPrefab, wave, kSplashShownAfter, true);

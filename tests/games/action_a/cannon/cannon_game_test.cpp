@@ -14,6 +14,7 @@
 #include "games/action_a/cannon/cannon_rules.h"
 #include "games/action_a/cannon/cannon_sky.h"
 #include "games/action_a/cannon/detect_collision.h"
+#include "games/action_a/frame/motivation.h"
 #include "profiles/user_data_manager.h"
 #include "support/action_game_test.h"
 #include "support/language_test.h"
@@ -410,6 +411,70 @@ TEST_F(Cannon, FiresOnlyWhenTheLastFingerLifts) {
   Wait(0.4f);
   EXPECT_TRUE(Heard("Fire"));
   LeaveByHandle(kGame);
+}
+
+// A finger that lands on the close handle moves the handle only: the cannon neither turns nor fires, however
+// far the finger slides over the sky and wherever it lifts. The next touch of the sky aims again.
+TEST_F(Cannon, ATouchOnTheCloseHandleMovesNothingBehindIt) {
+  Open();
+  UntilAiming();
+  Object& barrel = Get("Ground/Cannon");
+  const Vec2 cannon = PixelOf(barrel.WorldPosition());
+  TakeHeard();
+  const Vec2 knob = CentreOf("Close_Right");
+  Down(knob);
+  Move(knob - Vec2{40, 0});
+  Move(cannon + Vec2{300, -300});
+  Wait(0.3f);
+  Up();
+  Wait(0.5f);
+  EXPECT_FLOAT_EQ(barrel.rotation, 0);
+  EXPECT_FALSE(Heard("Fire"));
+  Down(cannon + Vec2{300, -300});
+  Up();
+  Wait(0.4f);
+  EXPECT_NEAR(barrel.rotation, 45, 0.5f);
+  EXPECT_TRUE(Heard("Fire"));
+}
+
+// As the intro shows it, the title bar is wholly in the window and clear of the score bar's star, at every
+// shape.
+TEST_F(Cannon, ItsTitleIsWhollyInSightAndClearOfTheStar) {
+  for (const auto& [width, height] : {std::pair{1136, 640}, {1024, 768}, {2340, 1080}}) {
+    SCOPED_TRACE(width);
+    Stop();
+    options.width = width;
+    options.height = height;
+    StartIn(*this, "EN");
+    for (const char* tapped : {"Box9", "CannonButton"}) TapWhenReady(tapped);
+    Until([this] { return Top() == kGame; });
+    Wait(1.2f);
+    const Rect title = RectOf(Get("TitleObject"));
+    EXPECT_TRUE(Rect({0, 0}, WindowSize()).Contains(title.min)) << title.min.x << "," << title.min.y;
+    EXPECT_TRUE(Rect({0, 0}, WindowSize()).Contains(title.Max()));
+    EXPECT_FALSE(title.Overlaps(RectOf(Get("ScoreBar/Star"))));
+  }
+}
+
+// Praise comes once for each fourth right hit, never twice together, however the letters pile up.
+TEST_F(Cannon, PraisesOnceForEveryFourthHit) {
+  Open();
+  UntilAiming();
+  std::vector<double> praised;
+  OnEachFrame([&] {
+    for (const std::string& clip : TakeHeard()) {
+      if (std::ranges::any_of(kDefaultPraise, [&](const char* praise) {
+            return clip.starts_with(std::string(praise) + "_");
+          }))
+        praised.push_back(Time());
+    }
+  });
+  ShootUntilLevelEnd();
+  Wait(2);
+  OnEachFrame({});
+  ASSERT_TRUE(Screen().isLevelCompleted);
+  EXPECT_LE(praised.size(), 4u);
+  for (size_t i = 1; i < praised.size(); ++i) EXPECT_GT(praised[i] - praised[i - 1], 1.5) << i;
 }
 
 // The child plays a whole level by finger in every language, misses and mistakes included, presses Next for

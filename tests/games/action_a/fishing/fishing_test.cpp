@@ -342,22 +342,16 @@ TEST_F(Fishing, WithoutItsTitleTheLetterIsSaidAtOnce) {
   EXPECT_TRUE(Heard(LetterVoice(Screen().RightAnswer).Name()));
 }
 
-// The English title goes with English letters, whatever language the praise is in.
-TEST_F(Fishing, SaysItsEnglishTitleOnlyOverEnglishLetters) {
-  struct Case {
-    const char* interface;
-    const char* letters;
-    const char* title;
-    const char* titleLocale;
-  };
-  for (const Case& test :
-       {Case{"ES", "EN", "catch_the_fish_with_the_letter", "EN"}, Case{"EN", "ES", "touch_letter", ""}}) {
-    SCOPED_TRACE(test.interface);
+// The title asks for fishing in the language of the interface, whatever the letters.
+TEST_F(Fishing, SaysItsTitleInTheInterfaceLanguageOverAnyLetters) {
+  for (const auto& [interface, letters] : {std::pair{"ES", "EN"}, {"EN", "ES"}, {"HI", "HI"}}) {
+    SCOPED_TRACE(interface);
     Stop();
-    StartIn(*this, test.interface);
-    Constants::gameplayLocale = test.letters;
-    OpenFishing(test.interface);
-    const AudioClip expected = AssetBundleManager::LoadAudioFromAssetBundle(test.title, test.titleLocale);
+    StartIn(*this, interface);
+    Constants::gameplayLocale = letters;
+    OpenFishing(interface);
+    const AudioClip expected =
+        AssetBundleManager::LoadAudioFromAssetBundle("catch_the_fish_with_the_letter", "");
     ASSERT_TRUE(expected);
     EXPECT_EQ(Content().clip_Title.Name(), expected.Name());
   }

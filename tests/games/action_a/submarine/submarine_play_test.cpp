@@ -1,6 +1,5 @@
 #include <algorithm>
 
-#include "app/navigation/curtain.h"
 #include "engine/animation/tween.h"
 #include "engine/core/strings.h"
 #include "engine/physics/collider.h"
@@ -264,6 +263,40 @@ TEST_F(SubmarinePlay, TheSeaGoesOnBothWaysAndAPoleShakesItOnceInFiveSeconds) {
   EXPECT_EQ(std::ranges::count(TakeHeard(), "Stone_Hit"), 2);
 }
 
+// Held beyond a pole, the submarine waits against it, but still rises and sinks with the finger: under the
+// pole that hangs from the top, and then over the one that stands on the floor, though the straight way to
+// the finger still crosses it.
+TEST_F(SubmarinePlay, AgainstAPoleItStillRisesAndSinksAndSoGetsPast) {
+  OpenFunMode("SubmarineButton", kGame);
+  SubmarineController& sea = *SubmarineController::Instance;
+  Object& submarine = Get("player");
+  Down({888, 153});
+  Move({1036, 320});
+  Wait(30);
+  ASSERT_TRUE(Game().isPollTrigging);
+  Move({1036, 420});
+  Move({1036, 560});
+  Wait(15);
+  ASSERT_TRUE(Game().isPollTrigging);
+  const float stoppedAt = sea.BGPanelParent->WorldPosition().x;
+  const float low = submarine.WorldPosition().y;
+  Move({1036, 150});
+  Wait(8);
+  EXPECT_GT(submarine.WorldPosition().y, low + 2);
+  EXPECT_LT(sea.BGPanelParent->WorldPosition().x, stoppedAt - 5);
+  Up();
+}
+
+// Back on the choice of submarine goes home at once, as it does from the game.
+TEST_F(SubmarinePlay, BackOnTheChoiceGoesHome) {
+  StartIn(*this, "EN");
+  for (const char* tapped : {"Box9", "SubmarineButton"}) TapWhenReady(tapped);
+  Until(kChooserName);
+  PressKey("Escape");
+  ExpectHome(kGame);
+  EXPECT_FALSE(SubmarineMode::Instance && SubmarineMode::Instance->Self().IsActive());
+}
+
 // A finger still on the water as the screen closes does not steer the next one.
 TEST_F(SubmarinePlay, AFingerHeldWhileTheScreenClosesIsLetGo) {
   OpenFunMode("SubmarineButton", kGame);
@@ -317,11 +350,6 @@ TEST_F(SubmarinePlay, IsLeftAtAnyMomentWhateverWasInterrupted) {
     Resume();
     PressBackTwice();
     Wait(0.1f);
-    // Back on the choice closes the choice first; the game then begins and can be left.
-    if (!Curtain::IsShowing()) {
-      TakeFirstChoice(kGame);
-      PressBackTwice();
-    }
     ExpectHome(kGame);
     Resize(1136, 640);
   }

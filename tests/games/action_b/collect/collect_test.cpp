@@ -122,6 +122,22 @@ TEST_F(CollectLetters, NextComesUpClearOfTheDancingLionInEveryShape) {
   }
 }
 
+// The letter to catch, once in its frame, fills it, in the letters' pictures and in another script.
+TEST_F(CollectLetters, TheLetterToCatchFillsItsFrame) {
+  for (const char* language : {"EN", "HI"}) {
+    SCOPED_TRACE(language);
+    Stop();
+    Open(language);
+    const Ref<Object> framed = Content().Find("TargetFrame/Frame/TargetLetter");
+    ASSERT_TRUE(framed);
+    Until([&] { return !tween::IsTweening(*framed); }, 5);
+    const Rect frame = RectOf(Content().At("TargetFrame/Frame"));
+    const Rect letter = RectOf(*framed);
+    EXPECT_GT(letter.size.y, frame.size.y * 0.8f) << letter.size.y << " in " << frame.size.y;
+    EXPECT_LT(letter.size.y, frame.size.y * 1.1f);
+  }
+}
+
 TEST_F(CollectLetters, ASecondFingerDoesNotTakeTheLion) {
   Open();
   const Vec2 lion = PixelOf(Lion().WorldPosition());

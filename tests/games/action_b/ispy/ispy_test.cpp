@@ -81,7 +81,8 @@ TEST_F(ISpy, IsWonTwiceAndLeftInEveryLanguage) {
       UntilBoard();
       const std::string letter = Letter();
       EXPECT_TRUE(letters.insert(letter).second) << letter << " came twice in a pass";
-      EXPECT_TRUE(Heard(LetterVoice(letter).Name()));
+      // After the instruction, which in some languages outlasts the dealing of the board.
+      Until([&] { return Heard(LetterVoice(letter).Name()); }, 10);
       const size_t rights = Choices(true).size();
       EXPECT_EQ(Pictures().size(), rights == 1 ? 3u : 5u) << letter;
       const std::string firstWord = PictureOn(*Choices(true).front());

@@ -86,7 +86,8 @@ TEST_F(RecogniseLetters, IsPlayedThroughARoundIntoTheNextAndLeftInEveryLanguage)
     Open(language);
     UntilQuestionLanded();
     const std::string first = Asked();
-    EXPECT_TRUE(Heard(LetterVoice(first).Name()) || !LetterVoice(first)) << first;
+    // After the instruction, which can outlast the letter's flight to the bar.
+    if (LetterVoice(first)) Until([&] { return Heard(LetterVoice(first).Name()); }, 10);
     // Letters fly on wings where the game plays the English capitals, in bubbles elsewhere.
     const bool winged = Constants::gameplayLocale == "EN";
     Until([this] { return Get("Letters").ChildCount() > 0; });
@@ -115,6 +116,68 @@ TEST_F(RecogniseLetters, IsPlayedThroughARoundIntoTheNextAndLeftInEveryLanguage)
     EXPECT_EQ(UserDataManager::GetPrefsValueString(RecogniseLetterMode_GamePlay::kHelpKey), "1");
     LeaveByHandle(kGame);
   });
+}
+
+// Two flying letters may cross, but never lie on top of each other for more than a moment, hints included.
+TEST_F(RecogniseLetters, TwoLettersNeverLieOnTopOfEachOther) {
+  Open();
+  UntilQuestionLanded();
+  int together = 0, longest = 0;
+  OnEachFrame([&] {
+    const std::vector<Ref<Object>> letters = Get("Letters").Children();
+    bool any = false;
+    for (size_t i = 0; i < letters.size(); ++i) {
+      for (size_t j = i + 1; j < letters.size(); ++j)
+        any = any || Distance(PixelOf(letters[i]->WorldPosition()), PixelOf(letters[j]->WorldPosition())) < 8;
+    }
+    together = any ? together + 1 : 0;
+    longest = std::max(longest, together);
+  });
+  for (int catches = 0; catches < 3; ++catches) {
+    Wait(15);
+    Catch(true);
+  }
+  Wait(30);
+  OnEachFrame({});
+  EXPECT_LE(longest, 6);
+}
+
+// In a bubble the letter is drawn over the bubble's sheen, which would pale it.
+TEST_F(RecogniseLetters, ABubblesLetterIsDrawnOverItsSheen) {
+  Open("HI");
+  Until([this] { return !Flying(false).empty() || !Flying(true).empty(); }, 30);
+  std::vector<std::string> drawn;
+  for (const Sighting& seen : Tree("Letters")) drawn.push_back(seen.path);
+  const auto at = [&](std::string_view ending) {
+    return std::ranges::find_if(drawn, [&](const std::string& path) { return PathEndsWith(path, ending); });
+  };
+  ASSERT_NE(at("Glyph"), drawn.end());
+  ASSERT_NE(at("Bubble"), drawn.end());
+  EXPECT_GT(at("Glyph"), at("Bubble"));
+}
+
+// After the lion's show the game goes on with no idle encouragement, whether the child catches or waits.
+TEST_F(RecogniseLetters, TheSecondRoundHasNoIdleEncouragement) {
+  Open();
+  UntilQuestionLanded();
+  for (int catches = 1; catches <= kCatchesPerRound; ++catches) {
+    Catch(true);
+    Until([&] { return Screen().CorrectLettersCaughtCount() == catches; }, 6);
+  }
+  const std::string first = Asked();
+  Until([&] { return !Asked().empty() && Asked() != first && Screen().CanClick(); }, 30);
+  TakeHeard();
+  for (int catches = 1; catches <= 3; ++catches) {
+    Catch(true);
+    Wait(20);
+  }
+  Wait(40);
+  const std::vector<std::string> heard = TakeHeard();
+  for (const char* encouragement : {"you_can_do_it", "i_believe_in_you"}) {
+    EXPECT_FALSE(std::ranges::any_of(heard, [&](const std::string& clip) {
+      return clip.starts_with(encouragement);
+    })) << encouragement;
+  }
 }
 
 // The press restarts the hint timer only after the preference says the hint was seen, so the next hint is
