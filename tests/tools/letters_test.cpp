@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cstring>
 
-#include "content/languages/alphabet.h"
 #include "content/languages/language.h"
 #include "content/letters/printed_form.h"
 #include "content/letters/tracing_files.h"
@@ -168,7 +167,7 @@ TEST(Letters, EveryLetterWithStrokesIsInItsAlphabet) {
   for (const Path& file : FilesBelow(Languages())) {
     if (file.filename() != "alphabet.txt" || !exists(file.parent_path() / "strokes.txt")) continue;
     std::vector<std::string> forms;
-    for (const AlphabetLetter& letter : ReadAlphabet(file))
+    for (const AlphabetLetter& letter : ReadLanguage(file.parent_path()).alphabet.letters)
       forms.insert(forms.end(), {letter.capital, letter.small});
     for (const Letter& letter : ReadLetters(file.parent_path()))
       EXPECT_TRUE(std::ranges::count(forms, letter.name))
