@@ -15,8 +15,12 @@ inline constexpr std::string_view kIndic[] = {"TE", "KN", "BN", "PA", "MR", "NE"
 // Their letters are taught by their sounds as well as by their names.
 inline constexpr std::string_view kPhonic[] = {"EN", "ES", "TR", "AF", "IN", "RU", "HU", "FI", "UK"};
 
+// Their schools open on the vowels, so the choices of case and the home garland do too.
+inline constexpr std::string_view kVowelsFirst[] = {"MR", "NE", "BN", "TE", "KN", "ML"};
+
 constexpr bool IsIndic(std::string_view code) { return std::ranges::count(kIndic, code) > 0; }
 constexpr bool IsPhonic(std::string_view code) { return std::ranges::count(kPhonic, code) > 0; }
+constexpr bool OpensOnVowels(std::string_view code) { return std::ranges::count(kVowelsFirst, code) > 0; }
 
 // The BCP 47 tag by which fonts know a language: most codes are their tag in capitals.
 inline std::string Tag(std::string_view code) {

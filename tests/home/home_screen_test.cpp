@@ -195,10 +195,12 @@ TEST_F(Home, TheLettersSwitchKeepsClearOfTheButtonsBesideItOnEveryShape) {
 }
 
 // An alphabet with one case, or whose letters are each both forms, has no small letters to pair with its
-// capitals; its letters are no road, and the tracing tiles show its own.
+// capitals, and opens on its vowels where schools do; its letters are no road, and the tracing tiles show its
+// own.
 TEST_F(Home, TheGarlandNamesSixLettersAndTheTracingTilesShowTheAlphabetBeingTaught) {
   const std::string folders = DataFolder();
-  for (const auto& [code, garland] : {std::pair{"ES", "AaBbCc"}, {"HI", "कखगघङच"}, {"TA", "அஆஇஈஉஊ"}}) {
+  for (const auto& [code, garland] :
+       {std::pair{"ES", "AaBbCc"}, {"HI", "कखगघङच"}, {"MR", "अआइईउऊ"}, {"TE", "అఆఇఈఉఊ"}, {"TA", "அஆஇஈஉஊ"}}) {
     SCOPED_TRACE(code);
     options.dataFolder = JoinPath(folders, code);
     StartIn(*this, code);
@@ -447,6 +449,24 @@ TEST_F(Home, TheCaseChoosersSmallLettersAreVowelsWhereThereIsNoCase) {
     };
     EXPECT_EQ(letters("btnUpperCase"), capitals);
     EXPECT_EQ(letters("btnLowerCase"), small);
+    Stop();
+  }
+}
+
+// Where schools open on the vowels, the first card is theirs and the keys start on it.
+TEST_F(Home, TheCaseChooserOffersTheVowelsFirstWhereSchoolsDo) {
+  const std::string folders = DataFolder();
+  options.keyboard = true;
+  options.beforeStart = [] { KeyboardNavigationController::isKeyBoardHelpShowingOnLaunch = false; };
+  for (const auto& [code, vowelsFirst] :
+       {std::pair{"HI", false}, {"GU", false}, {"MR", true}, {"ML", true}}) {
+    SCOPED_TRACE(code);
+    OpenTheCaseChooserIn(code, folders);
+    Wait(1);
+    const bool vowelsLeft = RectOf(Get("btnLowerCase")).min.x < RectOf(Get("btnUpperCase")).min.x;
+    EXPECT_EQ(vowelsLeft, vowelsFirst);
+    ASSERT_TRUE(Selection::Current());
+    EXPECT_EQ(Selection::Current()->name, vowelsFirst ? "btnLowerCase" : "btnUpperCase");
     Stop();
   }
 }

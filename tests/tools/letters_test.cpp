@@ -162,6 +162,19 @@ TEST(Letters, EachAlphabetHasStrokesForAllItsOwnLetters) {
   }
 }
 
+// A letter written out in strokes but left out of its alphabet is never taught.
+TEST(Letters, EveryLetterWithStrokesIsInItsAlphabet) {
+  for (const Path& file : FilesBelow(Languages())) {
+    if (file.filename() != "alphabet.txt" || !exists(file.parent_path() / "strokes.txt")) continue;
+    std::vector<std::string> forms;
+    for (const AlphabetLetter& letter : ReadLanguage(file.parent_path()).alphabet.letters)
+      forms.insert(forms.end(), {letter.capital, letter.small});
+    for (const Letter& letter : ReadLetters(file.parent_path()))
+      EXPECT_TRUE(std::ranges::count(forms, letter.name))
+          << file.parent_path().filename() << " " << letter.name;
+  }
+}
+
 TEST(Letters, WritingDrawingsKeepAccentsInNodesOfTheirOwn) {
   const FileSet drawings = WritingDrawings(ReadAllLetters(Languages()));
   EXPECT_EQ(drawings.size(), 27u);

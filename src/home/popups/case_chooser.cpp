@@ -1,14 +1,19 @@
 #include "home/popups/case_chooser.h"
 
+#include <utility>
+
 #include "app/audio/asked_aloud.h"
+#include "app/keyboard/screen_navigation.h"
 #include "app/navigation/curtain.h"
 #include "app/navigation/game_ui_controller.h"
 #include "app/navigation/stack_manager.h"
 #include "app/settings/constants.h"
+#include "engine/core/strings.h"
 #include "engine/scene/schema.h"
 #include "games/common/leave_game.h"
 #include "home/flow/reward_rotation.h"
 #include "home/launch/launch_road.h"
+#include "localisation/language_kinds.h"
 #include "localisation/text/texts.h"
 #include "profiles/user_data_manager.h"
 
@@ -25,9 +30,19 @@ TOVIN_COMPONENT(SelectCaseMode);
 void SelectCaseMode::Describe(Schema& schema) {
   schema.Field("firstbox", &SelectCaseMode::firstbox)
       .Field("secondbox", &SelectCaseMode::secondbox)
+      .Field("capitalsButton", &SelectCaseMode::capitalsButton)
+      .Field("smallButton", &SelectCaseMode::smallButton)
       .Handler("OnUpper_Lower_CaseBtnPressed", &SelectCaseMode::OnUpper_Lower_CaseBtnPressed)
       .Handler("OnNotShowAgainButtonPressed", &SelectCaseMode::OnNotShowAgainButtonPressed)
       .Handler("OnCloseButtonPressed", &SelectCaseMode::OnCloseButtonPressed);
+}
+
+// Where schools open on the vowels, their card comes first, for the hand and for the keys.
+void SelectCaseMode::OnCreate() {
+  if (!language_kinds::OpensOnVowels(ToUpper(Constants::gameplayLocale))) return;
+  std::swap(capitalsButton->anchoredPosition, smallButton->anchoredPosition);
+  if (const Ref<ExplicitKeyboardNavigation> keys = Self().Get<ExplicitKeyboardNavigation>())
+    keys->lstOfDefaultSelectables = {smallButton->Get<Selectable>()};
 }
 
 void SelectCaseMode::OnActivate() {

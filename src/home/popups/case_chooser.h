@@ -18,11 +18,13 @@ class SelectCaseMode : public Component {
   Routine CloseScreen();
 
  private:
+  void OnCreate() override;
   void OnActivate() override;
   void OnFirstFrame() override;
   Routine ChangeScreen();
 
   Ref<Text> firstbox, secondbox;
+  Ref<Object> capitalsButton, smallButton;
 };
 
 }  // namespace tovin

@@ -16,7 +16,7 @@ namespace {
 
 using Label = EnglishToCurrentLocaleTextConvert;
 
-// A field's name lists the languages that it serves.
+// A field's name lists the languages that it serves; one left empty leaves them to their own alphabet.
 constexpr struct {
   const char* name;
   std::string Label::*letter;
@@ -65,7 +65,8 @@ std::string Label::CurrentLetter() const {
   // Kazakh is written in Russian's letters and a few more: English's would be letters it does not teach.
   const std::string language = Constants::gameplayLocale == "KK" ? "RU" : Constants::gameplayLocale;
   for (const auto& field : kLetterFields) {
-    if (Contains(field.name + std::string("_"), "_" + language + "_")) return this->*field.letter;
+    const std::string& letter = this->*field.letter;
+    if (!letter.empty() && Contains(field.name + std::string("_"), "_" + language + "_")) return letter;
   }
   return OwnLetterInPlaceOf(EnglishChar);
 }
