@@ -53,7 +53,8 @@ const ActionFrame kCannonFrame{
 };
 
 // The intro's places and times.
-constexpr Vec2 kTitleHidden{0, 100};
+// The sign hangs from its top edge; hidden, it stands above the window with its lip.
+constexpr Vec2 kTitleHidden{0, 150};
 constexpr float kTitleShownY = -30;
 constexpr float kTitleSeconds = 0.8f;
 constexpr Vec2 kLionOffstage{-200, 130};

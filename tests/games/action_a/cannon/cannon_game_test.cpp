@@ -437,8 +437,8 @@ TEST_F(Cannon, ATouchOnTheCloseHandleMovesNothingBehindIt) {
   EXPECT_TRUE(Heard("Fire"));
 }
 
-// As the intro shows it, the title bar is wholly in the window and clear of the score bar's star, at every
-// shape.
+// As the intro shows it, the title bar is wholly in the window and clear of the score bar's star, and once it
+// has gone up nothing of it is left in sight, at every shape.
 TEST_F(Cannon, ItsTitleIsWhollyInSightAndClearOfTheStar) {
   for (const auto& [width, height] : {std::pair{1136, 640}, {1024, 768}, {2340, 1080}}) {
     SCOPED_TRACE(width);
@@ -453,6 +453,10 @@ TEST_F(Cannon, ItsTitleIsWhollyInSightAndClearOfTheStar) {
     EXPECT_TRUE(Rect({0, 0}, WindowSize()).Contains(title.min)) << title.min.x << "," << title.min.y;
     EXPECT_TRUE(Rect({0, 0}, WindowSize()).Contains(title.Max()));
     EXPECT_FALSE(title.Overlaps(RectOf(Get("ScoreBar/Star"))));
+    UntilAiming();
+    Wait(1);  // The sign goes up as the play begins.
+    EXPECT_FALSE(RectOf(Get("TitleObject/Board/Lip")).Overlaps(Rect({0, 0}, WindowSize())))
+        << "the sign's lip still shows once it has gone up";
   }
 }
 
