@@ -151,4 +151,10 @@ struct ComponentType {
 #define TOVIN_COMPONENT(Type) \
   [[maybe_unused]] static const bool kIsRegistered##Type = ::tovin::ComponentType::Register<Type>(#Type)
 
+// A second name for a component whose class was renamed, for templates already out in the world (a game pack
+// fetched and stored by an older build). Templates of this build use the class's own name.
+#define TOVIN_COMPONENT_FORMERLY(Type, OldName)                           \
+  [[maybe_unused]] static const bool kIsRegistered##Type##As##OldName = \
+      ::tovin::ComponentType::Register<Type>(#OldName)
+
 }  // namespace tovin
