@@ -31,13 +31,13 @@ TEST_F(OlderScreensTest, RateUsOpensTheStorePageOnYesAndKeepsTheChoiceEvenWithou
       if (hasStore) Settings().Read(std::string("address.store = ") + kStorePage, "maker.conf");
     };
     Start();
-    OpenFromHome("UIPrefeb/RateUsScreen");
+    OpenFromHome("UIPrefab/RateUsScreen");
     EXPECT_EQ(TextOf("txt_Question"), Localised("txt_rateInvitation"));
     TapWhenReady("btnNo");
     Until("MainScreen");
     EXPECT_EQ(Preferences::GetInt("RateUsDone"), 0);
 
-    OpenFromHome("UIPrefeb/RateUsScreen");
+    OpenFromHome("UIPrefab/RateUsScreen");
     Tap("btnYes");
     Until("MainScreen", 1);
     EXPECT_EQ(Preferences::GetInt("RateUsDone"), 1);
@@ -48,7 +48,7 @@ TEST_F(OlderScreensTest, RateUsOpensTheStorePageOnYesAndKeepsTheChoiceEvenWithou
 
 TEST_F(OlderScreensTest, TheReviewTextIsTheStoresInEnglishAndTheGeneralOneElsewhere) {
   Start();
-  OpenFromHome("UIPrefeb/RateUsScreen");
+  OpenFromHome("UIPrefab/RateUsScreen");
   EXPECT_EQ(TextOf("txt_Review"), Localised("txt_rateInStore"));
   LocaleManager::ChangeLocale("DE");
   Step(2);
@@ -63,7 +63,7 @@ TEST_F(OlderScreensTest, TheContainerOpensTheAskedTabAndClosesToANewHomeScreen) 
   options.locale = "en_US";
   Start();
   Constants::_ScreenToOpen = Constants::ScreenToOpen::WhyItsFree;
-  OpenFromHome("UIPrefeb/SettingTabs");
+  OpenFromHome("UIPrefab/SettingTabs");
   EXPECT_TRUE(IsVisible("WhyItsFree"));
   EXPECT_TRUE(IsVisible("Btn-Shop/Selectbtn"));
   EXPECT_EQ(Preferences::GetInt("AppLaunchCountForOurHelpStory"), 1);
@@ -82,7 +82,7 @@ TEST_F(OlderScreensTest, TheShopBadgeStaysAwayForThreeStartsAfterAVisit) {
   options.locale = "en_US";
   options.beforeStart = [] { Preferences::SetInt("RateUsDone", 1); };  // Or the stars would come over it.
   Start();
-  OpenFromHome("UIPrefeb/SettingTabs");
+  OpenFromHome("UIPrefab/SettingTabs");
   EXPECT_TRUE(IsVisible("Btn-Shop/Badge"));
   TapWhenReady("Btn-Shop");
   Wait(1);
@@ -91,7 +91,7 @@ TEST_F(OlderScreensTest, TheShopBadgeStaysAwayForThreeStartsAfterAVisit) {
   EXPECT_EQ(Preferences::GetInt("EnableShopBadgeCount"), launch + 3);
   for (int start = 1; start <= 3; ++start) {
     Restart();
-    OpenFromHome("UIPrefeb/SettingTabs");
+    OpenFromHome("UIPrefab/SettingTabs");
     EXPECT_EQ(IsVisible("Btn-Shop/Badge"), start == 3) << start;
   }
 }
@@ -104,7 +104,7 @@ TEST_F(OlderScreensTest, TheRateRowHidesWhereTheDeviceCannotRate) {
     Preferences::SetInt("IsAndroidVersionAboveSix", aboveSix);
     Preferences::SetInt("RateUsDone", 1);  // Or the stars would be offered over it.
     Constants::_ScreenToOpen = Constants::ScreenToOpen::SettingScreen;
-    OpenFromHome("UIPrefeb/SettingTabs");
+    OpenFromHome("UIPrefab/SettingTabs");
     EXPECT_EQ(IsVisible("NewPanel/Rate_Us"), aboveSix == 1);
     if (aboveSix == 1) {
       TapWhenReady("btnRate");
@@ -116,7 +116,7 @@ TEST_F(OlderScreensTest, TheRateRowHidesWhereTheDeviceCannotRate) {
 
 TEST_F(OlderScreensTest, WhyItIsFreeSharesTheGameAndCloses) {
   Start();
-  OpenFromHome("UIPrefeb/WhyItsFreeNew");
+  OpenFromHome("UIPrefab/WhyItsFreeNew");
   TapWhenReady("btnShare");
   Wait(1);
   ASSERT_EQ(Requests().size(), 1u);

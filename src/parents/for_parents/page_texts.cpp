@@ -20,7 +20,7 @@ constexpr float kFadeSeconds = 0.3f;
 
 // Keeps, of an object's variants, the one for the language: in a right-to-left language the one named for
 // its code, elsewhere any but those.
-class AboutUs_RTLEnableDisableLocaleWise : public Component {
+class LanguageVariant : public Component {
   void OnFirstFrame() override {
     static constexpr std::string_view kRightToLeft[] = {"FA", "AR", "UR", "IW"};
     const std::string_view name = Self().name;
@@ -31,23 +31,24 @@ class AboutUs_RTLEnableDisableLocaleWise : public Component {
     }
   }
 };
-TOVIN_COMPONENT(AboutUs_RTLEnableDisableLocaleWise);
+// The small helpers of a page's texts live together: each is a few lines.
+TOVIN_COMPONENT(LanguageVariant);
 
 // A text whose words may differ in English or be shown in capitals.
-class CustomTextScript : public Component {
+class PageText : public Component {
  public:
   static void Describe(Schema& schema) {
-    schema.Field("txtID", &CustomTextScript::txtID)
-        .Field("forceUpperCase", &CustomTextScript::forceUpperCase)
-        .Field("forceAlternateEnglishText", &CustomTextScript::forceAlternateEnglishText)
-        .Field("AlternateEnglishText", &CustomTextScript::AlternateEnglishText)
-        .Field("isnepalitohindi", &CustomTextScript::isnepalitohindi);
+    schema.Field("txtID", &PageText::txtID)
+        .Field("forceUpperCase", &PageText::forceUpperCase)
+        .Field("forceAlternateEnglishText", &PageText::forceAlternateEnglishText)
+        .Field("AlternateEnglishText", &PageText::AlternateEnglishText)
+        .Field("isnepalitohindi", &PageText::isnepalitohindi);
   }
 
  private:
   void OnCreate() override { thisText = Self().Get<Text>(); }
   void OnActivate() override {
-    LocaleManager::OnLocaleChangedEvent.Add(this, &CustomTextScript::OnLocaleChanged);
+    LocaleManager::OnLocaleChangedEvent.Add(this, &PageText::OnLocaleChanged);
     if (LocaleManager::currentLocale) OnLocaleChanged(*LocaleManager::currentLocale);
   }
   void OnDeactivate() override { LocaleManager::OnLocaleChangedEvent.Remove(this); }
@@ -64,23 +65,25 @@ class CustomTextScript : public Component {
   bool forceUpperCase = false, forceAlternateEnglishText = false, isnepalitohindi = false;
   Ref<Text> thisText;
 };
-TOVIN_COMPONENT(CustomTextScript);
+// A helper of a page's texts, like the one above.
+TOVIN_COMPONENT(PageText);
 
 // Fades its object in a little after it first shows.
-class FadeInScript : public Component {
+class DelayedFadeIn : public Component {
   void OnFirstFrame() override {
     CallAfter(kFadeDelay, [this] { tween::Fade(Self(), 1, kFadeSeconds); });
   }
 };
-TOVIN_COMPONENT(FadeInScript);
+// A helper of a page's texts, like the ones above.
+TOVIN_COMPONENT(DelayedFadeIn);
 
 // Holds a text that sizes itself to no wider than `maxWidth`. Some scripts need to keep growing.
-class selfSizeHandler : public Component {
+class CappedWidth : public Component {
  public:
-  static void Describe(Schema& schema) { schema.Field("maxWidth", &selfSizeHandler::maxWidth); }
+  static void Describe(Schema& schema) { schema.Field("maxWidth", &CappedWidth::maxWidth); }
 
  private:
-  void OnActivate() override { Start(&selfSizeHandler::Cap); }
+  void OnActivate() override { Start(&CappedWidth::Cap); }
   Routine Cap() {
     co_await EndOfFrame();
     static constexpr std::string_view kGrowing[] = {"GU", "PA", "BN"};
@@ -92,7 +95,8 @@ class selfSizeHandler : public Component {
 
   float maxWidth = 0;
 };
-TOVIN_COMPONENT(selfSizeHandler);
+// A helper of a page's texts, like the ones above.
+TOVIN_COMPONENT(CappedWidth);
 
 }  // namespace
 }  // namespace tovin
