@@ -5,9 +5,9 @@
 #include "app/navigation/stack_manager.h"
 #include "grownup/gate/gate_screen.h"
 #include "grownup/home/wire_home_tab.h"
-#include "grownup/tabbed_panel/wire_tabbed_panel.h"
 #include "grownup/panel/grownup_panel.h"
 #include "grownup/stacking.h"
+#include "grownup/tabbed_panel/wire_tabbed_panel.h"
 
 namespace tovin {
 
@@ -33,10 +33,10 @@ void WireGrownUp() {
   };
 
   GrownupPanel::tabs[GrownupPanel::ScreenList::Settings] = {.buttonName = "Btn_Settings",
-                                                                      .titleId = "title_settings",
-                                                                      .icon = "icons/gear",
-                                                                      .page = "Grownup/SettingContent",
-                                                                      .ringColour = {0.88f, 0.73f, 1}};
+                                                            .titleId = "title_settings",
+                                                            .icon = "icons/gear",
+                                                            .page = "Grownup/SettingContent",
+                                                            .ringColour = {0.88f, 0.73f, 1}};
   WireHomeTab();
 }
 

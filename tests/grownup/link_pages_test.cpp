@@ -283,7 +283,7 @@ TEST_F(LinkPagesTest, TheBannerPackReachesEverySectionThatIsOpen) {
 }
 
 // Nothing in the game opens the family's pages as a screen of their own: they are looked at directly.
-TEST_F(LinkPagesTest, OnTheirOwnTheFamilysPagesAskTheGateFirst) {
+TEST_F(LinkPagesTest, OnTheirOwnTheFamilyPagesAskTheGateFirst) {
   Start();
   Until("MainScreen");
   Open("UIPrefab/NewTovinFriendsmainscreen");

@@ -15,8 +15,7 @@ class AnimatedPicturesTest : public GrownUpTest {
   }
   void OpenPopup() {
     // Over the panel, as its home tab opens it.
-    StackManager::SpawnUIObjectFromResource(AnimatedGifsPopup::kFolder, AnimatedGifsPopup::kName,
-                                            true);
+    StackManager::SpawnUIObjectFromResource(AnimatedGifsPopup::kFolder, AnimatedGifsPopup::kName, true);
     Until(AnimatedGifsPopup::kName);
     Wait(0.5f);
   }

@@ -112,9 +112,7 @@ void VideoLinksPage::Describe(Schema& schema) {
       .Handler("OnVisitButtonClick", &VideoLinksPage::OnVisitButtonClick);
 }
 
-bool VideoLinksPage::IsOffered() {
-  return HasTiles("video") || !Settings().Address("channel").empty();
-}
+bool VideoLinksPage::IsOffered() { return HasTiles("video") || !Settings().Address("channel").empty(); }
 
 void VideoLinksPage::OnCreate() { Self().SetActive(IsOffered()); }
 
@@ -135,9 +133,7 @@ void VideoLinksPage::OnVideosButtonClick(Ref<Object> tile) {
   PressLinkButton(tile, kVideoLockSeconds, kVideoDelay, [page] { Outward::openExternalURL(page); });
 }
 
-void LinkPageText::Describe(Schema& schema) {
-  schema.Field("customFontSize", &LinkPageText::customFontSize);
-}
+void LinkPageText::Describe(Schema& schema) { schema.Field("customFontSize", &LinkPageText::customFontSize); }
 
 void LinkPageText::OnActivate() {
   if (customFontSize) {

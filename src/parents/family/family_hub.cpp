@@ -17,11 +17,11 @@
 #include "home/screen/main_screen.h"
 #include "localisation/text/texts.h"
 #include "localisation/ui_language.h"
+#include "parents/family/family_hub_strips.h"
+#include "parents/family/family_shop.h"
 #include "parents/outward/shop_controller.h"
 #include "parents/promotion/spot_ads_controller.h"
-#include "parents/family/family_hub_strips.h"
 #include "parents/promotion/tiles.h"
-#include "parents/family/family_shop.h"
 #include "platform/settings.h"
 
 namespace tovin {
@@ -198,9 +198,7 @@ void FamilyHub::OnVideosButtonClick(Ref<Object> tile) {
   GameUIController::Popup_Open_Delay(tile, kVideoDelay, [] { Gate::Ask(Gate::Request::HomeYoutubeVideo); });
 }
 
-void FamilyHub::OnVisitButtonClick(Ref<Object> button) {
-  AskGate(button, 0, Gate::Request::HomeYoutube);
-}
+void FamilyHub::OnVisitButtonClick(Ref<Object> button) { AskGate(button, 0, Gate::Request::HomeYoutube); }
 
 void FamilyHub::OnCloseButtonClick(Ref<Object> button) {
   if (!GameUIController::AcceptPress(button, kCloseLockSeconds)) return;

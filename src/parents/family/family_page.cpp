@@ -13,10 +13,10 @@
 #include "home/screen/main_screen.h"
 #include "localisation/text/texts.h"
 #include "localisation/ui_language.h"
+#include "parents/family/family_shop.h"
 #include "parents/outward/shop_controller.h"
 #include "parents/promotion/spot_ads_controller.h"
 #include "parents/promotion/tiles.h"
-#include "parents/family/family_shop.h"
 #include "platform/settings.h"
 
 namespace tovin {

@@ -136,9 +136,7 @@ void FamilyPager::OnActivate() {
       this, [this](Vec2 pixels) { ResolutionUpdate(pixels.x, pixels.y); });
 }
 
-void FamilyPager::OnDeactivate() {
-  ResolutionDetector::OnResolutionChangedEvent.Remove(this);
-}
+void FamilyPager::OnDeactivate() { ResolutionDetector::OnResolutionChangedEvent.Remove(this); }
 
 void FamilyPager::ResolutionUpdate(float, float) {
   const PanelPlaces places = PanelPlacesFor(ResolutionDetector::screenType);

@@ -19,10 +19,10 @@
 #include "engine/scene/schema.h"
 #include "engine/scene/templates.h"
 #include "grownup/stacking.h"
+#include "parents/family/shop_columns.h"
 #include "parents/outward/shop_controller.h"
 #include "parents/promotion/spot_ads_controller.h"
 #include "parents/promotion/tiles.h"
-#include "parents/family/shop_columns.h"
 #include "platform/preferences.h"
 #include "platform/settings.h"
 

@@ -5,8 +5,8 @@
 #include "app/navigation/stack_manager.h"
 #include "app/settings/constants.h"
 #include "engine/scene/schema.h"
-#include "parents/outward/shop_controller.h"
 #include "parents/family/family_shop.h"
+#include "parents/outward/shop_controller.h"
 
 namespace tovin {
 namespace {

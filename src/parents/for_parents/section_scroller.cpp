@@ -72,7 +72,7 @@ void SectionScroller::Compute() {
 }
 
 float SectionScroller::CalculateButtonPositionPercentage(int buttonIndex, float targetPercentage,
-                                                               float maxScrollPercentage) const {
+                                                         float maxScrollPercentage) const {
   if (buttonIndex == kLastButton)
     return std::max(0.f, maxScrollPercentage - sixthButtonUpwardOffset / scrollAreaHeight);
   return std::clamp(targetPercentage, 0.f, maxScrollPercentage);

@@ -3,12 +3,12 @@
 #include "app/navigation/gate.h"
 #include "app/navigation/stack_manager.h"
 #include "grownup/link_pages/link_pages.h"
-#include "parents/family/family_page.h"
 #include "grownup/panel/grownup_panel.h"
-#include "parents/promotion/app_section.h"
 #include "parents/family/family_hub.h"
-#include "parents/promotion/more_apps_grid.h"
+#include "parents/family/family_page.h"
 #include "parents/family/family_shop.h"
+#include "parents/promotion/app_section.h"
+#include "parents/promotion/more_apps_grid.h"
 
 namespace tovin {
 namespace {
@@ -25,36 +25,34 @@ void WirePromotion() {
   // The page that asked comes back to open what was chosen, and takes the gate away itself.
   Gate::ActionFor(PlayStore) = {.perform =
                                     [] {
-                                      if (FamilyHub::Instance)
-                                        return FamilyHub::Instance->OpenApplication();
-                                      if (FamilyShop::Instance) return FamilyShop::Instance->OpenApplication();
+                                      if (FamilyHub::Instance) return FamilyHub::Instance->OpenApplication();
+                                      if (FamilyShop::Instance)
+                                        return FamilyShop::Instance->OpenApplication();
                                       if (MoreAppsGrid::Instance)
                                         return MoreAppsGrid::Instance->OpenApplication();
-                                      if (const auto page = FamilyPage::AskingPage())
-                                        page->OpenApplication();
+                                      if (const auto page = FamilyPage::AskingPage()) page->OpenApplication();
                                     },
                                 .closesGate = false};
-  Gate::ActionFor(HomeYoutubeVideo) = {
-      .perform =
-          [] {
-            if (FamilyHub::Instance) {
-              FamilyHub::Instance->YoutubeVideoLink();
-            } else if (FamilyShop::Instance) {
-              FamilyShop::Instance->YoutubeVideoLink();
-            } else if (const auto page = FamilyPage::AskingPage()) {
-              page->YoutubeVideoLink();
-            }
-            StackManager::back();
-          },
-      .closesGate = false};
+  Gate::ActionFor(HomeYoutubeVideo) = {.perform =
+                                           [] {
+                                             if (FamilyHub::Instance) {
+                                               FamilyHub::Instance->YoutubeVideoLink();
+                                             } else if (FamilyShop::Instance) {
+                                               FamilyShop::Instance->YoutubeVideoLink();
+                                             } else if (const auto page = FamilyPage::AskingPage()) {
+                                               page->YoutubeVideoLink();
+                                             }
+                                             StackManager::back();
+                                           },
+                                       .closesGate = false};
 
   GrownupPanel::tabs[GrownupPanel::ScreenList::ParentApps] = {.buttonName = "Btn_ParentApps",
-                                                                        .titleId = "txt_panelParentApps",
-                                                                        .icon = "icons/star",
-                                                                        .page = "Parents/ParentContent",
-                                                                        .ringColour = {0.67f, 0.92f, 0.96f},
-                                                                        .leadsOutward = true,
-                                                                        .isOffered = HasLinkPages};
+                                                              .titleId = "txt_panelParentApps",
+                                                              .icon = "icons/star",
+                                                              .page = "Parents/ParentContent",
+                                                              .ringColour = {0.67f, 0.92f, 0.96f},
+                                                              .leadsOutward = true,
+                                                              .isOffered = HasLinkPages};
 }
 
 }  // namespace tovin

@@ -103,7 +103,8 @@ void StoryVideoScreen::OnActivate() {
   FillBar->fillAmount = 0;
   OurStoryDownloadController::OnVideoDownloadCompleted.Add(this,
                                                            &StoryVideoScreen::OnVideoDownloadCompletedEvent);
-  OurStoryDownloadController::OnVideoDownloadProcess.Add(this, &StoryVideoScreen::OnVideoDownloadProcessEvent);
+  OurStoryDownloadController::OnVideoDownloadProcess.Add(this,
+                                                         &StoryVideoScreen::OnVideoDownloadProcessEvent);
   thisVideoplayer->loopPointReached.Add(this, &StoryVideoScreen::OnVideoPlayFinished);
   thisVideoplayer->prepareCompleted.Add(this, &StoryVideoScreen::OnVideoPrepareCompleted);
   thisVideoplayer->errorReceived.Add(this, &StoryVideoScreen::OnVideoFailed);

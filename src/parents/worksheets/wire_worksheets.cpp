@@ -12,18 +12,17 @@ void WireWorksheets() {
   Gate::ActionFor(Gate::Request::worksheet).perform = WorksheetScreen::Open;
   ScreenRules::For(WorksheetScreen::kName).back = [](Object& screen) {
     const Ref<GrownupPanel> panel = GrownupPanel::Instance;
-    if (panel && panel->currentActiveScreen != GrownupPanel::ScreenList::Home)
-      return panel->DeviceBackCall();
+    if (panel && panel->currentActiveScreen != GrownupPanel::ScreenList::Home) return panel->DeviceBackCall();
     Constants::isBackToMain = true;
     GiveWayToHomeScreen(screen);
   };
   GrownupPanel::tabs[GrownupPanel::ScreenList::Worksheets] = {.buttonName = "Btn_Worksheets",
-                                                                        .titleId = "title_worksheets",
-                                                                        .icon = "icons/print",
-                                                                        .page = "Grownup/WorkSheetContent",
-                                                                        .ringColour = {0.58f, 0.83f, 0.96f},
-                                                                        .leadsOutward = true,
-                                                                        .staysActive = true};
+                                                              .titleId = "title_worksheets",
+                                                              .icon = "icons/print",
+                                                              .page = "Grownup/WorkSheetContent",
+                                                              .ringColour = {0.58f, 0.83f, 0.96f},
+                                                              .leadsOutward = true,
+                                                              .staysActive = true};
 }
 
 }  // namespace tovin

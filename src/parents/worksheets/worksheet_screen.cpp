@@ -59,9 +59,8 @@ void WorksheetScreen::onPinterestBtnClick() {
   if (!gameInputController::canInput()) return;
   gameInputController::DisableInputForDelay(kBoardLockSeconds);
   StackManager::PlayAudio();
-  CallAfter(kStepSeconds, [] {
-    StackManager::SpawnUIObjectFromResource("UIPrefab", PinterestPopup::kName, false);
-  });
+  CallAfter(kStepSeconds,
+            [] { StackManager::SpawnUIObjectFromResource("UIPrefab", PinterestPopup::kName, false); });
 }
 
 }  // namespace tovin

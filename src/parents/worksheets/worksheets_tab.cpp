@@ -95,8 +95,7 @@ void WorksheetsTab::OnActivate() {
   for (const Ref<Object>& sheet : lstWorkSheetObject) ShowSheet(*sheet);
   OpenSheet(currentActive, true, false);
   WorksheetList::OnActivate();
-  ResolutionDetector::OnResolutionChangedEvent.Add(this,
-                                                   [this](Vec2) { Start(&WorksheetsTab::SetLayout); });
+  ResolutionDetector::OnResolutionChangedEvent.Add(this, [this](Vec2) { Start(&WorksheetsTab::SetLayout); });
   Start(&WorksheetsTab::SetLayout);
 }
 

@@ -13,7 +13,7 @@ namespace {
 
 constexpr const char* kStorePage = "https://example.org/store";
 
-class OlderScreensTest : public GrownUpTest {
+class UnopenedScreensTest : public GrownUpTest {
  protected:
   void OpenFromHome(const std::string& screen) {
     Until("MainScreen");
@@ -23,7 +23,7 @@ class OlderScreensTest : public GrownUpTest {
   }
 };
 
-TEST_F(OlderScreensTest, RateUsOpensTheStorePageOnYesAndKeepsTheChoiceEvenWithoutOne) {
+TEST_F(UnopenedScreensTest, RateUsOpensTheStorePageOnYesAndKeepsTheChoiceEvenWithoutOne) {
   for (const bool hasStore : {true, false}) {
     SCOPED_TRACE(hasStore);
     options.beforeStart = [hasStore] {
@@ -46,7 +46,7 @@ TEST_F(OlderScreensTest, RateUsOpensTheStorePageOnYesAndKeepsTheChoiceEvenWithou
   }
 }
 
-TEST_F(OlderScreensTest, TheReviewTextIsTheStoresInEnglishAndTheGeneralOneElsewhere) {
+TEST_F(UnopenedScreensTest, TheReviewTextIsTheStoresInEnglishAndTheGeneralOneElsewhere) {
   Start();
   OpenFromHome("UIPrefab/RateUsScreen");
   EXPECT_EQ(TextOf("txt_Review"), Localised("txt_rateInStore"));
@@ -59,7 +59,7 @@ TEST_F(OlderScreensTest, TheReviewTextIsTheStoresInEnglishAndTheGeneralOneElsewh
   EXPECT_EQ(TextOf("txt_Review"), Localised("txt_rateInStore"));
 }
 
-TEST_F(OlderScreensTest, TheContainerOpensTheAskedTabAndClosesToANewHomeScreen) {
+TEST_F(UnopenedScreensTest, TheContainerOpensTheAskedTabAndClosesToANewHomeScreen) {
   options.locale = "en_US";
   Start();
   Constants::_ScreenToOpen = Constants::ScreenToOpen::WhyItsFree;
@@ -78,7 +78,7 @@ TEST_F(OlderScreensTest, TheContainerOpensTheAskedTabAndClosesToANewHomeScreen) 
   Until("MainScreen");
 }
 
-TEST_F(OlderScreensTest, TheShopBadgeStaysAwayForThreeStartsAfterAVisit) {
+TEST_F(UnopenedScreensTest, TheShopBadgeStaysAwayForThreeStartsAfterAVisit) {
   options.locale = "en_US";
   options.beforeStart = [] { Preferences::SetInt("RateUsDone", 1); };  // Or the stars would come over it.
   Start();
@@ -96,7 +96,7 @@ TEST_F(OlderScreensTest, TheShopBadgeStaysAwayForThreeStartsAfterAVisit) {
   }
 }
 
-TEST_F(OlderScreensTest, TheRateRowHidesWhereTheDeviceCannotRate) {
+TEST_F(UnopenedScreensTest, TheRateRowHidesWhereTheDeviceCannotRate) {
   for (const int aboveSix : {0, 1}) {
     SCOPED_TRACE(aboveSix);
     Start();
@@ -114,7 +114,7 @@ TEST_F(OlderScreensTest, TheRateRowHidesWhereTheDeviceCannotRate) {
   }
 }
 
-TEST_F(OlderScreensTest, WhyItIsFreeSharesTheGameAndCloses) {
+TEST_F(UnopenedScreensTest, WhyItIsFreeSharesTheGameAndCloses) {
   Start();
   OpenFromHome("UIPrefab/WhyItsFreeNew");
   TapWhenReady("btnShare");
