@@ -1,6 +1,6 @@
 // The files a family's device already holds, as an earlier build of the game wrote them: two children, their
-// records and settings (music off for the first), a coloured picture, and French chosen as the language. Whatever the code is called
-// today, it reads them as that build did and writes back what it read.
+// records and settings (music off for the first), a coloured picture, and French chosen as the language.
+// Whatever the code is called today, it reads them as that build did and writes back what it read.
 #include <filesystem>
 #include <fstream>
 #include <map>
