@@ -60,7 +60,7 @@ TEST(Curves, TwoPointsMakeAnEvenLineAndFewerOrRepeatedOnesDoNoHarm) {
 using CurvesPreview = SceneTest;
 
 TEST_F(CurvesPreview, DrawsThroughItsChildrenAndTakesItsLinesWithIt) {
-  Object& preview = Build(R"(<object name="Preview"><SplineSceneController/></object>)");
+  Object& preview = Build(R"(<object name="Preview"><CurvePreview/></object>)");
   for (int i = 0; i < 6; ++i) Object::Create("Point", &preview).SetWorldPosition(Vec2(i, i % 2));
   Step(2);
   EXPECT_LT(Distance(Scene::Find("ChordalSpline")->Get<Line>()->points.back(), {5, 1}), 1e-3f);

@@ -58,7 +58,7 @@ class OSWiseReviewTextUpdate : public LanguageFollowingText {
   void Apply() override {
     const Locale* locale = LocaleManager::currentLocale;
     const bool english = locale && locale->languageLocale == "EN";
-    LocalizationExtention::setTextWithID(*thisText, english ? txtDefaultID : otherLanguageID);
+    LocalizationExtension::setTextWithID(*thisText, english ? txtDefaultID : otherLanguageID);
   }
 };
 TOVIN_COMPONENT(OSWiseReviewTextUpdate);

@@ -101,7 +101,7 @@ void SettingScreenNew::Describe(Schema& schema) {
 
 void SettingScreenNew::OnActivate() {
   UserContainEdit::OnChangeUser.Add(this, &SettingScreenNew::OnUserChange);
-  UpdateUser::OnEditUserDetails.Add(this, &SettingScreenNew::ShowActiveChild);
+  RenameChildPopup::OnEditUserDetails.Add(this, &SettingScreenNew::ShowActiveChild);
   AddUser::OnProfilesChanged.Add(this, &SettingScreenNew::ShowActiveChild);
   LocaleManager::OnLocaleChangedEvent.Add(this, &SettingScreenNew::SetLanguageTexts);
 
@@ -125,7 +125,7 @@ void SettingScreenNew::OnDeactivate() {
   SetDisable();
   CancelCall(&SettingScreenNew::OpenShareInvitation);
   UserContainEdit::OnChangeUser.Remove(this);
-  UpdateUser::OnEditUserDetails.Remove(this);
+  RenameChildPopup::OnEditUserDetails.Remove(this);
   AddUser::OnProfilesChanged.Remove(this);
   LocaleManager::OnLocaleChangedEvent.Remove(this);
 }

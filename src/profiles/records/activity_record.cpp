@@ -4,7 +4,7 @@
 
 #include "app/common/local_time.h"
 #include "engine/core/clock.h"
-#include "profiles/records/xml_parser.h"
+#include "profiles/records/child_records.h"
 #include "profiles/user_data_manager.h"
 
 namespace tovin {
@@ -28,12 +28,12 @@ std::string CaptureScreenshots::ScreenShotName(const std::string& Gamemode, cons
 std::string CaptureScreenshots::SaveScreenShot(const std::string& gameMode, const std::string& LetterChar,
                                                const std::string& localeCode) {
   const std::string seconds = std::to_string(static_cast<int64_t>(Clock::WallTime()));
-  XMLParser::CreateNode(LetterChar, localeCode, seconds, gameMode, ScreenShotName(gameMode, LetterChar));
+  ChildRecords::CreateNode(LetterChar, localeCode, seconds, gameMode, ScreenShotName(gameMode, LetterChar));
   return seconds;
 }
 
-void XMLParser::CreateNode(const std::string& Name, const std::string& langCode, const std::string& time,
-                           const std::string& Mode, const std::string& ImgName) {
+void ChildRecords::CreateNode(const std::string& Name, const std::string& langCode, const std::string& time,
+                              const std::string& Mode, const std::string& ImgName) {
   const XmlNode report = UserDataManager::Records("ReportData");
   if (!report) return;
   const std::string id = std::to_string(report.Descendants("Screen").size() + 1);
@@ -47,7 +47,7 @@ void XMLParser::CreateNode(const std::string& Name, const std::string& langCode,
   lstShotsInfo.push_back({Name, langCode, time, Mode, ImgName, time});
 }
 
-void XMLParser::GetdataOfscreenshots() {
+void ChildRecords::GetdataOfscreenshots() {
   lstShotsInfo.clear();
   for (const XmlNode entry : UserDataManager::Records("ReportData").Descendants("Screen")) {
     const std::string time = entry.Get("Time");

@@ -12,7 +12,7 @@
 #include "localisation/text/texts.h"
 #include "platform/files.h"
 #include "platform/preferences.h"
-#include "profiles/records/xml_parser.h"
+#include "profiles/records/child_records.h"
 #include "profiles/screens/add_user.h"
 #include "profiles/screens/shown_name.h"
 #include "profiles/user_data_manager.h"
@@ -86,8 +86,8 @@ class ReportCard : public Component {
   void OnDeactivate() override { AddUser::isOpenScreen = false; }
 
   void SetCardData() {
-    XMLParser::GetdataOfscreenshots();
-    const std::vector<clsShotsInfo>& records = XMLParser::lstShotsInfo;
+    ChildRecords::GetdataOfscreenshots();
+    const std::vector<clsShotsInfo>& records = ChildRecords::lstShotsInfo;
     const size_t totalCard = std::min<size_t>(records.size(), Constants::ReportCount);
     PanelCard->DestroyChildren();
     for (size_t i = records.size() - totalCard; i < records.size(); ++i)

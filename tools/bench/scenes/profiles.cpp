@@ -1,6 +1,6 @@
 // What twenty well-used profiles add to the start, and what a save costs.
 #include "bench/bench.h"
-#include "profiles/records/xml_parser.h"
+#include "profiles/records/child_records.h"
 #include "profiles/user_data_manager.h"
 
 namespace tovin {
@@ -32,7 +32,7 @@ void FillActiveProfile() {
 void CreateStore() {
   Object& managers = Object::Create("Managers");
   managers.Add<UserDataManager>();
-  managers.Add<XMLParser>();
+  managers.Add<ChildRecords>();
 }
 
 TOVIN_BENCH(profiles) {
