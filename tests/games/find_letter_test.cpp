@@ -76,8 +76,8 @@ TEST_F(FindTheLetter, IsPlayedThroughARewardAndLeftInEveryLanguage) {
       UntilNextRound(kGame);
     }
     EXPECT_EQ(certificates, (std::vector{3, 13, 3, 13, 3, 13, 3, 13}));
-    ChildRecords::GetdataOfscreenshots();
-    EXPECT_GE(std::ranges::count(ChildRecords::lstShotsInfo, "Learning", &clsShotsInfo::GameMode), 4);
+    ChildRecords::LoadActivities();
+    EXPECT_GE(std::ranges::count(ChildRecords::activities, "Learning", &ActivityRecord::GameMode), 4);
 
     DragHandle();
     ExpectHome(kGame);

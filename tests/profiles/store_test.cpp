@@ -84,7 +84,7 @@ TEST_F(ProfileStore, SettingsAndProgressAreOnDiskAtOnceAndPerChild) {
   Store::AddCollectedStampDetails("7");
   ChildRecords::CreateToy("4");
   ChildRecords::CreateToy("9");
-  const std::string time = CaptureScreenshots::SaveScreenShot("Tracing", "<&>", "EN");
+  const std::string time = ActivityLog::RecordFinishedLetter("Tracing", "<&>", "EN");
 
   Restart();
   EXPECT_EQ(Constants::CurrentActivatedProfileName, "Ann");
@@ -94,15 +94,15 @@ TEST_F(ProfileStore, SettingsAndProgressAreOnDiskAtOnceAndPerChild) {
   EXPECT_EQ(Column(Store::Records("Stamps"), "StampName"), Names{"7"});
   EXPECT_EQ(Column(Store::Records("Gifts"), "id"), (Names{"1", "2"}));
   EXPECT_EQ(ChildRecords::ToysList, (Names{"4", "9"}));
-  ASSERT_EQ(ChildRecords::lstShotsInfo.size(), 1u);
-  const clsShotsInfo shot = ChildRecords::lstShotsInfo[0];
+  ASSERT_EQ(ChildRecords::activities.size(), 1u);
+  const ActivityRecord shot = ChildRecords::activities[0];
   EXPECT_EQ(shot.LetterName, "<&>");
   EXPECT_EQ(ParseLocalTime(shot.TimeOfDo, "%d %B %Y %I:%M:%S %p"), std::stod(time));
 
   Store::SwitchTo("Child 1");
   ChildRecords::OnUserChangeFromMainScreen();
   EXPECT_EQ(Gifts(), 1);
-  EXPECT_TRUE(ChildRecords::ToysList.empty() && ChildRecords::lstShotsInfo.empty());
+  EXPECT_TRUE(ChildRecords::ToysList.empty() && ChildRecords::activities.empty());
 }
 
 TEST_F(ProfileStore, MissingAndUnreadableEntriesGiveDefaults) {
@@ -285,7 +285,7 @@ TEST_F(ProfileStore, DamagedFilesAreKeptAndTheGameStarts) {
   }
 }
 
-TEST_F(ProfileStore, AnotherChildsDamagedFileIsKeptWhenSheIsChosen) {
+TEST_F(ProfileStore, TheDamagedFileOfAnotherChildIsKeptWhenSheIsChosen) {
   StartWithAnn();
   WriteFile(DataPath("Child 1.xml"), DeeplyNested("ReportData"));
   Restart();
@@ -326,12 +326,12 @@ TEST_F(ProfileStore, ADocumentThatLostItsSectionsGetsThemBackAndKeepsWhatItHas) 
     EXPECT_EQ(Gifts(), stored == kept ? 4 : 0);
     Store::AddCollectedStampDetails("7");
     ChildRecords::CreateToy("3");
-    CaptureScreenshots::SaveScreenShot("Tracing", "A", "EN");
+    ActivityLog::RecordFinishedLetter("Tracing", "A", "EN");
     Store::SetPrefsValue("isMusic", 1);
     Restart();
     EXPECT_EQ(Column(Store::Records("Stamps"), "StampName"), Names{"7"});
     EXPECT_EQ(ChildRecords::ToysList, Names{"3"});
-    EXPECT_EQ(ChildRecords::lstShotsInfo.size(), 1u);
+    EXPECT_EQ(ChildRecords::activities.size(), 1u);
     if (stored != kept) {
       EXPECT_FALSE(Constants::MusicIsOn());
     }

@@ -428,7 +428,7 @@ TEST_F(Rewards, TheReportCardShowsTheLastThirtyAndDeletesOnlyWhenConfirmed) {
   EXPECT_EQ(Top(), "ReportCard");
   EXPECT_TRUE(IsVisible("txtNo"));
   Restart();
-  EXPECT_TRUE(ChildRecords::lstShotsInfo.empty());
+  EXPECT_TRUE(ChildRecords::activities.empty());
 }
 
 }  // namespace

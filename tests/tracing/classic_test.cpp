@@ -232,8 +232,8 @@ TEST_F(ClassicTracing, AFinishedLetterIsPraisedRecordedAndLeftByItselfAfterThree
   Begin("A");
   ASSERT_TRUE(TraceLetter());
   EXPECT_TRUE(Heard("perfect_EN") && Heard("amazing_EN"));
-  ASSERT_EQ(ChildRecords::lstShotsInfo.size(), 1u);
-  EXPECT_EQ(ChildRecords::lstShotsInfo[0].LetterName + ChildRecords::lstShotsInfo[0].GameMode, "ATracing");
+  ASSERT_EQ(ChildRecords::activities.size(), 1u);
+  EXPECT_EQ(ChildRecords::activities[0].LetterName + ChildRecords::activities[0].GameMode, "ATracing");
   UntilTappable("btnNext");
   TakeHeard();
   Until([&] { return screen->LetterChar == "B"; }, 36);
@@ -394,7 +394,7 @@ TEST_F(ClassicTracing, TeachModeOffersOnlyTheTaughtLettersAndWraps) {
   EXPECT_EQ(Get("Letters").ChildCount(), 2);
   Begin("T");
   TraceLetter();
-  EXPECT_EQ(ChildRecords::lstShotsInfo.at(0).GameMode, "Teaching");
+  EXPECT_EQ(ChildRecords::activities.at(0).GameMode, "Teaching");
   TapWhenReady("btnNext");
   UntilOpen();
   EXPECT_EQ(screen->LetterChar, "L");

@@ -19,7 +19,7 @@ void ChildRecords::OnCreate() {
 
 void ChildRecords::OnUserChangeFromMainScreen() {
   GetAllToys();
-  GetdataOfscreenshots();
+  LoadActivities();
 }
 
 void ChildRecords::GetAllToys() {

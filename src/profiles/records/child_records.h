@@ -16,14 +16,14 @@ class ChildRecords : public Component {
   enum class FileLocation { ApplicationResource = 1, PersistentResource };
 
   static inline std::vector<std::string>& ToysList = PerRun<std::vector<std::string>>();
-  static inline std::vector<clsShotsInfo>& lstShotsInfo = PerRun<std::vector<clsShotsInfo>>();
+  static inline std::vector<ActivityRecord>& activities = PerRun<std::vector<ActivityRecord>>();
 
   static void CreateToy(const std::string& ToyName);
   static void CreateNode(const std::string& Name, const std::string& langCode, const std::string& time,
                          const std::string& Mode, const std::string& ImgName);
   // These rebuild the lists from the active child's document: one, the other, and both.
   static void GetAllToys();
-  static void GetdataOfscreenshots();
+  static void LoadActivities();
   static void OnUserChangeFromMainScreen();
 
   // Forgets, after a week and again after two, that the more-apps buttons were pressed.

@@ -248,7 +248,7 @@ Routine WritingScreen::IdleCounter() {
 
 void WritingScreen::CaptureScreen() {
   const std::string time =
-      CaptureScreenshots::SaveScreenShot("writing", letters_[lastLetterIndex].load, uiLanguage);
+      ActivityLog::RecordFinishedLetter("writing", letters_[lastLetterIndex].load, uiLanguage);
   if (!IsSafeFileName(UserDataManager::ActiveName()))
     return LogError("The drawing is not saved: the child's name cannot be a folder's");
   WriteFile(JoinPath(UserDataManager::DrawingsFolder(), time + ".png"),
