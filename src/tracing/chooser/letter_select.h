@@ -54,6 +54,7 @@ class LetterSelect : public Component {
   std::vector<Colour> tileColours;
   bool isEnglishLang = false;  // Only the English letters are offered.
   bool playaudio = false;      // The toggles click once the grid has been filled.
+  bool isOpeningLetter_ = false;  // A letter has been picked and its game is on the way.
 };
 
 }  // namespace tovin
