@@ -37,8 +37,8 @@ class SettingsTest : public GrownUpTest {
   }
 };
 
-// On a full disk a child can be neither added nor renamed: the grown-up is told once, in words, and the name she
-// typed waits with the reason until she types again or, with room made, saves it.
+// On a full disk a child can be neither added nor renamed: the grown-up is told once, in words, and the name
+// she typed waits with the reason until she types again or, with room made, saves it.
 TEST_F(SettingsTest, AChildThatCannotBeSavedIsToldOnceAndKeepsHerTypedName) {
   Start();
   OpenSettings();

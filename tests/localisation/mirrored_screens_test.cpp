@@ -166,7 +166,8 @@ TEST_F(MirroredScreens, InArabicEveryMessagePopupAndTheKeysHelpReadFromTheRight)
   Wait(1);
   EXPECT_GT(CentreOf("KeyBoardIntialHelp/Panel/Move").x, CentreOf("KeyBoardIntialHelp/Panel/Back").x);
   EXPECT_GT(CentreOf("KeyBoardIntialHelp/Panel/Arrows").x, CentreOf("KeyBoardIntialHelp/Panel/Key escape").x);
-  EXPECT_LT(CentreOf("KeyBoardIntialHelp/Panel/Arrows/Key left").x, CentreOf("KeyBoardIntialHelp/Panel/Arrows/Key right").x);
+  EXPECT_LT(CentreOf("KeyBoardIntialHelp/Panel/Arrows/Key left").x,
+            CentreOf("KeyBoardIntialHelp/Panel/Arrows/Key right").x);
   PressKey("Space");
   Until("MainScreen");
 
@@ -196,7 +197,8 @@ TEST_F(MirroredScreens, InArabicEveryMessagePopupAndTheKeysHelpReadFromTheRight)
     SCOPED_TRACE(popup);
     const std::string name = popup.substr(popup.rfind('/') + 1);
     Open(popup);
-    if (Object& shown = Get(name); !shown.IsActiveSelf()) shown.SetActive(true);  // One kept for when it is needed.
+    if (Object& shown = Get(name); !shown.IsActiveSelf())
+      shown.SetActive(true);  // One kept for when it is needed.
     Wait(0.5f);
     const float middle = CentreOf(name + "/Panel").x;
     EXPECT_GT(CentreOf(name + "/Panel/Friend").x, middle);

@@ -79,7 +79,8 @@ class RoomsLayout : public RoomsTest {
         const Rect rect = RectOf(Get(toy));
         const Vec2 foot{rect.Centre().x, rect.Max().y - rect.size.y * kFootShare};
         EXPECT_FALSE(button.Contains(rect.Centre())) << way << " lies over " << toy;
-        EXPECT_GT((foot - button.Centre()).Length(), button.size.x / 2) << way << " lies over the foot of " << toy;
+        EXPECT_GT((foot - button.Centre()).Length(), button.size.x / 2)
+            << way << " lies over the foot of " << toy;
       }
       for (const std::string& character : characters)
         EXPECT_FALSE(Overlap(button, RectOf(Get(character)))) << way << " lies over " << character;

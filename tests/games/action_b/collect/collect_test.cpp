@@ -138,7 +138,8 @@ TEST_F(CollectLetters, TheLetterToCatchFillsItsFrame) {
   }
 }
 
-// Read from the right, the frame stands at the right, clear of the close handle, and its bar fills from there.
+// Read from the right, the frame stands at the right, clear of the close handle, and its bar fills from
+// there.
 TEST_F(CollectLetters, InArabicTheLettersFrameStandsOnTheRightClearOfTheCloseHandle) {
   Open("AR");
   const Rect frame = RectOf(Content().At("TargetFrame"));
