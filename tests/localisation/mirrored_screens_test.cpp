@@ -184,7 +184,7 @@ TEST_F(MirroredScreens, InArabicEveryMessagePopupAndTheKeysHelpReadFromTheRight)
                                 "UIPrefeb/NoInternetConnectionErrorPopup",
                                 "UIScreens/YoutubePopup",
                                 "UIScreens/YoutubeWatchVideoScreen",
-                                "UIPrefeb/PintrestConformationPopup",
+                                "UIPrefab/PinterestConfirmationPopup",
                                 "Prefabs/UIScreens/NewCCInternetError",
                                 "Prefabs/UIScreens/LanguageNotInstalled",
                                 "Prefabs/UIScreens/NewCCSpaceError",
