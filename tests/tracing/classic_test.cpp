@@ -343,6 +343,27 @@ TEST_F(ClassicTracing, FromHomeThroughTheLastLettersAndBack) {
   EXPECT_EQ(Stack().size(), 1u);
 }
 
+// Back pressed while the picked letter's badge shows neither drops the pick nor skips the chooser.
+TEST_F(ClassicTracing, BackJustAfterPickingALetterStillOpensItAndLeadsBackToTheChooser) {
+  StartAtHome();
+  Tap("Box1");
+  Until("LetterSelection");
+  const std::vector<std::string> chooser = Stack();
+  Tap("Letters/Y");
+  Wait(0.2f);
+  PressKey("Escape");
+  Until("GamePlay");
+  Watch();
+  UntilOpen();
+  EXPECT_EQ(screen->LetterChar, "Y");
+  PressKey("Escape");
+  Step(2);
+  PressKey("Escape");
+  Until("LetterSelection");
+  Wait(1);
+  EXPECT_EQ(Stack(), chooser);
+}
+
 TEST_F(ClassicTracing, TheLionHoldsUpTheLettersOfTheLanguageBeingPlayed) {
   StartIn(*this, "RU");
   Until("MainScreen");

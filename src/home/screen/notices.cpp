@@ -17,6 +17,7 @@
 #include "platform/delivery/pack_delivery.h"
 #include "platform/files.h"
 #include "platform/preferences.h"
+#include "profiles/screens/name_form.h"
 #include "profiles/screens/shown_name.h"
 #include "profiles/user_data_manager.h"
 #include "rewards/album/album.h"
@@ -133,8 +134,9 @@ void Mainscreen::TellGrownUps() {
     UserDataManager::troubles.erase(UserDataManager::troubles.begin());
   } else if (CameraScript::unsavedPictures > 0 && !std::exchange(told.ofUnsavedPictures, true)) {
     StackManager::SpawnUIObjectFromResource(kGrownUpNotices, "AlertForUnsavedPicture");
-  } else if (FailedSaves() > CameraScript::refusedPictureWrites && !std::exchange(told.ofFailedSaves, true)) {
-    // A picture that was refused has been told of already: this is for the rest.
+  } else if (FailedSaves() > CameraScript::refusedPictureWrites + NameForm::refusedSaves &&
+             !std::exchange(told.ofFailedSaves, true)) {
+    // A picture or a child's name that was refused has been told of already: this is for the rest.
     StackManager::SpawnUIObjectFromResource(kGrownUpNotices, "AlertForUnsavedProgress");
   }
 }

@@ -135,7 +135,10 @@ void AddUser::OnAddUserBtnPressed() {
 void AddUser::CreateUserProfile() {
   StackManager::PlayAudio();
   const std::string name = AddUserContain->Name();
-  if (!UserDataManager::CreateNewUserXML(name)) return AddUserContain->ShowErrorMsg();
+  if (!NameForm::Saved([&] { return UserDataManager::CreateNewUserXML(name); })) {
+    AddUserContain->ShowErrorMsg();
+    return;
+  }
   Preferences::SetInt(kHasNamedChildKey, 1);
   Constants::isNewUserLoaded = true;
   ClearSoon(Constants::isNewUserLoaded);

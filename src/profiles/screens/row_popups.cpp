@@ -50,15 +50,16 @@ void RenameChildPopup::OnFirstFrame() {
 Routine RenameChildPopup::OnSaveBtnClick() {
   StackManager::PlayAudio();
   const std::string newName = form_->Name();
-  if (UserDataManager::OnEditUserDetails(newName, OldName)) {
+  if (NameForm::Saved([&] { return UserDataManager::OnEditUserDetails(newName, OldName); })) {
     Preferences::SetInt(AddUser::kHasNamedChildKey, 1);
     OnEditUserDetails(newName, std::exchange(OldName, newName));
     if (ProfileSwitcher::Instance) ProfileSwitcher::Instance->LoadUserName();
     form_->SetName("");
     co_await Seconds(kCloseAfterRenameSeconds);
-  } else {
-    form_->ShowErrorMsg(OldName);
+  } else if (form_->ShowErrorMsg(OldName)) {
     co_await Seconds(NameForm::kErrorSeconds);
+  } else {
+    co_return;  // The grown-up may free some room and try again: the name she typed waits with the reason.
   }
   StackManager::close();
 }

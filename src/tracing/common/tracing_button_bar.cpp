@@ -25,17 +25,25 @@ constexpr float kRiseSeconds = 0.8f;
 constexpr float kFirstPulseDelay = 0.9f;
 constexpr float kPulsePeriod = 4;
 
-void Send(void (TracingScreen::*press)()) {
+std::string_view TracingScreenName() {
   const bool classic = Constants::tracingDesignType == TracingDesignType::Normal;
+  return classic ? TracingScreen::kClassic : TracingScreen::kVehicle;
+}
+
+void Send(void (TracingScreen::*press)()) {
   for (const Ref<Object>& screen : StackManager::popupStack) {
-    if (!screen || screen->name != (classic ? TracingScreen::kClassic : TracingScreen::kVehicle)) continue;
+    if (!screen || screen->name != TracingScreenName()) continue;
     if (TracingScreen* tracing = screen->Pointer<TracingScreen>()) return (tracing->*press)();
   }
 }
 
+// The chooser takes the place of the screen on top. What opened over the game meanwhile, such as a reward's
+// showcase, goes first: else the chooser would take its place and leave the game beneath, and each round
+// would pile another game and chooser onto the stack.
 Routine OpenChooserBehindCurtain() {
   co_await Curtain::WaitUntilClosed();
   Curtain::Hide();
+  StackManager::CloseAbove(TracingScreenName());
   StackManager::SpawnObjectFromResource("UIPrefeb", "LetterSelection");
 }
 
