@@ -12,7 +12,7 @@ class MirroredPanel : public Component {
   void OnFirstFrame() override {
     if (!Constants::IsArabicLanguage()) return;
     for (const Ref<Object>& part : Self().At("Panel").Children()) {
-      if (!part->Get<LTR_RTL_Arabic>()) part->anchoredPosition.x *= -1;
+      if (!part->Get<MirrorPlacement>()) part->anchoredPosition.x *= -1;
     }
     if (const Ref<Object> friendOfTheMessage = Self().Find("Panel/Friend")) friendOfTheMessage->scale.x *= -1;
   }
