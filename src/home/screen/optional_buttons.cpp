@@ -13,10 +13,10 @@ bool HasRoom() { return PackRoad::Ships(PackRoad::kRoomPack, PackRoad::kRoomScre
 bool HasForParents() { return StackManager::HasScreen("UIPrefeb", "ForParents"); }
 
 bool HasMoreApps() {
-  return !AndroidAutoDetection::IsInCar() && StackManager::HasScreen("UIPrefeb", "MoreAppsMainScreen") &&
+  return !CarDisplay::IsInCar() && StackManager::HasScreen("UIPrefeb", "MoreAppsMainScreen") &&
          !Settings().Table("app").empty();
 }
 
-bool HasFamilyShop() { return !AndroidAutoDetection::IsInCar() && ShopPopUp::IsOffered(); }
+bool HasFamilyShop() { return !CarDisplay::IsInCar() && ShopPopUp::IsOffered(); }
 
 }  // namespace tovin::optional_buttons
