@@ -378,7 +378,7 @@ TEST_F(Frame, SmallComponentsActOnTimeAndOnCue) {
   const Object& screen = Show(R"(
       <object name="Once"><DestroyAfterActivation Delay="1"/></object>
       <object name="Twice"><DestroyAfterDoubleDelay Delay="1"/></object>
-      <object name="Spring"><ObjectThemeData EasterTheme_isActive="true"/></object>
+      <object name="Spring"><ThemeVisibility EasterTheme_isActive="true"/></object>
       <object name="Chimney"><PuffSmoke/></object>
       <object name="Toy"><Image/><StepThroughPictures Object="." lstofImages="kit/disc, kit/ring" CurrentIndex="1"/></object>
       <object name="Hand"><HintHandPulse ButtonClick="Toy"/></object>
