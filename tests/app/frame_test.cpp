@@ -154,7 +154,7 @@ class Frame : public GameTest {
 TEST_F(Frame, TheCanvasAndItsObjectsFollowALiveResize) {
   const Object& screen = Show(R"(
       <object name="Cover"><Image sprite="meadow/land"/><FillImageCover/></object>
-      <object name="Scaled"><ObjectScale/><ObjectPosition ExtraTall="0,70" Wide="40,0"/></object>)");
+      <object name="Scaled"><ScaleByScreenClass/><PlaceByScreenClass ExtraTall="0,70" Wide="40,0"/></object>)");
   const struct {
     Vec2 window, canvas;
     float scale;
@@ -321,7 +321,7 @@ TEST_F(Frame, ANestedListHandsSidewaysDragsToItsPager) {
 TEST_F(Frame, TheCarouselWrapsRoundAndASwipeMovesItOnePage) {
   Show(R"(<object name="Dots"><repeat count="3"><object name="Dot{i}"><Image/></object></repeat></object>
       <object name="Strip" size="5000,400">
-        <QuickFactsScrollManager circlePanel="Dots" circleEnable="kit/disc" circleDisable="kit/ring"/></object>)");
+        <PageCarousel circlePanel="Dots" circleEnable="kit/disc" circleDisable="kit/ring"/></object>)");
   const auto page = [&] { return std::lround(Get("Strip").anchoredPosition.x / -727); };
   for (const int expected : {1, 2, 0}) {
     Wait(5);
@@ -376,14 +376,14 @@ TEST_F(Frame, EveryPopupClosesOnlyItselfHoweverOftenItIsTapped) {
 
 TEST_F(Frame, SmallComponentsActOnTimeAndOnCue) {
   const Object& screen = Show(R"(
-      <object name="Once"><DestroyObject Delay="1"/></object>
-      <object name="Twice"><DestroyObjectTwice Delay="1"/></object>
+      <object name="Once"><DestroyAfterActivation Delay="1"/></object>
+      <object name="Twice"><DestroyAfterDoubleDelay Delay="1"/></object>
       <object name="Spring"><ThemeVisibility EasterTheme_isActive="true"/></object>
-      <object name="Chimney"><SmokeAnim/></object>
-      <object name="Toy"><Image/><ChangeSpriteOnEvent Object="." lstofImages="kit/disc, kit/ring" CurrentIndex="1"/></object>
-      <object name="Hand"><HandHelp ButtonClick="Toy"/></object>
-      <object name="Number"><Text/><NumberdigitLangChange/><numberTextEngllishValue EnglishValue="4" OtherLangValue="४"/></object>
-      <object name="Words" scale="64"><Text text="ab cd ef" fontSize="10"/><WrapTextMesh desiredWidthOfMesh="35"/></object>)");
+      <object name="Chimney"><PuffSmoke/></object>
+      <object name="Toy"><Image/><StepThroughPictures Object="." lstofImages="kit/disc, kit/ring" CurrentIndex="1"/></object>
+      <object name="Hand"><HintHandPulse ButtonClick="Toy"/></object>
+      <object name="Number"><Text/><DigitSwitchButton/><DigitSwitchLabel EnglishValue="4" OtherLangValue="४"/></object>
+      <object name="Words" scale="64"><Text text="ab cd ef" fontSize="10"/><WrapToWidth desiredWidthOfMesh="35"/></object>)");
   EXPECT_FALSE(Get("Spring").IsActive());
   EXPECT_EQ(TextOf("Words"), "ab cd \nef ");
   for (const char* digit : {"4", "४", "4"}) {
@@ -405,6 +405,18 @@ TEST_F(Frame, SmallComponentsActOnTimeAndOnCue) {
   EXPECT_TRUE(screen.Find("Twice"));
   Wait(0.5f);
   EXPECT_FALSE(screen.Find("Twice"));
+}
+
+// A game pack fetched and stored by an older build names some components as that build did.
+TEST_F(Frame, APackStoredByAnOlderBuildStillFindsItsComponents) {
+  const Object& screen = Show(R"(
+      <object name="Splash"><DeleteObject Delay="1"/></object>
+      <object name="Photo"><Image/><ChangeSpriteOnEvent Object="." lstofImages="kit/disc, kit/ring" CurrentIndex="1"/></object>)");
+  CallHandler(Get("Photo"), "OnImageChangebuttonClick");
+  EXPECT_EQ(Get("Photo").Get<Image>()->sprite.Name(), "disc");
+  EXPECT_TRUE(screen.Find("Splash"));
+  Wait(1.1f);
+  EXPECT_FALSE(screen.Find("Splash"));
 }
 
 TEST_F(Frame, ResumingRemovesThePauseOverlayAndRestoresTheSpeed) {

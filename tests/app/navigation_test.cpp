@@ -136,10 +136,10 @@ TEST_F(Navigation, ResizingReclassifiesAndAddsBarsAtTheExtremes) {
     int width, height;
     ScreenType type;
     bool bars;
-  } cases[] = {{1050, 1000, ScreenType::ExtrTallFold6, true}, {1200, 1000, ScreenType::ExtrTallFold6, false},
-               {1080, 800, ScreenType::ExtraTall, false},     {1500, 1000, ScreenType::Tall, false},
-               {1650, 1000, ScreenType::NormalTall, false},   {1920, 1080, ScreenType::Normal, false},
-               {2000, 1000, ScreenType::Wide, false},         {2850, 1000, ScreenType::ExtraWide, false},
+  } cases[] = {{1050, 1000, ScreenType::NearSquare, true},  {1200, 1000, ScreenType::NearSquare, false},
+               {1080, 800, ScreenType::ExtraTall, false},   {1500, 1000, ScreenType::Tall, false},
+               {1650, 1000, ScreenType::NormalTall, false}, {1920, 1080, ScreenType::Normal, false},
+               {2000, 1000, ScreenType::Wide, false},       {2850, 1000, ScreenType::ExtraWide, false},
                {3200, 1120, ScreenType::ExtraWide, true}};
   size_t events = 0;
   ResolutionDetector::OnResolutionChangedEvent.Add(ThisRun(), [&](Vec2) { ++events; });
@@ -164,9 +164,9 @@ TEST_F(Navigation, SettingsRules) {
     EXPECT_EQ(Constants::IsStickerReloaded, dayIsOver);
   }
 
-  EXPECT_EQ(ExtentionMethods::CustomUpper("i"), "I");
+  EXPECT_EQ(CaseConversion::CustomUpper("i"), "I");
   Constants::gameplayLocale = "TR";
-  EXPECT_EQ(ExtentionMethods::CustomUpper("i"), "İ");
+  EXPECT_EQ(CaseConversion::CustomUpper("i"), "İ");
 }
 
 }  // namespace

@@ -198,8 +198,8 @@ TEST(ActionFrameRules, LionIdlesUntilTheLimitThenPlaysTheNextSpecial) {
 
 TEST(ActionFrameRules, CanvasMatchGoesByScreenClass) {
   using enum ScreenType;
-  const std::pair<ScreenType, std::optional<float>> cases[] = {{BelowExtraTallFold6, std::nullopt},
-                                                               {ExtrTallFold6, 0.f},
+  const std::pair<ScreenType, std::optional<float>> cases[] = {{Unclassified, std::nullopt},
+                                                               {NearSquare, 0.f},
                                                                {ExtraTall, 0.f},
                                                                {Tall, 0.f},
                                                                {NormalTall, 0.f},

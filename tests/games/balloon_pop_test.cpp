@@ -144,7 +144,7 @@ TEST_F(BalloonPop, IsPlayedFromHomeThroughARewardInEveryLanguage) {
       EXPECT_TRUE(asked.insert(capital).second);
       EXPECT_FALSE(IsVisible("FinalScreen"));
       for (int pass = 0; pass < (twoPasses ? 2 : 1); ++pass) {
-        EXPECT_EQ(Wanted(), pass == 0 ? capital : ExtentionMethods::CustomLower(capital));
+        EXPECT_EQ(Wanted(), pass == 0 ? capital : CaseConversion::CustomLower(capital));
         Step();
         EXPECT_TRUE(IsVisible("numberContainer/Letter_" + Wanted()));
         TakeHeard();

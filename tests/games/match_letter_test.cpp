@@ -36,7 +36,7 @@ class MatchTheLetter : public RoundGameTest {
   // The first letter below that is, or is not, that column's capital.
   std::string Below(int column, bool partner = true) {
     for (const char* name : {"LetterL_1", "LetterL_2", "LetterL_3"}) {
-      if ((TextOf(name) == ExtentionMethods::CustomLower(TextOf(Top(column)))) == partner) return name;
+      if ((TextOf(name) == CaseConversion::CustomLower(TextOf(Top(column)))) == partner) return name;
     }
     throw DriverError("no such letter");
   }

@@ -50,7 +50,7 @@ class ThreeColumns : public RoundGameTest {
   }
   std::string Small(int row) {
     for (const char* name : {"Right1", "Right2", "Right3"}) {
-      if (TextOf(name) == ExtentionMethods::CustomLower(TextOf(Capital(row)))) return name;
+      if (TextOf(name) == CaseConversion::CustomLower(TextOf(Capital(row)))) return name;
     }
     throw DriverError("no such small letter");
   }

@@ -58,7 +58,7 @@ void SelectScrollObject::OnSelect() {
   if (Row_ID <= pinnedRows) Content().anchoredPosition = {};
 }
 
-void SelectScrollObject::OnScrollToCurrentItem() { UIExtensions::ScrollToCeneter(View(), Self()); }
+void SelectScrollObject::OnScrollToCurrentItem() { UIExtensions::ScrollToCentre(View(), Self()); }
 
 void SelectScrollObjectHorizontal::Describe(Schema& schema) {
   ScrollCompanion::Describe(schema);

@@ -32,7 +32,7 @@ constexpr float kFarRight = 950;
 
 Vec2 DanceSpot() {
   switch (ResolutionDetector::screenType) {
-    case ScreenType::ExtrTallFold6:
+    case ScreenType::NearSquare:
     case ScreenType::ExtraTall:
     case ScreenType::Tall: return {-100, kWings.y};
     case ScreenType::NormalTall:

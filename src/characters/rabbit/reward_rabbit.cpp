@@ -28,7 +28,7 @@ struct Fit {
 
 Fit FitForScreen() {
   switch (ResolutionDetector::screenType) {
-    case ScreenType::ExtrTallFold6:
+    case ScreenType::NearSquare:
     case ScreenType::ExtraTall: return {18, 180};
     case ScreenType::Tall: return {20, 180};
     default: return {22, 210};

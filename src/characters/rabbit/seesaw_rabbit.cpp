@@ -32,7 +32,7 @@ bool IsSeesawLetter(std::string_view letter) { return letter.size() == 1 && Cont
 
 float pellaScale() {
   const ScreenType type = ResolutionDetector::screenType;
-  return type == ScreenType::ExtrTallFold6 || type == ScreenType::ExtraTall ? 0.18f : 0.2f;
+  return type == ScreenType::NearSquare || type == ScreenType::ExtraTall ? 0.18f : 0.2f;
 }
 
 }  // namespace

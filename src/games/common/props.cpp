@@ -14,7 +14,7 @@ constexpr float kBannerHiddenY = 575;
 
 float ConfettiHeight() {
   switch (ResolutionDetector::screenType) {
-    case ScreenType::ExtrTallFold6:
+    case ScreenType::NearSquare:
     case ScreenType::ExtraTall: return 800;
     case ScreenType::Tall: return 750;
     default: return 550;

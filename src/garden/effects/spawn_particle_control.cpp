@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/common/extensions.h"
+#include "app/common/helpers.h"
 #include "app/navigation/game_ui_controller.h"
 #include "app/navigation/input_lock.h"
 #include "app/navigation/stack_manager.h"
@@ -252,7 +252,7 @@ void SpawnPartilcleControl::Pianopartilce(Ref<Object> Spawn, int jumpCount, bool
     ColorCode = std::move(DummyColorCode);
     DummyColorCode.clear();
   }
-  ExtentionMenthods::Shuffle(ColorCode);
+  Helpers::Shuffle(ColorCode);
   const Colour colour = ColorCode.front();
   DummyColorCode.push_back(colour);
   ColorCode.erase(ColorCode.begin());
@@ -414,7 +414,7 @@ Routine SpawnPartilcleControl::PopBallons(Ref<Object> balloon, float delay) {
     ++Randint;
     std::erase_if(_BalloonParticles, [](const Ref<Object>& particle) { return !particle; });
     if (!_BalloonParticles.empty()) {
-      ExtentionMenthods::Shuffle(_BalloonParticles);
+      Helpers::Shuffle(_BalloonParticles);
       _ParticleDummy = _BalloonParticles.front();
       Log("else block For Spawning|{}", _ParticleDummy->name);
       _ParticleDummy->SetParent(balloon, Keep::Local);

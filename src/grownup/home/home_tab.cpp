@@ -164,7 +164,7 @@ void HomeTab::OnResolutionChangedEvent(Vec2) {
 
 // In a car nothing leads out of the game.
 void HomeTab::UpdateIconVisibility() {
-  const bool outward = !AndroidAutoDetection::IsInCar();
+  const bool outward = !CarDisplay::IsInCar();
   btnRateUs->SetActive(Preferences::GetInt("IsAndroidVersionAboveSix") != 0 &&
                        UserDataManager::IsRateUsFlowEnable());
   btnOurstory->SetActive(HasStoryVideo());

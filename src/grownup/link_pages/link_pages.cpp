@@ -33,7 +33,7 @@ constexpr float kBelowHeading = 8;  // From the heading's foot to the top of the
 
 bool IsTallPanel() {
   using enum ScreenType;
-  return ResolutionDetector::screenType == ExtrTallFold6 ||
+  return ResolutionDetector::screenType == NearSquare ||
          ResolutionDetector::screenTypeSettingScreen == Tall ||
          ResolutionDetector::screenTypeSettingScreen == ExtraTall;
 }

@@ -67,7 +67,7 @@ void GrownupPanel::OnFirstFrame() {
   StackManager::Push(Self());
   for (const auto& [which, tab] : tabs) {
     const bool isOffered = !tab.isOffered || tab.isOffered();
-    if (isOffered && (!tab.leadsOutward || !AndroidAutoDetection::IsInCar())) AddTab(which, tab);
+    if (isOffered && (!tab.leadsOutward || !CarDisplay::IsInCar())) AddTab(which, tab);
   }
   SwitchTo(FirstTab());
 }

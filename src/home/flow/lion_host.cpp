@@ -32,7 +32,7 @@ constexpr Sorting kRabbitHomeSorting = Sorting::At(5, SortingLayer::UI);
 
 float BalloonPopScale() {
   switch (ResolutionDetector::screenType) {
-    case ScreenType::ExtrTallFold6:
+    case ScreenType::NearSquare:
     case ScreenType::ExtraTall: return 0.64f;
     case ScreenType::Tall: return 0.725f;
     case ScreenType::NormalTall: return 0.8f;

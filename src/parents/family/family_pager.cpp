@@ -65,7 +65,7 @@ struct PanelPlaces {
 };
 PanelPlaces PanelPlacesFor(ScreenType type) {
   switch (type) {
-    case ScreenType::ExtrTallFold6:
+    case ScreenType::NearSquare:
     case ScreenType::ExtraTall: return {Vec2(0, -35), {}};
     case ScreenType::ExtraWide: return {{}, Vec2(0, 10)};
     default: return {Vec2(0, -17), Vec2(0, 10)};

@@ -87,7 +87,7 @@ void FamilyShop::OnCreate() {
 }
 
 void FamilyShop::OnActivate() {
-  ButtonApps->SetActive(HasApps() && !AndroidAutoDetection::IsInCar());
+  ButtonApps->SetActive(HasApps() && !CarDisplay::IsInCar());
   ButtonYoutube->SetActive(HasVideos());
   ButtonShop->SetActive(HasShop());
   IsToyAvailable = HasToys();
@@ -170,7 +170,7 @@ void FamilyShop::SelectTab(Ref<Object> tab) {
     WoodenToyContent->GetOrAdd<FadeGroup>().alpha = 0;
     CallAfter(kToyPageDelay, [this] { WoodenToyContent->GetOrAdd<FadeGroup>().alpha = 1; });
   }
-  if (AndroidAutoDetection::IsInCar()) ButtonApps->SetActive(false);
+  if (CarDisplay::IsInCar()) ButtonApps->SetActive(false);
   Log("name|{}", tab->name);
 }
 

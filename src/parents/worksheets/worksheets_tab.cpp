@@ -35,7 +35,7 @@ constexpr Vec2 kThumbnail{180, 255};
 
 bool IsSquarish() {
   const ScreenType type = ResolutionDetector::screenType;
-  return type == ScreenType::ExtrTallFold6 || type == ScreenType::ExtraTall || type == ScreenType::Tall;
+  return type == ScreenType::NearSquare || type == ScreenType::ExtraTall || type == ScreenType::Tall;
 }
 
 // The page's staggered entrance, a component of the panel's own.

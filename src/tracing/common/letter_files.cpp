@@ -16,7 +16,7 @@ constexpr float kSquarishAspect = 1.6f;
 
 float Reduction(ScreenType screenType) {
   switch (screenType) {
-    case ScreenType::ExtrTallFold6:
+    case ScreenType::NearSquare:
     case ScreenType::ExtraTall: return 0.235f;
     case ScreenType::Tall: return 0.21f;
     case ScreenType::NormalTall: return 0.1f;

@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "app/audio/bg_music_controller.h"
-#include "app/common/extensions.h"
+#include "app/common/helpers.h"
 #include "app/settings/constants.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/skeleton/skeleton.h"
@@ -265,7 +265,7 @@ Routine CannonMode::OnLevelComplete() {
   Object& letterText = IntroPanel->At("letterText");
   letterText.scale = {};
   letterText.SetActive(true);
-  ExtentionMenthods::Shuffle(lstLetterRef);
+  Helpers::Shuffle(lstLetterRef);
   co_await Seconds(clip_Letter.Length());
 
   const std::string word = LevelEndWord();

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "app/audio/bg_music_controller.h"
-#include "app/common/extensions.h"
+#include "app/common/helpers.h"
 #include "app/navigation/input_lock.h"
 #include "app/settings/constants.h"
 #include "content/asset_bundle_manager.h"

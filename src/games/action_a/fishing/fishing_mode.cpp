@@ -1,6 +1,6 @@
 #include "games/action_a/fishing/fishing_mode.h"
 
-#include "app/common/extensions.h"
+#include "app/common/helpers.h"
 #include "app/display/resolution_detector.h"
 #include "app/navigation/game_ui_controller.h"
 #include "app/navigation/input_lock.h"
@@ -301,7 +301,7 @@ void FishingMode_GamePlay::GettingAudioInfo() {
     }
   }
   Log("calculateBoardInfoInAdvance:|{}", listed);
-  if (!LstofAudioClipNames.empty()) ExtentionMenthods::Shuffle(LstofAudioClipNames);
+  if (!LstofAudioClipNames.empty()) Helpers::Shuffle(LstofAudioClipNames);
 }
 
 void FishingMode_GamePlay::GenerateWrongPossibilities() {
@@ -346,7 +346,7 @@ void FishingMode_GamePlay::ResolutionDetector_OnResolutionChangedEvent(Vec2) {
   if (!objContent->CollectdlettersObject) return;
   const ScreenType type = ResolutionDetector::screenType;
   const bool tall =
-      type == ScreenType::ExtrTallFold6 || type == ScreenType::ExtraTall || type == ScreenType::Tall;
+      type == ScreenType::NearSquare || type == ScreenType::ExtraTall || type == ScreenType::Tall;
   const float x = tall                              ? kShellsOnTall
                   : GameUIController::BothSideNotch ? kShellsBesideNotches
                                                     : kShellsOnWide;

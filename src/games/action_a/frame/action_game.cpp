@@ -124,7 +124,7 @@ void ActionGame::LoadLetterClips(std::string_view letter) {
 
 std::optional<float> ActionGame::CanvasMatchFor(ScreenType screenClass) {
   switch (screenClass) {
-    case ScreenType::BelowExtraTallFold6: return std::nullopt;
+    case ScreenType::Unclassified: return std::nullopt;
     case ScreenType::Wide:
     case ScreenType::ExtraWide:
     case ScreenType::Normal: return kMatchHeight;

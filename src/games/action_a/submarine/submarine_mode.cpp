@@ -1,7 +1,7 @@
 #include "games/action_a/submarine/submarine_mode.h"
 
 #include "app/audio/bg_music_controller.h"
-#include "app/common/extensions.h"
+#include "app/common/helpers.h"
 #include "app/display/resolution_detector.h"
 #include "app/keyboard/keyboard_mode.h"
 #include "app/navigation/input_lock.h"
@@ -327,12 +327,12 @@ void SubmarineMode::moveTitle(bool entry, float totaltime) {
 
 void SubmarineMode::SetFishImages() {
   if (!FishPanel) return;
-  ExtentionMenthods::Shuffle(lstFishImages);
+  Helpers::Shuffle(lstFishImages);
   for (int n = 1; n <= kFishPlaces && !lstFishImages.empty(); ++n) {
     const Ref<Image> image = FishPanel->Get<Image>(fmt::format("FishPlace_{}/Fish/Fish_Image", n));
     if (image) image->sprite = lstFishImages[(n - 1) % lstFishImages.size()];
   }
-  ExtentionMenthods::Shuffle(lstJelyFishImages);
+  Helpers::Shuffle(lstJelyFishImages);
   size_t next = 0;
   for (int n = 1; n <= kJellyFishPlaces && !lstJelyFishImages.empty(); ++n) {
     const Ref<Image> image =

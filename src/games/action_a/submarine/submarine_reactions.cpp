@@ -1,6 +1,6 @@
 // The lion in the hatch, the first-time help and the level's end.
 #include "app/audio/bg_music_controller.h"
-#include "app/common/extensions.h"
+#include "app/common/helpers.h"
 #include "app/navigation/input_lock.h"
 #include "app/settings/constants.h"
 #include "engine/animation/animator.h"
@@ -195,7 +195,7 @@ Routine SubmarineMode::OnLevelComplete() {
 void SubmarineMode::ShowLevelEndPicture() {
   Object& picture = IntroPanel->At("ObjectImage");
   Object& letter = IntroPanel->At("LetterParent/letterText");
-  ExtentionMenthods::Shuffle(lstLetterRef);
+  Helpers::Shuffle(lstLetterRef);
   Log("==>Images Count:{}", lstLetterRef.size());
   if (lstLetterRef.empty()) {
     picture.SetActive(false);

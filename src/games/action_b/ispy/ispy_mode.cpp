@@ -108,7 +108,7 @@ void ISpyMode::OnDeactivate() {
 void ISpyMode::ResolutionChangedEvent() {
   PlaceLion(Lion);
   const ScreenType screen = ResolutionDetector::screenType;
-  MoveValue = screen == ScreenType::ExtrTallFold6 || screen == ScreenType::ExtraTall ? kTallCorner : kCorner;
+  MoveValue = screen == ScreenType::NearSquare || screen == ScreenType::ExtraTall ? kTallCorner : kCorner;
 }
 
 Ref<LionGameplay> ISpyMode::LionPlayer() const { return Lion ? Lion->Get<LionGameplay>() : nullptr; }

@@ -6,7 +6,7 @@
 #include <numeric>
 
 #include "app/audio/bg_music_controller.h"
-#include "app/common/extensions.h"
+#include "app/common/helpers.h"
 #include "app/keyboard/keyboard_mode.h"
 #include "app/navigation/stack_manager.h"
 #include "app/settings/constants.h"
@@ -277,7 +277,7 @@ bool RecogniseLetterMode_GamePlay::SpawnDecision(bool shouldSpawnCorrect) {
   if (isLevelComplete) return false;
   std::vector<int> keys(2 * _numberOfPathsEachDirection);
   std::iota(keys.begin(), keys.end(), 0);
-  ExtentionMenthods::Shuffle(keys);
+  Helpers::Shuffle(keys);
   if (const std::optional<int> key = recognise::PickKey(keys, pathsDict, _onScreenLettersSpawnCount))
     SpawnLetter(letter, *key);
   spawn.shouldSpawnCorrectLetter = false;
@@ -348,7 +348,7 @@ void RecogniseLetterMode_GamePlay::SpawnBug() {
   for (const Ref<Object>& waypoint : _bugsPathContainer->Child(i).Children())
     points.push_back(waypoint->WorldPosition());
   if (points.empty()) return;
-  ExtentionMenthods::Shuffle(_bugsObjects);
+  Helpers::Shuffle(_bugsObjects);
   const Ref<Object> bug = _bugsObjects.front().Instantiate(_bugsSpawnContainer);
   if (!bug) return;
   bug->scale = {1, 1};
@@ -496,7 +496,7 @@ void RecogniseLetterMode_GamePlay::InstantiateObjectCollected(const Template& ef
   if (!effect || !parent) return;
   const Ref<Object> copy = effect.Instantiate(parent);
   if (!copy) return;
-  ExtentionMenthods::ResetRectTransform(*copy);
+  Helpers::ResetRectTransform(*copy);
   copy->SetActive(false);
   const float lasts =
       effect.Name().find("Question_Landing") != std::string::npos ? kQuestionLandingLasts : kEffectLasts;

@@ -34,7 +34,7 @@ void BalloonLauncher::Describe(Schema& schema) {
 
 const std::vector<Vec2>& BalloonLauncher::spawnPoints() const {
   switch (ResolutionDetector::screenType) {
-    case ScreenType::ExtrTallFold6:
+    case ScreenType::NearSquare:
     case ScreenType::ExtraTall: return spawnPointsExtraTall;
     case ScreenType::Tall:
     case ScreenType::NormalTall: return spawnPointsForNexus9;

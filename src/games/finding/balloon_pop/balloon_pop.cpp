@@ -1,7 +1,7 @@
 #include "games/finding/balloon_pop/balloon_pop.h"
 
 #include "app/audio/bg_music_controller.h"
-#include "app/common/extensions.h"
+#include "app/common/helpers.h"
 #include "app/common/letter_case.h"
 #include "app/display/resolution_detector.h"
 #include "app/keyboard/keyboard_mode.h"
@@ -69,7 +69,7 @@ void BalloonModeScript::OnCreate() {
   hint_->shown.Add(this, [this] { isDisableInputForBalloonBlast = false; });
   launcher_->skins.loadBalloonsBasedonSelection();
   totalLetterLst = LetterPool();
-  ExtentionMenthods::Shuffle(MainImageColor);
+  Helpers::Shuffle(MainImageColor);
 }
 
 void BalloonModeScript::OnActivate() {
@@ -159,7 +159,7 @@ Routine BalloonModeScript::playTitle(float delay) {
 Letters BalloonModeScript::LettersInPassCase() const {
   Letters letters = totalLetterLst;
   if (letterType != Pass::Small) return letters;
-  for (std::string& letter : letters) letter = ExtentionMethods::CustomLower(letter);
+  for (std::string& letter : letters) letter = CaseConversion::CustomLower(letter);
   return letters;
 }
 

@@ -12,7 +12,7 @@ constexpr float kPictureScale = 0.17f;
 
 // Each text's name says which case it shows; any other shows both.
 void SetTextForObject(const Object& holder, const std::string& capital) {
-  const std::string small = ExtentionMethods::CustomLower(capital);
+  const std::string small = CaseConversion::CustomLower(capital);
   for (const Ref<Text>& text : holder.GetAllInChildren<Text>()) {
     const std::string name = ToLower(text->Self().name);
     const bool isSmall = Contains(name, "lower") || Contains(name, "small");

@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "app/audio/bg_music_controller.h"
-#include "app/common/extensions.h"
+#include "app/common/helpers.h"
 #include "app/display/resolution_detector.h"
 #include "app/navigation/stack_manager.h"
 #include "app/settings/constants.h"
@@ -90,7 +90,7 @@ void AutoModeMainContent::OnCreate() {
 void AutoModeMainContent::OnActivate() {
   AnimationEventManager::OnAnimationEventFire.Add(this, &AutoModeMainContent::OnAnimationEventFire);
   ResolutionDetector::OnResolutionChangedEvent.Add(this, &AutoModeMainContent::OnResolutionChangedEvent);
-  ExtentionMenthods::Shuffle(lstPatternInfo);
+  Helpers::Shuffle(lstPatternInfo);
   isforClip = AssetBundleManager::LoadAudioFromAssetBundle("is_for", "");
   LoadLetterList();
   if (totalLetterList.empty()) {
@@ -126,7 +126,7 @@ void AutoModeMainContent::StartIntro() {
   isVideoPlaying = true;
   if (AutoMode::Instance) introClip = AutoMode::Instance->GetAudioFromAssetBundle(kIntroClip);
   std::vector<BGPetternInfo> greeting = PatternsOfGroups(lstPatternInfo, {2, 5});
-  ExtentionMenthods::Shuffle(greeting);
+  Helpers::Shuffle(greeting);
   if (!greeting.empty()) ApplyPattern(greeting.front());
   SetUpFriend(0, true);
   if (!currentSpineController) return OnMotivationAnimationCompleted(true);

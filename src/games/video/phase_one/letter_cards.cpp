@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <charconv>
 
-#include "app/common/extensions.h"
+#include "app/common/helpers.h"
 #include "app/display/resolution_detector.h"
 #include "app/settings/constants.h"
 #include "engine/animation/animator.h"
@@ -179,7 +179,7 @@ void AutoModeMainContent::ApplyInterludeBackground(int friendIndex) {
   static const std::initializer_list<int> kGroups[] = {{2, 5}, {2, 3}, {3}, {1, 4}};
   if (friendIndex < 0 || friendIndex >= static_cast<int>(std::size(kGroups))) return;
   std::vector<BGPetternInfo> chosen = PatternsOfGroups(lstPatternInfo, kGroups[friendIndex]);
-  ExtentionMenthods::Shuffle(chosen);
+  Helpers::Shuffle(chosen);
   if (!chosen.empty()) ApplyPattern(chosen.front());
 }
 

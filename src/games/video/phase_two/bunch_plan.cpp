@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <optional>
 
-#include "app/common/extensions.h"
+#include "app/common/helpers.h"
 #include "engine/core/log.h"
 
 namespace tovin {
@@ -63,7 +63,7 @@ bool Supports(const Row& row, int alignment) {
 std::vector<size_t> ShuffledCopy(size_t rowCount) {
   std::vector<size_t> copy(rowCount);
   for (size_t i = 0; i < rowCount; ++i) copy[i] = i;
-  ExtentionMenthods::Shuffle(copy);
+  Helpers::Shuffle(copy);
   return copy;
 }
 
@@ -138,12 +138,12 @@ std::vector<int> GetBunchCountPossibilities(int targetSum) {
   }
   for (int attempt = targetSum > kFewLettersForSmallBunches ? 1 : 0;; ++attempt) {
     std::vector<int> candidates = CandidateSizes(attempt);
-    ExtentionMenthods::Shuffle(candidates);
+    Helpers::Shuffle(candidates);
     std::vector<int> combination;
     std::vector<std::vector<int>> results;
     FindSumCombinations(candidates, targetSum, combination, results);
     if (!results.empty() || attempt == kLastAttempt) {
-      ExtentionMenthods::Shuffle(results);
+      Helpers::Shuffle(results);
       if (!results.empty()) leading.insert(leading.end(), results.front().begin(), results.front().end());
       return leading;
     }
@@ -159,7 +159,7 @@ std::vector<VideoLettersInfo> PlanBunches(const std::vector<std::string>& letter
   std::vector<size_t> rows = ShuffledCopy(danceTable.size());
   patternIndex = 0;
   std::vector<int> alignments = {-1, 0, 1};
-  ExtentionMenthods::Shuffle(alignments);
+  Helpers::Shuffle(alignments);
   SpineCharacter lastCharacter = SpineCharacter::None;
   size_t alignmentPosition = 0;
   size_t letterPosition = 0;

@@ -6,7 +6,7 @@
 namespace tovin {
 
 // Tells how much longer the screen is than 3:2, for the components that stretch a layout by that.
-class UIAspectManager : public Singleton<UIAspectManager> {
+class AspectStretch : public Singleton<AspectStretch> {
  public:
   static constexpr float BaseAspectRatio = 1.5f;
   // Stays 1.5 until there is a manager.
@@ -18,15 +18,13 @@ class UIAspectManager : public Singleton<UIAspectManager> {
   float AspectMultiplier_X = 1;
   bool isLowerAspectDetected = false;
 
+  // Stretches a local position with the screen. By size, it is the object's outer edge that is stretched.
+  static void Stretch(Object& object, bool createAnchorBasedOnSize, Vec2 basePosition);
+
  private:
   void OnCreate() override;
   void OnFirstFrame() override;
   void CalculateResolution();
-};
-
-struct ExtentionMethod {
-  // Stretches a local position with the screen. By size, it is the object's outer edge that is stretched.
-  static void SetAspectPosition(Object& object, bool createAnchorBasedOnSize, Vec2 basePosition);
 };
 
 }  // namespace tovin

@@ -11,7 +11,7 @@ namespace tovin {
 class Object;
 
 // Small helpers that many screens share.
-struct ExtentionMenthods {
+struct Helpers {
   template <class List>
   static void Shuffle(List& list) {
     Random::Shuffle(list);

@@ -18,16 +18,16 @@ constexpr float kSwipeLockSeconds = 1;
 
 // Turns a strip of pages into a carousel that moves on by itself, can be swiped, and marks its page with a
 // dot.
-class QuickFactsScrollManager : public Component, public DragHandler {
+class PageCarousel : public Component, public DragHandler {
  public:
   static void Describe(Schema& schema) {
-    schema.Field("circlePanel", &QuickFactsScrollManager::circlePanel)
-        .Field("circleEnable", &QuickFactsScrollManager::circleEnable)
-        .Field("circleDisable", &QuickFactsScrollManager::circleDisable);
+    schema.Field("circlePanel", &PageCarousel::circlePanel)
+        .Field("circleEnable", &PageCarousel::circleEnable)
+        .Field("circleDisable", &PageCarousel::circleDisable);
   }
 
  private:
-  void OnFirstFrame() override { CallAfter(kFirstStepDelay, &QuickFactsScrollManager::StartAnimation); }
+  void OnFirstFrame() override { CallAfter(kFirstStepDelay, &PageCarousel::StartAnimation); }
 
   void OnDrag(const PointerEvent& event) override {
     const float way = event.position.x - event.pressPosition.x;
@@ -49,9 +49,9 @@ class QuickFactsScrollManager : public Component, public DragHandler {
     IsAnimationStarted = false;
     tween::MoveX(this, -kPageWidth * page, seconds).Ease(Ease::Linear);
     CancelCalls();
-    CallAfter(kDotDelay, &QuickFactsScrollManager::animComp);
+    CallAfter(kDotDelay, &PageCarousel::animComp);
     CallAfter(kBusySeconds, [this] { IsAnimationStarted = true; });
-    CallAfter(kStepPeriod, &QuickFactsScrollManager::StartAnimation);
+    CallAfter(kStepPeriod, &PageCarousel::StartAnimation);
   }
 
   void animComp() {
@@ -68,7 +68,7 @@ class QuickFactsScrollManager : public Component, public DragHandler {
   int circleEnableCount = 0;       // The current page.
   bool IsAnimationStarted = true;  // A swipe may start a step.
 };
-TOVIN_COMPONENT(QuickFactsScrollManager);
+TOVIN_COMPONENT(PageCarousel);
 
 }  // namespace
 }  // namespace tovin

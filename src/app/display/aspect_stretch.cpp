@@ -1,4 +1,4 @@
-#include "app/display/base_aspect.h"
+#include "app/display/aspect_stretch.h"
 
 #include <algorithm>
 
@@ -15,10 +15,10 @@ bool IsLandscape() { return MainCamera().DisplaySize().x > MainCamera().DisplayS
 bool IsSquare() { return MainCamera().DisplaySize().x == MainCamera().DisplaySize().y; }
 
 // Stretches its object's position with the screen.
-class UIAspectUpdator : public Component {
+class StretchPosition : public Component {
  public:
   static void Describe(Schema& schema) {
-    schema.Field("createAnchorBasedOnSize", &UIAspectUpdator::createAnchorBasedOnSize);
+    schema.Field("createAnchorBasedOnSize", &StretchPosition::createAnchorBasedOnSize);
   }
 
  private:
@@ -26,22 +26,23 @@ class UIAspectUpdator : public Component {
     basePosition = Self().LocalPosition();
     Place();
   }
-  void OnActivate() override { UIAspectManager::OnResolutionChange.Add(this, &UIAspectUpdator::Place); }
-  void OnDeactivate() override { UIAspectManager::OnResolutionChange.Remove(this); }
-  void Place() { ExtentionMethod::SetAspectPosition(Self(), createAnchorBasedOnSize, basePosition); }
+  void OnActivate() override { AspectStretch::OnResolutionChange.Add(this, &StretchPosition::Place); }
+  void OnDeactivate() override { AspectStretch::OnResolutionChange.Remove(this); }
+  void Place() { AspectStretch::Stretch(Self(), createAnchorBasedOnSize, basePosition); }
 
   bool createAnchorBasedOnSize = false;
   Vec2 basePosition;
 };
-TOVIN_COMPONENT(UIAspectUpdator);
+// Applies the stretch this file works out, as the backdrop below does.
+TOVIN_COMPONENT(StretchPosition);
 
 // Scales a backdrop in world units up to the screen, once.
-class UIBackgroundUpdator : public Component {
+class StretchBackdrop : public Component {
  public:
   static void Describe(Schema& schema) {
-    schema.Field("FitToScreen", &UIBackgroundUpdator::FitToScreen)
-        .Field("BaseHeight", &UIBackgroundUpdator::BaseHeight)
-        .Field("BaseWidth", &UIBackgroundUpdator::BaseWidth);
+    schema.Field("FitToScreen", &StretchBackdrop::FitToScreen)
+        .Field("BaseHeight", &StretchBackdrop::BaseHeight)
+        .Field("BaseWidth", &StretchBackdrop::BaseWidth);
   }
 
  private:
@@ -49,7 +50,7 @@ class UIBackgroundUpdator : public Component {
   static constexpr float kPortraitUnit = 96;
 
   void OnCreate() override {
-    const float stretch = UIAspectManager::Instance().AspectMultiplier_X;
+    const float stretch = AspectStretch::Instance().AspectMultiplier_X;
     Vec2& scale = Self().scale;
     if (IsLandscape()) {
       scale += Ratio({stretch * BaseHeight, BaseWidth}, scale * kLandscapeUnit);
@@ -66,11 +67,12 @@ class UIBackgroundUpdator : public Component {
   float BaseHeight = 1136;
   float BaseWidth = 640;
 };
-TOVIN_COMPONENT(UIBackgroundUpdator);
+// Applies the stretch this file works out, as the position above does.
+TOVIN_COMPONENT(StretchBackdrop);
 
 }  // namespace
 
-void UIAspectManager::OnCreate() {
+void AspectStretch::OnCreate() {
   Singleton::OnCreate();
   if (IsDestroyed()) return;
   Self().name = "_AspectManager";
@@ -78,7 +80,7 @@ void UIAspectManager::OnCreate() {
   CalculateResolution();
 }
 
-void UIAspectManager::OnFirstFrame() {
+void AspectStretch::OnFirstFrame() {
   CallAfter(kSettleSeconds, [this] {
     if (!OnResolutionChange.HasListeners()) return;
     CalculateResolution();
@@ -86,7 +88,7 @@ void UIAspectManager::OnFirstFrame() {
   });
 }
 
-void UIAspectManager::CalculateResolution() {
+void AspectStretch::CalculateResolution() {
   if (IsSquare()) return;
   const Vec2 size = MainCamera().DisplaySize();
   CurrentAspectRatio = IsLandscape() ? size.x / size.y : std::min(size.y / size.x, BaseAspectRatio);
@@ -94,8 +96,8 @@ void UIAspectManager::CalculateResolution() {
   if (IsLandscape()) AspectMultiplier_X = std::max(1.f, CurrentAspectRatio / BaseAspectRatio);
 }
 
-void ExtentionMethod::SetAspectPosition(Object& object, bool createAnchorBasedOnSize, Vec2 basePosition) {
-  const float stretch = UIAspectManager::Instance().AspectMultiplier_X;
+void AspectStretch::Stretch(Object& object, bool createAnchorBasedOnSize, Vec2 basePosition) {
+  const float stretch = AspectStretch::Instance().AspectMultiplier_X;
   const bool bySize = createAnchorBasedOnSize && object.Get<Graphic>();
   if (bySize && IsSquare()) return;
   const float edge =
