@@ -85,7 +85,7 @@ TEST_F(FindTheLetter, IsPlayedThroughARewardAndLeftInEveryLanguage) {
 }
 
 TEST_F(FindTheLetter, ACertificateForSmallLettersInterruptsNextAndThenGoesOnByItself) {
-  OpenFromHome({"Box3", "btnLowerCase"}, kGame);
+  OpenFromHome({"FindLetterButton", "btnLowerCase"}, kGame);
   std::vector<int> certificates;
   OnCertificateProgress.Add(ThisRun(), [&](int id, auto&, auto&) { certificates.push_back(id); });
   Answer();
@@ -218,7 +218,7 @@ TEST_F(FindTheLetter, BackKeyLeavesCleanlyAtAnyMomentAfterNext) {
 
 TEST_F(FindTheLetter, BackKeyJustAfterItsTileDoesNotLeaveTheHomeScreenBeneath) {
   StartIn(*this, "EN");
-  TapWhenReady("Box3");
+  TapWhenReady("FindLetterButton");
   PressKey("Escape");
   OpenFromHome({"btnUpperCase"}, kGame);
   EXPECT_EQ(Stack(), std::vector<std::string>{kGame});

@@ -81,12 +81,12 @@ class Home : public GameTest {
     options.dataFolder = JoinPath(folders, code);
     StartIn(*this, code);
     Until("MainScreen");
-    TapWhenReady("Box3");
+    TapWhenReady("FindLetterButton");
     Until("SelectLetterCase");
   }
 
   void OpenFunModes() {
-    TapWhenReady("Box9");
+    TapWhenReady("FunModesButton");
     Until("FunModesScreen");
     Wait(0.5f);
   }
@@ -126,9 +126,9 @@ TEST_F(Home, HidingGamesReflowsTheRowsAndTheArrowKeysFollow) {
   Constants::isFunTracingModeOn = Constants::isBalloonModeOn = false;
   Mainscreen::instance->ManageModes();
   EXPECT_EQ(Row("1") + "/" + Row("2"), "1346/798");
-  EXPECT_EQ(After({"Right"}), "Box3");
-  EXPECT_EQ(After({"Right", "Right", "Down"}), "Box8");
-  EXPECT_EQ(After({"Up"}), "Box4");
+  EXPECT_EQ(After({"Right"}), "FindLetterButton");
+  EXPECT_EQ(After({"Right", "Right", "Down"}), "VideoButton");
+  EXPECT_EQ(After({"Up"}), "MatchLetterButton");
   EXPECT_EQ(After({"Down", "Down"}), "btnMoreApps");
   EXPECT_EQ(After({"Right", "Right"}), "btnSticker");
   EXPECT_EQ(After({"Left"}), "btnWhyFree");
@@ -164,7 +164,7 @@ TEST_F(Home, TheFocusComesBackToTheTileOfTheLastGame) {
   options.keyboard = true;
   Arrive([] { KeyboardNavigationController::isKeyBoardHelpShowingOnLaunch = false; });
   Wait(1);
-  Get("Box7").Get<Selectable>()->Select();
+  Get("FillTheBlankButton").Get<Selectable>()->Select();
   PressKey("Return");
   Until([] { return !Mainscreen::instance; });
   Wait(1);
@@ -172,7 +172,7 @@ TEST_F(Home, TheFocusComesBackToTheTileOfTheLastGame) {
   StackManager::ReturnToMainScreen();
   Until("MainScreen");
   Wait(1);
-  EXPECT_EQ(Selection::Current() ? Selection::Current()->name : "", "Box7");
+  EXPECT_EQ(Selection::Current() ? Selection::Current()->name : "", "FillTheBlankButton");
 }
 
 TEST_F(Home, TheLettersSwitchKeepsClearOfTheButtonsBesideItOnEveryShape) {
@@ -214,14 +214,14 @@ TEST_F(Home, TheGarlandNamesSixLettersAndTheTracingTilesShowTheAlphabetBeingTaug
     }
     EXPECT_EQ(letters, garland);
     std::vector<std::string> roads;
-    for (const auto& script : Get("Box2/Face/Picture/Script").ChildList()) {
+    for (const auto& script : Get("FunTraceButton/Face/Picture/Script").ChildList()) {
       if (!script->IsActive()) continue;
       const Image* road = script->GetInChildren<Image>().Get();
       roads.push_back(road ? road->sprite.Name() : "");
     }
     EXPECT_EQ(roads.size(), 1u);
     EXPECT_TRUE(!roads.empty() && roads[0].starts_with("road")) << (roads.empty() ? "" : roads[0]);
-    for (const char* tile : {"Box1", "Box2"}) {
+    for (const char* tile : {"TraceButton", "FunTraceButton"}) {
       std::string shown;
       for (const auto& script : Get(tile + std::string("/Face/Picture/Script")).ChildList())
         if (script->IsActive()) shown += script->name;
@@ -238,13 +238,13 @@ TEST_F(Home, OffersOnlyTheGamesOfThisBuild) {
     if (game.IsInPopup()) continue;
     EXPECT_EQ(IsVisible(game.button), game.IsBuilt()) << game.button;
   }
-  EXPECT_EQ(IsVisible("Box9"), HasFunModes());
+  EXPECT_EQ(IsVisible("FunModesButton"), HasFunModes());
 }
 
 TEST_F(Home, AGameOpensBehindTheCurtainAndOnlyOnce) {
   Arrive();
-  Tap("Box4");
-  Tap("Box7");
+  Tap("MatchLetterButton");
+  Tap("FillTheBlankButton");
   EXPECT_NEAR(SecondsUntil(Curtain::IsShowing), 0.7, 0.1);
   EXPECT_NEAR(SecondsUntil([] { return !Mainscreen::instance; }), 3, 0.05);
   Wait(1);
@@ -257,9 +257,9 @@ TEST_F(Home, FunModesScrollByAndStayNewWhileAnyGameIs) {
     if (game.id != Game::UppercaseLowercase) game.MarkSeen();
   }
   StackManager::EventFireForScreenChange();
-  EXPECT_TRUE(IsVisible("Box9/badge_animation"));
+  EXPECT_TRUE(IsVisible("FunModesButton/badge_animation"));
 
-  Tap("Box9");
+  Tap("FunModesButton");
   Until([this] { return Top() == "FunModesScreen"; });
   Step(2);
   const ScrollView& list = *Get("FunModesScreen").GetInChildren<ScrollView>();
@@ -371,7 +371,7 @@ TEST_F(Home, WithAKeyboardTheIndicatorFollowsTheConnection) {
 
 TEST_F(Home, TheCaseChooserCanBeSkippedByOneChildOnly) {
   Arrive();
-  Tap("Box3");
+  Tap("FindLetterButton");
   Until("SelectLetterCase");
   for (int quickTap = 0; quickTap < 3; ++quickTap) Tap("DontShowAgain");
   EXPECT_TRUE(UserDataManager::GetPrefsValueBool("IsLetterCasePopupShown", false));
@@ -381,12 +381,12 @@ TEST_F(Home, TheCaseChooserCanBeSkippedByOneChildOnly) {
 
   Arrive();
   EXPECT_FALSE(Constants::isUpperCaseSelected);
-  Tap("Box3");
+  Tap("FindLetterButton");
   Until("FindLetter");
 
   UserDataManager::CreateNewUserXML("Mia");
   Arrive();
-  Tap("Box3");
+  Tap("FindLetterButton");
   Until("SelectLetterCase");
   PressKey("Escape");
   Until("MainScreen");
@@ -559,7 +559,7 @@ TEST_F(Home, AnAutomaticFlowRunsItsChainOnceAndOutlivesBadSteps) {
   flow.flows = {{"Open games",
                  " , back, games",
                  {{Type::CallPublicMethod, "Mainscreen", "Nonsense"},
-                  {Type::CallPublicMethod, "Mainscreen", "OnFunModeButtonPressedNewFun", "Box9"}}},
+                  {Type::CallPublicMethod, "Mainscreen", "OnFunModeButtonPressedNewFun", "FunModesButton"}}},
                 {"Go back", "", {{Type::DelayOnly}, {Type::GoBack}}}};
   const RoutineHandle run = flow.Start(&AutoOpenFlow::RunFlowAndChained, "games");
   Until("FunModesScreen");

@@ -71,15 +71,15 @@ class LeavingGames : public ActionGameTest {
 
 TEST_F(LeavingGames, EveryWayOutOfEveryGameLeavesTheHomeScreenAloneWithItsTune) {
   const Road roads[] = {
-      {"GamePlay", {"Box1", "Letters/A"}, "LetterSelection"},
-      {"FunTracingMode", {"Box2", "Letters/A"}, "LetterSelection"},
+      {"GamePlay", {"TraceButton", "Letters/A"}, "LetterSelection"},
+      {"FunTracingMode", {"FunTraceButton", "Letters/A"}, "LetterSelection"},
       {"LetterWritingMode", {"LetterWritingButton", "Letters/A"}},
       {"FindLetter", FindTheLetterRoad()},
-      {"MatchLetter", {"Box4"}},
-      {"BalloonMode", {"Box5"}},
-      {"MemoryCard", {"Box6", "btnContinue"}},
-      {"FillTheBlankMode", {"Box7"}},
-      {"AutoMode", {"Box8"}},
+      {"MatchLetter", {"MatchLetterButton"}},
+      {"BalloonMode", {"BalloonPopButton"}},
+      {"MemoryCard", {"MemoryCardsButton", "btnContinue"}},
+      {"FillTheBlankMode", {"FillTheBlankButton"}},
+      {"AutoMode", {"VideoButton"}},
       {"BingoMode", {"BingoButton"}},
       {"UppercaseLowercaseAndObjectsMode", {"UppercaseLowercaseAndObjectsButton"}},
       {"CannonMode", {"CannonButton"}},

@@ -36,7 +36,7 @@ TEST_F(Onboarding, LeadsTheFirstLaunchToTheHomeScreenAndNeverComesBack) {
   Start();
   Until(kPopup);
   EXPECT_FALSE(IsVisible("Corner/btnClose"));
-  EXPECT_FALSE(IsTappable("Box1"));
+  EXPECT_FALSE(IsTappable("TraceButton"));
   PressKey("Escape");
   EXPECT_EQ(Stack(), (std::vector<std::string>{"MainScreen", kPopup}));
 

@@ -79,7 +79,7 @@ class Boards : public RoundGameTest {
 };
 
 TEST_F(Boards, TakeTurnsBetweenRoundsAndWhatIsEarnedStaysWithThatChild) {
-  OpenFromHome({"Box3", "btnUpperCase"}, kGame);
+  OpenFromHome({"FindLetterButton", "btnUpperCase"}, kGame);
   PlayUntilTheBoard();
   EXPECT_TRUE(Heard("take_a_sticker_EN"));
   EXPECT_TRUE(IsVisible("StickerScreen/Lion") && !IsVisible("GamePlayBG/Lion") &&

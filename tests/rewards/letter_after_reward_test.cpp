@@ -60,7 +60,7 @@ class LetterAfterAReward : public GameTest {
   }
 
   void OpenTracingAt(const std::string& letter) {
-    TapWhenReady("Box1");
+    TapWhenReady("TraceButton");
     Until("LetterSelection");
     TapWhenReady("Letters/" + letter);
     Until("GamePlay");
@@ -158,7 +158,7 @@ TEST_F(LetterAfterAReward, AKeyboardChildWhoPressesAtOnceHearsTheLetterBeforeIts
 TEST_F(LetterAfterAReward, WritingSaysTheNextLetterWholeAfterTheLionsShow) {
   Start();
   Until("MainScreen");
-  TapWhenReady("Box9");
+  TapWhenReady("FunModesButton");
   Until("FunModesScreen");
   TapWhenReady("LetterWritingButton");
   Until("LetterSelection");

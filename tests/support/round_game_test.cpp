@@ -44,8 +44,8 @@ void RoundGameTest::OpenFromHome(const std::vector<std::string>& buttons, const 
 }
 
 std::vector<std::string> RoundGameTest::FindTheLetterRoad() {
-  if (CharactersManager::SmallsAreCapitals()) return {"Box3"};
-  return {"Box3", "btnUpperCase"};
+  if (CharactersManager::SmallsAreCapitals()) return {"FindLetterButton"};
+  return {"FindLetterButton", "btnUpperCase"};
 }
 
 void RoundGameTest::UntilPlayable() {

@@ -291,7 +291,7 @@ TEST_F(ClassicTracing, TheRabbitsSeeSawKeepsClearOfTheLetterCardOnEveryShape) {
     options.width = width;
     options.height = height;
     StartAtHome();
-    TapWhenReady("Box1");
+    TapWhenReady("TraceButton");
     Until("LetterSelection");
     TapWhenReady("C");
     Until("GamePlay");
@@ -317,7 +317,7 @@ TEST_F(ClassicTracing, RidersChangeEverySecondLetter) {
 
 TEST_F(ClassicTracing, FromHomeThroughTheLastLettersAndBack) {
   StartAtHome();
-  Tap("Box1");
+  Tap("TraceButton");
   Until("LetterSelection");
   Tap("Letters/Y");
   Until("GamePlay");
@@ -506,7 +506,7 @@ TEST_F(LetterChoosers, TheScriptChooserStoresEachChoiceAtOnce) {
 
 TEST_F(ClassicTracing, ALetterIsCountedAsItIsFinishedAndKeptWhenTheChildLeavesAtOnce) {
   StartAtHome();
-  TapWhenReady("Box1");
+  TapWhenReady("TraceButton");
   TapWhenReady("Letters/A");
   Until("GamePlay");
   Watch();

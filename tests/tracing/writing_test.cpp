@@ -93,7 +93,7 @@ TEST_F(LetterWriting, IsPlayedFromHomeThroughAnInterludeAndBackInEveryLanguage) 
   for (const std::string& code : OfferedLanguages()) {
     SCOPED_TRACE(code);
     StartIn(*this, code);
-    TapWhenReady("Box9");
+    TapWhenReady("FunModesButton");
     Until("FunModesScreen");
     TapWhenReady("LetterWritingButton");
     Until("LetterSelection");

@@ -26,7 +26,7 @@
 namespace tovin {
 namespace {
 
-constexpr const char* kFunModesButton = "Box9";
+constexpr const char* kFunModesButton = "FunModesButton";
 constexpr float kSlideSeconds = 0.4f;
 constexpr float kSlideStagger = 0.1f;
 constexpr float kOffScreen = 500;
