@@ -17,10 +17,14 @@ struct Game {
 
 const Game kGames[] = {
     {{"FunModesButton", "CannonButton"}, "CannonMode", "i_love_cannons_lets_collect_all_the_letter"},
-    {{"FunModesButton", "SubmarineButton"}, "SubmarineMode", "lets_explore_underwater_by_finding_all_the_letter"},
+    {{"FunModesButton", "SubmarineButton"},
+     "SubmarineMode",
+     "lets_explore_underwater_by_finding_all_the_letter"},
     {{"FunModesButton", "FishButton"}, "FishingMode_GamePlay", "catch_the_fish_with_the_letter"},
     {{"FunModesButton", "ISpyButton"}, "ISpyMode", "Tap_the_picture_that_starts_with_letter"},
-    {{"FunModesButton", "RecogniseLetterButton"}, "RecogniseLetterMode_GamePlay", "touch_the_letter_you_hear"},
+    {{"FunModesButton", "RecogniseLetterButton"},
+     "RecogniseLetterMode_GamePlay",
+     "touch_the_letter_you_hear"},
     {{"FunModesButton", "CollectLetterButton"}, "CollectLetterMode", "catch_all_the_letters_in_your_basket"},
 };
 

@@ -96,7 +96,7 @@ class BalloonPop : public RoundGameTest {
     for (int patience = 200; InFlight() <= before && patience > 0; --patience) Tap(Await(Sort::Right));
   }
   void UntilTheLionIsOut() {
-    Until([] { return LionGameplay::instance && LionGameplay::instance->isTovinOutSide; });
+    Until([] { return GameLion::instance && GameLion::instance->isTovinOutSide; });
   }
   // Pops until the next pass's big letter or the end board appears.
   void FinishPass() {

@@ -196,7 +196,7 @@ TEST_F(MemoryCards, SurvivesTwoFingersAResizeAPauseAndBackAtAnyMoment) {
     }
     PressBackTwice();
     ExpectHome(kGame);
-    EXPECT_FALSE(RabbitBottomGamePlay::instance->isRabbitInGamePlay);
+    EXPECT_FALSE(SeesawRabbit::instance->isRabbitInGamePlay);
     Resize(1136, 640);
   }
 }

@@ -1,11 +1,13 @@
 // Every game, left by every way out as a child leaves it: what is left behind is the home screen alone, with
 // its own tune.
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "app/audio/bg_music_controller.h"
 #include "engine/audio/audio_source.h"
 #include "engine/ui/selectable.h"
+#include "home/launch/home_game.h"
 #include "support/action_game_test.h"
 #include "support/language_test.h"
 
@@ -33,11 +35,16 @@ class LeavingGames : public ActionGameTest {
 
   void Open(const Road& road, Way way) {
     for (const std::string& press : road.presses) {
-      if (press.ends_with("Button")) ShowFunModeTile(press);
+      if (IsInPopup(press)) ShowFunModeTile(press);
       Press(press, way);
     }
     TakeFirstChoice(road.screen);
     Until([this] { return IsTappable("Close_Right") && InputAllowed(); });
+  }
+
+  static bool IsInPopup(const std::string& button) {
+    return std::ranges::any_of(
+        HomeGame::All(), [&](const HomeGame& game) { return game.IsInPopup() && button == game.button; });
   }
 
   void Press(const std::string& control, Way way) {

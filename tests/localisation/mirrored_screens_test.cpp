@@ -144,8 +144,9 @@ TEST_F(MirroredScreens, InArabicTheLanguageListBeginsAtTheTopRightAndTheArrowsFo
 TEST_F(MirroredScreens, InArabicTheArrowsFollowWhatIsSeenOnTheOtherMirroredScreens) {
   StartInArabic();
   ExpectArrowsFollowSight();
-  const std::pair<const char*, const char*> screens[] = {
-      {"FunModesButton", "FunModesScreen"}, {"btnSticker", "StickerShowcase"}, {"SettingButton", "GrownUPScreen"}};
+  const std::pair<const char*, const char*> screens[] = {{"FunModesButton", "FunModesScreen"},
+                                                         {"btnSticker", "StickerShowcase"},
+                                                         {"SettingButton", "GrownUPScreen"}};
   for (const auto& [button, screen] : screens) {
     SCOPED_TRACE(screen);
     if (Top() != "MainScreen") StackManager::close();

@@ -91,7 +91,7 @@ void RoundGameTest::UntilNextRound(const std::string& screen) {
   if (Top() != screen) {
     // Each reward has tests of its own.
     Wait(2);
-    ScreenManager::Instance->OnCloseButtonPressed();
+    RewardRotation::Instance->OnCloseButtonPressed();
   }
   Until([&] { return game.IsActive() && !tween::IsTweening(game); });
   Step(2);

@@ -265,7 +265,7 @@ TEST_F(ClassicTracing, TheLastLetterOfACertificateBringsItsPopupBeforeTheNextLet
 
 // Where the rabbit is drawn: what changes when she is hidden, in window pixels from the top left.
 Rect DrawnRabbit() {
-  Object& rabbit = *RabbitBottomGamePlay::instance->RabbitBottom;
+  Object& rabbit = *SeesawRabbit::instance->RabbitBottom;
   const Bitmap with = CaptureFrame();
   rabbit.SetActive(false);
   const Bitmap without = CaptureFrame();
@@ -295,7 +295,7 @@ TEST_F(ClassicTracing, TheRabbitsSeeSawKeepsClearOfTheLetterCardOnEveryShape) {
     Until("LetterSelection");
     TapWhenReady("C");
     Until("GamePlay");
-    Until([] { return RabbitBottomGamePlay::instance->isRabbitInGamePlay; });
+    Until([] { return SeesawRabbit::instance->isRabbitInGamePlay; });
     Wait(0.5f);
     const Rect rabbit = DrawnRabbit();
     ASSERT_GT(rabbit.size.x, 0) << "she is on her see-saw";

@@ -127,7 +127,7 @@ TEST_F(LetterWriting, IsPlayedFromHomeThroughAnInterludeAndBackInEveryLanguage) 
       EXPECT_EQ(Shown(), letter.load);
     }
     Leave();
-    EXPECT_FALSE(ScreenManager::OnBackToLetterWriting.HasListeners());
+    EXPECT_FALSE(RewardRotation::OnBackToLetterWriting.HasListeners());
   }
 }
 

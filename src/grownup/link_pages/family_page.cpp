@@ -9,7 +9,7 @@
 #include "engine/scene/templates.h"
 #include "engine/text/text.h"
 #include "grownup/link_pages/link_pages.h"
-#include "home/screen/main_screen.h"
+#include "home/screen/home_screen.h"
 #include "localisation/text/texts.h"
 #include "localisation/ui_language.h"
 #include "parents/outward/shop_controller.h"
@@ -69,7 +69,7 @@ void Setting_TovinFriends::OnCreate() {
 void Setting_TovinFriends::OnActivate() {
   const bool isEnglish = uiLanguage == "EN";
   ShowText(*_btn_visit->Get<Text>("Face/Label"), isEnglish ? "txtWatchUsYouTube1" : "txtWatchUsYouTube");
-  if (Mainscreen::instance) Mainscreen::instance->Deactive_BadgeOnWhyFree_Btn();
+  if (HomeScreen::instance) HomeScreen::instance->Deactive_BadgeOnWhyFree_Btn();
 }
 
 void Setting_TovinFriends::AskGate(Ref<Object> button, float delay, Constants::ScreenToOpen request) {
@@ -130,7 +130,7 @@ void Setting_TovinFriends::OnFirstFrame() {
 }
 
 void Setting_TovinFriends::OnDeactivate() {
-  if (asksGate && Mainscreen::instance) Mainscreen::instance->Self().SetActive(true);
+  if (asksGate && HomeScreen::instance) HomeScreen::instance->Self().SetActive(true);
 }
 
 void Setting_TovinFriends::OpenApplication() {

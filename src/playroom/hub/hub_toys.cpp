@@ -80,7 +80,7 @@ constexpr float kThemeObjectLock = 0.5f;
 
 constexpr const char* kLampLight = "Lamp_main/Lamp_Image/Light";
 
-TovinRoomCharacterAnimations& Lion() { return *TovinRoomCharacterAnimations::Instance; }
+RoomLion& Lion() { return *RoomLion::Instance; }
 
 void ShowBlock(bool shown) {
   if (Lion().BlockImage) Lion().BlockImage->SetActive(shown);
@@ -146,13 +146,13 @@ void TovinRoomAnimations::DescribeToys(Schema& schema) {
 // --- What the lion plays with ---
 
 bool TovinRoomAnimations::LionToysFree() const {
-  return Lion().ButtonsClickble && IsSpawningDone && TovinRoomItemsClickble;
+  return Lion().ButtonsClickable && IsSpawningDone && TovinRoomItemsClickable;
 }
 
 void TovinRoomAnimations::HoldLionFor(Ref<Object> toy, std::function<void()> continuation) {
   Lion().CheckCoruotineIsRunning();
   ShowBlock(true);
-  Lion().ButtonsClickble = false;
+  Lion().ButtonsClickable = false;
   Press(toy, std::move(continuation));
 }
 
@@ -163,8 +163,8 @@ void TovinRoomAnimations::PutAway(Ref<Object> toy) {
 }
 
 void TovinRoomAnimations::BringBackAfter(float seconds) {
-  CancelCall(&Hub::SetActiveGameObejct);
-  CallAfter(seconds, &Hub::SetActiveGameObejct);
+  CancelCall(&Hub::SetActiveGameObject);
+  CallAfter(seconds, &Hub::SetActiveGameObject);
 }
 
 void TovinRoomAnimations::OnMusicInstruMentCalled(Ref<Object> button) {
@@ -175,7 +175,7 @@ void TovinRoomAnimations::OnMusicInstruMentCalled(Ref<Object> button) {
     const auto& instruments = Instruments();
     const auto played = std::ranges::find(instruments, button->name, &Instrument::name);
     if (played == instruments.end()) {
-      Log("<color=yellow> Check the Iten Compare With Switch case name<color>");
+      Log("<color=yellow> Check the Item Compare With Switch case name<color>");
       return;
     }
     PlayAndAddAnimation(played->animations, nullptr, false);
@@ -194,7 +194,7 @@ void TovinRoomAnimations::OnBallsButtonClick(Ref<Object> button) {
   });
 }
 
-void TovinRoomAnimations::SetActiveGameObejct() {
+void TovinRoomAnimations::SetActiveGameObject() {
   if (ReSpawnObject) {
     IsSpawningDone = true;
     ReSpawnObject->SetActive(true);
@@ -204,13 +204,13 @@ void TovinRoomAnimations::SetActiveGameObejct() {
       if (audioSource) audioSource->PlayOneShot(AppearSound);
     }
   }
-  Lion().ButtonsClickble = true;
+  Lion().ButtonsClickable = true;
 }
 
 void TovinRoomAnimations::OnClickOfDanceButton(Ref<Object> button) {
-  if (!Lion().ButtonsClickble || !TovinRoomItemsClickble) return;
+  if (!Lion().ButtonsClickable || !TovinRoomItemsClickable) return;
   ShowBlock(true);
-  Lion().ButtonsClickble = false;
+  Lion().ButtonsClickable = false;
   Press(button, [this] {
     const char* dance = kDances[Random::Index(kDances.size())];
     if (audioSource) audioSource->Play(DanceSound);
@@ -220,9 +220,9 @@ void TovinRoomAnimations::OnClickOfDanceButton(Ref<Object> button) {
 }
 
 void TovinRoomAnimations::_OnPointerDown(const PointerEvent& /*eventData*/) {
-  if (!Lion().ButtonsClickble || !TovinRoomItemsClickble) return;
+  if (!Lion().ButtonsClickable || !TovinRoomItemsClickable) return;
   if (Lion().BigBlockImage) Lion().BigBlockImage->SetActive(true);
-  Lion().ButtonsClickble = false;
+  Lion().ButtonsClickable = false;
   if (MonkeyAnimator)
     MonkeyAnimator->Play(Random::Range(0, 2) == 1 ? "Monkey BTN Touch Extreme" : "Monkey BTN Touch");
   if (audioSource) audioSource->PlayOneShot(MonkeyjumpSound);
@@ -242,14 +242,14 @@ void TovinRoomAnimations::OnClickOfNewAnimationButton() {
 // --- What answers a tap by itself ---
 
 bool TovinRoomAnimations::TakeToyTap(float lockSeconds, const AudioClip& sound) {
-  if (!gameInputController::canInput() || !TovinRoomItemsClickble) return false;
+  if (!gameInputController::canInput() || !TovinRoomItemsClickable) return false;
   SetDelayForInput(lockSeconds);
   if (audioSource && sound) audioSource->PlayOneShot(sound);
   return true;
 }
 
 void TovinRoomAnimations::ClickonDrawerButton(Ref<Object> button) {
-  if (!gameInputController::canInput() || !TovinRoomItemsClickble || button->ChildCount() == 0) return;
+  if (!gameInputController::canInput() || !TovinRoomItemsClickable || button->ChildCount() == 0) return;
   SetDelayForInput(kDrawerLock);
   Object& front = button->Child(0);
   const bool opening = front.IsActiveSelf();

@@ -42,7 +42,7 @@ class TovinRoomAnimations : public CharacterManager {
   Ref<Object> Quindle;
   Ref<ExplicitKeyboardNavigation> _explicitKeyboardScript;
   // The toys answer taps: false from a room button's press until the lion is home again.
-  bool TovinRoomItemsClickble = true;
+  bool TovinRoomItemsClickable = true;
   AudioClip HappyWalk;
   // The buttons, in every room, that send the lion to the family room and to the friends room.
   std::vector<Ref<Button>> FamilyButtons, FriendsButtons;
@@ -85,7 +85,7 @@ class TovinRoomAnimations : public CharacterManager {
 
   // --- The layout ---
   void SwitchPosition();
-  void SetScalePosAccrodingToResolution();
+  void SetScalePosAccordingToResolution();
   static void SetAnchorAndPivot(Ref<Object> ObjectRectTransform, Vec2 Pivot, Vec2 Position);
   static void MirrorPosition(Ref<Object> Object1, Ref<Object> Object2);
 
@@ -106,7 +106,7 @@ class TovinRoomAnimations : public CharacterManager {
   void OnhangingLightbuttonClick(Ref<Object> button);
   void OnThemeObjectClick(Ref<Object> button);
   // Called by name after a delay.
-  void SetActiveGameObejct();
+  void SetActiveGameObject();
   void OnClickOfNewAnimationButton();
 
  private:
@@ -138,7 +138,7 @@ class TovinRoomAnimations : public CharacterManager {
   bool LionToysFree() const;
   // Stops his name routine, covers the room and holds the buttons, then presses the toy.
   void HoldLionFor(Ref<Object> toy, std::function<void()> continuation);
-  // Hides what he plays with until SetActiveGameObejct brings it back.
+  // Hides what he plays with until SetActiveGameObject brings it back.
   void PutAway(Ref<Object> toy);
   void BringBackAfter(float seconds);
   // A toy that plays by itself takes the tap when input is allowed and the lion is home: input locks a while

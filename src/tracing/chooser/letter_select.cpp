@@ -124,9 +124,9 @@ void LetterSelect::OnActivate() {
 void LetterSelect::OnFirstFrame() {
   StackManager::close();
   StackManager::Push(Self());
-  Start(RabbitBottomGamePlay::instance->BottomEntry1());
+  Start(SeesawRabbit::instance->BottomEntry1());
   AskOnEntry(*this, "select_letter");
-  CallAfter(kRabbitStopDelay, [] { RabbitMoving::instance->RabbitStopRoutines(); });
+  CallAfter(kRabbitStopDelay, [] { DancingRabbit::instance->RabbitStopRoutines(); });
 }
 
 // Scripts without case begin with their vowels, which count as small letters.
@@ -239,7 +239,7 @@ void LetterSelect::OnLetterPressed(Ref<Object> button) {
 Routine LetterSelect::ChangeScreen(Ref<Object> button) {
   const std::string letter = button->name;
   AllowToggles(false);
-  RabbitBottomGamePlay::instance->RabbitGoesDown();
+  SeesawRabbit::instance->RabbitGoesDown();
   StackManager::PlayAudio();
   ShowBadge(*button);
   co_await Seconds(kBadgeSeconds);
@@ -270,7 +270,7 @@ void LetterSelect::OnCloseButtonPressed() {
 
 Routine LetterSelect::CloseScreen() {
   KeyboardNavigationController::ResetHighlightImageProperties();
-  RabbitBottomGamePlay::instance->RabbitGoesDown();
+  SeesawRabbit::instance->RabbitGoesDown();
   gameInputController::DisableInputForDelay(Curtain::kSeconds);
   co_await NextFrame();
   Curtain::Hide();

@@ -10,8 +10,8 @@
 #include "engine/animation/tween.h"
 #include "engine/scene/schema.h"
 #include "games/common/props.h"
+#include "home/flow/between_rounds_walk.h"
 #include "home/flow/close_handle.h"
-#include "home/flow/gameplay_background.h"
 #include "home/flow/reward_rotation.h"
 
 namespace tovin {
@@ -58,7 +58,7 @@ void GameplayUI::OnCreate() {
 }
 
 void GameplayUI::OnActivate() {
-  closeBtn = CloseAnim::Spawn(kCloseKey);
+  closeBtn = CloseHandle::Spawn(kCloseKey);
   ShowCloseHandle(false);
 }
 
@@ -113,9 +113,9 @@ void GameplayUI::HideButtons() {
 }
 
 void GameplayUI::LeaveForChooser() {
-  ScreenManager::Instance->completedLevels = 0;
+  RewardRotation::Instance->completedLevels = 0;
   KeyboardNavigationController::ResetHighlightImageProperties();
-  Destroy(BGAnimation::Current());
+  Destroy(BetweenRoundsWalk::Current());
   Destroy(closeBtn);
   GameUIController::Instance().Start(OpenChooserBehindCurtain());
   Self().Destroy();

@@ -66,14 +66,14 @@ void LW_Manager::OnCreate() {
   EraserBtn->onClick.Add(this, &LW_Manager::OnEraserBtnPressed);
   ClearBtn->onClick.Add(this, &LW_Manager::OnClearBtnPressed);
   nextButton->onClick.Add(this, &LW_Manager::NextLetter);
-  ScreenManager::OnBackToLetterWriting.Add(this, &LW_Manager::PerformNextAfterFunScreen);
+  RewardRotation::OnBackToLetterWriting.Add(this, &LW_Manager::PerformNextAfterFunScreen);
 
   LoadProperLists();
   SetEraser(false);
   nextButton->Self().anchoredPosition.y = kNextHiddenY;
   SetAlpha(left_.painting->Self(), 0);
   SetAlpha(lW_LoadLetter->Self(), 0);
-  closeBtn = CloseAnim::Spawn(kName);
+  closeBtn = CloseHandle::Spawn(kName);
 }
 
 LW_Manager::Board LW_Manager::ConnectBoard(Object& object) {
@@ -172,7 +172,7 @@ Routine LW_Manager::MoveOn(bool withInterlude) {
   co_await tween::Fade(content_, 0, kFadeSeconds);
   closeBtn->SetActive(false);
   const Ref<Object> show = StackManager::SpawnUIObjectFromResource("UIPrefeb", "TovinSpecialScreen", true);
-  ScreenManager::Instance->CurrentGameScreen = show;
+  RewardRotation::Instance->CurrentGameScreen = show;
   RewardScreen::BeginShow(show);
 }
 

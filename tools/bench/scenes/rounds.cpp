@@ -75,10 +75,12 @@ void MeasureRounds(Bench& bench, std::initializer_list<std::string_view> taps, c
 namespace {
 
 TOVIN_BENCH(rounds) {
-  MeasureRounds(bench, {"FillTheBlankButton"}, "FillTheBlankMode", [&] { PlayFillTheBlank(bench, "FillTheBlankMode"); });
+  MeasureRounds(bench, {"FillTheBlankButton"}, "FillTheBlankMode",
+                [&] { PlayFillTheBlank(bench, "FillTheBlankMode"); });
 }
 TOVIN_BENCH(rounds_find_letter) {
-  MeasureRounds(bench, {"FindLetterButton", "btnUpperCase"}, "FindLetter", [&] { SeeAndSkip(bench, "FindLetter"); });
+  MeasureRounds(bench, {"FindLetterButton", "btnUpperCase"}, "FindLetter",
+                [&] { SeeAndSkip(bench, "FindLetter"); });
 }
 TOVIN_BENCH(rounds_match_letter) {
   MeasureRounds(bench, {"MatchLetterButton"}, "MatchLetter", [&] { SeeAndSkip(bench, "MatchLetter"); });

@@ -29,7 +29,7 @@ void UntilLetter(Bench& bench, const std::string& screen, const std::function<bo
       bench.Tap(kFirstLetter);
     } else if (!top.empty() && top != screen && top != kChooser && bench.InputAllowed()) {
       bench.Wait(kRewardSeconds);
-      ScreenManager::Instance->OnCloseButtonPressed();
+      RewardRotation::Instance->OnCloseButtonPressed();
     }
     return bench.Top() == screen && ready();
   });

@@ -33,7 +33,7 @@ void LW_PlayerInput::Describe(Schema& schema) { schema.Field("isLeftSide", &LW_P
 
 void LW_PlayerInput::OnCreate() {
   lw_Painting = Self().Get<LW_Painting>();
-  CloseAnim::allowLetterColoringInput.Add(this, [this](bool allow) {
+  CloseHandle::allowLetterColoringInput.Add(this, [this](bool allow) {
     closeHandleHeld_ = !allow;
     FinishStroke();
   });
