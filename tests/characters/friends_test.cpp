@@ -157,7 +157,7 @@ TEST_F(Friends, TheTransitionLionTakesHisShowsInTurn) {
   for (const char* show : {"Running_Animation", "Fan_On_Head_Step_1 Fan_On_Head_Step_2 Fan_On_Head_Step_3",
                            "Skateboard_1 Skateboard_2 Skateboard_2 Skateboard_3", "Running_Animation"}) {
     auto& lion = Bring<TransitionLion>("Animation/LionTransition");
-    Run(TransitionLion::instance->TrasactionScreen());
+    Run(TransitionLion::instance->TransitionScreen());
     Wait(6);
     ExpectNext(show);
     EXPECT_EQ(lion.Self().ChildCount(), 1) << "the dust clears, and leaves his cards";

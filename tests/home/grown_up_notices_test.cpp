@@ -123,7 +123,7 @@ TEST_F(GrownUpNotices, ProgressThatCannotBeSavedIsToldOnce) {
   EXPECT_EQ(Preferences::GetInt("played"), 2);
 }
 
-TEST_F(GrownUpNotices, AChildsFileSetAsideOrUnreadableIsToldByHerName) {
+TEST_F(GrownUpNotices, AFileOfAChildSetAsideOrUnreadableIsToldByHerName) {
   Start();
   ASSERT_TRUE(UserDataManager::CreateNewUserXML("Mira"));
   WriteFile(DataPath("Mira.xml"), "<StudentData><a>");

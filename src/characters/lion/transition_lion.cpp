@@ -49,7 +49,7 @@ void TransitionLion::OnDeactivate() {
   if (instance == this) instance = nullptr;
 }
 
-Routine TransitionLion::TrasactionScreen() {
+Routine TransitionLion::TransitionScreen() {
   AnimationState = State::Travelling;
   co_await Seconds(0.5f);
   const int show = Constants::LionTransitionAnimationCount;

@@ -16,7 +16,7 @@ class TransitionLion : public CornerLion {
   static void Describe(Schema& schema);
 
   // A run, a flight under a fan or a skateboard ride, by turns.
-  Routine TrasactionScreen();
+  Routine TransitionScreen();
 
   void SideStepInCC();
   void SideStepOutCC();

@@ -15,7 +15,7 @@ namespace tovin {
 TOVIN_COMPONENT(TouchableLion);
 
 void TouchableLion::Describe(Schema& schema) {
-  schema.Field("TovinCCSkelton", &TouchableLion::lionSkeleton)
+  schema.Field("lionSkeleton", &TouchableLion::lionSkeleton)
       .Field("voice", &TouchableLion::voice_)
       .List("cue", &TouchableLion::voices_)
       .Handler("OnPointerDown", &TouchableLion::OnPointerDown);

@@ -69,7 +69,7 @@ void Setting_TovinFriends::OnCreate() {
 void Setting_TovinFriends::OnActivate() {
   const bool isEnglish = uiLanguage == "EN";
   ShowText(*_btn_visit->Get<Text>("Face/Label"), isEnglish ? "txtWatchUsYouTube1" : "txtWatchUsYouTube");
-  if (HomeScreen::instance) HomeScreen::instance->Deactive_BadgeOnWhyFree_Btn();
+  if (HomeScreen::instance) HomeScreen::instance->Deactivate_BadgeOnWhyFree_Btn();
 }
 
 void Setting_TovinFriends::AskGate(Ref<Object> button, float delay, Constants::ScreenToOpen request) {

@@ -102,7 +102,7 @@ void BetweenRoundsWalk::PlaceLion() {
 }
 
 Routine BetweenRoundsWalk::startAllRoutines() {
-  Start(Self().Get<TransitionLion>("Lion")->TrasactionScreen());
+  Start(Self().Get<TransitionLion>("Lion")->TransitionScreen());
   co_await Seconds(game_ ? Change().sceneryDelay : 0);
   Start(&BetweenRoundsWalk::DriftScenery);
 }

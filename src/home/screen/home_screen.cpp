@@ -144,7 +144,7 @@ void HomeScreen::ShowSideButtons() {
   btnSticker->SetActive(StackManager::HasScreen("UIPrefeb", "StickerShowcase"));
   TovinRoomBtn->SetActive(!Constants::IsTovinRoomBtn && optional_buttons::HasRoom());
   ForParentsButton()->SetActive(!Constants::IsOurStoryBtn && optional_buttons::HasForParents());
-  if (Preferences::GetInt("WhyItsFreeBadgeAnim") == 1) Deactive_BadgeOnWhyFree_Btn();
+  if (Preferences::GetInt("WhyItsFreeBadgeAnim") == 1) Deactivate_BadgeOnWhyFree_Btn();
 
   const bool showMoreApps = !Constants::IsMoreAppBtn && optional_buttons::HasMoreApps();
   btnMoreApps->SetActive(showMoreApps);

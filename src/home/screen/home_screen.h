@@ -88,7 +88,7 @@ class HomeScreen : public Component {
   // --- Badges and notices ---
 
   void certificateBadgeShowCheck();
-  void Deactive_BadgeOnWhyFree_Btn();
+  void Deactivate_BadgeOnWhyFree_Btn();
   void EnableSettingButtonHandAnimation();
   void showCertificateAfterZoomPopup();
   static bool IsShowLanguageReadyPopup();

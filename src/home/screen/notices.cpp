@@ -105,7 +105,7 @@ void HomeScreen::certificateBadgeShowCheck() {
   btnSticker->At(kBadge).SetActive(AlbumHasNews(CertificatesManager::IsCertificateModuleEnable));
 }
 
-void HomeScreen::Deactive_BadgeOnWhyFree_Btn() { ForParentsButton()->At(kBadge).SetActive(false); }
+void HomeScreen::Deactivate_BadgeOnWhyFree_Btn() { ForParentsButton()->At(kBadge).SetActive(false); }
 
 void HomeScreen::OnScreenStatusUpdatedEvent(bool, const std::string& screenName) {
   if (screenName == kName) {

@@ -84,7 +84,7 @@ void HomeScreen::OnWhyItsFreeBtnClick(Ref<Object> button) {
 
 Ref<Object> HomeScreen::UpdateResolution() {
   Preferences::SetInt("WhyItsFreeBadgeAnim", 1);
-  Deactive_BadgeOnWhyFree_Btn();
+  Deactivate_BadgeOnWhyFree_Btn();
   return StackManager::SpawnUIObjectFromResource("UIPrefeb", "ForParents", true);
 }
 

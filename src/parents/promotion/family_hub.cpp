@@ -126,7 +126,7 @@ void TovinFriendsMainScreen::OnCreate() {
 
 void TovinFriendsMainScreen::OnActivate() {
   ShowText(*_Youtubetxt, uiLanguage == "EN" ? "txtWatchUsYouTube1" : "txtWatchUsYouTube");
-  if (HomeScreen::instance) HomeScreen::instance->Deactive_BadgeOnWhyFree_Btn();
+  if (HomeScreen::instance) HomeScreen::instance->Deactivate_BadgeOnWhyFree_Btn();
   AddInListForNavigation();
   const Vec2 size = Self().Size();
   ResolutionUpdate(size.x, size.y);

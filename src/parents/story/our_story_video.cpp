@@ -109,7 +109,7 @@ void OurStory_Video::OnActivate() {
   CallAfter(kSelectDelaySeconds, &OurStory_Video::selectSelectableAfterDelay);
   if (Preferences::GetInt(kBadgeKey) == 0) {
     Preferences::SetInt(kBadgeKey, 1);
-    if (HomeScreen::instance) HomeScreen::instance->Deactive_BadgeOnWhyFree_Btn();
+    if (HomeScreen::instance) HomeScreen::instance->Deactivate_BadgeOnWhyFree_Btn();
   }
   if (Preferences::GetInt(kFirstVisitKey) == 0) Preferences::SetInt(kFirstVisitKey, 1);
 }

@@ -70,9 +70,9 @@ void FamilyRoom::Describe(Schema& schema) {
       .Field("Cat_N_Laugh", &Room::Cat_N_Laugh)
       .Field("Cat_N_Meaw_small", &Room::Cat_N_Meaw_small)
       .Field("Cat_N_Scared_jump", &Room::Cat_N_Scared_jump)
-      .Field("BG_N1_Rasberry_Laugh", &Room::BG_N1_Rasberry_Laugh)
-      .Field("BG_N1_Rasberry_Laugh2", &Room::BG_N1_Rasberry_Laugh2)
-      .Field("BG_N1_Rasberry_Laugh3", &Room::BG_N1_Rasberry_Laugh3)
+      .Field("BG_N1_Rasberry_Laugh", &Room::BG_N1_Raspberry_Laugh)
+      .Field("BG_N1_Rasberry_Laugh2", &Room::BG_N1_Raspberry_Laugh2)
+      .Field("BG_N1_Rasberry_Laugh3", &Room::BG_N1_Raspberry_Laugh3)
       .Handler("OnChacterButtonClick", &Room::OnCharacterButtonClick)
       .Handler("OnCatButtonClick", &Room::OnCatButtonClick)
       .Handler("OnClickonPhotoFrame", &Room::OnClickonPhotoFrame);
@@ -286,9 +286,9 @@ void FamilyRoom::OnSoundEvent(const std::string& event, const std::string& /*ani
       {"Cat_N_Laugh", &Cat_N_Laugh},
       {"Cat_N_Scared_jump", &Cat_N_Scared_jump},
       {"Cat_N_Meaw_small", &Cat_N_Meaw_small},
-      {"N2/BG_N1_Rasberry_Laugh", &BG_N1_Rasberry_Laugh},
-      {"N2/BG_N1_Rasberry_Laugh2", &BG_N1_Rasberry_Laugh2},
-      {"N2/BG_N1_Rasberry_Laugh3", &BG_N1_Rasberry_Laugh3},
+      {"N2/BG_N1_Rasberry_Laugh", &BG_N1_Raspberry_Laugh},
+      {"N2/BG_N1_Rasberry_Laugh2", &BG_N1_Raspberry_Laugh2},
+      {"N2/BG_N1_Rasberry_Laugh3", &BG_N1_Raspberry_Laugh3},
   };
   for (const auto& [name, clip] : sounds) {
     if (event == name) audioSource->PlayOneShot(*clip);

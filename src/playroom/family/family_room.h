@@ -34,7 +34,7 @@ class FamilyRoom : public CharacterManager {
   AudioClip Cat_Laugh, Cat_Meaw, Cat_Meaw_Laugh_R, Cat_N_Laugh, Cat_N_Meaw_small, Cat_N_Scared_jump;
   // The furniture answers taps: from when the bottom panel is up until the lion sets off again.
   bool ISFamilyRoomItemsClickable = false;
-  AudioClip BG_N1_Rasberry_Laugh, BG_N1_Rasberry_Laugh2, BG_N1_Rasberry_Laugh3;
+  AudioClip BG_N1_Raspberry_Laugh, BG_N1_Raspberry_Laugh2, BG_N1_Raspberry_Laugh3;
   // The greeting loop's counters, shared by the three members.
   family::GreetingCounters greeting;
   int FatherIdleCounter = 0, MotherIdleCounter = 0, BabyIdleCounter = 0, CatIdleCounter = 0;

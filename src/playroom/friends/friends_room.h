@@ -33,8 +33,8 @@ class FriendsRoom : public CharacterManager {
 
   // The template's buttons.
   void OnCharacterButtonClick(Ref<Object> character);
-  void OnToyChairButonClick(Ref<Object> toy);
-  void OnTeddyElePhentButonClick(Ref<Object> toy);
+  void OnToyChairButtonClick(Ref<Object> toy);
+  void OnTeddyElephantButtonClick(Ref<Object> toy);
   void OnSmallCarButtonClick(Ref<Object> toy);
   void OnBigCarButtonClick(Ref<Object> toy);
   void OnBirdButtonClick(Ref<Object> toy);

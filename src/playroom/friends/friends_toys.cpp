@@ -53,13 +53,13 @@ void FriendsRoom::PlayIfNotPlaying(Ref<Animator> animator, const std::string& st
   if (animator->StateName() != state) animator->Play(state);
 }
 
-void FriendsRoom::OnToyChairButonClick(Ref<Object> toy) {
+void FriendsRoom::OnToyChairButtonClick(Ref<Object> toy) {
   if (!ToysMayPlay() || TeddySouds.empty()) return;
   const AudioClip clip = Random::Pick(TeddySouds);
   PlayToy(toy, 1, "Toy chair", clip, LengthOf(clip) + kAfterTheSound);
 }
 
-void FriendsRoom::OnTeddyElePhentButonClick(Ref<Object> toy) {
+void FriendsRoom::OnTeddyElephantButtonClick(Ref<Object> toy) {
   if (!ToysMayPlay() || ElephentSounds.empty()) return;
   const AudioClip clip = Random::Pick(ElephentSounds);
   PlayToy(toy, 1, "Elephant_teddy", clip, LengthOf(clip) + kAfterTheSound);

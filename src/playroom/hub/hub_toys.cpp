@@ -123,20 +123,20 @@ void TovinRoomAnimations::DescribeToys(Schema& schema) {
       .Field("Point_Laugh_Flip", &Hub::Point_Laugh_Flip)
       .Field("_christamsTreeSound", &Hub::_christamsTreeSound)
       .Field("_hangingBellSound", &Hub::_hangingBellSound)
-      .Field("Desi_Egg_Jump_happy_Roation", &Hub::Desi_Egg_Jump_happy_Roation)
+      .Field("Desi_Egg_Jump_happy_Roation", &Hub::Desi_Egg_Jump_happy_Rotation)
       .Field("Egg_Rabbit_Top_open", &Hub::Egg_Rabbit_Top_open)
       .Field("PotSounds", &Hub::PotSounds)
-      .Handler("OnMusicInstruMentCalled", &Hub::OnMusicInstruMentCalled)
+      .Handler("OnMusicInstruMentCalled", &Hub::OnMusicInstrumentCalled)
       .Handler("OnBallsButtonClick", &Hub::OnBallsButtonClick)
       .Handler("OnClickOfDanceButton", &Hub::OnClickOfDanceButton)
       .Handler("_OnPointerDown", &Hub::_OnPointerDown)
       .Handler("ClickonDrawerButton", &Hub::ClickonDrawerButton)
-      .Handler("OnTeddyButonClick", &Hub::OnTeddyButonClick)
+      .Handler("OnTeddyButonClick", &Hub::OnTeddyButtonClick)
       .Handler("OnDuckButtonClick", &Hub::OnDuckButtonClick)
-      .Handler("OnPenStandButonClick", &Hub::OnPenStandButonClick)
-      .Handler("OnLampButonClick", &Hub::OnLampButonClick)
+      .Handler("OnPenStandButonClick", &Hub::OnPenStandButtonClick)
+      .Handler("OnLampButonClick", &Hub::OnLampButtonClick)
       .Handler("OnpotButtonClick", &Hub::OnpotButtonClick)
-      .Handler("OnBookButonClick", &Hub::OnBookButonClick)
+      .Handler("OnBookButonClick", &Hub::OnBookButtonClick)
       .Handler("OnPumpkinButtonClick", &Hub::OnPumpkinButtonClick)
       .Handler("OnChristmasTreebuttonClick", &Hub::OnChristmasTreebuttonClick)
       .Handler("OnhangingLightbuttonClick", &Hub::OnhangingLightbuttonClick)
@@ -167,7 +167,7 @@ void TovinRoomAnimations::BringBackAfter(float seconds) {
   CallAfter(seconds, &Hub::SetActiveGameObject);
 }
 
-void TovinRoomAnimations::OnMusicInstruMentCalled(Ref<Object> button) {
+void TovinRoomAnimations::OnMusicInstrumentCalled(Ref<Object> button) {
   if (!LionToysFree()) return;
   HoldLionFor(button, [this, button] {
     Log("Music instrument name|{}", Self().name);
@@ -257,7 +257,7 @@ void TovinRoomAnimations::ClickonDrawerButton(Ref<Object> button) {
   front.SetActive(!opening);
 }
 
-void TovinRoomAnimations::OnTeddyButonClick(Ref<Object> button) {
+void TovinRoomAnimations::OnTeddyButtonClick(Ref<Object> button) {
   if (TakeToyTap(kTeddyLock, TeddySound)) PlayState(button, "Teddy");
 }
 
@@ -267,11 +267,11 @@ void TovinRoomAnimations::OnDuckButtonClick(Ref<Object> button) {
   PlayState(button, facingRight ? "Duck_Tap1" : "Duck_Tap2");
 }
 
-void TovinRoomAnimations::OnPenStandButonClick(Ref<Object> button) {
+void TovinRoomAnimations::OnPenStandButtonClick(Ref<Object> button) {
   if (TakeToyTap(kPenStandLock, PenStandSound)) PlayState(button, "Pen_Stand");
 }
 
-void TovinRoomAnimations::OnLampButonClick(Ref<Object> button) {
+void TovinRoomAnimations::OnLampButtonClick(Ref<Object> button) {
   if (!TakeToyTap(kLampLock, LampTapSound)) return;
   const Ref<Animator> animator = WakeAnimator(button);
   const Ref<Object> light = button->Find(kLampLight);
@@ -290,7 +290,7 @@ void TovinRoomAnimations::OnpotButtonClick(Ref<Object> button) {
   PlayState(button, (*shown)->name);
 }
 
-void TovinRoomAnimations::OnBookButonClick(Ref<Object> button) {
+void TovinRoomAnimations::OnBookButtonClick(Ref<Object> button) {
   const bool hasSound = potSoundCounter >= 0 && potSoundCounter < static_cast<int>(PotSounds.size());
   if (!TakeToyTap(kBookLock, hasSound ? PotSounds[potSoundCounter] : AudioClip())) return;
   const Ref<Object> shut = button->Find("Book_1");
@@ -330,7 +330,7 @@ void TovinRoomAnimations::OnThemeObjectClick(Ref<Object> button) {
   if (name == "Egg_Desi" || name == "Easter With Rabbit Egg") {
     if (const Ref<Animator> animator = button->Get<Animator>()) animator->SetTrigger("Tap");
     if (audioSource)
-      audioSource->PlayOneShot(name == "Egg_Desi" ? Desi_Egg_Jump_happy_Roation : Egg_Rabbit_Top_open);
+      audioSource->PlayOneShot(name == "Egg_Desi" ? Desi_Egg_Jump_happy_Rotation : Egg_Rabbit_Top_open);
   } else if (name == "BucketRight") {
     StackManager::PlayAudioForced();
     PlayState(button, "Giftbox");

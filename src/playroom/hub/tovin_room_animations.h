@@ -65,7 +65,7 @@ class TovinRoomAnimations : public CharacterManager {
   Ref<Particles> _treeParticle;
   AudioClip Blowing_Whistle, DuckSound, PenStandSound, LampTapSound, DrawerOpenSound, DrawerCloseSound,
       TeddySound, DanceSound, BookSound, AppearSound, juggleSound, MonkeyjumpSound, Tv_N_ROLF, Tummy_Hand_1,
-      Point_Laugh, Point_Laugh_Flip, _christamsTreeSound, _hangingBellSound, Desi_Egg_Jump_happy_Roation,
+      Point_Laugh, Point_Laugh_Flip, _christamsTreeSound, _hangingBellSound, Desi_Egg_Jump_happy_Rotation,
       Egg_Rabbit_Top_open;
   std::vector<AudioClip> PotSounds;
 
@@ -90,17 +90,17 @@ class TovinRoomAnimations : public CharacterManager {
   static void MirrorPosition(Ref<Object> Object1, Ref<Object> Object2);
 
   // --- The toys ---
-  void OnMusicInstruMentCalled(Ref<Object> button);
+  void OnMusicInstrumentCalled(Ref<Object> button);
   void OnBallsButtonClick(Ref<Object> button);
   void OnClickOfDanceButton(Ref<Object> button);
   void _OnPointerDown(const PointerEvent& eventData);
   void ClickonDrawerButton(Ref<Object> button);
-  void OnTeddyButonClick(Ref<Object> button);
+  void OnTeddyButtonClick(Ref<Object> button);
   void OnDuckButtonClick(Ref<Object> button);
-  void OnPenStandButonClick(Ref<Object> button);
-  void OnLampButonClick(Ref<Object> button);
+  void OnPenStandButtonClick(Ref<Object> button);
+  void OnLampButtonClick(Ref<Object> button);
   void OnpotButtonClick(Ref<Object> button);
-  void OnBookButonClick(Ref<Object> button);
+  void OnBookButtonClick(Ref<Object> button);
   void OnPumpkinButtonClick(Ref<Object> button);
   void OnChristmasTreebuttonClick(Ref<Object> button);
   void OnhangingLightbuttonClick(Ref<Object> button);
