@@ -91,8 +91,8 @@ void OnboardingPopup::Describe(Schema& schema) {
 
 void OnboardingPopup::OnCreate() {
   if (!Instance) Instance = this;
-  LocaleWiseFontSizeUpdate::onboardingPopup = Self();
-  LanguageChangeHandler::OnStepped.Add(this, &OnboardingPopup::ForEditorLocalization);
+  FontSizes::onboardingPopup = Self();
+  LanguageStepper::OnStepped.Add(this, &OnboardingPopup::ForEditorLocalization);
 }
 
 void OnboardingPopup::OnActivate() {

@@ -51,7 +51,7 @@ bool InFamilyRoom() { return TovinRoomAnimations::TovinState == PresentRoom::Fam
 
 TOVIN_COMPONENT(FamilyRoom);
 // The name in the rooms' pack as devices keep it.
-TOVIN_COMPONENT_FORMERLY(FamilyRoom, FamilyRoomAnimations);
+TOVIN_COMPONENT_FORMERLY(FamilyRoom, FamilyRoom);
 
 void FamilyRoom::Describe(Schema& schema) {
   CharacterManager::Describe(schema);
