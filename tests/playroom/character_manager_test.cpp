@@ -19,11 +19,11 @@ class RoomCharacters : public SceneTest {
     Object& room = Build(R"(
       <object name="Room">
         <CharacterManager>
-          <character skeletonGraphic="Lion" AnimationName="Intro/Idle, Intro/Tovin_Room_Touch/Tv_Hi, Intro/Tovin_Room_Touch/Tv_Wondering"
+          <character skeletonGraphic="Lion" AnimatioName="Intro/Idle, Intro/Tovin_Room_Touch/Tv_Hi, Intro/Tovin_Room_Touch/Tv_Wondering"
                      audioClip="sfx/pop, sfx/tap"/>
-          <character skeletonGraphic="Other" AnimationName="Intro/Tovin_Room_Touch/Tv_Hi;" audioClip="sfx/pop"/>
-          <character skeletonGraphic="Other" AnimationName="Intro/Idle" audioClip="sfx/tap"/>
-          <character AnimationName="Intro/Idle"/>
+          <character skeletonGraphic="Other" AnimatioName="Intro/Tovin_Room_Touch/Tv_Hi;" audioClip="sfx/pop"/>
+          <character skeletonGraphic="Other" AnimatioName="Intro/Idle" audioClip="sfx/tap"/>
+          <character AnimatioName="Intro/Idle"/>
         </CharacterManager>
         <object name="Lion"><Skeleton rig="tovin"/></object>
         <object name="Other"><Skeleton rig="tovin"/></object>

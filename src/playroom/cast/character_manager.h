@@ -18,7 +18,7 @@ class Skeleton;
 // they are given no skeleton.
 //
 //   <FamilyRoom audioSource="." ...>
-//     <character skeletonGraphic="Father" AnimationName="Room_Game/Dad_N1_I am the dad I love exploring"
+//     <character skeletonGraphic="Father" AnimatioName="Room_Game/Dad_N1_I am the dad I love exploring"
 //                audioClip="Room/Dad_Exploring"/>
 class CharacterManager : public Component {
  public:

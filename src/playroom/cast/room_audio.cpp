@@ -7,7 +7,7 @@ namespace tovin {
 
 TOVIN_COMPONENT(RoomAudio);
 // The name in the rooms' pack as devices keep it.
-TOVIN_COMPONENT_FORMERLY(RoomAudio, RoomAudio);
+TOVIN_COMPONENT_FORMERLY(RoomAudio, TovinRoomAudioController);
 
 void RoomAudio::Describe(Schema& schema) { schema.Field("audioSource", &RoomAudio::audioSource); }
 

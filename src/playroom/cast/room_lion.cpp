@@ -12,7 +12,7 @@ namespace tovin {
 
 TOVIN_COMPONENT(RoomLion);
 // The name in the rooms' pack as devices keep it.
-TOVIN_COMPONENT_FORMERLY(RoomLion, RoomLion);
+TOVIN_COMPONENT_FORMERLY(RoomLion, TovinRoomCharacterAnimations);
 
 void RoomLion::Describe(Schema& schema) {
   using Lion = RoomLion;

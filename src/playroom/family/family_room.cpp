@@ -51,7 +51,7 @@ bool InFamilyRoom() { return TovinRoomAnimations::TovinState == PresentRoom::Fam
 
 TOVIN_COMPONENT(FamilyRoom);
 // The name in the rooms' pack as devices keep it.
-TOVIN_COMPONENT_FORMERLY(FamilyRoom, FamilyRoom);
+TOVIN_COMPONENT_FORMERLY(FamilyRoom, FamilyRoomAnimations);
 
 void FamilyRoom::Describe(Schema& schema) {
   CharacterManager::Describe(schema);

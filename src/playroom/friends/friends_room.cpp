@@ -41,7 +41,7 @@ float FittedLionX(float lionX) {
 
 TOVIN_COMPONENT(FriendsRoom);
 // The name in the rooms' pack as devices keep it.
-TOVIN_COMPONENT_FORMERLY(FriendsRoom, FriendsRoom);
+TOVIN_COMPONENT_FORMERLY(FriendsRoom, FreindsRoomAnimations);
 
 void FriendsRoom::Describe(Schema& schema) {
   CharacterManager::Describe(schema);

@@ -16,7 +16,7 @@ constexpr float kSquash = 0.95f;
 
 TOVIN_COMPONENT(HalloweenCupboard);
 // The name in the rooms' pack as devices keep it.
-TOVIN_COMPONENT_FORMERLY(HalloweenCupboard, HalloweenCupboard);
+TOVIN_COMPONENT_FORMERLY(HalloweenCupboard, HalloweenTheme_Functionality);
 
 void HalloweenCupboard::Describe(Schema& schema) {
   schema.Field("Hal_Light", &HalloweenCupboard::Hal_Light)

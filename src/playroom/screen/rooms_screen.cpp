@@ -60,7 +60,7 @@ void ShowChild(const Ref<Object>& object, const char* child, bool shown) {
 
 TOVIN_COMPONENT(RoomsScreen);
 // The name in the rooms' pack as devices keep it.
-TOVIN_COMPONENT_FORMERLY(RoomsScreen, RoomsScreen);
+TOVIN_COMPONENT_FORMERLY(RoomsScreen, DovazEvadOrared);
 
 void RoomsScreen::Describe(Schema& schema) {
   using Screen = RoomsScreen;
