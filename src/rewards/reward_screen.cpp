@@ -42,9 +42,7 @@ Object& RewardScreen::ShowEffect(const Template& effect, Object& parent, Vec2 po
   return shown;
 }
 
-bool RewardScreen::IsInLionRoom() {
-  return MainScreen_Tovin::Instance && MainScreen_Tovin::Instance->isFromDemoScreen;
-}
+bool RewardScreen::IsInLionRoom() { return LionHost::Instance && LionHost::Instance->isFromDemoScreen; }
 
 void RewardScreen::LeaveLionRoom() {
   if (begun_ && IsInLionRoom()) Self().Destroy();
@@ -75,9 +73,9 @@ void RewardScreen::HideNextButton() {
 }
 
 void RewardScreen::HandBack() {
-  if (std::exchange(handedBack_, true) || !ScreenManager::Instance) return;
+  if (std::exchange(handedBack_, true) || !RewardRotation::Instance) return;
   KeyboardNavigationController::ResetHighlightImageProperties();
-  ScreenManager::Instance->OnCloseButtonPressed();
+  RewardRotation::Instance->OnCloseButtonPressed();
 }
 
 }  // namespace tovin

@@ -249,7 +249,7 @@ TEST_F(Languages, ASwipeAsTheOnboardingComesUpNeitherTurnsNorClosesIt) {
   Until([this] { return Top() == "OnBoardingHelpPopup" && gameInputController::canInput(); });
   Drag({800, 300}, {500, 300}, 0.2f);
   Until("OnBoardingHelpPopup");
-  EXPECT_EQ(OnBoardingHelpPopup::Instance->currentPageCount, 0);
+  EXPECT_EQ(OnboardingPopup::Instance->currentPageCount, 0);
   ExpectPlayingIn("DE");
 }
 

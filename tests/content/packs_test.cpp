@@ -286,14 +286,14 @@ TEST_F(Packs, AGameWhosePackDoesNotComeSaysWhy) {
     server.manner = manner;
     Launch();
     Until("MainScreen");
-    TapWhenReady("Box2");
+    TapWhenReady("FunTraceButton");
     Until(told, 10);
     TapWhenReady("btnOk");
     Until("MainScreen");
     EXPECT_FALSE(PackRoad::IsLoaded(Registry::FunTraceModeBundleName));
   }
   server.manner = Manner::Prompt;
-  TapWhenReady("Box2");
+  TapWhenReady("FunTraceButton");
   Until([] { return PackRoad::IsLoaded(Registry::FunTraceModeBundleName); }, 5);
   Wait(1);
   EXPECT_EQ(Top(), "MainScreen");

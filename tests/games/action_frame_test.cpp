@@ -320,11 +320,11 @@ TEST_F(ActionFrameTest, TheScreensOwnCloseControlSpawnsAHandleForThisGame) {
   Open();
   Until([this] { return InputAllowed(); });
   Down(CentreOf("OwnClose"));
-  ASSERT_TRUE(CloseAnim::Current());
-  EXPECT_EQ(CloseAnim::Current()->Get<CloseAnim>()->Location, kStandIn);
+  ASSERT_TRUE(CloseHandle::Current());
+  EXPECT_EQ(CloseHandle::Current()->Get<CloseHandle>()->Location, kStandIn);
   Up();
   Step();
-  EXPECT_FALSE(CloseAnim::Current());
+  EXPECT_FALSE(CloseHandle::Current());
 }
 
 TEST_F(ActionFrameTest, TheWordSequenceSkipsMissingClipsAndTakesOneAtATime) {

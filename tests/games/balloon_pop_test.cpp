@@ -96,7 +96,7 @@ class BalloonPop : public RoundGameTest {
     for (int patience = 200; InFlight() <= before && patience > 0; --patience) Tap(Await(Sort::Right));
   }
   void UntilTheLionIsOut() {
-    Until([] { return LionGameplay::instance && LionGameplay::instance->isTovinOutSide; });
+    Until([] { return GameLion::instance && GameLion::instance->isTovinOutSide; });
   }
   // Pops until the next pass's big letter or the end board appears.
   void FinishPass() {
@@ -133,7 +133,7 @@ TEST_F(BalloonPop, IsPlayedFromHomeThroughARewardInEveryLanguage) {
     SCOPED_TRACE(language);
     Stop();
     options.dataFolder = JoinPath(families, language);
-    OpenFromHome({"Box5"}, kGame, language);
+    OpenFromHome({"BalloonPopButton"}, kGame, language);
     const bool twoPasses = Constants::IsLatinLanguage(language);
     std::set<std::string> asked;
     bool rewarded = false;
@@ -454,7 +454,7 @@ TEST_F(BalloonPop, IsLeftAtAnyMomentWhateverWasInterrupted) {
                                            [&] { afterNext(2.5f); }};
   for (const auto& reachMoment : moments) {
     SCOPED_TRACE(&reachMoment - moments);
-    OpenFromHome({"Box5"}, kGame);
+    OpenFromHome({"BalloonPopButton"}, kGame);
     reachMoment();
     Pause();
     Resume();
@@ -472,7 +472,7 @@ TEST_F(BalloonPop, IsLeftAtAnyMomentWhateverWasInterrupted) {
 TEST_F(BalloonPop, AWinIsCountedAsItIsJudgedAndKeptWhenTheChildLeavesAtOnce) {
   StartIn(*this, "EN");
   UserDataManager::SetPrefsValue("IsBalloonPopMode", 1);
-  OpenFromHome({"Box5"}, kGame);
+  OpenFromHome({"BalloonPopButton"}, kGame);
   ExpectCountedAsJudged(*this, {.win = [&] { FinishRound(); },
                                 .untilNext = [&] { UntilTappable("btnFindNext"); },
                                 .next = [&] { PressNext(), UntilNextRound(kGame); },

@@ -59,7 +59,7 @@ TEST_F(MatchTheLetter, IsPlayedThroughARewardAndLeftInEveryLanguage) {
   for (const std::string& language : OfferedLanguages()) {
     SCOPED_TRACE(language);
     Stop();
-    OpenFromHome({"Box4"}, kGame, language);
+    OpenFromHome({"MatchLetterButton"}, kGame, language);
     // Languages that borrow the English letters share its certificates, whose counts stop at their goal.
     std::map<int, int> expected;
     for (const int id : {5, 6}) {
@@ -288,7 +288,7 @@ TEST_F(MatchTheLetter, TheBagRepeatsNothingForEightRoundsAndSpellsNoFilteredWord
 }
 
 TEST_F(MatchTheLetter, AWinIsCountedAsItIsJudgedAndKeptWhenTheChildLeavesAtOnce) {
-  OpenFromHome({"Box4"}, kGame);
+  OpenFromHome({"MatchLetterButton"}, kGame);
   ExpectCountedAsJudged(*this, {.win =
                                     [&] {
                                       UntilPlayable();

@@ -25,7 +25,7 @@ constexpr const char* kButton = "UppercaseLowercaseAndObjectsButton";
 class ThreeColumns : public RoundGameTest {
  protected:
   void Begin(const std::string& language = "EN") {
-    OpenFromHome({"Box9", kButton}, kGame, language);
+    OpenFromHome({"FunModesButton", kButton}, kGame, language);
     UntilDealt();
   }
   void UntilDealt() {
@@ -89,7 +89,7 @@ TEST_F(ThreeColumns, IsPlayedIntoTheNextLevelAndLeftInEveryLanguage) {
     Stop();
     StartIn(*this, language);
     EXPECT_EQ(Completed(), levels);
-    TapWhenReady("Box9");
+    TapWhenReady("FunModesButton");
     UntilTappable(kButton);
     // A language that borrows the English letters plays as English does, and carries on from its levels.
     const bool english = LocaleManager::LettersOf(language) == "EN";

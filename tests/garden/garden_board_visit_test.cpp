@@ -31,7 +31,7 @@ TEST_F(GardenBoardVisit, APictureStaysOnTheBoardAfterLeavingTheGardenAndRestarti
   EXPECT_NE(painted, Bitmap(512, 512, {255, 255, 255, 255}));
 
   TapWhenReady("BackButton");
-  Until(DovazEvadOrared::kScreenName);
+  Until(RoomsScreen::kScreenName);
   TapWhenReady("btnGarden");
   Until(kGarden);
   EXPECT_EQ(Board().pixels, painted);

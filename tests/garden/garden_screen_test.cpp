@@ -45,8 +45,8 @@ TEST_F(GardenScreen, OpensFromTheRoomsSilentAndScrollingSidewaysAndTheBackButton
   Step();
   EXPECT_EQ(Top(), kGarden) << "not while input is locked";
   TapWhenReady("BackButton");
-  Until(DovazEvadOrared::kScreenName);
-  EXPECT_EQ(Stack().back(), DovazEvadOrared::kScreenName);
+  Until(RoomsScreen::kScreenName);
+  EXPECT_EQ(Stack().back(), RoomsScreen::kScreenName);
   EXPECT_EQ(std::ranges::count(Stack(), std::string(kGarden)), 0);
 }
 
@@ -54,7 +54,7 @@ TEST_F(GardenScreen, TheBackKeyLeadsBackToTheRoomsWithInputFree) {
   OpenGarden();
   gameInputController::DisableInput();
   PressKey("Escape");
-  EXPECT_EQ(Top(), DovazEvadOrared::kScreenName);
+  EXPECT_EQ(Top(), RoomsScreen::kScreenName);
   EXPECT_TRUE(gameInputController::canInput()) << "a toy's lock does not outlive the garden";
 }
 
@@ -80,8 +80,8 @@ TEST_F(GardenScreen, ClosingTheGameDoesNotReopenTheRooms) {
   OpenGarden();
   Scene::NotifyQuit();
   StackManager::close();
-  EXPECT_TRUE(Stack().empty() || Stack().back() != DovazEvadOrared::kScreenName);
-  EXPECT_FALSE(Scene::Find(DovazEvadOrared::kScreenName));
+  EXPECT_TRUE(Stack().empty() || Stack().back() != RoomsScreen::kScreenName);
+  EXPECT_FALSE(Scene::Find(RoomsScreen::kScreenName));
 }
 
 TEST_F(GardenScreen, AMusicToyHopsAndPlaysItsOwnTune) {
@@ -108,7 +108,7 @@ TEST_F(GardenScreen, TheNoConnectionPopupClosesByItsButton) {
   StackManager::SpawnUIObjectFromResource("Prefabs/UIScreens", "NewCCInternetError", true);
   Until("NewCCInternetError");
   TapWhenReady("NewCCInternetError/Panel/btnOk");
-  Until(DovazEvadOrared::kScreenName);
+  Until(RoomsScreen::kScreenName);
   EXPECT_TRUE(Heard("click"));
 }
 

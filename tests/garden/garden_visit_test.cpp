@@ -91,7 +91,7 @@ TEST_F(GardenVisit, EveryToyWithBothCharactersAFlingAPickUpMidRideAPictureTheWal
   Until([] { return Walks(Lion()) || Walks(Rabbit()); }, kWanderSeconds + 5);
 
   TapWhenReady("BackButton");
-  Until(DovazEvadOrared::kScreenName);
+  Until(RoomsScreen::kScreenName);
   UntilIn(PresentRoom::TovinRoom);
   PressKey("escape");
   Until("MainScreen");

@@ -44,7 +44,7 @@ class MirroredScreens : public GameTest {
 
 TEST_F(MirroredScreens, InArabicTheExtraGamesLineUpFromTheRightAndStayReadable) {
   StartInArabic();
-  TapWhenReady("Box9");
+  TapWhenReady("FunModesButton");
   Until("FunModesScreen");
   Wait(1);
   const char* const row[] = {"LetterWritingButton", "UppercaseLowercaseAndObjectsButton", "BingoButton"};
@@ -82,7 +82,7 @@ TEST_F(MirroredScreens, InArabicTheAlbumsTabsBeginOnTheRight) {
 
 TEST_F(MirroredScreens, InArabicTheWritingGamesNextArrowPointsLeftThroughoutItsPulse) {
   StartInArabic();
-  TapWhenReady("Box9");
+  TapWhenReady("FunModesButton");
   Until("FunModesScreen");
   TapWhenReady("LetterWritingButton");
   Until("LetterSelection");
@@ -144,8 +144,9 @@ TEST_F(MirroredScreens, InArabicTheLanguageListBeginsAtTheTopRightAndTheArrowsFo
 TEST_F(MirroredScreens, InArabicTheArrowsFollowWhatIsSeenOnTheOtherMirroredScreens) {
   StartInArabic();
   ExpectArrowsFollowSight();
-  const std::pair<const char*, const char*> screens[] = {
-      {"Box9", "FunModesScreen"}, {"btnSticker", "StickerShowcase"}, {"SettingButton", "GrownUPScreen"}};
+  const std::pair<const char*, const char*> screens[] = {{"FunModesButton", "FunModesScreen"},
+                                                         {"btnSticker", "StickerShowcase"},
+                                                         {"SettingButton", "GrownUPScreen"}};
   for (const auto& [button, screen] : screens) {
     SCOPED_TRACE(screen);
     if (Top() != "MainScreen") StackManager::close();

@@ -175,7 +175,7 @@ TEST_F(Rewards, ThePopupCongratulatesAndThenLetsTheGameGoOnOnce) {
 
 TEST_F(Rewards, TheTenthWinOfAGameLeadsAllTheWayToTheAlbum) {
   for (int win = 1; win < 10; ++win) Manager::updateCertificateStatus(3, "EN");
-  OpenFromHome({"Box3", "btnUpperCase"}, "FindLetter");
+  OpenFromHome({"FindLetterButton", "btnUpperCase"}, "FindLetter");
   UntilPlayable();
   for (const char* balloon : {"Letter_1", "Letter_2", "Letter_3", "Letter_4"}) {
     if (TextOf(balloon) != TextOf("txt_letter")) continue;

@@ -44,8 +44,8 @@ void RoundGameTest::OpenFromHome(const std::vector<std::string>& buttons, const 
 }
 
 std::vector<std::string> RoundGameTest::FindTheLetterRoad() {
-  if (CharactersManager::SmallsAreCapitals()) return {"Box3"};
-  return {"Box3", "btnUpperCase"};
+  if (CharactersManager::SmallsAreCapitals()) return {"FindLetterButton"};
+  return {"FindLetterButton", "btnUpperCase"};
 }
 
 void RoundGameTest::UntilPlayable() {
@@ -91,7 +91,7 @@ void RoundGameTest::UntilNextRound(const std::string& screen) {
   if (Top() != screen) {
     // Each reward has tests of its own.
     Wait(2);
-    ScreenManager::Instance->OnCloseButtonPressed();
+    RewardRotation::Instance->OnCloseButtonPressed();
   }
   Until([&] { return game.IsActive() && !tween::IsTweening(game); });
   Step(2);

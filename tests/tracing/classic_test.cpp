@@ -265,7 +265,7 @@ TEST_F(ClassicTracing, TheLastLetterOfACertificateBringsItsPopupBeforeTheNextLet
 
 // Where the rabbit is drawn: what changes when she is hidden, in window pixels from the top left.
 Rect DrawnRabbit() {
-  Object& rabbit = *RabbitBottomGamePlay::instance->RabbitBottom;
+  Object& rabbit = *SeesawRabbit::instance->RabbitBottom;
   const Bitmap with = CaptureFrame();
   rabbit.SetActive(false);
   const Bitmap without = CaptureFrame();
@@ -291,11 +291,11 @@ TEST_F(ClassicTracing, TheRabbitsSeeSawKeepsClearOfTheLetterCardOnEveryShape) {
     options.width = width;
     options.height = height;
     StartAtHome();
-    TapWhenReady("Box1");
+    TapWhenReady("TraceButton");
     Until("LetterSelection");
     TapWhenReady("C");
     Until("GamePlay");
-    Until([] { return RabbitBottomGamePlay::instance->isRabbitInGamePlay; });
+    Until([] { return SeesawRabbit::instance->isRabbitInGamePlay; });
     Wait(0.5f);
     const Rect rabbit = DrawnRabbit();
     ASSERT_GT(rabbit.size.x, 0) << "she is on her see-saw";
@@ -317,7 +317,7 @@ TEST_F(ClassicTracing, RidersChangeEverySecondLetter) {
 
 TEST_F(ClassicTracing, FromHomeThroughTheLastLettersAndBack) {
   StartAtHome();
-  Tap("Box1");
+  Tap("TraceButton");
   Until("LetterSelection");
   Tap("Letters/Y");
   Until("GamePlay");
@@ -527,7 +527,7 @@ TEST_F(LetterChoosers, TheScriptChooserStoresEachChoiceAtOnce) {
 
 TEST_F(ClassicTracing, ALetterIsCountedAsItIsFinishedAndKeptWhenTheChildLeavesAtOnce) {
   StartAtHome();
-  TapWhenReady("Box1");
+  TapWhenReady("TraceButton");
   TapWhenReady("Letters/A");
   Until("GamePlay");
   Watch();

@@ -91,7 +91,7 @@ TEST_F(LetterWriting, IsPlayedFromHomeThroughAnInterludeAndBackInEveryLanguage) 
   for (const std::string& code : OfferedLanguages()) {
     SCOPED_TRACE(code);
     StartIn(*this, code);
-    TapWhenReady("Box9");
+    TapWhenReady("FunModesButton");
     Until("FunModesScreen");
     TapWhenReady("LetterWritingButton");
     Until("LetterSelection");
@@ -125,7 +125,7 @@ TEST_F(LetterWriting, IsPlayedFromHomeThroughAnInterludeAndBackInEveryLanguage) 
       EXPECT_EQ(Shown(), letter.load);
     }
     Leave();
-    EXPECT_FALSE(ScreenManager::OnBackToLetterWriting.HasListeners());
+    EXPECT_FALSE(RewardRotation::OnBackToLetterWriting.HasListeners());
   }
 }
 

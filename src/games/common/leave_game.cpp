@@ -5,8 +5,8 @@
 #include "app/navigation/game_ui_controller.h"
 #include "app/navigation/input_lock.h"
 #include "app/navigation/stack_manager.h"
+#include "home/flow/between_rounds_walk.h"
 #include "home/flow/close_handle.h"
-#include "home/flow/gameplay_background.h"
 #include "rewards/certificates/unlock_popup.h"
 
 namespace tovin {
@@ -17,7 +17,7 @@ Ref<Object> leaving;
 Routine ReturnHomeFrom(Ref<Object> screen) {
   co_await Seconds(Curtain::kSeconds);
   Curtain::Hide();
-  Destroy(CloseAnim::Current());
+  Destroy(CloseHandle::Current());
   if (screen && StackManager::Holds(*screen)) {
     while (StackManager::popupStack.back() != screen) StackManager::PopAndDestroy();
     StackManager::close();
@@ -33,7 +33,7 @@ void LeaveGame(Object& screen, Backdrop backdrop) {
   if (IsLeaving(screen)) return;
   leaving = screen;
   KeyboardNavigationController::ResetHighlightImageProperties();
-  Destroy(BGAnimation::Current());
+  Destroy(BetweenRoundsWalk::Current());
   StackManager::ShowGameBG(backdrop == Backdrop::Gameplay);
   Curtain::Lower();
   GameUIController::Instance().Start(ReturnHomeFrom(screen));

@@ -38,7 +38,7 @@ Ref<Object> CreateLion(Object& parent, std::string_view name) {
 void PlaceLion(const Ref<Object>& lion) {
   if (!lion) return;
   lion->scale = {Constants::TovinScale(), Constants::TovinScale()};
-  const Ref<LionGameplay> player = lion->Get<LionGameplay>();
+  const Ref<GameLion> player = lion->Get<GameLion>();
   if (!player || !player->isTovinOutSide) lion->anchoredPosition = Constants::TovinPos();
 }
 

@@ -9,9 +9,9 @@
 namespace tovin {
 
 // The reward rotation: decides which reward screen, if any, comes between two rounds, and ends it.
-class ScreenManager : public Component {
+class RewardRotation : public Component {
  public:
-  static inline Ref<ScreenManager> Instance;
+  static inline Ref<RewardRotation> Instance;
   // Letter writing listens for as long as it is open: a reward then ends by raising this, with no gameplay
   // background.
   static inline Event<>& OnBackToLetterWriting = PerRun<Event<>>();

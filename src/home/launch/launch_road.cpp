@@ -180,7 +180,7 @@ bool LaunchRoad::PressRoom(Ref<Object> button) {
 void LaunchRoad::OpenRoom() {
   if (!PackRoad::IsLoaded(PackRoad::kRoomPack)) return PackRoad::Request(PackRoad::kRoomPack);
   const Template room = PackRoad::Screen(PackRoad::kRoomPack, PackRoad::kRoomScreen);
-  if (!room) return Log("ist null");
+  if (!room) return Log("is null");
   Preferences::SetInt("isnewTovinRoomOpened", 1);
   StackManager::Push(StackManager::SpawnScreen(room, StackManager::CanvasUIInstance()));
 }

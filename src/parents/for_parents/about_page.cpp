@@ -14,7 +14,7 @@
 #include "engine/text/text.h"
 #include "engine/ui/scroll/scroll_view.h"
 #include "engine/ui/scroll/scrollbar.h"
-#include "home/screen/main_screen.h"
+#include "home/screen/home_screen.h"
 #include "localisation/text/texts.h"
 #include "localisation/ui_language.h"
 #include "parents/for_parents/section_scroller.h"
@@ -130,8 +130,8 @@ void AboutPage::OnActivate() {
 }
 
 void AboutPage::OnDeactivate() {
-  if (!Mainscreen::instance) return;
-  Object& home = Mainscreen::instance->Self();
+  if (!HomeScreen::instance) return;
+  Object& home = HomeScreen::instance->Self();
   if (const Ref<FadeGroup> fade = home.Get<FadeGroup>()) fade->alpha = 1;
   home.SetActive(true);
 }

@@ -20,7 +20,7 @@
 #include "engine/scene/templates.h"
 #include "engine/text/text.h"
 #include "engine/video/video_player.h"
-#include "home/screen/main_screen.h"
+#include "home/screen/home_screen.h"
 #include "localisation/text/texts.h"
 #include "parents/outward/share_controller.h"
 #include "parents/outward/shop_controller.h"
@@ -111,7 +111,7 @@ void StoryVideoScreen::OnActivate() {
   CallAfter(kSelectDelaySeconds, &StoryVideoScreen::selectSelectableAfterDelay);
   if (Preferences::GetInt(kBadgeKey) == 0) {
     Preferences::SetInt(kBadgeKey, 1);
-    if (Mainscreen::instance) Mainscreen::instance->Deactive_BadgeOnWhyFree_Btn();
+    if (HomeScreen::instance) HomeScreen::instance->Deactivate_BadgeOnWhyFree_Btn();
   }
   if (Preferences::GetInt(kFirstVisitKey) == 0) Preferences::SetInt(kFirstVisitKey, 1);
 }

@@ -23,7 +23,7 @@ constexpr int kPatientTicks = 10;
 constexpr float kAutoPopGap = 0.2f;
 
 bool MakesLionLook(int pop) { return pop == 4 || pop == 10; }
-MainScreen_Tovin& Host() { return *MainScreen_Tovin::Instance; }
+LionHost& Host() { return *LionHost::Instance; }
 
 }  // namespace
 
@@ -40,19 +40,20 @@ void TovinBalloonPopScreen::Describe(Schema& schema) {
 void TovinBalloonPopScreen::OnFirstFrame() {
   RewardScreen::OnFirstFrame();
   for (const Ref<Object>& balloon : BalloonParent->Children()) tween::Scale(balloon->At(kPicture), 1, 0.5f);
-  ManageTovinParent::OnBubbleStarted.Add(this, &TovinBalloonPopScreen::PlayDefaultBalloonSound);
+  SharedLion::OnBubbleStarted.Add(this, &TovinBalloonPopScreen::PlayDefaultBalloonSound);
 }
 
 void TovinBalloonPopScreen::OnDeactivate() {
   RewardScreen::OnDeactivate();
   CancelCalls();
-  MainScreen_Tovin::TakeLionBackFrom(Self());
+  LionHost::TakeLionBackFrom(Self());
   LeaveLionRoom();
 }
 
 Routine TovinBalloonPopScreen::StartAnimation() {
   if (!IsInLionRoom()) co_await Seconds(1);
-  Host().OnInitCharacterInSpecificScreen_Tovin(_TovinState::BalloonPop, Self().At("ModeGameplay/Main-Board"));
+  Host().OnInitCharacterInSpecificScreen_Tovin(SharedLionUse::BalloonPop,
+                                               Self().At("ModeGameplay/Main-Board"));
   Start(&TovinBalloonPopScreen::SetBalloonIdleAnimation);
   Host()._TovinMain().Play("Intro/Tv_Woow_Pop_Bubble");
   tween::MoveY(BalloonParent, 0, kRiseSeconds).Delay(0.5f).Ease(Ease::InSine);
@@ -80,7 +81,7 @@ void TovinBalloonPopScreen::PlayDefaultBalloonSound() {
 }
 
 void TovinBalloonPopScreen::SpawnCorrectParticle() {
-  ShowEffect(correctParticle, *ManageTovinParent::Instance->BalloonPop);
+  ShowEffect(correctParticle, *SharedLion::Instance->BalloonPop);
 }
 
 void TovinBalloonPopScreen::IdleTimerUpdate() {
@@ -113,9 +114,9 @@ void TovinBalloonPopScreen::RightBalloonPop(Object& balloon, bool isAuto) {
 }
 
 void TovinBalloonPopScreen::OnCloseClick() {
-  if (!IsInLionRoom() && LionTransition::instance) LionTransition::instance->SetCanvasEnabled(true);
+  if (!IsInLionRoom() && TransitionLion::instance) TransitionLion::instance->SetCanvasEnabled(true);
   // A burst that is still playing would otherwise go on in the lion's next show.
-  ManageTovinParent::Instance->BalloonPop->DestroyChildren();
+  SharedLion::Instance->BalloonPop->DestroyChildren();
   Host().BoneRoot().SetActive(false);
   Host().DisableTovin();
   HandBack();

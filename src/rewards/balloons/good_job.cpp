@@ -46,7 +46,7 @@ void goodjob::OnFirstFrame() {
   Start(BgMusicController::GoodJobBackgroundMusic());
   Preferences::SetInt(kVisitsKey, Preferences::GetInt(kVisitsKey) + 1);
   BalloonPanel->onTapped.Add(this, &goodjob::PopBalloon);
-  LionTransition::OnTapped.Add(this, &goodjob::TovinClick);
+  TransitionLion::OnTapped.Add(this, &goodjob::TovinClick);
 }
 
 void goodjob::OnDeactivate() {
@@ -58,7 +58,7 @@ void goodjob::OnDeactivate() {
 
 Routine goodjob::StartAnimation() {
   co_await Seconds(1);
-  if (LionTransition::instance) Start(LionTransition::instance->GoodJobAnimation());
+  if (TransitionLion::instance) Start(TransitionLion::instance->GoodJobAnimation());
   Ribbon->SetActive(true);
   BgMusicController::playAudio(Ribbon_Entry, SoundType::_SFX);
   co_await Seconds(0.4f);

@@ -12,7 +12,7 @@
 #include "engine/input/input.h"
 #include "engine/scene/schema.h"
 #include "engine/scene/templates.h"
-#include "home/flow/gameplay_background.h"
+#include "home/flow/between_rounds_walk.h"
 #include "home/flow/reward_rotation.h"
 #include "localisation/ui_language.h"
 #include "platform/preferences.h"
@@ -44,7 +44,7 @@ bool TakeTurn() {
 }
 
 float TitleDelay() {
-  const std::string& game = ScreenManager::Instance->CurrentLocation;
+  const std::string& game = RewardRotation::Instance->CurrentLocation;
   return game == "Gameplay" || game == "FillTheBlank" || game == "Match" ? 2.2f : 2.5f;
 }
 
@@ -89,7 +89,7 @@ void StickerCollection::OnFirstFrame() {
 
   showsStickers_ = TakeTurn();
   if (showsStickers_) {
-    container->holdingChanged.Add(this, [this](bool holding) { lion->userIntractSticker = holding; });
+    container->holdingChanged.Add(this, [this](bool holding) { lion->userInteractsWithSticker = holding; });
     container->placed.Add(this, &StickerCollection::OnStickerPlaced);
     container->LayOut();
   } else {
@@ -103,8 +103,8 @@ void StickerCollection::OnFirstFrame() {
 void StickerCollection::OnDeactivate() {
   RewardScreen::OnDeactivate();
   Input::SetMultiTouch(true);
-  if (!ScreenManager::Instance) return;
-  const std::string game = std::exchange(ScreenManager::Instance->CurrentLocation, "");
+  if (!RewardRotation::Instance) return;
+  const std::string game = std::exchange(RewardRotation::Instance->CurrentLocation, "");
   if (!gameplay) return;
   gameplay->SetActive(true);
   if (game == "Find") gameplay->At("Lion").SetActive(true);
@@ -113,7 +113,7 @@ void StickerCollection::OnDeactivate() {
 // He stays hidden until the title, when he takes over from the background's lion.
 void StickerCollection::CreateLion() {
   Object& body = *Template("Animation/LionSticker").InstantiateAs("Lion", Self());
-  lion = body.Get<LionSticker>();
+  lion = body.Get<StickerLion>();
   body.SetActive(false);
 }
 
@@ -126,17 +126,17 @@ void StickerCollection::playTitle() {
   } else {
     StampContainer->OfferHelp();
   }
-  const Ref<Object> background = BGAnimation::Current();
+  const Ref<Object> background = BetweenRoundsWalk::Current();
   Object& body = lion->Self();
   body.scale = Vec2::All(Constants::TovinScale());
   body.anchoredPosition = background ? background->At("Lion").anchoredPosition : Constants::TovinPos();
   body.SetActive(true);
-  BGAnimation::HideLion();
+  BetweenRoundsWalk::HideLion();
   Start(lion->StickerScreen());
 }
 
 void StickerCollection::RabbitStickerBoard() {
-  if (!lion->userIntractSticker) Start(rabbit->StickerCollectRabit(showsStickers_));
+  if (!lion->userInteractsWithSticker) Start(rabbit->StickerCollectRabit(showsStickers_));
 }
 
 void StickerCollection::DownSticker(const PointerEvent& event) { container->PickUp(event); }

@@ -70,7 +70,7 @@ Routine CollectGiftScreen::StartTovinAnimation() {
   Start(SetIdleState());
   SlideTitle(kTitleInY);
   AskOnEntry(*this, "pick_a_present");
-  if (!IsInLionRoom() && LionTransition::instance) Start(LionTransition::instance->ShowingAlphabests());
+  if (!IsInLionRoom() && TransitionLion::instance) Start(TransitionLion::instance->ShowingAlphabets());
   co_await Seconds(kTitleSeconds);
   isTitleShown = true;
 }
@@ -166,7 +166,7 @@ Routine CollectGiftScreen::ToyParticle() {
       Sorting::At(kToyOrder, IsInLionRoom() ? SortingLayer::UI : SortingLayer::Default);
   Trigger(ToyObj, "GiftCollect");
   co_await Seconds(0.3f);
-  if (!IsInLionRoom() && LionTransition::instance) Start(LionTransition::instance->GiftCollection());
+  if (!IsInLionRoom() && TransitionLion::instance) Start(TransitionLion::instance->GiftCollection());
   co_await Seconds(0.1f);
   ShowEffect(backRays_Particle, *ToyObj);
 }

@@ -12,7 +12,7 @@
 #include "engine/render/canvas.h"
 #include "engine/scene/schema.h"
 #include "engine/ui/button.h"
-#include "home/flow/gameplay_background.h"
+#include "home/flow/between_rounds_walk.h"
 #include "home/flow/lion_host.h"
 #include "localisation/ui_language.h"
 #include "platform/preferences.h"
@@ -42,7 +42,7 @@ constexpr float tovinScale = 0.9f;
 constexpr float kRabbitOutY = 50;
 constexpr float kRabbitScale = 0.24f;
 
-MainScreen_Tovin& Host() { return *MainScreen_Tovin::Instance; }
+LionHost& Host() { return *LionHost::Instance; }
 Skeleton& Lion() { return Host()._TovinMain(); }
 Skeleton& Rabbit() { return *Host()._PellaCC; }
 
@@ -76,7 +76,7 @@ void FindTovinGiftScreen::Describe(Schema& schema) {
 
 void FindTovinGiftScreen::OnFirstFrame() {
   GiftBoxScreen::OnFirstFrame();
-  if (const Ref<Object> background = BGAnimation::Current())
+  if (const Ref<Object> background = BetweenRoundsWalk::Current())
     background->At("BG1/Grass1").GetOrAdd<Canvas>().sorting = kForeground;
   Lion().completed.Add(this, [](const std::string& finished) {
     if (finished == kSurprise) Lion().Play(kLionIdle);
@@ -88,8 +88,8 @@ void FindTovinGiftScreen::OnFirstFrame() {
 
 void FindTovinGiftScreen::OnDeactivate() {
   GiftBoxScreen::OnDeactivate();
-  MainScreen_Tovin::TakeLionBackFrom(Self());
-  MainScreen_Tovin::TakeRabbitBackFrom(Self());
+  LionHost::TakeLionBackFrom(Self());
+  LionHost::TakeRabbitBackFrom(Self());
   if (locksInput_) LockInput(false);
 }
 
@@ -101,7 +101,7 @@ void FindTovinGiftScreen::LockInput(bool locked) {
 Routine FindTovinGiftScreen::StartAnimation() {
   LockInput(true);
   co_await Seconds(1);
-  if (LionTransition::instance) LionTransition::instance->SideStepOutCC();
+  if (TransitionLion::instance) TransitionLion::instance->SideStepOutCC();
   co_await Seconds(3);
   TriggerAll("Tovin_Entry");
   co_await Seconds(0.5f);
@@ -198,8 +198,7 @@ void FindTovinGiftScreen::SetCharacterInGift(Object& container) {
   character.SetEnabled(true);
   if (!DoCallPella) return;
   character.ClearAndPlay("Idle");
-  if (const auto& seesaw = RabbitBottomGamePlay::instance)
-    seesaw->LastAnimationState = RabbitBottomGamePlay::State::Normal;
+  if (const auto& seesaw = SeesawRabbit::instance) seesaw->LastAnimationState = SeesawRabbit::State::Normal;
 }
 
 void FindTovinGiftScreen::OnAnimationEventFire(const std::string& name) {

@@ -124,9 +124,9 @@ void LetterSelect::OnActivate() {
 void LetterSelect::OnFirstFrame() {
   StackManager::close();
   StackManager::Push(Self());
-  Start(RabbitBottomGamePlay::instance->BottomEntry1());
+  Start(SeesawRabbit::instance->BottomEntry1());
   AskOnEntry(*this, "select_letter");
-  CallAfter(kRabbitStopDelay, [] { RabbitMoving::instance->RabbitStopRoutines(); });
+  CallAfter(kRabbitStopDelay, [] { DancingRabbit::instance->RabbitStopRoutines(); });
 }
 
 // Scripts without case begin with their vowels, which count as small letters.
@@ -240,7 +240,7 @@ Routine LetterSelect::ChangeScreen(Ref<Object> button) {
   const std::string letter = button->name;
   isOpeningLetter_ = true;
   AllowToggles(false);
-  RabbitBottomGamePlay::instance->RabbitGoesDown();
+  SeesawRabbit::instance->RabbitGoesDown();
   StackManager::PlayAudio();
   ShowBadge(*button);
   co_await Seconds(kBadgeSeconds);
@@ -273,7 +273,7 @@ void LetterSelect::OnCloseButtonPressed() {
 Routine LetterSelect::CloseScreen() {
   if (isOpeningLetter_) co_return;  // She gets the letter she picked; back from its game brings her here.
   KeyboardNavigationController::ResetHighlightImageProperties();
-  RabbitBottomGamePlay::instance->RabbitGoesDown();
+  SeesawRabbit::instance->RabbitGoesDown();
   gameInputController::DisableInputForDelay(Curtain::kSeconds);
   co_await NextFrame();
   Curtain::Hide();

@@ -10,8 +10,8 @@
 #include "engine/animation/tween.h"
 #include "engine/scene/schema.h"
 #include "games/common/props.h"
+#include "home/flow/between_rounds_walk.h"
 #include "home/flow/close_handle.h"
-#include "home/flow/gameplay_background.h"
 #include "home/flow/reward_rotation.h"
 
 namespace tovin {
@@ -66,7 +66,7 @@ void TracingButtonBar::OnCreate() {
 }
 
 void TracingButtonBar::OnActivate() {
-  closeBtn = CloseAnim::Spawn(kCloseKey);
+  closeBtn = CloseHandle::Spawn(kCloseKey);
   ShowCloseHandle(false);
 }
 
@@ -121,9 +121,9 @@ void TracingButtonBar::HideButtons() {
 }
 
 void TracingButtonBar::LeaveForChooser() {
-  ScreenManager::Instance->completedLevels = 0;
+  RewardRotation::Instance->completedLevels = 0;
   KeyboardNavigationController::ResetHighlightImageProperties();
-  Destroy(BGAnimation::Current());
+  Destroy(BetweenRoundsWalk::Current());
   Destroy(closeBtn);
   GameUIController::Instance().Start(OpenChooserBehindCurtain());
   Self().Destroy();

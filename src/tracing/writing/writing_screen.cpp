@@ -67,14 +67,14 @@ void WritingScreen::OnCreate() {
   EraserBtn->onClick.Add(this, &WritingScreen::OnEraserBtnPressed);
   ClearBtn->onClick.Add(this, &WritingScreen::OnClearBtnPressed);
   nextButton->onClick.Add(this, &WritingScreen::NextLetter);
-  ScreenManager::OnBackToLetterWriting.Add(this, &WritingScreen::PerformNextAfterFunScreen);
+  RewardRotation::OnBackToLetterWriting.Add(this, &WritingScreen::PerformNextAfterFunScreen);
 
   LoadProperLists();
   SetEraser(false);
   nextButton->Self().anchoredPosition.y = kNextHiddenY;
   SetAlpha(left_.painting->Self(), 0);
   SetAlpha(lW_LoadLetter->Self(), 0);
-  closeBtn = CloseAnim::Spawn(kName);
+  closeBtn = CloseHandle::Spawn(kName);
 }
 
 WritingScreen::Board WritingScreen::ConnectBoard(Object& object) {
@@ -173,7 +173,7 @@ Routine WritingScreen::MoveOn(bool withInterlude) {
   co_await tween::Fade(content_, 0, kFadeSeconds);
   closeBtn->SetActive(false);
   const Ref<Object> show = StackManager::SpawnUIObjectFromResource("UIPrefeb", "TovinSpecialScreen", true);
-  ScreenManager::Instance->CurrentGameScreen = show;
+  RewardRotation::Instance->CurrentGameScreen = show;
   RewardScreen::BeginShow(show);
 }
 

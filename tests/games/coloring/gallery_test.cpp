@@ -106,7 +106,7 @@ TEST_F(ColoringGallery, AColouredLetterIsFoundAfterARestartAndSharedAndPrintedTh
   InEveryLanguage([this](const std::string& language) {
     StartIn(*this, language);
     if (!Constants::allowedLanguageForLetterColoring()) {
-      TapWhenReady("Box9");
+      TapWhenReady("FunModesButton");
       Until("FunModesScreen");
       EXPECT_FALSE(IsVisible(kButton)) << "coloring is offered in English-like languages only";
       return;

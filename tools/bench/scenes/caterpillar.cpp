@@ -21,9 +21,9 @@ Ref<Object> ButtonFor(bool right, const std::string& needed) {
 TOVIN_BENCH(caterpillar) {
   bench.options.returning = true;
   bench.Start();
-  bench.UntilTappable("Box9");
+  bench.UntilTappable("FunModesButton");
   bench.Measure([&] {
-    bench.Tap("Box9");
+    bench.Tap("FunModesButton");
     bench.TapWhenReady("CaterpillarButton");
     bench.Until(CaterpillarMode::kScreenName);
     for (int drop = 0; drop < kDrops; ++drop) {

@@ -41,8 +41,8 @@ void Follow(Bench& bench, Vec2& finger, bool letter) {
 TOVIN_BENCH(collect_letters) {
   bench.options.returning = true;
   bench.Start();
-  bench.UntilTappable("Box9");
-  bench.Tap("Box9");
+  bench.UntilTappable("FunModesButton");
+  bench.Tap("FunModesButton");
   bench.TapWhenReady("CollectLetterButton");
   bench.Until("CollectLetterMode");
   bench.Until([&] { return bench.Get(kContent).At("QuestionPanel").ChildCount() > 0; });

@@ -14,9 +14,9 @@ constexpr float kTapEvery = 1.5f;
 TOVIN_BENCH(fishing) {
   bench.options.returning = true;
   bench.Start();
-  bench.UntilTappable("Box9");
+  bench.UntilTappable("FunModesButton");
   bench.Measure([&] {
-    bench.Tap("Box9");
+    bench.Tap("FunModesButton");
     bench.TapWhenReady("FishButton");
     bench.Until("FishingMode_GamePlay");
     bench.Wait(kIntroSeconds);

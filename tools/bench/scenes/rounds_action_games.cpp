@@ -38,7 +38,7 @@ void OpenFunMode(Bench& bench, std::string_view button, const std::function<void
   bench.options.returning = true;
   bench.Start();
   if (first) first();
-  bench.TapWhenReady("Box9");
+  bench.TapWhenReady("FunModesButton");
   bench.TapWhenReady(button);
 }
 

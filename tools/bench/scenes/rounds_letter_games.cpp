@@ -107,17 +107,17 @@ void TurnPairs(Bench& bench) {
 }
 
 TOVIN_BENCH(rounds_balloon_pop) {
-  MeasureRounds(bench, {"Box5"}, "BalloonMode", [&] { PopBalloons(bench); });
+  MeasureRounds(bench, {"BalloonPopButton"}, "BalloonMode", [&] { PopBalloons(bench); });
 }
 TOVIN_BENCH(rounds_bingo) {
-  MeasureRounds(bench, {"Box9", "BingoButton"}, "BingoMode", [&] { PlayBingo(bench); });
+  MeasureRounds(bench, {"FunModesButton", "BingoButton"}, "BingoMode", [&] { PlayBingo(bench); });
 }
 // Letters and pictures, by turns.
 TOVIN_BENCH(rounds_memory_cards) {
   constexpr const char* kPictures = "btn_LetterToImage/Toggle";
   bench.options.returning = true;
   bench.Start();
-  bench.TapWhenReady("Box6");
+  bench.TapWhenReady("MemoryCardsButton");
   bench.Until("SelectMemoryCase");
   if (!bench.Get(kPictures).Get<Toggle>()->IsOn()) bench.TapWhenReady(kPictures);
   bench.TapWhenReady("btnContinue");
@@ -125,7 +125,7 @@ TOVIN_BENCH(rounds_memory_cards) {
   PlayRounds(bench, [&] { TurnPairs(bench); });
 }
 TOVIN_BENCH(rounds_three_columns) {
-  MeasureRounds(bench, {"Box9", "UppercaseLowercaseAndObjectsButton"},
+  MeasureRounds(bench, {"FunModesButton", "UppercaseLowercaseAndObjectsButton"},
                 UppercaseLowercaseAndObjectsMode::kName, [&] { MatchColumns(bench); });
 }
 

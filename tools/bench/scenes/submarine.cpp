@@ -11,9 +11,9 @@ constexpr int kLegs = 4;
 TOVIN_BENCH(submarine) {
   bench.options.returning = true;
   bench.Start();
-  bench.UntilTappable("Box9");
+  bench.UntilTappable("FunModesButton");
   bench.Measure([&] {
-    bench.Tap("Box9");
+    bench.Tap("FunModesButton");
     bench.TapWhenReady("SubmarineButton");
     bench.Until("SubmarineSelectionPanel");
     bench.Wait(kChoiceSeconds);

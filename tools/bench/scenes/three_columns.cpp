@@ -10,9 +10,9 @@ namespace {
 TOVIN_BENCH(three_columns) {
   bench.options.returning = true;
   bench.Start();
-  bench.UntilTappable("Box9");
+  bench.UntilTappable("FunModesButton");
   bench.Measure([&] {
-    bench.Tap("Box9");
+    bench.Tap("FunModesButton");
     bench.TapWhenReady("UppercaseLowercaseAndObjectsButton");
     bench.Until(UppercaseLowercaseAndObjectsMode::kName);
     for (const char* letter : {"Left1", "Left2", "Left3", "Right1", "Right2", "Right3"}) {

@@ -17,9 +17,9 @@
 #include "engine/text/text.h"
 #include "games/common/leave_game.h"
 #include "games/common/voices.h"
+#include "home/flow/between_rounds_walk.h"
 #include "home/flow/close_handle.h"
 #include "home/flow/game_table.h"
-#include "home/flow/gameplay_background.h"
 #include "home/flow/reward_rotation.h"
 #include "localisation/letters/characters_manager.h"
 #include "localisation/locale_manager.h"
@@ -258,7 +258,7 @@ void ActionGame::playEndMotivation(SoundType channel) {
 
 void ActionGame::ShowCloseHandle() {
   if (IsClosing()) return;
-  if (!closeBtn) closeBtn = CloseAnim::Spawn(frame_.closeKey);
+  if (!closeBtn) closeBtn = CloseHandle::Spawn(frame_.closeKey);
   closeBtn->SetActive(true);
 }
 
@@ -269,10 +269,10 @@ void ActionGame::OnCloseButtonPressed() {
   }
   Destroy(Confetti);
   // The further handle closes this game, whatever the last one closed.
-  closeBtn = CloseAnim::Spawn(frame_.closeKey);
+  closeBtn = CloseHandle::Spawn(frame_.closeKey);
   if (StackManager::IsLeafAnimation()) return;
   StackManager::PlayAudio();
-  ScreenManager::Instance->completedLevels = 0;
+  RewardRotation::Instance->completedLevels = 0;
 }
 
 void ActionGame::onDrag(const PointerEvent& event) {
@@ -285,12 +285,12 @@ void ActionGame::onDrag(const PointerEvent& event) {
   isCloseMatch = true;
   if (frame_.closeStopsSound) BgMusicController::stopAllGameplayAudio();
   Start(&ActionGame::CloseScreen);
-  Destroy(CloseAnim::Current());
+  Destroy(CloseHandle::Current());
 }
 
 void ActionGame::OnCloseUp() {
   isCloseStart = false;
-  Destroy(CloseAnim::Current());
+  Destroy(CloseHandle::Current());
 }
 
 // --- Closing ---
@@ -311,7 +311,7 @@ void ActionGame::CloseGame() {
   OnClosing();
   if (!isFromNextButton) return LeaveGame(Self(), Backdrop::Home);
   KeyboardNavigationController::ResetHighlightImageProperties();
-  Destroy(BGAnimation::Current());
+  Destroy(BetweenRoundsWalk::Current());
   StackManager::ShowGameBG(false);
   GameUIController::Instance().Start(&GameUIController::ChangeFunMode);
 }

@@ -101,7 +101,7 @@ void DragCaterpillarAnswer::ReactToWrongDrop() {
     game->PlayWrongDropSound();
     game->PlayWrongDropParticle(Self());
   }
-  if (const Ref<LionGameplay> lion = LionGameplay::instance) lion->Start(&LionGameplay::WrongClick);
+  if (const Ref<GameLion> lion = GameLion::instance) lion->Start(&GameLion::WrongClick);
   PlayShakeAnchored();
 }
 

@@ -239,7 +239,7 @@ Routine CollectLetterMode_MainContent::SetIntroState() {
   Start(&CollectLetterMode_MainContent::StartSpawnChocolates);
   if (const Ref<CollectLetterMode> shell = Shell()) {
     shell->ShowHandle();
-    ScreenManager::Instance->CurrentLocation = CollectLetterMode::kScreenName;
+    RewardRotation::Instance->CurrentLocation = CollectLetterMode::kScreenName;
   }
   CheckForHelp(false);
 }

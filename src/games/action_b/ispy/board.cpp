@@ -218,7 +218,7 @@ void ISpyMode::OnObjectClicked(Ref<Object> picture) {
   if (!picture || !gameInputController::canInput() || IsClosing()) return;
   gameInputController::DisableInputForDelay(kTapLockSeconds);
   Log("OnObjectClicked {}", picture->name);
-  const Ref<LionGameplay> lion = LionPlayer();
+  const Ref<GameLion> lion = LionPlayer();
   if (IsRight(*picture)) {
     Log("Correct {}", picture->name);
     Start(&ISpyMode::PlayCorrectAnimation, picture, 0.f);

@@ -17,7 +17,7 @@
 #include "engine/text/text.h"
 #include "games/common/props.h"
 #include "games/common/voices.h"
-#include "home/flow/gameplay_background.h"
+#include "home/flow/between_rounds_walk.h"
 #include "home/flow/reward_rotation.h"
 #include "localisation/locale_manager.h"
 #include "profiles/user_data_manager.h"
@@ -111,7 +111,7 @@ void ISpyMode::ResolutionChangedEvent() {
   MoveValue = screen == ScreenType::NearSquare || screen == ScreenType::ExtraTall ? kTallCorner : kCorner;
 }
 
-Ref<LionGameplay> ISpyMode::LionPlayer() const { return Lion ? Lion->Get<LionGameplay>() : nullptr; }
+Ref<GameLion> ISpyMode::LionPlayer() const { return Lion ? Lion->Get<GameLion>() : nullptr; }
 
 Ref<Animator> ISpyMode::LetterAnimator() const { return letterRect ? letterRect->Get<Animator>() : nullptr; }
 
@@ -131,7 +131,7 @@ void ISpyMode::StartGame() {
 Routine ISpyMode::IntialSetup() {
   co_await Seconds(kLionShowsAfter);
   if (Lion) Lion->SetActive(true);
-  BGAnimation::HideLion();
+  BetweenRoundsWalk::HideLion();
 }
 
 // --- A round ---
@@ -160,10 +160,10 @@ Routine ISpyMode::playTitle() {
   if (Lion) Lion->SetActive(true);
   // Every language asks for the picture, as the lion shows it.
   const AudioClip title = Phrase(kTitleClip);
-  if (const Ref<LionGameplay> lion = LionPlayer())
-    Start(title ? lion->ShowingAlphabests_ISpyMode() : lion->ShowingAlphabests());
+  if (const Ref<GameLion> lion = LionPlayer())
+    Start(title ? lion->ShowingAlphabets_ISpyMode() : lion->ShowingAlphabets());
   playAudio(title);
-  BGAnimation::HideLion();
+  BetweenRoundsWalk::HideLion();
   ShowISpyCloseHandle();
   if (title) co_await Seconds(title.Length());
   PlayLetterVoice(currentLetter);
@@ -174,7 +174,7 @@ Routine ISpyMode::playTitle() {
 void ISpyMode::ShowISpyCloseHandle() {
   if (closeBtn || IsClosing()) return;
   ShowCloseHandle();
-  ScreenManager::Instance->CurrentLocation = kScreenName;
+  RewardRotation::Instance->CurrentLocation = kScreenName;
 }
 
 float ISpyMode::PlayLetterVoice(const std::string& letter) {

@@ -14,7 +14,7 @@ namespace tovin {
 
 class Animator;
 class AudioSource;
-class LionGameplay;
+class GameLion;
 class Text;
 
 extern const ActionFrame kISpyFrame;
@@ -76,7 +76,7 @@ class ISpyMode : public ActionGame {
   void ShowISpyCloseHandle();
   Object& LetterHolder() const { return *letterRect->Parent(); }
   Ref<Animator> LetterAnimator() const;
-  Ref<LionGameplay> LionPlayer() const;
+  Ref<GameLion> LionPlayer() const;
 
   // --- The board (board.cpp) ---
   bool ChooseRoundLetter();

@@ -15,7 +15,7 @@
 #include "games/action_b/ispy/ispy_mode.h"
 #include "games/common/props.h"
 #include "games/common/voices.h"
-#include "home/flow/gameplay_background.h"
+#include "home/flow/between_rounds_walk.h"
 
 namespace tovin {
 namespace {
@@ -182,7 +182,7 @@ float ISpyMode::PlayWordAndWait(const std::string& word) {
 Routine ISpyMode::OnLevelComplete() {
   if (const Ref<Object> confetti = MainBoard->Parent()->Find("confetti_Top")) confetti->SetActive(true);
   playAudio(Goal_Completed_Happy_Kids_Voice);
-  if (const Ref<LionGameplay> lion = LionPlayer()) Start(lion->playWhistle());
+  if (const Ref<GameLion> lion = LionPlayer()) Start(lion->playWhistle());
   playAudio(Voice("well_done"));
   co_await Seconds(kBeforeNext);
   EnableNextButton();
@@ -194,7 +194,7 @@ void ISpyMode::EnableNextButton() { ShowNextPanel("SafeArea/panel_Next"); }
 
 void ISpyMode::StartNextRoundInPlace() {
   BgMusicController::stopAllGameplayAudio();
-  if (const Ref<LionGameplay> lion = LionPlayer()) Start(lion->Idol());
+  if (const Ref<GameLion> lion = LionPlayer()) Start(lion->Idle());
   CallAfter(kReverseAfterNext, &ISpyMode::ForLionReverseAnimation);
 }
 
@@ -208,7 +208,7 @@ void ISpyMode::ForLionReverseAnimation() {
   }
   topLeftCorner->anchoredPosition = kCornerAway;
   Destroy(Lion);
-  BGAnimation::Spawn();
+  BetweenRoundsWalk::Spawn();
 
   currentLetter.clear();
   correctObjects.clear();

@@ -160,7 +160,7 @@ void RecogniseLetterMode_GamePlay::OnActivate() {
   LetterBehaviour::OnLetterDestroyed.Add(this, &RecogniseLetterMode_GamePlay::OnLetterDestroyed);
   LetterBehaviour::OnLetterCaught.Add(this, &RecogniseLetterMode_GamePlay::OnLetterCaught);
   LetterBehaviour::OnHintShown.Add(this, &RecogniseLetterMode_GamePlay::OnHintShown);
-  LionGameplay::OnDive.Add(this, &RecogniseLetterMode_GamePlay::ResetParticles);
+  GameLion::OnDive.Add(this, &RecogniseLetterMode_GamePlay::ResetParticles);
 }
 
 void RecogniseLetterMode_GamePlay::OnDeactivate() {
@@ -170,7 +170,7 @@ void RecogniseLetterMode_GamePlay::OnDeactivate() {
   LetterBehaviour::OnLetterDestroyed.Remove(this);
   LetterBehaviour::OnLetterCaught.Remove(this);
   LetterBehaviour::OnHintShown.Remove(this);
-  LionGameplay::OnDive.Remove(this);
+  GameLion::OnDive.Remove(this);
 }
 
 void RecogniseLetterMode_GamePlay::OnDestroy() {
@@ -428,7 +428,7 @@ void RecogniseLetterMode_GamePlay::LevelCompleteStep() {
 }
 
 void RecogniseLetterMode_GamePlay::EndOfDance() {
-  if (const Ref<LionGameplay> lion = Lion ? Lion->Get<LionGameplay>() : nullptr) Start(lion->StopDance());
+  if (const Ref<GameLion> lion = Lion ? Lion->Get<GameLion>() : nullptr) Start(lion->StopDance());
   ResetUI();
 }
 
@@ -446,8 +446,7 @@ void RecogniseLetterMode_GamePlay::LionPopsUp() {
   Lion->SetActive(true);
   Lion->anchoredPosition = kLionInWater;
   Lion->scale = {0, 0};
-  if (const Ref<LionGameplay> lion = Lion->Get<LionGameplay>())
-    lion->PlayAnimationForRecogniseLettersMode(kPopUp, 0);
+  if (const Ref<GameLion> lion = Lion->Get<GameLion>()) lion->PlayAnimationForRecogniseLettersMode(kPopUp, 0);
   tween::Scale(Lion, kLionScale, kLionGrowSeconds);
   InstantiateObjectCollected(_waterSplashPrefab, _tovinContainer->Find("WaterWave"), 0, true);
 }

@@ -129,9 +129,9 @@ void LetterColoringManager::OnFirstFrame() {
   StackManager::Push(Ref<Object>(&Self()));
   Start(&LetterColoringManager::LetterSetup, true);
   Constants::isLetterColoringModeLoaded = true;
-  closeBtn = CloseAnim::Current();
-  if (!closeBtn) closeBtn = CloseAnim::Spawn(kScreenName);
-  if (const Ref<CloseAnim> handle = closeBtn ? closeBtn->GetInChildren<CloseAnim>() : nullptr)
+  closeBtn = CloseHandle::Current();
+  if (!closeBtn) closeBtn = CloseHandle::Spawn(kScreenName);
+  if (const Ref<CloseHandle> handle = closeBtn ? closeBtn->GetInChildren<CloseHandle>() : nullptr)
     handle->Location = kScreenName;
 }
 

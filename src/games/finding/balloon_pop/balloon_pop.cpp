@@ -87,7 +87,7 @@ void BalloonModeScript::ApplyLayout() {
 
 void BalloonModeScript::IntialSetup() {
   Constants::isTouchAvailable = false;
-  if (letterType == Pass::Capital) Lion->Get<LionGameplay>()->SideStepIn();
+  if (letterType == Pass::Capital) Lion->Get<GameLion>()->SideStepIn();
   hint_->Offer();
   if (hint_->IsOn()) isDisableInputForBalloonBlast = true;
   startGame();
@@ -140,7 +140,7 @@ Routine BalloonModeScript::playTitle(float delay) {
   co_await Seconds(delay);
   ShowCloseHandle();
   ShowLion();
-  coach_->PlayLatter(Lion->Get<LionGameplay>(), lesson_.clip_LetterPhonic);
+  coach_->PlayLatter(Lion->Get<GameLion>(), lesson_.clip_LetterPhonic);
   co_await Seconds(kLetterAloneSeconds);
 
   gauge_->Start(&CornerGauge::moveObjectToCorner, numberContainer);
@@ -232,7 +232,7 @@ Routine BalloonModeScript::EndPass() {
 }
 
 Routine BalloonModeScript::BoardParticle() {
-  const Ref<LionGameplay> lion = Lion->Get<LionGameplay>();
+  const Ref<GameLion> lion = Lion->Get<GameLion>();
   lion->setSideEntryFlagDisable();
   gauge_->GiveUpLetter();
   FinalScreen->showBoardObject(lesson_, letterType == Pass::Small ? capitalPicture_ : Sprite(),

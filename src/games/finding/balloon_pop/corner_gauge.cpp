@@ -70,7 +70,7 @@ Routine CornerGauge::moveObjectToCorner(Ref<Object> numberContainer) {
 
   isIn_ = true;
   tween::Move(this, CornerCirleMovePos, 0.6f);
-  numberContainer->Get<SlerpTest2>()->startAnimation(numberContainer->WorldPosition(), CornerObjPos(), 0);
+  numberContainer->Get<CurvedMover>()->startAnimation(numberContainer->WorldPosition(), CornerObjPos(), 0);
   co_await tween::Scale(numberContainer, 0.2f, kTileFlightSeconds);
 
   numberContainer->SetActive(false);

@@ -21,10 +21,10 @@ constexpr float kMotivationDelay = 1;
 TOVIN_COMPONENT(PopCoach);
 
 void PopCoach::OnCreate() {
-  LionGameplay::OnWrongBlastMissed.Add(this, [this] { hasSmiledAtMistake_ = false; });
+  GameLion::OnWrongBlastMissed.Add(this, [this] { hasSmiledAtMistake_ = false; });
 }
 
-void PopCoach::PlayLatter(Ref<LionGameplay> lion, AudioClip letter) {
+void PopCoach::PlayLatter(Ref<GameLion> lion, AudioClip letter) {
   lion_ = lion;
   clip_LetterPhonic = std::move(letter);
   isIntroLetterCompleted = hasSmiledAtMistake_ = false;
@@ -33,7 +33,7 @@ void PopCoach::PlayLatter(Ref<LionGameplay> lion, AudioClip letter) {
 }
 
 Routine PopCoach::NameLetter() {
-  Start(lion_->ShowingAlphabests());
+  Start(lion_->ShowingAlphabets());
   co_await Seconds(kLetterDelay);
   PlayVoice(clip_LetterPhonic);
 }
@@ -41,7 +41,7 @@ Routine PopCoach::NameLetter() {
 Routine PopCoach::SayingHI(AudioClip clip_Title, float delay) {
   lion_->TovinIntroRunning = true;
   co_await Seconds(delay);
-  Start(lion_->ShowingAlphabests());
+  Start(lion_->ShowingAlphabets());
   co_await Say(clip_Title);
   PlayVoice(clip_LetterPhonic);
   isIntroLetterCompleted = true;

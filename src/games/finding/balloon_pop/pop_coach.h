@@ -5,14 +5,14 @@
 
 namespace tovin {
 
-class LionGameplay;
+class GameLion;
 
 // The lion's part in a pass, and all that is said in it: he names the letter, steps out of the way, and leans
 // back in to cheer or to encourage.
 class PopCoach : public Component {
  public:
   // A pass opens: he shows the letter and names it.
-  void PlayLatter(Ref<LionGameplay> lion, AudioClip letter);
+  void PlayLatter(Ref<GameLion> lion, AudioClip letter);
   // "Touch the letter", and the letter again.
   Routine SayingHI(AudioClip clip_Title, float delay);
   Routine moveLionOutside();
@@ -29,7 +29,7 @@ class PopCoach : public Component {
   Routine PlayLatterSountOnTap();
   Routine showMotivationAnimation();
 
-  Ref<LionGameplay> lion_;
+  Ref<GameLion> lion_;
   AudioClip clip_LetterPhonic;
   bool isIntroLetterCompleted = false;
   bool hasSmiledAtMistake_ = false;

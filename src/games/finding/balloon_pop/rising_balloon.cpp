@@ -105,7 +105,7 @@ void BalloonExplosion::StopTakingPresses() {
 }
 
 void BalloonExplosion::Burst() {
-  ParticleHandler::Instance->spawnBalloonParticle(Picture(), skins_.Type(), Self());
+  BalloonBurst::Instance->spawnBalloonParticle(Picture(), skins_.Type(), Self());
 }
 
 Tween BalloonExplosion::PopAndFlyTo(Object& corner) {

@@ -35,13 +35,13 @@ void BingoMode::OnBingoCellClicked(Ref<BingoCell> cell) {
 }
 
 Routine BingoMode::OnWrongTap(Ref<BingoCell> cell) {
-  Lion->userIntract = true;
+  Lion->userInteracted = true;
   Start(Lion->WrongClick());
   playAudio(WrongAnsSound);
   co_await cell->AnimateWrongAnswer();
   SetBoardTappable(true);
   if (++wrongAttemptCount >= kWrongTapsBeforeHint) CallAfter(kHintDelay, &BingoMode::showHandHelp);
-  Lion->userIntract = false;
+  Lion->userInteracted = false;
 }
 
 void BingoMode::OnRightTap(BingoCell& cell) {

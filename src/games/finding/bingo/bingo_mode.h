@@ -11,7 +11,7 @@ namespace tovin {
 
 class AudioSource;
 class BingoCell;
-class LionGameplay;
+class GameLion;
 class NextPanel;
 class TargetBubble;
 
@@ -68,7 +68,7 @@ class BingoMode : public Component {
   Ref<Object> confettiTop;
   AudioClip cellsEntrySound, CorrectAnsSound, WrongAnsSound, LevelFinishedSound, textPopSound;
 
-  Ref<LionGameplay> Lion;
+  Ref<GameLion> Lion;
   std::vector<Ref<BingoCell>> bingoGrid;
   Ref<BingoCell> target_;
   Ref<Object> ClickHint;

@@ -79,7 +79,7 @@ void ChoiceBalloon::FlyTo(const Object& target, float seconds) {
 }
 
 void ChoiceBalloon::Burst() {
-  ParticleHandler::Instance->spawnBalloonParticle(Self(), kBurstMode, Slot());
+  BalloonBurst::Instance->spawnBalloonParticle(Self(), kBurstMode, Slot());
   Self().SetActive(false);
 }
 

@@ -107,7 +107,7 @@ Routine FillTheBlankMode::playTitle(float delay) {
   ShowLion();
   ShowCloseHandle();
   co_await NextFrame();
-  co_await Lion->Get<LionGameplay>()->ShowingAlphabests();
+  co_await Lion->Get<GameLion>()->ShowingAlphabets();
 }
 
 void FillTheBlankMode::TapOnBoardNum(Ref<Text> NumberInBlank) {
@@ -124,7 +124,7 @@ void FillTheBlankMode::OnAnyBaloonClick(Ref<ChoiceBalloon> clickedBaloonObj) {
 
 void FillTheBlankMode::OnWrongTap(ChoiceBalloon& balloon) {
   gameInputController::DisableInputForDelay(kWrongTapLock);
-  Start(Lion->Get<LionGameplay>()->WrongClick());
+  Start(Lion->Get<GameLion>()->WrongClick());
   balloon.Refuse();
   PlaySound(negativeParticleSound);
   if (Constants::IsShowHelp != 0 || ++wrongBlastcount != kWrongTapsBeforeHint) return;
@@ -138,7 +138,7 @@ void FillTheBlankMode::OnRightTap() {
   KeyboardNavigationController::ResetHighlightImageProperties();
   PlayVoice(LetterVoice(ToFillValue));
   PlaySound(positiveParticleSound);
-  Start(Lion->Get<LionGameplay>()->TouchHappyJumping());
+  Start(Lion->Get<GameLion>()->TouchHappyJumping());
   RightBalloonIs->Accept();
   Start(&FillTheBlankMode::BlastAll);
   Start(&FillTheBlankMode::setNumInBlank);
@@ -193,7 +193,7 @@ Routine FillTheBlankMode::DanceLetters() {
   co_await Seconds(0.15f);
   board_->Dance(3);
   co_await Seconds(1.7f);
-  co_await Lion->Get<LionGameplay>()->OnCompleteAnimation();
+  co_await Lion->Get<GameLion>()->OnCompleteAnimation();
 }
 
 Routine FillTheBlankMode::playFlute() {
@@ -203,7 +203,7 @@ Routine FillTheBlankMode::playFlute() {
   RepeatTaskComplete();
   RaiseNextPanel();
   co_await Seconds(1.5f);
-  co_await Lion->Get<LionGameplay>()->MatchComplete();
+  co_await Lion->Get<GameLion>()->MatchComplete();
 }
 
 }  // namespace tovin

@@ -86,8 +86,8 @@ void FindLetter::StartBobbing() {
 Routine FindLetter::playTitle(float delay) {
   co_await Seconds(delay);
   ShowLion();
-  Start(Lion->Get<LionGameplay>()->ShowingAlphabests());
-  if (RabbitBottomGamePlay::instance) Start(RabbitBottomGamePlay::instance->RabbitBottomEntry(0.5f));
+  Start(Lion->Get<GameLion>()->ShowingAlphabets());
+  if (SeesawRabbit::instance) Start(SeesawRabbit::instance->RabbitBottomEntry(0.5f));
   ShowCloseHandle();
   co_await Say(clip_Title, kTitleGap);
   PlayVoice(LetterVoice(LetterToFind, case_));
@@ -112,7 +112,7 @@ void FindLetter::ReparentHelpObj() {
 }
 
 void FindLetter::OnNext() {
-  if (RabbitMoving::instance) RabbitMoving::instance->rabbitNextCalling(kRabbitLeavesAfter);
+  if (DancingRabbit::instance) DancingRabbit::instance->rabbitNextCalling(kRabbitLeavesAfter);
   Stop(&FindLetter::startaudio);
   Stop(&FindLetter::TaskCompleteMusic);
 }

@@ -95,8 +95,7 @@ void LetterHolder::Burst(float doneMarkDelay) {
   RemoveStar();
   ResetPosition();
   ShowLetterAs(kMatchedInk, false);
-  if (ParticleHandler::Instance)
-    ParticleHandler::Instance->spawnBalloonParticle(Balloon(), kBurstMode, Self());
+  if (BalloonBurst::Instance) BalloonBurst::Instance->spawnBalloonParticle(Balloon(), kBurstMode, Self());
   Balloon().SetActive(false);
   tween::Scale(DoneMark(), 1, 1).Delay(doneMarkDelay).Ease(Ease::OutExpo);
 }

@@ -36,14 +36,14 @@ void MatchLetter::OnLetterUped(const PointerEvent& event) {
 
 void MatchLetter::OnLetterPointerEntered(Ref<LetterHolder> holder) {
   if (!letterflag) return;
-  Tovin().userIntract = true;
+  Tovin().userInteracted = true;
   if (holder == letterflag) return;
   LastEnteredLetter = holder;
   if (holder->IsPartnerOf(*letterflag)) Start(&MatchLetter::PutStarParticleOnAnother, holder);
 }
 
 void MatchLetter::OnLetterPointerExited() {
-  if (Lion) Tovin().userIntract = false;
+  if (Lion) Tovin().userInteracted = false;
   if (LastEnteredLetter) LastEnteredLetter->RemoveStar();
   LastEnteredLetter = nullptr;
 }
@@ -66,7 +66,7 @@ void MatchLetter::OnPause(bool paused) {
 }
 
 void MatchLetter::BeginPress(LetterHolder& holder, Vec2 point, int finger) {
-  Tovin().userIntract = true;
+  Tovin().userInteracted = true;
   if (holder.IsMatched() || letterflag || !TakesTouch()) return;
   help_->held = letterflag = holder;
   StackManager::match_Letter = holder.Self().name;

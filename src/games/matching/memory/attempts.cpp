@@ -68,13 +68,13 @@ Routine MemoryCardScript::OnRightPair(Ref<MemoryCard> first, Ref<MemoryCard> sec
     co_await OncompleteSecond();
   } else {
     if (WordMatch == RandomNumForRabbitShow) co_await RabbitPeeks();
-    co_await Lion->Get<LionGameplay>()->LineComplete();
+    co_await Lion->Get<GameLion>()->LineComplete();
   }
 }
 
 Routine MemoryCardScript::OnWrongPair(Ref<MemoryCard> first, Ref<MemoryCard> second) {
   co_await Seconds(0.5f);
-  Start(Lion->Get<LionGameplay>()->WrongClick());
+  Start(Lion->Get<GameLion>()->WrongClick());
   co_await PlayClip(MemoryCardWrong, 0);
   tween::ShakePosition(MemoryCardPanel, Vec2(20, 0), 0.5f, 15, 20).Snap();
   first->MarkWrong();
@@ -93,18 +93,18 @@ Routine MemoryCardScript::OnWrongPair(Ref<MemoryCard> first, Ref<MemoryCard> sec
 }
 
 Routine MemoryCardScript::RabbitPeeks() {
-  if (!RabbitBottomGamePlay::instance || IsClosing()) co_return;
-  Start(RabbitBottomGamePlay::instance->RabbitBottomEntry(0.5f));
+  if (!SeesawRabbit::instance || IsClosing()) co_return;
+  Start(SeesawRabbit::instance->RabbitBottomEntry(0.5f));
   co_await Seconds(1.8f);
   co_await PlayClip(StickerLaughSound, 0);
-  RabbitBottomGamePlay::instance->RabbitGoesDown();
+  SeesawRabbit::instance->RabbitGoesDown();
 }
 
 Routine MemoryCardScript::OncompleteSecond() {
   KeyboardNavigationController::ResetHighlightImageProperties();
   PlaySound(Phrase(Random::Pick(kPraise)));
   if (!IsClosing()) gameInputController::DisableInputForDelay(kJudgingLock);
-  Start(Lion->Get<LionGameplay>()->OnCompleteAnimation());
+  Start(Lion->Get<GameLion>()->OnCompleteAnimation());
   co_await Seconds(2);
   if (IsClosing()) co_return;
   RepeatTaskComplete();

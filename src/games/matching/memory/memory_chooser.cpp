@@ -93,7 +93,7 @@ Routine SelectMemoryCase::ChangeScreen() {
   StackManager::close();
   Preferences::SetInt(MemoryCardScript::kJustChosen, 1);
   StackManager::SpawnObjectFromResource("UIPrefeb", kMemoryCardFrame.screenName);
-  ScreenManager::Instance->CurrentLocation = "Main";
+  RewardRotation::Instance->CurrentLocation = "Main";
 }
 
 void SelectMemoryCase::OnCloseButtonPressed() {

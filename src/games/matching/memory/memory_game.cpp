@@ -102,7 +102,7 @@ Routine MemoryCardScript::LoadData() {
     co_await PlayClip(MemoryCardApear, 0);
     co_await Seconds(kCardEntryGap);
   }
-  Start(Lion->Get<LionGameplay>()->ShowingAlphabests());
+  Start(Lion->Get<GameLion>()->ShowingAlphabets());
   if (isFirstRound) co_await Say(clip_Title);
   help_.CheckForhelp(lstOfMemoryCardBtn);
   // Next took touch from the field; the new deal gives it back.

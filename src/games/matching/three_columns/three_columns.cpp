@@ -86,21 +86,21 @@ void Mode::Describe(Schema& schema) {
 void Mode::OnActivate() {
   Self().name = kName;
   Input::SetMultiTouch(false);
-  LionGameplay::OnInstructionDue.Add(this, &Mode::PlayInstructionAudio);
+  GameLion::OnInstructionDue.Add(this, &Mode::PlayInstructionAudio);
   StackManager::Push(Self());
   StackManager::ShowGameBG(true);
 }
 
 void Mode::OnFirstFrame() {
-  CloseAnim::Spawn(kName);
-  ScreenManager::Instance->CurrentLocation = kName;
+  CloseHandle::Spawn(kName);
+  RewardRotation::Instance->CurrentLocation = kName;
   UserDataManager::SetPrefsValue("IsUppercaseLowercaseAndObjectsBadge", 1);
   Start(&Mode::WaitForManagerAndInitialize);
 }
 
 void Mode::OnDeactivate() {
   Input::SetMultiTouch(true);
-  LionGameplay::OnInstructionDue.Remove(this);
+  GameLion::OnInstructionDue.Remove(this);
   if (StackManager::Instance()) StackManager::ShowGameBG(false);
   Preferences::SetInt(LevelKey(), kLevelAfterFirstVisit);
 }
@@ -111,7 +111,7 @@ void Mode::CloseScreen() {
   startSlot = nullptr;
   heldByKeys = false;
   hand_->CancelHandHelp();
-  if (Lion) Lion->userIntract = false;
+  if (Lion) Lion->userInteracted = false;
   LeaveGame(Self());
 }
 
@@ -146,7 +146,7 @@ void Mode::SetTovin() {
   lion.SetAnchors({0.5f, 0});
   lion.anchoredPosition = {kLionX, 10};
   lion.SetActive(true);
-  Lion = lion.Get<LionGameplay>();
+  Lion = lion.Get<GameLion>();
 }
 
 Routine Mode::AnimateGameStart() {
@@ -178,7 +178,7 @@ void Mode::PlayInstructionAudio() {
     // The English clip is an instruction like any other, so it is only for an English interface.
     playAudio(uiLanguage == "EN" ? _instructionAudio : Phrase("match_the_same_letter"));
   } else {
-    Start(Lion->ShowingAlphabests());  // "Match the same letters" would mislead.
+    Start(Lion->ShowingAlphabets());  // "Match the same letters" would mislead.
   }
 }
 

@@ -11,7 +11,7 @@ class ColumnBoard;
 class ExplicitKeyboardNavigation;
 class GameSlot;
 class LineHand;
-class LionGameplay;
+class GameLion;
 struct PointerEvent;
 
 // Capitals, small letters and objects: the child joins each capital to its picture, and each picture to its
@@ -68,7 +68,7 @@ class UppercaseLowercaseAndObjectsMode : public Component {
   Ref<AudioSource> _audioSource;
   float _idleThreshold = 15;
 
-  Ref<LionGameplay> Lion;
+  Ref<GameLion> Lion;
   int levelCount = 0;  // Of this visit.
   bool canDrag = false;
   Ref<GameSlot> startSlot;  // None between drags.

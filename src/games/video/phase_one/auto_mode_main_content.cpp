@@ -9,7 +9,7 @@
 #include "app/display/resolution_detector.h"
 #include "app/navigation/stack_manager.h"
 #include "app/settings/constants.h"
-#include "characters/animation_events.h"
+#include "characters/animation_event_relay.h"
 #include "content/asset_bundle_manager.h"
 #include "content/sprite_getter.h"
 #include "engine/animation/animator.h"
@@ -88,7 +88,7 @@ void AutoModeMainContent::OnCreate() {
 }
 
 void AutoModeMainContent::OnActivate() {
-  AnimationEventManager::OnAnimationEventFire.Add(this, &AutoModeMainContent::OnAnimationEventFire);
+  AnimationEventRelay::OnAnimationEventFire.Add(this, &AutoModeMainContent::OnAnimationEventFire);
   ResolutionDetector::OnResolutionChangedEvent.Add(this, &AutoModeMainContent::OnResolutionChangedEvent);
   Helpers::Shuffle(lstPatternInfo);
   isforClip = AssetBundleManager::LoadAudioFromAssetBundle("is_for", "");
@@ -112,7 +112,7 @@ void AutoModeMainContent::OnActivate() {
 }
 
 void AutoModeMainContent::OnDeactivate() {
-  AnimationEventManager::OnAnimationEventFire.Remove(this);
+  AnimationEventRelay::OnAnimationEventFire.Remove(this);
   ResolutionDetector::OnResolutionChangedEvent.Remove(this);
 }
 

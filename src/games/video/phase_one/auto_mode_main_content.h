@@ -26,7 +26,7 @@ class AutoModeMainContent : public Component {
  public:
   static void Describe(Schema& schema);
 
-  // From a card animation, through AnimationEventManager.
+  // From a card animation, through AnimationEventRelay.
   void OnAnimationEventFire(const std::string& param);
   // From the friend on stage, once the greeting or an interlude has played through.
   void OnMotivationAnimationCompleted(bool isFromIntro);

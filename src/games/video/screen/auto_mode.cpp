@@ -49,7 +49,7 @@ void AutoMode::OnFirstFrame() {
 }
 
 void AutoMode::SpawnCloseHandle() {
-  closeBtn = CloseAnim::Spawn(kScreenName);
+  closeBtn = CloseHandle::Spawn(kScreenName);
   if (!closeBtn) return;
   for (const char* aid : kHandleAids) {
     if (const Ref<Object> found = closeBtn->FindBelow(aid)) found->SetActive(false);

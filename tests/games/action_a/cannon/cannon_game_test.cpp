@@ -360,7 +360,7 @@ TEST_F(Cannon, NeverLeavesTheChildStuck) {
     PressBackTwice();
     ExpectHome(kGame);
     if (moment.fingerHeld) Up();
-    TapWhenReady("Box9");
+    TapWhenReady("FunModesButton");
     Until("FunModesScreen");
     PressKey("Escape");
     Until("MainScreen");
@@ -446,7 +446,7 @@ TEST_F(Cannon, ItsTitleIsWhollyInSightAndClearOfTheStar) {
     options.width = width;
     options.height = height;
     StartIn(*this, "EN");
-    for (const char* tapped : {"Box9", "CannonButton"}) TapWhenReady(tapped);
+    for (const char* tapped : {"FunModesButton", "CannonButton"}) TapWhenReady(tapped);
     Until([this] { return Top() == kGame; });
     Wait(1.2f);
     const Rect title = RectOf(Get("TitleObject"));

@@ -28,7 +28,7 @@ constexpr float kEdgeMargin = 60;
 class Fishing : public ActionGameTest {
  protected:
   void OpenFishing(const std::string& language = "EN") {
-    OpenFromHome({"Box9", "FishButton"}, kGame, language);
+    OpenFromHome({"FunModesButton", "FishButton"}, kGame, language);
   }
 
   static FishingMode_GamePlay& Screen() { return *FishingMode_GamePlay::Instance; }

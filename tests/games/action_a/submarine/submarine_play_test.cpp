@@ -290,7 +290,7 @@ TEST_F(SubmarinePlay, AgainstAPoleItStillRisesAndSinksAndSoGetsPast) {
 // Back on the choice of submarine goes home at once, as it does from the game.
 TEST_F(SubmarinePlay, BackOnTheChoiceGoesHome) {
   StartIn(*this, "EN");
-  for (const char* tapped : {"Box9", "SubmarineButton"}) TapWhenReady(tapped);
+  for (const char* tapped : {"FunModesButton", "SubmarineButton"}) TapWhenReady(tapped);
   Until(kChooserName);
   PressKey("Escape");
   ExpectHome(kGame);
@@ -344,7 +344,7 @@ TEST_F(SubmarinePlay, IsLeftAtAnyMomentWhateverWasInterrupted) {
   for (const auto& reachMoment : moments) {
     SCOPED_TRACE(&reachMoment - moments);
     if (!Running()) StartIn(*this, "EN");
-    for (const char* tapped : {"Box9", "SubmarineButton"}) TapWhenReady(tapped);
+    for (const char* tapped : {"FunModesButton", "SubmarineButton"}) TapWhenReady(tapped);
     reachMoment();
     Pause();
     Resume();

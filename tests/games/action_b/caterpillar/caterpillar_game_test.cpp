@@ -138,7 +138,7 @@ TEST_F(CaterpillarGame, ComesInItsPackFetchedWithProgressByOnePressAndOpenedByTh
     Device::Current().pretendedFreeBytes = 100'000'000;
   };
   Start();
-  TapWhenReady("Box9");
+  TapWhenReady("FunModesButton");
   UntilTappable(kButton);
   EXPECT_TRUE(IsVisible("DownloadIconCaterpillarMode"));
   Device::Current().pretendedFreeBytes = 9'000'000'000;

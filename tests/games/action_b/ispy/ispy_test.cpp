@@ -115,7 +115,7 @@ TEST_F(ISpy, NextLeavesTheArrowKeysAsTheGameHadThem) {
   UntilBoard();
   Win();
   UntilTappable("btnFindNext");
-  Destroy(CloseAnim::Current());
+  Destroy(CloseHandle::Current());
   ASSERT_FALSE(Selection::Navigation());
   PressNext();
   Step();
