@@ -8,7 +8,7 @@
 #include "engine/animation/animator.h"
 #include "engine/scene/schema.h"
 #include "home/launch/pack_road.h"
-#include "home/screen/main_screen.h"
+#include "home/screen/home_screen.h"
 #include "localisation/letters/characters_manager.h"
 #include "platform/preferences.h"
 #include "profiles/user_data_manager.h"
@@ -75,7 +75,7 @@ bool LaunchRoad::Press(const HomeGame& game, Ref<Object> button) {
 
 Routine LaunchRoad::Open(const HomeGame* game) {
   // The game or chooser takes the place of the screen she pressed on, not of a popup opened over it since.
-  StackManager::CloseAbove(game->IsInPopup() ? kFunModes : Mainscreen::kName);
+  StackManager::CloseAbove(game->IsInPopup() ? kFunModes : HomeScreen::kName);
   if (game->IsInPopup() && game->road != Road::CurtainOverPopup) StackManager::close();
   switch (game->road) {
     case Road::Curtain: co_await ChangeScreen(game->screen); break;
