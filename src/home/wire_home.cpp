@@ -9,7 +9,7 @@
 namespace tovin {
 
 void WireHome() {
-  IntialHelpController::Hooks& help = IntialHelpController::hooks;
+  FirstLaunch::Hooks& help = FirstLaunch::hooks;
   help.isLanguagePackReady = Mainscreen::IsShowLanguageReadyPopup;
   help.startCharacterIntro = [] { CharacterIntroController::Instance->StartAnimationFromMainScreen(); };
   help.offerSettingsHand = [] {

@@ -120,7 +120,7 @@ TEST(HomeRows, ShareTheButtons) {
 
 TEST_F(Home, HidingGamesReflowsTheRowsAndTheArrowKeysFollow) {
   options.keyboard = true;
-  Arrive([] { KeyboardNavigationController::isKeyBoardHelpShowingOnLaunch = false; });
+  Arrive([] { KeyboardMode::isKeyBoardHelpShowingOnLaunch = false; });
   EXPECT_EQ(Row("1") + "/" + Row("2"), "12345/6798");
 
   Constants::isFunTracingModeOn = Constants::isBalloonModeOn = false;
@@ -136,7 +136,7 @@ TEST_F(Home, HidingGamesReflowsTheRowsAndTheArrowKeysFollow) {
 
 TEST_F(Home, TheArrowsFromTheForParentsButtonKeepToTheBottomLine) {
   options.keyboard = true;
-  Arrive([] { KeyboardNavigationController::isKeyBoardHelpShowingOnLaunch = false; });
+  Arrive([] { KeyboardMode::isKeyBoardHelpShowingOnLaunch = false; });
   Get("btnWhyFree").Get<Selectable>()->Select();
   EXPECT_EQ(After({"Right"}), "btnSticker");
   EXPECT_EQ(After({"Left"}), "btnWhyFree");
@@ -147,7 +147,7 @@ TEST_F(Home, TheArrowsFromTheForParentsButtonKeepToTheBottomLine) {
 
 TEST_F(Home, UpFromTheCornerButtonsGoesToTheTileNearestAcross) {
   options.keyboard = true;
-  Arrive([] { KeyboardNavigationController::isKeyBoardHelpShowingOnLaunch = false; });
+  Arrive([] { KeyboardMode::isKeyBoardHelpShowingOnLaunch = false; });
   const GameRows::Line tiles = Get("GameplayModeBtn").Get<GameRows>()->Shown("2");
   for (const char* corner : {"btnSticker", "SettingButton", "btnMoreApps"}) {
     SCOPED_TRACE(corner);
@@ -162,7 +162,7 @@ TEST_F(Home, UpFromTheCornerButtonsGoesToTheTileNearestAcross) {
 
 TEST_F(Home, TheFocusComesBackToTheTileOfTheLastGame) {
   options.keyboard = true;
-  Arrive([] { KeyboardNavigationController::isKeyBoardHelpShowingOnLaunch = false; });
+  Arrive([] { KeyboardMode::isKeyBoardHelpShowingOnLaunch = false; });
   Wait(1);
   Get("Box7").Get<Selectable>()->Select();
   PressKey("Return");
@@ -360,7 +360,7 @@ TEST_F(Home, EachPackGameTakesItsOwnRoad) {
 
 TEST_F(Home, WithAKeyboardTheIndicatorFollowsTheConnection) {
   options.keyboard = true;
-  Arrive([] { KeyboardNavigationController::isKeyBoardHelpShowingOnLaunch = false; });
+  Arrive([] { KeyboardMode::isKeyBoardHelpShowingOnLaunch = false; });
   const std::string source = std::exchange(Settings().packSource, "");
   TapWhenReady("wifiObject");
   Until("NoInternetConnectionErrorPopup");
@@ -457,7 +457,7 @@ TEST_F(Home, TheCaseChoosersSmallLettersAreVowelsWhereThereIsNoCase) {
 TEST_F(Home, TheCaseChooserOffersTheVowelsFirstWhereSchoolsDo) {
   const std::string folders = DataFolder();
   options.keyboard = true;
-  options.beforeStart = [] { KeyboardNavigationController::isKeyBoardHelpShowingOnLaunch = false; };
+  options.beforeStart = [] { KeyboardMode::isKeyBoardHelpShowingOnLaunch = false; };
   for (const auto& [code, vowelsFirst] :
        {std::pair{"HI", false}, {"GU", false}, {"MR", true}, {"ML", true}}) {
     SCOPED_TRACE(code);

@@ -22,14 +22,14 @@ void TovinTouchController::Describe(Schema& schema) {
 }
 
 void TovinTouchController::OnPointerDown(const PointerEvent& event) {
-  if (gameInputController::canInput() && event.hit) CallAnimationClip(event.hit->name);
+  if (InputLock::canInput() && event.hit) CallAnimationClip(event.hit->name);
 }
 
 void TovinTouchController::CallAnimationClip(const std::string& area) {
   Preferences::SetInt("TovinTouch", 1);
   const TouchReaction reaction = ChooseTouchReaction(area, lstPlayedAnim);
   lstPlayedAnim.push_back(reaction.name);
-  if (reaction.lockSeconds > 0) gameInputController::DisableInputForDelay(reaction.lockSeconds);
+  if (reaction.lockSeconds > 0) InputLock::DisableInputForDelay(reaction.lockSeconds);
 
   const std::string animation = kTouchReactions + reaction.name;
   if (!TovinCCSkelton->HasAnimation(animation)) return;

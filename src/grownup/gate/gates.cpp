@@ -48,7 +48,7 @@ void GrownUpScreen::Leave(Object& gate) {
 void GrownUpScreenForuserSelect::OnCreate() { StackManager::close(); }
 
 Routine GrownUpScreenForuserSelect::OnRightAnswer() {
-  co_await Until(gameInputController::canInput);
+  co_await Until(InputLock::canInput);
   DoesCodeMatch = true;
   Gate::OnAnswered();
   GiveWayToHomeScreen(Self());

@@ -109,8 +109,8 @@ void Setting_TovinFriends::OnVideosButtonClick(Ref<Object> tile) {
 
 void Setting_TovinFriends::OnVisitButtonClick(Ref<Object> button) {
   if (asksGate) return AskGate(button, 0, Gate::Request::HomeYoutube);
-  if (!gameInputController::canInput()) return;
-  gameInputController::DisableInputForDelay(kLockSeconds);
+  if (!InputLock::canInput()) return;
+  InputLock::DisableInputForDelay(kLockSeconds);
   StackManager::PlayAudio();
   GameUIController::Object_Scale_Animation(button);
   GameUIController::Popup_Open_Delay(button, 0, OurStoryDownloadController::getYoutubeLink);

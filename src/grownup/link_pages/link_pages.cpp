@@ -51,8 +51,8 @@ TOVIN_COMPONENT(Setting_YoutubeScreen);
 TOVIN_COMPONENT(Setting_pageText);
 
 bool PressLinkButton(Ref<Object> button, float lockSeconds, float delay, std::function<void()> action) {
-  if (!gameInputController::canInput()) return false;
-  gameInputController::DisableInputForDelay(lockSeconds);
+  if (!InputLock::canInput()) return false;
+  InputLock::DisableInputForDelay(lockSeconds);
   if (Setting_Panel_New::Instance) Setting_Panel_New::Instance->BtnClickRingParticle();
   Setting_Panel_New::onButtonClickSoundForSetting();
   GameUIController::Object_Scale_Animation(button);

@@ -136,9 +136,9 @@ void Setting_Worksheet::OpenSheet(const std::string& name, bool open, bool anima
 }
 
 void Setting_Worksheet::onTopPanelButtonClick(Ref<Object> button) {
-  if (!gameInputController::canInput()) return;
+  if (!InputLock::canInput()) return;
   PressFeedback();
-  gameInputController::DisableInputForDelay(kTabLockSeconds);
+  InputLock::DisableInputForDelay(kTabLockSeconds);
   if (button->name == currentActive) return;
   OpenSheet(currentActive, false, true);
   currentActive = button->name;
@@ -151,8 +151,8 @@ std::string Setting_Worksheet::SiteAddress() const {
 
 void Setting_Worksheet::onPintrestButtonClick(Ref<Object> button) {
   StackManager::PlayAudio();
-  gameInputController::DisableInputForDelay(kSiteLockSeconds);
-  gameInputController::Object_Scale_Animation(button);
+  InputLock::DisableInputForDelay(kSiteLockSeconds);
+  InputLock::Object_Scale_Animation(button);
   CallAfter(kSiteDelaySeconds, &Setting_Worksheet::OpenSite);
 }
 

@@ -46,12 +46,12 @@ void CloseAnim::OnCreate() {
   SetOff(false);
 }
 
-void CloseAnim::OnActivate() { KeyboardNavigationController::updateSendNavigationEventsFlag(true); }
+void CloseAnim::OnActivate() { KeyboardMode::updateSendNavigationEventsFlag(true); }
 
 void CloseAnim::OnDeactivate() {
   FromPause();
   Constants::isTouchAvailable = true;
-  KeyboardNavigationController::updateSendNavigationEventsFlag(false);
+  KeyboardMode::updateSendNavigationEventsFlag(false);
 }
 
 void CloseAnim::OnPause(bool paused) {
@@ -100,7 +100,7 @@ void CloseAnim::SetOff(bool show) {
 void CloseAnim::CloseGame() {
   Log("Location:{}", Location);
   ScreenManager::Instance->completedLevels = 0;
-  KeyboardNavigationController::ResetHighlightImageProperties();
+  KeyboardMode::ResetHighlightImageProperties();
   const RunningGame game = GameTable::WithCloseKey(Location);
   // The handle goes first, because going switches touch back on.
   Self().Destroy();

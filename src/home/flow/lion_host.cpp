@@ -178,13 +178,13 @@ Routine MainScreen_Tovin::moveLionInside() {
   DisableTovin();
   if (LionTransition::instance) LionTransition::instance->SideStepInCC();
   co_await Seconds(kStepInSeconds);
-  gameInputController::EnableInput();
+  InputLock::EnableInput();
   if (ScreenManager::Instance) ScreenManager::Instance->OnCloseButtonPressed();
 }
 
 void MainScreen_Tovin::UpdateStatusForGameplay(CharacterModuleStatus status, bool autoNext) {
   if (status == CharacterModuleStatus::EnableNext && autoNext)
-    CallAfter(kAutoNextDelay, gameInputController::EnableInput);
+    CallAfter(kAutoNextDelay, InputLock::EnableInput);
 }
 
 }  // namespace tovin

@@ -57,7 +57,7 @@ void Mainscreen::OpenMemoryCardSelectionPanel() {
 
 Routine Mainscreen::AutoModeFromEvent() {
   co_await Until([this] { return startInitialized; });
-  gameInputController::EnableInput();
+  InputLock::EnableInput();
   OnAutoModeButtonPressed(lstModeButtons.back());
 }
 

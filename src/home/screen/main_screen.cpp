@@ -122,7 +122,7 @@ void Mainscreen::OnFirstFrame() {
   if (Constants::isBackToMain) BgMusicController::ChangeBackgroundMusicVolume(1);
   OnChangeUser();
   CallAfter(kNoticeDelay, &Mainscreen::StopRabbit);
-  if (KeyboardNavigationController::isKeyBoardNavigation)
+  if (KeyboardMode::isKeyBoardNavigation)
     CallEvery(kFirstNetworkCheck, kNetworkCheckPeriod, &Mainscreen::CheckInternetConnection);
   ManageModes();
 }
@@ -223,7 +223,7 @@ void Mainscreen::LinkControls() {
   // line: the profile logo when shown, else the stickers.
 }
 
-void Mainscreen::Experimental() { MainScreenNavigation::MainMenuSelectFirstSelectable(); }
+void Mainscreen::Experimental() { HomeScreenNavigation::MainMenuSelectFirstSelectable(); }
 
 void Mainscreen::OnChangeUser() {
   const bool show = Preferences::GetInt("IsFirstTimeUserAdd") == 1 && UserDataManager::CheckUsersCount() >= 2;

@@ -95,7 +95,7 @@ void Mainscreen::LinkToAlbum() {
   HomeLink::showCertificateAfterZoomPopup.Add(this, &Mainscreen::showCertificateAfterZoomPopup);
   HomeLink::OnCertificateHintHidden.Add(this, [this] {
     if (!IsActive()) return;
-    IntialHelpController::hooks.startCharacterIntro();
+    FirstLaunch::hooks.startCharacterIntro();
     EnableSettingButtonHandAnimation();
   });
 }
@@ -141,7 +141,7 @@ void Mainscreen::TellGrownUps() {
 }
 
 void Mainscreen::OfferReadyLanguage() {
-  if (IntialHelpController::LaunchCountForInitalHelp == 1 && IsShowLanguageReadyPopup())
+  if (FirstLaunch::LaunchCount == 1 && IsShowLanguageReadyPopup())
     StackManager::SpawnUIObjectFromResource("UIScreens", "PreferedLangugaeDownloadedPopup");
 }
 
@@ -151,7 +151,7 @@ bool Mainscreen::IsShowLanguageReadyPopup() {
 
 void Mainscreen::showCertificateUnlockPopup() {
   if (!IsCertificateNoticeDue() || !IsOnTop()) return;
-  gameInputController::DisableInputForDelay(kNoticeLockSeconds);
+  InputLock::DisableInputForDelay(kNoticeLockSeconds);
   StackManager::isBackFromGamePlay = false;
   CancelCall(&Mainscreen::onShowCertificateGetPopup);
   CallAfter(kNoticeDelay, &Mainscreen::onShowCertificateGetPopup);
@@ -172,10 +172,9 @@ void Mainscreen::showCertificateScren() {
 
 void Mainscreen::EnableSettingButtonHandAnimation() {
   const bool isDue = IsUnset("DisLikeCounter") && IsUnset("RateUsDone") &&
-                     IsUnset("IsSettingScreenOpenAnyTime") &&
-                     IntialHelpController::LaunchCountForInitalHelp % 2 == 0;
+                     IsUnset("IsSettingScreenOpenAnyTime") && FirstLaunch::LaunchCount % 2 == 0;
   if (isDue) CallAfter(kHandDelay, [this] { SettingScreenHandClick->SetActive(true); });
-  IntialHelpController::mainScreenHandHideSet();
+  FirstLaunch::mainScreenHandHideSet();
 }
 
 void Mainscreen::StopRabbit() {
@@ -193,7 +192,7 @@ void Mainscreen::CheckInternetConnection() {
     return wifiObject->SetActive(true);
   }
   if (Contains(StackManager::GetPeekScreenName(), kNoNetworkPopup)) {
-    gameInputController::DisableInputForDelay(kNoticeLockSeconds);
+    InputLock::DisableInputForDelay(kNoticeLockSeconds);
     StackManager::close();
   }
   CallAfter(kBackOnlineSeconds, &Mainscreen::DisableWifiButton);

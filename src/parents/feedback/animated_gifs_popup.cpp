@@ -47,9 +47,9 @@ void AnimatedGifsPopupScript::OnActivate() {
 }
 
 void AnimatedGifsPopupScript::OnAnimatedGifsButtonClicked(Ref<Object> button) {
-  if (!gameInputController::canInput()) return;
+  if (!InputLock::canInput()) return;
   Setting_Panel_New::onButtonClickSoundForSetting();
-  gameInputController::DisableInputForDelay(kLinkLockSeconds);
+  InputLock::DisableInputForDelay(kLinkLockSeconds);
   GameUIController::Object_Scale_Animation(button);
   if (!AllInOneAssetBundleManager::IsInternetAvailable()) {
     ShowNoConnectionOver(Self());
@@ -65,10 +65,10 @@ void AnimatedGifsPopupScript::OpenChosen() {
 }
 
 void AnimatedGifsPopupScript::OnClosebtnPressed(Ref<Object> button) {
-  if (!gameInputController::canInput()) return;
+  if (!InputLock::canInput()) return;
   GameUIController::Object_Scale_Animation(button);
   StackManager::PlayAudio();
-  gameInputController::DisableInputForDelay(kCloseLockSeconds);
+  InputLock::DisableInputForDelay(kCloseLockSeconds);
   CallAfter(kCloseDelay, &AnimatedGifsPopupScript::Close);
 }
 

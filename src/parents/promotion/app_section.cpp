@@ -63,10 +63,10 @@ void SpotAds_Screen::OnFirstFrame() {
       ShowWords(*tile.Get<Text>(caption), app->title);
     const Ref<Object> pressed = tile;
     tile.Get<Button>()->onClick.Add(this, [this, pressed] {
-      if (!gameInputController::canInput()) return;
-      gameInputController::DisableInputForDelay(kLockSeconds);
+      if (!InputLock::canInput()) return;
+      InputLock::DisableInputForDelay(kLockSeconds);
       Setting_Panel_New::onButtonClickSoundForSetting();
-      gameInputController::Object_Scale_Animation(pressed);
+      InputLock::Object_Scale_Animation(pressed);
       onGameClick(pressed);
     });
     Object& banner = *bannerLook.InstantiateAs(app->ApplicationName, BigBaneerPanel);
@@ -145,10 +145,10 @@ void SpotAds_Screen::SetBannerImages() {
 }
 
 void SpotAds_Screen::onDownloadOrPlayButtonClick(Ref<Object> button) {
-  if (!gameInputController::canInput()) return;
+  if (!InputLock::canInput()) return;
   if (Setting_Panel_New::Instance) Setting_Panel_New::Instance->BtnClickRingParticle();
   Setting_Panel_New::onButtonClickSoundForSetting();
-  gameInputController::DisableInputForDelay(kLockSeconds);
+  InputLock::DisableInputForDelay(kLockSeconds);
   GameUIController::Object_Scale_Animation(button);
   CallAfter(kOpenDelay, &SpotAds_Screen::OpenApplication);
 }

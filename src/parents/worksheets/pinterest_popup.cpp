@@ -24,10 +24,10 @@ void PintrestConformationPopup::Describe(Schema& schema) {
 std::string PintrestConformationPopup::pageUrl() { return Settings().Address("worksheetBoard"); }
 
 bool PintrestConformationPopup::Acknowledge(Ref<Object> button) {
-  if (!gameInputController::canInput()) return false;
-  gameInputController::DisableInputForDelay(kLockSeconds);
+  if (!InputLock::canInput()) return false;
+  InputLock::DisableInputForDelay(kLockSeconds);
   StackManager::PlayAudio();
-  gameInputController::Object_Scale_Animation(button);
+  InputLock::Object_Scale_Animation(button);
   return true;
 }
 

@@ -45,8 +45,8 @@ void worksheetScreen::OnFirstFrame() {
 void worksheetScreen::PressFeedback() { StackManager::PlayAudio(); }
 
 void worksheetScreen::onCloseClick() {
-  if (!gameInputController::canInput()) return;
-  gameInputController::DisableInputForDelay(kCloseLockSeconds);
+  if (!InputLock::canInput()) return;
+  InputLock::DisableInputForDelay(kCloseLockSeconds);
   StackManager::PlayAudio();
   CallAfter(kStepSeconds, [this] {
     Constants::isBackToMain = true;
@@ -55,8 +55,8 @@ void worksheetScreen::onCloseClick() {
 }
 
 void worksheetScreen::onPintrestBtnClick() {
-  if (!gameInputController::canInput()) return;
-  gameInputController::DisableInputForDelay(kBoardLockSeconds);
+  if (!InputLock::canInput()) return;
+  InputLock::DisableInputForDelay(kBoardLockSeconds);
   StackManager::PlayAudio();
   CallAfter(kStepSeconds, [] {
     StackManager::SpawnUIObjectFromResource("UIPrefeb", PintrestConformationPopup::kName, false);

@@ -48,9 +48,7 @@ void FamilyRoomAnimations::DescribeProps(Schema& schema) {
       .Handler("OnThemeObjectClick", &Room::OnThemeObjectClick);
 }
 
-bool FamilyRoomAnimations::ItemsFree() const {
-  return gameInputController::canInput() && ISFamilyRoomItemsClickble;
-}
+bool FamilyRoomAnimations::ItemsFree() const { return InputLock::canInput() && ISFamilyRoomItemsClickble; }
 
 void FamilyRoomAnimations::PlayFromStart(Ref<Object> object, const std::string& state) {
   const Ref<Animator> animator = object ? object->Get<Animator>() : nullptr;
@@ -129,7 +127,7 @@ void FamilyRoomAnimations::SetLampAndWindow() {
 void FamilyRoomAnimations::OnThemeObjectClick(Ref<Object> obj) {
   if (Constants::ActiveTheme != Themes::Easter || !obj) return;
   if (obj->name == "Jhumer_2") {
-    if (!gameInputController::canInput()) return;
+    if (!InputLock::canInput()) return;
     SetDelayForInput(kBellLock);
     Start(PlayClip(hanging_Bell_Touch, 0, true));
     if (const Ref<Animator> animator = obj->Get<Animator>()) animator->SetTrigger("Tap");

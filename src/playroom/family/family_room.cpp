@@ -329,14 +329,14 @@ void FamilyRoomAnimations::OnChacterButtonClick(Ref<Object> character) {
 }
 
 void FamilyRoomAnimations::OnCatButtonClick() {
-  if (!gameInputController::canInput()) return;
+  if (!InputLock::canInput()) return;
   SetDelayForInput(kCatLock);
   PlayAndAddAnimation(family::CatTapReaction(Random::Range(0, family::kCatReactions)), Cat, false);
   RestartIdleAfter(kAfterCat);
 }
 
 void FamilyRoomAnimations::OnClickonPhotoFrame(Ref<Object> frame) {
-  if (!_Characterisclickable || !gameInputController::canInput() || !frame) return;
+  if (!_Characterisclickable || !InputLock::canInput() || !frame) return;
   SetDelayForInput(kPhotoLock);
   const Ref<Image> photo = frame->Get<Image>(kPhotoChild);
   PlayFromStart(frame, "ChangeSprite");

@@ -32,7 +32,7 @@ std::string_view LeafName(std::string_view name) {
 }  // namespace
 
 bool FreindsRoomAnimations::ToysMayPlay() const {
-  return gameInputController::canInput() && !FriendsIDleCoroutineRunning && ISFriendsRoomItemsClickble;
+  return InputLock::canInput() && !FriendsIDleCoroutineRunning && ISFriendsRoomItemsClickble;
 }
 
 void FreindsRoomAnimations::PlayToy(Ref<Object> toy, float lockSeconds, const std::string& state,
@@ -128,15 +128,15 @@ void FreindsRoomAnimations::OnSnowObjButtonClick(Ref<Object> globe) {
 }
 
 void FreindsRoomAnimations::OnSnowGlobeClick(Ref<Object> globe) {
-  if (!gameInputController::canInput()) return;
-  gameInputController::DisableInputForDelay(1);
+  if (!InputLock::canInput()) return;
+  InputLock::DisableInputForDelay(1);
   StackManager::PlayAudio();
   GameUIController::Object_Scale_Animation(globe, 0, 1);
 }
 
 void FreindsRoomAnimations::OnShoesButtonClick(Ref<Object> shoes) {
-  if (!gameInputController::canInput() || !shoes) return;
-  gameInputController::DisableInputForDelay(0.5f);
+  if (!InputLock::canInput() || !shoes) return;
+  InputLock::DisableInputForDelay(0.5f);
   StackManager::PlayAudio();
   PlayIfNotPlaying(shoes->Get<Animator>(), _shoesScaleAnimName);
 }
@@ -149,12 +149,12 @@ void FreindsRoomAnimations::OnThemeObjectClick(Ref<Object> object) {
     const AudioClip clip = Random::Pick(TeddySouds);
     PlayToy(object, 1, "Easter_Toy Chair", clip, LengthOf(clip) + kAfterTheSound);
   } else if (object->name == "Easter_Pot") {
-    if (!gameInputController::canInput()) return;
+    if (!InputLock::canInput()) return;
     SetDelayForInput(1);
     StackManager::PlayAudioForced();
     GameUIController::Object_Scale_Animation(object, 0, 1);
   } else if (object->name == "Pot Rabbit") {
-    if (!gameInputController::canInput()) return;
+    if (!InputLock::canInput()) return;
     SetDelayForInput(2);
     if (Pot_Rabbit_Tap && audioSource) audioSource->PlayOneShot(Pot_Rabbit_Tap);
     if (const Ref<Animator> animator = object->Get<Animator>()) {
@@ -166,7 +166,7 @@ void FreindsRoomAnimations::OnThemeObjectClick(Ref<Object> object) {
 
 // The photo frame turns to its next photo; the beach photo reminds the lion of a day out.
 void FreindsRoomAnimations::OnClickonPhotoFrame(Ref<Object> frame) {
-  if (!_Characterisclickable || !gameInputController::canInput() || FriendsIDleCoroutineRunning ||
+  if (!_Characterisclickable || !InputLock::canInput() || FriendsIDleCoroutineRunning ||
       !ISFriendsRoomItemsClickble || !frame)
     return;
   SetDelayForInput(1);

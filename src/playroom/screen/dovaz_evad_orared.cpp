@@ -177,9 +177,9 @@ void DovazEvadOrared::StartGardenFetch() {
 }
 
 void DovazEvadOrared::OnClickToyGarden(Ref<Object> thisTransform) {
-  Log("onCliCk Toy garden Button|{}", gameInputController::canInput() ? "True" : "False");
+  Log("onCliCk Toy garden Button|{}", InputLock::canInput() ? "True" : "False");
   const Ref<TovinRoomCharacterAnimations> lion = TovinRoomCharacterAnimations::Instance;
-  if (!gameInputController::canInput() || !lion || !lion->ButtonsClickble ||
+  if (!InputLock::canInput() || !lion || !lion->ButtonsClickble ||
       FreindsRoomAnimations::FriendsIDleCoroutineRunning) {
     return;
   }

@@ -24,7 +24,7 @@ void HalloweenTheme_Functionality::Describe(Schema& schema) {
 }
 
 void HalloweenTheme_Functionality::LightUpHalloween(Ref<Object> clickedTransform) {
-  if (!gameInputController::canInput() || !Hal_Light || !clickedTransform) return;
+  if (!InputLock::canInput() || !Hal_Light || !clickedTransform) return;
   StackManager::PlayAudio();
   Hal_Light->SetActive(!Hal_Light->IsActive());
   if (const Ref<Animator> animator = clickedTransform->Get<Animator>()) {

@@ -68,7 +68,7 @@ void GameplayUI::OnBtnPrev() { Send(&TracingScreen::OnBtnPrev); }
 void GameplayUI::OnBtnClose() { Send(&TracingScreen::OnBtnClose); }
 
 void GameplayUI::OnPress(Ref<Object> button) {
-  if (!gameInputController::canInput()) return;
+  if (!InputLock::canInput()) return;
   if (button == btnNext_) return OnBtnNext();
   if (button == btnRetry_) return OnBtnRetry();
   OnBtnPrev();
@@ -88,7 +88,7 @@ Routine GameplayUI::EnableButtons() {
   co_await Seconds(kRiseDelay);
   btnNext_->SetActive(true);
   btnRetry_->SetActive(true);
-  btnNext_->Get<TracingnextbuttonHiglight>()->SelectthisObject();
+  btnNext_->Get<TracingNextButtonFocus>()->FocusNextButton();
   tween::MoveY(panelNext_, kShownY, kRiseSeconds);
   tween::MoveY(panelRetry_, kShownY, kRiseSeconds);
   co_await Seconds(kFirstPulseDelay);
@@ -101,7 +101,7 @@ Routine GameplayUI::EnableButtons() {
 
 void GameplayUI::HideButtons() {
   Stop(&GameplayUI::EnableButtons);
-  if (btnNext_->IsActive()) KeyboardNavigationController::ResetHighlightImageProperties();
+  if (btnNext_->IsActive()) KeyboardMode::ResetHighlightImageProperties();
   for (const Ref<Object>& button : {btnNext_, btnRetry_}) {
     tween::Kill(button);
     tween::Kill(button->Parent());
@@ -114,7 +114,7 @@ void GameplayUI::HideButtons() {
 
 void GameplayUI::LeaveForChooser() {
   ScreenManager::Instance->completedLevels = 0;
-  KeyboardNavigationController::ResetHighlightImageProperties();
+  KeyboardMode::ResetHighlightImageProperties();
   Destroy(BGAnimation::Current());
   Destroy(closeBtn);
   GameUIController::Instance().Start(OpenChooserBehindCurtain());

@@ -129,9 +129,9 @@ void LW_Manager::OnGameStart() {
 // With no finger to write with, each press of the key writes one stroke of the letter on the child's page.
 // Once it is all there the frame goes to Next, and the next press presses it.
 void LW_Manager::OnFrame() {
-  if (!KeyboardNavigationController::isKeyBoardNavigation || !allowInput || !keys::PressDown()) return;
+  if (!KeyboardMode::isKeyBoardNavigation || !allowInput || !keys::PressDown()) return;
   if (Selection::Current() == &nextButton->Self()) {
-    KeyboardNavigationController::ResetHighlightImageProperties();
+    KeyboardMode::ResetHighlightImageProperties();
     return Selection::Submit(&nextButton->Self());
   }
   WriteStrokeByKey();
@@ -153,7 +153,7 @@ void LW_Manager::WriteStrokeByKey() {
   // A letter without strokes to write still lets the child go on.
   if (++keyStrokes_ >= strokes.size()) {
     PaintedSomething();
-    KeyboardNavigationController::Focus(&nextButton->Self());
+    KeyboardMode::Focus(&nextButton->Self());
   }
 }
 
@@ -246,8 +246,7 @@ Routine LW_Manager::IdleCounter() {
 }
 
 void LW_Manager::CaptureScreen() {
-  const std::string time =
-      CaptureScreenshots::SaveScreenShot("writing", letters_[lastLetterIndex].load, uiLanguage);
+  const std::string time = ActivityRecord::Add("writing", letters_[lastLetterIndex].load, uiLanguage);
   if (!IsSafeFileName(UserDataManager::ActiveName()))
     return LogError("The drawing is not saved: the child's name cannot be a folder's");
   WriteFile(JoinPath(UserDataManager::DrawingsFolder(), time + ".png"),

@@ -40,7 +40,7 @@ void FindLetter::OnWrongTap(LetterBalloon& balloon) {
   Start(&FindLetter::stopAnimator, balloon);
   PlaySound(clip_try);
   if (Constants::IsShowHelp != 0) return;
-  gameInputController::DisableInputForDelay(1);
+  InputLock::DisableInputForDelay(1);
   if (++WrongCountForHint == kWrongTapsBeforeHint) Hand = ShowHintHand(answer_->Self());
 }
 
@@ -51,7 +51,7 @@ void FindLetter::OnRightTap() {
   Stop(&FindLetter::stopAnimator);
   CancelCall(&FindLetter::ShowHelp);
   Destroy(Hand);
-  KeyboardNavigationController::ResetHighlightImageProperties();
+  KeyboardMode::ResetHighlightImageProperties();
   Start(Lion->Get<LionGameplay>()->TouchHappyJumping());
   if (RabbitBottomGamePlay::instance) RabbitBottomGamePlay::instance->RabbitBottomCompleteRandom();
   LiftBanner(Title());
@@ -115,8 +115,7 @@ Routine FindLetter::TaskCompleteMusic() {
 
 // All that a right balloon earns, as it is tapped: the celebration after it may be cut short by leaving.
 void FindLetter::CountRightAnswer() {
-  if (Constants::GenerateReport == 0)
-    CaptureScreenshots::SaveScreenShot("Learning", LetterToFind, uiLanguage);
+  if (Constants::GenerateReport == 0) ActivityRecord::Add("Learning", LetterToFind, uiLanguage);
   const bool capitals = case_ == LetterCase::Capital;
   AdvanceCertificate(capitals ? 3 : 4);
   AdvanceCertificate(capitals ? 13 : 14);
