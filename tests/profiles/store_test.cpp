@@ -84,7 +84,7 @@ TEST_F(ProfileStore, SettingsAndProgressAreOnDiskAtOnceAndPerChild) {
   Store::AddCollectedStampDetails("7");
   XMLParser::CreateToy("4");
   XMLParser::CreateToy("9");
-  const std::string time = ActivityRecord::Add("Tracing", "<&>", "EN");
+  const std::string time = CaptureScreenshots::SaveScreenShot("Tracing", "<&>", "EN");
 
   Restart();
   EXPECT_EQ(Constants::CurrentActivatedProfileName, "Ann");
@@ -326,7 +326,7 @@ TEST_F(ProfileStore, ADocumentThatLostItsSectionsGetsThemBackAndKeepsWhatItHas) 
     EXPECT_EQ(Gifts(), stored == kept ? 4 : 0);
     Store::AddCollectedStampDetails("7");
     XMLParser::CreateToy("3");
-    ActivityRecord::Add("Tracing", "A", "EN");
+    CaptureScreenshots::SaveScreenShot("Tracing", "A", "EN");
     Store::SetPrefsValue("isMusic", 1);
     Restart();
     EXPECT_EQ(Column(Store::Records("Stamps"), "StampName"), Names{"7"});

@@ -20,15 +20,15 @@ std::string DisplayTime(const std::string& stored) {
 
 }  // namespace
 
-std::string ActivityRecord::ImageName(const std::string& Gamemode, const std::string& LetterChar) {
+std::string CaptureScreenshots::ScreenShotName(const std::string& Gamemode, const std::string& LetterChar) {
   return fmt::format("Letter_{}_{}_{}.png", LetterChar, Gamemode,
                      FormatLocalTime(Clock::WallTime(), "%d %B %Y %H:%M:%S"));
 }
 
-std::string ActivityRecord::Add(const std::string& gameMode, const std::string& LetterChar,
-                                const std::string& localeCode) {
+std::string CaptureScreenshots::SaveScreenShot(const std::string& gameMode, const std::string& LetterChar,
+                                               const std::string& localeCode) {
   const std::string seconds = std::to_string(static_cast<int64_t>(Clock::WallTime()));
-  XMLParser::CreateNode(LetterChar, localeCode, seconds, gameMode, ImageName(gameMode, LetterChar));
+  XMLParser::CreateNode(LetterChar, localeCode, seconds, gameMode, ScreenShotName(gameMode, LetterChar));
   return seconds;
 }
 

@@ -15,13 +15,12 @@ struct clsShotsInfo {
   std::string TimeOfDo_Unix;
 };
 
-// Writes finished letters into the child's log; games check the report switch first.
-struct ActivityRecord {
-  // The picture name an entry is stored with, as earlier versions did; no picture is taken.
-  static std::string ImageName(const std::string& Gamemode, const std::string& LetterChar);
-  // Adds an entry, and answers its time, in seconds since 1970.
-  static std::string Add(const std::string& gameMode, const std::string& LetterChar,
-                         const std::string& localeCode);
+// The door through which games write an entry; they check the report switch first. It captures no image.
+struct CaptureScreenshots {
+  static std::string ScreenShotName(const std::string& Gamemode, const std::string& LetterChar);
+  // Answers the entry's time, in seconds since 1970.
+  static std::string SaveScreenShot(const std::string& gameMode, const std::string& LetterChar,
+                                    const std::string& localeCode);
 };
 
 }  // namespace tovin

@@ -24,7 +24,8 @@ bool IsTeaching() {
 void CountTracedLetter(const std::string& loadName) {
   const Letter* letter = FindTracedLetter(loadName);
   if (letter && Constants::GenerateReport == 0) {
-    ActivityRecord::Add(IsTeaching() ? "Teaching" : "Tracing", letter->show, Constants::tracingLocale);
+    CaptureScreenshots::SaveScreenShot(IsTeaching() ? "Teaching" : "Tracing", letter->show,
+                                       Constants::tracingLocale);
   }
   AdvanceTracingCertificate(loadName);
 }

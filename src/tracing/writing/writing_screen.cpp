@@ -246,7 +246,8 @@ Routine LW_Manager::IdleCounter() {
 }
 
 void LW_Manager::CaptureScreen() {
-  const std::string time = ActivityRecord::Add("writing", letters_[lastLetterIndex].load, uiLanguage);
+  const std::string time =
+      CaptureScreenshots::SaveScreenShot("writing", letters_[lastLetterIndex].load, uiLanguage);
   if (!IsSafeFileName(UserDataManager::ActiveName()))
     return LogError("The drawing is not saved: the child's name cannot be a folder's");
   WriteFile(JoinPath(UserDataManager::DrawingsFolder(), time + ".png"),

@@ -17,7 +17,7 @@ void FillActiveProfile() {
                            {"lang", "EN"},
                            {"Time", "1748865600"},
                            {"Mode", "Tracing"},
-                           {"ImageName", ActivityRecord::ImageName("Tracing", "A")}});
+                           {"ImageName", CaptureScreenshots::ScreenShotName("Tracing", "A")}});
   }
   for (int i = 1; i <= kRewardsOfEachKind; ++i) {
     const std::string id = std::to_string(i);
@@ -45,7 +45,7 @@ TOVIN_BENCH(profiles) {
   }
   bench.options.firstScene = [&] { bench.TimeOnce("starting with twenty full profiles", CreateStore); };
   bench.Start();
-  bench.TimeOnce("saving a full profile", [] { ActivityRecord::Add("Tracing", "B", "EN"); });
+  bench.TimeOnce("saving a full profile", [] { CaptureScreenshots::SaveScreenShot("Tracing", "B", "EN"); });
   bench.TimeOnce("switching to another", [] { UserDataManager::SwitchTo("Child 2"); });
 }
 
