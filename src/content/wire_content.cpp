@@ -26,7 +26,7 @@ void SwitchLanguage(const Pack* pack) {
 }
 
 void WireFirstLaunch() {
-  IntialHelpController::Hooks& hooks = IntialHelpController::hooks;
+  FirstLaunch::Hooks& hooks = FirstLaunch::hooks;
   hooks.isInternetAvailable = AllInOneAssetBundleManager::IsInternetAvailable;
   hooks.isCountryServed = [] {
     return !GroupByCountry(LocaleManager::locales, Device::Current().locale.country).suggested.empty();

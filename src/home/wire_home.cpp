@@ -9,7 +9,7 @@
 namespace tovin {
 
 void WireHome() {
-  IntialHelpController::Hooks& help = IntialHelpController::hooks;
+  FirstLaunch::Hooks& help = FirstLaunch::hooks;
   help.isLanguagePackReady = HomeScreen::IsShowLanguageReadyPopup;
   help.startCharacterIntro = [] { IntroQueue::Instance->StartAnimationFromMainScreen(); };
   help.offerSettingsHand = [] {

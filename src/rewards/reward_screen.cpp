@@ -60,7 +60,7 @@ void RewardScreen::ShowNextButton() {
   tween::Kill(button);
   button.SetActive(true);
   tween::MoveLocalY(button, kNextRaisedY, kNextRiseSeconds).Delay(kNextRiseDelay).Ease(Ease::Linear).Snap();
-  KeyboardNavigationController::Focus(button);
+  KeyboardMode::Focus(button);
   const Tween pulse = tween::Sequence(button).AppendWait(kPulsePause);
   for (const PulseStep& step : kPulse) pulse.Append(tween::Scale(button, step.scale, step.seconds));
   pulse.Loops();
@@ -74,7 +74,7 @@ void RewardScreen::HideNextButton() {
 
 void RewardScreen::HandBack() {
   if (std::exchange(handedBack_, true) || !RewardRotation::Instance) return;
-  KeyboardNavigationController::ResetHighlightImageProperties();
+  KeyboardMode::ResetHighlightImageProperties();
   RewardRotation::Instance->OnCloseButtonPressed();
 }
 

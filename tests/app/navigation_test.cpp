@@ -23,8 +23,8 @@ class Navigation : public GameTest {
     options.firstScene = [] { Scene::Load("Scenes/Main"); };
     Start();
     while (StackManager::Peek()) StackManager::PopAndDestroy();
-    gameInputController::IsIntialHelpEnable = false;
-    gameInputController::EnableInput();
+    InputLock::IsFirstLaunchPopupOpen = false;
+    InputLock::EnableInput();
     ScreenRules::For("Game").exitGame = [this](Object&) { ++exits; };
   }
 
@@ -83,20 +83,20 @@ TEST_F(Navigation, AGameIsLeftOnlyByASecondBackPressInTimeAndOnlyOnce) {
   PressKey("Escape");
   EXPECT_EQ(exits, 1);
   Wait(3.3f);
-  EXPECT_FALSE(gameInputController::canInput());
+  EXPECT_FALSE(InputLock::canInput());
   Wait(0.3f);
-  EXPECT_TRUE(gameInputController::canInput());
+  EXPECT_TRUE(InputLock::canInput());
 }
 
 TEST_F(Navigation, TheLatestLockDecides) {
-  gameInputController::DisableInputForDelay(3.5f);
-  gameInputController::DisableInputForDelay(0.3f);
+  InputLock::DisableInputForDelay(3.5f);
+  InputLock::DisableInputForDelay(0.3f);
   Wait(0.3f);
-  EXPECT_TRUE(gameInputController::canInput());
-  gameInputController::DisableInputForDelay(0.2f);
-  gameInputController::DisableInput();
+  EXPECT_TRUE(InputLock::canInput());
+  InputLock::DisableInputForDelay(0.2f);
+  InputLock::DisableInput();
   Wait(0.3f);
-  EXPECT_FALSE(gameInputController::canInput());
+  EXPECT_FALSE(InputLock::canInput());
 }
 
 TEST_F(Navigation, ADelayedActionDiesWithItsButtonAndABounceSettles) {

@@ -174,7 +174,7 @@ TEST_F(BalloonPop, IsPlayedFromHomeThroughARewardInEveryLanguage) {
 
 TEST_F(BalloonPop, TheKeysFrameABalloonInTheAirAndPopIt) {
   options.keyboard = true;
-  options.beforeStart = [] { KeyboardNavigationController::isKeyBoardHelpShowingOnLaunch = false; };
+  options.beforeStart = [] { KeyboardMode::isKeyBoardHelpShowingOnLaunch = false; };
   OpenWithoutHint();
   Await(Sort::Right);
   for (int tries = 0; tries < 60 && InFlight() == 0; ++tries) {
@@ -185,7 +185,7 @@ TEST_F(BalloonPop, TheKeysFrameABalloonInTheAirAndPopIt) {
     if (letter && letter->Get<Text>()->text == Wanted()) PressKey("Return");
   }
   EXPECT_EQ(InFlight(), 1);
-  const Ref<Object> frame = KeyboardNavigationController::HighlightImage;
+  const Ref<Object> frame = KeyboardMode::HighlightImage;
   EXPECT_FALSE(frame && frame->IsActive()) << "the popped balloon takes no frame away with it";
 }
 
@@ -222,10 +222,10 @@ TEST_F(BalloonPop, HoldsStillUnderAHandUntilANewChildsFirstPopArrivesAndNeverAga
 
 TEST_F(BalloonPop, ANewChildPopsTheBalloonUnderTheHandWithTheKeyThatTheFrameOffers) {
   options.keyboard = true;
-  options.beforeStart = [] { KeyboardNavigationController::isKeyBoardHelpShowingOnLaunch = false; };
+  options.beforeStart = [] { KeyboardMode::isKeyBoardHelpShowingOnLaunch = false; };
   OpenGame(kGame);
   Until([this] { return IsVisible("hand_click"); });
-  const Ref<Object> frame = KeyboardNavigationController::HighlightImage;
+  const Ref<Object> frame = KeyboardMode::HighlightImage;
   ASSERT_TRUE(frame && frame->IsActive());
   EXPECT_TRUE(Get("hand_click").IsInside(*frame->Parent()));
   PressKey("Return");

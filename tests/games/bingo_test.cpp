@@ -151,7 +151,7 @@ TEST_F(Bingo, TwoFingersOrADoubleTapOnNextCountOnce) {
 TEST_F(Bingo, NextDuringTheLastWordsStartsACleanRound) {
   OpenGame(kGame);
   Win();
-  gameInputController::EnableInput();
+  InputLock::EnableInput();
   Get("btnFindNext").Get<Button>()->OnSubmit();
   OnEachFrame([this] { EXPECT_FALSE(Get("confettiTop").IsActive()); });
   Choose(true);

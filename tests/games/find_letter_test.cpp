@@ -180,7 +180,7 @@ TEST_F(FindTheLetter, BeckonsAnIdleChildUnlessHelpIsOff) {
 
 TEST_F(FindTheLetter, IsPlayedByKeyboardAcrossAResize) {
   options.keyboard = true;
-  options.beforeStart = [] { KeyboardNavigationController::isKeyBoardHelpShowingOnLaunch = false; };
+  options.beforeStart = [] { KeyboardMode::isKeyBoardHelpShowingOnLaunch = false; };
   OpenGame(kGame);
   for (int round = 0; round < 2; ++round) {
     UntilPlayable();

@@ -147,7 +147,7 @@ TEST_F(MatchTheLetter, AnInterruptedPressSnapsBackAndFreesTheOtherLetters) {
 
   Down(CentreOf(Top(1)));
   Constants::isTouchAvailable = false;
-  gameInputController::DisableInputForDelay(2);
+  InputLock::DisableInputForDelay(2);
   Move(CentreOf(Below(1)));
   Up();
   EXPECT_FALSE(IsMatched(Top(1)) || InputAllowed());
@@ -240,7 +240,7 @@ TEST_F(MatchTheLetter, TheFinishingSoundRepeatsUntilNext) {
 
 TEST_F(MatchTheLetter, IsPlayedByKeyboard) {
   options.keyboard = true;
-  options.beforeStart = [] { KeyboardNavigationController::isKeyBoardHelpShowingOnLaunch = false; };
+  options.beforeStart = [] { KeyboardMode::isKeyBoardHelpShowingOnLaunch = false; };
   Begin();
   for (int column = 1; column <= 3; ++column) {
     SteerTo(Top(column));
@@ -250,7 +250,7 @@ TEST_F(MatchTheLetter, IsPlayedByKeyboard) {
   }
   Wait(2.5f);
   ASSERT_EQ(Framed(), "btnFindNext");
-  ASSERT_FALSE(gameInputController::canInput());
+  ASSERT_FALSE(InputLock::canInput());
   PressKey("Return");  // Too soon: refused, and the frame stays to show where to press.
   Step();
   EXPECT_EQ(Framed(), "btnFindNext");

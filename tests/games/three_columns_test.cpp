@@ -57,7 +57,7 @@ class ThreeColumns : public RoundGameTest {
   void Join(const std::string& from, const std::string& to) { Drag(CentreOf(from), CentreOf(to)); }
   void PlayByKeys() {
     options.keyboard = true;
-    options.beforeStart = [] { KeyboardNavigationController::isKeyBoardHelpShowingOnLaunch = false; };
+    options.beforeStart = [] { KeyboardMode::isKeyBoardHelpShowingOnLaunch = false; };
   }
   void JoinByKeys(const std::string& from, const std::string& to) {
     SteerTo(from);

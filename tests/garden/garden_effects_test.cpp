@@ -211,9 +211,9 @@ TEST_F(GardenEffects, TheFlowerPotWaitsOutItsInputLockAndTheBirdHouseDoesNot) {
       garden);
   effects._butterFlyAnimator = pot.At("ButterFly").Get<Animator>();
   Constants::SOUND_STATUS = 1;  // No click: there is no screen stack to play it.
-  gameInputController::setCanInput(true);
+  InputLock::setCanInput(true);
   effects.OnFlowerPotClicked(pot);
-  EXPECT_FALSE(gameInputController::canInput());
+  EXPECT_FALSE(InputLock::canInput());
   Pass(0.7f);
   EXPECT_EQ(effects._butterFlyAnimator->StateName(), "ButterFly_Touch");
   effects._butterFlyAnimator->Play("Rest");

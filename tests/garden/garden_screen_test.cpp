@@ -40,7 +40,7 @@ TEST_F(GardenScreen, OpensFromTheRoomsSilentAndScrollingSidewaysAndTheBackButton
   Wait(1);
   EXPECT_GT(Garden()._ScrollRect->Position().x, before) << "a drag to the left shows more of the garden";
 
-  gameInputController::DisableInputForDelay(1);
+  InputLock::DisableInputForDelay(1);
   Tap("BackButton");
   Step();
   EXPECT_EQ(Top(), kGarden) << "not while input is locked";
@@ -52,10 +52,10 @@ TEST_F(GardenScreen, OpensFromTheRoomsSilentAndScrollingSidewaysAndTheBackButton
 
 TEST_F(GardenScreen, TheBackKeyLeadsBackToTheRoomsWithInputFree) {
   OpenGarden();
-  gameInputController::DisableInput();
+  InputLock::DisableInput();
   PressKey("Escape");
   EXPECT_EQ(Top(), RoomsScreen::kScreenName);
-  EXPECT_TRUE(gameInputController::canInput()) << "a toy's lock does not outlive the garden";
+  EXPECT_TRUE(InputLock::canInput()) << "a toy's lock does not outlive the garden";
 }
 
 TEST_F(GardenScreen, ResizingAndPausingKeepTheGardenWholeAndItsBackButtonShown) {

@@ -309,7 +309,7 @@ TEST_F(SettingsTest, TheTaughtLettersOpenOnWholeRows) {
 
 TEST_F(SettingsTest, WorksByKeyboardAlone) {
   options.keyboard = true;
-  options.beforeStart = [] { KeyboardNavigationController::isKeyBoardHelpShowingOnLaunch = false; };
+  options.beforeStart = [] { KeyboardMode::isKeyBoardHelpShowingOnLaunch = false; };
   Start();
   OpenSettings();
   Wait(1);

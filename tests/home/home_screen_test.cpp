@@ -126,7 +126,7 @@ TEST(HomeRows, ShareTheButtons) {
 
 TEST_F(Home, HidingGamesReflowsTheRowsAndTheArrowKeysFollow) {
   options.keyboard = true;
-  Arrive([] { KeyboardNavigationController::isKeyBoardHelpShowingOnLaunch = false; });
+  Arrive([] { KeyboardMode::isKeyBoardHelpShowingOnLaunch = false; });
   EXPECT_EQ(Row("1") + "/" + Row("2"), "12345/6798");
 
   Constants::isFunTracingModeOn = Constants::isBalloonModeOn = false;
@@ -142,7 +142,7 @@ TEST_F(Home, HidingGamesReflowsTheRowsAndTheArrowKeysFollow) {
 
 TEST_F(Home, TheArrowsFromTheForParentsButtonKeepToTheBottomLine) {
   options.keyboard = true;
-  Arrive([] { KeyboardNavigationController::isKeyBoardHelpShowingOnLaunch = false; });
+  Arrive([] { KeyboardMode::isKeyBoardHelpShowingOnLaunch = false; });
   Get("btnWhyFree").Get<Selectable>()->Select();
   EXPECT_EQ(After({"Right"}), "btnSticker");
   EXPECT_EQ(After({"Left"}), "btnWhyFree");
@@ -153,7 +153,7 @@ TEST_F(Home, TheArrowsFromTheForParentsButtonKeepToTheBottomLine) {
 
 TEST_F(Home, UpFromTheCornerButtonsGoesToTheTileNearestAcross) {
   options.keyboard = true;
-  Arrive([] { KeyboardNavigationController::isKeyBoardHelpShowingOnLaunch = false; });
+  Arrive([] { KeyboardMode::isKeyBoardHelpShowingOnLaunch = false; });
   const GameRows::Line tiles = Get("GameplayModeBtn").Get<GameRows>()->Shown("2");
   for (const char* corner : {"btnSticker", "SettingButton", "btnMoreApps"}) {
     SCOPED_TRACE(corner);
@@ -168,7 +168,7 @@ TEST_F(Home, UpFromTheCornerButtonsGoesToTheTileNearestAcross) {
 
 TEST_F(Home, TheFocusComesBackToTheTileOfTheLastGame) {
   options.keyboard = true;
-  Arrive([] { KeyboardNavigationController::isKeyBoardHelpShowingOnLaunch = false; });
+  Arrive([] { KeyboardMode::isKeyBoardHelpShowingOnLaunch = false; });
   Wait(1);
   Get("FillTheBlankButton").Get<Selectable>()->Select();
   PressKey("Return");
@@ -366,7 +366,7 @@ TEST_F(Home, EachPackGameTakesItsOwnRoad) {
 
 TEST_F(Home, WithAKeyboardTheIndicatorFollowsTheConnection) {
   options.keyboard = true;
-  Arrive([] { KeyboardNavigationController::isKeyBoardHelpShowingOnLaunch = false; });
+  Arrive([] { KeyboardMode::isKeyBoardHelpShowingOnLaunch = false; });
   const std::string source = std::exchange(Settings().packSource, "");
   TapWhenReady("wifiObject");
   Until("NoInternetConnectionErrorPopup");
@@ -463,7 +463,7 @@ TEST_F(Home, TheCaseChoosersSmallLettersAreVowelsWhereThereIsNoCase) {
 TEST_F(Home, TheCaseChooserOffersTheVowelsFirstWhereSchoolsDo) {
   const std::string folders = DataFolder();
   options.keyboard = true;
-  options.beforeStart = [] { KeyboardNavigationController::isKeyBoardHelpShowingOnLaunch = false; };
+  options.beforeStart = [] { KeyboardMode::isKeyBoardHelpShowingOnLaunch = false; };
   for (const auto& [code, vowelsFirst] :
        {std::pair{"HI", false}, {"GU", false}, {"MR", true}, {"ML", true}}) {
     SCOPED_TRACE(code);

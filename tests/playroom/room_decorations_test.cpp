@@ -59,7 +59,7 @@ TEST_F(HalloweenCupboardTest, ATapTogglesItsLightAndMakesItHopWhenItHasNoAnimati
   cupboard.LightUpHalloween(&tapped);
   EXPECT_FALSE(light.IsActiveSelf());
 
-  gameInputController::DisableInputForDelay(1);
+  InputLock::DisableInputForDelay(1);
   cupboard.LightUpHalloween(&tapped);
   EXPECT_FALSE(light.IsActiveSelf()) << "not while input is locked";
 }

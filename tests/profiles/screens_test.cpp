@@ -41,8 +41,8 @@ class ProfileScreens : public GameTest {
     Wait(2);
     StackManager::CanvasUIInstance().DestroyChildren();
     StackManager::Reset();
-    gameInputController::IsIntialHelpEnable = false;
-    gameInputController::EnableInput();
+    InputLock::IsFirstLaunchPopupOpen = false;
+    InputLock::EnableInput();
     for (const std::string& name : children) ASSERT_TRUE(Store::CreateNewUserXML(name));
   }
 
@@ -300,7 +300,7 @@ TEST_F(ProfileScreens, WorksByKeyboardAlone) {
   keys("Escape");
 
   ShowSwitcher();
-  Get("Home").Add<MainScreenNavigation>();
+  Get("Home").Add<HomeScreenNavigation>();
   Wait(0.7f);
   keys("Return Down Return");
   ProfileSwitcher::OnSuccessfulPasswordMatch();

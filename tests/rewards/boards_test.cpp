@@ -146,9 +146,9 @@ TEST_F(Boards, OnlyADragThatEndsOnTheBoardPlacesASticker) {
 
 TEST_F(Boards, TheKeyboardPutsTheFramedStickerOnTheBoard) {
   options.keyboard = true;
-  options.beforeStart = [] { KeyboardNavigationController::isKeyBoardHelpShowingOnLaunch = false; };
+  options.beforeStart = [] { KeyboardMode::isKeyBoardHelpShowingOnLaunch = false; };
   OpenBoard();
-  const auto framed = [] { return KeyboardNavigationController::HighlightImage->Parent()->name; };
+  const auto framed = [] { return KeyboardMode::HighlightImage->Parent()->name; };
   EXPECT_EQ(framed(), "92");
   PressKey("Right");
   EXPECT_EQ(framed(), "93");

@@ -230,7 +230,7 @@ class KeyedRewards : public Rewards {
  protected:
   void SetUp() override {
     options.keyboard = true;
-    options.beforeStart = [] { KeyboardNavigationController::isKeyBoardHelpShowingOnLaunch = false; };
+    options.beforeStart = [] { KeyboardMode::isKeyBoardHelpShowingOnLaunch = false; };
     Rewards::SetUp();
   }
 };

@@ -127,7 +127,7 @@ TEST_F(LetterAfterAReward, TracingSaysTheNextLetterWholeAfterEachReward) {
 
 TEST_F(LetterAfterAReward, AKeyboardChildWhoPressesAtOnceHearsTheLetterBeforeItsSound) {
   options.keyboard = true;
-  options.beforeStart = [] { KeyboardNavigationController::isKeyBoardHelpShowingOnLaunch = false; };
+  options.beforeStart = [] { KeyboardMode::isKeyBoardHelpShowingOnLaunch = false; };
   Start();
   Wait(5);
   if (Top() != "MainScreen") StackManager::close();

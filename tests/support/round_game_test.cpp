@@ -129,7 +129,7 @@ void RoundGameTest::SteerTo(const std::string& name) {
 }
 
 std::string RoundGameTest::Framed() {
-  const Ref<Object> frame = KeyboardNavigationController::HighlightImage;
+  const Ref<Object> frame = KeyboardMode::HighlightImage;
   return frame && frame->IsActive() ? frame->Parent()->name : "";
 }
 

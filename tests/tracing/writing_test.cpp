@@ -203,7 +203,7 @@ TEST_F(LetterWriting, TheBrushIsHeardAsLoudAsAnyEffect) {
 
 TEST_F(LetterWriting, TheKeysWriteTheLetterStrokeByStrokeAndThenPressNext) {
   options.keyboard = true;
-  options.beforeStart = [] { KeyboardNavigationController::isKeyBoardHelpShowingOnLaunch = false; };
+  options.beforeStart = [] { KeyboardMode::isKeyBoardHelpShowingOnLaunch = false; };
   Begin("A");
   const std::string first = Shown();
   const size_t strokes = LetterFiles::Load("A")->layout.strokes.size();
@@ -214,7 +214,7 @@ TEST_F(LetterWriting, TheKeysWriteTheLetterStrokeByStrokeAndThenPressNext) {
     EXPECT_FALSE(Painted() == before) << stroke;
   }
   EXPECT_TRUE(IsTappable("NextButton"));
-  const Ref<Object> frame = KeyboardNavigationController::HighlightImage;
+  const Ref<Object> frame = KeyboardMode::HighlightImage;
   ASSERT_TRUE(frame && frame->IsActive());
   EXPECT_EQ(frame->Parent()->name, "NextButton");
   PressKey("Return");

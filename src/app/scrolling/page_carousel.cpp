@@ -32,10 +32,8 @@ class PageCarousel : public Component, public DragHandler {
   void OnDrag(const PointerEvent& event) override {
     const float way = event.position.x - event.pressPosition.x;
     const int page = circleEnableCount + (way < 0 ? 1 : -1);
-    if (way == 0 || page < 0 || page >= PageCount() || !IsAnimationStarted ||
-        !gameInputController::canInput())
-      return;
-    gameInputController::DisableInputForDelay(kSwipeLockSeconds);
+    if (way == 0 || page < 0 || page >= PageCount() || !IsAnimationStarted || !InputLock::canInput()) return;
+    InputLock::DisableInputForDelay(kSwipeLockSeconds);
     SlideTo(page, kSlideSeconds);
   }
 

@@ -208,7 +208,7 @@ void LionShows::OnAnimationEvent(const std::string& event, const std::string& an
 }
 
 Routine LionShows::ClearTheStage(float lockSeconds, float waitSeconds) {
-  gameInputController::DisableInputForDelay(lockSeconds);
+  InputLock::DisableInputForDelay(lockSeconds);
   if (TransitionLion::instance && !Host().isFromDemoScreen) TransitionLion::instance->SideStepOutCC();
   co_await Seconds(waitSeconds);
 }

@@ -74,14 +74,14 @@ void SeesawRabbit::RabbitGoodJobAndWellDonePresent() {
 }
 
 Routine SeesawRabbit::BottomEntry1() {
-  gameInputController::DisableInputForDelay(kLockSeconds);
+  InputLock::DisableInputForDelay(kLockSeconds);
   co_await NextFrame();
   co_await Enter(0.5f);
 }
 
 Routine SeesawRabbit::RabbitBottomEntry(float time) {
   if (CountForJumpAndBoard % 2 == 1) co_return;
-  gameInputController::DisableInputForDelay(kLockSeconds);
+  InputLock::DisableInputForDelay(kLockSeconds);
   co_await Enter(time);
 }
 

@@ -22,14 +22,14 @@ void TouchableLion::Describe(Schema& schema) {
 }
 
 void TouchableLion::OnPointerDown(const PointerEvent& event) {
-  if (gameInputController::canInput() && event.hit) CallAnimationClip(event.hit->name);
+  if (InputLock::canInput() && event.hit) CallAnimationClip(event.hit->name);
 }
 
 void TouchableLion::CallAnimationClip(const std::string& area) {
   Preferences::SetInt("TovinTouch", 1);
   const TouchReaction reaction = ChooseTouchReaction(area, lstPlayedAnim);
   lstPlayedAnim.push_back(reaction.name);
-  if (reaction.lockSeconds > 0) gameInputController::DisableInputForDelay(reaction.lockSeconds);
+  if (reaction.lockSeconds > 0) InputLock::DisableInputForDelay(reaction.lockSeconds);
 
   const std::string animation = kTouchReactions + reaction.name;
   if (!lionSkeleton->HasAnimation(animation)) return;

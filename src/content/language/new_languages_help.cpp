@@ -51,7 +51,7 @@ class IntialLanguageHelp : public Component {
   void OnDeactivate() override {
     CancelCalls();
     if (lift_) lift_->Remove();
-    MainScreenNavigation::MainMenuSelectFirstSelectable();
+    HomeScreenNavigation::MainMenuSelectFirstSelectable();
   }
 
   void enableclose() { black_bg->interactable = true; }
@@ -63,7 +63,7 @@ class IntialLanguageHelp : public Component {
   }
 
   void onBlockBtnClick() {
-    if (!gameInputController::canInput()) return;
+    if (!InputLock::canInput()) return;
     StackManager::close();
     if (languageButton_) languageButton_->Get<Button>()->OnSubmit();
   }

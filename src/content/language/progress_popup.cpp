@@ -57,11 +57,11 @@ void DownloadingLanguage::OnDeactivate() {
   if (StackManager::GetPeekScreenName() == SlowInternetConnectionErrorPopup::kScreenName)
     StackManager::close();
   const std::string top = StackManager::GetPeekScreenName();
-  if (top == "MainScreen" || top == kScreenName) IntialHelpController::SetPrefsForSelectLanguageFlow();
+  if (top == "MainScreen" || top == kScreenName) FirstLaunch::SetPrefsForSelectLanguageFlow();
   if (std::erase(StackManager::popupStack, Ref(Self())) > 0) StackManager::EventFireForScreenChange();
   Constants::isDownloadingStarted = false;
   downloadingProgress->text = downloadingContent->text = "";
-  if (!gameInputController::canInput()) gameInputController::EnableInput();
+  if (!InputLock::canInput()) InputLock::EnableInput();
 }
 
 void DownloadingLanguage::ChangeDownloadingText() {

@@ -58,7 +58,7 @@ void Popup::OnFirstFrame() {
 }
 
 void Popup::OnDeactivate() {
-  MainScreenNavigation::MainMenuSelectFirstSelectable();
+  HomeScreenNavigation::MainMenuSelectFirstSelectable();
   CancelCalls();
   if (!AssetBundleManager::isLanguageDownloadSkiped) return;
   LocaleManager::ChangeLocale(LanguageInUse());

@@ -32,7 +32,7 @@ Routine ReturnHomeFrom(Ref<Object> screen) {
 void LeaveGame(Object& screen, Backdrop backdrop) {
   if (IsLeaving(screen)) return;
   leaving = screen;
-  KeyboardNavigationController::ResetHighlightImageProperties();
+  KeyboardMode::ResetHighlightImageProperties();
   Destroy(BetweenRoundsWalk::Current());
   StackManager::ShowGameBG(backdrop == Backdrop::Gameplay);
   Curtain::Lower();
@@ -43,7 +43,7 @@ bool IsLeaving(const Object& screen) { return leaving == &screen; }
 
 Routine LeaveChooser(Ref<Object> chooser) {
   chooser->scale = {};
-  gameInputController::DisableInputForDelay(Curtain::kSeconds);
+  InputLock::DisableInputForDelay(Curtain::kSeconds);
   co_await NextFrame();
   Curtain::Hide();
   std::erase(StackManager::popupStack, chooser);

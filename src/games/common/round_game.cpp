@@ -53,7 +53,7 @@ void RoundGame::OnActivate() {
   clip_Title = Phrase(frame_.instruction);
   ResolutionDetector::OnResolutionChangedEvent.Add(this, &RoundGame::OnDisplayChanged);
   Constants::OnOrientationChange.Add(this, &RoundGame::OnDisplayChanged);
-  if (frame_.ownsArrowKeys) KeyboardNavigationController::updateSendNavigationEventsFlag(false);
+  if (frame_.ownsArrowKeys) KeyboardMode::updateSendNavigationEventsFlag(false);
 }
 
 void RoundGame::OnFirstFrame() {
@@ -67,7 +67,7 @@ void RoundGame::OnFirstFrame() {
 void RoundGame::OnDeactivate() {
   ResolutionDetector::OnResolutionChangedEvent.Remove(this);
   Constants::OnOrientationChange.Remove(this);
-  if (frame_.ownsArrowKeys) KeyboardNavigationController::updateSendNavigationEventsFlag(true);
+  if (frame_.ownsArrowKeys) KeyboardMode::updateSendNavigationEventsFlag(true);
   if (StackManager::Instance()) StackManager::ShowGameBG(false);
   StackManager::isBackFromGamePlay = true;
 }
@@ -103,8 +103,8 @@ void RoundGame::RepeatTaskComplete() {
 void RoundGame::PlayTaskComplete() { PlaySound(clip_TaskComplete); }
 
 void RoundGame::OnNextButtonPressed() {
-  if (!gameInputController::canInput() || betweenRounds_ || IsClosing()) return;
-  if (frame_.ownsArrowKeys) KeyboardNavigationController::updateSendNavigationEventsFlag(true);
+  if (!InputLock::canInput() || betweenRounds_ || IsClosing()) return;
+  if (frame_.ownsArrowKeys) KeyboardMode::updateSendNavigationEventsFlag(true);
   if (ShowPendingCertificate()) {
     if (closeBtn && frame_.hidesHandleForCertificate) closeBtn->SetActive(false);
     return;
@@ -135,7 +135,7 @@ void RoundGame::OnBGAnimComplete() {
   EnsureLion();
   Next().Hide();
   StartNextRound();
-  if (const auto navigator = Self().Get<ExplicitKeyboardNavigation>()) navigator->SelectFirstSelectable();
+  if (const auto navigator = Self().Get<ScreenNavigation>()) navigator->SelectFirstSelectable();
 }
 
 void RoundGame::OnCloseButtonPressed() {

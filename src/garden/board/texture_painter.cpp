@@ -250,7 +250,7 @@ void TexturePainter::SetColorAfterClear(Ref<Object> pencil) {
 void TexturePainter::ChoosePencil(Ref<Object> pencil, PaintColor colour) {
   SetBrushSize(kPencilBrush);
   IsDusterMoving = false;
-  gameInputController::DisableInputForDelay(kPencilLock);
+  InputLock::DisableInputForDelay(kPencilLock);
   const auto pullOut = [this, pencil] {
     if (!pencil) return;
     tween::MoveX(pencil, kPencilOut, kPencilSlide).Ease(Ease::Linear);

@@ -250,7 +250,7 @@ void CharacterDragControl::ClearAndPlay(std::string_view animation) {
   if (characterSkeleton_) characterSkeleton_->ClearAndPlay(animation);
 }
 
-bool CharacterDragControl::InputAllowed() const { return gameInputController::canInput(); }
+bool CharacterDragControl::InputAllowed() const { return InputLock::canInput(); }
 
 void CharacterDragControl::SetGardenScrolling(bool on) const {
   BackGroundMoving::EnableDisbaleScrollHandle(on);

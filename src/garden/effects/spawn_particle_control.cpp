@@ -329,8 +329,8 @@ void SpawnPartilcleControl::OnThemsTreeAnimation(Ref<Object> tree) {
 }
 
 void SpawnPartilcleControl::OnFlowerPotClicked(Ref<Object> pot) {
-  if (!gameInputController::canInput() || !pot) return;
-  gameInputController::DisableInputForDelayKeyboard(kFlowerPotLock);
+  if (!InputLock::canInput() || !pot) return;
+  InputLock::DisableInputForDelayKeyboard(kFlowerPotLock);
   StackManager::PlayAudio();
   GameUIController::Object_Scale_Animation(pot, 0, 1);
   const Ref<Animator> butterfly = _butterFlyAnimator;

@@ -150,7 +150,7 @@ void BackGroundMoving::OnValueChanged(Vec2 position) {
 }
 
 void BackGroundMoving::OnBackButtonPressed() {
-  if (!gameInputController::canInput()) return;
+  if (!InputLock::canInput()) return;
   SetParentReferenceResolution(CanvasreferenceResolution);
   StackManager::close();
 }
@@ -165,7 +165,7 @@ void BackGroundMoving::OnDeactivate() {
     // The garden's pictures would otherwise stay in a large window's cache beside the rooms'.
     ForgetUnshownPictures();
   }
-  gameInputController::EnableInput();
+  InputLock::EnableInput();
 }
 
 void BackGroundMoving::LoadTovinRoom() const {

@@ -49,7 +49,7 @@ void CarActivity::Describe(Schema& schema) {
 
 void CarActivity::Enter(ICharacter& character) {
   if (const Ref<Object> back = BackGroundMoving::BackButtonGameObject()) back->SetActive(false);
-  gameInputController::DisableInput();
+  InputLock::DisableInput();
   holdsInput_ = true;
   CarActivityFun();
   character.SetIsCharacterCanDrag(false);
@@ -206,13 +206,13 @@ void CarActivity::GiveBackGarden() {
   if (_Car) _Car->SetActive(true);
   BackGroundMoving::EnableDisbaleScrollHandle(true);
   if (const Ref<Collider> collider = ToyCollider(Self())) collider->SetEnabled(true);
-  if (holdsInput_) gameInputController::EnableInput();
+  if (holdsInput_) InputLock::EnableInput();
   holdsInput_ = false;
 }
 
 // The garden closing mid-ride takes the ride's routines with it: the lock must not outlive them.
 void CarActivity::OnDeactivate() {
-  if (holdsInput_) gameInputController::EnableInput();
+  if (holdsInput_) InputLock::EnableInput();
   holdsInput_ = false;
   ToyActivity::OnDeactivate();
 }

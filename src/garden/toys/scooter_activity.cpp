@@ -65,7 +65,7 @@ void ScooterActivity::EnterState(ICharacter& character) {
   IsActivityFree = false;
   rideTimeOver_ = false;
   if (const Ref<Object> back = BackGroundMoving::BackButtonGameObject()) back->SetActive(false);
-  gameInputController::DisableInput();
+  InputLock::DisableInput();
   holdsInput_ = true;
   Scooter_Name_Idle = GetActivityWithPrefix(&character, routines::scooter::kRide);
   Scooter_Name_Idle_EB = GetActivityWithPrefix(&character, routines::scooter::kSpecial);
@@ -195,7 +195,7 @@ void ScooterActivity::FreeWhenClear() {
 
 void ScooterActivity::GiveBack() {
   BackGroundMoving::EnableDisbaleScrollHandle(true);
-  if (holdsInput_) gameInputController::DisableInputForDelay(kInputBackAfter);
+  if (holdsInput_) InputLock::DisableInputForDelay(kInputBackAfter);
   holdsInput_ = false;
   if (Sound()) Sound()->StartBackgroundAudioClip();
   if (_character) _character->SetRayCastStatus(true);
@@ -225,7 +225,7 @@ void ScooterActivity::ResetScooterActivity() {
 
 // The garden closing mid-ride takes the ride's routines with it: the lock must not outlive them.
 void ScooterActivity::OnDeactivate() {
-  if (holdsInput_) gameInputController::EnableInput();
+  if (holdsInput_) InputLock::EnableInput();
   holdsInput_ = false;
   GardenStateInfo::OnDeactivate();
 }

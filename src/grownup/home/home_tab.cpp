@@ -189,7 +189,7 @@ void HomeTab::UpdateIconVisibility() {
 // The shop's own page turns with the others from the second launch in a shop country, when there is a shop.
 void HomeTab::ChooseCarousel() {
   const bool shopCountry = ShopController::IsValidCountryForShop;
-  const bool firstLaunch = IntialHelpController::LaunchCountForInitalHelp == 1;
+  const bool firstLaunch = FirstLaunch::LaunchCount == 1;
   const bool withShop = shopCountry && !firstLaunch && !Settings().Table("shop").empty();
   shopPage_->SetActive(withShop);
   shopDot_->SetActive(withShop);
@@ -197,11 +197,11 @@ void HomeTab::ChooseCarousel() {
 }
 
 bool HomeTab::Accept(Ref<Object> button, float lockSeconds) {
-  if (!gameInputController::canInput()) return false;
+  if (!InputLock::canInput()) return false;
   speech_->StopSoundifPlaying();
   PanelFeedback();
-  gameInputController::DisableInputForDelay(lockSeconds);
-  gameInputController::Object_Scale_Animation(button);
+  InputLock::DisableInputForDelay(lockSeconds);
+  InputLock::Object_Scale_Animation(button);
   return true;
 }
 

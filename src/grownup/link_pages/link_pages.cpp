@@ -56,8 +56,8 @@ TOVIN_COMPONENT(VideoLinksPage);
 TOVIN_COMPONENT(LinkPageText);
 
 bool PressLinkButton(Ref<Object> button, float lockSeconds, float delay, std::function<void()> action) {
-  if (!gameInputController::canInput()) return false;
-  gameInputController::DisableInputForDelay(lockSeconds);
+  if (!InputLock::canInput()) return false;
+  InputLock::DisableInputForDelay(lockSeconds);
   if (GrownupPanel::Instance) GrownupPanel::Instance->BtnClickRingParticle();
   GrownupPanel::onButtonClickSoundForSetting();
   GameUIController::Object_Scale_Animation(button);

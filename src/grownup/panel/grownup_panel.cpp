@@ -94,7 +94,7 @@ void GrownupPanel::HeaderButtonClick(ScreenList which) {
 
 Routine GrownupPanel::ScaleAnimation(ScreenList which) {
   StackManager::PlayAudio();
-  gameInputController::DisableInputForDelay(kTabLockSeconds);
+  InputLock::DisableInputForDelay(kTabLockSeconds);
   const Ref<Object> button = shown_.at(which).button;
   co_await tween::Scale(button, 0.96f, 0.05f);
   co_await tween::Scale(button, 1.07f, 0.15f);
@@ -115,10 +115,10 @@ void GrownupPanel::SwitchTo(ScreenList which) {
 }
 
 void GrownupPanel::onCloseButtonPressed(Ref<Object> button) {
-  if (!gameInputController::canInput()) return;
+  if (!InputLock::canInput()) return;
   onButtonClickSoundForSetting();
-  gameInputController::DisableInputForDelay(kCloseSeconds);
-  gameInputController::Object_Scale_Animation(button);
+  InputLock::DisableInputForDelay(kCloseSeconds);
+  InputLock::Object_Scale_Animation(button);
   if (currentActiveScreen != FirstTab()) return SwitchTo(FirstTab());
   CallAfter(kCloseSeconds, &GrownupPanel::Close);
 }

@@ -46,12 +46,12 @@ void CloseHandle::OnCreate() {
   SetOff(false);
 }
 
-void CloseHandle::OnActivate() { KeyboardNavigationController::updateSendNavigationEventsFlag(true); }
+void CloseHandle::OnActivate() { KeyboardMode::updateSendNavigationEventsFlag(true); }
 
 void CloseHandle::OnDeactivate() {
   FromPause();
   Constants::isTouchAvailable = true;
-  KeyboardNavigationController::updateSendNavigationEventsFlag(false);
+  KeyboardMode::updateSendNavigationEventsFlag(false);
 }
 
 void CloseHandle::OnPause(bool paused) {
@@ -100,7 +100,7 @@ void CloseHandle::SetOff(bool show) {
 void CloseHandle::CloseGame() {
   Log("Location:{}", Location);
   RewardRotation::Instance->completedLevels = 0;
-  KeyboardNavigationController::ResetHighlightImageProperties();
+  KeyboardMode::ResetHighlightImageProperties();
   const RunningGame game = GameTable::WithCloseKey(Location);
   // The handle goes first, because going switches touch back on.
   Self().Destroy();

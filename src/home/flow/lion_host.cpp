@@ -177,13 +177,13 @@ Routine LionHost::moveLionInside() {
   DisableTovin();
   if (TransitionLion::instance) TransitionLion::instance->SideStepInCC();
   co_await Seconds(kStepInSeconds);
-  gameInputController::EnableInput();
+  InputLock::EnableInput();
   if (RewardRotation::Instance) RewardRotation::Instance->OnCloseButtonPressed();
 }
 
 void LionHost::UpdateStatusForGameplay(CharacterModuleStatus status, bool autoNext) {
   if (status == CharacterModuleStatus::EnableNext && autoNext)
-    CallAfter(kAutoNextDelay, gameInputController::EnableInput);
+    CallAfter(kAutoNextDelay, InputLock::EnableInput);
 }
 
 }  // namespace tovin

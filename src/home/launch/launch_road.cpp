@@ -23,7 +23,7 @@ constexpr float kPressDelay = 0.4f;
 constexpr float kPressLockSeconds = 1;
 constexpr float kCurtainLingerSeconds = 0.1f;
 
-bool CanLaunch() { return gameInputController::canInput() && !StackManager::IsLeafAnimation(); }
+bool CanLaunch() { return InputLock::canInput() && !StackManager::IsLeafAnimation(); }
 
 void ShowPressed(const Ref<Object>& button) {
   if (const Ref<Animator> animator = button->Get<Animator>()) animator->SetTrigger("Pressed");
@@ -55,7 +55,7 @@ TOVIN_COMPONENT(LaunchRoad);
 bool LaunchRoad::Press(const HomeGame& game, Ref<Object> button) {
   if (!CanLaunch()) return false;
   if (game.IsInPopup()) StackManager::PlayAudio();
-  if (game.id == Game::Video) gameInputController::DisableInputForDelay(kPressLockSeconds);
+  if (game.id == Game::Video) InputLock::DisableInputForDelay(kPressLockSeconds);
   if (game.pack && !PackRoad::IsLoaded(game.pack)) {
     PackRoad::Request(game.pack);
     return false;
@@ -106,7 +106,7 @@ Routine LaunchRoad::ChangeScreen(std::string screenName) {
 
 Routine LaunchRoad::OpenChooser(std::string chooser, float lockSeconds) {
   StackManager::PlayAudio();
-  gameInputController::DisableInputForDelay(lockSeconds);
+  InputLock::DisableInputForDelay(lockSeconds);
   co_await NextFrame();
   Curtain::Hide();
   StackManager::SpawnObjectFromResource("UIPrefeb", chooser);

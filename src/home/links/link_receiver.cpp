@@ -38,7 +38,7 @@ void OpenAlbum(std::initializer_list<const char*> unseenKeys) {
 
 // The home screen, ready to take a press.
 HomeScreen& Home() {
-  gameInputController::EnableInput();
+  InputLock::EnableInput();
   return *HomeScreen::instance;
 }
 
@@ -113,7 +113,7 @@ constexpr struct EventAction {
     {"recognizeletter", OpenFunModes, false},
     {"coloralphabet", OpenColoring, true, false},
     {"ispymode", OpenColoring, false, false},
-    {"environmentday halloween", gameInputController::EnableInput, true, false},
+    {"environmentday halloween", InputLock::EnableInput, true, false},
     {"backtoschool wintertheme", [] {}},
 };
 

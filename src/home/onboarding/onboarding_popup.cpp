@@ -96,7 +96,7 @@ void OnboardingPopup::OnCreate() {
 }
 
 void OnboardingPopup::OnActivate() {
-  if (Preferences::GetInt(kShownBeforeKey) == 0) gameInputController::IsIntialHelpEnable = true;
+  if (Preferences::GetInt(kShownBeforeKey) == 0) InputLock::IsFirstLaunchPopupOpen = true;
   for (const char* key : {kShownBeforeKey, "LanguageDetectionCompleted", "SelectLanguagePopupShown"}) {
     Preferences::SetInt(key, 1);
   }
@@ -119,7 +119,7 @@ void OnboardingPopup::OnDeactivate() {
   CancelCall(&OnboardingPopup::InitializePopup);
   CancelCall(&OnboardingPopup::Close);
   if (IntroQueue::Instance) IntroQueue::Instance->StartAnimationFromMainScreen();
-  gameInputController::IsIntialHelpEnable = false;
+  InputLock::IsFirstLaunchPopupOpen = false;
 }
 
 void OnboardingPopup::InitializePopup() {
@@ -135,7 +135,7 @@ void OnboardingPopup::InitializePopup() {
   MirrorPages();
   SayHowToLeave();
   screenContainer->SetActive(true);
-  gameInputController::DisableInputForDelay(kOpeningLockSeconds);
+  InputLock::DisableInputForDelay(kOpeningLockSeconds);
   ShowCurrentPage();
   onboarding::FadeInSheet(CurrentPage());
   CallAfter(brief ? kShortCloseButtonDelay : kCloseButtonDelay, &OnboardingPopup::EnableClose);
@@ -154,7 +154,7 @@ void OnboardingPopup::MirrorPages() {
 // By keyboard a game is left with Escape, not by sliding the red button.
 void OnboardingPopup::SayHowToLeave() {
   Object& point = screenContainer->At("ForParentsTab").At("ScreenContent").At("Body_2");
-  const bool keys = KeyboardNavigationController::isKeyBoardNavigation;
+  const bool keys = KeyboardMode::isKeyBoardNavigation;
   point.At("txt").SetActive(!keys);
   point.At("txtKeys").SetActive(keys);
 }
@@ -189,7 +189,7 @@ void OnboardingPopup::closeButton(Ref<Object> thisObject) {
 // Once their close button shows, the back key leaves the pages as it does. Late, once the screen stack has
 // let the key pass, so that it does not go on to ask the home screen's quit question.
 void OnboardingPopup::OnLateFrame() {
-  if (!Input::KeyDown(Key::Escape) || !closeButtonIcon->IsActive() || !gameInputController::canInput())
+  if (!Input::KeyDown(Key::Escape) || !closeButtonIcon->IsActive() || !InputLock::canInput())
     return;
   if (StackManager::Peek() == &Self()) Close();
 }
@@ -197,11 +197,11 @@ void OnboardingPopup::OnLateFrame() {
 // Until the pages are set up there is none to turn, and a swipe would close the popup unread.
 void OnboardingPopup::OnBeginDrag(const PointerEvent& event) {
   touchDownPos.reset();
-  if (gameInputController::canInput() && !lstActiveTabs.empty()) touchDownPos = event.LocalTo(Self());
+  if (InputLock::canInput() && !lstActiveTabs.empty()) touchDownPos = event.LocalTo(Self());
 }
 
 void OnboardingPopup::OnDrag(const PointerEvent& event) {
-  if (!touchDownPos || !gameInputController::canInput()) return;
+  if (!touchDownPos || !InputLock::canInput()) return;
   if (ForwardTravel(touchDownPos->x, event.LocalTo(Self()).x) <= kSwipeDistance) return;
   touchDownPos.reset();
   Vibrate();
@@ -209,7 +209,7 @@ void OnboardingPopup::OnDrag(const PointerEvent& event) {
 }
 
 Routine OnboardingPopup::ChangePage(int step) {
-  gameInputController::DisableInputForDelay(kTurnLockSeconds);
+  InputLock::DisableInputForDelay(kTurnLockSeconds);
   const int next = currentPageCount + step;
   if (next < 0) co_return;
   if (next >= std::ssize(lstActiveTabs)) {
@@ -222,10 +222,10 @@ Routine OnboardingPopup::ChangePage(int step) {
   currentPageCount = next;
   ShowCurrentPage();
   ButtonOnOff(next + 1);
-  if (!KeyboardNavigationController::isKeyBoardNavigation) co_return;
-  const Ref<ExplicitKeyboardNavigation> keys = Self().Get<ExplicitKeyboardNavigation>();
+  if (!KeyboardMode::isKeyBoardNavigation) co_return;
+  const Ref<ScreenNavigation> keys = Self().Get<ScreenNavigation>();
   keys->LastSelected = nullptr;
-  KeyboardNavigationController::ResetHighlightImageProperties();
+  KeyboardMode::ResetHighlightImageProperties();
   keys->SelectFirstSelectableAfterDelay(kFocusDelay);
 }
 

@@ -41,7 +41,7 @@ void LetterCaseChooser::Describe(Schema& schema) {
 void LetterCaseChooser::OnCreate() {
   if (!language_kinds::OpensOnVowels(ToUpper(Constants::gameplayLocale))) return;
   std::swap(capitalsButton->anchoredPosition, smallButton->anchoredPosition);
-  if (const Ref<ExplicitKeyboardNavigation> keys = Self().Get<ExplicitKeyboardNavigation>())
+  if (const Ref<ScreenNavigation> keys = Self().Get<ScreenNavigation>())
     keys->lstOfDefaultSelectables = {smallButton->Get<Selectable>()};
 }
 

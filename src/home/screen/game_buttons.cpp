@@ -57,7 +57,7 @@ void HomeScreen::OpenMemoryCardSelectionPanel() {
 
 Routine HomeScreen::AutoModeFromEvent() {
   co_await Until([this] { return startInitialized; });
-  gameInputController::EnableInput();
+  InputLock::EnableInput();
   OnAutoModeButtonPressed(lstModeButtons.back());
 }
 

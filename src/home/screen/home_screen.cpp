@@ -122,7 +122,7 @@ void HomeScreen::OnFirstFrame() {
   if (Constants::isBackToMain) BgMusicController::ChangeBackgroundMusicVolume(1);
   OnChangeUser();
   CallAfter(kNoticeDelay, &HomeScreen::StopRabbit);
-  if (KeyboardNavigationController::isKeyBoardNavigation)
+  if (KeyboardMode::isKeyBoardNavigation)
     CallEvery(kFirstNetworkCheck, kNetworkCheckPeriod, &HomeScreen::CheckInternetConnection);
   ManageModes();
 }
@@ -223,7 +223,7 @@ void HomeScreen::LinkControls() {
   // line: the profile logo when shown, else the stickers.
 }
 
-void HomeScreen::Experimental() { MainScreenNavigation::MainMenuSelectFirstSelectable(); }
+void HomeScreen::Experimental() { HomeScreenNavigation::MainMenuSelectFirstSelectable(); }
 
 void HomeScreen::OnChangeUser() {
   const bool show = Preferences::GetInt("IsFirstTimeUserAdd") == 1 && UserDataManager::CheckUsersCount() >= 2;

@@ -95,7 +95,7 @@ void HomeScreen::LinkToAlbum() {
   HomeLink::showCertificateAfterZoomPopup.Add(this, &HomeScreen::showCertificateAfterZoomPopup);
   HomeLink::OnCertificateHintHidden.Add(this, [this] {
     if (!IsActive()) return;
-    IntialHelpController::hooks.startCharacterIntro();
+    FirstLaunch::hooks.startCharacterIntro();
     EnableSettingButtonHandAnimation();
   });
 }
@@ -142,7 +142,7 @@ void HomeScreen::TellGrownUps() {
 }
 
 void HomeScreen::OfferReadyLanguage() {
-  if (IntialHelpController::LaunchCountForInitalHelp == 1 && IsShowLanguageReadyPopup())
+  if (FirstLaunch::LaunchCount == 1 && IsShowLanguageReadyPopup())
     StackManager::SpawnUIObjectFromResource("UIScreens", "PreferedLangugaeDownloadedPopup");
 }
 
@@ -152,7 +152,7 @@ bool HomeScreen::IsShowLanguageReadyPopup() {
 
 void HomeScreen::showCertificateUnlockPopup() {
   if (!IsCertificateNoticeDue() || !IsOnTop()) return;
-  gameInputController::DisableInputForDelay(kNoticeLockSeconds);
+  InputLock::DisableInputForDelay(kNoticeLockSeconds);
   StackManager::isBackFromGamePlay = false;
   CancelCall(&HomeScreen::onShowCertificateGetPopup);
   CallAfter(kNoticeDelay, &HomeScreen::onShowCertificateGetPopup);
@@ -173,10 +173,9 @@ void HomeScreen::showCertificateScren() {
 
 void HomeScreen::EnableSettingButtonHandAnimation() {
   const bool isDue = IsUnset("DisLikeCounter") && IsUnset("RateUsDone") &&
-                     IsUnset("IsSettingScreenOpenAnyTime") &&
-                     IntialHelpController::LaunchCountForInitalHelp % 2 == 0;
+                     IsUnset("IsSettingScreenOpenAnyTime") && FirstLaunch::LaunchCount % 2 == 0;
   if (isDue) CallAfter(kHandDelay, [this] { SettingScreenHandClick->SetActive(true); });
-  IntialHelpController::mainScreenHandHideSet();
+  FirstLaunch::mainScreenHandHideSet();
 }
 
 void HomeScreen::StopRabbit() {
@@ -194,7 +193,7 @@ void HomeScreen::CheckInternetConnection() {
     return wifiObject->SetActive(true);
   }
   if (Contains(StackManager::GetPeekScreenName(), kNoNetworkPopup)) {
-    gameInputController::DisableInputForDelay(kNoticeLockSeconds);
+    InputLock::DisableInputForDelay(kNoticeLockSeconds);
     StackManager::close();
   }
   CallAfter(kBackOnlineSeconds, &HomeScreen::DisableWifiButton);

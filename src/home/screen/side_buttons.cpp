@@ -46,7 +46,7 @@ void HomeScreen::OpenGate(Destination destination) {
 void HomeScreen::OnSettingsButtonPressed(Ref<Object> button) {
   PressSideButton(button, kOpenDelay, [this] {
     const bool friendsAreDue = Preferences::GetInt("InstaOpenOnce") == 2 &&
-                               IntialHelpController::LaunchCountForInitalHelp >= kFriendsTabLaunch &&
+                               FirstLaunch::LaunchCount >= kFriendsTabLaunch &&
                                Preferences::GetInt("TovinFriendsTabOpen") == 0;
     OpenGate(friendsAreDue ? Destination::TovinFriends : Destination::Home);
   });

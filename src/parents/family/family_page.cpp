@@ -110,8 +110,8 @@ void FamilyPage::OnVideosButtonClick(Ref<Object> tile) {
 
 void FamilyPage::OnVisitButtonClick(Ref<Object> button) {
   if (asksGate) return AskGate(button, 0, Gate::Request::HomeYoutube);
-  if (!gameInputController::canInput()) return;
-  gameInputController::DisableInputForDelay(kLockSeconds);
+  if (!InputLock::canInput()) return;
+  InputLock::DisableInputForDelay(kLockSeconds);
   StackManager::PlayAudio();
   GameUIController::Object_Scale_Animation(button);
   GameUIController::Popup_Open_Delay(button, 0, OurStoryDownloadController::getYoutubeLink);

@@ -143,7 +143,7 @@ void FamilyShop::HeaderButtonClick(Ref<Object> tab) {
 
 Routine FamilyShop::Bounce(Ref<Object> button, std::function<void()> then) {
   StackManager::PlayAudio();
-  gameInputController::DisableInputForDelay(1);
+  InputLock::DisableInputForDelay(1);
   AllowInput = false;
   const Vec2 resting = button->scale;
   const Vec2 outward = SizeKeepingSide(*button, 1);
@@ -203,8 +203,8 @@ void FamilyShop::OnItemsButtonClick(Ref<Object> tile) {
 }
 
 void FamilyShop::OnToysButtonClick(Ref<Object> tile) {
-  if (!gameInputController::canInput()) return;
-  Log("OnToysButtonClick:{}", gameInputController::canInput());
+  if (!InputLock::canInput()) return;
+  Log("OnToysButtonClick:{}", InputLock::canInput());
   CurrentToyName = tile->name;
   GameUIController::AcceptPress(tile, kTileLockSeconds);
   GameUIController::Popup_Open_Delay(tile, kToyDelay, [] { Gate::Ask(Gate::Request::WoodenToyStore); });

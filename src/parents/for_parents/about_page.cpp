@@ -155,7 +155,7 @@ void AboutPage::MeasureStory() {
 
 Routine AboutPage::ScaleAnimation(Ref<Object> button, std::function<void()> then) {
   StackManager::PlayAudio();
-  gameInputController::DisableInputForDelay(kPressLockSeconds);
+  InputLock::DisableInputForDelay(kPressLockSeconds);
   AllowInput = false;
   // About its own size; a button that a right-to-left language has mirrored stays mirrored.
   const float size = std::abs(button->scale.x);
@@ -245,8 +245,8 @@ void AboutPage::CheckReviewConditions() {
 }
 
 void AboutPage::OnCurrentValuechanged(int current) {
-  if (!gameInputController::canInput()) return;
-  gameInputController::DisableInputForDelay(kPressLockSeconds);
+  if (!InputLock::canInput()) return;
+  InputLock::DisableInputForDelay(kPressLockSeconds);
   CurrentPage = current;
   const bool listed = scrollPositionManager && !scrollPositionManager->sectionHeaders.empty();
   const std::vector<Ref<Object>>& headings = listed ? scrollPositionManager->sectionHeaders : OurStoryHeaders;

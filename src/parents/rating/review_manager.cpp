@@ -110,8 +110,7 @@ void ReviewManager::CheckForShareorther() {
   const int next = Preferences::GetInt(review::kNextStars);
   if (next < 1 || Preferences::GetInt(kNudgedKey) != 0) return;
   Preferences::SetInt(kNudgedKey, 1);
-  Preferences::SetInt(review::kNextStars,
-                      std::max(next - kNudgeOpenings, IntialHelpController::LaunchCountForInitalHelp));
+  Preferences::SetInt(review::kNextStars, std::max(next - kNudgeOpenings, FirstLaunch::LaunchCount));
 }
 
 }  // namespace tovin

@@ -51,7 +51,7 @@ void SpeechRows::OnDeactivate() {
 bool SpeechRows::IsPlaying() const { return player_ && player_->IsPlaying(); }
 
 void SpeechRows::onSpeechNormalPlayButtonClicked(Ref<Object> row) {
-  if (!gameInputController::canInput() || !row) return;
+  if (!InputLock::canInput() || !row) return;
   if (fetchingRow_ && !latePressWaits) return;
   onPress ? onPress() : StackManager::PlayAudio();
   waitingRow_ = row;
@@ -69,7 +69,7 @@ void SpeechRows::onSpeechNormalPlayButtonClicked(Ref<Object> row) {
 void SpeechRows::PlayOrPause(Object& row) {
   waitingRow_ = nullptr;
   const bool isOpen = player_->OpenButton() == &row;
-  gameInputController::DisableInputForDelay(isOpen ? kToggleLockSeconds : kOpenLockSeconds);
+  InputLock::DisableInputForDelay(isOpen ? kToggleLockSeconds : kOpenLockSeconds);
   if (isOpen) {
     player_->SetPlaying(!player_->IsPlaying());
   } else {

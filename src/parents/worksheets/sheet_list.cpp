@@ -74,7 +74,7 @@ void WorksheetList::ShowSheet(Object& sheet) {
 }
 
 bool WorksheetList::MayStartDownload() const {
-  if (!gameInputController::canInput()) return false;
+  if (!InputLock::canInput()) return false;
   if (!Fetcher::IsInternetAvailable()) {
     ShowNoInternetPopup();
     return false;

@@ -136,9 +136,9 @@ void WorksheetsTab::OpenSheet(const std::string& name, bool open, bool animate) 
 }
 
 void WorksheetsTab::onTopPanelButtonClick(Ref<Object> button) {
-  if (!gameInputController::canInput()) return;
+  if (!InputLock::canInput()) return;
   PressFeedback();
-  gameInputController::DisableInputForDelay(kTabLockSeconds);
+  InputLock::DisableInputForDelay(kTabLockSeconds);
   if (button->name == currentActive) return;
   OpenSheet(currentActive, false, true);
   currentActive = button->name;
@@ -151,8 +151,8 @@ std::string WorksheetsTab::SiteAddress() const {
 
 void WorksheetsTab::onPinterestButtonClick(Ref<Object> button) {
   StackManager::PlayAudio();
-  gameInputController::DisableInputForDelay(kSiteLockSeconds);
-  gameInputController::Object_Scale_Animation(button);
+  InputLock::DisableInputForDelay(kSiteLockSeconds);
+  InputLock::Object_Scale_Animation(button);
   CallAfter(kSiteDelaySeconds, &WorksheetsTab::OpenSite);
 }
 

@@ -118,7 +118,7 @@ void CharacterManager::ClearTrack(Ref<Skeleton> skeletonGraphic) {
 }
 
 void CharacterManager::ChangeSpriteOnButtonClick(Ref<Object> thisTransForm) {
-  if (!gameInputController::canInput() || !thisTransForm) return;
+  if (!InputLock::canInput() || !thisTransForm) return;
   const Ref<Animator> animator = thisTransForm->Get<Animator>();
   if (!animator) return;
   animator->SetEnabled(true);
@@ -140,10 +140,10 @@ Routine CharacterManager::PlayClip(AudioClip clip, float Delay, bool isPlayOneSh
 }
 
 void CharacterManager::SetDelayForInput(float delay) {
-  if (KeyboardNavigationController::isKeyBoardNavigation) {
-    gameInputController::DisableInputForDelayKeyboard(delay);
+  if (KeyboardMode::isKeyBoardNavigation) {
+    InputLock::DisableInputForDelayKeyboard(delay);
   } else {
-    gameInputController::DisableInputForDelay(delay);
+    InputLock::DisableInputForDelay(delay);
   }
 }
 

@@ -48,7 +48,7 @@ void FamilyRoom::DescribeProps(Schema& schema) {
       .Handler("OnThemeObjectClick", &Room::OnThemeObjectClick);
 }
 
-bool FamilyRoom::ItemsFree() const { return gameInputController::canInput() && ISFamilyRoomItemsClickable; }
+bool FamilyRoom::ItemsFree() const { return InputLock::canInput() && ISFamilyRoomItemsClickable; }
 
 void FamilyRoom::PlayFromStart(Ref<Object> object, const std::string& state) {
   const Ref<Animator> animator = object ? object->Get<Animator>() : nullptr;
@@ -123,7 +123,7 @@ void FamilyRoom::SetLampAndWindow() {
 void FamilyRoom::OnThemeObjectClick(Ref<Object> obj) {
   if (Constants::ActiveTheme != Themes::Easter || !obj) return;
   if (obj->name == "Jhumer_2") {
-    if (!gameInputController::canInput()) return;
+    if (!InputLock::canInput()) return;
     SetDelayForInput(kBellLock);
     Start(PlayClip(hanging_Bell_Touch, 0, true));
     if (const Ref<Animator> animator = obj->Get<Animator>()) animator->SetTrigger("Tap");

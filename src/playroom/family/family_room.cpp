@@ -326,14 +326,14 @@ void FamilyRoom::OnCharacterButtonClick(Ref<Object> character) {
 }
 
 void FamilyRoom::OnCatButtonClick() {
-  if (!gameInputController::canInput()) return;
+  if (!InputLock::canInput()) return;
   SetDelayForInput(kCatLock);
   PlayAndAddAnimation(family::CatTapReaction(Random::Range(0, family::kCatReactions)), Cat, false);
   RestartIdleAfter(kAfterCat);
 }
 
 void FamilyRoom::OnClickonPhotoFrame(Ref<Object> frame) {
-  if (!characterIsClickable || !gameInputController::canInput() || !frame) return;
+  if (!characterIsClickable || !InputLock::canInput() || !frame) return;
   SetDelayForInput(kPhotoLock);
   const Ref<Image> photo = frame->Get<Image>(kPhotoChild);
   PlayFromStart(frame, "ChangeSprite");

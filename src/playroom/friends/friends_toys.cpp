@@ -32,7 +32,7 @@ std::string_view LeafName(std::string_view name) {
 }  // namespace
 
 bool FriendsRoom::ToysMayPlay() const {
-  return gameInputController::canInput() && !FriendsIDleCoroutineRunning && ISFriendsRoomItemsClickable;
+  return InputLock::canInput() && !FriendsIDleCoroutineRunning && ISFriendsRoomItemsClickable;
 }
 
 void FriendsRoom::PlayToy(Ref<Object> toy, float lockSeconds, const std::string& state, const AudioClip& clip,
@@ -128,15 +128,15 @@ void FriendsRoom::OnSnowObjButtonClick(Ref<Object> globe) {
 }
 
 void FriendsRoom::OnSnowGlobeClick(Ref<Object> globe) {
-  if (!gameInputController::canInput()) return;
-  gameInputController::DisableInputForDelay(1);
+  if (!InputLock::canInput()) return;
+  InputLock::DisableInputForDelay(1);
   StackManager::PlayAudio();
   GameUIController::Object_Scale_Animation(globe, 0, 1);
 }
 
 void FriendsRoom::OnShoesButtonClick(Ref<Object> shoes) {
-  if (!gameInputController::canInput() || !shoes) return;
-  gameInputController::DisableInputForDelay(0.5f);
+  if (!InputLock::canInput() || !shoes) return;
+  InputLock::DisableInputForDelay(0.5f);
   StackManager::PlayAudio();
   PlayIfNotPlaying(shoes->Get<Animator>(), _shoesScaleAnimName);
 }
@@ -149,12 +149,12 @@ void FriendsRoom::OnThemeObjectClick(Ref<Object> object) {
     const AudioClip clip = Random::Pick(TeddySouds);
     PlayToy(object, 1, "Easter_Toy Chair", clip, LengthOf(clip) + kAfterTheSound);
   } else if (object->name == "Easter_Pot") {
-    if (!gameInputController::canInput()) return;
+    if (!InputLock::canInput()) return;
     SetDelayForInput(1);
     StackManager::PlayAudioForced();
     GameUIController::Object_Scale_Animation(object, 0, 1);
   } else if (object->name == "Pot Rabbit") {
-    if (!gameInputController::canInput()) return;
+    if (!InputLock::canInput()) return;
     SetDelayForInput(2);
     if (Pot_Rabbit_Tap && audioSource) audioSource->PlayOneShot(Pot_Rabbit_Tap);
     if (const Ref<Animator> animator = object->Get<Animator>()) {
@@ -166,7 +166,7 @@ void FriendsRoom::OnThemeObjectClick(Ref<Object> object) {
 
 // The photo frame turns to its next photo; the beach photo reminds the lion of a day out.
 void FriendsRoom::OnClickonPhotoFrame(Ref<Object> frame) {
-  if (!characterIsClickable || !gameInputController::canInput() || FriendsIDleCoroutineRunning ||
+  if (!characterIsClickable || !InputLock::canInput() || FriendsIDleCoroutineRunning ||
       !ISFriendsRoomItemsClickable || !frame)
     return;
   SetDelayForInput(1);

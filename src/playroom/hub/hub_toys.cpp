@@ -242,14 +242,14 @@ void TovinRoomAnimations::OnClickOfNewAnimationButton() {
 // --- What answers a tap by itself ---
 
 bool TovinRoomAnimations::TakeToyTap(float lockSeconds, const AudioClip& sound) {
-  if (!gameInputController::canInput() || !TovinRoomItemsClickable) return false;
+  if (!InputLock::canInput() || !TovinRoomItemsClickable) return false;
   SetDelayForInput(lockSeconds);
   if (audioSource && sound) audioSource->PlayOneShot(sound);
   return true;
 }
 
 void TovinRoomAnimations::ClickonDrawerButton(Ref<Object> button) {
-  if (!gameInputController::canInput() || !TovinRoomItemsClickable || button->ChildCount() == 0) return;
+  if (!InputLock::canInput() || !TovinRoomItemsClickable || button->ChildCount() == 0) return;
   SetDelayForInput(kDrawerLock);
   Object& front = button->Child(0);
   const bool opening = front.IsActiveSelf();

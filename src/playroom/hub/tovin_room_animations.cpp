@@ -221,7 +221,7 @@ void TovinRoomAnimations::ArriveIn(PresentRoom room) {
   SetInteractable(BackButton, true);
   TovinState = room;
   EnableTovinButton(TovinButton, true);
-  if (KeyboardNavigationController::isKeyBoardNavigation) Setnavigation();
+  if (KeyboardMode::isKeyBoardNavigation) Setnavigation();
 }
 
 void TovinRoomAnimations::SetTovinScale(float travelTime) {
@@ -303,7 +303,7 @@ void TovinRoomAnimations::ArriveHome() {
   EnableTovinButton(TovinButton, false);
   SetInteractable(BackButton, true);
   TovinRoomItemsClickable = true;
-  if (KeyboardNavigationController::isKeyBoardNavigation) Setnavigation();
+  if (KeyboardMode::isKeyBoardNavigation) Setnavigation();
 }
 
 void TovinRoomAnimations::Setnavigation() {

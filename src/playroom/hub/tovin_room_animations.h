@@ -12,7 +12,7 @@ namespace tovin {
 
 class Animator;
 class Button;
-class ExplicitKeyboardNavigation;
+class ScreenNavigation;
 class Particles;
 struct PointerEvent;
 
@@ -40,7 +40,7 @@ class TovinRoomAnimations : public CharacterManager {
   Ref<Button> BackButton;
   Ref<Button> TovinButton;
   Ref<Object> Quindle;
-  Ref<ExplicitKeyboardNavigation> _explicitKeyboardScript;
+  Ref<ScreenNavigation> _explicitKeyboardScript;
   // The toys answer taps: false from a room button's press until the lion is home again.
   bool TovinRoomItemsClickable = true;
   AudioClip HappyWalk;

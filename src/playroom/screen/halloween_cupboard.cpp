@@ -26,7 +26,7 @@ void HalloweenCupboard::Describe(Schema& schema) {
 }
 
 void HalloweenCupboard::LightUpHalloween(Ref<Object> clickedTransform) {
-  if (!gameInputController::canInput() || !Hal_Light || !clickedTransform) return;
+  if (!InputLock::canInput() || !Hal_Light || !clickedTransform) return;
   StackManager::PlayAudio();
   Hal_Light->SetActive(!Hal_Light->IsActive());
   if (const Ref<Animator> animator = clickedTransform->Get<Animator>()) {

@@ -179,9 +179,9 @@ void RoomsScreen::StartGardenFetch() {
 }
 
 void RoomsScreen::OnClickToyGarden(Ref<Object> thisTransform) {
-  Log("onCliCk Toy garden Button|{}", gameInputController::canInput() ? "True" : "False");
+  Log("onCliCk Toy garden Button|{}", InputLock::canInput() ? "True" : "False");
   const Ref<RoomLion> lion = RoomLion::Instance;
-  if (!gameInputController::canInput() || !lion || !lion->ButtonsClickable ||
+  if (!InputLock::canInput() || !lion || !lion->ButtonsClickable ||
       FriendsRoom::FriendsIDleCoroutineRunning) {
     return;
   }

@@ -54,8 +54,8 @@ void AnimHandlerToy::OnDeactivate() {
 }
 
 void AnimHandlerToy::OnClick(Ref<Object> item) {
-  if (!gameInputController::canInput()) return;
-  gameInputController::DisableInputForDelay(kGrowSeconds + kShrinkSeconds);
+  if (!InputLock::canInput()) return;
+  InputLock::DisableInputForDelay(kGrowSeconds + kShrinkSeconds);
   if (item->Get<Image>()->grey) return;
   if (const Ref<Object> effect = particleEffect.Instantiate(item)) effect->DestroyAfter(kEffectSeconds);
   BgMusicController::playAudio(stickerClick, SoundType::_SFX);

@@ -79,16 +79,16 @@ Routine goodjob::StartAnimation() {
 }
 
 void goodjob::PopBalloon(Ref<Object> balloon) {
-  if (!gameInputController::canInput() || !BalloonPanel->Pop(*balloon)) return;
+  if (!InputLock::canInput() || !BalloonPanel->Pop(*balloon)) return;
   ++pops_;
   if (!fromAutoNext) RestartTimeout();
 }
 
 bool goodjob::AcceptCharacterTap() {
-  if (!gameInputController::canInput()) return false;
+  if (!InputLock::canInput()) return false;
   RestartTimeout();
   Preferences::SetInt(kTappedKey, 1);
-  gameInputController::DisableInputForDelay(kTapLockSeconds);
+  InputLock::DisableInputForDelay(kTapLockSeconds);
   return true;
 }
 

@@ -108,8 +108,8 @@ Routine StampBoard::StampHelp() {
 }
 
 void StampBoard::Press(Ref<Object> panel) {
-  if (!gameInputController::canInput()) return;
-  gameInputController::DisableInputForDelay(kPressLockSeconds);
+  if (!InputLock::canInput()) return;
+  InputLock::DisableInputForDelay(kPressLockSeconds);
   BgMusicController::playAudio(StampSound, SoundType::_SFX);
   panel->Get<Animator>("stamp")->SetTrigger("stamp_click");
   Print(*panel->Parent(), panel->Get<Image>(kPrint)->sprite);

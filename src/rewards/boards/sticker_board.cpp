@@ -71,7 +71,7 @@ void StickerBoard::addStickersOnBoard() {
 }
 
 Routine StickerBoard::StickerArrangements() {
-  gameInputController::DisableInputForDelay(kArrivalSeconds);
+  InputLock::DisableInputForDelay(kArrivalSeconds);
   co_await Seconds(kArrivalSeconds);
   tray->SlideIn();
   logo->SetActive(true);

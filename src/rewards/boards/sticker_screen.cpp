@@ -82,7 +82,7 @@ void StickerCollection::Describe(Schema& schema) {
 void StickerCollection::OnFirstFrame() {
   RewardScreen::OnFirstFrame();
   Input::SetMultiTouch(false);
-  gameInputController::DisableInputForDelay(kOpeningLockSeconds);
+  InputLock::DisableInputForDelay(kOpeningLockSeconds);
   Constants::isTouchAvailable = false;
   StackManager::Instance()->MainBackground->SetActive(false);
   CreateLion();

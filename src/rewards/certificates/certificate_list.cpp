@@ -163,7 +163,7 @@ Routine certificateScreen::Send(CertificateOutlet outlet) {
 // --- Fetching a picture ---
 
 void certificateScreen::onDownloadButtonClick(Ref<Object> button) {
-  if (!gameInputController::canInput() || !CheckIsOnline() || !isCanDownloadPopup()) return;
+  if (!InputLock::canInput() || !CheckIsOnline() || !isCanDownloadPopup()) return;
   GameUIController::AcceptPress(nullptr, kLockSeconds);
   DownloadTimeLocale = Constants::certificateLocale;
   chosen_ = IdOfControl(*button);
@@ -173,7 +173,7 @@ void certificateScreen::onDownloadButtonClick(Ref<Object> button) {
 
 void certificateScreen::startDownloadCertificate() {
   CertificatesManager::isOnceParentOpen = true;
-  if (!gameInputController::canInput() || !CheckIsOnline() || !isCanDownloadPopup()) return;
+  if (!InputLock::canInput() || !CheckIsOnline() || !isCanDownloadPopup()) return;
   // The language may have been switched, or the pack may have come, since the press.
   const RowState state = StateOfCertificate(chosen_);
   if (state == RowState::Locked || state == RowState::Ready) return;

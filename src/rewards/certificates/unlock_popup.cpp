@@ -70,13 +70,13 @@ void CertificateUnlockPopup::OnDeactivate() {
 }
 
 void CertificateUnlockPopup::onCollectButtoClick() {
-  if (gameInputController::canInput()) Start(CloseInvoke(kCollectSeconds));
+  if (InputLock::canInput()) Start(CloseInvoke(kCollectSeconds));
 }
 
 Routine CertificateUnlockPopup::CloseInvoke(float seconds) {
   co_await Seconds(seconds);
   // The game would ignore its Next while input is locked.
-  co_await Until([this] { return gameInputController::canInput() && StackManager::Peek() == &Self(); });
+  co_await Until([this] { return InputLock::canInput() && StackManager::Peek() == &Self(); });
   StackManager::close();
 }
 

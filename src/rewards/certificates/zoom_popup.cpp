@@ -44,7 +44,7 @@ void CertificateZoomPopup::OnFirstFrame() {
   SpawnObject = CertificateScript::Spawn(*certificateContainer);
   const bool canShare = UserDataManager::IsNativeShareEnable();
   btnShare->SetActive(canShare);
-  if (KeyboardNavigationController::isKeyBoardNavigation) return;
+  if (KeyboardMode::isKeyBoardNavigation) return;
   btnPrint->SetActive(canShare);
   btnShare->anchoredPosition = kShareBesidePrint;
 }

@@ -62,7 +62,7 @@ void CollectGiftScreen::OnPause(bool paused) {
 }
 
 Routine CollectGiftScreen::StartTovinAnimation() {
-  gameInputController::DisableInputForDelay(kEntryLockSeconds);
+  InputLock::DisableInputForDelay(kEntryLockSeconds);
   RestartAutoOpen();
   SetToy();
   TriggerAll("GiftEntry");
@@ -103,7 +103,7 @@ Routine CollectGiftScreen::GiftOpenAfterFiveSeconds() {
 }
 
 void CollectGiftScreen::OnGiftBoxClick(Ref<Object> box) {
-  if (!gameInputController::canInput() || !isTitleShown || clickedGiftBox) return;
+  if (!InputLock::canInput() || !isTitleShown || clickedGiftBox) return;
   StackManager::PlayAudio();
   const bool teases = _randomVar == kHop || (_randomVar == kPeek && Counter < kTeasesThatEndPeeking);
   Start(teases ? Tease(box) : OpenGiftAfterDelay(box));
@@ -124,7 +124,7 @@ Routine CollectGiftScreen::OpenGiftAfterDelay(Ref<Object> box) {
   holder.anchoredPosition = kToyHolderPlace;
   holder.SetSiblingIndex(1);
   holder.SetActive(true);
-  gameInputController::DisableInputForDelay(kOpenLockSeconds);
+  InputLock::DisableInputForDelay(kOpenLockSeconds);
   hand_clickParent->SetActive(false);
   for (const Ref<Object>& other : Boxes()) {
     if (other != box) Trigger(other, "GiftExit");

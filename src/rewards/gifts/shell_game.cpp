@@ -95,7 +95,7 @@ void FindTovinGiftScreen::OnDeactivate() {
 
 void FindTovinGiftScreen::LockInput(bool locked) {
   locksInput_ = locked;
-  locked ? gameInputController::DisableInput() : gameInputController::EnableInput();
+  locked ? InputLock::DisableInput() : InputLock::EnableInput();
 }
 
 Routine FindTovinGiftScreen::StartAnimation() {
@@ -160,7 +160,7 @@ void FindTovinGiftScreen::LaughInBox() {
 }
 
 void FindTovinGiftScreen::OnGiftBoxClick(Ref<Object> box) {
-  if (!gameInputController::canInput() || !awaitsPick_) return;
+  if (!InputLock::canInput() || !awaitsPick_) return;
   LockInput(true);
   ++userTouchCount;
   OpenGift(box);

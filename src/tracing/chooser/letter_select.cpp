@@ -209,7 +209,7 @@ void LetterSelect::LetterNavigation() {
   for (const Ref<Object>& tile : LetterContainer->Children()) chain.push_back(tile->Get<Button>());
   // The child comes to pick a letter, so the frame starts on the first one.
   if (firstLetter < std::ssize(chain))
-    Self().Get<ExplicitKeyboardNavigation>()->lstOfDefaultSelectables = {chain[firstLetter]};
+    Self().Get<ScreenNavigation>()->lstOfDefaultSelectables = {chain[firstLetter]};
 
   const int count = std::ssize(chain);
   const auto orClose = [&](int index) { return chain[index < count ? index : 0]; };
@@ -231,8 +231,8 @@ void LetterSelect::OnLetterPointerExited(Ref<Object> button) {
 }
 
 void LetterSelect::OnLetterPressed(Ref<Object> button) {
-  if (!gameInputController::canInput()) return;
-  gameInputController::DisableInputForDelay(kPickLockSeconds);
+  if (!InputLock::canInput()) return;
+  InputLock::DisableInputForDelay(kPickLockSeconds);
   if (!Curtain::IsShowing()) Start(&LetterSelect::ChangeScreen, button);
 }
 
@@ -245,7 +245,7 @@ Routine LetterSelect::ChangeScreen(Ref<Object> button) {
   ShowBadge(*button);
   co_await Seconds(kBadgeSeconds);
 
-  KeyboardNavigationController::ResetHighlightImageProperties();
+  KeyboardMode::ResetHighlightImageProperties();
   co_await Curtain::WaitUntilClosed();
   Curtain::Hide();
   if (OpenTracing(letter)) co_return;
@@ -272,9 +272,9 @@ void LetterSelect::OnCloseButtonPressed() {
 
 Routine LetterSelect::CloseScreen() {
   if (isOpeningLetter_) co_return;  // She gets the letter she picked; back from its game brings her here.
-  KeyboardNavigationController::ResetHighlightImageProperties();
+  KeyboardMode::ResetHighlightImageProperties();
   SeesawRabbit::instance->RabbitGoesDown();
-  gameInputController::DisableInputForDelay(Curtain::kSeconds);
+  InputLock::DisableInputForDelay(Curtain::kSeconds);
   co_await NextFrame();
   Curtain::Hide();
   StackManager::close();

@@ -87,7 +87,7 @@ void StrokeEngine::OpenForInput() {
 
 void StrokeEngine::OnFrame() {
   if (!tracker_ || !Constants::isTouchAvailable) return;
-  if (KeyboardNavigationController::isKeyBoardNavigation && keys::PressDown() && !TracingFingerId &&
+  if (KeyboardMode::isKeyBoardNavigation && keys::PressDown() && !TracingFingerId &&
       !IsRunning(&StrokeEngine::TraceByKey))
     Start(&StrokeEngine::TraceByKey);
   // The lift may have come while the field took no input.

@@ -76,7 +76,7 @@ void TracingButtonBar::OnBtnPrev() { Send(&TracingScreen::OnBtnPrev); }
 void TracingButtonBar::OnBtnClose() { Send(&TracingScreen::OnBtnClose); }
 
 void TracingButtonBar::OnPress(Ref<Object> button) {
-  if (!gameInputController::canInput()) return;
+  if (!InputLock::canInput()) return;
   if (button == btnNext_) return OnBtnNext();
   if (button == btnRetry_) return OnBtnRetry();
   OnBtnPrev();
@@ -96,7 +96,7 @@ Routine TracingButtonBar::EnableButtons() {
   co_await Seconds(kRiseDelay);
   btnNext_->SetActive(true);
   btnRetry_->SetActive(true);
-  btnNext_->Get<TracingnextbuttonHiglight>()->SelectthisObject();
+  btnNext_->Get<TracingNextButtonFocus>()->FocusNextButton();
   tween::MoveY(panelNext_, kShownY, kRiseSeconds);
   tween::MoveY(panelRetry_, kShownY, kRiseSeconds);
   co_await Seconds(kFirstPulseDelay);
@@ -109,7 +109,7 @@ Routine TracingButtonBar::EnableButtons() {
 
 void TracingButtonBar::HideButtons() {
   Stop(&TracingButtonBar::EnableButtons);
-  if (btnNext_->IsActive()) KeyboardNavigationController::ResetHighlightImageProperties();
+  if (btnNext_->IsActive()) KeyboardMode::ResetHighlightImageProperties();
   for (const Ref<Object>& button : {btnNext_, btnRetry_}) {
     tween::Kill(button);
     tween::Kill(button->Parent());
@@ -122,7 +122,7 @@ void TracingButtonBar::HideButtons() {
 
 void TracingButtonBar::LeaveForChooser() {
   RewardRotation::Instance->completedLevels = 0;
-  KeyboardNavigationController::ResetHighlightImageProperties();
+  KeyboardMode::ResetHighlightImageProperties();
   Destroy(BetweenRoundsWalk::Current());
   Destroy(closeBtn);
   GameUIController::Instance().Start(OpenChooserBehindCurtain());

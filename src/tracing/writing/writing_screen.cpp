@@ -130,9 +130,9 @@ void WritingScreen::OnGameStart() {
 // With no finger to write with, each press of the key writes one stroke of the letter on the child's page.
 // Once it is all there the frame goes to Next, and the next press presses it.
 void WritingScreen::OnFrame() {
-  if (!KeyboardNavigationController::isKeyBoardNavigation || !allowInput || !keys::PressDown()) return;
+  if (!KeyboardMode::isKeyBoardNavigation || !allowInput || !keys::PressDown()) return;
   if (Selection::Current() == &nextButton->Self()) {
-    KeyboardNavigationController::ResetHighlightImageProperties();
+    KeyboardMode::ResetHighlightImageProperties();
     return Selection::Submit(&nextButton->Self());
   }
   WriteStrokeByKey();
@@ -154,7 +154,7 @@ void WritingScreen::WriteStrokeByKey() {
   // A letter without strokes to write still lets the child go on.
   if (++keyStrokes_ >= strokes.size()) {
     PaintedSomething();
-    KeyboardNavigationController::Focus(&nextButton->Self());
+    KeyboardMode::Focus(&nextButton->Self());
   }
 }
 

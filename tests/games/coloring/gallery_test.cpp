@@ -297,7 +297,7 @@ TEST_F(ColoringGallery, AHeldFingerAResizeAndAPauseLeaveItWorking) {
 TEST_F(ColoringGallery, TheArrowKeysCrossTheGridAndLeaveItForTheBackButton) {
   options.keyboard = true;
   options.beforeStart = [] {
-    KeyboardNavigationController::isKeyBoardHelpShowingOnLaunch = false;
+    KeyboardMode::isKeyBoardHelpShowingOnLaunch = false;
     for (int number = 1; number <= 9; ++number) SavePicture(std::to_string(number) + ".jpg");
   };
   Start();

@@ -191,7 +191,7 @@ TEST_F(LettersOneByOne, BackPressedOnALetterOrUnderAFriendLeavesAndANewWindowSiz
 
 TEST_F(LettersOneByOne, ThePressKeyPausesAndPlaysTheLettersByKeyboard) {
   options.keyboard = true;
-  options.beforeStart = [] { KeyboardNavigationController::isKeyBoardHelpShowingOnLaunch = false; };
+  options.beforeStart = [] { KeyboardMode::isKeyBoardHelpShowingOnLaunch = false; };
   OpenLetters("EN");
   UntilLetter("A", 15);
   Until([] { return Content().AllowInput; });

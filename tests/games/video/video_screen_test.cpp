@@ -124,7 +124,7 @@ TEST_F(VideoLesson, HidesTheHandlesAidsAndLeavesByTwoBackPressesUnderAHeldFinger
 
 TEST_F(VideoLesson, ThePressKeyPlaysAndPausesTheShowByKeyboard) {
   options.keyboard = true;
-  options.beforeStart = [] { KeyboardNavigationController::isKeyBoardHelpShowingOnLaunch = false; };
+  options.beforeStart = [] { KeyboardMode::isKeyBoardHelpShowingOnLaunch = false; };
   Open();
   Until([] { return IsPlaying(); });
   UntilInputAllowed();

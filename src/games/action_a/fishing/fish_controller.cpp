@@ -93,11 +93,11 @@ void FishModeController::StopTakingTaps() {
 }
 
 void FishModeController::OnFishButtonClick() {
-  Log("==>Fish button Click|{}", gameInputController::canInput() ? "True" : "False");
+  Log("==>Fish button Click|{}", InputLock::canInput() ? "True" : "False");
   const Ref<FishingModeContent> content = FishingModeContent::Instance;
   const Ref<FishingMode_GamePlay> screen = FishingMode_GamePlay::Instance;
   // Dark fish swim in the background and have no letter to catch.
-  if (!gameInputController::canInput() || !content || !screen || fishType == FishType::Dark) return;
+  if (!InputLock::canInput() || !content || !screen || fishType == FishType::Dark) return;
   if (!content->TakesCatches()) return;
   if (IsSpecial()) {
     Log("==>1");

@@ -248,7 +248,7 @@ void FishingModeContent::LetHookFollow() {
 
 Routine FishingModeContent::RightClickAnimation(Ref<Object> fish) {
   const Ref<FishingMode_GamePlay> screen = FishingMode_GamePlay::Instance;
-  gameInputController::DisableInputForDelay(kRightTapLock);
+  InputLock::DisableInputForDelay(kRightTapLock);
   const int n = ++screen->localQuestionCount;
   currentClickedobject = fish;
   if (fishing::BringsPraise(n)) playMotivationSound();
@@ -405,7 +405,7 @@ void FishingModeContent::StartFunLevel() {
 }
 
 void FishingModeContent::WrongClickAnimation(Ref<Object> fish) {
-  gameInputController::DisableInputForDelay(kWrongTapLock);
+  InputLock::DisableInputForDelay(kWrongTapLock);
   BgMusicController::playAudio(Wrong_BTN, SoundType::_SFX);
   SpawnParticleForObjects(fish, fishTapParticle);
   PlayLion("Fish/Tv_N_Wrong");

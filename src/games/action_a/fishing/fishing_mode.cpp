@@ -154,7 +154,7 @@ Routine FishingMode_GamePlay::PlayClip(AudioClip clip, float delay, SoundType ty
 
 Routine FishingMode_GamePlay::LoadData() {
   Log("LoadData");
-  gameInputController::DisableInput();
+  InputLock::DisableInput();
   co_await Seconds(kIntroWait);
 
   objContent->PlayLion(kLionIdle, Skeleton::kLoop);
@@ -165,7 +165,7 @@ Routine FishingMode_GamePlay::LoadData() {
   co_await Seconds(kUntilPlay);
 
   ShowCloseHandle();
-  gameInputController::EnableInput();
+  InputLock::EnableInput();
   co_await SpawnFirstFish();
 }
 
@@ -214,7 +214,7 @@ void FishingMode_GamePlay::OpenBubble() {
 Routine FishingMode_GamePlay::SetCurrentQuestion(float delay, bool isFromLoad) {
   co_await Seconds(delay);
   objContent->isAddHandHelp = true;
-  gameInputController::DisableInputForDelay(delay);
+  InputLock::DisableInputForDelay(delay);
   const bool newLetter = fishing::AsksNewLetter(localQuestionCount);
   if (newLetter) {
     RightAnswer = CharactersManager::GetLetterForFunMode();

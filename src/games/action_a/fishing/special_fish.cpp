@@ -127,7 +127,7 @@ void FishingModeContent::SetPosition(float) {
 
 Routine FishingModeContent::OnSpecialFishClick(FishType fishType, Ref<Object> fish) {
   const Ref<FishingMode_GamePlay> screen = FishingMode_GamePlay::Instance;
-  gameInputController::DisableInputForDelay(kTapLock);
+  InputLock::DisableInputForDelay(kTapLock);
   ++screen->localQuestionCount;
   currentClickedobject = fish;
   SpawnParticleForObjects(fish, fishTapParticle);
@@ -189,7 +189,7 @@ Routine FishingModeContent::OnSpecialFishClick(FishType fishType, Ref<Object> fi
 Routine FishingModeContent::WhaleFight() {
   const Ref<Object> lion = &SpineLion->Self();
   BoatPosition = lion->anchoredPosition;
-  gameInputController::DisableInputForDelay(kWhaleLock);
+  InputLock::DisableInputForDelay(kWhaleLock);
   tween::Value(this, kHoldFrom, kHoldTo, kWhaleHoldSeconds, [this](float value) { SetPosition(value); });
   co_await Seconds(kWhaleFightSeconds);
 
@@ -205,7 +205,7 @@ Routine FishingModeContent::WhaleFight() {
 }
 
 Routine FishingModeContent::ElectricFight() {
-  gameInputController::DisableInputForDelay(kElectricLock);
+  InputLock::DisableInputForDelay(kElectricLock);
   tween::Value(this, kHoldFrom, kHoldTo, kShockSeconds, [this](float value) { SetPosition(value); });
   const Ref<Object> current = SpineLion->Self().Find("eleccurrent_to_tovin");
   if (current) current->SetActive(true);
@@ -225,7 +225,7 @@ Routine FishingModeContent::ElectricFight() {
 Routine FishingModeContent::CrabFight() {
   const Ref<FishingMode_GamePlay> screen = FishingMode_GamePlay::Instance;
   const Ref<Object> crab = special_.fish;
-  gameInputController::DisableInputForDelay(kCrabLock);
+  InputLock::DisableInputForDelay(kCrabLock);
   const float rotation = crab->WorldMatrix().xAxis.Angle();
   Log("rotation ::::: {}", rotation);
   crab->scale = {hookDefaultPos.x > crab->WorldPosition().x ? 1.f : -1.f, 1};
@@ -253,7 +253,7 @@ Routine FishingModeContent::CrabFight() {
 Routine FishingModeContent::PufferFight() {
   const Ref<FishingMode_GamePlay> screen = FishingMode_GamePlay::Instance;
   const Ref<Object> puffer = special_.fish;
-  gameInputController::DisableInputForDelay(kPufferLock);
+  InputLock::DisableInputForDelay(kPufferLock);
   CallAfter(kFollowAgainDelay, &FishingModeContent::PlayLoopAnimation);
 
   const Vec2 rod = StickEnd ? StickEnd->WorldPosition() : hookDefaultPos;
@@ -307,7 +307,7 @@ void FishingModeContent::UpdateProgressBar() {
 }
 
 Routine FishingModeContent::OnFunLevelCompleted() {
-  gameInputController::DisableInputForDelay(kEndLock);
+  InputLock::DisableInputForDelay(kEndLock);
   if (const Ref<Object> icon = fillObject ? fillObject->Find("imgFish") : nullptr) {
     icon->SetParent(ProgressAquarium);
     tween::Scale(icon, kIconFlipScale, 0.5f);

@@ -310,7 +310,7 @@ void ActionGame::CloseGame() {
   isCloseStart = false;
   OnClosing();
   if (!isFromNextButton) return LeaveGame(Self(), Backdrop::Home);
-  KeyboardNavigationController::ResetHighlightImageProperties();
+  KeyboardMode::ResetHighlightImageProperties();
   Destroy(BetweenRoundsWalk::Current());
   StackManager::ShowGameBG(false);
   GameUIController::Instance().Start(&GameUIController::ChangeFunMode);
@@ -328,11 +328,11 @@ void ActionGame::ShowNextPanel(std::string_view panelPath) {
 }
 
 void ActionGame::OnNextButtonPressed() {
-  if (!gameInputController::canInput() || IsClosing()) return;
-  if (frame_.nextSendsNavigation) KeyboardNavigationController::updateSendNavigationEventsFlag(true);
+  if (!InputLock::canInput() || IsClosing()) return;
+  if (frame_.nextSendsNavigation) KeyboardMode::updateSendNavigationEventsFlag(true);
   if (frame_.checksCertificate && ShowPendingCertificate()) return;
   Destroy(Confetti);
-  gameInputController::DisableInputForDelay(kNextLockSeconds);
+  InputLock::DisableInputForDelay(kNextLockSeconds);
   Constants::isTouchAvailable = false;
   CancelCall(&ActionGame::TaskCompleteMusic);
   if (next_) next_->Hide();

@@ -90,7 +90,7 @@ void SubmarineController::ApplyAspect(float aspect) {
 
 bool SubmarineController::CanSteer() const {
   const Ref<SubmarineMode> game = SubmarineMode::Instance;
-  return game && !game->isLevelCompleted && gameInputController::canInput();
+  return game && !game->isLevelCompleted && InputLock::canInput();
 }
 
 Vec2 SubmarineController::PointerWorld() const {
@@ -100,7 +100,7 @@ Vec2 SubmarineController::PointerWorld() const {
 
 void SubmarineController::OnPointerDown(const PointerEvent& event) {
   Log("Down:{},{} | {},{} | {} | {}", event.delta.x, event.delta.y, event.wheel.x, event.wheel.y,
-      SubmarineMode::Instance && SubmarineMode::Instance->isLevelCompleted, gameInputController::canInput());
+      SubmarineMode::Instance && SubmarineMode::Instance->isLevelCompleted, InputLock::canInput());
   if (!CanSteer()) return;
   isPointerDown = true;
   finger_ = event.fingerId;

@@ -161,7 +161,7 @@ void SubmarineMode::OnActivate() {
   Constants::Location = kLocation;
   Input::SetMultiTouch(false);
   CarCollideDetector::OnTriggerObject.Add(this, &SubmarineMode::OnTriggerObjectEvent);
-  KeyboardNavigationController::updateSendNavigationEventsFlag(false);
+  KeyboardMode::updateSendNavigationEventsFlag(false);
   if (!subController || !lstBlankAnsPlaces.empty()) return;
 
   Object& scene = subController->Self();
@@ -204,7 +204,7 @@ void SubmarineMode::Register() {
 void SubmarineMode::OnDeactivate() {
   SubmarineSelectionController::AfterSlectingSubamrine.Remove(this);
   ActionGame::OnDeactivate();
-  KeyboardNavigationController::updateSendNavigationEventsFlag(true);
+  KeyboardMode::updateSendNavigationEventsFlag(true);
   Input::SetMultiTouch(true);
   StackManager::ShowGameBG(false);
   StackManager::isBackFromGamePlay = true;
@@ -241,7 +241,7 @@ void SubmarineMode::SubmarineSelectionController_AfterSlectingSubamrine(
 
 Routine SubmarineMode::LoadData() {
   TotalQuestionCount = kRightLettersInALevel;
-  gameInputController::DisableInputForDelay(clip_Title.Length() + kIntroLockSeconds);
+  InputLock::DisableInputForDelay(clip_Title.Length() + kIntroLockSeconds);
   isLevelCompleted = false;
   SetFishImages();
   currentSelectedLetter = CharactersManager::GetLetterForFunMode();
@@ -290,10 +290,10 @@ Routine SubmarineMode::LoadData() {
   moveTitle(false, kTitleSeconds);
   SetLetters(lstBlankAnsPlaces, true);
   ShowCloseHandle();
-  KeyboardNavigationController::updateSendNavigationEventsFlag(false);
+  KeyboardMode::updateSendNavigationEventsFlag(false);
   StartIdleCheck();
   if (!isShowHelp) co_return;
-  gameInputController::DisableInputForDelay(kHelpLockSeconds);
+  InputLock::DisableInputForDelay(kHelpLockSeconds);
   co_await Seconds(kHelpDelay);
   HandHelp();
 }

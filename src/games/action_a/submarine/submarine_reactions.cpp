@@ -144,7 +144,7 @@ void SubmarineMode::CompleteHelp() {
 
 Routine SubmarineMode::OnLevelComplete() {
   isLevelCompleted = true;
-  gameInputController::DisableInputForDelay(kEndLockSeconds);
+  InputLock::DisableInputForDelay(kEndLockSeconds);
   if (ArrowParent) ArrowParent->SetActive(false);
   IntroPanel->anchoredPosition.x = 0;
   co_await Seconds(kEndFirstWait);

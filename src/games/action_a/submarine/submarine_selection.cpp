@@ -68,8 +68,8 @@ void SubmarineSelectionController::OnSubmarineSelect(Ref<Object> submarine) {
 }
 
 void SubmarineSelectionController::OkorBackbuttoNnClicked(Ref<Object> thisGameObject) {
-  if (!gameInputController::canInput()) return;
-  gameInputController::DisableInputForDelay(kOkLockSeconds);
+  if (!InputLock::canInput()) return;
+  InputLock::DisableInputForDelay(kOkLockSeconds);
   GameUIController::Object_Scale_Animation(thisGameObject, 0, 1);
   StackManager::PlayAudio();
   GameUIController::Popup_Open_Delay(thisGameObject, kCloseDelay, [] { StackManager::close(); });

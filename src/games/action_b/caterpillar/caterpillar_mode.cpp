@@ -418,8 +418,8 @@ Routine CaterpillarMode::TaskComplete() {
   PlaySegmentWaveAnimation();
   co_await Seconds(GetWaveAnimationDuration());
   if (endLevelParticlePrefab) endLevelParticlePrefab->SetActive(false);
-  gameInputController::DisableInputForDelay(kNextLevelLockSeconds);
-  KeyboardNavigationController::updateSendNavigationEventsFlag(true);
+  InputLock::DisableInputForDelay(kNextLevelLockSeconds);
+  KeyboardMode::updateSendNavigationEventsFlag(true);
   StackManager::PlayAudio();
   isFromNextButton = true;
   NextLevelInPlace();

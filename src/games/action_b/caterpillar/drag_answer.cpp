@@ -84,7 +84,7 @@ void DragCaterpillarAnswer::OnEndDrag(const PointerEvent& event) {
 
 void DragCaterpillarAnswer::OnKeyPick() {
   const Ref<CaterpillarMode> game = CaterpillarMode::Instance;
-  if (!KeyboardNavigationController::isKeyBoardNavigation || !game || activePointerId >= 0) return;
+  if (!KeyboardMode::isKeyBoardNavigation || !game || activePointerId >= 0) return;
   const Ref<Object> blank = game->FirstOpenBlank();
   if (!blank) return;
   game->OnUserStartedDrag();

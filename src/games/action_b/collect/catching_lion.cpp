@@ -161,7 +161,7 @@ Routine TovinDragControl_CollectLetterMode::OnLevelCompleteAnimation() {
 // --- Dragging ---
 
 bool TovinDragControl_CollectLetterMode::IsBlocked() const {
-  return Constants::isDragObject_CollectLetterMode || !gameInputController::canInput() || isFreezePowerActive;
+  return Constants::isDragObject_CollectLetterMode || !InputLock::canInput() || isFreezePowerActive;
 }
 
 void TovinDragControl_CollectLetterMode::OnPointerDown(const PointerEvent& event) {

@@ -498,7 +498,7 @@ Routine CollectLetterMode_MainContent::EnableNextButton() {
       panel->SetInLeftCorner(objDragControl->Self().anchoredPosition.x > 0);
     shell->RaiseNextPanel("SafeArea/MainContent/" + NextButtonPanel->name);
   }
-  gameInputController::DisableInputForDelay(kNextLock);
+  InputLock::DisableInputForDelay(kNextLock);
   co_await Seconds(kNextFocusWait);
 }
 

@@ -214,9 +214,9 @@ void ISpyMode::OnObjectClicked(Ref<Object> picture) {
   CancelCall(&ISpyMode::showHandHelpForced);
   CancelCall(&ISpyMode::hideHandHelp);
   if (ClickHint) ClickHint->SetActive(false);
-  Log("canInput {}", gameInputController::canInput());
-  if (!picture || !gameInputController::canInput() || IsClosing()) return;
-  gameInputController::DisableInputForDelay(kTapLockSeconds);
+  Log("canInput {}", InputLock::canInput());
+  if (!picture || !InputLock::canInput() || IsClosing()) return;
+  InputLock::DisableInputForDelay(kTapLockSeconds);
   Log("OnObjectClicked {}", picture->name);
   const Ref<GameLion> lion = LionPlayer();
   if (IsRight(*picture)) {

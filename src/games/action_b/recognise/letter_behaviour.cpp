@@ -122,7 +122,7 @@ void LetterBehaviour::LeaveTheKeys() {
   const Ref<Selectable> keys = Self().Get<Selectable>();
   if (!keys) return;
   keys->interactable = false;
-  if (keys->IsSelected()) KeyboardNavigationController::ResetHighlightImageProperties();
+  if (keys->IsSelected()) KeyboardMode::ResetHighlightImageProperties();
 }
 
 void LetterBehaviour::OnLetterClicked() {
@@ -194,7 +194,7 @@ void LetterBehaviour::ShowHintHand(const std::string& clickedLetterName) {
   if (const Ref<Object> hand = _clickHint->Find("hand_click"); hand && hand->IsActive())
     if (const Ref<Animator> animator = hand->Get<Animator>()) animator->SetTrigger("HintToTapGift");
   // By keyboard the frame waits on the letter under the hand, for the press key to take it.
-  KeyboardNavigationController::Focus(Self());
+  KeyboardMode::Focus(Self());
   OnHintShown();
 }
 

@@ -23,7 +23,7 @@ bool FlyingLetterKeys::CanStopAt(const Selectable& control) const {
 }
 
 Ref<Selectable> FlyingLetterKeys::FirstControl() const {
-  const Ref<Selectable> first = ExplicitKeyboardNavigation::FirstControl();
+  const Ref<Selectable> first = ScreenNavigation::FirstControl();
   if (!first || CanStopAt(*first)) return first;
   const Vec2 from = first->Self().WorldBounds().Centre();
   Ref<Selectable> nearest;

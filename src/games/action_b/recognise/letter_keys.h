@@ -6,7 +6,7 @@
 
 namespace tovin {
 
-class FlyingLetterKeys : public ExplicitKeyboardNavigation {
+class FlyingLetterKeys : public ScreenNavigation {
  protected:
   bool CanStopAt(const Selectable& control) const override;
   // The letter the screen would frame first, or else the whole one nearest to it.

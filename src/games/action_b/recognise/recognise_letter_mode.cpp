@@ -293,7 +293,7 @@ void RecogniseLetterMode_GamePlay::SpawnLetter(const std::string& letter, int ke
   spawned->SetActive(true);
   if (!waypoints.empty()) spawned->SetWorldPosition(waypoints.front());
   // The arrows frame the letters in flight.
-  if (KeyboardNavigationController::isKeyBoardNavigation) spawned->Add<Selectable>();
+  if (KeyboardMode::isKeyBoardNavigation) spawned->Add<Selectable>();
   const Ref<LetterBehaviour> flying = spawned->Get<LetterBehaviour>();
   if (PlaysEnglish()) {
     const int index = letter.empty() ? -1 : static_cast<unsigned char>(letter[0]) - 'A';

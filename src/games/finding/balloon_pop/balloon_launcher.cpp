@@ -43,7 +43,7 @@ const std::vector<Vec2>& BalloonLauncher::spawnPoints() const {
 }
 
 void BalloonLauncher::OnFrame() {
-  if (KeyboardNavigationController::isKeyBoardNavigation && keys::Direction()) FrameABalloonIfNoneIs();
+  if (KeyboardMode::isKeyBoardNavigation && keys::Direction()) FrameABalloonIfNoneIs();
 }
 
 // The frame goes when its balloon pops, and a balloon that rises out of view takes the selection with it:
@@ -56,7 +56,7 @@ void BalloonLauncher::FrameABalloonIfNoneIs() {
     return keys && keys->IsUsable() && balloon.WorldBounds().Overlaps(view);
   };
   const Ref<Object> framed = Selection::Current();
-  const Ref<Object> frame = KeyboardNavigationController::HighlightImage;
+  const Ref<Object> frame = KeyboardMode::HighlightImage;
   if (framed && framed->IsActive() && inSight(*framed) && frame && frame->IsActive() &&
       frame->IsInside(*framed)) {
     return;
@@ -68,7 +68,7 @@ void BalloonLauncher::FrameABalloonIfNoneIs() {
     const float distance = Distance(balloon->Self().WorldBounds().Centre(), view.Centre());
     if (!nearest || distance < nearestDistance) nearest = balloon, nearestDistance = distance;
   }
-  if (nearest) KeyboardNavigationController::Focus(nearest->Self());
+  if (nearest) KeyboardMode::Focus(nearest->Self());
 }
 
 void BalloonLauncher::Begin(const Lesson& lesson, Letters letters) {

@@ -167,7 +167,7 @@ Letters BalloonModeScript::LettersInPassCase() const {
 
 void BalloonModeScript::OnLaunched(BalloonExplosion& balloon) {
   // The arrows frame the balloons in the air, and return or space pops the framed one.
-  if (KeyboardNavigationController::isKeyBoardNavigation) balloon.Self().Add<Selectable>();
+  if (KeyboardMode::isKeyBoardNavigation) balloon.Self().Add<Selectable>();
   balloon.pressed.Add(this, &BalloonModeScript::OnPressed);
   balloon.escaped.Add(this, &BalloonModeScript::OnEscaped);
   if (!hint_->IsOn()) balloon.StartRemovalTimer();

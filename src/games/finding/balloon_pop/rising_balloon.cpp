@@ -98,7 +98,7 @@ void BalloonExplosion::StopTakingPresses() {
   SetTakesPresses(Self(), false);
   if (const Ref<Selectable> keys = Self().Get<Selectable>()) {
     keys->interactable = false;
-    if (keys->IsSelected()) KeyboardNavigationController::ResetHighlightImageProperties();
+    if (keys->IsSelected()) KeyboardMode::ResetHighlightImageProperties();
   }
   Stop(&BalloonExplosion::Destroyobject);
   tween::Kill(this);

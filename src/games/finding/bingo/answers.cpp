@@ -102,7 +102,7 @@ std::vector<Ref<BingoCell>> BingoMode::WinningCells() const {
 
 Routine BingoMode::BingoFound(std::vector<Ref<BingoCell>> winners) {
   isBingo = true;
-  KeyboardNavigationController::ResetHighlightImageProperties();
+  KeyboardMode::ResetHighlightImageProperties();
   if (!PlaysInEnglish()) isLevelCompleted += 0.8f;
   Start(&BingoMode::Celebrate, isLevelCompleted + 0.2f);
   co_await Seconds(kPulseDelay);

@@ -131,7 +131,7 @@ Routine BingoMode::AnimateGameStart() {
   co_await TovinAnimation();
 
   SetBoardTappable(true);
-  Self().Get<ExplicitKeyboardNavigation>()->SelectFirstSelectable();
+  Self().Get<ScreenNavigation>()->SelectFirstSelectable();
   if (Constants::IsShowHelp == 0 && UserDataManager::GetPrefsValueInt(kHadFirstHelp) == 0) {
     UserDataManager::SetPrefsValue(kHadFirstHelp, 1);
     CallAfter(kFirstHelpDelay, &BingoMode::showHandHelp);
@@ -177,8 +177,8 @@ void BingoMode::CancelHelp() {
 }
 
 void BingoMode::OnNextButtonPressed() {
-  if (!gameInputController::canInput() || IsLeaving(Self())) return;
-  gameInputController::DisableInputForDelay(kNextLockSeconds);
+  if (!InputLock::canInput() || IsLeaving(Self())) return;
+  InputLock::DisableInputForDelay(kNextLockSeconds);
   Constants::isTouchAvailable = false;
   InitializeGame();
   Lion->userInteracted = false;

@@ -96,14 +96,14 @@ void FillTheBlankMode::Deal() {
 void FillTheBlankMode::BalloonIdole() {
   balloonContainer->alpha = 1;
   for (const Ref<ChoiceBalloon>& balloon : balloons_) balloon->Rise();
-  gameInputController::DisableInputForDelay(kEntranceLock);
+  InputLock::DisableInputForDelay(kEntranceLock);
 }
 
 Routine FillTheBlankMode::playTitle(float delay) {
   co_await Seconds(delay);
   PlayVoice(clip_Title);
   Constants::isTouchAvailable = true;
-  KeyboardNavigationController::updateSendNavigationEventsFlag(false);
+  KeyboardMode::updateSendNavigationEventsFlag(false);
   ShowLion();
   ShowCloseHandle();
   co_await NextFrame();
@@ -112,18 +112,18 @@ Routine FillTheBlankMode::playTitle(float delay) {
 
 void FillTheBlankMode::TapOnBoardNum(Ref<Text> NumberInBlank) {
   // A longer lock that is running must not be cut short.
-  if (gameInputController::canInput()) gameInputController::DisableInputForDelay(kBoardTapLock);
+  if (InputLock::canInput()) InputLock::DisableInputForDelay(kBoardTapLock);
   if (!isCorrectBtnPressed) PlayVoice(LetterVoice(NumberInBlank->text));
 }
 
 void FillTheBlankMode::OnAnyBaloonClick(Ref<ChoiceBalloon> clickedBaloonObj) {
-  if (!Constants::isTouchAvailable || !gameInputController::canInput() || isCorrectBtnPressed) return;
+  if (!Constants::isTouchAvailable || !InputLock::canInput() || isCorrectBtnPressed) return;
   if (clickedBaloonObj == RightBalloonIs) return OnRightTap();
   OnWrongTap(*clickedBaloonObj);
 }
 
 void FillTheBlankMode::OnWrongTap(ChoiceBalloon& balloon) {
-  gameInputController::DisableInputForDelay(kWrongTapLock);
+  InputLock::DisableInputForDelay(kWrongTapLock);
   Start(Lion->Get<GameLion>()->WrongClick());
   balloon.Refuse();
   PlaySound(negativeParticleSound);
@@ -133,9 +133,9 @@ void FillTheBlankMode::OnWrongTap(ChoiceBalloon& balloon) {
 
 void FillTheBlankMode::OnRightTap() {
   isCorrectBtnPressed = true;
-  gameInputController::DisableInputForDelay(kRightTapLock);
+  InputLock::DisableInputForDelay(kRightTapLock);
   Destroy(ClickHint);
-  KeyboardNavigationController::ResetHighlightImageProperties();
+  KeyboardMode::ResetHighlightImageProperties();
   PlayVoice(LetterVoice(ToFillValue));
   PlaySound(positiveParticleSound);
   Start(Lion->Get<GameLion>()->TouchHappyJumping());

@@ -40,7 +40,7 @@ void FindLetter::OnWrongTap(LetterBalloon& balloon) {
   Start(&FindLetter::stopAnimator, balloon);
   PlaySound(clip_try);
   if (Constants::IsShowHelp != 0) return;
-  gameInputController::DisableInputForDelay(1);
+  InputLock::DisableInputForDelay(1);
   if (++WrongCountForHint == kWrongTapsBeforeHint) Hand = ShowHintHand(answer_->Self());
 }
 
@@ -51,7 +51,7 @@ void FindLetter::OnRightTap() {
   Stop(&FindLetter::stopAnimator);
   CancelCall(&FindLetter::ShowHelp);
   Destroy(Hand);
-  KeyboardNavigationController::ResetHighlightImageProperties();
+  KeyboardMode::ResetHighlightImageProperties();
   Start(Lion->Get<GameLion>()->TouchHappyJumping());
   if (SeesawRabbit::instance) SeesawRabbit::instance->RabbitBottomCompleteRandom();
   LiftBanner(Title());

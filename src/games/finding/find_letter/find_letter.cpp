@@ -53,7 +53,7 @@ void FindLetter::OnCreate() {
 
 void FindLetter::OnDeactivate() {
   RoundGame::OnDeactivate();
-  KeyboardNavigationController::updateSendNavigationEventsFlag(false);
+  KeyboardMode::updateSendNavigationEventsFlag(false);
   BgMusicController::stopAllGameplayAudio();
 }
 
@@ -93,7 +93,7 @@ Routine FindLetter::playTitle(float delay) {
   PlayVoice(LetterVoice(LetterToFind, case_));
   co_await Seconds(kTitleGap);
   Constants::isTouchAvailable = true;
-  KeyboardNavigationController::updateSendNavigationEventsFlag(false);
+  KeyboardMode::updateSendNavigationEventsFlag(false);
 }
 
 void FindLetter::RestartIdleHelp(float firstDelay) {

@@ -72,7 +72,7 @@ void MatchLetter::OnDeactivate() {
   RoundGame::OnDeactivate();
   Input::SetMultiTouch(true);
   EndPress();
-  gameInputController::setCanInput(true);
+  InputLock::setCanInput(true);
 }
 
 void MatchLetter::ApplyLayout() { lines_->ReDrawLinePostition(); }

@@ -102,7 +102,7 @@ void MatchLetter::LettetMatchDone() {
   const Ref<LetterHolder> from = letterflag;
   if (!from) return;
   const Ref<LetterHolder> to = dragFlag && TakesTouch() ? LastEnteredLetter : nullptr;
-  if (TakesTouch()) gameInputController::setCanInput(true);
+  if (TakesTouch()) InputLock::setCanInput(true);
   EndPress();
 
   const bool crossed = from->IsTopRow() ? EndPoint.y < -kRowReach : EndPoint.y > kRowReach;

@@ -26,8 +26,8 @@ constexpr int kCertificates[] = {8, 11};
 }  // namespace
 
 void MemoryCardScript::OnMemoryCardbuttonPressed(Ref<MemoryCard> ThisBtn) {
-  if (!gameInputController::canInput() || !ThisBtn->IsFaceDown()) return;
-  gameInputController::DisableInputForDelay(firstOfPair_ ? kJudgingLock : kTurnLock);
+  if (!InputLock::canInput() || !ThisBtn->IsFaceDown()) return;
+  InputLock::DisableInputForDelay(firstOfPair_ ? kJudgingLock : kTurnLock);
   Start(&MemoryCardScript::EnableInteractableAfterDelay);
   ThisBtn->Open();
   Start(PlayClip(MemoryCardOpen, kSoundDelay));
@@ -86,7 +86,7 @@ Routine MemoryCardScript::OnWrongPair(Ref<MemoryCard> first, Ref<MemoryCard> sec
   first->Close();
   second->Close();
   const bool helps = Constants::IsShowHelp == 0;
-  gameInputController::DisableInputForDelay(helps ? kHintDelay : kTurnLock);
+  InputLock::DisableInputForDelay(helps ? kHintDelay : kTurnLock);
   if (!helps) co_return;
   co_await Seconds(kHintDelay);
   help_.CheckMemoryCardHint(lstOfMemoryCardBtn);
@@ -101,9 +101,9 @@ Routine MemoryCardScript::RabbitPeeks() {
 }
 
 Routine MemoryCardScript::OncompleteSecond() {
-  KeyboardNavigationController::ResetHighlightImageProperties();
+  KeyboardMode::ResetHighlightImageProperties();
   PlaySound(Phrase(Random::Pick(kPraise)));
-  if (!IsClosing()) gameInputController::DisableInputForDelay(kJudgingLock);
+  if (!IsClosing()) InputLock::DisableInputForDelay(kJudgingLock);
   Start(Lion->Get<GameLion>()->OnCompleteAnimation());
   co_await Seconds(2);
   if (IsClosing()) co_return;

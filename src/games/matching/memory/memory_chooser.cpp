@@ -66,8 +66,8 @@ void SelectMemoryCase::UpdateTextAndImage() {
 }
 
 void SelectMemoryCase::OnSwitched(Toggle& toggle) {
-  const bool mayPress = gameInputController::canInput();
-  if (mayPress) gameInputController::DisableInputForDelay(kToggleLockSeconds);
+  const bool mayPress = InputLock::canInput();
+  if (mayPress) InputLock::DisableInputForDelay(kToggleLockSeconds);
   const bool letters = letterToLetter_->IsOn();
   const bool pictures = letterToImage_->IsOn();
   if (!mayPress || (!letters && !pictures)) return toggle.SetOnQuietly(!toggle.IsOn());

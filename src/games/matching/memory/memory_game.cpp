@@ -61,7 +61,7 @@ void MemoryCardScript::OnActivate() {
   RoundGame::OnActivate();
   const bool justChosen = Preferences::GetInt(kJustChosen, 1) == 1;
   if (justChosen) Preferences::SetInt(kJustChosen, 0);
-  gameInputController::DisableInputForDelay((justChosen ? kFirstOpening : kLaterOpening).inputLock);
+  InputLock::DisableInputForDelay((justChosen ? kFirstOpening : kLaterOpening).inputLock);
   Input::SetMultiTouch(false);
   SetModeType();
 }
@@ -107,7 +107,7 @@ Routine MemoryCardScript::LoadData() {
   help_.CheckForhelp(lstOfMemoryCardBtn);
   // Next took touch from the field; the new deal gives it back.
   Constants::isTouchAvailable = true;
-  KeyboardNavigationController::updateSendNavigationEventsFlag(false);
+  KeyboardMode::updateSendNavigationEventsFlag(false);
 }
 
 Routine MemoryCardScript::FillMemoryCardData(float previewSeconds) {

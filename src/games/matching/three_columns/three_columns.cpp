@@ -186,7 +186,7 @@ void Mode::PlayInstructionAudio() {
 void Mode::SetCanDrag(bool can) {
   canDrag = can;
   keys_->IsListLoaded = can;
-  if (!can) return KeyboardNavigationController::ResetHighlightImageProperties();
+  if (!can) return KeyboardMode::ResetHighlightImageProperties();
   const ColumnBoard::Slots& slots = board_->ShownSlots();
   const auto open = std::ranges::find_if(slots, [](const Ref<GameSlot>& slot) { return !slot->isMatched; });
   if (open == slots.end()) return;

@@ -8,7 +8,7 @@
 namespace tovin {
 
 class ColumnBoard;
-class ExplicitKeyboardNavigation;
+class ScreenNavigation;
 class GameSlot;
 class LineHand;
 class GameLion;
@@ -59,7 +59,7 @@ class UppercaseLowercaseAndObjectsMode : public Component {
 
   Ref<ColumnBoard> board_;
   Ref<LineHand> hand_;
-  Ref<ExplicitKeyboardNavigation> keys_;
+  Ref<ScreenNavigation> keys_;
   Ref<Object> _tovinContainer, _confettiContainer, _confettiTop, _confettiBottom;
   Template _rightParticle;
   std::vector<Template> _wrongParticles;

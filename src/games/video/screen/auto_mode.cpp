@@ -123,7 +123,7 @@ void AutoMode::CloseScreen() {
   isClosing = true;
   if (objContent) objContent->PauseVideo();
   if (objContent2) objContent2->PauseVideo();
-  gameInputController::DisableInputForDelay(kClosingSeconds);
+  InputLock::DisableInputForDelay(kClosingSeconds);
   Constants::isBackToMain = true;
   LeaveGame(Self(), Backdrop::Home);
 }

@@ -227,10 +227,10 @@ TEST_F(Cannon, EachBallLeavesTheStreakOfItsOwnPicture) {
 // In keyboard mode the held mouse button aims, the barrel following it, and its release fires one ball.
 TEST_F(Cannon, AimsWhileTheButtonIsHeldAndFiresOnceOnItsReleaseInKeyboardMode) {
   options.keyboard = true;
-  options.beforeStart = [] { KeyboardNavigationController::isKeyBoardHelpShowingOnLaunch = false; };
+  options.beforeStart = [] { KeyboardMode::isKeyBoardHelpShowingOnLaunch = false; };
   Open();
   UntilAiming();
-  ASSERT_TRUE(KeyboardNavigationController::isKeyBoardNavigation);
+  ASSERT_TRUE(KeyboardMode::isKeyBoardNavigation);
   Object& barrel = Get("Ground/Cannon");
   const Vec2 cannon = PixelOf(barrel.WorldPosition());
   const auto fired = [this] {

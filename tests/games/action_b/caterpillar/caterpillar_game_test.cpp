@@ -246,7 +246,7 @@ TEST_F(CaterpillarGame, APauseAResizeOrClosingDuringADragLeaveNothingHeld) {
 
 TEST_F(CaterpillarGame, ByKeyboardTheChosenLetterGoesToTheFirstBlank) {
   options.keyboard = true;
-  options.beforeStart = [] { KeyboardNavigationController::isKeyBoardHelpShowingOnLaunch = false; };
+  options.beforeStart = [] { KeyboardMode::isKeyBoardHelpShowingOnLaunch = false; };
   OpenFunMode(kButton, kScreen);
   UntilButtonsRest();
   const int gap = FirstGap();

@@ -110,7 +110,7 @@ TEST_F(ISpy, IsWonTwiceAndLeftInEveryLanguage) {
 // handle already gone, nothing else would take them back, and the arrows would wander over the walk.
 TEST_F(ISpy, NextLeavesTheArrowKeysAsTheGameHadThem) {
   options.keyboard = true;
-  options.beforeStart = [] { KeyboardNavigationController::isKeyBoardHelpShowingOnLaunch = false; };
+  options.beforeStart = [] { KeyboardMode::isKeyBoardHelpShowingOnLaunch = false; };
   Open();
   UntilBoard();
   Win();

@@ -232,10 +232,10 @@ TEST_F(RecogniseLetters, TheTongueReachesTheTouchedLetter) {
 // out once, the keys take nothing while the frog is busy, and the right one is eaten.
 TEST_F(RecogniseLetters, TheKeysFrameALetterInFlightAndTheFrogAnswersItAsATap) {
   options.keyboard = true;
-  options.beforeStart = [] { KeyboardNavigationController::isKeyBoardHelpShowingOnLaunch = false; };
+  options.beforeStart = [] { KeyboardMode::isKeyBoardHelpShowingOnLaunch = false; };
   Open();
   UntilQuestionLanded();
-  ASSERT_TRUE(KeyboardNavigationController::isKeyBoardNavigation);
+  ASSERT_TRUE(KeyboardMode::isKeyBoardNavigation);
   TakeHeard();
   const Ref<Object> wrong = PressByKeys(false);
   ASSERT_TRUE(wrong);
@@ -257,14 +257,14 @@ TEST_F(RecogniseLetters, TheKeysFrameALetterInFlightAndTheFrogAnswersItAsATap) {
   ASSERT_TRUE(PressByKeys(true));
   EXPECT_FALSE(Screen().CanClick());
   Until([this] { return Screen().CorrectLettersCaughtCount() == 1; }, 6);
-  EXPECT_TRUE(KeyboardNavigationController::HighlightImage) << "the eaten letter takes no frame away with it";
+  EXPECT_TRUE(KeyboardMode::HighlightImage) << "the eaten letter takes no frame away with it";
 }
 
 // The arrows frame only letters wholly in sight: not the one that has just come in at the edge, nor one half
 // gone, whatever the frame was on before; with none in sight, nothing.
 TEST_F(RecogniseLetters, TheArrowsFrameOnlyLettersWhollyOnTheScreen) {
   options.keyboard = true;
-  options.beforeStart = [] { KeyboardNavigationController::isKeyBoardHelpShowingOnLaunch = false; };
+  options.beforeStart = [] { KeyboardMode::isKeyBoardHelpShowingOnLaunch = false; };
   Open();
   UntilQuestionLanded();
   const auto wholly = [](const Object& letter) {
@@ -280,7 +280,7 @@ TEST_F(RecogniseLetters, TheArrowsFrameOnlyLettersWhollyOnTheScreen) {
   int framed = 0;
   for (int press = 0; press < 40; ++press) {
     const Ref<Object> before = Selection::Current();
-    const Ref<Object>& frame = KeyboardNavigationController::HighlightImage;
+    const Ref<Object>& frame = KeyboardMode::HighlightImage;
     const bool wasShown = frame && frame->IsActive();
     PressKey(press % 5 == 4 ? "Escape" : press % 2 ? "Left" : "Right");
     // A letter framed while wholly in sight keeps the frame as it flies off; a press moves it on.
