@@ -157,7 +157,7 @@ void Setting_Worksheet::onPintrestButtonClick(Ref<Object> button) {
 }
 
 void Setting_Worksheet::OpenSite() {
-  if (!AllInOneAssetBundleManager::IsInternetAvailable()) return ShowNoInternetPopup();
+  if (!OnePackFetch::IsInternetAvailable()) return ShowNoInternetPopup();
   Outward::openExternalURL(SiteAddress());
 }
 

@@ -51,7 +51,7 @@ void AnimatedGifsPopupScript::OnAnimatedGifsButtonClicked(Ref<Object> button) {
   Setting_Panel_New::onButtonClickSoundForSetting();
   gameInputController::DisableInputForDelay(kLinkLockSeconds);
   GameUIController::Object_Scale_Animation(button);
-  if (!AllInOneAssetBundleManager::IsInternetAvailable()) {
+  if (!OnePackFetch::IsInternetAvailable()) {
     ShowNoConnectionOver(Self());
     return;
   }

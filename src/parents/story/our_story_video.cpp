@@ -120,7 +120,7 @@ void OurStory_Video::OnFirstFrame() {
   if (OurStoryDownloadController::isVideoDownloadAtPath()) {
     Start(&OurStory_Video::PlayVideoAfterClicked, false);
     Show(btn_Play, false);
-  } else if (AllInOneAssetBundleManager::IsInternetAvailable()) {
+  } else if (OnePackFetch::IsInternetAvailable()) {
     Show(btn_Play, false);
     Show(btn_Download, true);
     OurStoryDownloadController::DownloadVideoFromServer();
@@ -256,7 +256,7 @@ void OurStory_Video::onPlayButtonPressed(Ref<Object> button) {
     if (InKeyboardMode()) FocusOn(btn_AllScreen);
   } else if (OurStoryDownloadController::isVideoDownloadAtPath()) {
     Start(&OurStory_Video::PlayVideoAfterClicked, false);
-  } else if (AllInOneAssetBundleManager::IsInternetAvailable()) {
+  } else if (OnePackFetch::IsInternetAvailable()) {
     Show(btn_Download, true);
     OurStoryDownloadController::DownloadVideoFromServer();
   } else {

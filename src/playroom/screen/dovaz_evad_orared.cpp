@@ -8,7 +8,7 @@
 #include "app/settings/constants.h"
 #include "characters/lion/shared_lion.h"
 #include "content/packs/one_pack_fetch.h"
-#include "content/packs/room_packs.h"
+#include "content/packs/room_pack_loader.h"
 #include "engine/animation/skeleton/skeleton.h"
 #include "engine/animation/tween.h"
 #include "engine/audio/audio_source.h"
@@ -28,7 +28,7 @@
 namespace tovin {
 namespace {
 
-using Downloads = ZorurIrovazDownloadManager;
+using Downloads = RoomPackLoader;
 
 constexpr const char* kGardenOpened = "ISZorurIrovazOpen";
 constexpr float kStageHeight = 640;
@@ -42,7 +42,7 @@ constexpr float kNoScroll = 0;
 constexpr float kFullScroll = 1;
 
 const Pack* GardenPack() {
-  const auto found = Downloads::dictDownloadedBundles.find(Downloads::ZorurIrovazBundle);
+  const auto found = Downloads::dictDownloadedBundles.find(Downloads::kGardenPackName);
   return found != Downloads::dictDownloadedBundles.end() ? found->second : nullptr;
 }
 
@@ -94,12 +94,12 @@ void DovazEvadOrared::OnActivate() {
     }
   }
   FitStage();
-  Downloads::OnZorurIrovazBundleDownload.Add(this, &DovazEvadOrared::DowloadComplete);
+  Downloads::OnGardenPackDownload.Add(this, &DovazEvadOrared::DowloadComplete);
   if (GardenOpenedBefore()) {
     for (const Ref<Object>& badge : DowloadButtons) Show(badge, false);
   }
   // The garden's own screen comes with its pack; until the game has one there is nothing to offer.
-  const bool hasGarden = PackDelivery::InstalledPackHas(Downloads::ZorurIrovazBundle,
+  const bool hasGarden = PackDelivery::InstalledPackHas(Downloads::kGardenPackName,
                                                         std::string("templates/") + kGardenScreen + ".xml");
   for (const Ref<Object>& button : GardenButtons) Show(button, hasGarden);
   Preferences::SetInt("TovinRoomOpen", 1);
@@ -112,7 +112,7 @@ void DovazEvadOrared::OnFirstFrame() {
   if (const Pack* garden = GardenPack()) {
     modeBundle = garden;
     if (!GardenOpenedBefore()) ShowGardenLooks(false, true);
-  } else if (AllInOneAssetBundleManager::IsInternetAvailable() &&
+  } else if (OnePackFetch::IsInternetAvailable() &&
              !Constants::ISRunningLowMemory(Constants::storageReuiredZorurIrovaz)) {
     StartGardenFetch();
   }
@@ -126,7 +126,7 @@ void DovazEvadOrared::OnDeactivate() {
   if (homeHooks.showHome) homeHooks.showHome(true);
   if (homeHooks.showUserName) homeHooks.showUserName(true);
   ResolutionDetector::OnResolutionChangedEvent.Remove(this);
-  Downloads::OnZorurIrovazBundleDownload.Remove(this);
+  Downloads::OnGardenPackDownload.Remove(this);
   if (!ISZorurIrovazOpen && BgMusicController::_instance) BgMusicController::ChangeBackgroundMusicVolume(1);
   if (src_audio) src_audio->Stop();
 }
@@ -173,7 +173,7 @@ void DovazEvadOrared::StartGardenFetch() {
     ShowChild(badge, "DowloadICon", false);
     ShowChild(badge, "ProgressIcon", true);
   }
-  Downloads::LoadZorurIrovazBundle();
+  Downloads::LoadGardenPack();
 }
 
 void DovazEvadOrared::OnClickToyGarden(Ref<Object> thisTransform) {
@@ -194,7 +194,7 @@ void DovazEvadOrared::OnClickToyGarden(Ref<Object> thisTransform) {
   // She is told if the fetch under way fails.
   gardenAskedFor_ = true;
   if (ISZorurIrovazBundleRequestSend) return;
-  const bool online = AllInOneAssetBundleManager::IsInternetAvailable();
+  const bool online = OnePackFetch::IsInternetAvailable();
   if (!online || Constants::ISRunningLowMemory(Constants::storageReuiredZorurIrovaz)) {
     ISZorurIrovazBundleRequestSend = false;
     return SayGardenCannotCome();
@@ -206,7 +206,7 @@ void DovazEvadOrared::OnClickToyGarden(Ref<Object> thisTransform) {
 // Why the garden cannot come: no room for it, or else no way to fetch it.
 void DovazEvadOrared::SayGardenCannotCome() {
   gardenAskedFor_ = false;
-  const bool noRoom = AllInOneAssetBundleManager::IsInternetAvailable() &&
+  const bool noRoom = OnePackFetch::IsInternetAvailable() &&
                       Constants::ISRunningLowMemory(Constants::storageReuiredZorurIrovaz);
   const char* popup = noRoom ? "NewCCSpaceError" : "NewCCInternetError";
   if (StackManager::HasScreen("Prefabs/UIScreens", popup)) {
