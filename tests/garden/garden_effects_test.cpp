@@ -79,12 +79,12 @@ class GardenEffects : public SceneTest {
 };
 
 TEST_F(GardenEffects, AParticleIsMadeOnceAndThenMovedAndRestartedWhereverItIsAskedForAgain) {
-  effects.Start(effects.SpawningpartilcesFrompool(garden.Find("Tovin"), "Punch_Hit", {105, 230}, 0));
+  effects.Start(effects.SpawnParticlesFromPool(garden.Find("Tovin"), "Punch_Hit", {105, 230}, 0));
   Step();
   const Ref<Object> first = Pooled("Punch_Hit");
   ASSERT_TRUE(first);
   Pass(2);
-  effects.Start(effects.SpawningpartilcesFrompool(garden.Find("Table"), "Punch_Hit", {1, 2}, 0.5f));
+  effects.Start(effects.SpawnParticlesFromPool(garden.Find("Table"), "Punch_Hit", {1, 2}, 0.5f));
   Pass(0.4f);
   EXPECT_EQ(first->Parent(), garden.Find("Tovin"));
   Pass(0.2f);
@@ -93,7 +93,7 @@ TEST_F(GardenEffects, AParticleIsMadeOnceAndThenMovedAndRestartedWhereverItIsAsk
   EXPECT_EQ(first->anchoredPosition, (Vec2{1, 2}));
   EXPECT_TRUE(first->Get<Particles>()->IsPlaying());
 
-  effects.Start(effects.SpawningpartilcesFrompool(garden.Find("Table"), "No such particle", {}, 0));
+  effects.Start(effects.SpawnParticlesFromPool(garden.Find("Table"), "No such particle", {}, 0));
   Step();
   EXPECT_EQ(effects.pooledObjects.size(), 1u);
   effects.SetInActiveParticle("Punch_Hit");
@@ -158,14 +158,14 @@ TEST_F(GardenEffects, EachToyMomentHasItsParticleInItsPlaceAndOthersHaveNone) {
 TEST_F(GardenEffects, PianoKeysLightInSixColoursBeforeAnyRepeatsAndKeySixSitsHigher) {
   std::set<std::tuple<float, float, float>> colours;
   for (int key = 1; key <= 6; ++key) {
-    effects.Pianopartilce(garden.Find("Piano"), key, true);
+    effects.SpawnPianoParticle(garden.Find("Piano"), key, true);
     const Colour colour = effects.TempPianoParticle->Get<Particles>()->colours.at(0);
     colours.insert({colour.r, colour.g, colour.b});
     EXPECT_EQ(effects.TempPianoParticle->At("Key").Get<Image>()->colour, colour.WithAlpha(1)) << "a pale key";
     EXPECT_EQ(effects.TempPianoParticle->anchoredPosition.y, key == 6 ? -8 : -15);
   }
   EXPECT_EQ(colours.size(), 6u);
-  effects.Pianopartilce(garden.Find("Piano"), 7, true);
+  effects.SpawnPianoParticle(garden.Find("Piano"), 7, true);
   EXPECT_EQ(effects.ColorCode.size(), 5u);
   EXPECT_EQ(effects.TempPianoParticle->anchorMin, (Vec2{0, 0.5f}));
   EXPECT_EQ(effects.TempPianoParticle->Get<Particles>()->sorting.order, 18);

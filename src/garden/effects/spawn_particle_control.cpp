@@ -139,9 +139,9 @@ void SpawnParticleControl::OnDeactivate() {
 
 // The pool.
 
-Routine SpawnParticleControl::SpawningpartilcesFrompool(Ref<Object> ParentgameObject,
-                                                        std::string particleSpawnName, Vec2 Particleposition,
-                                                        float Delay, Vec2 anchors) {
+Routine SpawnParticleControl::SpawnParticlesFromPool(Ref<Object> ParentgameObject,
+                                                     std::string particleSpawnName, Vec2 Particleposition,
+                                                     float Delay, Vec2 anchors) {
   co_await Seconds(Delay);
   if (!ParentgameObject) co_return;
   const auto pooled =
@@ -173,7 +173,7 @@ Routine SpawnParticleControl::SpawningpartilcesFrompool(Ref<Object> ParentgameOb
 
 void SpawnParticleControl::Spawn(Ref<Object> parent, const std::string& name, Vec2 position, float delay,
                                  Vec2 anchors) {
-  Start(&SpawnParticleControl::SpawningpartilcesFrompool, parent, name, position, delay, anchors);
+  Start(&SpawnParticleControl::SpawnParticlesFromPool, parent, name, position, delay, anchors);
 }
 
 // The toys' places, and the garden's own numbers for these moments, count from where the toy is anchored in
@@ -248,7 +248,7 @@ void SpawnParticleControl::OnActivityEnd() {
 
 // The piano's key light.
 
-void SpawnParticleControl::Pianopartilce(Ref<Object> Spawn, int jumpCount, bool iSLeft) {
+void SpawnParticleControl::SpawnPianoParticle(Ref<Object> Spawn, int jumpCount, bool iSLeft) {
   if (jumpCount < 1 || jumpCount > static_cast<int>(PianoParticlePosition.size())) return;
   if (ColorCode.empty()) {
     ColorCode = std::move(DummyColorCode);

@@ -71,12 +71,12 @@ class SpawnParticleControl : public Component {
   // After `Delay`, the pooled particle of that name under the parent at `Particleposition` (restarted), or a
   // new one from the built-in template of that name. The position counts from `anchors` in the parent: its
   // middle, unless the particle stands among the parent's children where one of them does.
-  Routine SpawningpartilcesFrompool(Ref<Object> ParentgameObject, std::string particleSpawnName,
-                                    Vec2 Particleposition, float Delay, Vec2 anchors = kMiddle);
+  Routine SpawnParticlesFromPool(Ref<Object> ParentgameObject, std::string particleSpawnName,
+                                 Vec2 Particleposition, float Delay, Vec2 anchors = kMiddle);
   static constexpr Vec2 kMiddle = {0.5f, 0.5f};
 
   // `jumpCount` is the piano key, 1 to 7.
-  void Pianopartilce(Ref<Object> Spawn, int jumpCount, bool iSLeft);
+  void SpawnPianoParticle(Ref<Object> Spawn, int jumpCount, bool iSLeft);
   void ReleasePianoParticle();
 
   // A ride on the balloon stand begins.

@@ -89,7 +89,7 @@ void PianoActivity::PianoActivityFun(Ref<Object> toy) {
   Say(BgPianoSound1 ? "BgPianoSound1" : "BgPianoSound2", {}, 0, true);
   BgPianoSound1 = !BgPianoSound1;
 
-  PianoMusicpartilce = toy->Find("Music_note_infinite");
+  PianoMusicParticle = toy->Find("Music_note_infinite");
   ShowMusicNotes(true);
   PlayStep(routines::kHanging_R);
 }
@@ -137,7 +137,7 @@ void PianoActivity::OnCue(std::string_view event) {
   }
   // The key lights under the character before its step for this hit moves it on.
   if (SpawnParticleControl::Instance) {
-    SpawnParticleControl::Instance->Pianopartilce(CharacterObject().Parent(), KeyCount, true);
+    SpawnParticleControl::Instance->SpawnPianoParticle(CharacterObject().Parent(), KeyCount, true);
   }
   CheckforTime();
 }
@@ -172,7 +172,7 @@ void PianoActivity::SetPianoEndAnimation() {
 }
 
 void PianoActivity::ShowMusicNotes(bool on) {
-  if (PianoMusicpartilce) PianoMusicpartilce->SetActive(on);
+  if (PianoMusicParticle) PianoMusicParticle->SetActive(on);
 }
 
 void PianoActivity::ResetPianoActivity() {

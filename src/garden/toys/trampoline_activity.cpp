@@ -56,7 +56,7 @@ void TrampolineActivity::Enter(ICharacter& character) {
   PlayStep(routines::kHanging_R);
   if (Constants::ActiveTheme == Themes::WinterTheme && SpawnParticleControl::Instance) {
     SpawnParticleControl& particles = *SpawnParticleControl::Instance;
-    particles.Start(particles.SpawningpartilcesFrompool(&Self(), "Trempoline_Snow", kSnowPlace, 0));
+    particles.Start(particles.SpawnParticlesFromPool(&Self(), "Trampoline_Snow", kSnowPlace, 0));
   }
 }
 
