@@ -37,12 +37,12 @@ constexpr const char* kMainScene = "Scenes/Main";
 }  // namespace
 
 void WireRooms() {
-  LocaleText_uGUI::AttachToEveryText();
+  LocaleText::AttachToEveryText();
   WireApp();
   WireProfiles();
   WireContent();
   WireRewards();
-  OnCertificateProgress.Add(ThisRun(), CertificatesManager::updateCertificateStauts);
+  OnCertificateProgress.Add(ThisRun(), CertificatesManager::updateCertificateStatus);
   WireGrownUp();
   WireParents();
   WireFindingGames();

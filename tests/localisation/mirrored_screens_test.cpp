@@ -2,7 +2,7 @@
 #include "engine/input/selection.h"
 #include "engine/ui/selectable.h"
 #include "platform/preferences.h"
-#include "profiles/records/xml_parser.h"
+#include "profiles/records/child_records.h"
 #include "rewards/album/album.h"
 #include "support/language_test.h"
 
@@ -96,7 +96,7 @@ TEST_F(MirroredScreens, InArabicTheWritingGamesNextArrowPointsLeftThroughoutItsP
 
 TEST_F(MirroredScreens, InArabicTheAlbumsPagesBeginOnTheRightAndTurnOnASwipeToTheRight) {
   StartInArabic();
-  for (const char* name : {"9", "4"}) XMLParser::CreateToy(name);
+  for (const char* name : {"9", "4"}) ChildRecords::CreateToy(name);
   TapWhenReady("btnSticker");
   Until("StickerShowcase");
   TapWhenReady("Btn-Toy");

@@ -115,7 +115,7 @@ TEST_F(GrownUpTest, ACertificateIsPrintedAndSharedFromTheAlbum) {
   Start();
   Until("MainScreen");
   CertificatesManager::isDirectUnlockCertificate = true;
-  CertificatesManager::updateCertificateStauts(1, "EN", "A");
+  CertificatesManager::updateCertificateStatus(1, "EN", "A");
   TapWhenReady("btnSticker");
   TapWhenReady("Btn-Certificate");
   TapWhenReady("Certificate_1/Bn_Print");
@@ -250,8 +250,8 @@ TEST_F(RatingTest, TheInvitationsLeadOutOfTheGame) {
 TEST_F(RatingTest, OnlyTheFirstShareBringsTheStarsCloser) {
   Start();
   Preferences::SetInt(review::kNextStars, 20);
-  NativeReview_Manager::CheckForShareorther();
-  NativeReview_Manager::CheckForShareorther();
+  ReviewManager::CheckForShareorther();
+  ReviewManager::CheckForShareorther();
   EXPECT_EQ(Preferences::GetInt(review::kNextStars), 15);
 }
 

@@ -15,7 +15,7 @@
 #include "platform/files.h"
 #include "platform/preferences.h"
 #include "platform/settings.h"
-#include "profiles/records/xml_parser.h"
+#include "profiles/records/child_records.h"
 #include "profiles/user_data_manager.h"
 #include "rewards/album/album.h"
 #include "rewards/certificates/certificate_keys.h"
@@ -49,7 +49,7 @@ class Rewards : public RoundGameTest {
 
   static void Win(int id, const std::string& language = "EN") {
     Manager::isDirectUnlockCertificate = true;
-    Manager::updateCertificateStauts(id, language, "A");
+    Manager::updateCertificateStatus(id, language, "A");
     Manager::isDirectUnlockCertificate = false;
   }
   void OpenAlbum(const std::string& tab) {
@@ -95,16 +95,16 @@ TEST_F(Rewards, EachCertificateTakesItsNumberOfWins) {
                                        {9, 20}, {10, 40}, {11, 14}, {12, 40}, {13, 20}, {14, 20}};
   for (const auto& [id, wins] : kWins) {
     for (int win = 1; win <= wins; ++win) {
-      Manager::updateCertificateStauts(id, "EN");
+      Manager::updateCertificateStatus(id, "EN");
       ASSERT_EQ(Manager::isCertificateUnlock(id), win == wins) << id << " after " << win;
     }
-    Manager::updateCertificateStauts(id, "EN");
+    Manager::updateCertificateStatus(id, "EN");
     EXPECT_EQ(Manager::getCertificateCompleteCount(id), Manager::getDefaultCertificateMaxCount(id));
   }
   for (const char letter : std::string("AaABCDEFGHIJKLMNOPQRSTUVWXY"))
-    Manager::updateCertificateStauts(1, "EN", {letter});
+    Manager::updateCertificateStatus(1, "EN", {letter});
   EXPECT_EQ(Manager::getCertificateCompleteCount(1), "Z");
-  Manager::updateCertificateStauts(1, "EN", "Z");
+  Manager::updateCertificateStatus(1, "EN", "Z");
 
   Restart();
   EXPECT_TRUE(Manager::isCertificateUnlock(1));
@@ -113,16 +113,16 @@ TEST_F(Rewards, EachCertificateTakesItsNumberOfWins) {
 }
 
 TEST_F(Rewards, ProgressIsKeptApartByLanguageAndChild) {
-  Manager::updateCertificateStauts(3, "EN");
-  Manager::updateCertificateStauts(3, "EN");
-  Manager::updateCertificateStauts(3, "ZHsi");
+  Manager::updateCertificateStatus(3, "EN");
+  Manager::updateCertificateStatus(3, "EN");
+  Manager::updateCertificateStatus(3, "ZHsi");
   EXPECT_EQ((*UserDataManager::getCurrentChildElementsBasedOnLocale("EN"))[2].completeCount, "2");
   Constants::certificateLocale = "ZHsi";
-  GameplayLanguageContoller::certificateLocalizationtrigger();
+  GameplayLanguage::certificateLocalizationtrigger();
   EXPECT_EQ(Manager::getCertificateCompleteCount(3), "1");
 
   UserDataManager::CreateNewUserXML("Mia");
-  Manager::updateCertificateStauts(3, "EN");
+  Manager::updateCertificateStatus(3, "EN");
   EXPECT_EQ(Manager::getCertificateCompleteCount(3), "1");
 
   UserDataManager::Records("CertificatesData")
@@ -174,7 +174,7 @@ TEST_F(Rewards, ThePopupCongratulatesAndThenLetsTheGameGoOnOnce) {
 }
 
 TEST_F(Rewards, TheTenthWinOfAGameLeadsAllTheWayToTheAlbum) {
-  for (int win = 1; win < 10; ++win) Manager::updateCertificateStauts(3, "EN");
+  for (int win = 1; win < 10; ++win) Manager::updateCertificateStatus(3, "EN");
   OpenFromHome({"Box3", "btnUpperCase"}, "FindLetter");
   UntilPlayable();
   for (const char* balloon : {"Letter_1", "Letter_2", "Letter_3", "Letter_4"}) {
@@ -274,7 +274,7 @@ TEST_F(Rewards, TheHomeHintLeadsToTheListWithTheLatestFirst) {
 TEST_F(Rewards, ATracedCertificateOpensFullScreenAndIsSharedOnlyBehindTheGate) {
   Constants::tracingLocale = "EN";
   Win(1);
-  Manager::updateCertificateStauts(3, "FR");  // Leaves another language's records in memory.
+  Manager::updateCertificateStatus(3, "FR");  // Leaves another language's records in memory.
   ComeHomeFromAGame();
   Tap("maskContainer/btnCollect");
   Until("CertificateZoomPopup");
@@ -338,7 +338,7 @@ TEST_F(Rewards, TheAlbumPutsWhatIsOwnedFirstAndOnlyThatBounces) {
   for (const char* name : {"7", "../8", "40"})
     UserDataManager::Records("Stickers").Append("sticker", {{"name", name}});
   for (const char* name : {"3", "30"}) UserDataManager::AddCollectedStampDetails(name);
-  for (const char* name : {"9", "4"}) XMLParser::CreateToy(name);
+  for (const char* name : {"9", "4"}) ChildRecords::CreateToy(name);
   OpenAlbum("Btn-Sticker");
   EXPECT_EQ(FirstOf("Sticker/View/Items", 3), (Names{"40", "7", "1"}));
   TapWhenReady("Btn-Stamp");
@@ -390,7 +390,7 @@ TEST_F(Rewards, EveryAlbumPageRestsOnWholeColumnsOnEveryShape) {
 }
 
 TEST_F(Rewards, TheSimplerAlbumShowsOnlyWhatIsOwned) {
-  for (int id = 1; id <= 11; ++id) XMLParser::CreateToy(std::to_string(id));
+  for (int id = 1; id <= 11; ++id) ChildRecords::CreateToy(std::to_string(id));
   Open("UIPrefeb/Showcase");
   Until("Showcase");
   EXPECT_EQ(FirstOf("Mainscroll/Container", 2), (Names{"11", "10"}));
@@ -406,10 +406,10 @@ TEST_F(Rewards, TheReportCardShowsTheLastThirtyAndDeletesOnlyWhenConfirmed) {
   const std::string png = Bitmap(8, 8, {255, 0, 0, 255}).EncodePng();
   WriteFile(JoinPath(UserDataManager::DrawingsFolder(), "1748865600.png"), png);
   WriteFile(JoinPath(UserDataManager::DrawingsFolder(), "../other.png"), png);
-  XMLParser::CreateNode("A", "EN", "1748865500", "Tracing", "");
-  XMLParser::CreateNode("B", "EN", "1748865600", "writing", "");
-  XMLParser::CreateNode("C", "EN", "../other", "writing", "");
-  for (int i = 0; i < 28; ++i) XMLParser::CreateNode("क", "HI", "1748865700", "Learning", "");
+  ChildRecords::CreateNode("A", "EN", "1748865500", "Tracing", "");
+  ChildRecords::CreateNode("B", "EN", "1748865600", "writing", "");
+  ChildRecords::CreateNode("C", "EN", "../other", "writing", "");
+  for (int i = 0; i < 28; ++i) ChildRecords::CreateNode("क", "HI", "1748865700", "Learning", "");
   Open("UIPrefeb/ReportCard");
   Until("ReportCard");
   Object& rows = Get("PanelCard");
@@ -428,7 +428,7 @@ TEST_F(Rewards, TheReportCardShowsTheLastThirtyAndDeletesOnlyWhenConfirmed) {
   EXPECT_EQ(Top(), "ReportCard");
   EXPECT_TRUE(IsVisible("txtNo"));
   Restart();
-  EXPECT_TRUE(XMLParser::lstShotsInfo.empty());
+  EXPECT_TRUE(ChildRecords::activities.empty());
 }
 
 }  // namespace

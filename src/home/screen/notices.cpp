@@ -82,8 +82,7 @@ void Mainscreen::OnlocaleChange() {
   ShowWords(*bubbleLangTitle, locale.languageTitle);
   GameplayLangSelect->SetActive(LocaleManager::HasOwnLetters() &&
                                 StackManager::HasScreen("UIScreens", "NLBInitialHelp"));
-  if (EnableThemeObjectOnLoacleChange::Instance)
-    EnableThemeObjectOnLoacleChange::Instance->Self().SetActive(isEnglish);
+  if (EnglishOnlyDecorations::Instance) EnglishOnlyDecorations::Instance->Self().SetActive(isEnglish);
   ShowText(*btnWhyFREE->Get<Text>("btnWhyFree/Text"),
            Constants::IsMessageForAdultsEnable() ? "For_Parents" : "txtOurStorySettingsNew");
   if (startInitialized) CallAfter(0, &Mainscreen::ManageModes);

@@ -14,7 +14,7 @@
 #include "engine/ui/scroll/scroll_view.h"
 #include "platform/preferences.h"
 #include "profiles/screens/name_form.h"
-#include "profiles/screens/user_change_button.h"
+#include "profiles/screens/profile_switcher.h"
 #include "profiles/screens/user_contain_edit.h"
 #include "profiles/user_data_manager.h"
 
@@ -89,7 +89,7 @@ void AddUser::OnRowsChanged() {
   DoAddbtnVisible();
   AddSelectableInListForNavigation();
   OnProfilesChanged();
-  if (UserChangebtnMainScreen::Instance) UserChangebtnMainScreen::Instance->LoadUserName();
+  if (ProfileSwitcher::Instance) ProfileSwitcher::Instance->LoadUserName();
 }
 
 // Brings the active child's row into view.

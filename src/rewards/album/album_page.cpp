@@ -9,7 +9,7 @@
 #include "engine/scene/schema.h"
 #include "engine/ui/layout/layout.h"
 #include "platform/preferences.h"
-#include "profiles/records/xml_parser.h"
+#include "profiles/records/child_records.h"
 #include "profiles/user_data_manager.h"
 #include "rewards/album/album.h"
 #include "rewards/album/item_animator.h"
@@ -108,7 +108,9 @@ class AlbumPage : public Component {
 };
 
 class GiftToysShowcase : public AlbumPage {
-  void OnFirstFrame() override { MarkOwned({XMLParser::ToysList.rbegin(), XMLParser::ToysList.rend()}); }
+  void OnFirstFrame() override {
+    MarkOwned({ChildRecords::ToysList.rbegin(), ChildRecords::ToysList.rend()});
+  }
 };
 TOVIN_COMPONENT(GiftToysShowcase);
 

@@ -68,7 +68,7 @@ class CertificateGotMainScreenMaskPopup : public SmallPopup {
     if (!CertificatesManager::checkCertificateFree(Latest()))
       return TabClickManager_StickerShowCase::Open(true);
     Constants::certificateLocale = Constants::tracingLocale;
-    GameplayLanguageContoller::certificateLocalizationtrigger();
+    GameplayLanguage::certificateLocalizationtrigger();
     CertificateZoomPopup::Open(Latest());
   }
 

@@ -177,7 +177,7 @@ void LetterSelect::setTracingLocale() {
   Constants::tracingLocale = own ? ToUpper(uiLanguage) : "EN";
   ShowChosen(*OtherHeader, own);
   ShowChosen(*EnglishHeader, !own);
-  GameplayLanguageContoller::tracingLocalizationtrigger();
+  GameplayLanguage::tracingLocalizationtrigger();
 }
 
 void LetterSelect::GenerateAlphabetBlock(const std::vector<Letter>& letters) {

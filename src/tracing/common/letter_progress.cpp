@@ -24,15 +24,15 @@ bool IsTeaching() {
 void CountTracedLetter(const std::string& loadName) {
   const Letter* letter = FindTracedLetter(loadName);
   if (letter && Constants::GenerateReport == 0) {
-    CaptureScreenshots::SaveScreenShot(IsTeaching() ? "Teaching" : "Tracing", letter->show,
-                                       Constants::tracingLocale);
+    ActivityLog::RecordFinishedLetter(IsTeaching() ? "Teaching" : "Tracing", letter->show,
+                                      Constants::tracingLocale);
   }
   AdvanceTracingCertificate(loadName);
 }
 
 void AdvanceTracingCertificate(const std::string& loadName) {
   const int certificate = Constants::getCapitalSprite() ? kCapitalsCertificate : kSmallLettersCertificate;
-  CertificatesManager::updateCertificateStauts(certificate, ToUpper(Constants::tracingLocale), loadName);
+  CertificatesManager::updateCertificateStatus(certificate, ToUpper(Constants::tracingLocale), loadName);
 }
 
 void StartRabbitDance(const std::string& loadName) {

@@ -1,0 +1,77 @@
+#include "profiles/records/child_records.h"
+
+#include "app/common/local_time.h"
+#include "app/settings/constants.h"
+#include "engine/core/clock.h"
+#include "engine/scene/schema.h"
+#include "platform/preferences.h"
+#include "profiles/store/documents.h"
+#include "profiles/user_data_manager.h"
+
+namespace tovin {
+
+TOVIN_COMPONENT(ChildRecords);
+
+void ChildRecords::OnCreate() {
+  Constants::SetMarketPlaceLinks();
+  OnUserChangeFromMainScreen();
+}
+
+void ChildRecords::OnUserChangeFromMainScreen() {
+  GetAllToys();
+  LoadActivities();
+}
+
+void ChildRecords::GetAllToys() {
+  ToysList.clear();
+  for (const XmlNode toy : UserDataManager::Records("Gifts").Children("ShowCase"))
+    ToysList.push_back(toy.Get("ToyName"));
+}
+
+void ChildRecords::CreateToy(const std::string& ToyName) {
+  const XmlNode gifts = UserDataManager::Records("Gifts");
+  if (!gifts) return;
+  gifts.Append("ShowCase",
+               {{"id", std::to_string(gifts.Children("ShowCase").size() + 1)}, {"ToyName", ToyName}});
+  ToysList.push_back(ToyName);
+  UserDataManager::SaveStudentData();
+}
+
+void ChildRecords::ResetCountForMoreAppParent() {
+  constexpr double kSecondsPerWeek = 7 * 24 * 3600;
+  const double now = Clock::WallTime();
+  const double weeks =
+      (now - ParseLocalTime(Preferences::GetString("LastOpenedDay")).value_or(now)) / kSecondsPerWeek;
+  const int weekCount = Preferences::GetInt("WeekCount");
+  if (weekCount == 1 && weeks >= 2) {
+    Preferences::DeleteKey("MoreAppParentClicked");
+  } else if (weekCount == 0 && weeks >= 1) {
+    Preferences::SetInt("WeekCount", 1);
+    Preferences::DeleteKey("MoreAppKidsClicked");
+    Preferences::DeleteKey("MoreAppParentClicked");
+  }
+  Preferences::SetString("LastOpenedDay", FormatLocalTime(now));
+}
+
+bool ChildRecords::fileExists(const std::string& path, FileLocation location) {
+  return location == FileLocation::ApplicationResource || DocumentExists(path);
+}
+
+XmlDocument ChildRecords::ParseXML(const std::string& path, bool isEncrypted) {
+  XmlDocument stored = ReadDocument(path, isEncrypted);
+  if (!stored) return BuiltInDocument(path);
+  WriteDocument(stored, path);
+  return stored;
+}
+
+bool ChildRecords::SaveXML(const XmlDocument& xDoc, const std::string& Filename, bool doEncrypt) {
+  return WriteDocument(xDoc, Filename, doEncrypt);
+}
+
+XmlDocument ChildRecords::CreateXml(const std::string& xmlName, const std::string& resourcePath) {
+  XmlDocument document = ParseXML(resourcePath, true);
+  WriteDocument(document, xmlName);
+  return document;
+}
+
+}  // namespace tovin

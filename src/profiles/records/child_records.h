@@ -1,0 +1,43 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/scene/component.h"
+#include "profiles/records/activity_record.h"
+#include "profiles/store/xml.h"
+
+namespace tovin {
+
+// The record editor: keeps the active child's toys and finished letters as lists, oldest first, and opens
+// the game's other encrypted documents. It is created after the profile store.
+class ChildRecords : public Component {
+ public:
+  enum class FileLocation { ApplicationResource = 1, PersistentResource };
+
+  static inline std::vector<std::string>& ToysList = PerRun<std::vector<std::string>>();
+  static inline std::vector<ActivityRecord>& activities = PerRun<std::vector<ActivityRecord>>();
+
+  static void CreateToy(const std::string& ToyName);
+  static void CreateNode(const std::string& Name, const std::string& langCode, const std::string& time,
+                         const std::string& Mode, const std::string& ImgName);
+  // These rebuild the lists from the active child's document: one, the other, and both.
+  static void GetAllToys();
+  static void LoadActivities();
+  static void OnUserChangeFromMainScreen();
+
+  // Forgets, after a week and again after two, that the more-apps buttons were pressed.
+  static void ResetCountForMoreAppParent();
+
+  static bool fileExists(const std::string& path, FileLocation location);
+  // The stored file, which is left encrypted, or else the built-in document of that name.
+  static XmlDocument ParseXML(const std::string& path, bool isEncrypted);
+  static bool SaveXML(const XmlDocument& xDoc, const std::string& Filename, bool doEncrypt);
+  // Copies a built-in document to an encrypted file of its own.
+  static XmlDocument CreateXml(const std::string& xmlName, const std::string& resourcePath);
+
+ private:
+  void OnCreate() override;
+};
+
+}  // namespace tovin

@@ -1,0 +1,124 @@
+#include "tracing/common/tracing_button_bar.h"
+
+#include "app/keyboard/keyboard_mode.h"
+#include "app/keyboard/next_button_focus.h"
+#include "app/navigation/curtain.h"
+#include "app/navigation/game_ui_controller.h"
+#include "app/navigation/input_lock.h"
+#include "app/navigation/stack_manager.h"
+#include "app/settings/constants.h"
+#include "engine/animation/tween.h"
+#include "engine/scene/schema.h"
+#include "games/common/props.h"
+#include "home/flow/close_handle.h"
+#include "home/flow/gameplay_background.h"
+#include "home/flow/reward_rotation.h"
+
+namespace tovin {
+namespace {
+
+constexpr Vec2 kNextHidden{-115, -100};
+constexpr Vec2 kRetryHidden{-130, -100};
+constexpr float kShownY = 15;
+constexpr float kRiseDelay = 2.8f;
+constexpr float kRiseSeconds = 0.8f;
+constexpr float kFirstPulseDelay = 0.9f;
+constexpr float kPulsePeriod = 4;
+
+void Send(void (TracingScreen::*press)()) {
+  const bool classic = Constants::tracingDesignType == TracingDesignType::Normal;
+  for (const Ref<Object>& screen : StackManager::popupStack) {
+    if (!screen || screen->name != (classic ? TracingScreen::kClassic : TracingScreen::kVehicle)) continue;
+    if (TracingScreen* tracing = screen->Pointer<TracingScreen>()) return (tracing->*press)();
+  }
+}
+
+Routine OpenChooserBehindCurtain() {
+  co_await Curtain::WaitUntilClosed();
+  Curtain::Hide();
+  StackManager::SpawnObjectFromResource("UIPrefeb", "LetterSelection");
+}
+
+}  // namespace
+
+TOVIN_COMPONENT(TracingButtonBar);
+
+void TracingButtonBar::Describe(Schema& schema) {
+  schema.Field("panelNext", &TracingButtonBar::panelNext_)
+      .Field("panelRetry", &TracingButtonBar::panelRetry_)
+      .Field("btnNext", &TracingButtonBar::btnNext_)
+      .Field("btnRetry", &TracingButtonBar::btnRetry_)
+      .Field("btnPrev", &TracingButtonBar::btnPrev_)
+      .Handler("OnPress", &TracingButtonBar::OnPress);
+}
+
+void TracingButtonBar::OnCreate() {
+  Instance = this;
+  HideButtons();
+}
+
+void TracingButtonBar::OnActivate() {
+  closeBtn = CloseAnim::Spawn(kCloseKey);
+  ShowCloseHandle(false);
+}
+
+void TracingButtonBar::OnBtnNext() { Send(&TracingScreen::OnBtnNext); }
+void TracingButtonBar::OnBtnRetry() { Send(&TracingScreen::OnBtnRetry); }
+void TracingButtonBar::OnBtnPrev() { Send(&TracingScreen::OnBtnPrev); }
+void TracingButtonBar::OnBtnClose() { Send(&TracingScreen::OnBtnClose); }
+
+void TracingButtonBar::OnPress(Ref<Object> button) {
+  if (!gameInputController::canInput()) return;
+  if (button == btnNext_) return OnBtnNext();
+  if (button == btnRetry_) return OnBtnRetry();
+  OnBtnPrev();
+}
+
+void TracingButtonBar::ShowCloseHandle(bool show) {
+  if (closeBtn) closeBtn->SetActive(show);
+}
+
+void TracingButtonBar::ShowPrev(bool show) { btnPrev_->SetActive(show); }
+
+void TracingButtonBar::RevealButtons() {
+  if (!IsRunning(&TracingButtonBar::EnableButtons)) Start(&TracingButtonBar::EnableButtons);
+}
+
+Routine TracingButtonBar::EnableButtons() {
+  co_await Seconds(kRiseDelay);
+  btnNext_->SetActive(true);
+  btnRetry_->SetActive(true);
+  btnNext_->Get<TracingnextbuttonHiglight>()->SelectthisObject();
+  tween::MoveY(panelNext_, kShownY, kRiseSeconds);
+  tween::MoveY(panelRetry_, kShownY, kRiseSeconds);
+  co_await Seconds(kFirstPulseDelay);
+  for (;;) {
+    Heartbeat(*btnNext_, 0.35f, 0.3f);
+    Heartbeat(*btnRetry_, 0.35f, 0.3f);
+    co_await Seconds(kPulsePeriod);
+  }
+}
+
+void TracingButtonBar::HideButtons() {
+  Stop(&TracingButtonBar::EnableButtons);
+  if (btnNext_->IsActive()) KeyboardNavigationController::ResetHighlightImageProperties();
+  for (const Ref<Object>& button : {btnNext_, btnRetry_}) {
+    tween::Kill(button);
+    tween::Kill(button->Parent());
+    button->scale = {1, 1};
+    button->SetActive(false);
+  }
+  panelNext_->anchoredPosition = kNextHidden;
+  panelRetry_->anchoredPosition = kRetryHidden;
+}
+
+void TracingButtonBar::LeaveForChooser() {
+  ScreenManager::Instance->completedLevels = 0;
+  KeyboardNavigationController::ResetHighlightImageProperties();
+  Destroy(BGAnimation::Current());
+  Destroy(closeBtn);
+  GameUIController::Instance().Start(OpenChooserBehindCurtain());
+  Self().Destroy();
+}
+
+}  // namespace tovin
