@@ -191,8 +191,7 @@ void SettingsTab::OnVideoButtonPressed() {
   if (!GameUIController::AcceptPress(nullptr, kRowLockSeconds)) return;
   if (!PlaysVideo()) return kForParents.Open();
   Constants::AboutUsNativeReview_IOS = false;
-  if (OurStoryDownloadController::isVideoDownloadAtPath() ||
-      OnePackFetch::IsInternetAvailable()) {
+  if (OurStoryDownloadController::isVideoDownloadAtPath() || OnePackFetch::IsInternetAvailable()) {
     return kStoryVideo.Open();
   }
   StackManager::SpawnUIObjectFromResource("UIPrefeb", "NoInternetConnectionErrorPopup", true);
