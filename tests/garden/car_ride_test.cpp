@@ -3,7 +3,7 @@
 #include "app/navigation/input_lock.h"
 #include "engine/physics/collider.h"
 #include "garden/toys/car_activity.h"
-#include "garden/toys/toys_a_routines.h"
+#include "garden/toys/play_toy_routines.h"
 #include "toys_test.h"
 
 namespace tovin {

@@ -73,7 +73,7 @@ TEST_F(GardenBoardVisit, AtTheGardensEndTheArrowsLeaveTheDusterFreeAndARubThereM
     options.beforeStart = [] { Preferences::SetInt("IsIntroHandhelp", 1); };
     OpenGarden();
     Until([] {
-      return TovinDragControl::Instance && TovinDragControl::Instance->IsCharcterIdleOrIdleWalking();
+      return TovinDragControl::Instance && TovinDragControl::Instance->IsCharacterIdleOrIdleWalking();
     });
     ScrollToBoard();
     const Vec2 middle = WindowSize() * Vec2(0.5f, 0.1f);

@@ -31,11 +31,11 @@ TEST_F(GardenScreen, OpensFromTheRoomsSilentAndScrollingSidewaysAndTheBackButton
   // Across the sky, clear of the characters.
   const Vec2 middle = WindowSize() * Vec2(0.5f, 0.2f);
   const float before = Garden()._ScrollRect->Position().x;
-  BackGroundMoving::EnableDisbaleScrollHandle(false);
+  BackGroundMoving::EnableDisableScrollHandle(false);
   Drag(middle, middle - Vec2(300, 0));
   Wait(1);
   EXPECT_EQ(Garden()._ScrollRect->Position().x, before) << "not while a character or a toy holds the scroll";
-  BackGroundMoving::EnableDisbaleScrollHandle(true);
+  BackGroundMoving::EnableDisableScrollHandle(true);
   Drag(middle, middle - Vec2(300, 0));
   Wait(1);
   EXPECT_GT(Garden()._ScrollRect->Position().x, before) << "a drag to the left shows more of the garden";

@@ -4,7 +4,7 @@
 
 #include "app/navigation/input_lock.h"
 #include "garden/screen/back_ground_moving.h"
-#include "garden/toys/toys_c_routines.h"
+#include "garden/toys/ride_toy_routines.h"
 #include "toys_test.h"
 
 namespace tovin {
@@ -49,7 +49,7 @@ TEST_F(ScooterVisit, TheGardenRunsUnderTheRiderForTheRideTimeWithInputAndTheBack
     EXPECT_EQ(Scooter().TempScooter->Parent().Get(), Viewport().Get());
     EXPECT_TRUE(rider.Self().IsInside(*Scooter().TempScooter));
     EXPECT_FALSE(Scooter()._scooter->IsActive());
-    EXPECT_FLOAT_EQ(rider.CharcterSkeleton()->Self().tilt.y, 180);
+    EXPECT_FLOAT_EQ(rider.CharacterSkeleton()->Self().tilt.y, 180);
     const float start = Content()->anchoredPosition.x;
     Pass(7.9f);
     EXPECT_LT(Content()->anchoredPosition.x, start - 100);
@@ -59,7 +59,7 @@ TEST_F(ScooterVisit, TheGardenRunsUnderTheRiderForTheRideTimeWithInputAndTheBack
     EXPECT_EQ(played.at(0), Played(who, routines::scooter::kPaddle));
 
     ASSERT_TRUE(UntilBackInTheGarden(rider));
-    EXPECT_FLOAT_EQ(rider.CharcterSkeleton()->Self().tilt.y, 0);
+    EXPECT_FLOAT_EQ(rider.CharacterSkeleton()->Self().tilt.y, 0);
     ASSERT_TRUE(RunUntil([&] { return rider.status == Status::Idle; }, 3));
     EXPECT_FALSE(InputLock::canInput()) << "input comes back 1.75 s after the jump-off";
     Pass(1.7f);
@@ -79,7 +79,7 @@ TEST_F(ScooterVisit, ARideWhoseTimeRunsOutDuringThePaddleStillEnds) {
   StandInCharacter& rider = Character(CharacterName::Tovin);
   const std::vector<std::string>& played = Record(rider);
   Toy("Scooter");
-  Scooter()._scooterAnimDuaration = 0.5f;
+  Scooter()._scooterAnimDuration = 0.5f;
   Scooter().EnterState(rider);
   ASSERT_TRUE(UntilBackInTheGarden(rider, 3));
   EXPECT_EQ(played.at(0), routines::scooter::kPaddle);

@@ -2,7 +2,7 @@
 #include <fstream>
 
 #include "app/audio/bg_music_controller.h"
-#include "content/packs/room_packs.h"
+#include "content/packs/room_pack_loader.h"
 #include "engine/audio/audio_source.h"
 #include "platform/files.h"
 #include "platform/folders.h"
@@ -41,7 +41,7 @@ TEST_F(GardenButton, TheGardenThatCameWithTheGameIsNewUntilOpenedAndAFailedFetch
 // A pack source with every pack that the game ships but the garden's: its fetch fails.
 void ShareAllPacksButTheGarden(const std::string& folder) {
   namespace fs = std::filesystem;
-  const std::string garden = ZorurIrovazDownloadManager::ZorurIrovazBundle;
+  const std::string garden = RoomPackLoader::kGardenPackName;
   fs::create_directories(folder);
   std::ifstream sums(JoinPath(InstalledPacksFolder(), "SHA256SUMS"));
   std::ofstream kept(JoinPath(folder, "SHA256SUMS"));

@@ -26,8 +26,8 @@ constexpr BoxLook kWithLetters{10, 36};
 constexpr BoxLook kWithScript{-54, 26};
 
 // The first launch's choice between English and the device's language, whose download begins at once.
-class InitialLanguageSelect : public Component {
-  using Offer = InitialLanguageSelect;
+class FirstLaunchOffer : public Component {
+  using Offer = FirstLaunchOffer;
 
  public:
   static void Describe(Schema& schema) {
@@ -131,7 +131,7 @@ class InitialLanguageSelect : public Component {
   Ref<Text> HeadingLocalized, HeadingEnglish;
 };
 
-TOVIN_COMPONENT(InitialLanguageSelect);
+TOVIN_COMPONENT(FirstLaunchOffer);
 
 }  // namespace
 }  // namespace tovin

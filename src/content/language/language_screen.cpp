@@ -22,7 +22,7 @@ namespace tovin {
 namespace {
 
 using Registry = AssetBundleManager;
-using Screen = ChangeLanguageFromSetting;
+using Screen = LanguageScreen;
 
 constexpr const char* kOfferShownKey = "SelectLanguagePopupShown";
 constexpr float kLockSeconds = 0.5f;
@@ -41,7 +41,7 @@ void ClearOwnTeachLists() {
 
 }  // namespace
 
-TOVIN_COMPONENT(ChangeLanguageFromSetting);
+TOVIN_COMPONENT(LanguageScreen);
 
 void Screen::Describe(Schema& schema) {
   schema.Field("btn_close", &Screen::btn_close)
@@ -168,11 +168,11 @@ void Screen::ContinueOnFirstLaunch(const std::string& code) {
 
 void Screen::Download(const std::string& code) {
   const std::string packName = Registry::PackNameFor(code);
-  if (!Registry::isBundleContains(packName) && !AllInOneAssetBundleManager::IsInternetAvailable()) {
-    return ShowAbove(AllInOneAssetBundleManager::ShowNoInternetPopup());
+  if (!Registry::isBundleContains(packName) && !OnePackFetch::IsInternetAvailable()) {
+    return ShowAbove(OnePackFetch::ShowNoInternetPopup());
   }
   if (Registry::isFirstLaunchDetection) OnClose();
-  Registry::isLanguageDownloadSkiped = false;
+  Registry::isLanguageDownloadSkipped = false;
   Registry::loading->SetActive(true);
   Preferences::SetString("SelectedLanguageForDownload", code);
   Registry::CacheOrDownloadAssetBundleCall(packName);
@@ -186,7 +186,7 @@ void Screen::onDownloadAssetBundle(const Pack* pack) {
   if (!pack) {
     // The screen stays, so that the grown-up can try again.
     Registry::loading->SetActive(false);
-    if (wasAwaited) ShowAbove(AllInOneAssetBundleManager::ShowFailurePopup());
+    if (wasAwaited) ShowAbove(OnePackFetch::ShowFailurePopup());
   } else if (!Registry::isFirstLaunchDetection && (!wasCancelled || uiLanguage == "EN")) {
     OnClose();
   }

@@ -18,7 +18,7 @@
 namespace tovin {
 namespace {
 
-using Screen = ChangeLanguageFromSetting;
+using Screen = LanguageScreen;
 
 constexpr float kScrollDelaySeconds = 0.6f;
 // Less than this is rounding.

@@ -62,7 +62,7 @@ constexpr SocialPage kSocialPages[] = {
     {"Instagram", "instagram"}, {"Facebook", "facebook"}, {"Twitter", "twitter"}, {"Pinterest", "pinterest"}};
 
 bool Leads(std::string_view address) { return !Settings().Address(address).empty(); }
-bool IsOnline() { return AllInOneAssetBundleManager::IsInternetAvailable(); }
+bool IsOnline() { return OnePackFetch::IsInternetAvailable(); }
 // Over the panel, in the grown-ups' canvas.
 void ShowOffline() {
   StackManager::SpawnUIObjectFromResource("UIPrefeb", "NoInternetConnectionErrorPopup", true);

@@ -145,7 +145,7 @@ void GrownupPanel::BtnClickRingParticle() {
 void GrownupPanel::RequestForDownloadBannerBundle() {
   if (AssetBundleManager::downloadedMoreAppsBannerBundle || isRequestedForDownloadBanner) return;
   const bool isKept = Preferences::GetInt("isMoreAppsBannerBundleDownloaded") == 1;
-  if (!isKept && !AllInOneAssetBundleManager::IsInternetAvailable()) return;
+  if (!isKept && !OnePackFetch::IsInternetAvailable()) return;
   isRequestedForDownloadBanner = true;
   Start(AssetBundleManager::LoadBannerBundle());
 }
@@ -161,7 +161,7 @@ Routine GrownupPanel::CheckReviewConditions() {
 
 Routine GrownupPanel::ShowNativeReviewAfterDelay(float delay) {
   co_await Seconds(delay);
-  if (!AllInOneAssetBundleManager::IsInternetAvailable()) co_return;
+  if (!OnePackFetch::IsInternetAvailable()) co_return;
   ReviewManager& manager = ReviewManager::Instance();
   // With no card from the store and none of our own to show, the store's page has to do.
   manager.DisplayReviewConditions(0, !review::UsesOwnCard() && !manager.isRequestSuccess);

@@ -133,7 +133,7 @@ void SettingsTab::OnDeactivate() {
 // Only while the game can reach the world, and where it can share at all.
 void SettingsTab::InviteToShareNowAndThen() {
   if (++openings != kInvitingOpening) return;
-  if (!AllInOneAssetBundleManager::IsInternetAvailable() || !UserDataManager::IsNativeShareEnable()) return;
+  if (!OnePackFetch::IsInternetAvailable() || !UserDataManager::IsNativeShareEnable()) return;
   CallAfter(kInvitationDelay, &SettingsTab::OpenShareInvitation);
 }
 
@@ -191,8 +191,7 @@ void SettingsTab::OnVideoButtonPressed() {
   if (!GameUIController::AcceptPress(nullptr, kRowLockSeconds)) return;
   if (!PlaysVideo()) return kForParents.Open();
   Constants::AboutUsNativeReview_IOS = false;
-  if (OurStoryDownloadController::isVideoDownloadAtPath() ||
-      AllInOneAssetBundleManager::IsInternetAvailable()) {
+  if (OurStoryDownloadController::isVideoDownloadAtPath() || OnePackFetch::IsInternetAvailable()) {
     return kStoryVideo.Open();
   }
   StackManager::SpawnUIObjectFromResource("UIPrefeb", "NoInternetConnectionErrorPopup", true);

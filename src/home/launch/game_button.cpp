@@ -2,7 +2,7 @@
 
 #include "app/navigation/stack_manager.h"
 #include "content/asset_bundle_manager.h"
-#include "content/packs/room_packs.h"
+#include "content/packs/room_pack_loader.h"
 #include "engine/scene/schema.h"
 #include "home/launch/pack_road.h"
 #include "platform/preferences.h"
@@ -41,8 +41,8 @@ void PackButton::Describe(Schema& schema) {
 void PackButton::OnActivate() {
   AssetBundleManager::OnModeBundleRequest.Add(this, &PackButton::Refresh);
   AssetBundleManager::OnModeBundleDownload.Add(this, &PackButton::Refresh);
-  ZorurIrovazDownloadManager::OnTovinRoomRevampBundleRequest.Add(this, &PackButton::Refresh);
-  ZorurIrovazDownloadManager::OnTovinRoomRevampBundleDownload.Add(this, &PackButton::Refresh);
+  RoomPackLoader::OnTovinRoomRevampBundleRequest.Add(this, &PackButton::Refresh);
+  RoomPackLoader::OnTovinRoomRevampBundleDownload.Add(this, &PackButton::Refresh);
   StackManager::OnScreenStatusUpdatedEvent.Add(this, &PackButton::Refresh);
   Refresh();
 }

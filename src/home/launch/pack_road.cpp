@@ -7,7 +7,7 @@
 #include "app/settings/constants.h"
 #include "content/asset_bundle_manager.h"
 #include "content/packs/game_packs.h"
-#include "content/packs/room_packs.h"
+#include "content/packs/room_pack_loader.h"
 #include "engine/core/run.h"
 #include "platform/delivery/installed_check.h"
 #include "platform/delivery/pack_delivery.h"
@@ -16,7 +16,7 @@
 namespace tovin {
 namespace {
 
-using Rooms = ZorurIrovazDownloadManager;
+using Rooms = RoomPackLoader;
 
 const Pack* Loaded(std::string_view pack) {
   const auto room = Rooms::dictDownloadedBundles.find(pack);

@@ -51,7 +51,7 @@ void AnimatedGifsPopup::OnAnimatedGifsButtonClicked(Ref<Object> button) {
   GrownupPanel::onButtonClickSoundForSetting();
   InputLock::DisableInputForDelay(kLinkLockSeconds);
   GameUIController::Object_Scale_Animation(button);
-  if (!AllInOneAssetBundleManager::IsInternetAvailable()) {
+  if (!OnePackFetch::IsInternetAvailable()) {
     ShowNoConnectionOver(Self());
     return;
   }

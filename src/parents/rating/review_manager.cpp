@@ -63,7 +63,7 @@ void ReviewManager::OnFirstFrame() {
 }
 
 void ReviewManager::RequestReviewFlow() {
-  if (!AllInOneAssetBundleManager::IsInternetAvailable() || IsReviewFlowCompleted()) return;
+  if (!OnePackFetch::IsInternetAvailable() || IsReviewFlowCompleted()) return;
   Log("Rate Us Initializing in-app review request flow");
   isRequestSuccess = reviewManager.requestTicket();
   if (!isRequestSuccess) Log("Rate Us Review In-app review request flow eRROR : NoStore");

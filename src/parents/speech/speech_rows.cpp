@@ -57,7 +57,7 @@ void SpeechRows::onSpeechNormalPlayButtonClicked(Ref<Object> row) {
   waitingRow_ = row;
   if (AssetBundleManager::IsSpeechBundleDownloaded()) return PlayOrPause(*row);
   if (fetchingRow_) return;
-  if (!AllInOneAssetBundleManager::IsInternetAvailable()) {
+  if (!OnePackFetch::IsInternetAvailable()) {
     waitingRow_ = nullptr;
     // The pages with these rows are the grown-ups', which lie in a canvas above the others.
     StackManager::SpawnUIObjectFromResource("UIPrefeb", "NoInternetConnectionErrorPopup", true);
@@ -102,7 +102,7 @@ void SpeechRows::AwaitPack(Object& row) {
 
 void SpeechRows::ShowFetchProgress() {
   fetchingRow_->Get<Text>("Normal/DownloadProgress/Text")->text =
-      fmt::format("{:.0f}%", AllInOneAssetBundleManager::downloadingProgress);
+      fmt::format("{:.0f}%", OnePackFetch::downloadingProgress);
 }
 
 void SpeechRows::EndFetch() {

@@ -122,7 +122,7 @@ void StoryVideoScreen::OnFirstFrame() {
   if (OurStoryDownloadController::isVideoDownloadAtPath()) {
     Start(&StoryVideoScreen::PlayVideoAfterClicked, false);
     Show(btn_Play, false);
-  } else if (AllInOneAssetBundleManager::IsInternetAvailable()) {
+  } else if (OnePackFetch::IsInternetAvailable()) {
     Show(btn_Play, false);
     Show(btn_Download, true);
     OurStoryDownloadController::DownloadVideoFromServer();
@@ -258,7 +258,7 @@ void StoryVideoScreen::onPlayButtonPressed(Ref<Object> button) {
     if (InKeyboardMode()) FocusOn(btn_AllScreen);
   } else if (OurStoryDownloadController::isVideoDownloadAtPath()) {
     Start(&StoryVideoScreen::PlayVideoAfterClicked, false);
-  } else if (AllInOneAssetBundleManager::IsInternetAvailable()) {
+  } else if (OnePackFetch::IsInternetAvailable()) {
     Show(btn_Download, true);
     OurStoryDownloadController::DownloadVideoFromServer();
   } else {

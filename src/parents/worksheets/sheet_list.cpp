@@ -16,7 +16,7 @@
 namespace tovin {
 namespace {
 
-using Fetcher = AllInOneAssetBundleManager;
+using Fetcher = OnePackFetch;
 
 constexpr float kProgressPeriodSeconds = 0.25f;
 constexpr const char* kDownloadButton = "Btn_Download";

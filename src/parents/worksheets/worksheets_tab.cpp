@@ -157,7 +157,7 @@ void WorksheetsTab::onPinterestButtonClick(Ref<Object> button) {
 }
 
 void WorksheetsTab::OpenSite() {
-  if (!AllInOneAssetBundleManager::IsInternetAvailable()) return ShowNoInternetPopup();
+  if (!OnePackFetch::IsInternetAvailable()) return ShowNoInternetPopup();
   Outward::openExternalURL(SiteAddress());
 }
 

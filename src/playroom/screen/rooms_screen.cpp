@@ -8,7 +8,7 @@
 #include "app/settings/constants.h"
 #include "characters/lion/shared_lion.h"
 #include "content/packs/one_pack_fetch.h"
-#include "content/packs/room_packs.h"
+#include "content/packs/room_pack_loader.h"
 #include "engine/animation/skeleton/skeleton.h"
 #include "engine/animation/tween.h"
 #include "engine/audio/audio_source.h"
@@ -28,7 +28,7 @@
 namespace tovin {
 namespace {
 
-using Downloads = ZorurIrovazDownloadManager;
+using Downloads = RoomPackLoader;
 
 constexpr const char* kGardenOpened = "ISZorurIrovazOpen";
 constexpr float kStageHeight = 640;
@@ -42,7 +42,7 @@ constexpr float kNoScroll = 0;
 constexpr float kFullScroll = 1;
 
 const Pack* GardenPack() {
-  const auto found = Downloads::dictDownloadedBundles.find(Downloads::ZorurIrovazBundle);
+  const auto found = Downloads::dictDownloadedBundles.find(Downloads::kGardenPackName);
   return found != Downloads::dictDownloadedBundles.end() ? found->second : nullptr;
 }
 
@@ -96,12 +96,12 @@ void RoomsScreen::OnActivate() {
     }
   }
   FitStage();
-  Downloads::OnZorurIrovazBundleDownload.Add(this, &RoomsScreen::DownloadComplete);
+  Downloads::OnGardenPackDownload.Add(this, &RoomsScreen::DownloadComplete);
   if (GardenOpenedBefore()) {
     for (const Ref<Object>& badge : DownloadButtons) Show(badge, false);
   }
   // The garden's own screen comes with its pack; until the game has one there is nothing to offer.
-  const bool hasGarden = PackDelivery::InstalledPackHas(Downloads::ZorurIrovazBundle,
+  const bool hasGarden = PackDelivery::InstalledPackHas(Downloads::kGardenPackName,
                                                         std::string("templates/") + kGardenScreen + ".xml");
   for (const Ref<Object>& button : GardenButtons) Show(button, hasGarden);
   Preferences::SetInt("TovinRoomOpen", 1);
@@ -114,7 +114,7 @@ void RoomsScreen::OnFirstFrame() {
   if (const Pack* garden = GardenPack()) {
     modeBundle = garden;
     if (!GardenOpenedBefore()) ShowGardenLooks(false, true);
-  } else if (AllInOneAssetBundleManager::IsInternetAvailable() &&
+  } else if (OnePackFetch::IsInternetAvailable() &&
              !Constants::ISRunningLowMemory(Constants::storageReuiredZorurIrovaz)) {
     StartGardenFetch();
   }
@@ -128,7 +128,7 @@ void RoomsScreen::OnDeactivate() {
   if (homeHooks.showHome) homeHooks.showHome(true);
   if (homeHooks.showUserName) homeHooks.showUserName(true);
   ResolutionDetector::OnResolutionChangedEvent.Remove(this);
-  Downloads::OnZorurIrovazBundleDownload.Remove(this);
+  Downloads::OnGardenPackDownload.Remove(this);
   if (!isGardenOpen && BgMusicController::_instance) BgMusicController::ChangeBackgroundMusicVolume(1);
   if (src_audio) src_audio->Stop();
 }
@@ -175,7 +175,7 @@ void RoomsScreen::StartGardenFetch() {
     ShowChild(badge, "DowloadICon", false);
     ShowChild(badge, "ProgressIcon", true);
   }
-  Downloads::LoadZorurIrovazBundle();
+  Downloads::LoadGardenPack();
 }
 
 void RoomsScreen::OnClickToyGarden(Ref<Object> thisTransform) {
@@ -196,7 +196,7 @@ void RoomsScreen::OnClickToyGarden(Ref<Object> thisTransform) {
   // She is told if the fetch under way fails.
   gardenAskedFor_ = true;
   if (isGardenPackRequested) return;
-  const bool online = AllInOneAssetBundleManager::IsInternetAvailable();
+  const bool online = OnePackFetch::IsInternetAvailable();
   if (!online || Constants::ISRunningLowMemory(Constants::storageReuiredZorurIrovaz)) {
     isGardenPackRequested = false;
     return SayGardenCannotCome();
@@ -208,7 +208,7 @@ void RoomsScreen::OnClickToyGarden(Ref<Object> thisTransform) {
 // Why the garden cannot come: no room for it, or else no way to fetch it.
 void RoomsScreen::SayGardenCannotCome() {
   gardenAskedFor_ = false;
-  const bool noRoom = AllInOneAssetBundleManager::IsInternetAvailable() &&
+  const bool noRoom = OnePackFetch::IsInternetAvailable() &&
                       Constants::ISRunningLowMemory(Constants::storageReuiredZorurIrovaz);
   const char* popup = noRoom ? "NewCCSpaceError" : "NewCCInternetError";
   if (StackManager::HasScreen("Prefabs/UIScreens", popup)) {

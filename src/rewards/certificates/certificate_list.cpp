@@ -21,7 +21,7 @@ namespace tovin {
 namespace {
 
 namespace keys = certificate_keys;
-using Fetcher = AllInOneAssetBundleManager;
+using Fetcher = OnePackFetch;
 
 constexpr float kGateDelaySeconds = 0.2f;
 constexpr float kLockSeconds = 0.5f;

@@ -28,7 +28,7 @@ float Reduction(ScreenType screenType) {
 
 std::optional<LetterFiles> LetterFiles::Load(std::string_view loadName) {
   const std::string& language = Constants::tracingLocale;
-  const auto json = SpriteGetter::GetJsonFileFromPersistantPath(LayoutFileId(loadName), language);
+  const auto json = SpriteGetter::GetJsonFileFromPersistentPath(LayoutFileId(loadName), language);
   std::string problem = "its layout is missing";
   if (auto layout = json ? LetterLayout::Parse(*json, problem) : std::nullopt) {
     const Texture mask = SpriteGetter::Gettexture2D(loadName, language);

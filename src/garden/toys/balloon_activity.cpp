@@ -1,8 +1,8 @@
-#include "garden/toys/ballon_activity.h"
+#include "garden/toys/balloon_activity.h"
 
 #include "engine/scene/schema.h"
 #include "garden/effects/spawn_particle_control.h"
-#include "garden/toys/toys_a_routines.h"
+#include "garden/toys/play_toy_routines.h"
 
 namespace tovin {
 
@@ -23,17 +23,18 @@ constexpr EventSound kSounds[] = {
 
 }  // namespace
 
-TOVIN_COMPONENT(BallonActivity);
+TOVIN_COMPONENT(BalloonActivity);
+TOVIN_COMPONENT_FORMERLY(BalloonActivity, BallonActivity);
 
-void BallonActivity::Describe(Schema& schema) {
+void BalloonActivity::Describe(Schema& schema) {
   ToyActivity::Describe(schema);
-  schema.Field("BalloonStandPos", &BallonActivity::BalloonStandPos);
+  schema.Field("BalloonStandPos", &BalloonActivity::BalloonStandPos);
 }
 
-std::span<const ChainLink> BallonActivity::Chain() const { return routines::balloons::kChain; }
-std::span<const EventSound> BallonActivity::EventSounds() const { return kSounds; }
+std::span<const ChainLink> BalloonActivity::Chain() const { return routines::balloons::kChain; }
+std::span<const EventSound> BalloonActivity::EventSounds() const { return kSounds; }
 
-void BallonActivity::Enter(ICharacter& character) {
+void BalloonActivity::Enter(ICharacter& character) {
   SetCharacterOrder(thisActivitiesCanvasSortingOrder - 1);
   Object& rider = *character.CharacterTransform();
   rider.SetParent(Self());
@@ -42,12 +43,12 @@ void BallonActivity::Enter(ICharacter& character) {
   PlayStep(routines::kHanging_R);
 }
 
-bool BallonActivity::OnCompleted(std::string_view finished) {
+bool BalloonActivity::OnCompleted(std::string_view finished) {
   namespace balloons = routines::balloons;
   if (Is(finished, balloons::kLook)) {
     PlayStep(balloons::kPinOut);
     Say("Wobble_toy_Tovin_Laugh", {}, kLaughDelay);
-    if (SpawnPartilcleControl::Instance) SpawnPartilcleControl::Instance->FirstBallonpopupAnimation();
+    if (SpawnParticleControl::Instance) SpawnParticleControl::Instance->FirstBalloonPopupAnimation();
     return true;
   }
   if (Is(finished, routines::kHappyJumping)) {
@@ -59,7 +60,7 @@ bool BallonActivity::OnCompleted(std::string_view finished) {
   for (const ChainLink& link : balloons::kWaiting) {
     if (!Is(finished, link.finished)) continue;
     const bool ropesLeft =
-        SpawnPartilcleControl::Instance && SpawnPartilcleControl::Instance->RopeCount < kRopes;
+        SpawnParticleControl::Instance && SpawnParticleControl::Instance->RopeCount < kRopes;
     if (ropesLeft) {
       PlayStep(link.next);
       if (AllBalloonPop.HasListeners()) AllBalloonPop();

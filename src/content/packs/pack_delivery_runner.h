@@ -8,11 +8,11 @@
 namespace tovin {
 
 // Keeps the pack deliveries moving, and lets routines wait for them.
-class GoogleAssetBundleManager : public Component {
+class PackDeliveryRunner : public Component {
  public:
   using Callback = std::function<void(const PackRequest& request, bool ok)>;
 
-  static inline Ref<GoogleAssetBundleManager> Instance;
+  static inline Ref<PackDeliveryRunner> Instance;
 
   // Follows a request to its end. The callback may be absent.
   static Routine LoadAssetBundleCoroutine(PackDelivery::Request bundleRequest, Callback callback);

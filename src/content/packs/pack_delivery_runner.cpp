@@ -1,4 +1,4 @@
-#include "content/packs/delivery_requests.h"
+#include "content/packs/pack_delivery_runner.h"
 
 #include "engine/scene/schema.h"
 
@@ -21,15 +21,14 @@ const char* Explain(DeliveryError error) {
 
 }  // namespace
 
-TOVIN_COMPONENT(GoogleAssetBundleManager);
+TOVIN_COMPONENT(PackDeliveryRunner);
 
-void GoogleAssetBundleManager::OnCreate() {
+void PackDeliveryRunner::OnCreate() {
   if (Instance) return Self().Destroy();
   Instance = this;
 }
 
-Routine GoogleAssetBundleManager::LoadAssetBundleCoroutine(PackDelivery::Request bundleRequest,
-                                                           Callback callback) {
+Routine PackDeliveryRunner::LoadAssetBundleCoroutine(PackDelivery::Request bundleRequest, Callback callback) {
   while (!bundleRequest->done) co_await NextFrame();
   const bool ok = bundleRequest->error == DeliveryError::None;
   if (!ok) GetErrorDataForAssetBundle(*bundleRequest);
@@ -37,8 +36,7 @@ Routine GoogleAssetBundleManager::LoadAssetBundleCoroutine(PackDelivery::Request
   if (!ok) co_await NextFrame();
 }
 
-Routine GoogleAssetBundleManager::Deliver(std::string packName, const Pack** delivered,
-                                          DeliveryError* error) {
+Routine PackDeliveryRunner::Deliver(std::string packName, const Pack** delivered, DeliveryError* error) {
   // A pack that the source does not have is not asked for, so that every start does not log its absence.
   *delivered = nullptr;
   if (error) *error = DeliveryError::None;
@@ -51,7 +49,7 @@ Routine GoogleAssetBundleManager::Deliver(std::string packName, const Pack** del
   if (error) *error = request->error;
 }
 
-void GoogleAssetBundleManager::GetErrorDataForAssetBundle(const PackRequest& request) {
+void PackDeliveryRunner::GetErrorDataForAssetBundle(const PackRequest& request) {
   Log("Pack download error: {}", Explain(request.error));
 }
 

@@ -1,8 +1,8 @@
 // The routines of the scooter, the spring plane, the swing, the slide and the skate ramp.
 #pragma once
 
+#include "garden/toys/play_toy_routines.h"
 #include "garden/toys/toy_routine.h"
-#include "garden/toys/toys_a_routines.h"
 
 namespace tovin::routines {
 
@@ -40,7 +40,7 @@ inline constexpr ChainLink kChain[] = {{kEnd, kHappyJumping}};
 inline constexpr std::string_view kPlays[] = {kHanging_R, kStart, kRide, kIdle};
 }  // namespace skate
 
-inline constexpr ToyRoutine kToysC[] = {
+inline constexpr ToyRoutine kRideToys[] = {
     {"Scooter", {}, scooter::kPlays},
     {"Plane", {}, plane::kPlays},
     {"Swing", {}, swing::kPlays},

@@ -11,16 +11,16 @@ class Text;
 
 // Shows how far a language's download has come. It lives in the main scene and is shown by activating it;
 // closing it does not stop the download.
-class DownloadingLanguage : public Component {
+class LanguageProgressPopup : public Component {
  public:
   static constexpr const char* kScreenName = "DownloadingLanguage";
 
   static void Describe(Schema& schema);
   // None unless it is showing.
-  static Ref<DownloadingLanguage> Shown();
+  static Ref<LanguageProgressPopup> Shown();
 
   // Cancels: when the download ends, the language in use stays.
-  void OnCloseResponce();
+  void OnCloseResponse();
   void OnEscapeBtnPressed();
   // Goes on without the language, which is offered again once it has come.
   void AutoCloseScreen();

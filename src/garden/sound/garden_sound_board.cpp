@@ -1,8 +1,8 @@
-#include "garden/sound/audio_control_new_cc.h"
+#include "garden/sound/garden_sound_board.h"
 
 #include <algorithm>
 
-#include "content/packs/room_packs.h"
+#include "content/packs/room_pack_loader.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/random.h"
 #include "engine/scene/schema.h"
@@ -13,14 +13,15 @@
 
 namespace tovin {
 
-TOVIN_COMPONENT(AudioControlNewCC);
+TOVIN_COMPONENT(GardenSoundBoard);
+TOVIN_COMPONENT_FORMERLY(GardenSoundBoard, AudioControlNewCC);
 
 namespace {
 
 // The pack that the rooms fetched and opened the garden from; by now the room screen itself is closed.
 Ref<const Library> FetchedGardenPack() {
-  const auto& packs = ZorurIrovazDownloadManager::dictDownloadedBundles;
-  const auto found = packs.find(ZorurIrovazDownloadManager::ZorurIrovazBundle);
+  const auto& packs = RoomPackLoader::dictDownloadedBundles;
+  const auto found = packs.find(RoomPackLoader::kGardenPackName);
   return found != packs.end() ? Ref<const Library>(found->second) : nullptr;
 }
 
@@ -44,38 +45,38 @@ void StopLooping(const Ref<AudioSource>& source) {
 
 }  // namespace
 
-void AudioControlNewCC::Describe(Schema& schema) {
-  schema.Field("tovinAudioSource", &AudioControlNewCC::tovinAudioSource)
-      .Field("pellaAudioSource", &AudioControlNewCC::pellaAudioSource)
-      .Field("BgAudioSource", &AudioControlNewCC::BgAudioSource)
-      .Field("Yahoo_2", &AudioControlNewCC::Yahoo_2)
-      .Field("wooohhhh", &AudioControlNewCC::wooohhhh)
-      .Field("Tv_Laugh_3", &AudioControlNewCC::Tv_Laugh_3)
-      .Field("Plane_Music", &AudioControlNewCC::Plane_Music)
-      .Field("egg_touch_magic_Dust_Garden", &AudioControlNewCC::egg_touch_magic_Dust_Garden)
-      .Field("Garde_Egg_bunny_Touch", &AudioControlNewCC::Garde_Egg_bunny_Touch)
-      .Field("Pot_Rabbit_Tap", &AudioControlNewCC::Pot_Rabbit_Tap)
-      .Field("MusicToyClips", &AudioControlNewCC::MusicToyClips);
+void GardenSoundBoard::Describe(Schema& schema) {
+  schema.Field("tovinAudioSource", &GardenSoundBoard::tovinAudioSource)
+      .Field("pellaAudioSource", &GardenSoundBoard::pellaAudioSource)
+      .Field("BgAudioSource", &GardenSoundBoard::BgAudioSource)
+      .Field("Yahoo_2", &GardenSoundBoard::Yahoo_2)
+      .Field("wooohhhh", &GardenSoundBoard::wooohhhh)
+      .Field("Tv_Laugh_3", &GardenSoundBoard::Tv_Laugh_3)
+      .Field("Plane_Music", &GardenSoundBoard::Plane_Music)
+      .Field("egg_touch_magic_Dust_Garden", &GardenSoundBoard::egg_touch_magic_Dust_Garden)
+      .Field("Garde_Egg_bunny_Touch", &GardenSoundBoard::Garde_Egg_bunny_Touch)
+      .Field("Pot_Rabbit_Tap", &GardenSoundBoard::Pot_Rabbit_Tap)
+      .Field("MusicToyClips", &GardenSoundBoard::MusicToyClips);
 }
 
-void AudioControlNewCC::OnCreate() {
+void GardenSoundBoard::OnCreate() {
   if (!Instance) Instance = this;
   audioSource = Self().Get<AudioSource>();
 }
 
-void AudioControlNewCC::OnActivate() {
+void GardenSoundBoard::OnActivate() {
   if (Ref<const Library> pack = FetchedGardenPack()) modeBundle = pack;
   LoadClips();
   FillBags();
 }
 
-void AudioControlNewCC::OnDeactivate() { StopBgAudioloop(); }
+void GardenSoundBoard::OnDeactivate() { StopBgAudioloop(); }
 
-AudioClip AudioControlNewCC::LoadAudioFromAssetBundle(std::string_view audioClip) const {
+AudioClip GardenSoundBoard::LoadAudioFromAssetBundle(std::string_view audioClip) const {
   return modeBundle ? AudioClip::Find(*modeBundle, audioClip) : AudioClip();
 }
 
-void AudioControlNewCC::LoadClips() {
+void GardenSoundBoard::LoadClips() {
   clips_.clear();
   const auto load = [this](std::string_view name) {
     if (name.empty() || IsTemplateClip(name) || clips_.contains(name)) return;
@@ -90,7 +91,7 @@ void AudioControlNewCC::LoadClips() {
   load(kGardenMusic);
 }
 
-AudioClip AudioControlNewCC::PackClip(std::string_view packName) const {
+AudioClip GardenSoundBoard::PackClip(std::string_view packName) const {
   if (packName == "Yahoo_2") return Yahoo_2;
   if (packName == "wooohhhh") return wooohhhh;
   if (packName == "Tv_Laugh_3") return Tv_Laugh_3;
@@ -100,9 +101,9 @@ AudioClip AudioControlNewCC::PackClip(std::string_view packName) const {
 }
 
 // Filled anew each time the board becomes active, so that a bag never holds a clip twice.
-void AudioControlNewCC::FillBags() {
-  AlreadyPlyedSounds.clear();
-  RandompalyingNum = 0;
+void GardenSoundBoard::FillBags() {
+  AlreadyPlayedSounds.clear();
+  RandomPlayingNum = 0;
   lastBag_ = nullptr;
   for (const GardenBag& bag : GardenBags()) {
     std::vector<AudioClip>& list = *Bag(bag.number, bag.rabbits);
@@ -112,19 +113,18 @@ void AudioControlNewCC::FillBags() {
   }
 }
 
-std::vector<AudioClip>* AudioControlNewCC::Bag(int number, bool rabbits) {
+std::vector<AudioClip>* GardenSoundBoard::Bag(int number, bool rabbits) {
   switch (number) {
     case 1: return &Balloonpop;
     case 2: return &PianoKeyBoardSounds;
-    case 3: return rabbits ? &Px_BathuTubSounds : &BathuTubSounds;
+    case 3: return rabbits ? &Px_BathTubSounds : &BathTubSounds;
     case 4: return rabbits ? &Px_SkateBoardSounds : &SkateBoardSounds;
     case 5: return rabbits ? &Px_pickUpSounds : &TovinpickUpSounds;
     default: return nullptr;
   }
 }
 
-void AudioControlNewCC::SetSpicificAudio(std::string_view Clipname, float Delay,
-                                         CharacterName characterName) {
+void GardenSoundBoard::SetSpecificAudio(std::string_view Clipname, float Delay, CharacterName characterName) {
   const GardenSound* sound = FindGardenSound(Clipname);
   if (!sound) return LogError("default|{}", Clipname);
   const AudioClip clip = PackClip(sound->clip);
@@ -152,8 +152,8 @@ void AudioControlNewCC::SetSpicificAudio(std::string_view Clipname, float Delay,
   }
 }
 
-void AudioControlNewCC::SetRandomAudioFromList(std::string_view Clipname, float /*Delay*/,
-                                               CharacterName characterName) {
+void GardenSoundBoard::SetRandomAudioFromList(std::string_view Clipname, float /*Delay*/,
+                                              CharacterName characterName) {
   const GardenBag* bag = FindGardenBag(Clipname);
   if (!bag) return LogError("default|{}", Clipname);
   const bool onLion = bag->route == SoundRoute::Lion ||
@@ -161,32 +161,32 @@ void AudioControlNewCC::SetRandomAudioFromList(std::string_view Clipname, float 
   DrawFrom(*Bag(bag->number, bag->rabbits), bag->number, onLion);
 }
 
-void AudioControlNewCC::DrawFrom(std::vector<AudioClip>& bag, int number, bool onLion) {
+void GardenSoundBoard::DrawFrom(std::vector<AudioClip>& bag, int number, bool onLion) {
   if (&bag != lastBag_) {
-    if (lastBag_) lastBag_->insert(lastBag_->end(), AlreadyPlyedSounds.begin(), AlreadyPlyedSounds.end());
-    AlreadyPlyedSounds.clear();
+    if (lastBag_) lastBag_->insert(lastBag_->end(), AlreadyPlayedSounds.begin(), AlreadyPlayedSounds.end());
+    AlreadyPlayedSounds.clear();
     lastBag_ = &bag;
-    RandompalyingNum = number;
+    RandomPlayingNum = number;
   }
   if (bag.empty()) {
-    bag.swap(AlreadyPlyedSounds);
-    AlreadyPlyedSounds.clear();
+    bag.swap(AlreadyPlayedSounds);
+    AlreadyPlayedSounds.clear();
   }
   const int index = Random::Index(bag.size());
   if (bag.empty()) return LogError("Invalid sound index: {} for list size: {}", index, bag.size());
   const AudioClip clip = bag[index];
   PlayOn(onLion, clip, 0, false);
-  if (std::ranges::find(AlreadyPlyedSounds, clip) != AlreadyPlyedSounds.end()) return;
-  AlreadyPlyedSounds.push_back(clip);
+  if (std::ranges::find(AlreadyPlayedSounds, clip) != AlreadyPlayedSounds.end()) return;
+  AlreadyPlayedSounds.push_back(clip);
   bag.erase(bag.begin() + index);
 }
 
-void AudioControlNewCC::PlayOn(bool lion, const AudioClip& clip, float Delay, bool loop) {
-  Start(&AudioControlNewCC::PlayAudioClip, clip, Delay, loop, lion);
+void GardenSoundBoard::PlayOn(bool lion, const AudioClip& clip, float Delay, bool loop) {
+  Start(&GardenSoundBoard::PlayAudioClip, clip, Delay, loop, lion);
 }
 
-Routine AudioControlNewCC::PlayAudioClip(AudioClip audioClip, float Delay, bool ISloopAudio,
-                                         bool isTovinAudio) {
+Routine GardenSoundBoard::PlayAudioClip(AudioClip audioClip, float Delay, bool ISloopAudio,
+                                        bool isTovinAudio) {
   const int stops = loopStops_;
   co_await Seconds(Delay);
   if (!audioClip) {
@@ -209,16 +209,16 @@ Routine AudioControlNewCC::PlayAudioClip(AudioClip audioClip, float Delay, bool 
   source->Play(audioClip);
 }
 
-void AudioControlNewCC::StopAudioloop() {
+void GardenSoundBoard::StopAudioloop() {
   ++loopStops_;
   StopLooping(audioSource);
   StopLooping(tovinAudioSource);
   StopLooping(pellaAudioSource);
 }
 
-void AudioControlNewCC::StopBgAudioloop() { StopLooping(BgAudioSource); }
+void GardenSoundBoard::StopBgAudioloop() { StopLooping(BgAudioSource); }
 
-void AudioControlNewCC::StartBackgroundAudioClip() {
+void GardenSoundBoard::StartBackgroundAudioClip() {
   const AudioClip music = PackClip(kGardenMusic);
   if (!music || !BgAudioSource) return;
   // Toys that end hand the music back whether or not they stopped it; a tune that plays goes on.
@@ -226,16 +226,16 @@ void AudioControlNewCC::StartBackgroundAudioClip() {
   BgAudioSource->loop = true;
 }
 
-void AudioControlNewCC::StopContentBackgroundMusic() {
+void GardenSoundBoard::StopContentBackgroundMusic() {
   if (BgAudioSource && BgAudioSource->IsPlaying()) BgAudioSource->Stop();
 }
 
-void AudioControlNewCC::OnMusicToyButtonClick(int Index) {
+void GardenSoundBoard::OnMusicToyButtonClick(int Index) {
   if (Index < 0 || Index >= static_cast<int>(MusicToyClips.size()) || !audioSource) return;
   audioSource->PlayOneShot(MusicToyClips[Index]);
 }
 
-void AudioControlNewCC::SetThemeBasedAudio(std::string_view Clipname, float /*Delay*/) {
+void GardenSoundBoard::SetThemeBasedAudio(std::string_view Clipname, float /*Delay*/) {
   const AudioClip* clip = Clipname == "egg_touch_magic_Dust_Garden" ? &egg_touch_magic_Dust_Garden
                           : Clipname == "Garde_Egg_bunny_Touch"     ? &Garde_Egg_bunny_Touch
                           : Clipname == "Pot_Rabbit_Tap"            ? &Pot_Rabbit_Tap

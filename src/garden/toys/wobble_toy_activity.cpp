@@ -1,9 +1,9 @@
-#include "garden/toys/wooble_toy_activity.h"
+#include "garden/toys/wobble_toy_activity.h"
 
 #include "engine/animation/animator.h"
 #include "engine/scene/schema.h"
 #include "garden/effects/spawn_particle_control.h"
-#include "garden/toys/toys_b_routines.h"
+#include "garden/toys/lively_toy_routines.h"
 
 namespace tovin {
 namespace {
@@ -33,34 +33,36 @@ constexpr EventSound kSounds[] = {
 
 }  // namespace
 
-TOVIN_COMPONENT(WoobleToyActivity);
+TOVIN_COMPONENT(WobbleToyActivity);
+TOVIN_COMPONENT_FORMERLY(WobbleToyActivity, WoobleToyActivity);
 
-void WoobleToyActivity::Describe(Schema& schema) {
+void WobbleToyActivity::Describe(Schema& schema) {
   ToyActivity::Describe(schema);
-  schema.Field("_WoobleToypos", &WoobleToyActivity::_WoobleToypos)
-      .Field("_WoobleToyShadow", &WoobleToyActivity::_WoobleToyShadow)
-      .Field("_tovinSortingOrder", &WoobleToyActivity::_tovinSortingOrder);
+  // The fields are named as the published pack's template names them.
+  schema.Field("_WoobleToypos", &WobbleToyActivity::_WobbleToyPos)
+      .Field("_WoobleToyShadow", &WobbleToyActivity::_WobbleToyShadow)
+      .Field("_tovinSortingOrder", &WobbleToyActivity::_tovinSortingOrder);
 }
 
-std::span<const EventSound> WoobleToyActivity::EventSounds() const { return kSounds; }
+std::span<const EventSound> WobbleToyActivity::EventSounds() const { return kSounds; }
 
-void WoobleToyActivity::OnCreate() {
+void WobbleToyActivity::OnCreate() {
   ToyActivity::OnCreate();
-  _woobleToy = &Self();
+  _wobbleToy = &Self();
 }
 
-Ref<Animator> WoobleToyActivity::ToyAnimator() const {
-  return _woobleToy ? _woobleToy->Get<Animator>() : nullptr;
+Ref<Animator> WobbleToyActivity::ToyAnimator() const {
+  return _wobbleToy ? _wobbleToy->Get<Animator>() : nullptr;
 }
 
-Ref<Animator> WoobleToyActivity::ShadowAnimator() const {
-  return _WoobleToyShadow ? _WoobleToyShadow->Get<Animator>() : nullptr;
+Ref<Animator> WobbleToyActivity::ShadowAnimator() const {
+  return _WobbleToyShadow ? _WobbleToyShadow->Get<Animator>() : nullptr;
 }
 
-void WoobleToyActivity::Enter(ICharacter& character) {
+void WobbleToyActivity::Enter(ICharacter& character) {
   SetCharacterOrder(_tovinSortingOrder - 1);
   Object& self = *character.CharacterTransform();
-  self.SetParent(_WoobleToypos ? _WoobleToypos : Ref<Object>(&Self()));
+  self.SetParent(_WobbleToyPos ? _WobbleToyPos : Ref<Object>(&Self()));
   self.anchoredPosition = {0, 0};
   self.scale = Vec2::All(_tovinActivityScale);
   PlayStep(routines::kHanging_R);
@@ -70,9 +72,9 @@ void WoobleToyActivity::Enter(ICharacter& character) {
   }
 }
 
-bool WoobleToyActivity::OnCompleted(std::string_view finished) {
+bool WobbleToyActivity::OnCompleted(std::string_view finished) {
   if (Is(finished, routines::kHanging_R)) {
-    StartMove(WoobleToyPunchAnimation);
+    StartMove(WobbleToyPunchAnimation);
   } else if (Is(finished, names::kKick) || Is(finished, names::kPunch)) {
     StartStagger();
     PlayStep(names::kLaugh);
@@ -96,21 +98,21 @@ bool WoobleToyActivity::OnCompleted(std::string_view finished) {
 }
 
 // The visits take turns: a kick, then a punch, and so on for the life of the garden.
-void WoobleToyActivity::StartMove(bool punch) {
-  WoobleToyPunchAnimation = !punch;
+void WobbleToyActivity::StartMove(bool punch) {
+  WobbleToyPunchAnimation = !punch;
   if (const Ref<Animator> toy = ToyAnimator()) toy->SetTrigger(punch ? "Punch" : "Kick");
-  CancelCall(&WoobleToyActivity::WoobleToyShadowMovement);
-  CallAfter(punch ? kPunchShadowDelay : kKickShadowDelay, &WoobleToyActivity::WoobleToyShadowMovement);
+  CancelCall(&WobbleToyActivity::WobbleToyShadowMovement);
+  CallAfter(punch ? kPunchShadowDelay : kKickShadowDelay, &WobbleToyActivity::WobbleToyShadowMovement);
   PlayStep(punch ? names::kPunch : names::kKick);
 }
 
-void WoobleToyActivity::StartStagger() {
+void WobbleToyActivity::StartStagger() {
   Object& character = CharacterObject();
   const float x0 = character.anchoredPosition.x;
   const auto step = [&](float dx, float seconds) {
     return tween::MoveX(character, x0 + dx, seconds).Ease(LineareaseType);
   };
-  _woobleToySequence = Hold(tween::Sequence(character)
+  _wobbleToySequence = Hold(tween::Sequence(character)
                                 .AppendWait(kStaggerWait)
                                 .Append(step(-30, 0.2f))
                                 .Append(step(-20, 0.3f))
@@ -119,25 +121,25 @@ void WoobleToyActivity::StartStagger() {
                                 .Append(step(-15, 0.2f)));
 }
 
-void WoobleToyActivity::WoobleToyShadowMovement() {
+void WobbleToyActivity::WobbleToyShadowMovement() {
   if (const Ref<Animator> shadow = ShadowAnimator()) {
-    shadow->Play(WoobleToyPunchAnimation ? WoobleToyShadowKickHashState : WoobleToyShadowPunchHashState);
+    shadow->Play(WobbleToyPunchAnimation ? WobbleToyShadowKickHashState : WobbleToyShadowPunchHashState);
   }
 }
 
-void WoobleToyActivity::Particles(Ref<Object> at, bool first) const {
-  if (SpawnPartilcleControl::Instance) {
-    SpawnPartilcleControl::Instance->OnActivityStart(Status::WoobleToyActivity, at, first);
+void WobbleToyActivity::Particles(Ref<Object> at, bool first) const {
+  if (SpawnParticleControl::Instance) {
+    SpawnParticleControl::Instance->OnActivityStart(Status::WobbleToyActivity, at, first);
   }
 }
 
-void WoobleToyActivity::OnCue(std::string_view event) {
+void WobbleToyActivity::OnCue(std::string_view event) {
   if (event == "Tv_Kick_Left_kung_fu") {
     ispunch = false;
   } else if (event == "Tv_punch_Left_kung_fu") {
     ispunch = true;
   } else if (event == "Punch") {
-    if (_woobleToy) Particles(_woobleToy, ispunch);
+    if (_wobbleToy) Particles(_wobbleToy, ispunch);
   } else if (event == "Tovin_Dizzy_Effect") {
     Say("Punch_Wobble_toy");
     Say("Tovin_Dizzy_Effect", "Px_Dizzy_Effect");
@@ -146,14 +148,14 @@ void WoobleToyActivity::OnCue(std::string_view event) {
   }
 }
 
-void WoobleToyActivity::ResetWoobleToyActivity() {
-  _woobleToySequence.Kill();
-  _woobleToySequence = {};
-  CancelCall(&WoobleToyActivity::WoobleToyShadowMovement);
+void WobbleToyActivity::ResetWobbleToyActivity() {
+  _wobbleToySequence.Kill();
+  _wobbleToySequence = {};
+  CancelCall(&WobbleToyActivity::WobbleToyShadowMovement);
   AnimCounter = 0;
-  if (SpawnPartilcleControl::Instance) {
-    SpawnPartilcleControl::Instance->SetInActiveParticle("TovinDizziness");
-    SpawnPartilcleControl::Instance->SetInActiveParticle("Punch_Hit");
+  if (SpawnParticleControl::Instance) {
+    SpawnParticleControl::Instance->SetInActiveParticle("TovinDizziness");
+    SpawnParticleControl::Instance->SetInActiveParticle("Punch_Hit");
   }
   if (const Ref<Animator> toy = ToyAnimator()) toy->Rebind();
   if (const Ref<Animator> shadow = ShadowAnimator()) shadow->Rebind();

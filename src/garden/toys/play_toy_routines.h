@@ -76,7 +76,7 @@ inline constexpr std::string_view kDriveLoop = "Toy_Garden/Tv_Car_Drive_EB";
 inline constexpr std::string_view kPlays[] = {kDrive, kDriveLoop, kHappyJumpingHalf, kIdle};
 }  // namespace car
 
-inline constexpr ToyRoutine kToysA[] = {
+inline constexpr ToyRoutine kPlayToys[] = {
     {"Bench", bench::kChain, bench::kPlays},
     {"BallonStand", balloons::kChain, balloons::kPlays},
     {"BallonStand waiting", balloons::kWaiting, {}},

@@ -13,15 +13,15 @@ constexpr ToyVisit kVisits[] = {
     {"SkateRamp", Status::SkateRampActivity, "Tovin_Jump", "Px_Jump"},
 };
 
-class ToysCVisits : public ToyCarryTest {};
+class RideToysVisits : public ToyCarryTest {};
 
-TEST_F(ToysCVisits, EitherCharacterCarriedOntoEachToyPlaysItThroughAndTheGardenIsWholeAgain) {
+TEST_F(RideToysVisits, EitherCharacterCarriedOntoEachToyPlaysItThroughAndTheGardenIsWholeAgain) {
   OpenReady();
   PlayEachThrough(kVisits);
 }
 
 // Taken off the slide on the way down, the rabbit stays with the finger, and the slide is free for the lion.
-TEST_F(ToysCVisits, APickUpMidSlideFreesTheSlideForTheOther) {
+TEST_F(RideToysVisits, APickUpMidSlideFreesTheSlideForTheOther) {
   OpenReady();
   Carry(Rabbit(), "Slide");
   Until([] { return Rabbit().CurrentStatus() == Status::SlideActivity; }, 3);
@@ -45,7 +45,7 @@ namespace {
 
 // Taken off the scooter mid-ride and flung, the rabbit can be caught in the air: held, she stays in the hand
 // however long the finger rests; only touched, she flies on. Either way she comes down in the garden.
-TEST_F(ToysCVisits, ARabbitCaughtInFlightStaysInTheHandAndOneTouchedFliesOn) {
+TEST_F(RideToysVisits, ARabbitCaughtInFlightStaysInTheHandAndOneTouchedFliesOn) {
   OpenReady();
   for (const bool held : {true, false}) {
     SCOPED_TRACE(held ? "held" : "touched");

@@ -2,8 +2,8 @@
 // character it belongs to; the board's name table says which clip that is, on which source it plays and
 // whether the delay counts. The board never consults the sound or music switches: the garden plays as it is.
 //
-//   AudioControlNewCC::Instance->SetSpicificAudio("Ball_Bounce", 0, CharacterName::Tovin);
-//   AudioControlNewCC::Instance->SetRandomAudioFromList("BathTubActivity", 0, CharacterName::Tovin);
+//   GardenSoundBoard::Instance->SetSpecificAudio("Ball_Bounce", 0, CharacterName::Tovin);
+//   GardenSoundBoard::Instance->SetRandomAudioFromList("BathTubActivity", 0, CharacterName::Tovin);
 #pragma once
 
 #include <map>
@@ -20,9 +20,9 @@ namespace tovin {
 class AudioSource;
 class Library;
 
-class AudioControlNewCC : public Component {
+class GardenSoundBoard : public Component {
  public:
-  static inline Ref<AudioControlNewCC> Instance;
+  static inline Ref<GardenSoundBoard> Instance;
 
   // The general source, for decor and music toys: the board's own.
   Ref<AudioSource> audioSource;
@@ -44,15 +44,15 @@ class AudioControlNewCC : public Component {
   // empty entry.
   std::vector<AudioClip> Balloonpop;
   std::vector<AudioClip> PianoKeyBoardSounds;
-  std::vector<AudioClip> BathuTubSounds;
-  std::vector<AudioClip> Px_BathuTubSounds;
+  std::vector<AudioClip> BathTubSounds;
+  std::vector<AudioClip> Px_BathTubSounds;
   std::vector<AudioClip> SkateBoardSounds;
   std::vector<AudioClip> Px_SkateBoardSounds;
   std::vector<AudioClip> TovinpickUpSounds;
   std::vector<AudioClip> Px_pickUpSounds;
-  // Drawn from the bag drawn from last, which RandompalyingNum numbers (1 to 5; 0 before the first draw).
-  std::vector<AudioClip> AlreadyPlyedSounds;
-  int RandompalyingNum = 0;
+  // Drawn from the bag drawn from last, which RandomPlayingNum numbers (1 to 5; 0 before the first draw).
+  std::vector<AudioClip> AlreadyPlayedSounds;
+  int RandomPlayingNum = 0;
 
   // The garden's pack, as the rooms fetched it, taken each time the board becomes active; while the game has
   // not fetched it, it stays as it was set.
@@ -61,7 +61,7 @@ class AudioControlNewCC : public Component {
   static void Describe(Schema& schema);
 
   // Plays the clip of a request name as the name table says; an unknown name logs "default|".
-  void SetSpicificAudio(std::string_view Clipname, float Delay, CharacterName characterName);
+  void SetSpecificAudio(std::string_view Clipname, float Delay, CharacterName characterName);
   // Plays the next clip of the named shuffle bag at once; Delay has no effect.
   void SetRandomAudioFromList(std::string_view Clipname, float Delay, CharacterName characterName);
   // The playing primitive, on the lion's source or the rabbit's. For the caller to start on the board.

@@ -7,15 +7,15 @@ namespace tovin {
 class ScrollHandler;
 
 // Keeps the garden's scroll switch for those that find it here, and the lion's pace.
-class ActiVityDataManager : public Component {
+class GardenScrollSwitch : public Component {
  public:
-  static inline Ref<ActiVityDataManager> Instance;
+  static inline Ref<GardenScrollSwitch> Instance;
 
   Ref<ScrollHandler> scrollHandler;
   float SpeedofTovin = 1;
 
   static void Describe(Schema& schema);
-  void EnableDisbaleScrollHandle(bool IsEnable);
+  void EnableDisableScrollHandle(bool IsEnable);
 
  private:
   void OnCreate() override;

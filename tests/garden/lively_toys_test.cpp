@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "content/packs/room_pack_loader.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/skeleton/skeleton.h"
 #include "engine/assets/zip_library.h"
@@ -16,12 +17,12 @@
 #include "garden/characters/pella_drag_control.h"
 #include "garden/characters/tovin_drag_control.h"
 #include "garden/core/garden_places.h"
-#include "garden/sound/audio_control_new_cc.h"
+#include "garden/sound/garden_sound_board.h"
 #include "garden/toys/horse_activity.h"
 #include "garden/toys/piano_activity.h"
 #include "garden/toys/radio_activity.h"
 #include "garden/toys/trampoline_activity.h"
-#include "garden/toys/wooble_toy_activity.h"
+#include "garden/toys/wobble_toy_activity.h"
 #include "platform/files.h"
 #include "platform/folders.h"
 #include "platform/preferences.h"
@@ -76,12 +77,14 @@ const std::string kGarden = R"(
     <object name="Lion" size="0"><AudioSource/></object>
     <object name="Rabbit" size="0"><AudioSource/></object>
     <object name="Music" size="0"><AudioSource/></object>
-    <AudioControlNewCC tovinAudioSource="Lion" pellaAudioSource="Rabbit" BgAudioSource="Music"/>
+    <GardenSoundBoard tovinAudioSource="Lion" pellaAudioSource="Rabbit" BgAudioSource="Music"/>
   </object>)";
 
-class GardenToysB : public PointerTest {
+class LivelyToys : public PointerTest {
  protected:
-  GardenToysB() : pack_(ZipLibrary::Open(JoinPath(InstalledPacksFolder(), "zorurirovaz.zip"))) {
+  LivelyToys()
+      : pack_(ZipLibrary::Open(
+            JoinPath(InstalledPacksFolder(), fmt::format("{}.zip", RoomPackLoader::kGardenPackName)))) {
     for (const std::string& path : pack_->List()) {
       if (path.starts_with("templates/") || path.starts_with("animations/")) {
         library.files[ToLower(path)] = *pack_->Read(path);
@@ -105,7 +108,7 @@ class GardenToysB : public PointerTest {
                              .layer2 = content->Find("Layer2"),
                              .layer4 = content->Find("Layer4"),
                              .bglayer = content->Find("BGLayer")};
-    board = canvas.FindBelow("Board")->Get<AudioControlNewCC>();
+    board = canvas.FindBelow("Board")->Get<GardenSoundBoard>();
     board->modeBundle = pack_.get();
     board->Self().SetActive(true);
     Step();
@@ -113,8 +116,8 @@ class GardenToysB : public PointerTest {
     rabbit = PellaDragControl::Instance;
     for (int second = 0; second < 30 && lion->CurrentStatus() != Status::Idle; ++second) Pass(1);
     ASSERT_EQ(lion->CurrentStatus(), Status::Idle);
-    for (int second = 0; second < 10 && !rabbit->IsCharcterIdleOrIdleWalking(); ++second) Pass(1);
-    ASSERT_TRUE(rabbit->IsCharcterIdleOrIdleWalking());
+    for (int second = 0; second < 10 && !rabbit->IsCharacterIdleOrIdleWalking(); ++second) Pass(1);
+    ASSERT_TRUE(rabbit->IsCharacterIdleOrIdleWalking());
     board->StartBackgroundAudioClip();
     TakeHeardClips();
   }
@@ -172,7 +175,7 @@ class GardenToysB : public PointerTest {
     for (int step = 1; step <= 40; ++step) MoveTo(Lerp(from, away, step / 40.f));
     MoveTo(away);  // Held still a moment: no fling.
     Up(away);
-    for (int frame = 0; frame < 300 && character.CharcterSkeleton()->Current() != "Idle"; ++frame) Step();
+    for (int frame = 0; frame < 300 && character.CharacterSkeleton()->Current() != "Idle"; ++frame) Step();
     Pass(0.5f);
   }
   // Plays on until the character is handed back, at most `seconds`.
@@ -188,7 +191,7 @@ class GardenToysB : public PointerTest {
 
   std::unique_ptr<ZipLibrary> pack_;
   Ref<Object> content;
-  Ref<AudioControlNewCC> board;
+  Ref<GardenSoundBoard> board;
   Ref<TovinDragControl> lion;
   Ref<PellaDragControl> rabbit;
 };
@@ -201,12 +204,12 @@ struct ToyCase {
   float seconds;  // Enough for the whole routine.
 };
 constexpr ToyCase kToys[] = {
-    {"WoobleToy", Status::WoobleToyActivity, 8}, {"Horse", Status::HorseActivity, 12},
+    {"WoobleToy", Status::WobbleToyActivity, 8}, {"Horse", Status::HorseActivity, 12},
     {"Table", Status::TableActivity, 20},        {"Trampoline", Status::TrampolineActivity, 8},
     {"Piano", Status::PianoActivity, 14},
 };
 
-TEST_F(GardenToysB, EachToyPlaysItsRoutineWithEachCharacterAndGivesItBackBesideTheToy) {
+TEST_F(LivelyToys, EachToyPlaysItsRoutineWithEachCharacterAndGivesItBackBesideTheToy) {
   Open();
   for (const ToyCase& c : kToys) {
     for (const CharacterName who : kBoth) {
@@ -225,7 +228,7 @@ TEST_F(GardenToysB, EachToyPlaysItsRoutineWithEachCharacterAndGivesItBackBesideT
       EXPECT_EQ(character.Self().Parent(), content) << "back in the garden";
       EXPECT_FALSE(TovinDragControl::isTovinPerformingActivity ||
                    PellaDragControl::isPellaPerformingActivity);
-      EXPECT_EQ(character.CharcterSkeleton()->Current(), "Idle");
+      EXPECT_EQ(character.CharacterSkeleton()->Current(), "Idle");
       const float landed = character.Self().WorldPosition().x;
       if (c.status != Status::TableActivity) {
         // The lion jumps off to the left, the rabbit to the right.
@@ -238,7 +241,7 @@ TEST_F(GardenToysB, EachToyPlaysItsRoutineWithEachCharacterAndGivesItBackBesideT
   EXPECT_TRUE(Toy("Table").Find("Radio")->IsActiveSelf());
 }
 
-TEST_F(GardenToysB, APickUpAtAnyMomentFreesTheToyAndPutsItBackAtRest) {
+TEST_F(LivelyToys, APickUpAtAnyMomentFreesTheToyAndPutsItBackAtRest) {
   Open();
   for (const ToyCase& c : kToys) {
     for (const float after : {0.2f, 1.5f, 3.5f}) {
@@ -270,7 +273,7 @@ TEST_F(GardenToysB, APickUpAtAnyMomentFreesTheToyAndPutsItBackAtRest) {
   EXPECT_EQ(Toy("WoobleToy").Get<Animator>()->StateName(), "Idle");
 }
 
-TEST_F(GardenToysB, ABusyToyRefusesTheOtherCharacter) {
+TEST_F(LivelyToys, ABusyToyRefusesTheOtherCharacter) {
   Open();
   for (const char* name : {"Horse", "Piano"}) {
     SCOPED_TRACE(name);
@@ -285,7 +288,7 @@ TEST_F(GardenToysB, ABusyToyRefusesTheOtherCharacter) {
   }
 }
 
-TEST_F(GardenToysB, TheHorseHidesWhileRiddenAndItsLoopEndsWithTheRideOrThePickUp) {
+TEST_F(LivelyToys, TheHorseHidesWhileRiddenAndItsLoopEndsWithTheRideOrThePickUp) {
   Open();
   Object& horse = *Toy("Horse").Find("Horse");
   DropOn(*lion, Toy("Horse"));
@@ -299,7 +302,7 @@ TEST_F(GardenToysB, TheHorseHidesWhileRiddenAndItsLoopEndsWithTheRideOrThePickUp
   LetGo(*lion, Toy("Horse"));
 }
 
-TEST_F(GardenToysB, TheRadioDanceSilencesTheMusicUntilItEnds) {
+TEST_F(LivelyToys, TheRadioDanceSilencesTheMusicUntilItEnds) {
   Open();
   Object& table = Toy("Table");
   DropOn(*rabbit, table, {-60, 0});
@@ -312,36 +315,36 @@ TEST_F(GardenToysB, TheRadioDanceSilencesTheMusicUntilItEnds) {
   EXPECT_TRUE(table.Find("Radio")->IsActiveSelf());
 }
 
-TEST_F(GardenToysB, TheWobbleToyIsKickedAndPunchedInTurnAndAPickUpKeepsTheTurn) {
+TEST_F(LivelyToys, TheWobbleToyIsKickedAndPunchedInTurnAndAPickUpKeepsTheTurn) {
   Open();
   Object& toy = Toy("WoobleToy");
-  WoobleToyActivity& activity = *toy.Get<WoobleToyActivity>();
+  WobbleToyActivity& activity = *toy.Get<WobbleToyActivity>();
   const auto firstMove = [&](CharacterDragControl& character) {
     DropOn(character, toy);
     for (int frame = 0;
-         frame < 120 && character.CharcterSkeleton()->Current().find("Woobly_Toy") == std::string::npos;
+         frame < 120 && character.CharacterSkeleton()->Current().find("Woobly_Toy") == std::string::npos;
          ++frame) {
       Step();
     }
-    return character.CharcterSkeleton()->Current();
+    return character.CharacterSkeleton()->Current();
   };
   EXPECT_EQ(firstMove(*lion), "Toy_Garden/Woobly_Toy/Tv_Kick_Left");
   UntilIdle(*lion, 8);
   EXPECT_EQ(firstMove(*rabbit), "Toy_Garden/Woobly_Toy/Px_punch_Left");
   PickUp(*rabbit);
-  EXPECT_FALSE(activity.WoobleToyPunchAnimation) << "the next visit kicks";
+  EXPECT_FALSE(activity.WobbleToyPunchAnimation) << "the next visit kicks";
   LetGo(*rabbit, toy);
   EXPECT_EQ(firstMove(*lion), "Toy_Garden/Woobly_Toy/Tv_Kick_Left");
   UntilIdle(*lion, 8);
 }
 
-TEST_F(GardenToysB, OnTheTrampolineTheCharacterBouncesTwiceAndTheBedThreeTimes) {
+TEST_F(LivelyToys, OnTheTrampolineTheCharacterBouncesTwiceAndTheBedThreeTimes) {
   Open();
   Object& trampoline = Toy("Trampoline");
   Skeleton& bed = *trampoline.GetInChildren<Skeleton>();
   const int order = trampoline.Get<TrampolineActivity>()->thisActivitiesCanvasSortingOrder;
   int bounces = 0, bedBounces = 0;
-  rabbit->CharcterSkeleton()->started.Add(
+  rabbit->CharacterSkeleton()->started.Add(
       this, [&](const std::string& name) { bounces += name == "Toy_Garden/Px_Trampoline_3Jump"; });
   bed.started.Add(this, [&](const std::string& name) { bedBounces += name == "Tv_Trampoline_3Jump"; });
   DropOn(*rabbit, trampoline);
@@ -359,7 +362,7 @@ struct PianoCase {
   int key;
 };
 
-TEST_F(GardenToysB, ThePianoStartsOnTheNearestMarkerAndStepsAlongTheKeysAsItsTableSays) {
+TEST_F(LivelyToys, ThePianoStartsOnTheNearestMarkerAndStepsAlongTheKeysAsItsTableSays) {
   Open();
   Object& piano = Toy("Piano");
   PianoActivity& activity = *piano.Get<PianoActivity>();
@@ -380,7 +383,7 @@ TEST_F(GardenToysB, ThePianoStartsOnTheNearestMarkerAndStepsAlongTheKeysAsItsTab
     // Each key hit sounds a tone, and the character slides by that hit's step, if it has one, before the
     // next.
     std::vector<float> atHits;
-    lion->CharcterSkeleton()->cued.Add(this, [&](const std::string& event, const std::string&) {
+    lion->CharacterSkeleton()->cued.Add(this, [&](const std::string& event, const std::string&) {
       if (event == "Play_Audio" && activity.AnimCounter == 1)
         atHits.push_back(lion->Self().anchoredPosition.x);
     });
@@ -389,7 +392,7 @@ TEST_F(GardenToysB, ThePianoStartsOnTheNearestMarkerAndStepsAlongTheKeysAsItsTab
       Step();
       for (const std::string& clip : TakeHeardClips()) tones += clip.starts_with("Keyboard_Key_W_");
     }
-    lion->CharcterSkeleton()->cued.Remove(this);
+    lion->CharacterSkeleton()->cued.Remove(this);
     ASSERT_EQ(atHits.size(), 9u) << "nine key hits a jump";
     EXPECT_GE(tones, 9);
     for (size_t hit = 1; hit < atHits.size(); ++hit) {
@@ -402,11 +405,11 @@ TEST_F(GardenToysB, ThePianoStartsOnTheNearestMarkerAndStepsAlongTheKeysAsItsTab
   }
 }
 
-TEST_F(GardenToysB, OffThePianoTheCharacterHopsAndFallsToTheGrassWithoutAJump) {
+TEST_F(LivelyToys, OffThePianoTheCharacterHopsAndFallsToTheGrassWithoutAJump) {
   Open();
   Object& piano = Toy("Piano");
   DropOn(*lion, piano);
-  for (int frame = 0; frame < 1200 && lion->CharcterSkeleton()->Current() != "Toy_Garden/Happy_Jumping";
+  for (int frame = 0; frame < 1200 && lion->CharacterSkeleton()->Current() != "Toy_Garden/Happy_Jumping";
        ++frame) {
     Step();
   }
@@ -424,7 +427,7 @@ TEST_F(GardenToysB, OffThePianoTheCharacterHopsAndFallsToTheGrassWithoutAJump) {
   EXPECT_LT(largestStep, 0.3f) << "world units in a frame";
 }
 
-TEST_F(GardenToysB, ThePianoRaisesTheOtherCharacterStandingBehindIt) {
+TEST_F(LivelyToys, ThePianoRaisesTheOtherCharacterStandingBehindIt) {
   Open();
   rabbit->Self().Get<Canvas>()->sorting.order = 17;
   DropOn(*lion, Toy("Piano"));

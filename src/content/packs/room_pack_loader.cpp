@@ -1,7 +1,7 @@
-#include "content/packs/room_packs.h"
+#include "content/packs/room_pack_loader.h"
 
 #include "app/settings/constants.h"
-#include "content/packs/delivery_requests.h"
+#include "content/packs/pack_delivery_runner.h"
 #include "engine/scene/schema.h"
 #include "platform/preferences.h"
 
@@ -12,27 +12,27 @@ bool HasRoom() { return !Constants::ISRunningLowMemory(Constants::storageReuired
 
 }  // namespace
 
-TOVIN_COMPONENT(ZorurIrovazDownloadManager);
+TOVIN_COMPONENT(RoomPackLoader);
 
-void ZorurIrovazDownloadManager::OnCreate() {
+void RoomPackLoader::OnCreate() {
   if (!Instance) Instance = this;
 }
 
-void ZorurIrovazDownloadManager::OnFirstFrame() {
+void RoomPackLoader::OnFirstFrame() {
   if (HasRoom() || Preferences::GetInt("isNewTovinRoomAvilable") == 1 ||
-      PackDelivery::CameWithTheGame(TovinRoomRevampBundle)) {
+      PackDelivery::CameWithTheGame(kRoomsPackName)) {
     LoadTovinRoomRevampBundle();
   }
 }
 
-Routine ZorurIrovazDownloadManager::FetchRooms() {
-  if (dictDownloadedBundles.contains(TovinRoomRevampBundle)) {
+Routine RoomPackLoader::FetchRooms() {
+  if (dictDownloadedBundles.contains(kRoomsPackName)) {
     co_await NextFrame();
   } else {
     IsTovinRoomRevampBundleDownloadRequest = true;
     OnTovinRoomRevampBundleRequest();
     const Pack* pack = nullptr;
-    co_await GoogleAssetBundleManager::Deliver(TovinRoomRevampBundle, &pack);
+    co_await PackDeliveryRunner::Deliver(kRoomsPackName, &pack);
     if (pack) {
       dictDownloadedBundles.emplace(pack->name, pack);
     } else {
@@ -40,15 +40,15 @@ Routine ZorurIrovazDownloadManager::FetchRooms() {
     }
     OnTovinRoomRevampBundleDownload(pack != nullptr);
   }
-  if (HasRoom() || PackDelivery::CameWithTheGame(ZorurIrovazBundle)) LoadZorurIrovazBundle();
+  if (HasRoom() || PackDelivery::CameWithTheGame(kGardenPackName)) LoadGardenPack();
 }
 
-Routine ZorurIrovazDownloadManager::FetchGarden() {
-  if (dictDownloadedBundles.contains(ZorurIrovazBundle)) co_return;
+Routine RoomPackLoader::FetchGarden() {
+  if (dictDownloadedBundles.contains(kGardenPackName)) co_return;
   const Pack* pack = nullptr;
-  co_await GoogleAssetBundleManager::Deliver(ZorurIrovazBundle, &pack);
+  co_await PackDeliveryRunner::Deliver(kGardenPackName, &pack);
   if (pack) dictDownloadedBundles.emplace(pack->name, pack);
-  OnZorurIrovazBundleDownload(pack != nullptr);
+  OnGardenPackDownload(pack != nullptr);
 }
 
 }  // namespace tovin

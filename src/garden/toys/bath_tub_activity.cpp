@@ -1,9 +1,9 @@
-#include "garden/toys/bath_tube_activity.h"
+#include "garden/toys/bath_tub_activity.h"
 
 #include "engine/animation/animator.h"
 #include "engine/scene/schema.h"
-#include "garden/sound/audio_control_new_cc.h"
-#include "garden/toys/toys_a_routines.h"
+#include "garden/sound/garden_sound_board.h"
+#include "garden/toys/play_toy_routines.h"
 
 namespace tovin {
 
@@ -38,33 +38,34 @@ void Throw(const Ref<Object>& container) {
 
 }  // namespace
 
-TOVIN_COMPONENT(BathTubeActivity);
+TOVIN_COMPONENT(BathTubActivity);
+TOVIN_COMPONENT_FORMERLY(BathTubActivity, BathTubeActivity);
 
-void BathTubeActivity::Describe(Schema& schema) {
+void BathTubActivity::Describe(Schema& schema) {
   ToyActivity::Describe(schema);
-  schema.Field("Layer3Animator", &BathTubeActivity::Layer3Animator)
-      .Field("layer5Animator", &BathTubeActivity::layer5Animator)
-      .Field("layer6Aniamtor", &BathTubeActivity::layer6Aniamtor)
-      .Field("BallContainerLeft", &BathTubeActivity::BallContainerLeft)
-      .Field("BallContainerLeft1", &BathTubeActivity::BallContainerLeft1)
-      .Field("BallContainerRight", &BathTubeActivity::BallContainerRight)
-      .Field("BallContainerRight1", &BathTubeActivity::BallContainerRight1)
-      .Field("_tovinSortingOrder", &BathTubeActivity::_tovinSortingOrder);
+  schema.Field("Layer3Animator", &BathTubActivity::Layer3Animator)
+      .Field("layer5Animator", &BathTubActivity::layer5Animator)
+      .Field("layer6Aniamtor", &BathTubActivity::layer6Animator)  // As the published pack spells it.
+      .Field("BallContainerLeft", &BathTubActivity::BallContainerLeft)
+      .Field("BallContainerLeft1", &BathTubActivity::BallContainerLeft1)
+      .Field("BallContainerRight", &BathTubActivity::BallContainerRight)
+      .Field("BallContainerRight1", &BathTubActivity::BallContainerRight1)
+      .Field("_tovinSortingOrder", &BathTubActivity::_tovinSortingOrder);
 }
 
-std::span<const ChainLink> BathTubeActivity::Chain() const { return routines::bath::kChain; }
+std::span<const ChainLink> BathTubActivity::Chain() const { return routines::bath::kChain; }
 
-void BathTubeActivity::Enter(ICharacter& character) {
+void BathTubActivity::Enter(ICharacter& character) {
   SetCharacterOrder(kBathOrder);
   Object& bather = *character.CharacterTransform();
   bather.SetParent(Self());
   bather.anchoredPosition = kSeat;
-  for (const Ref<Object>& layer : {Layer3Animator, layer5Animator, layer6Aniamtor}) Restart(layer);
+  for (const Ref<Object>& layer : {Layer3Animator, layer5Animator, layer6Animator}) Restart(layer);
   PlayStep(routines::kHanging_R);
   Say("Tv_Bath_Tube_1time", "Px_Bath_Tube_1time");
 }
 
-bool BathTubeActivity::OnCompleted(std::string_view finished) {
+bool BathTubActivity::OnCompleted(std::string_view finished) {
   namespace bath = routines::bath;
   if (Is(finished, bath::kBath)) {
     ++AnimCounter;
@@ -89,14 +90,14 @@ bool BathTubeActivity::OnCompleted(std::string_view finished) {
 }
 
 // Out of the tub: the balls fly once more, and the character rises over the rim and lands beside it.
-void BathTubeActivity::FinishBath() {
+void BathTubActivity::FinishBath() {
   AnimCounter = 0;
   PlayStep(routines::kJumpToIdle);
   Say("Tovin_Jump", {}, kJumpSoundDelay);
-  for (const Ref<Object>& layer : {Layer3Animator, layer5Animator, layer6Aniamtor}) {
+  for (const Ref<Object>& layer : {Layer3Animator, layer5Animator, layer6Animator}) {
     if (layer) layer->SetActive(false);
   }
-  for (const Ref<Object>& layer : {layer6Aniamtor, layer5Animator, Layer3Animator}) {
+  for (const Ref<Object>& layer : {layer6Animator, layer5Animator, Layer3Animator}) {
     if (layer) layer->SetActive(true);
   }
   ThrowBalls();
@@ -108,7 +109,7 @@ void BathTubeActivity::FinishBath() {
   }));
 }
 
-void BathTubeActivity::ThrowBalls() const {
+void BathTubActivity::ThrowBalls() const {
   for (const Ref<Object>& container :
        {BallContainerLeft, BallContainerRight, BallContainerLeft1, BallContainerRight1}) {
     if (!container) continue;
@@ -116,7 +117,7 @@ void BathTubeActivity::ThrowBalls() const {
   }
 }
 
-void BathTubeActivity::OnCue(std::string_view event) {
+void BathTubActivity::OnCue(std::string_view event) {
   if (event != kSplash) return;
   if (isFIRST) {
     SetBallAnimation(BallContainerLeft1, BallContainerRight1);
@@ -124,16 +125,16 @@ void BathTubeActivity::OnCue(std::string_view event) {
     SetBallAnimation(BallContainerLeft, BallContainerRight);
   }
   isFIRST = !isFIRST;
-  if (AudioControlNewCC::Instance) {
-    AudioControlNewCC::Instance->SetRandomAudioFromList(IsLion() ? "BathTubActivity" : "Px_BathTubSounds", 0,
-                                                        CharacterName::Tovin);
+  if (GardenSoundBoard::Instance) {
+    GardenSoundBoard::Instance->SetRandomAudioFromList(IsLion() ? "BathTubActivity" : "Px_BathTubSounds", 0,
+                                                       CharacterName::Tovin);
   }
 }
 
-void BathTubeActivity::SetBallAnimation(Ref<Object> left, Ref<Object> right) {
+void BathTubActivity::SetBallAnimation(Ref<Object> left, Ref<Object> right) {
   Throw(left);
-  if (layer6Aniamtor) {
-    if (const Ref<Animator> animator = layer6Aniamtor->Get<Animator>()) {
+  if (layer6Animator) {
+    if (const Ref<Animator> animator = layer6Animator->Get<Animator>()) {
       animator->SetEnabled(true);
       animator->Play(kBallsState);
     }

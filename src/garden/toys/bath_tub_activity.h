@@ -8,14 +8,14 @@ class Animator;
 
 // The bath tub: the character climbs in, splashes in the balls three times while they fly out of the tub and
 // back, and jumps out.
-class BathTubeActivity : public ToyActivity {
+class BathTubActivity : public ToyActivity {
  public:
   static void Describe(Schema& schema);
 
   // The frame-animated layers of water and balls, back to front.
   Ref<Object> Layer3Animator;
   Ref<Object> layer5Animator;
-  Ref<Object> layer6Aniamtor;
+  Ref<Object> layer6Animator;
   // The ball throwers, in two pairs that take turns.
   Ref<Object> BallContainerLeft;
   Ref<Object> BallContainerLeft1;

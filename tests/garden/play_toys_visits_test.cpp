@@ -18,7 +18,7 @@ class ToyVisits : public ToyCarryTest {
   // popped for a while.
   void RideTheBalloonStand(CharacterDragControl& character) {
     Carry(character, "BallonStand");
-    Until([&] { return character.CurrentStatus() == Status::BallonActivity; }, 3);
+    Until([&] { return character.CurrentStatus() == Status::BalloonActivity; }, 3);
     UntilHeard("Pin power touch Object", 10);
     BringIntoView(*Content()->Find("BallonStand"));
     for (int balloon = 1; balloon <= 6; ++balloon) {
@@ -148,7 +148,7 @@ TEST_F(ToyVisits, TheBalloonsOfTheStandStayClearOfTheBackButtonAtEveryShape) {
     options.height = height;
     OpenReady();
     Carry(Lion(), "BallonStand");
-    Until([] { return Lion().CurrentStatus() == Status::BallonActivity; }, 3);
+    Until([] { return Lion().CurrentStatus() == Status::BalloonActivity; }, 3);
     UntilHeard("Pin power touch Object", 10);
     Wait(1);
     const Rect back = RectOf(Get("BackButton"));

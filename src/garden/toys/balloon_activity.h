@@ -8,10 +8,10 @@ namespace tovin {
 
 // The balloon stand: the character hangs on, looks up, pops the first balloon with a pin and then points at
 // the rest for the child to pop; the effects controller ends the ride when the last rope is empty.
-class BallonActivity : public ToyActivity {
+class BalloonActivity : public ToyActivity {
  public:
   static void Describe(Schema& schema);
-  BallonActivity() { _tovinActivityScale = 0.88f; }
+  BalloonActivity() { _tovinActivityScale = 0.88f; }
 
   // Raised at each step of the waiting loop, for the effects controller to pop what is left once the child
   // has stopped.
@@ -21,7 +21,7 @@ class BallonActivity : public ToyActivity {
   Ref<Object> BalloonStandPos;
 
  protected:
-  Status ToyStatus() const override { return Status::BallonActivity; }
+  Status ToyStatus() const override { return Status::BalloonActivity; }
   std::span<const ChainLink> Chain() const override;
   std::span<const EventSound> EventSounds() const override;
   void Enter(ICharacter& character) override;

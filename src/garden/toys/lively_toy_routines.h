@@ -1,7 +1,7 @@
 // The routines of the wobble toy, the rocking horse, the radio, the trampoline and the piano.
 #pragma once
 
-#include "garden/toys/toys_a_routines.h"
+#include "garden/toys/play_toy_routines.h"
 
 namespace tovin::routines {
 
@@ -40,7 +40,7 @@ inline constexpr std::string_view kJump = "Toy_Garden/Tv_Piano_Jump";
 inline constexpr std::string_view kPlays[] = {kHanging_R, kJump, kHappyJumping, kIdle};
 }  // namespace piano
 
-inline constexpr ToyRoutine kToysB[] = {
+inline constexpr ToyRoutine kLivelyToys[] = {
     {"WoobleToy", {}, wobble::kPlays}, {"Horse", horse::kChain, horse::kPlays},
     {"Table", {}, radio::kPlays},      {"Trampoline", {}, trampoline::kPlays},
     {"Piano", {}, piano::kPlays},

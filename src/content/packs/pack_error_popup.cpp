@@ -5,10 +5,10 @@
 namespace tovin {
 
 // Says why a pack cannot be fetched.
-class ZorurIrovazSpaaceInternetError : public SmallPopup {
+class PackErrorPopup : public SmallPopup {
  public:
   static void Describe(Schema& schema) {
-    schema.Handler("OnCloseButtonPressed", &ZorurIrovazSpaaceInternetError::OnCloseButtonPressed);
+    schema.Handler("OnCloseButtonPressed", &PackErrorPopup::OnCloseButtonPressed);
   }
 
  private:
@@ -20,6 +20,6 @@ class ZorurIrovazSpaaceInternetError : public SmallPopup {
   }
 };
 
-TOVIN_COMPONENT(ZorurIrovazSpaaceInternetError);
+TOVIN_COMPONENT(PackErrorPopup);
 
 }  // namespace tovin

@@ -4,9 +4,9 @@
 #include <functional>
 
 #include "garden/effects/spawn_particle_control.h"
-#include "garden/toys/ballon_activity.h"
+#include "garden/toys/balloon_activity.h"
+#include "garden/toys/play_toy_routines.h"
 #include "garden/toys/toy_activity.h"
-#include "garden/toys/toys_a_routines.h"
 #include "toys_test.h"
 
 namespace tovin {
@@ -14,7 +14,7 @@ namespace {
 
 namespace r = routines;
 
-class ToysA : public ToysTest {};
+class PlayToys : public ToysTest {};
 
 struct Visit {
   const char* toy;
@@ -41,7 +41,7 @@ const Visit kVisits[] = {
     {"FootBall", Status::FootBallActivity, {r::football::kKick, r::kHappyJumping, r::kIdle}},
 };
 
-TEST_F(ToysA, EachToyTakesEitherCharacterThroughItsWholeRoutineAndGivesItBackIdle) {
+TEST_F(PlayToys, EachToyTakesEitherCharacterThroughItsWholeRoutineAndGivesItBackIdle) {
   for (const Visit& visit : kVisits) {
     for (const CharacterName who : {CharacterName::Tovin, CharacterName::Pella}) {
       SCOPED_TRACE(std::string(visit.toy) + (who == CharacterName::Tovin ? " lion" : " rabbit"));
@@ -66,7 +66,7 @@ TEST_F(ToysA, EachToyTakesEitherCharacterThroughItsWholeRoutineAndGivesItBackIdl
   }
 }
 
-TEST_F(ToysA, TheLionJumpsOffToTheLeftAndTheRabbitToTheRight) {
+TEST_F(PlayToys, TheLionJumpsOffToTheLeftAndTheRabbitToTheRight) {
   for (const char* name : {"Bench", "BathTub", "Carpet", "FootBall"}) {
     for (const CharacterName who : {CharacterName::Tovin, CharacterName::Pella}) {
       SCOPED_TRACE(name);
@@ -89,7 +89,7 @@ TEST_F(ToysA, TheLionJumpsOffToTheLeftAndTheRabbitToTheRight) {
 
 // At any moment of a routine the child may take the character away: the toy is free and at rest at once, and
 // nothing of it moves the character in the finger afterwards.
-TEST_F(ToysA, APickUpAtAnyMomentFreesTheToyAndPutsItBackAtRest) {
+TEST_F(PlayToys, APickUpAtAnyMomentFreesTheToyAndPutsItBackAtRest) {
   struct Rest {
     const char* toy;
     const char* shown;  // The toy's own thing that the routine hides, or none.
@@ -124,16 +124,16 @@ TEST_F(ToysA, APickUpAtAnyMomentFreesTheToyAndPutsItBackAtRest) {
   }
 }
 
-TEST_F(ToysA, TheBalloonStandWaitsWhileRopesAreLeftAndEndsWithTheHappyJump) {
-  SpawnPartilcleControl& balloons = Content()->Add<SpawnPartilcleControl>();
-  SpawnPartilcleControl::Instance = &balloons;
+TEST_F(PlayToys, TheBalloonStandWaitsWhileRopesAreLeftAndEndsWithTheHappyJump) {
+  SpawnParticleControl& balloons = Content()->Add<SpawnParticleControl>();
+  SpawnParticleControl::Instance = &balloons;
   StandInCharacter& character = Character(CharacterName::Tovin);
   const std::vector<std::string>& played = Record(character);
   IGardenActivities& toy = Toy("BallonStand");
   toy.EnterState(character);
   EXPECT_EQ(character.Self().Parent().Get(), Content()->Find("BallonStand").Get());
   int waits = 0;
-  BallonActivity::AllBalloonPop.Add(this, [&] { ++waits; });
+  BalloonActivity::AllBalloonPop.Add(this, [&] { ++waits; });
 
   Pass(20);
   EXPECT_GE(std::ranges::count(played, r::balloons::kPointing), 2) << "the waiting loop goes round";
@@ -144,7 +144,7 @@ TEST_F(ToysA, TheBalloonStandWaitsWhileRopesAreLeftAndEndsWithTheHappyJump) {
   EXPECT_LE(played.size(), before + 1) << "no step after the last rope";
   EXPECT_FALSE(toy.IsactivityFree());
 
-  character.CharcterSkeleton()->ClearAndPlay(r::kHappyJumping);
+  character.CharacterSkeleton()->ClearAndPlay(r::kHappyJumping);
   ASSERT_TRUE(RunUntil([&] { return character.status == Status::Idle; }, 3));
   EXPECT_TRUE(toy.IsactivityFree());
   EXPECT_EQ(played.back(), r::kIdle);
