@@ -12,7 +12,7 @@
 #include "engine/core/strings.h"
 #include "engine/render/canvas.h"
 #include "engine/scene/schema.h"
-#include "games/action_a/frame/action_game.h"
+#include "games/arcade/frame/action_game.h"
 #include "games/common/letters.h"
 #include "games/common/voices.h"
 #include "home/flow/close_handle.h"

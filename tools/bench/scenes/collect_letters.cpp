@@ -5,7 +5,7 @@
 #include "bench/bench.h"
 #include "engine/render/image.h"
 #include "engine/text/text.h"
-#include "games/action_b/collect/collect_content.h"
+#include "games/catch_and_seek/collect/collect_content.h"
 
 namespace tovin {
 namespace {

@@ -1,8 +1,8 @@
 #include "bench/bench.h"
 #include "engine/scene/object.h"
 #include "engine/text/text.h"
-#include "games/action_a/fishing/fishing_content.h"
-#include "games/action_a/fishing/fishing_mode.h"
+#include "games/arcade/fishing/fishing_content.h"
+#include "games/arcade/fishing/fishing_mode.h"
 
 constexpr float kIntroSeconds = 6;
 constexpr float kSpawnGapSeconds = 1.1f;

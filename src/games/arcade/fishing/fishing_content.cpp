@@ -1,0 +1,478 @@
+#include "games/arcade/fishing/fishing_content.h"
+
+#include <algorithm>
+
+#include "app/audio/bg_music_controller.h"
+#include "app/common/extensions.h"
+#include "app/navigation/input_lock.h"
+#include "app/settings/constants.h"
+#include "content/asset_bundle_manager.h"
+#include "engine/animation/animator.h"
+#include "engine/animation/skeleton/bone_follower.h"
+#include "engine/animation/skeleton/skeleton.h"
+#include "engine/animation/tween.h"
+#include "engine/audio/audio_source.h"
+#include "engine/core/clock.h"
+#include "engine/render/canvas.h"
+#include "engine/render/graphic.h"
+#include "engine/scene/schema.h"
+#include "engine/text/text.h"
+#include "engine/ui/button.h"
+#include "games/arcade/fishing/fishing_mode.h"
+#include "games/common/voices.h"
+#include "localisation/locale_manager.h"
+#include "profiles/user_data_manager.h"
+
+namespace tovin {
+namespace {
+
+constexpr float kSpawnRetrySeconds = 1;
+constexpr int kLetterFontSize = 36;
+constexpr int kDarkFishOrder = 1;
+
+constexpr float kRightTapLock = 5;
+constexpr float kWrongTapLock = 1.2f;
+constexpr float kHookBackSeconds = 1;
+constexpr int kHookedFishOrder = 3;
+constexpr float kOnHookScale = 0.6f;
+constexpr float kLiftedScale = 0.45f;
+constexpr float kShrinkSeconds = 1;
+constexpr float kInAquariumScale = 1.8f;
+constexpr float kDropSeconds = 0.3f;
+constexpr Vec2 kSplashPlace{-96, 80};
+constexpr float kSplashScale = 6;
+constexpr float kBeforeDecision = 0.3f;
+constexpr float kLetterChangeWait = 3;
+
+std::string LeafName(const Template& fish) {
+  const std::string& name = fish.Name();
+  const size_t slash = name.rfind('/');
+  return slash == std::string::npos ? name : name.substr(slash + 1);
+}
+
+void SetOrder(const Ref<Object>& part, int order) {
+  if (!part) return;
+  if (const Ref<Canvas> canvas = part->Get<Canvas>()) {
+    canvas->sorting = Sorting::At(order);
+  } else if (const Ref<Graphic> graphic = part->Get<Graphic>()) {
+    graphic->sorting = Sorting::At(order);
+  }
+}
+
+int OrderOf(const Object& fish) {
+  const Ref<Graphic> body = fish.Get<Graphic>("Fish_Image");
+  return body ? body->sorting.order : 0;
+}
+
+}  // namespace
+
+TOVIN_COMPONENT(FishingModeContent);
+
+void FishingModeContent::Describe(Schema& schema) {
+  schema.Field("FishPanel", &FishingModeContent::FishPanel)
+      .Field("BB_Fish", &FishingModeContent::BB_Fish)
+      .Field("Popup_Question", &FishingModeContent::Popup_Question)
+      .Field("BB_Aquarium", &FishingModeContent::BB_Aquarium)
+      .Field("boneHook", &FishingModeContent::boneHook)
+      .Field("StickEnd", &FishingModeContent::StickEnd)
+      .Field("Splash_pufferFish", &FishingModeContent::Splash_pufferFish)
+      .Field("lstFishesPrefab", &FishingModeContent::lstFishesPrefab)
+      .Field("lstDarkFishesPrefab", &FishingModeContent::lstDarkFishesPrefab)
+      .Field("lstSpecialFishesPrefab", &FishingModeContent::lstSpecialFishesPrefab)
+      .Field("lstBubbles", &FishingModeContent::lstBubbles)
+      .Field("QuestionContent", &FishingModeContent::QuestionContent)
+      .Field("Correct_Button_Tap", &FishingModeContent::Correct_Button_Tap)
+      .Field("Wrong_BTN", &FishingModeContent::Wrong_BTN)
+      .Field("fishTapParticle", &FishingModeContent::fishTapParticle)
+      .Field("aquarium_Splash", &FishingModeContent::aquarium_Splash)
+      .Field("AudioRopeLoop", &FishingModeContent::AudioRopeLoop)
+      .Field("SpineLion", &FishingModeContent::SpineLion)
+      .Field("CollectdlettersObject", &FishingModeContent::CollectdlettersObject)
+      .Field("lstRandomPosY", &FishingModeContent::lstRandomPosY)
+      .Field("ProgressPanel", &FishingModeContent::ProgressPanel)
+      .Field("filImage", &FishingModeContent::filImage)
+      .Field("fillObject", &FishingModeContent::fillObject)
+      .Field("ProgressAquarium", &FishingModeContent::ProgressAquarium);
+}
+
+void FishingModeContent::OnCreate() {
+  Instance = this;
+  lines_ = fishing::DrawBag<float>(lstRandomPosY);
+  Random::Shuffle(lstFishesPrefab);
+  Random::Shuffle(lstDarkFishesPrefab);
+  Random::Shuffle(lstSpecialFishesPrefab);
+}
+
+// --- Fish ---
+
+float FishingModeContent::getRandomYpos() { return lines_.IsEmpty() ? 0 : lines_.Draw(); }
+
+int FishingModeContent::GetCurrentTrackCanvasLayers(float y) {
+  std::vector<int> used;
+  for (const Ref<Object>& fish : FishPanel->Children()) {
+    const bool counted = fish->name.starts_with("Fish_") || fish->name.starts_with("SpecialFish_");
+    if (counted && fish->Find("Fish_Image") && fish->anchoredPosition.y == y) used.push_back(OrderOf(*fish));
+  }
+  return orders_.ForLine(used);
+}
+
+int FishingModeContent::LetterFishCount() const {
+  return static_cast<int>(std::ranges::count_if(
+      FishPanel->ChildList(), [](const auto& fish) { return fish->name.starts_with("Fish_"); }));
+}
+
+Ref<FishModeController> FishingModeContent::Controller(const Object& fish) const {
+  return fish.Get<FishModeController>();
+}
+
+Ref<Object> FishingModeContent::SpawnFish(const Template& fish) {
+  const Ref<Object> spawned = fish.InstantiateAs(LeafName(fish), FishPanel);
+  if (spawned) spawned->scale = {1, 1};
+  return spawned;
+}
+
+void FishingModeContent::SetFishOrder(Object& fish, int order) const {
+  SetOrder(fish.Find("Fish_Image"), order);
+  const Ref<FishModeController> controller = Controller(fish);
+  if (!controller) return;
+  for (const Ref<Object>& part :
+       {controller->Eye, controller->Eye2, controller->AnsVal, controller->particle})
+    SetOrder(part, order + 1);
+}
+
+void FishingModeContent::ShowFishLetter(Object& fish, const std::string& letter, bool right) {
+  const Ref<FishModeController> controller = Controller(fish);
+  if (!controller || !controller->AnsVal) return;
+  const Ref<FishingMode_GamePlay> screen = FishingMode_GamePlay::Instance;
+  if (screen->isFunLevel) controller->AnsVal->SetActive(false);
+  if (const Ref<Text> text = controller->AnsVal->Get<Text>("Text")) {
+    text->fontSize = kLetterFontSize;
+    text->text = letter;
+    if (!Constants::IsLatinLanguage(Constants::gameplayLocale))
+      LocaleManager::ChangeFontForText(*text, false, false);
+  }
+  controller->txtVal = right || screen->isFunLevel ? screen->RightAnswer : letter;
+}
+
+Routine FishingModeContent::GenerateFish() {
+  if ((Clock::Now() - lastFishGenerateTime) * 1000 < fishSpawnTimeDiff) co_await Seconds(kSpawnRetrySeconds);
+  const Ref<FishingMode_GamePlay> screen = FishingMode_GamePlay::Instance;
+  if (!screen || lstFishesPrefab.empty() || LetterFishCount() >= fishing::kMostLetterFish) co_return;
+  if (fishIndex >= lstFishesPrefab.size()) {
+    fishIndex = 0;
+    Random::Shuffle(lstFishesPrefab);
+  }
+  const float y = getRandomYpos();
+  const int order = GetCurrentTrackCanvasLayers(y);
+  const Ref<Object> fish = SpawnFish(lstFishesPrefab[fishIndex]);
+  if (!fish) co_return;
+  SetFishOrder(*fish, order);
+
+  const bool right = sides_.Next();
+  fish->anchoredPosition = {right ? screenWidth : -screenWidth, y};
+  std::string letter = screen->RightAnswer;
+  if (!right) {
+    if (screen->lstWrongAnsPosibilities.empty()) screen->GenerateWrongPossibilities();
+    if (!screen->lstWrongAnsPosibilities.empty()) {
+      letter = screen->lstWrongAnsPosibilities.front();
+      screen->lstWrongAnsPosibilities.erase(screen->lstWrongAnsPosibilities.begin());
+    }
+  }
+  ShowFishLetter(*fish, letter, right);
+  ++fishIndex;
+  const Ref<FishModeController> controller = Controller(*fish);
+  if (controller) controller->Start(&FishModeController::StartMoving);
+  lastFishGenerateTime = Clock::Now();
+
+  const Ref<Object> hand = screen->HelpContent;
+  if (controller && screen->IsHelpDue() && isAddHandHelp && controller->txtVal == screen->RightAnswer &&
+      hand && hand->Parent() && hand->Parent()->name == FishingMode_GamePlay::kScreenName)
+    screen->HandHelp(fish);
+  co_await EndOfFrame();
+}
+
+Routine FishingModeContent::GenerateDarkFish() {
+  if (lstDarkFishesPrefab.empty()) co_return;
+  if (darkBag_.empty()) {
+    darkBag_ = lstDarkFishesPrefab;
+    Random::Shuffle(darkBag_);
+  }
+  const Ref<Object> fish = SpawnFish(darkBag_.front());
+  darkBag_.erase(darkBag_.begin());
+  if (!fish) co_return;
+  SetOrder(fish->Find("Fish_Image"), kDarkFishOrder);
+  float y = getRandomYpos();
+  if (y < fishing::kLowestOpenLine) y = 0;
+  fish->anchoredPosition = {Constants::GetRandomBoolean() ? -screenWidth : screenWidth, y};
+  if (const Ref<FishModeController> controller = Controller(*fish))
+    controller->Start(&FishModeController::StartMoving);
+  co_await EndOfFrame();
+}
+
+Ref<Object> FishingModeContent::SpawnParticleForObjects(Ref<Object> parent, const Template& effect) {
+  if (!effect || !parent) return nullptr;
+  const Ref<Object> copy = effect.InstantiateAs(LeafName(effect), parent);
+  if (!copy) return nullptr;
+  copy->scale = {1, 1};
+  copy->anchoredPosition = {};
+  return copy;
+}
+
+void FishingModeContent::RotateArray(std::vector<AudioClip>& clips) {
+  if (clips.size() >= 2) std::rotate(clips.begin(), clips.begin() + 1, clips.end());
+}
+
+// --- Catches ---
+
+bool FishingModeContent::TakesCatches() const {
+  const Ref<FishingMode_GamePlay> screen = FishingMode_GamePlay::Instance;
+  if (changingLetter_) return false;
+  return !screen || !screen->isFunLevel || screen->localQuestionCount < funLevelFishes;
+}
+
+void FishingModeContent::FollowClickedObject(float value) {
+  if (!currentClickedobject || !boneHook) return;
+  const float v = std::clamp(value, 0.f, 1.f);
+  const Vec2 fish = currentClickedobject->WorldPosition();
+  const Vec2 target{fish.x - currentClickedobject->scale.x * Mutliplier, fish.y};
+  boneHook->Self().SetWorldPosition(hookDefaultPos + (target - hookDefaultPos) * v);
+}
+
+void FishingModeContent::HookBack(float seconds) {
+  if (boneHook) tween::MoveWorld(boneHook->Self(), hookDefaultPos, seconds);
+}
+
+void FishingModeContent::LetHookFollow() {
+  if (boneHook) boneHook->mode = BoneFollower::Mode::Follow;
+}
+
+Routine FishingModeContent::RightClickAnimation(Ref<Object> fish) {
+  const Ref<FishingMode_GamePlay> screen = FishingMode_GamePlay::Instance;
+  gameInputController::DisableInputForDelay(kRightTapLock);
+  const int n = ++screen->localQuestionCount;
+  currentClickedobject = fish;
+  if (fishing::BringsPraise(n)) playMotivationSound();
+
+  UserDataManager::SetPrefsValue(FishingMode_GamePlay::kHelpKey, "1");
+  isAddHandHelp = false;
+  screen->StopHelp();
+  if (!screen->isFunLevel) {
+    ++screen->QuestionCompleteCount;
+    UserDataManager::SetPrefsValue(FishingMode_GamePlay::kCountKey,
+                                   std::to_string(screen->QuestionCompleteCount));
+  }
+  BgMusicController::playAudio(Correct_Button_Tap, SoundType::_SFX);
+  SpawnParticleForObjects(fish, fishTapParticle);
+
+  const float dir = fish->scale.x < 0 ? -1.f : 1.f;
+  FishingMode_GamePlay::Instance->ResetLionIdle();
+  PlayLion("Fish/Tv_N_Collect_Right_P");
+  hookDefaultPos = boneHook->Self().WorldPosition();
+  boneHook->mode = BoneFollower::Mode::Override;
+  tween::Value(this, 0.f, MovingValue, fishing::kHookReachSeconds,
+               [this](float value) { FollowClickedObject(value); });
+  co_await Seconds(fishing::kHookReachSeconds);
+
+  // The fish may have swum off meanwhile; the hook comes back empty then.
+  if (fish) {
+    if (const Ref<FishModeController> controller = Controller(*fish)) controller->moveTween.Kill();
+    fish->SetParent(BB_Fish);
+    SetOrder(fish->Find("Fish_Image"), kHookedFishOrder);
+    SetOrder(fish->Find("Fish_Image/bone_1/Eye"), kHookedFishOrder + 1);
+    if (const Ref<Object> letter = fish->Find(fishing::LetterPath(fish->name))) letter->SetActive(false);
+    fish->anchoredPosition = {};
+    tween::Scale(fish, Vec2{dir * kOnHookScale, kOnHookScale}, kShrinkSeconds);
+  }
+  PlayLion("Fish/Tv_N_Collect_Right_Loop");
+  HookBack(kHookBackSeconds);
+  co_await Seconds(kHookBackSeconds);
+
+  if (Popup_Question)
+    if (const Ref<Animator> bubble = Popup_Question->Get<Animator>()) bubble->SetInt("isOpen", 0);
+  LetHookFollow();
+  PlayLion("Fish/Tv_N_Collect_Right_R");
+  if (fish) tween::Scale(fish, Vec2{dir * kLiftedScale, kLiftedScale}, kShrinkSeconds);
+  co_await Seconds(kShrinkSeconds);
+
+  if (fish) {
+    fish->SetParent(BB_Aquarium);
+    Start(&FishingModeContent::PlayClip,
+          screen->LoadAudioFromAssetBundle("Fish jump in Aquarium water Splash"), 0.f);
+    tween::Scale(fish, Vec2{dir * kInAquariumScale, kInAquariumScale}, kDropSeconds);
+    fish->rotation = 0;
+    if (const Ref<Object> splash = SpawnParticleForObjects(BB_Aquarium->Parent(), aquarium_Splash)) {
+      splash->anchoredPosition = kSplashPlace;
+      splash->scale = Vec2::All(kSplashScale);
+      splash->SetSiblingIndex(1);
+    }
+    co_await tween::Move(fish, Vec2{}, kDropSeconds);
+  }
+  if (!screen->isFunLevel) {
+    SetColorWhileCollecting();
+    SayCatch();
+  }
+  RotateArray(screen->LstofAudioClipNames);
+  if (BB_Aquarium->ChildCount() > 1) BB_Aquarium->Child(0).Destroy();
+  co_await Seconds(kBeforeDecision);
+  co_await AfterCatch(n);
+}
+
+// The word of the catch, said with its letter in languages whose word clips are the bare word.
+void FishingModeContent::SayCatch() {
+  const Ref<FishingMode_GamePlay> screen = FishingMode_GamePlay::Instance;
+  std::vector<AudioClip>& clips = screen->LstofAudioClipNames;
+  if (clips.empty()) return;
+  const bool englishInterface =
+      LocaleManager::currentLocale && LocaleManager::currentLocale->languageLocale == "EN";
+  AudioClip clip = clips.front();
+  if (englishInterface && clip && EqualsIgnoringCase(clip.Name(), "giraffe_en")) {
+    clips.erase(clips.begin());
+    if (clips.empty()) return;
+    clip = clips.front();
+  }
+  float delay = 0;
+  const bool isWord = std::ranges::find(screen->LstofTempClipNames, clip) != screen->LstofTempClipNames.end();
+  if (!englishInterface && isWord) {
+    if (clip_Letter) {
+      screen->Start(&FishingMode_GamePlay::PlayClip, clip_Letter, 0.f, SoundType::_Vocal);
+      delay = clip_Letter.Length();
+    }
+    if (isforClip) {
+      screen->Start(&FishingMode_GamePlay::PlayClip, isforClip, delay, SoundType::_Vocal);
+      delay += isforClip.Length();
+    }
+  }
+  screen->Start(&FishingMode_GamePlay::PlayClip, clip, delay, SoundType::_Vocal);
+}
+
+Routine FishingModeContent::AfterCatch(int catches) {
+  const Ref<FishingMode_GamePlay> screen = FishingMode_GamePlay::Instance;
+  if (!screen->isFunLevel) Log("==>|{}::{}", catches, Nooflevel);
+  switch (fishing::Decide(catches, screen->isFunLevel)) {
+    case fishing::AfterCatch::FunLevelCatch:
+      UpdateProgressBar();
+      if (catches % funLevelInterVal != 0) Start(&FishingModeContent::GenerateSpecialFish, 0.f);
+      break;
+    case fishing::AfterCatch::NextQuestion:
+      screen->Start(&FishingMode_GamePlay::SetCurrentQuestion, kNextQuestionDelay, false);
+      Start(&FishingModeContent::GenerateFish);
+      break;
+    case fishing::AfterCatch::NewLetter: co_await ChangeLetter(catches); break;
+    case fishing::AfterCatch::FunLevelStart: StartFunLevel(); break;
+  }
+}
+
+void FishingModeContent::StopTakingTaps() {
+  for (const Ref<Object>& fish : FishPanel->Children()) {
+    if (const Ref<FishModeController> controller = Controller(*fish)) controller->StopTakingTaps();
+  }
+}
+
+Routine FishingModeContent::ChangeLetter(int catches) {
+  const Ref<FishingMode_GamePlay> screen = FishingMode_GamePlay::Instance;
+  changingLetter_ = true;
+  FunLevelStart(screen->RightAnswer);
+  if (Constants::SoundIsOn()) co_await Seconds(kLetterChangeWait);
+  Log("==>No of Collected Fishes|{}", catches);
+  StopTakingTaps();
+  StopShellParticles();
+  AskNewLetter();
+}
+
+// The shells fade, the big letter waits in the middle again, and the next question brings a new letter.
+void FishingModeContent::AskNewLetter() {
+  const Ref<FishingMode_GamePlay> screen = FishingMode_GamePlay::Instance;
+  if (CollectdlettersObject) tween::Fade(CollectdlettersObject, 0, kShellsFadeSeconds);
+  if (const Ref<Object> letter = screen->CenterLetter) {
+    letter->SetParent(Self(), Keep::Local);
+    letter->scale = {};
+    letter->anchoredPosition = {};
+  }
+  screen->Start(&FishingMode_GamePlay::SetCurrentQuestion, kNextQuestionDelay, false);
+  Start(&FishingModeContent::GenerateFish);
+}
+
+void FishingModeContent::StartFunLevel() {
+  const Ref<FishingMode_GamePlay> screen = FishingMode_GamePlay::Instance;
+  screen->isFunLevel = true;
+  screen->localQuestionCount = 0;
+  Log("==>Setting Right Answer");
+  StopShellParticles();
+  if (CollectdlettersObject) tween::Fade(CollectdlettersObject, 0, kShellsFadeSeconds);
+  if (ProgressPanel) tween::MoveY(ProgressPanel, 0, kPanelSlideSeconds);
+  FunLevelStart(screen->RightAnswer);
+  Start(&FishingModeContent::GenerateSpecialFish, 0.f);
+}
+
+void FishingModeContent::WrongClickAnimation(Ref<Object> fish) {
+  gameInputController::DisableInputForDelay(kWrongTapLock);
+  BgMusicController::playAudio(Wrong_BTN, SoundType::_SFX);
+  SpawnParticleForObjects(fish, fishTapParticle);
+  PlayLion("Fish/Tv_N_Wrong");
+  FishingMode_GamePlay::Instance->ResetLionIdle();
+}
+
+// --- Shells and praise ---
+
+void FishingModeContent::SetCollectedLetters(Colour colour, const std::string& letter) {
+  if (!CollectdlettersObject) return;
+  if (static_cast<int>(Collectedletters.size()) != CollectdlettersObject->ChildCount()) {
+    Collectedletters.clear();
+    for (const Ref<Object>& shell : CollectdlettersObject->Children()) {
+      if (shell->ChildCount() > 0) Collectedletters.push_back(shell->Child(0).Get<Text>());
+    }
+  }
+  for (const Ref<Text>& text : Collectedletters) {
+    if (!text) continue;
+    text->colour = colour;
+    text->text = letter;
+    if (!Constants::IsLatinLanguage(Constants::gameplayLocale))
+      LocaleManager::ChangeFontForText(*text, false, false);
+  }
+}
+
+void FishingModeContent::SetColorWhileCollecting() {
+  if (!CollectdlettersObject) return;
+  if (IndexForColoring > Nooflevel) IndexForColoring = 1;
+  Log("==>Count Comapre|{}::{}::{}", Collectedletters.size(), CollectdlettersObject->ChildCount(),
+      IndexForColoring);
+  const bool gathered = static_cast<int>(Collectedletters.size()) == CollectdlettersObject->ChildCount();
+  if (!gathered || IndexForColoring == 0 || IndexForColoring > static_cast<int>(Collectedletters.size()) ||
+      !Collectedletters[IndexForColoring - 1]) {
+    const std::string letter = FishingMode_GamePlay::Instance->RightAnswer;
+    const Colour colour =
+        Collectedletters.empty() || !Collectedletters[0] ? _color : Collectedletters[0]->colour;
+    Collectedletters.clear();
+    SetCollectedLetters(colour, letter);
+  }
+  if (IndexForColoring < 1 || IndexForColoring > static_cast<int>(Collectedletters.size())) return;
+  SetPartilcesForShell(IndexForColoring);
+  if (const Ref<Text> text = Collectedletters[IndexForColoring - 1]) text->colour = _color;
+  ++IndexForColoring;
+}
+
+void FishingModeContent::SetPartilcesForShell(int index) {
+  const Ref<Text> text = Collectedletters.at(index - 1);
+  if (!text) return;
+  const Ref<Object> shell = text->Self().Parent();
+  if (const Ref<Object> rays = shell->Find("shell_rays")) rays->SetActive(true);
+  tween::Sequence(shell)
+      .Append(tween::Scale(shell, 1.2f, 0.2f))
+      .Append(tween::Scale(shell, 1.4f, 0.15f))
+      .Append(tween::Scale(shell, 1, 0.1f));
+  tween::Sequence(text)
+      .Append(tween::Scale(text->Self(), 1.5f, 0.2f))
+      .Append(tween::Scale(text->Self(), 1.7f, 0.15f))
+      .Append(tween::Scale(text->Self(), 1, 0.1f));
+}
+
+void FishingModeContent::StopShellParticles() {
+  if (!CollectdlettersObject) return;
+  for (const Ref<Object>& shell : CollectdlettersObject->Children()) {
+    if (const Ref<Object> rays = shell->Find("shell_rays")) rays->SetActive(false);
+  }
+}
+
+void FishingModeContent::playMotivationSound() { FishingMode_GamePlay::Instance->Praise(); }
+
+}  // namespace tovin
