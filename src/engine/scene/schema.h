@@ -153,7 +153,7 @@ struct ComponentType {
 
 // A second name for a component whose class was renamed, for templates already out in the world (a game pack
 // fetched and stored by an older build). Templates of this build use the class's own name.
-#define TOVIN_COMPONENT_FORMERLY(Type, OldName)                           \
+#define TOVIN_COMPONENT_FORMERLY(Type, OldName)                         \
   [[maybe_unused]] static const bool kIsRegistered##Type##As##OldName = \
       ::tovin::ComponentType::Register<Type>(#OldName)
 

@@ -9,7 +9,7 @@ namespace tovin {
 void WireArcadeGames() {
   CannonMode::Register();
   SubmarineMode::Register();
-  FishingMode_GamePlay::Register();
+  FishingMode::Register();
 }
 
 }  // namespace tovin

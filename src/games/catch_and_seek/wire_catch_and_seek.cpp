@@ -2,7 +2,7 @@
 
 #include "games/catch_and_seek/caterpillar/caterpillar_mode.h"
 #include "games/catch_and_seek/collect/collect_letter_mode.h"
-#include "games/catch_and_seek/ispy/ispy_mode.h"
+#include "games/catch_and_seek/ispy/i_spy_mode.h"
 #include "games/catch_and_seek/recognise/recognise_letter_mode.h"
 
 namespace tovin {
@@ -11,7 +11,7 @@ void WireCatchAndSeekGames() {
   ActionGame::Register(CaterpillarMode::kFrame);
   ISpyMode::Register();
   CollectLetterMode::Register();
-  RecogniseLetterMode_GamePlay::Register();
+  RecogniseLetterMode::Register();
 }
 
 }  // namespace tovin

@@ -167,7 +167,7 @@ void Mainscreen::showCertificateAfterZoomPopup() {
 }
 
 void Mainscreen::showCertificateScren() {
-  if (IsOnTop()) TabClickManager_StickerShowCase::Open(true);
+  if (IsOnTop()) Album::Open(true);
 }
 
 void Mainscreen::EnableSettingButtonHandAnimation() {

@@ -15,7 +15,7 @@
 namespace tovin {
 namespace {
 
-using Album = TabClickManager_StickerShowCase;
+using Album = Album;
 
 constexpr float kTabLockSeconds = 0.5f;
 
@@ -23,7 +23,7 @@ bool IsNews(const char* key) { return Preferences::GetInt(key) == 0; }
 
 }  // namespace
 
-TOVIN_COMPONENT(TabClickManager_StickerShowCase);
+TOVIN_COMPONENT(Album);
 
 void Album::ShowCase_Tabs::Describe(Schema& schema) {
   schema.Field("btnTab", &ShowCase_Tabs::btnTab).Field("tabContent", &ShowCase_Tabs::tabContent);

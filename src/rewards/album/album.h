@@ -7,7 +7,7 @@
 namespace tovin {
 
 // The album of everything the child has collected: toys, stickers, stamps and certificates, a tab each.
-class TabClickManager_StickerShowCase : public Component {
+class Album : public Component {
  public:
   struct ShowCase_Tabs {
     Ref<Object> btnTab;
@@ -21,7 +21,7 @@ class TabClickManager_StickerShowCase : public Component {
   static constexpr const char* kStampsSeen = "Stamp_Event";
   static constexpr const char* kCertificatesSeen = "NewCertificatesfive";
 
-  static inline Ref<TabClickManager_StickerShowCase> Instance;
+  static inline Ref<Album> Instance;
 
   bool isOpenCertificateTab = false;  // For the opener to set.
   bool doStickersAutoScroll = false;

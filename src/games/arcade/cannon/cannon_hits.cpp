@@ -67,8 +67,7 @@ Routine CannonMode::CollectLetters() {
     const LetterOnItsWay next = lettersOnTheirWay_.front();
     lettersOnTheirWay_.pop_front();
     if (!next.letter) continue;
-    if (const Ref<CannonModeObjectInfo> info = next.letter->Get<CannonModeObjectInfo>())
-      info->isStored = true;
+    if (const Ref<CannonSkyObject> info = next.letter->Get<CannonSkyObject>()) info->isStored = true;
     if (!isClipLetterPlaying && !isSoundPlaying) {
       BgMusicController::playAudio(clip_Letter, SoundType::_Vocal);
       isClipLetterPlaying = true;
@@ -116,7 +115,7 @@ void CannonMode::ProgressHandler() {
 
 void CannonMode::AnimateBubbleObject(Object& bubble) {
   const Ref<Object> picture = bubble.Find("BubbleImage/ObjectImage");
-  const Ref<CannonModeObjectInfo> info = bubble.Get<CannonModeObjectInfo>();
+  const Ref<CannonSkyObject> info = bubble.Get<CannonSkyObject>();
   if (!picture) return;
   picture->SetParent(LetterBox);
   if (info && info->audioImageDataIndex >= 0 &&
@@ -134,7 +133,7 @@ void CannonMode::AnimateBubbleObject(Object& bubble) {
 
 // The sky goes dark for a moment and fireworks burst in the middle.
 void CannonMode::AnimateBombRocket(Object& hit) {
-  const Ref<Object> blast = CannonModeObjectsSpawnHandler::Instance->InstantiateListObject(bombBlast);
+  const Ref<Object> blast = CannonSky::Instance->InstantiateListObject(bombBlast);
   if (!blast) return;
   if (const Ref<Image> image = blast->Get<Image>()) image->SetNativeSize();
   blast->SetActive(true);
@@ -245,7 +244,7 @@ Routine CannonMode::EndHandler() {
   if (correctObjectHitCount < requiredCorrectHits || isLevelCompleted) co_return;
   Log("End handler corrected");
   isLevelCompleted = true;
-  CannonModeObjectsSpawnHandler& sky = *CannonModeObjectsSpawnHandler::Instance;
+  CannonSky& sky = *CannonSky::Instance;
   sky.StopSpawningObjects();
   co_await Seconds(kClearingWait);
   sky.RemoveMovingObjects();

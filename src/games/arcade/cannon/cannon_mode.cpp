@@ -128,8 +128,7 @@ void CannonMode::OnCreate() {
 }
 
 void CannonMode::OnClosing() {
-  if (const Ref<CannonModeObjectsSpawnHandler> sky = CannonModeObjectsSpawnHandler::Instance)
-    sky->CancelCalls();
+  if (const Ref<CannonSky> sky = CannonSky::Instance) sky->CancelCalls();
 }
 
 void CannonMode::StartGame() {
@@ -203,7 +202,7 @@ Routine CannonMode::AdjustLion() {
   co_await Seconds(kIntroAfterEntry);
 
   MoveTitle(false, kTitleSeconds);
-  CannonModeObjectsSpawnHandler::Instance->StartObjectSpawn();
+  CannonSky::Instance->StartObjectSpawn();
   isGameStarted = true;
   ShowCloseHandle();
   StartIdleCheck();
@@ -277,7 +276,7 @@ Vec2 CannonMode::CanvasPoint(Vec2 pixels) const {
 }
 
 void CannonMode::RotateCannonInDirectionOfMousePointer(bool isReleaseBomb) {
-  const bool helpPending = CannonModeObjectsSpawnHandler::Instance->isShowHelp;
+  const bool helpPending = CannonSky::Instance->isShowHelp;
   const std::optional<float> angle =
       cannon::AimAngle(CanvasPoint(touchPos), cannon->LocalPosition(), helpPending);
   if (!angle) return;

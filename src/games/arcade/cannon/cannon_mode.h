@@ -13,7 +13,7 @@
 namespace tovin {
 
 class AudioSource;
-class CannonModeObjectsSpawnHandler;
+class CannonSky;
 class Image;
 class Text;
 

@@ -39,29 +39,28 @@ void ColourLetter(Text& letter) {
 
 }  // namespace
 
-TOVIN_COMPONENT(CannonModeObjectInfo);
-TOVIN_COMPONENT(CannonModeObjectsSpawnHandler);
+// The record that the sky puts on each thing it sends; it has no behaviour of its own.
+TOVIN_COMPONENT(CannonSkyObject);
+TOVIN_COMPONENT(CannonSky);
 
-void CannonModeObjectsSpawnHandler::Describe(Schema& schema) {
-  schema.Field("commonObjects", &CannonModeObjectsSpawnHandler::commonObjects)
-      .Field("specialObjects", &CannonModeObjectsSpawnHandler::specialObjects)
-      .Field("balloonImages", &CannonModeObjectsSpawnHandler::balloonImages)
-      .Field("objectTrackDuration", &CannonModeObjectsSpawnHandler::objectTrackDuration)
-      .Field("objectSpawnDelayDuration", &CannonModeObjectsSpawnHandler::objectSpawnDelayDuration);
+void CannonSky::Describe(Schema& schema) {
+  schema.Field("commonObjects", &CannonSky::commonObjects)
+      .Field("specialObjects", &CannonSky::specialObjects)
+      .Field("balloonImages", &CannonSky::balloonImages)
+      .Field("objectTrackDuration", &CannonSky::objectTrackDuration)
+      .Field("objectSpawnDelayDuration", &CannonSky::objectSpawnDelayDuration);
 }
 
-void CannonModeObjectsSpawnHandler::OnCreate() { Instance = this; }
+void CannonSky::OnCreate() { Instance = this; }
 
-void CannonModeObjectsSpawnHandler::OnFirstFrame() {
-  isShowHelp = UserDataManager::GetPrefsValueInt("IsCannonModeHelp") == 0;
+void CannonSky::OnFirstFrame() { isShowHelp = UserDataManager::GetPrefsValueInt("IsCannonModeHelp") == 0; }
+
+void CannonSky::StartObjectSpawn() {
+  CancelCall(&CannonSky::SpawnObject);
+  CallEvery(kFirstSpawnDelay, objectSpawnDelayDuration, &CannonSky::SpawnObject);
 }
 
-void CannonModeObjectsSpawnHandler::StartObjectSpawn() {
-  CancelCall(&CannonModeObjectsSpawnHandler::SpawnObject);
-  CallEvery(kFirstSpawnDelay, objectSpawnDelayDuration, &CannonModeObjectsSpawnHandler::SpawnObject);
-}
-
-void CannonModeObjectsSpawnHandler::SpawnObject() {
+void CannonSky::SpawnObject() {
   CannonMode& cannon = *CannonMode::Instance;
   const Template* original = nullptr;
   switch (rhythm_.Next(!specialObjects.empty(), !cannon.lstLetterRef.empty())) {
@@ -78,7 +77,7 @@ void CannonModeObjectsSpawnHandler::SpawnObject() {
   SetLetter(*clone);
   SetPath(*clone);
 
-  CannonModeObjectInfo& info = clone->Add<CannonModeObjectInfo>();
+  CannonSkyObject& info = clone->Add<CannonSkyObject>();
   info.animationId = rhythm_.spawnObjectsCount;
   info.path = pathPoints;
   if (clone->name == kPictureBubble) {
@@ -95,13 +94,13 @@ void CannonModeObjectsSpawnHandler::SpawnObject() {
     if (std::exchange(isShowHelp, false)) {
       isStartHelpWait = true;
       cannon.isHelp = true;
-      CallEvery(0, kHandCheckPeriod, &CannonModeObjectsSpawnHandler::ShowHandHelp);
+      CallEvery(0, kHandCheckPeriod, &CannonSky::ShowHandHelp);
     }
   }
 }
 
 // The picture bubble keeps the first place, and is never drawn from the everyday kinds.
-const Template& CannonModeObjectsSpawnHandler::GetCommonObjectToSpawn() {
+const Template& CannonSky::GetCommonObjectToSpawn() {
   if (!std::exchange(pictureBubbleFirst_, true)) {
     const auto bubble = std::ranges::find_if(commonObjects, IsPictureBubble);
     if (bubble != commonObjects.end()) std::iter_swap(commonObjects.begin(), bubble);
@@ -110,7 +109,7 @@ const Template& CannonModeObjectsSpawnHandler::GetCommonObjectToSpawn() {
   return commonObjects[Random::Range(1, static_cast<int>(commonObjects.size()))];
 }
 
-Ref<Object> CannonModeObjectsSpawnHandler::InstantiateListObject(const Template& original) const {
+Ref<Object> CannonSky::InstantiateListObject(const Template& original) const {
   const Ref<Object> clone =
       original.InstantiateAs(BaseName(original.Name()), StackManager::CanvasUIInstance());
   if (!clone) return nullptr;
@@ -120,7 +119,7 @@ Ref<Object> CannonModeObjectsSpawnHandler::InstantiateListObject(const Template&
   return clone;
 }
 
-void CannonModeObjectsSpawnHandler::SetLetter(Object& modeObject) {
+void CannonSky::SetLetter(Object& modeObject) {
   modeObject.SetParent(Self());
   const std::string& target = CannonMode::Instance->currentSelectedLetter;
   if (IsGroupObject(modeObject)) {
@@ -144,7 +143,7 @@ void CannonModeObjectsSpawnHandler::SetLetter(Object& modeObject) {
   }
 }
 
-void CannonModeObjectsSpawnHandler::SetLetterForGroupObject(Object& groupObject) const {
+void CannonSky::SetLetterForGroupObject(Object& groupObject) const {
   const int members = std::min(kGroupMembers, groupObject.ChildCount());
   for (int i = 0; i < members; ++i) {
     if (const Ref<Text> letter = groupObject.Child(i).Get<Text>("Letter")) {
@@ -154,17 +153,17 @@ void CannonModeObjectsSpawnHandler::SetLetterForGroupObject(Object& groupObject)
   }
 }
 
-bool CannonModeObjectsSpawnHandler::IsGroupObject(const Object& modeObject) {
+bool CannonSky::IsGroupObject(const Object& modeObject) {
   return modeObject.name == "BalloonGroup" || modeObject.name == "BubbleGroup";
 }
 
-bool CannonModeObjectsSpawnHandler::IsHandKind(const Object& modeObject) const {
+bool CannonSky::IsHandKind(const Object& modeObject) const {
   return std::ranges::find(handContainerObjects, modeObject.name) != handContainerObjects.end() &&
          modeObject.Find("HandContainer");
 }
 
 // A balloon's letter never takes the balloon's own colour.
-void CannonModeObjectsSpawnHandler::SetOppositeLetterColor(Object& balloon) const {
+void CannonSky::SetOppositeLetterColor(Object& balloon) const {
   const Ref<Image> picture = balloon.Get<Image>("BalloonImage");
   if (!picture || balloonImages.empty()) return;
   picture->sprite = Random::Pick(balloonImages);
@@ -177,46 +176,46 @@ void CannonModeObjectsSpawnHandler::SetOppositeLetterColor(Object& balloon) cons
   }
 }
 
-void CannonModeObjectsSpawnHandler::SetPath(Object& targetObject) {
+void CannonSky::SetPath(Object& targetObject) {
   const auto& ends = CannonMode::Instance->endPoints;
   pathPoints = {ends.empty() ? targetObject.LocalPosition() : Random::Pick(ends)};
   tween::MoveLocal(targetObject, pathPoints.front(), objectTrackDuration)
       .Then(&targetObject, [object = Ref<Object>(&targetObject)] { Destroy(object); });
 }
 
-void CannonModeObjectsSpawnHandler::ShowHandHelp() {
+void CannonSky::ShowHandHelp() {
   if (!HelpObject || HelpObject->LocalPosition().y < kHandHeight) return;
   HelpObject->At("HandContainer").SetActive(true);
   CannonMode::Instance->isHelp = false;
   for (int i = Self().ChildCount() - 1; i >= 0; --i) tween::Pause(Self().Child(i));
-  CancelCall(&CannonModeObjectsSpawnHandler::ShowHandHelp);
-  CancelCall(&CannonModeObjectsSpawnHandler::SpawnObject);
+  CancelCall(&CannonSky::ShowHandHelp);
+  CancelCall(&CannonSky::SpawnObject);
 }
 
-void CannonModeObjectsSpawnHandler::ResumeObjectPathMotion(int anim_id) {
-  CancelCall(&CannonModeObjectsSpawnHandler::ShowHandHelp);
+void CannonSky::ResumeObjectPathMotion(int anim_id) {
+  CancelCall(&CannonSky::ShowHandHelp);
   HelpObject = nullptr;
   CannonMode::Instance->isHelp = false;
   const Vec2 end = pathPoints.empty() ? Vec2() : pathPoints.front();
   for (const Ref<Object>& flying : Self().Children()) {
     if (const Ref<Object> hand = flying->Find("HandContainer")) hand->SetActive(false);
-    const Ref<CannonModeObjectInfo> info = flying->Get<CannonModeObjectInfo>();
+    const Ref<CannonSkyObject> info = flying->Get<CannonSkyObject>();
     if (info && info->animationId == anim_id) continue;
     tween::Kill(flying);
     tween::MoveLocal(flying, end, objectTrackDuration).Then(flying, [flying] { Destroy(flying); });
   }
 }
 
-void CannonModeObjectsSpawnHandler::RemoveMovingObjects() {
+void CannonSky::RemoveMovingObjects() {
   for (const Ref<Object>& flying : Self().Children()) {
-    const Ref<CannonModeObjectInfo> info = flying->Get<CannonModeObjectInfo>();
+    const Ref<CannonSkyObject> info = flying->Get<CannonSkyObject>();
     const Vec2 end = info && !info->path.empty() ? info->path.front() : flying->LocalPosition();
     tween::Kill(flying);
     tween::MoveLocal(flying, end, kClearingSeconds).Then(flying, [flying] { Destroy(flying); });
   }
 }
 
-void CannonModeObjectsSpawnHandler::RemoveSpecialObjects(std::string_view hittedObjectName) {
+void CannonSky::RemoveSpecialObjects(std::string_view hittedObjectName) {
   const auto kind = std::ranges::find_if(
       specialObjects, [&](const Template& special) { return BaseName(special.Name()) == hittedObjectName; });
   if (kind != specialObjects.end()) specialObjects.erase(kind);

@@ -13,7 +13,7 @@
 namespace tovin {
 
 // On every flying object, and on every letter on its way into the cannon.
-class CannonModeObjectInfo : public Component {
+class CannonSkyObject : public Component {
  public:
   int animationId = 0;           // Its spawn number, from 1.
   std::vector<Vec2> path;        // Its own end.
@@ -23,14 +23,14 @@ class CannonModeObjectInfo : public Component {
 
 // Sends balloons, bubbles, clouds, airships and groups up the sky, as its children, and freezes the sky under
 // a hint hand for a child who has never hit anything.
-class CannonModeObjectsSpawnHandler : public Component {
+class CannonSky : public Component {
  public:
-  static inline Ref<CannonModeObjectsSpawnHandler>& Instance = PerRun<Ref<CannonModeObjectsSpawnHandler>>();
+  static inline Ref<CannonSky>& Instance = PerRun<Ref<CannonSky>>();
 
   static void Describe(Schema& schema);
 
   void StartObjectSpawn();
-  void StopSpawningObjects() { CancelCall(&CannonModeObjectsSpawnHandler::SpawnObject); }
+  void StopSpawningObjects() { CancelCall(&CannonSky::SpawnObject); }
   void RemoveMovingObjects();
   Ref<Object> InstantiateListObject(const Template& original) const;
   // After the first hit during the hand help: everything but the hit object heads off again.

@@ -21,6 +21,7 @@ bool IsGroup(const Object& object) { return IsBalloonGroup(object) || object.nam
 }  // namespace
 
 TOVIN_COMPONENT(DetectCollision);
+// The end of a hit on a group, which the ball hands over because the group outlasts it.
 TOVIN_COMPONENT(GroupPops);
 
 void DetectCollision::Hit(const Contact& contact) {
@@ -31,8 +32,8 @@ void DetectCollision::Hit(const Contact& contact) {
   }
   if (collidedObject->name == "Cannon") return;
   CannonMode& cannon = *CannonMode::Instance;
-  CannonModeObjectsSpawnHandler& sky = *CannonModeObjectsSpawnHandler::Instance;
-  const Ref<CannonModeObjectInfo> info = collidedObject->Get<CannonModeObjectInfo>();
+  CannonSky& sky = *CannonSky::Instance;
+  const Ref<CannonSkyObject> info = collidedObject->Get<CannonSkyObject>();
 
   if (sky.isStartHelpWait) {
     sky.StartObjectSpawn();
@@ -75,7 +76,7 @@ void DetectCollision::DisableNonLetterObjects() {
     for (const Ref<Object>& child : hit.Children()) {
       if (child->name != member + std::to_string(++count)) continue;
       const Ref<Object> letter = child->Find("Letter");
-      if (letter) letter->Add<CannonModeObjectInfo>();
+      if (letter) letter->Add<CannonSkyObject>();
       MoveLetterToCannon(letter, count >= kGroupMembers, true);
       child->SetActive(false);
     }
@@ -84,7 +85,7 @@ void DetectCollision::DisableNonLetterObjects() {
   Ref<Object> lastLetter;
   for (const Ref<Object>& child : hit.Children()) {
     if (child->name == "Letter") {
-      child->Add<CannonModeObjectInfo>();
+      child->Add<CannonSkyObject>();
       lastLetter = child;
     } else {
       child->SetActive(false);

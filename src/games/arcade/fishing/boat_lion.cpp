@@ -29,38 +29,38 @@ const char* Coin(const char* heads, const char* tails) {
 
 }  // namespace
 
-void FishingModeContent::OnActivate() {
-  SpineLion->started.Add(this, &FishingModeContent::LionAnimationsStartCallbacks);
-  SpineLion->completed.Add(this, &FishingModeContent::LionAnimationsCompleteCallbacks);
-  SpineLion->cued.Add(this, &FishingModeContent::LionAnimationsEventCallbacks);
-  CallEvery(kBubblesFirst, kBubblesEvery, &FishingModeContent::ManageBubbleParticle);
+void FishingContent::OnActivate() {
+  SpineLion->started.Add(this, &FishingContent::LionAnimationsStartCallbacks);
+  SpineLion->completed.Add(this, &FishingContent::LionAnimationsCompleteCallbacks);
+  SpineLion->cued.Add(this, &FishingContent::LionAnimationsEventCallbacks);
+  CallEvery(kBubblesFirst, kBubblesEvery, &FishingContent::ManageBubbleParticle);
 }
 
-void FishingModeContent::OnDeactivate() {
+void FishingContent::OnDeactivate() {
   if (!SpineLion) return;
   SpineLion->started.Remove(this);
   SpineLion->completed.Remove(this);
   SpineLion->cued.Remove(this);
 }
 
-void FishingModeContent::PlayLion(const std::string& animation, bool loop) {
+void FishingContent::PlayLion(const std::string& animation, bool loop) {
   if (SpineLion) SpineLion->ClearAndPlay(animation, loop);
 }
 
-void FishingModeContent::PlayLoopAnimation() { PlayLion(kReeling, Skeleton::kLoop); }
+void FishingContent::PlayLoopAnimation() { PlayLion(kReeling, Skeleton::kLoop); }
 
-Routine FishingModeContent::PlayClip(AudioClip clip, float delay) {
+Routine FishingContent::PlayClip(AudioClip clip, float delay) {
   if (!clip || !Constants::SoundIsOn()) co_return;
   Log("FishMode Content PlayClip:{}", clip.Name());
   if (delay != 0) co_await Seconds(delay);
   AudioPlayer::PlayOneShotAudio(SpineLion->Self().Get<AudioSource>(), clip);
 }
 
-void FishingModeContent::LionAnimationsStartCallbacks(const std::string& animation) {
-  const Ref<FishingMode_GamePlay> screen = FishingMode_GamePlay::Instance;
+void FishingContent::LionAnimationsStartCallbacks(const std::string& animation) {
+  const Ref<FishingMode> screen = FishingMode::Instance;
   if (animation == kCaught && screen) {
     const std::string happy = "Fish_Happy_" + std::to_string(Random::Range(1, kHappySounds + 1));
-    Start(&FishingModeContent::PlayClip, screen->LoadAudioFromAssetBundle(happy), 0.f);
+    Start(&FishingContent::PlayClip, screen->LoadAudioFromAssetBundle(happy), 0.f);
   }
   if (!AudioRopeLoop || !Constants::SoundIsOn()) return;
   const bool reeling = animation == kReeling;
@@ -69,28 +69,28 @@ void FishingModeContent::LionAnimationsStartCallbacks(const std::string& animati
 }
 
 // The screen's idle cycle takes the rest.
-void FishingModeContent::LionAnimationsCompleteCallbacks(const std::string& animation) {
+void FishingContent::LionAnimationsCompleteCallbacks(const std::string& animation) {
   if (animation == kCaught) {
     PlayLion(Coin("Fish/Tv_N_Right", "Common/Tv_N_Yes"));
-    FishingMode_GamePlay::Instance->ResetLionIdle();
+    FishingMode::Instance->ResetLionIdle();
     return;
   }
   if (std::find(std::begin(kAfterSpecial), std::end(kAfterSpecial), animation) != std::end(kAfterSpecial)) {
     PlayLion(Coin("Common/Tv_N_Laugh", "Common/Tv_N_Idle"));
-    FishingMode_GamePlay::Instance->ResetLionIdle();
+    FishingMode::Instance->ResetLionIdle();
   }
 }
 
-void FishingModeContent::LionAnimationsEventCallbacks(const std::string& event, const std::string&) {
+void FishingContent::LionAnimationsEventCallbacks(const std::string& event, const std::string&) {
   if (event == "BigFish_Push") {
     if (const Ref<Animator> animator = SpineLion->Self().Get<Animator>()) animator->SetTrigger("push");
     BoatPushAnim();
   }
-  if (const Ref<FishingMode_GamePlay> screen = FishingMode_GamePlay::Instance)
-    Start(&FishingModeContent::PlayClip, screen->LoadAudioFromAssetBundle(event), 0.f);
+  if (const Ref<FishingMode> screen = FishingMode::Instance)
+    Start(&FishingContent::PlayClip, screen->LoadAudioFromAssetBundle(event), 0.f);
 }
 
-void FishingModeContent::BoatPushAnim() {
+void FishingContent::BoatPushAnim() {
   Log("==>boat Push Animation");
   float target = BoatPosition.x + kPushDistance;
   if (currentClickedobject && currentClickedobject->scale.x >= 0) {
@@ -102,7 +102,7 @@ void FishingModeContent::BoatPushAnim() {
   tween::MoveX(SpineLion->Self(), target, kPushSeconds);
 }
 
-void FishingModeContent::ManageBubbleParticle() {
+void FishingContent::ManageBubbleParticle() {
   if (lstBubbles.empty()) return;
   for (const Ref<Object>& bubble : lstBubbles) {
     if (bubble) bubble->SetActive(false);

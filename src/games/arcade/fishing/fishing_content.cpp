@@ -66,36 +66,38 @@ int OrderOf(const Object& fish) {
 
 }  // namespace
 
-TOVIN_COMPONENT(FishingModeContent);
+TOVIN_COMPONENT(FishingContent);
+// Game packs fetched by older builds name it so.
+TOVIN_COMPONENT_FORMERLY(FishingContent, FishingModeContent);
 
-void FishingModeContent::Describe(Schema& schema) {
-  schema.Field("FishPanel", &FishingModeContent::FishPanel)
-      .Field("BB_Fish", &FishingModeContent::BB_Fish)
-      .Field("Popup_Question", &FishingModeContent::Popup_Question)
-      .Field("BB_Aquarium", &FishingModeContent::BB_Aquarium)
-      .Field("boneHook", &FishingModeContent::boneHook)
-      .Field("StickEnd", &FishingModeContent::StickEnd)
-      .Field("Splash_pufferFish", &FishingModeContent::Splash_pufferFish)
-      .Field("lstFishesPrefab", &FishingModeContent::lstFishesPrefab)
-      .Field("lstDarkFishesPrefab", &FishingModeContent::lstDarkFishesPrefab)
-      .Field("lstSpecialFishesPrefab", &FishingModeContent::lstSpecialFishesPrefab)
-      .Field("lstBubbles", &FishingModeContent::lstBubbles)
-      .Field("QuestionContent", &FishingModeContent::QuestionContent)
-      .Field("Correct_Button_Tap", &FishingModeContent::Correct_Button_Tap)
-      .Field("Wrong_BTN", &FishingModeContent::Wrong_BTN)
-      .Field("fishTapParticle", &FishingModeContent::fishTapParticle)
-      .Field("aquarium_Splash", &FishingModeContent::aquarium_Splash)
-      .Field("AudioRopeLoop", &FishingModeContent::AudioRopeLoop)
-      .Field("SpineLion", &FishingModeContent::SpineLion)
-      .Field("CollectdlettersObject", &FishingModeContent::CollectdlettersObject)
-      .Field("lstRandomPosY", &FishingModeContent::lstRandomPosY)
-      .Field("ProgressPanel", &FishingModeContent::ProgressPanel)
-      .Field("filImage", &FishingModeContent::filImage)
-      .Field("fillObject", &FishingModeContent::fillObject)
-      .Field("ProgressAquarium", &FishingModeContent::ProgressAquarium);
+void FishingContent::Describe(Schema& schema) {
+  schema.Field("FishPanel", &FishingContent::FishPanel)
+      .Field("BB_Fish", &FishingContent::BB_Fish)
+      .Field("Popup_Question", &FishingContent::Popup_Question)
+      .Field("BB_Aquarium", &FishingContent::BB_Aquarium)
+      .Field("boneHook", &FishingContent::boneHook)
+      .Field("StickEnd", &FishingContent::StickEnd)
+      .Field("Splash_pufferFish", &FishingContent::Splash_pufferFish)
+      .Field("lstFishesPrefab", &FishingContent::lstFishesPrefab)
+      .Field("lstDarkFishesPrefab", &FishingContent::lstDarkFishesPrefab)
+      .Field("lstSpecialFishesPrefab", &FishingContent::lstSpecialFishesPrefab)
+      .Field("lstBubbles", &FishingContent::lstBubbles)
+      .Field("QuestionContent", &FishingContent::QuestionContent)
+      .Field("Correct_Button_Tap", &FishingContent::Correct_Button_Tap)
+      .Field("Wrong_BTN", &FishingContent::Wrong_BTN)
+      .Field("fishTapParticle", &FishingContent::fishTapParticle)
+      .Field("aquarium_Splash", &FishingContent::aquarium_Splash)
+      .Field("AudioRopeLoop", &FishingContent::AudioRopeLoop)
+      .Field("SpineLion", &FishingContent::SpineLion)
+      .Field("CollectdlettersObject", &FishingContent::CollectdlettersObject)
+      .Field("lstRandomPosY", &FishingContent::lstRandomPosY)
+      .Field("ProgressPanel", &FishingContent::ProgressPanel)
+      .Field("filImage", &FishingContent::filImage)
+      .Field("fillObject", &FishingContent::fillObject)
+      .Field("ProgressAquarium", &FishingContent::ProgressAquarium);
 }
 
-void FishingModeContent::OnCreate() {
+void FishingContent::OnCreate() {
   Instance = this;
   lines_ = fishing::DrawBag<float>(lstRandomPosY);
   Random::Shuffle(lstFishesPrefab);
@@ -105,9 +107,9 @@ void FishingModeContent::OnCreate() {
 
 // --- Fish ---
 
-float FishingModeContent::getRandomYpos() { return lines_.IsEmpty() ? 0 : lines_.Draw(); }
+float FishingContent::getRandomYpos() { return lines_.IsEmpty() ? 0 : lines_.Draw(); }
 
-int FishingModeContent::GetCurrentTrackCanvasLayers(float y) {
+int FishingContent::GetCurrentTrackCanvasLayers(float y) {
   std::vector<int> used;
   for (const Ref<Object>& fish : FishPanel->Children()) {
     const bool counted = fish->name.starts_with("Fish_") || fish->name.starts_with("SpecialFish_");
@@ -116,34 +118,32 @@ int FishingModeContent::GetCurrentTrackCanvasLayers(float y) {
   return orders_.ForLine(used);
 }
 
-int FishingModeContent::LetterFishCount() const {
+int FishingContent::LetterFishCount() const {
   return static_cast<int>(std::ranges::count_if(
       FishPanel->ChildList(), [](const auto& fish) { return fish->name.starts_with("Fish_"); }));
 }
 
-Ref<FishModeController> FishingModeContent::Controller(const Object& fish) const {
-  return fish.Get<FishModeController>();
-}
+Ref<SwimmingFish> FishingContent::Controller(const Object& fish) const { return fish.Get<SwimmingFish>(); }
 
-Ref<Object> FishingModeContent::SpawnFish(const Template& fish) {
+Ref<Object> FishingContent::SpawnFish(const Template& fish) {
   const Ref<Object> spawned = fish.InstantiateAs(LeafName(fish), FishPanel);
   if (spawned) spawned->scale = {1, 1};
   return spawned;
 }
 
-void FishingModeContent::SetFishOrder(Object& fish, int order) const {
+void FishingContent::SetFishOrder(Object& fish, int order) const {
   SetOrder(fish.Find("Fish_Image"), order);
-  const Ref<FishModeController> controller = Controller(fish);
+  const Ref<SwimmingFish> controller = Controller(fish);
   if (!controller) return;
   for (const Ref<Object>& part :
        {controller->Eye, controller->Eye2, controller->AnsVal, controller->particle})
     SetOrder(part, order + 1);
 }
 
-void FishingModeContent::ShowFishLetter(Object& fish, const std::string& letter, bool right) {
-  const Ref<FishModeController> controller = Controller(fish);
+void FishingContent::ShowFishLetter(Object& fish, const std::string& letter, bool right) {
+  const Ref<SwimmingFish> controller = Controller(fish);
   if (!controller || !controller->AnsVal) return;
-  const Ref<FishingMode_GamePlay> screen = FishingMode_GamePlay::Instance;
+  const Ref<FishingMode> screen = FishingMode::Instance;
   if (screen->isFunLevel) controller->AnsVal->SetActive(false);
   if (const Ref<Text> text = controller->AnsVal->Get<Text>("Text")) {
     text->fontSize = kLetterFontSize;
@@ -154,9 +154,9 @@ void FishingModeContent::ShowFishLetter(Object& fish, const std::string& letter,
   controller->txtVal = right || screen->isFunLevel ? screen->RightAnswer : letter;
 }
 
-Routine FishingModeContent::GenerateFish() {
+Routine FishingContent::GenerateFish() {
   if ((Clock::Now() - lastFishGenerateTime) * 1000 < fishSpawnTimeDiff) co_await Seconds(kSpawnRetrySeconds);
-  const Ref<FishingMode_GamePlay> screen = FishingMode_GamePlay::Instance;
+  const Ref<FishingMode> screen = FishingMode::Instance;
   if (!screen || lstFishesPrefab.empty() || LetterFishCount() >= fishing::kMostLetterFish) co_return;
   if (fishIndex >= lstFishesPrefab.size()) {
     fishIndex = 0;
@@ -180,18 +180,18 @@ Routine FishingModeContent::GenerateFish() {
   }
   ShowFishLetter(*fish, letter, right);
   ++fishIndex;
-  const Ref<FishModeController> controller = Controller(*fish);
-  if (controller) controller->Start(&FishModeController::StartMoving);
+  const Ref<SwimmingFish> controller = Controller(*fish);
+  if (controller) controller->Start(&SwimmingFish::StartMoving);
   lastFishGenerateTime = Clock::Now();
 
   const Ref<Object> hand = screen->HelpContent;
   if (controller && screen->IsHelpDue() && isAddHandHelp && controller->txtVal == screen->RightAnswer &&
-      hand && hand->Parent() && hand->Parent()->name == FishingMode_GamePlay::kScreenName)
+      hand && hand->Parent() && hand->Parent()->name == FishingMode::kScreenName)
     screen->HandHelp(fish);
   co_await EndOfFrame();
 }
 
-Routine FishingModeContent::GenerateDarkFish() {
+Routine FishingContent::GenerateDarkFish() {
   if (lstDarkFishesPrefab.empty()) co_return;
   if (darkBag_.empty()) {
     darkBag_ = lstDarkFishesPrefab;
@@ -204,12 +204,11 @@ Routine FishingModeContent::GenerateDarkFish() {
   float y = getRandomYpos();
   if (y < fishing::kLowestOpenLine) y = 0;
   fish->anchoredPosition = {Constants::GetRandomBoolean() ? -screenWidth : screenWidth, y};
-  if (const Ref<FishModeController> controller = Controller(*fish))
-    controller->Start(&FishModeController::StartMoving);
+  if (const Ref<SwimmingFish> controller = Controller(*fish)) controller->Start(&SwimmingFish::StartMoving);
   co_await EndOfFrame();
 }
 
-Ref<Object> FishingModeContent::SpawnParticleForObjects(Ref<Object> parent, const Template& effect) {
+Ref<Object> FishingContent::SpawnParticleForObjects(Ref<Object> parent, const Template& effect) {
   if (!effect || !parent) return nullptr;
   const Ref<Object> copy = effect.InstantiateAs(LeafName(effect), parent);
   if (!copy) return nullptr;
@@ -218,19 +217,19 @@ Ref<Object> FishingModeContent::SpawnParticleForObjects(Ref<Object> parent, cons
   return copy;
 }
 
-void FishingModeContent::RotateArray(std::vector<AudioClip>& clips) {
+void FishingContent::RotateArray(std::vector<AudioClip>& clips) {
   if (clips.size() >= 2) std::rotate(clips.begin(), clips.begin() + 1, clips.end());
 }
 
 // --- Catches ---
 
-bool FishingModeContent::TakesCatches() const {
-  const Ref<FishingMode_GamePlay> screen = FishingMode_GamePlay::Instance;
+bool FishingContent::TakesCatches() const {
+  const Ref<FishingMode> screen = FishingMode::Instance;
   if (changingLetter_) return false;
   return !screen || !screen->isFunLevel || screen->localQuestionCount < funLevelFishes;
 }
 
-void FishingModeContent::FollowClickedObject(float value) {
+void FishingContent::FollowClickedObject(float value) {
   if (!currentClickedobject || !boneHook) return;
   const float v = std::clamp(value, 0.f, 1.f);
   const Vec2 fish = currentClickedobject->WorldPosition();
@@ -238,34 +237,33 @@ void FishingModeContent::FollowClickedObject(float value) {
   boneHook->Self().SetWorldPosition(hookDefaultPos + (target - hookDefaultPos) * v);
 }
 
-void FishingModeContent::HookBack(float seconds) {
+void FishingContent::HookBack(float seconds) {
   if (boneHook) tween::MoveWorld(boneHook->Self(), hookDefaultPos, seconds);
 }
 
-void FishingModeContent::LetHookFollow() {
+void FishingContent::LetHookFollow() {
   if (boneHook) boneHook->mode = BoneFollower::Mode::Follow;
 }
 
-Routine FishingModeContent::RightClickAnimation(Ref<Object> fish) {
-  const Ref<FishingMode_GamePlay> screen = FishingMode_GamePlay::Instance;
+Routine FishingContent::RightClickAnimation(Ref<Object> fish) {
+  const Ref<FishingMode> screen = FishingMode::Instance;
   gameInputController::DisableInputForDelay(kRightTapLock);
   const int n = ++screen->localQuestionCount;
   currentClickedobject = fish;
   if (fishing::BringsPraise(n)) playMotivationSound();
 
-  UserDataManager::SetPrefsValue(FishingMode_GamePlay::kHelpKey, "1");
+  UserDataManager::SetPrefsValue(FishingMode::kHelpKey, "1");
   isAddHandHelp = false;
   screen->StopHelp();
   if (!screen->isFunLevel) {
     ++screen->QuestionCompleteCount;
-    UserDataManager::SetPrefsValue(FishingMode_GamePlay::kCountKey,
-                                   std::to_string(screen->QuestionCompleteCount));
+    UserDataManager::SetPrefsValue(FishingMode::kCountKey, std::to_string(screen->QuestionCompleteCount));
   }
   BgMusicController::playAudio(Correct_Button_Tap, SoundType::_SFX);
   SpawnParticleForObjects(fish, fishTapParticle);
 
   const float dir = fish->scale.x < 0 ? -1.f : 1.f;
-  FishingMode_GamePlay::Instance->ResetLionIdle();
+  FishingMode::Instance->ResetLionIdle();
   PlayLion("Fish/Tv_N_Collect_Right_P");
   hookDefaultPos = boneHook->Self().WorldPosition();
   boneHook->mode = BoneFollower::Mode::Override;
@@ -275,7 +273,7 @@ Routine FishingModeContent::RightClickAnimation(Ref<Object> fish) {
 
   // The fish may have swum off meanwhile; the hook comes back empty then.
   if (fish) {
-    if (const Ref<FishModeController> controller = Controller(*fish)) controller->moveTween.Kill();
+    if (const Ref<SwimmingFish> controller = Controller(*fish)) controller->moveTween.Kill();
     fish->SetParent(BB_Fish);
     SetOrder(fish->Find("Fish_Image"), kHookedFishOrder);
     SetOrder(fish->Find("Fish_Image/bone_1/Eye"), kHookedFishOrder + 1);
@@ -296,8 +294,8 @@ Routine FishingModeContent::RightClickAnimation(Ref<Object> fish) {
 
   if (fish) {
     fish->SetParent(BB_Aquarium);
-    Start(&FishingModeContent::PlayClip,
-          screen->LoadAudioFromAssetBundle("Fish jump in Aquarium water Splash"), 0.f);
+    Start(&FishingContent::PlayClip, screen->LoadAudioFromAssetBundle("Fish jump in Aquarium water Splash"),
+          0.f);
     tween::Scale(fish, Vec2{dir * kInAquariumScale, kInAquariumScale}, kDropSeconds);
     fish->rotation = 0;
     if (const Ref<Object> splash = SpawnParticleForObjects(BB_Aquarium->Parent(), aquarium_Splash)) {
@@ -318,8 +316,8 @@ Routine FishingModeContent::RightClickAnimation(Ref<Object> fish) {
 }
 
 // The word of the catch, said with its letter in languages whose word clips are the bare word.
-void FishingModeContent::SayCatch() {
-  const Ref<FishingMode_GamePlay> screen = FishingMode_GamePlay::Instance;
+void FishingContent::SayCatch() {
+  const Ref<FishingMode> screen = FishingMode::Instance;
   std::vector<AudioClip>& clips = screen->LstofAudioClipNames;
   if (clips.empty()) return;
   const bool englishInterface =
@@ -334,42 +332,42 @@ void FishingModeContent::SayCatch() {
   const bool isWord = std::ranges::find(screen->LstofTempClipNames, clip) != screen->LstofTempClipNames.end();
   if (!englishInterface && isWord) {
     if (clip_Letter) {
-      screen->Start(&FishingMode_GamePlay::PlayClip, clip_Letter, 0.f, SoundType::_Vocal);
+      screen->Start(&FishingMode::PlayClip, clip_Letter, 0.f, SoundType::_Vocal);
       delay = clip_Letter.Length();
     }
     if (isforClip) {
-      screen->Start(&FishingMode_GamePlay::PlayClip, isforClip, delay, SoundType::_Vocal);
+      screen->Start(&FishingMode::PlayClip, isforClip, delay, SoundType::_Vocal);
       delay += isforClip.Length();
     }
   }
-  screen->Start(&FishingMode_GamePlay::PlayClip, clip, delay, SoundType::_Vocal);
+  screen->Start(&FishingMode::PlayClip, clip, delay, SoundType::_Vocal);
 }
 
-Routine FishingModeContent::AfterCatch(int catches) {
-  const Ref<FishingMode_GamePlay> screen = FishingMode_GamePlay::Instance;
+Routine FishingContent::AfterCatch(int catches) {
+  const Ref<FishingMode> screen = FishingMode::Instance;
   if (!screen->isFunLevel) Log("==>|{}::{}", catches, Nooflevel);
   switch (fishing::Decide(catches, screen->isFunLevel)) {
     case fishing::AfterCatch::FunLevelCatch:
       UpdateProgressBar();
-      if (catches % funLevelInterVal != 0) Start(&FishingModeContent::GenerateSpecialFish, 0.f);
+      if (catches % funLevelInterVal != 0) Start(&FishingContent::GenerateSpecialFish, 0.f);
       break;
     case fishing::AfterCatch::NextQuestion:
-      screen->Start(&FishingMode_GamePlay::SetCurrentQuestion, kNextQuestionDelay, false);
-      Start(&FishingModeContent::GenerateFish);
+      screen->Start(&FishingMode::SetCurrentQuestion, kNextQuestionDelay, false);
+      Start(&FishingContent::GenerateFish);
       break;
     case fishing::AfterCatch::NewLetter: co_await ChangeLetter(catches); break;
     case fishing::AfterCatch::FunLevelStart: StartFunLevel(); break;
   }
 }
 
-void FishingModeContent::StopTakingTaps() {
+void FishingContent::StopTakingTaps() {
   for (const Ref<Object>& fish : FishPanel->Children()) {
-    if (const Ref<FishModeController> controller = Controller(*fish)) controller->StopTakingTaps();
+    if (const Ref<SwimmingFish> controller = Controller(*fish)) controller->StopTakingTaps();
   }
 }
 
-Routine FishingModeContent::ChangeLetter(int catches) {
-  const Ref<FishingMode_GamePlay> screen = FishingMode_GamePlay::Instance;
+Routine FishingContent::ChangeLetter(int catches) {
+  const Ref<FishingMode> screen = FishingMode::Instance;
   changingLetter_ = true;
   FunLevelStart(screen->RightAnswer);
   if (Constants::SoundIsOn()) co_await Seconds(kLetterChangeWait);
@@ -380,20 +378,20 @@ Routine FishingModeContent::ChangeLetter(int catches) {
 }
 
 // The shells fade, the big letter waits in the middle again, and the next question brings a new letter.
-void FishingModeContent::AskNewLetter() {
-  const Ref<FishingMode_GamePlay> screen = FishingMode_GamePlay::Instance;
+void FishingContent::AskNewLetter() {
+  const Ref<FishingMode> screen = FishingMode::Instance;
   if (CollectdlettersObject) tween::Fade(CollectdlettersObject, 0, kShellsFadeSeconds);
   if (const Ref<Object> letter = screen->CenterLetter) {
     letter->SetParent(Self(), Keep::Local);
     letter->scale = {};
     letter->anchoredPosition = {};
   }
-  screen->Start(&FishingMode_GamePlay::SetCurrentQuestion, kNextQuestionDelay, false);
-  Start(&FishingModeContent::GenerateFish);
+  screen->Start(&FishingMode::SetCurrentQuestion, kNextQuestionDelay, false);
+  Start(&FishingContent::GenerateFish);
 }
 
-void FishingModeContent::StartFunLevel() {
-  const Ref<FishingMode_GamePlay> screen = FishingMode_GamePlay::Instance;
+void FishingContent::StartFunLevel() {
+  const Ref<FishingMode> screen = FishingMode::Instance;
   screen->isFunLevel = true;
   screen->localQuestionCount = 0;
   Log("==>Setting Right Answer");
@@ -401,20 +399,20 @@ void FishingModeContent::StartFunLevel() {
   if (CollectdlettersObject) tween::Fade(CollectdlettersObject, 0, kShellsFadeSeconds);
   if (ProgressPanel) tween::MoveY(ProgressPanel, 0, kPanelSlideSeconds);
   FunLevelStart(screen->RightAnswer);
-  Start(&FishingModeContent::GenerateSpecialFish, 0.f);
+  Start(&FishingContent::GenerateSpecialFish, 0.f);
 }
 
-void FishingModeContent::WrongClickAnimation(Ref<Object> fish) {
+void FishingContent::WrongClickAnimation(Ref<Object> fish) {
   gameInputController::DisableInputForDelay(kWrongTapLock);
   BgMusicController::playAudio(Wrong_BTN, SoundType::_SFX);
   SpawnParticleForObjects(fish, fishTapParticle);
   PlayLion("Fish/Tv_N_Wrong");
-  FishingMode_GamePlay::Instance->ResetLionIdle();
+  FishingMode::Instance->ResetLionIdle();
 }
 
 // --- Shells and praise ---
 
-void FishingModeContent::SetCollectedLetters(Colour colour, const std::string& letter) {
+void FishingContent::SetCollectedLetters(Colour colour, const std::string& letter) {
   if (!CollectdlettersObject) return;
   if (static_cast<int>(Collectedletters.size()) != CollectdlettersObject->ChildCount()) {
     Collectedletters.clear();
@@ -431,7 +429,7 @@ void FishingModeContent::SetCollectedLetters(Colour colour, const std::string& l
   }
 }
 
-void FishingModeContent::SetColorWhileCollecting() {
+void FishingContent::SetColorWhileCollecting() {
   if (!CollectdlettersObject) return;
   if (IndexForColoring > Nooflevel) IndexForColoring = 1;
   Log("==>Count Comapre|{}::{}::{}", Collectedletters.size(), CollectdlettersObject->ChildCount(),
@@ -439,7 +437,7 @@ void FishingModeContent::SetColorWhileCollecting() {
   const bool gathered = static_cast<int>(Collectedletters.size()) == CollectdlettersObject->ChildCount();
   if (!gathered || IndexForColoring == 0 || IndexForColoring > static_cast<int>(Collectedletters.size()) ||
       !Collectedletters[IndexForColoring - 1]) {
-    const std::string letter = FishingMode_GamePlay::Instance->RightAnswer;
+    const std::string letter = FishingMode::Instance->RightAnswer;
     const Colour colour =
         Collectedletters.empty() || !Collectedletters[0] ? _color : Collectedletters[0]->colour;
     Collectedletters.clear();
@@ -451,7 +449,7 @@ void FishingModeContent::SetColorWhileCollecting() {
   ++IndexForColoring;
 }
 
-void FishingModeContent::SetPartilcesForShell(int index) {
+void FishingContent::SetPartilcesForShell(int index) {
   const Ref<Text> text = Collectedletters.at(index - 1);
   if (!text) return;
   const Ref<Object> shell = text->Self().Parent();
@@ -466,13 +464,13 @@ void FishingModeContent::SetPartilcesForShell(int index) {
       .Append(tween::Scale(text->Self(), 1, 0.1f));
 }
 
-void FishingModeContent::StopShellParticles() {
+void FishingContent::StopShellParticles() {
   if (!CollectdlettersObject) return;
   for (const Ref<Object>& shell : CollectdlettersObject->Children()) {
     if (const Ref<Object> rays = shell->Find("shell_rays")) rays->SetActive(false);
   }
 }
 
-void FishingModeContent::playMotivationSound() { FishingMode_GamePlay::Instance->Praise(); }
+void FishingContent::playMotivationSound() { FishingMode::Instance->Praise(); }
 
 }  // namespace tovin

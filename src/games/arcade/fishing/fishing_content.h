@@ -8,8 +8,8 @@
 #include "engine/core/event.h"
 #include "engine/scene/component.h"
 #include "engine/scene/templates.h"
-#include "games/arcade/fishing/fish_controller.h"
 #include "games/arcade/fishing/fishing_rules.h"
+#include "games/arcade/fishing/swimming_fish.h"
 
 namespace tovin {
 
@@ -20,11 +20,11 @@ class Text;
 
 // The water scene of the fishing game: it sends the fish, plays the catch with the lion's hook, fills the
 // shells with the letter, runs the fun level with its special fish and keeps the lion busy in the boat.
-class FishingModeContent : public Component {
+class FishingContent : public Component {
  public:
-  using FishType = FishModeController::FishType;
+  using FishType = SwimmingFish::FishType;
 
-  static inline Ref<FishingModeContent> Instance;
+  static inline Ref<FishingContent> Instance;
   // A letter change or the start of a fun level, with the target letter.
   static inline Event<const std::string&>& FunLevelStart = PerRun<Event<const std::string&>>();
 
@@ -139,7 +139,7 @@ class FishingModeContent : public Component {
   void StopTakingTaps();
   void HookBack(float seconds);
   void LetHookFollow();
-  Ref<FishModeController> Controller(const Object& fish) const;
+  Ref<SwimmingFish> Controller(const Object& fish) const;
 
   Routine WhaleFight();
   Routine ElectricFight();

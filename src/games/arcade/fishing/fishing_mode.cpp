@@ -46,11 +46,11 @@ constexpr float kShellsOnWide = -100;
 
 bool IsLatin() { return Constants::IsLatinLanguage(Constants::gameplayLocale); }
 
-Ref<Animator> BubbleOf(const FishingModeContent& content) {
+Ref<Animator> BubbleOf(const FishingContent& content) {
   return content.Popup_Question ? content.Popup_Question->Get<Animator>() : nullptr;
 }
 
-void SetBubbleOpen(const FishingModeContent& content, bool open) {
+void SetBubbleOpen(const FishingContent& content, bool open) {
   if (const Ref<Animator> bubble = BubbleOf(content)) bubble->SetInt("isOpen", open ? 1 : 0);
 }
 
@@ -67,8 +67,8 @@ constexpr const char* kLionIdle = "Common/Tv_N_Idle";
 constexpr const char* kPraise[] = {"perfect", "fantastic", "amazing", "great"};
 
 constexpr ActionFrame kFishingFrame = {
-    .screenName = FishingMode_GamePlay::kScreenName,
-    .closeKey = FishingMode_GamePlay::kCloseKey,
+    .screenName = FishingMode::kScreenName,
+    .closeKey = FishingMode::kCloseKey,
     .title = "catch_the_fish_with_the_letter",
     .afterNext = ActionFrame::AfterNext::None,
     .pushesItself = false,
@@ -85,31 +85,33 @@ constexpr ActionFrame kFishingFrame = {
 
 }  // namespace
 
-TOVIN_COMPONENT(FishingMode_GamePlay);
+TOVIN_COMPONENT(FishingMode);
+// Game packs fetched by older builds name it so.
+TOVIN_COMPONENT_FORMERLY(FishingMode, FishingMode_GamePlay);
 
-FishingMode_GamePlay::FishingMode_GamePlay() : ActionGame(kFishingFrame) {}
+FishingMode::FishingMode() : ActionGame(kFishingFrame) {}
 
-void FishingMode_GamePlay::Register() { ActionGame::Register(kFishingFrame); }
+void FishingMode::Register() { ActionGame::Register(kFishingFrame); }
 
-void FishingMode_GamePlay::Describe(Schema& schema) {
+void FishingMode::Describe(Schema& schema) {
   ActionGame::Describe(schema);
-  schema.Field("thisAudioSource", &FishingMode_GamePlay::thisAudioSource)
-      .Field("CenterLetter", &FishingMode_GamePlay::CenterLetter)
-      .Field("TargetLetter", &FishingMode_GamePlay::TargetLetter)
-      .Field("RightAnswer", &FishingMode_GamePlay::RightAnswer)
-      .Field("isLoadFromAsset", &FishingMode_GamePlay::isLoadFromAsset)
-      .Field("boatStopPos", &FishingMode_GamePlay::boatStopPos)
-      .Field("HelpContent", &FishingMode_GamePlay::HelpContent);
+  schema.Field("thisAudioSource", &FishingMode::thisAudioSource)
+      .Field("CenterLetter", &FishingMode::CenterLetter)
+      .Field("TargetLetter", &FishingMode::TargetLetter)
+      .Field("RightAnswer", &FishingMode::RightAnswer)
+      .Field("isLoadFromAsset", &FishingMode::isLoadFromAsset)
+      .Field("boatStopPos", &FishingMode::boatStopPos)
+      .Field("HelpContent", &FishingMode::HelpContent);
 }
 
-void FishingMode_GamePlay::OnCreate() {
+void FishingMode::OnCreate() {
   Instance = this;
   ActionGame::OnCreate();
 }
 
-void FishingMode_GamePlay::OnActivate() {
+void FishingMode::OnActivate() {
   if (isLoadFromAsset) modeBundle = AssetBundleManager::Bundle(kPackName);
-  objContent = Self().Get<FishingModeContent>("MainContent_FishingMode");
+  objContent = Self().Get<FishingContent>("MainContent_FishingMode");
   SetBubbleOpen(*objContent, false);
   if (thisAudioSource) {
     thisAudioSource->clip = LoadAudioFromAssetBundle("Underwater_Loop");
@@ -120,17 +122,17 @@ void FishingMode_GamePlay::OnActivate() {
   ActionGame::OnActivate();
 }
 
-void FishingMode_GamePlay::StartGame() {
+void FishingMode::StartGame() {
   ApplyLayout();
   Log("==>Fishingmode gameplay Start");
   if (const Ref<Object> home = StackManager::Instance()->MainBackground) home->SetActive(false);
   QuestionCompleteCount = UserDataManager::GetPrefsValueInt(kCountKey);
   objContent->clip_Title = clip_Title;
   objContent->isforClip = isforClip;
-  Start(&FishingMode_GamePlay::LoadData);
+  Start(&FishingMode::LoadData);
 }
 
-void FishingMode_GamePlay::OnDeactivate() {
+void FishingMode::OnDeactivate() {
   ActionGame::OnDeactivate();
   if (StackManager::Instance())
     if (const Ref<Object> home = StackManager::Instance()->MainBackground) home->SetActive(true);
@@ -138,11 +140,11 @@ void FishingMode_GamePlay::OnDeactivate() {
   BgMusicController::stopAllGameplayAudio();
 }
 
-AudioClip FishingMode_GamePlay::LoadAudioFromAssetBundle(const std::string& name) const {
+AudioClip FishingMode::LoadAudioFromAssetBundle(const std::string& name) const {
   return modeBundle ? AudioClip::Find(*modeBundle, name) : AudioClip();
 }
 
-Routine FishingMode_GamePlay::PlayClip(AudioClip clip, float delay, SoundType type) {
+Routine FishingMode::PlayClip(AudioClip clip, float delay, SoundType type) {
   if (!clip || !Constants::SoundIsOn()) co_return;
   if (delay != 0) co_await Seconds(delay);
   const SoundType channel =
@@ -152,7 +154,7 @@ Routine FishingMode_GamePlay::PlayClip(AudioClip clip, float delay, SoundType ty
 
 // --- The intro ---
 
-Routine FishingMode_GamePlay::LoadData() {
+Routine FishingMode::LoadData() {
   Log("LoadData");
   gameInputController::DisableInput();
   co_await Seconds(kIntroWait);
@@ -160,8 +162,8 @@ Routine FishingMode_GamePlay::LoadData() {
   objContent->PlayLion(kLionIdle, Skeleton::kLoop);
   tween::MoveX(objContent->SpineLion, boatStopPos, kBoatGlideSeconds)
       .Ease(Ease::Linear)
-      .Then(this, &FishingMode_GamePlay::OnBoatArrived);
-  Start(&FishingMode_GamePlay::SetCurrentQuestion, 0.f, true);
+      .Then(this, &FishingMode::OnBoatArrived);
+  Start(&FishingMode::SetCurrentQuestion, 0.f, true);
   co_await Seconds(kUntilPlay);
 
   ShowCloseHandle();
@@ -169,49 +171,45 @@ Routine FishingMode_GamePlay::LoadData() {
   co_await SpawnFirstFish();
 }
 
-Routine FishingMode_GamePlay::SpawnFirstFish() {
-  objContent->Start(&FishingModeContent::GenerateDarkFish);
+Routine FishingMode::SpawnFirstFish() {
+  objContent->Start(&FishingContent::GenerateDarkFish);
   fishing::DrawBag<float> gaps({std::begin(kFishGaps), std::end(kFishGaps)});
   for (int fish = 0; fish < kFirstFish; ++fish) {
     if (fish > 0) co_await Seconds(gaps.Draw());
-    objContent->Start(&FishingModeContent::GenerateFish);
+    objContent->Start(&FishingContent::GenerateFish);
   }
   for (const float gap : kDarkFishGaps) {
     co_await Seconds(gap);
-    objContent->Start(&FishingModeContent::GenerateDarkFish);
+    objContent->Start(&FishingContent::GenerateDarkFish);
   }
 }
 
-void FishingMode_GamePlay::OnBoatArrived() {
+void FishingMode::OnBoatArrived() {
   Log("==>boat Reached its position");
   SayTitleAndLetter();
   GrowCenterLetter();
-  objContent->Start(&FishingModeContent::PlayClip, LoadAudioFromAssetBundle("Tovin_Thought bubble Fish"),
-                    0.f);
+  objContent->Start(&FishingContent::PlayClip, LoadAudioFromAssetBundle("Tovin_Thought bubble Fish"), 0.f);
   objContent->PlayLion("Common/Tv_N_Hi");
 }
 
 // A missing title clip lasts 0 s, so the letter follows at once.
-void FishingMode_GamePlay::SayTitleAndLetter() {
-  Start(&FishingMode_GamePlay::PlayClip, objContent->clip_Title, 0.f, SoundType::_SFX);
-  Start(&FishingMode_GamePlay::PlayClip, objContent->clip_Letter, objContent->clip_Title.Length(),
-        SoundType::_SFX);
+void FishingMode::SayTitleAndLetter() {
+  Start(&FishingMode::PlayClip, objContent->clip_Title, 0.f, SoundType::_SFX);
+  Start(&FishingMode::PlayClip, objContent->clip_Letter, objContent->clip_Title.Length(), SoundType::_SFX);
 }
 
-void FishingMode_GamePlay::GrowCenterLetter() {
-  tween::Scale(CenterLetter, 1, kLetterGrowSeconds)
-      .Ease(Ease::Linear)
-      .Then(this, &FishingMode_GamePlay::OpenBubble);
+void FishingMode::GrowCenterLetter() {
+  tween::Scale(CenterLetter, 1, kLetterGrowSeconds).Ease(Ease::Linear).Then(this, &FishingMode::OpenBubble);
 }
 
-void FishingMode_GamePlay::OpenBubble() {
+void FishingMode::OpenBubble() {
   SetBubbleOpen(*objContent, true);
-  CallAfter(kLetterFlyDelay, &FishingMode_GamePlay::SetAnimationofLetter);
+  CallAfter(kLetterFlyDelay, &FishingMode::SetAnimationofLetter);
 }
 
 // --- The question ---
 
-Routine FishingMode_GamePlay::SetCurrentQuestion(float delay, bool isFromLoad) {
+Routine FishingMode::SetCurrentQuestion(float delay, bool isFromLoad) {
   co_await Seconds(delay);
   objContent->isAddHandHelp = true;
   gameInputController::DisableInputForDelay(delay);
@@ -227,8 +225,7 @@ Routine FishingMode_GamePlay::SetCurrentQuestion(float delay, bool isFromLoad) {
   co_await EndOfFrame();
   if (isFromLoad) co_return;
 
-  objContent->Start(&FishingModeContent::PlayClip, LoadAudioFromAssetBundle("Tovin_Thought bubble Fish"),
-                    0.f);
+  objContent->Start(&FishingContent::PlayClip, LoadAudioFromAssetBundle("Tovin_Thought bubble Fish"), 0.f);
   if (!newLetter) {
     SetBubbleOpen(*objContent, true);
     co_return;
@@ -239,21 +236,21 @@ Routine FishingMode_GamePlay::SetCurrentQuestion(float delay, bool isFromLoad) {
   GrowCenterLetter();
 }
 
-void FishingMode_GamePlay::ShowLetterText(Object& text, const std::string& letter) {
+void FishingMode::ShowLetterText(Object& text, const std::string& letter) {
   const Ref<Text> shown = text.Get<Text>();
   if (!shown) return;
   shown->text = letter;
   if (!IsLatin()) LocaleManager::ChangeFontForText(*shown, false, false);
 }
 
-void FishingMode_GamePlay::SetLetter() {
+void FishingMode::SetLetter() {
   Log("==>Calling For Set letter");
   if (!CenterLetter || CenterLetter->ChildCount() == 0) return;
   charObj = &CenterLetter->Child(0);
   ShowLetterText(*charObj, RightAnswer);
 }
 
-void FishingMode_GamePlay::SetAnimationofLetter() {
+void FishingMode::SetAnimationofLetter() {
   if (!TargetLetter || !CenterLetter) return;
   const Vec2 p = Self().ToLocal(TargetLetter->WorldPosition());
   const Ref<Object> letter = CenterLetter;
@@ -275,7 +272,7 @@ void FishingMode_GamePlay::SetAnimationofLetter() {
   Log("==>|({}, {})", p.x, p.y);
 }
 
-void FishingMode_GamePlay::GettingAudioInfo() {
+void FishingMode::GettingAudioInfo() {
   LstofTempClipNames.clear();
   LstofAudioClipNames.clear();
   const auto& words = Constants::gameplayLocale == "EN" ? CharactersManager::dict_char_upper_data_en
@@ -304,17 +301,17 @@ void FishingMode_GamePlay::GettingAudioInfo() {
   if (!LstofAudioClipNames.empty()) ExtentionMenthods::Shuffle(LstofAudioClipNames);
 }
 
-void FishingMode_GamePlay::GenerateWrongPossibilities() {
+void FishingMode::GenerateWrongPossibilities() {
   lstWrongAnsPosibilities = fishing::WrongLetters(CharactersManager::totalLetterLstFunModes, RightAnswer);
 }
 
 // --- The hand ---
 
-bool FishingMode_GamePlay::IsHelpDue() const {
+bool FishingMode::IsHelpDue() const {
   return UserDataManager::GetPrefsValueInt(kHelpKey) == 0 && Constants::IsShowHelp == 0;
 }
 
-void FishingMode_GamePlay::HandHelp(Ref<Object> fish) {
+void FishingMode::HandHelp(Ref<Object> fish) {
   if (Constants::IsShowHelp != 0 || !fish || !HelpContent) return;
   HelpContent->SetParent(fish, Keep::Local);
   const fishing::HandPlace place = fishing::HandPlaceFor(fish->anchoredPosition.y);
@@ -331,7 +328,7 @@ void FishingMode_GamePlay::HandHelp(Ref<Object> fish) {
   }
 }
 
-void FishingMode_GamePlay::StopHelp() {
+void FishingMode::StopHelp() {
   if (!HelpContent) return;
   HelpContent->SetActive(false);
   if (HelpContent->Parent() != &Self()) HelpContent->SetParent(Self(), Keep::Local);
@@ -339,7 +336,7 @@ void FishingMode_GamePlay::StopHelp() {
 
 // --- Layout and closing ---
 
-void FishingMode_GamePlay::ResolutionDetector_OnResolutionChangedEvent(Vec2) {
+void FishingMode::ResolutionDetector_OnResolutionChangedEvent(Vec2) {
   const Vec2 size = Self().Size();
   if (size.x > 0) Constants::ScreenRectSize = size;
   objContent->screenWidth = (Constants::ScreenRectSize.x + kBeyondEdges) * 0.5f;
@@ -354,14 +351,14 @@ void FishingMode_GamePlay::ResolutionDetector_OnResolutionChangedEvent(Vec2) {
 }
 
 // Nothing of the game goes on under the curtain: no catch, no new question, no sound.
-void FishingMode_GamePlay::OnClosing() {
+void FishingMode::OnClosing() {
   Log("==>Calling Close screen");
   StopHelp();
   objContent->StopRoutines();
   objContent->CancelCalls();
-  Stop(&FishingMode_GamePlay::LoadData);
-  Stop(&FishingMode_GamePlay::SetCurrentQuestion);
-  Stop(&FishingMode_GamePlay::PlayClip);
+  Stop(&FishingMode::LoadData);
+  Stop(&FishingMode::SetCurrentQuestion);
+  Stop(&FishingMode::PlayClip);
   if (thisAudioSource) thisAudioSource->Stop();
   BgMusicController::stopAllGameplayAudio();
 }

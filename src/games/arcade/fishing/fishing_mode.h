@@ -10,13 +10,13 @@
 namespace tovin {
 
 class AudioSource;
-class FishingModeContent;
+class FishingContent;
 class Library;
 
 // The fishing game: the lion fishes from a boat, and the child taps the fish that carry the letter in its
 // thought bubble. Five catches fill the shells, the fifth brings a new letter and the tenth a fun level with
 // special fish; it goes on until the child leaves. The home screen opens it from its pack and pushes it.
-class FishingMode_GamePlay : public ActionGame {
+class FishingMode : public ActionGame {
  public:
   static constexpr const char* kScreenName = "FishingMode_GamePlay";
   static constexpr const char* kCloseKey = "FishMode";
@@ -24,9 +24,9 @@ class FishingMode_GamePlay : public ActionGame {
   static constexpr const char* kHelpKey = "isFishingModeHelp";
   static constexpr const char* kCountKey = "FishModeQuestionCompleteCount";
 
-  static inline Ref<FishingMode_GamePlay> Instance;
+  static inline Ref<FishingMode> Instance;
 
-  FishingMode_GamePlay();
+  FishingMode();
   static void Describe(Schema& schema);
   static void Register();
 
@@ -47,7 +47,7 @@ class FishingMode_GamePlay : public ActionGame {
   void ResetLionIdle() { lionCycle.IdelCount_Tv = 0; }
   void Praise() { playEndMotivation(SoundType::_Vocal); }
 
-  Ref<FishingModeContent> objContent;
+  Ref<FishingContent> objContent;
   Ref<AudioSource> thisAudioSource;
   int QuestionCompleteCount = 0;
   int localQuestionCount = 0;

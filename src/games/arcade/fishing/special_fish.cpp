@@ -80,12 +80,12 @@ void Trigger(const Ref<Object>& fish, const char* trigger) {
 
 }  // namespace
 
-Routine FishingModeContent::GenerateSpecialFish(float delay) {
+Routine FishingContent::GenerateSpecialFish(float delay) {
   co_await Seconds(delay);
   const double elapsed = (Clock::Now() - lastFishGenerateTime) * 1000;
   if (elapsed < fishSpawnTimeDiff) co_await Seconds(static_cast<float>((fishSpawnTimeDiff - elapsed) / 1000));
 
-  const Ref<FishingMode_GamePlay> screen = FishingMode_GamePlay::Instance;
+  const Ref<FishingMode> screen = FishingMode::Instance;
   std::vector<std::string> present;
   for (const Ref<Object>& fish : FishPanel->Children()) {
     if (IsSpecialName(fish->name)) present.push_back(fish->name);
@@ -114,24 +114,23 @@ Routine FishingModeContent::GenerateSpecialFish(float delay) {
   if (y < fishing::kLowestOpenLine) y = 0;
   SetFishOrder(*fish, GetCurrentTrackCanvasLayers(y));
   fish->anchoredPosition = {Constants::GetRandomBoolean() ? -screenWidth : screenWidth, y};
-  if (const Ref<FishModeController> controller = Controller(*fish))
-    controller->Start(&FishModeController::StartMoving);
+  if (const Ref<SwimmingFish> controller = Controller(*fish)) controller->Start(&SwimmingFish::StartMoving);
   ++specFishIndex;
   lastFishGenerateTime = Clock::Now();
 }
 
-void FishingModeContent::SetPosition(float) {
+void FishingContent::SetPosition(float) {
   if (currentClickedobject && boneHook)
     boneHook->Self().SetWorldPosition(currentClickedobject->WorldPosition());
 }
 
-Routine FishingModeContent::OnSpecialFishClick(FishType fishType, Ref<Object> fish) {
-  const Ref<FishingMode_GamePlay> screen = FishingMode_GamePlay::Instance;
+Routine FishingContent::OnSpecialFishClick(FishType fishType, Ref<Object> fish) {
+  const Ref<FishingMode> screen = FishingMode::Instance;
   gameInputController::DisableInputForDelay(kTapLock);
   ++screen->localQuestionCount;
   currentClickedobject = fish;
   SpawnParticleForObjects(fish, fishTapParticle);
-  const Ref<FishModeController> controller = Controller(*fish);
+  const Ref<SwimmingFish> controller = Controller(*fish);
   if (fishType == FishType::Whale || fishType == FishType::Electric) controller->isCatched = true;
 
   screen->ResetLionIdle();
@@ -146,12 +145,12 @@ Routine FishingModeContent::OnSpecialFishClick(FishType fishType, Ref<Object> fi
 
   if (fishType == FishType::Puffer) {
     Trigger(fish, "Fire");
-    Start(&FishingModeContent::PlayClip, screen->LoadAudioFromAssetBundle("Puffer Fish Touch_Change"), 0.f);
+    Start(&FishingContent::PlayClip, screen->LoadAudioFromAssetBundle("Puffer Fish Touch_Change"), 0.f);
   }
   switch (fishType) {
     case FishType::Whale:
       PlayLion("Fish/Tv_N_BigFish_Push");
-      Start(&FishingModeContent::PlayClip, screen->LoadAudioFromAssetBundle("Big_Fish Touch"), 0.f);
+      Start(&FishingContent::PlayClip, screen->LoadAudioFromAssetBundle("Big_Fish Touch"), 0.f);
       break;
     case FishType::Electric: PlayLion("Fish/Tv_N_Electric_Shock"); break;
     case FishType::Crab: PlayLion("Fish/Tv_N_Crab"); break;
@@ -182,11 +181,10 @@ Routine FishingModeContent::OnSpecialFishClick(FishType fishType, Ref<Object> fi
     }
   }
   UpdateProgressBar();
-  if (screen->localQuestionCount % funLevelInterVal != 0)
-    Start(&FishingModeContent::GenerateSpecialFish, 0.f);
+  if (screen->localQuestionCount % funLevelInterVal != 0) Start(&FishingContent::GenerateSpecialFish, 0.f);
 }
 
-Routine FishingModeContent::WhaleFight() {
+Routine FishingContent::WhaleFight() {
   const Ref<Object> lion = &SpineLion->Self();
   BoatPosition = lion->anchoredPosition;
   gameInputController::DisableInputForDelay(kWhaleLock);
@@ -195,16 +193,16 @@ Routine FishingModeContent::WhaleFight() {
 
   tween::MoveX(lion, BoatPosition.x, kBoatBackSeconds);
   PlayLion(kCatchStart);
-  CallAfter(kFollowAgainDelay, &FishingModeContent::PlayLoopAnimation);
+  CallAfter(kFollowAgainDelay, &FishingContent::PlayLoopAnimation);
   if (special_.fish) Controller(*special_.fish)->OnWhaleFish();
   HookBack(kHookHomeSeconds);
   co_await Seconds(kHookHomeSeconds);
   LetHookFollow();
   PlayLion(kIdle, Skeleton::kLoop);
-  FishingMode_GamePlay::Instance->ResetLionIdle();
+  FishingMode::Instance->ResetLionIdle();
 }
 
-Routine FishingModeContent::ElectricFight() {
+Routine FishingContent::ElectricFight() {
   gameInputController::DisableInputForDelay(kElectricLock);
   tween::Value(this, kHoldFrom, kHoldTo, kShockSeconds, [this](float value) { SetPosition(value); });
   const Ref<Object> current = SpineLion->Self().Find("eleccurrent_to_tovin");
@@ -213,17 +211,17 @@ Routine FishingModeContent::ElectricFight() {
 
   if (current) current->SetActive(false);
   PlayLion(kCatchStart);
-  CallAfter(kFollowAgainDelay, &FishingModeContent::PlayLoopAnimation);
+  CallAfter(kFollowAgainDelay, &FishingContent::PlayLoopAnimation);
   if (special_.fish) Controller(*special_.fish)->OnElectricFish();
   HookBack(kHookHomeSeconds);
   co_await Seconds(kHookHomeSeconds);
   LetHookFollow();
   PlayLion(kIdle, Skeleton::kLoop);
-  FishingMode_GamePlay::Instance->ResetLionIdle();
+  FishingMode::Instance->ResetLionIdle();
 }
 
-Routine FishingModeContent::CrabFight() {
-  const Ref<FishingMode_GamePlay> screen = FishingMode_GamePlay::Instance;
+Routine FishingContent::CrabFight() {
+  const Ref<FishingMode> screen = FishingMode::Instance;
   const Ref<Object> crab = special_.fish;
   gameInputController::DisableInputForDelay(kCrabLock);
   const float rotation = crab->WorldMatrix().xAxis.Angle();
@@ -236,13 +234,13 @@ Routine FishingModeContent::CrabFight() {
   Trigger(crab, "Cut");
   co_await Seconds(kCrabSnipSeconds);
   if (!crab) co_return;
-  Start(&FishingModeContent::PlayClip, screen->LoadAudioFromAssetBundle("Crab Cut Door"), 0.f);
+  Start(&FishingContent::PlayClip, screen->LoadAudioFromAssetBundle("Crab Cut Door"), 0.f);
   crab->SetParent(special_.parent);
   tween::Rotate(crab, rotation, 0.15f).Delay(kCrabStepGap);
-  const Ref<FishModeController> controller = Controller(*crab);
+  const Ref<SwimmingFish> controller = Controller(*crab);
   tween::MoveWorldY(crab, special_.tapPoint.y, 0.3f)
       .Delay(kCrabStepGap)
-      .Then(controller, &FishModeController::OnCrabRopeCut);
+      .Then(controller, &SwimmingFish::OnCrabRopeCut);
   tween::MoveWorld(boneHook->Self(), hookDefaultPos, kCrabStepGap).Delay(kCrabStepGap).Then(this, [this] {
     LetHookFollow();
     SpineLion->Play("Common/Tv_N_Laugh");
@@ -250,11 +248,11 @@ Routine FishingModeContent::CrabFight() {
   });
 }
 
-Routine FishingModeContent::PufferFight() {
-  const Ref<FishingMode_GamePlay> screen = FishingMode_GamePlay::Instance;
+Routine FishingContent::PufferFight() {
+  const Ref<FishingMode> screen = FishingMode::Instance;
   const Ref<Object> puffer = special_.fish;
   gameInputController::DisableInputForDelay(kPufferLock);
-  CallAfter(kFollowAgainDelay, &FishingModeContent::PlayLoopAnimation);
+  CallAfter(kFollowAgainDelay, &FishingContent::PlayLoopAnimation);
 
   const Vec2 rod = StickEnd ? StickEnd->WorldPosition() : hookDefaultPos;
   const float angle = (rod - hookDefaultPos).Angle() + (puffer->scale.x >= 0 ? -180.f : -360.f);
@@ -271,7 +269,7 @@ Routine FishingModeContent::PufferFight() {
   if (mouth) tween::MoveWorld(puffer, mouth->WorldPosition(), kPufferRiseSeconds).Ease(Ease::OutBack);
   co_await Seconds(kPufferSettleSeconds);
 
-  Start(&FishingModeContent::PlayClip, screen->LoadAudioFromAssetBundle("Puffer Fish mouthWater Throw"), 0.f);
+  Start(&FishingContent::PlayClip, screen->LoadAudioFromAssetBundle("Puffer Fish mouthWater Throw"), 0.f);
   Trigger(puffer, "splash");
   co_await Seconds(kPufferSwellSeconds);
   if (Splash_pufferFish) {
@@ -284,29 +282,29 @@ Routine FishingModeContent::PufferFight() {
   LetHookFollow();
   tween::Scale(puffer, special_.scale, kPufferSettleSeconds).Delay(kPufferRiseSeconds);
   tween::Rotate(puffer, 0, kPufferSettleSeconds).Delay(kPufferRiseSeconds);
-  const Ref<FishModeController> controller = Controller(*puffer);
+  const Ref<SwimmingFish> controller = Controller(*puffer);
   tween::MoveWorldY(puffer, special_.tapPoint.y, kPufferRiseSeconds)
       .Delay(kPufferSettleSeconds)
-      .Then(controller, &FishModeController::OnPufferFish);
+      .Then(controller, &SwimmingFish::OnPufferFish);
 }
 
 // --- The progress bar ---
 
-void FishingModeContent::UpdateProgressBar() {
-  const Ref<FishingMode_GamePlay> screen = FishingMode_GamePlay::Instance;
+void FishingContent::UpdateProgressBar() {
+  const Ref<FishingMode> screen = FishingMode::Instance;
   const float fill = static_cast<float>(screen->localQuestionCount) / static_cast<float>(funLevelFishes);
   const Ref<Object> icon = fillObject;
   tween::Fill(filImage, fill, kFillSeconds).OnStart(this, [this, icon, fill] {
     tween::MoveX(icon, fishing::ProgressIconX(fill), kFillSeconds).Then(this, [this, icon, fill] {
       // Only the catch that fills the bar ends the fun level, and only once.
-      if (fill <= kFull || IsRunning(&FishingModeContent::OnFunLevelCompleted)) return;
-      Start(&FishingModeContent::OnFunLevelCompleted);
+      if (fill <= kFull || IsRunning(&FishingContent::OnFunLevelCompleted)) return;
+      Start(&FishingContent::OnFunLevelCompleted);
       if (icon) icon->SetActive(false);
     });
   });
 }
 
-Routine FishingModeContent::OnFunLevelCompleted() {
+Routine FishingContent::OnFunLevelCompleted() {
   gameInputController::DisableInputForDelay(kEndLock);
   if (const Ref<Object> icon = fillObject ? fillObject->Find("imgFish") : nullptr) {
     icon->SetParent(ProgressAquarium);
@@ -329,7 +327,7 @@ Routine FishingModeContent::OnFunLevelCompleted() {
   Log("==>Progress Aquarium SetActive false");
   ProgressAquarium->SetActive(false);
   ResetProgressBar();
-  const Ref<FishingMode_GamePlay> screen = FishingMode_GamePlay::Instance;
+  const Ref<FishingMode> screen = FishingMode::Instance;
   changingLetter_ = true;
   screen->isFunLevel = false;
   screen->localQuestionCount = 0;
@@ -338,7 +336,7 @@ Routine FishingModeContent::OnFunLevelCompleted() {
   AskNewLetter();
 }
 
-void FishingModeContent::ResetProgressBar() {
+void FishingContent::ResetProgressBar() {
   if (!ProgressAquarium || !ProgressPanel) return;
   const Ref<Object> bar = ProgressPanel->Find("ProgressBar");
   if (bar && ProgressAquarium->Parent() && ProgressAquarium->Parent()->name != "ProgressBar")

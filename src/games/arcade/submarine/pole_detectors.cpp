@@ -14,10 +14,12 @@ bool Named(const Ref<Collider>& collider, std::string_view prefix) {
 
 }  // namespace
 
-TOVIN_COMPONENT(CarCollideDetector);
-TOVIN_COMPONENT(CollisionDirectionDetector);
+// The submarine hull's two triggers: what it touches, and which side the last pole was on.
+TOVIN_COMPONENT(SubmarineContactDetector);
+// The hull's second trigger, beside the first.
+TOVIN_COMPONENT(PoleSideDetector);
 
-void CarCollideDetector::OnTriggerEnter(const Contact& contact) {
+void SubmarineContactDetector::OnTriggerEnter(const Contact& contact) {
   const Ref<SubmarineController> sea = SubmarineController::Instance;
   if (Named(contact.other, "AnsPlace_")) {
     Object& bubble = contact.other->Self();
@@ -30,7 +32,7 @@ void CarCollideDetector::OnTriggerEnter(const Contact& contact) {
   }
 }
 
-void CarCollideDetector::OnTriggerStay(const Contact& contact) {
+void SubmarineContactDetector::OnTriggerStay(const Contact& contact) {
   if (!Named(contact.other, "Poll_")) return;
   if (const Ref<SubmarineMode> game = SubmarineMode::Instance) game->isPollTrigging = true;
   if (const Ref<SubmarineController> sea = SubmarineController::Instance) {
@@ -38,7 +40,7 @@ void CarCollideDetector::OnTriggerStay(const Contact& contact) {
   }
 }
 
-void CarCollideDetector::OnTriggerExit(const Contact& contact) {
+void SubmarineContactDetector::OnTriggerExit(const Contact& contact) {
   if (!Named(contact.other, "Poll_")) return;
   const Ref<SubmarineController> sea = SubmarineController::Instance;
   if (const Ref<SubmarineMode> game = SubmarineMode::Instance) game->isPollTrigging = false;
@@ -47,13 +49,13 @@ void CarCollideDetector::OnTriggerExit(const Contact& contact) {
   Log("Exit :{} | {} | {}", contact.other->Self().name, sea->triggerDirection, sea->moveDirection);
 }
 
-void CollisionDirectionDetector::OnTriggerStay(const Contact& contact) {
+void PoleSideDetector::OnTriggerStay(const Contact& contact) {
   if (!Named(contact.other, "Poll_") || !contact.collider) return;
   isSubColliderTriggering = true;
   side = DirectionBetween(*contact.collider, *contact.other);
 }
 
-void CollisionDirectionDetector::OnTriggerExit(const Contact& contact) {
+void PoleSideDetector::OnTriggerExit(const Contact& contact) {
   if (!Named(contact.other, "Poll_")) return;
   const Ref<SubmarineController> sea = SubmarineController::Instance;
   Log("Sub.Exit :{} | {} | {}", contact.other->Self().name, sea ? sea->triggerDirection : 0,

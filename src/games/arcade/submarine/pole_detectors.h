@@ -8,7 +8,7 @@
 namespace tovin {
 
 // Bubbles it touches, the markers that bring the next stretch of sea, and the poles that stop it.
-class CarCollideDetector : public Component, public ContactHandler {
+class SubmarineContactDetector : public Component, public ContactHandler {
  public:
   static inline Event<Object&>& OnTriggerObject = PerRun<Event<Object&>>();
 
@@ -19,7 +19,7 @@ class CarCollideDetector : public Component, public ContactHandler {
 };
 
 // A second watch on the poles, which keeps its own flag and the side of the last one touched.
-class CollisionDirectionDetector : public Component, public ContactHandler {
+class PoleSideDetector : public Component, public ContactHandler {
  public:
   bool isSubColliderTriggering = false;
   CollisionDirection side = CollisionDirection::None;

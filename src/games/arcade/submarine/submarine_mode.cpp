@@ -154,13 +154,13 @@ void SubmarineMode::LoadClips() {
 
 void SubmarineMode::OnActivate() {
   ActionGame::OnActivate();
-  SubmarineSelectionController::AfterSlectingSubamrine.Add(
+  SubmarineSelection::AfterSlectingSubamrine.Add(
       this, &SubmarineMode::SubmarineSelectionController_AfterSlectingSubamrine);
   StyleLetterTexts(IntroPanel ? IntroPanel->Get<Text>("LetterParent/letterText") : nullptr,
                    Title_txt_letter ? Title_txt_letter->Get<Text>() : nullptr);
   Constants::Location = kLocation;
   Input::SetMultiTouch(false);
-  CarCollideDetector::OnTriggerObject.Add(this, &SubmarineMode::OnTriggerObjectEvent);
+  SubmarineContactDetector::OnTriggerObject.Add(this, &SubmarineMode::OnTriggerObjectEvent);
   KeyboardNavigationController::updateSendNavigationEventsFlag(false);
   if (!subController || !lstBlankAnsPlaces.empty()) return;
 
@@ -195,20 +195,19 @@ void SubmarineMode::Register() {
   ActionGame::Register(kSubmarineFrame);
   // Back on the choice goes home, as it does from the game: it chooses no submarine.
   ScreenRules::For(kChooserName).back = [](Object& chooser) {
-    if (const Ref<SubmarineSelectionController> choice = chooser.Get<SubmarineSelectionController>())
-      choice->ChooseNothing();
+    if (const Ref<SubmarineSelection> choice = chooser.Get<SubmarineSelection>()) choice->ChooseNothing();
     if (Instance) Instance->CloseGame();
   };
 }
 
 void SubmarineMode::OnDeactivate() {
-  SubmarineSelectionController::AfterSlectingSubamrine.Remove(this);
+  SubmarineSelection::AfterSlectingSubamrine.Remove(this);
   ActionGame::OnDeactivate();
   KeyboardNavigationController::updateSendNavigationEventsFlag(true);
   Input::SetMultiTouch(true);
   StackManager::ShowGameBG(false);
   StackManager::isBackFromGamePlay = true;
-  CarCollideDetector::OnTriggerObject.Remove(this);
+  SubmarineContactDetector::OnTriggerObject.Remove(this);
 }
 
 void SubmarineMode::StartGame() {
@@ -224,7 +223,7 @@ Routine SubmarineMode::SpawnSlectionPrefab() {
 }
 
 void SubmarineMode::SubmarineSelectionController_AfterSlectingSubamrine(
-    SubmarineSelectionController& /*sender*/, const SubmarineSelectionController::SubmarineArguments& e) {
+    SubmarineSelection& /*sender*/, const SubmarineSelection::SubmarineArguments& e) {
   if (Player || !e.submarinePrefab || !subController) return;
   Player = e.submarinePrefab.InstantiateAs("player", Self());
   if (!Player) return;

@@ -80,8 +80,8 @@ class SubmarineMode : public ActionGame {
   // Opening.
   void LoadClips();
   Routine SpawnSlectionPrefab();
-  void SubmarineSelectionController_AfterSlectingSubamrine(
-      SubmarineSelectionController& sender, const SubmarineSelectionController::SubmarineArguments& e);
+  void SubmarineSelectionController_AfterSlectingSubamrine(SubmarineSelection& sender,
+                                                           const SubmarineSelection::SubmarineArguments& e);
   Routine LoadData();
   void OnSubmarineArrived();
   void moveTitle(bool entry, float totaltime);

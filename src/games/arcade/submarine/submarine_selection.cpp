@@ -16,7 +16,7 @@ constexpr float kCloseDelay = 0.4f;
 
 struct NamedChoice {
   std::string_view name;
-  SubmarineSelectionController::Choice choice;
+  SubmarineSelection::Choice choice;
 };
 constexpr std::array kChoices{
     NamedChoice{"Submarine_1", {0, 1}},
@@ -27,33 +27,32 @@ constexpr std::array kChoices{
 
 }  // namespace
 
-TOVIN_COMPONENT(SubmarineSelectionController);
+TOVIN_COMPONENT(SubmarineSelection);
 
-void SubmarineSelectionController::Describe(Schema& schema) {
-  schema.Field("_submarinePrefabs", &SubmarineSelectionController::_submarinePrefabs)
-      .Field("_highlightImages", &SubmarineSelectionController::_highlightImages)
-      .Handler("OnSubmarineSelect", &SubmarineSelectionController::OnSubmarineSelect)
-      .Handler("OkorBackbuttoNnClicked", &SubmarineSelectionController::OkorBackbuttoNnClicked);
+void SubmarineSelection::Describe(Schema& schema) {
+  schema.Field("_submarinePrefabs", &SubmarineSelection::_submarinePrefabs)
+      .Field("_highlightImages", &SubmarineSelection::_highlightImages)
+      .Handler("OnSubmarineSelect", &SubmarineSelection::OnSubmarineSelect)
+      .Handler("OkorBackbuttoNnClicked", &SubmarineSelection::OkorBackbuttoNnClicked);
 }
 
-SubmarineSelectionController::Choice SubmarineSelectionController::GetSelectedSubamrine(
-    std::string_view submarineName) {
+SubmarineSelection::Choice SubmarineSelection::GetSelectedSubamrine(std::string_view submarineName) {
   for (const NamedChoice& named : kChoices) {
     if (named.name == submarineName) return named.choice;
   }
   return kChoices.front().choice;
 }
 
-void SubmarineSelectionController::OnCreate() {
+void SubmarineSelection::OnCreate() {
   for (const Ref<Object>& highlight : _highlightImages) {
     if (highlight) highlight->SetActive(false);
   }
   if (!_highlightImages.empty() && _highlightImages.front()) _highlightImages.front()->SetActive(true);
 }
 
-void SubmarineSelectionController::OnFirstFrame() { StackManager::Push(Self()); }
+void SubmarineSelection::OnFirstFrame() { StackManager::Push(Self()); }
 
-void SubmarineSelectionController::OnSubmarineSelect(Ref<Object> submarine) {
+void SubmarineSelection::OnSubmarineSelect(Ref<Object> submarine) {
   StackManager::PlayAudio();
   if (selected_ < _highlightImages.size() && _highlightImages[selected_]) {
     _highlightImages[selected_]->SetActive(false);
@@ -67,7 +66,7 @@ void SubmarineSelectionController::OnSubmarineSelect(Ref<Object> submarine) {
   }
 }
 
-void SubmarineSelectionController::OkorBackbuttoNnClicked(Ref<Object> thisGameObject) {
+void SubmarineSelection::OkorBackbuttoNnClicked(Ref<Object> thisGameObject) {
   if (!gameInputController::canInput()) return;
   gameInputController::DisableInputForDelay(kOkLockSeconds);
   GameUIController::Object_Scale_Animation(thisGameObject, 0, 1);
@@ -75,7 +74,7 @@ void SubmarineSelectionController::OkorBackbuttoNnClicked(Ref<Object> thisGameOb
   GameUIController::Popup_Open_Delay(thisGameObject, kCloseDelay, [] { StackManager::close(); });
 }
 
-void SubmarineSelectionController::OnDeactivate() {
+void SubmarineSelection::OnDeactivate() {
   // Told once: the panel is deactivated as it closes, and again as it is destroyed.
   if (std::exchange(closed_, true) || !AfterSlectingSubamrine.HasListeners()) return;
   const Template chosen = selected_ < _submarinePrefabs.size() ? _submarinePrefabs[selected_] : Template();

@@ -11,7 +11,7 @@ namespace tovin {
 
 // The panel on which the child picks one of the four submarines before the game begins. It tells the game
 // as it closes.
-class SubmarineSelectionController : public Component {
+class SubmarineSelection : public Component {
  public:
   struct SubmarineArguments {
     Template submarinePrefab;
@@ -22,8 +22,8 @@ class SubmarineSelectionController : public Component {
     float scale;
   };
 
-  static inline Event<SubmarineSelectionController&, const SubmarineArguments&>& AfterSlectingSubamrine =
-      PerRun<Event<SubmarineSelectionController&, const SubmarineArguments&>>();
+  static inline Event<SubmarineSelection&, const SubmarineArguments&>& AfterSlectingSubamrine =
+      PerRun<Event<SubmarineSelection&, const SubmarineArguments&>>();
 
   // Fields: _submarinePrefabs, _highlightImages. Handlers: OnSubmarineSelect, OkorBackbuttoNnClicked.
   static void Describe(Schema& schema);

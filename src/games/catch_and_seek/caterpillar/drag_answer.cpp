@@ -28,7 +28,9 @@ int SegmentNumber(const std::string& name) {
 
 }  // namespace
 
+// The two halves of one drag and drop: the answer card that is dragged, and the segment it is let go on.
 TOVIN_COMPONENT(DragCaterpillarAnswer);
+// The segment half of the drag and drop above.
 TOVIN_COMPONENT(DropOnCaterpillar);
 
 // --- The button ---

@@ -31,36 +31,38 @@ constexpr float kConfettiBand = 100;
 // The arrow keys move him this far a second, in world units (the screen is 10 high).
 constexpr float kKeySpeed = 9;
 
-Ref<CollectLetterMode_MainContent> Content() { return CollectLetterMode_MainContent::Instance; }
+Ref<CollectContent> Content() { return CollectContent::Instance; }
 
 bool MusicIsOn() { return Constants::MUSIC_STATUS == 0; }
 
 }  // namespace
 
-TOVIN_COMPONENT(TovinDragControl_CollectLetterMode);
+TOVIN_COMPONENT(CatchingLion);
+// Game packs fetched by older builds name it so.
+TOVIN_COMPONENT_FORMERLY(CatchingLion, TovinDragControl_CollectLetterMode);
 
-void TovinDragControl_CollectLetterMode::Describe(Schema& schema) {
-  schema.Field("moveBoundLeft", &TovinDragControl_CollectLetterMode::moveBoundLeft)
-      .Field("moveBoundRight", &TovinDragControl_CollectLetterMode::moveBoundRight)
-      .Field("_SpineLion", &TovinDragControl_CollectLetterMode::_SpineLion)
-      .Field("JumpSound", &TovinDragControl_CollectLetterMode::JumpSound)
-      .Field("WhistleSound", &TovinDragControl_CollectLetterMode::WhistleSound);
+void CatchingLion::Describe(Schema& schema) {
+  schema.Field("moveBoundLeft", &CatchingLion::moveBoundLeft)
+      .Field("moveBoundRight", &CatchingLion::moveBoundRight)
+      .Field("_SpineLion", &CatchingLion::_SpineLion)
+      .Field("JumpSound", &CatchingLion::JumpSound)
+      .Field("WhistleSound", &CatchingLion::WhistleSound);
 }
 
-void TovinDragControl_CollectLetterMode::OnActivate() {
+void CatchingLion::OnActivate() {
   audio_ = Self().Get<AudioSource>();
   if (!_SpineLion) _SpineLion = Self().GetInChildren<Skeleton>();
   StartIdleAnimationCycle();
   if (_SpineLion) {
-    _SpineLion->started.Add(this, &TovinDragControl_CollectLetterMode::OnStarted);
-    _SpineLion->completed.Add(this, &TovinDragControl_CollectLetterMode::OnCompleted);
-    _SpineLion->cued.Add(this, &TovinDragControl_CollectLetterMode::OnCued);
+    _SpineLion->started.Add(this, &CatchingLion::OnStarted);
+    _SpineLion->completed.Add(this, &CatchingLion::OnCompleted);
+    _SpineLion->cued.Add(this, &CatchingLion::OnCued);
   }
   ResolutionDetector::OnResolutionChangedEvent.Add(this, [this](Vec2) { ReadCrossingLine(); });
   ReadCrossingLine();
 }
 
-void TovinDragControl_CollectLetterMode::OnDeactivate() {
+void CatchingLion::OnDeactivate() {
   if (_SpineLion) {
     _SpineLion->started.Remove(this);
     _SpineLion->completed.Remove(this);
@@ -71,46 +73,45 @@ void TovinDragControl_CollectLetterMode::OnDeactivate() {
   finger_ = PointerEvent::kHover;
 }
 
-void TovinDragControl_CollectLetterMode::ReadCrossingLine() {
+void CatchingLion::ReadCrossingLine() {
   if (const Ref<Object> line = Self().Find("crossingLine"))
     tovinTriggerCrossingPoint = line->WorldPosition().y;
 }
 
 // --- The skeleton ---
 
-void TovinDragControl_CollectLetterMode::PlayAnimationClip(const std::string& clipName, bool clearTrack,
-                                                           bool loop) {
+void CatchingLion::PlayAnimationClip(const std::string& clipName, bool clearTrack, bool loop) {
   if (!_SpineLion) return;
   if (clearTrack) _SpineLion->Clear();
   _SpineLion->Play(clipName, loop);
 }
 
-void TovinDragControl_CollectLetterMode::StartIdleAnimationCycle() {
+void CatchingLion::StartIdleAnimationCycle() {
   if (!_SpineLion) return;
   _SpineLion->ClearAndPlay(kIdle);
   for (const char* next : kIdleCycle) _SpineLion->Queue(next);
 }
 
-std::string TovinDragControl_CollectLetterMode::CurrentAnimation() const {
+std::string CatchingLion::CurrentAnimation() const {
   return _SpineLion ? _SpineLion->Current() : std::string();
 }
 
-void TovinDragControl_CollectLetterMode::OnCompleted(const std::string& animation) {
+void CatchingLion::OnCompleted(const std::string& animation) {
   if (animation == kIdle || animation == kIdleBlink) return;
-  const Ref<CollectLetterMode_MainContent> content = Content();
+  const Ref<CollectContent> content = Content();
   if (!content || !content->IsLevelComplete()) return StartIdleAnimationCycle();
   if (isLevelCompleteAnimationPlayed) return;
   isLevelCompleteAnimationPlayed = true;
-  Start(&TovinDragControl_CollectLetterMode::OnLevelCompleteAnimation);
+  Start(&CatchingLion::OnLevelCompleteAnimation);
 }
 
-void TovinDragControl_CollectLetterMode::OnStarted(const std::string& animation) {
+void CatchingLion::OnStarted(const std::string& animation) {
   if (!MusicIsOn()) return;
   if (animation == "Happy_Jumping") PlayOwn(JumpSound);
   if (animation == "Blowing_Whistle") PlayOwn(WhistleSound);
 }
 
-void TovinDragControl_CollectLetterMode::OnCued(const std::string& event, const std::string& /*animation*/) {
+void CatchingLion::OnCued(const std::string& event, const std::string& /*animation*/) {
   const Ref<CollectLetterMode> shell = CollectLetterMode::Instance;
   if (!shell || !MusicIsOn()) return;
   std::string name = event;
@@ -119,14 +120,14 @@ void TovinDragControl_CollectLetterMode::OnCued(const std::string& event, const 
   PlayOwn(shell->GetAudioFromAssetBundle(name));
 }
 
-void TovinDragControl_CollectLetterMode::PlayOwn(const AudioClip& clip) {
+void CatchingLion::PlayOwn(const AudioClip& clip) {
   if (clip && audio_) audio_->PlayOneShot(clip);
 }
 
 // --- The level's end ---
 
-Routine TovinDragControl_CollectLetterMode::OnLevelCompleteAnimation() {
-  const Ref<CollectLetterMode_MainContent> content = Content();
+Routine CatchingLion::OnLevelCompleteAnimation() {
+  const Ref<CollectContent> content = Content();
   const Ref<CollectLetterMode> shell = CollectLetterMode::Instance;
   if (!content || !shell) co_return;
   content->CheckForHelp(true);
@@ -155,59 +156,59 @@ Routine TovinDragControl_CollectLetterMode::OnLevelCompleteAnimation() {
     _SpineLion->Queue(kLastDance, true);
   }
   co_await Seconds(kNextAfterCelebration);
-  content->Start(&CollectLetterMode_MainContent::EnableNextButton);
+  content->Start(&CollectContent::EnableNextButton);
 }
 
 // --- Dragging ---
 
-bool TovinDragControl_CollectLetterMode::IsBlocked() const {
+bool CatchingLion::IsBlocked() const {
   return Constants::isDragObject_CollectLetterMode || !gameInputController::canInput() || isFreezePowerActive;
 }
 
-void TovinDragControl_CollectLetterMode::OnPointerDown(const PointerEvent& event) {
+void CatchingLion::OnPointerDown(const PointerEvent& event) {
   // One finger holds him; a second is refused until the first lets go.
   if (IsBlocked() || (isDragging && event.fingerId != finger_)) return;
   finger_ = event.fingerId;
-  const Ref<CollectLetterMode_MainContent> content = Content();
+  const Ref<CollectContent> content = Content();
   if (content) content->CheckForHelp(true);
   isDragging = true;
   if (content) content->KillIntroHandHelp();
 }
 
-void TovinDragControl_CollectLetterMode::OnBeginDrag(const PointerEvent& event) {
+void CatchingLion::OnBeginDrag(const PointerEvent& event) {
   if (IsBlocked() || event.fingerId != finger_) return;
   isDragBegin = isDragging = true;
 }
 
-void TovinDragControl_CollectLetterMode::OnDrag(const PointerEvent& event) {
+void CatchingLion::OnDrag(const PointerEvent& event) {
   if (!isDragging || IsBlocked() || event.fingerId != finger_) return;
   MoveTo(event.world.x);
 }
 
-void TovinDragControl_CollectLetterMode::OnPointerUp(const PointerEvent& event) {
+void CatchingLion::OnPointerUp(const PointerEvent& event) {
   if (event.fingerId != finger_) return;
   isDragging = false;
   finger_ = PointerEvent::kHover;
-  if (const Ref<CollectLetterMode_MainContent> content = Content()) content->CheckForHelp(false);
+  if (const Ref<CollectContent> content = Content()) content->CheckForHelp(false);
 }
 
-void TovinDragControl_CollectLetterMode::OnEndDrag(const PointerEvent& event) {
+void CatchingLion::OnEndDrag(const PointerEvent& event) {
   if (event.fingerId != finger_ && finger_ != PointerEvent::kHover) return;
   isDragBegin = isDragging = false;
 }
 
-void TovinDragControl_CollectLetterMode::MoveTo(float worldX) {
+void CatchingLion::MoveTo(float worldX) {
   if (!moveBoundLeft || !moveBoundRight) return;
   const float x = LionX(worldX, moveBoundLeft->WorldPosition().x, moveBoundRight->WorldPosition().x);
   Self().SetWorldPosition({x, Self().WorldPosition().y});
 }
 
 // The arrow keys carry him as a finger would, and touching him by key ends the help as a touch does.
-void TovinDragControl_CollectLetterMode::OnFrame() {
+void CatchingLion::OnFrame() {
   const bool left = Input::KeyHeld(Key::Left), right = Input::KeyHeld(Key::Right);
   if (left == right || IsBlocked() || isDragging) return;
   if (Input::KeyDown(left ? Key::Left : Key::Right))
-    if (const Ref<CollectLetterMode_MainContent> content = Content()) {
+    if (const Ref<CollectContent> content = Content()) {
       content->CheckForHelp(true);
       content->KillIntroHandHelp();
     }
@@ -216,13 +217,13 @@ void TovinDragControl_CollectLetterMode::OnFrame() {
 
 // --- Catching ---
 
-void TovinDragControl_CollectLetterMode::OnTriggerEnter(const Contact& contact) {
+void CatchingLion::OnTriggerEnter(const Contact& contact) {
   if (!contact.other) return;
   Object& other = contact.other->Self();
   if (!other.name.starts_with("Chocolate_")) return;
   const float distance = std::abs(other.WorldPosition().y - tovinTriggerCrossingPoint);
   Log("Threshold {} distance {}", kCatchReach, distance);
-  if (other.Get<ChocolateInfo>() && IsCaught(other.WorldPosition().y, tovinTriggerCrossingPoint))
+  if (other.Get<FallingChocolate>() && IsCaught(other.WorldPosition().y, tovinTriggerCrossingPoint))
     OnTriggerObject(Ref<Object>(&other));
 }
 

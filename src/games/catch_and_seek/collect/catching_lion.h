@@ -18,10 +18,7 @@ class Skeleton;
 // The lion of the collect-letters game: dragged sideways by one finger (or the arrow keys) between his
 // bounds, he announces every chocolate that reaches his basket's line, keeps his idle cycle going, and
 // celebrates the level's end before the Next panel.
-class TovinDragControl_CollectLetterMode : public Component,
-                                           public PressHandler,
-                                           public DragHandler,
-                                           public ContactHandler {
+class CatchingLion : public Component, public PressHandler, public DragHandler, public ContactHandler {
  public:
   static inline Event<Ref<Object>>& OnTriggerObject = PerRun<Event<Ref<Object>>>();
 

@@ -63,83 +63,87 @@ Ref<CollectLetterMode> Shell() { return CollectLetterMode::Instance; }
 
 }  // namespace
 
-// --- ChocolateInfo ---
+// --- FallingChocolate ---
 
-TOVIN_COMPONENT(ChocolateInfo);
+// A chocolate is made, frozen and forgotten only by the content, with whose constants it falls.
+TOVIN_COMPONENT(FallingChocolate);
+// Game packs fetched by older builds name it so.
+TOVIN_COMPONENT_FORMERLY(FallingChocolate, ChocolateInfo);
 
-void ChocolateInfo::Describe(Schema& schema) { schema.Field("ChocolateId", &ChocolateInfo::ChocolateId); }
-
-void ChocolateInfo::RegisterTweenCompleteEvent() {
-  moveTweener.Then(this, [this] { CallAfter(kFallEndDelay, &ChocolateInfo::DestroyAfterDelay); });
+void FallingChocolate::Describe(Schema& schema) {
+  schema.Field("ChocolateId", &FallingChocolate::ChocolateId);
 }
 
-void ChocolateInfo::DestroyAfterDelay() {
+void FallingChocolate::RegisterTweenCompleteEvent() {
+  moveTweener.Then(this, [this] { CallAfter(kFallEndDelay, &FallingChocolate::DestroyAfterDelay); });
+}
+
+void FallingChocolate::DestroyAfterDelay() {
   Forget();
   Self().Destroy();
 }
 
-void ChocolateInfo::SetFrozen(bool frozen) {
+void FallingChocolate::SetFrozen(bool frozen) {
   moveTweener.TimeScale(frozen ? 0 : 1);
   rotateTweener.TimeScale(frozen ? 0 : 1);
 }
 
-void ChocolateInfo::KillTweens() {
+void FallingChocolate::KillTweens() {
   moveTweener.Kill();
   rotateTweener.Kill();
 }
 
-void ChocolateInfo::Forget() {
-  if (const Ref<CollectLetterMode_MainContent> content = CollectLetterMode_MainContent::Instance)
-    content->ForgetPowerItem(ChocolateId);
+void FallingChocolate::Forget() {
+  if (const Ref<CollectContent> content = CollectContent::Instance) content->ForgetPowerItem(ChocolateId);
 }
 
 // However it goes, a chocolate stops counting as on screen, and its tweens and pending end go with it.
-void ChocolateInfo::OnDeactivate() {
+void FallingChocolate::OnDeactivate() {
   Forget();
-  CancelCall(&ChocolateInfo::DestroyAfterDelay);
+  CancelCall(&FallingChocolate::DestroyAfterDelay);
   KillTweens();
 }
 
 // --- The content ---
 
-TOVIN_COMPONENT(CollectLetterMode_MainContent);
+TOVIN_COMPONENT(CollectContent);
+// Game packs fetched by older builds name it so.
+TOVIN_COMPONENT_FORMERLY(CollectContent, CollectLetterMode_MainContent);
 
-CollectLetterMode_MainContent::CollectLetterMode_MainContent()
+CollectContent::CollectContent()
     : help_({.freeze = [this](bool frozen) { SetChocolatesFrozen(frozen); },
              .resumeSpawner = [this] { ResumeSpawner(); }}) {}
 
-void CollectLetterMode_MainContent::Describe(Schema& schema) {
-  schema.Field("QuestionPanel", &CollectLetterMode_MainContent::QuestionPanel)
-      .Field("objDragControl", &CollectLetterMode_MainContent::objDragControl)
-      .Field("Target_image_Blink", &CollectLetterMode_MainContent::Target_image_Blink)
-      .Field("Ice_1", &CollectLetterMode_MainContent::Ice_1)
-      .Field("Ice_2", &CollectLetterMode_MainContent::Ice_2)
-      .Field("BasketBack", &CollectLetterMode_MainContent::BasketBack)
-      .Field("BasketFront", &CollectLetterMode_MainContent::BasketFront)
-      .Field("leftPoint", &CollectLetterMode_MainContent::leftPoint)
-      .Field("rightPoint", &CollectLetterMode_MainContent::rightPoint)
-      .Field("NextButtonPanel", &CollectLetterMode_MainContent::NextButtonPanel)
-      .Field("imgTarget", &CollectLetterMode_MainContent::imgTarget)
-      .Field("progressFill", &CollectLetterMode_MainContent::progressFill)
-      .Field("TargetLetter", &CollectLetterMode_MainContent::TargetLetter)
-      .Field("helpStartObj", &CollectLetterMode_MainContent::helpStartObj)
-      .Field("helpEndObjRight", &CollectLetterMode_MainContent::helpEndObjRight)
-      .Field("helpEndObjLeft", &CollectLetterMode_MainContent::helpEndObjLeft)
-      .Field("HandHelpPrefab", &CollectLetterMode_MainContent::HandHelpPrefab)
-      .Field("spawnPosY", &CollectLetterMode_MainContent::spawnPosY);
+void CollectContent::Describe(Schema& schema) {
+  schema.Field("QuestionPanel", &CollectContent::QuestionPanel)
+      .Field("objDragControl", &CollectContent::objDragControl)
+      .Field("Target_image_Blink", &CollectContent::Target_image_Blink)
+      .Field("Ice_1", &CollectContent::Ice_1)
+      .Field("Ice_2", &CollectContent::Ice_2)
+      .Field("BasketBack", &CollectContent::BasketBack)
+      .Field("BasketFront", &CollectContent::BasketFront)
+      .Field("leftPoint", &CollectContent::leftPoint)
+      .Field("rightPoint", &CollectContent::rightPoint)
+      .Field("NextButtonPanel", &CollectContent::NextButtonPanel)
+      .Field("imgTarget", &CollectContent::imgTarget)
+      .Field("progressFill", &CollectContent::progressFill)
+      .Field("TargetLetter", &CollectContent::TargetLetter)
+      .Field("helpStartObj", &CollectContent::helpStartObj)
+      .Field("helpEndObjRight", &CollectContent::helpEndObjRight)
+      .Field("helpEndObjLeft", &CollectContent::helpEndObjLeft)
+      .Field("HandHelpPrefab", &CollectContent::HandHelpPrefab)
+      .Field("spawnPosY", &CollectContent::spawnPosY);
 }
 
-int CollectLetterMode_MainContent::Constants_Count() {
-  return Constants::QuestionCompleteCount_CollectLetterMode;
-}
+int CollectContent::Constants_Count() { return Constants::QuestionCompleteCount_CollectLetterMode; }
 
-bool CollectLetterMode_MainContent::IsLevelComplete() const {
+bool CollectContent::IsLevelComplete() const {
   return Constants::QuestionCompleteCount_CollectLetterMode >= totalQuestionCount;
 }
 
-void CollectLetterMode_MainContent::OnCreate() { Instance = this; }
+void CollectContent::OnCreate() { Instance = this; }
 
-void CollectLetterMode_MainContent::OnActivate() {
+void CollectContent::OnActivate() {
   audioSource = Self().Get<AudioSource>();
   const Ref<CollectLetterMode> shell = Shell();
   if (shell)
@@ -156,28 +160,27 @@ void CollectLetterMode_MainContent::OnActivate() {
               .alphabet = CharactersManager::char_upper_en,
               .funLetters = shell ? shell->lstAllLetters : LetterList{}};
   if (shell && shell->clone_Que) shell->clone_Que->SetActive(false);
-  TovinDragControl_CollectLetterMode::OnTriggerObject.Add(this,
-                                                          &CollectLetterMode_MainContent::OnTriggerObject);
+  CatchingLion::OnTriggerObject.Add(this, &CollectContent::OnTriggerObject);
   if (objDragControl) Random::Shuffle(objDragControl->lstTovinCorrectAnim);
 }
 
-void CollectLetterMode_MainContent::OnDeactivate() {
-  TovinDragControl_CollectLetterMode::OnTriggerObject.Remove(this);
-  CancelCall(&CollectLetterMode_MainContent::DeactiveFreezePower);
+void CollectContent::OnDeactivate() {
+  CatchingLion::OnTriggerObject.Remove(this);
+  CancelCall(&CollectContent::DeactiveFreezePower);
 }
 
-void CollectLetterMode_MainContent::ShowPicture(const Ref<Object>& object, const std::string& picture) {
+void CollectContent::ShowPicture(const Ref<Object>& object, const std::string& picture) {
   const Ref<Image> image = object ? object->Get<Image>() : nullptr;
   if (image && Shell()) image->sprite = Shell()->GetSpriteFromAssetBundle(picture);
 }
 
-float CollectLetterMode_MainContent::playAudio(const AudioClip& clip) {
+float CollectContent::playAudio(const AudioClip& clip) {
   if (!clip) return 0;
   if (Constants::SoundIsOn() && audioSource) audioSource->PlayOneShot(clip);
   return clip.Length();
 }
 
-float CollectLetterMode_MainContent::PlayLetterVoice(const std::string& letter) {
+float CollectContent::PlayLetterVoice(const std::string& letter) {
   if (const AudioClip clip = LetterVoice(letter)) return playAudio(clip);
   LogWarning("PlayLetterVoice: no clip for {} (key: {}) in {}", letter, LetterClipName(letter),
              Constants::gameplayLocale);
@@ -189,7 +192,7 @@ float CollectLetterMode_MainContent::PlayLetterVoice(const std::string& letter) 
 // Each picture is drawn at a new size the first time it falls and again as it shrinks into the basket, below
 // half its size where its first raster no longer serves: made during the intro instead, those rasters cost
 // the falling frames nothing.
-void CollectLetterMode_MainContent::PrepareChocolatePictures() const {
+void CollectContent::PrepareChocolatePictures() const {
   const Ref<CollectLetterMode> shell = Shell();
   if (!shell) return;
   std::vector<int> ids = letters_.english ? letters_.LetterIds() : std::vector<int>{kPlainBarId};
@@ -200,7 +203,7 @@ void CollectLetterMode_MainContent::PrepareChocolatePictures() const {
   }
 }
 
-Routine CollectLetterMode_MainContent::SetIntroState() {
+Routine CollectContent::SetIntroState() {
   CheckForSpeed();
   PrepareChocolatePictures();
   co_await Seconds(kIntroStartWait);
@@ -209,21 +212,20 @@ Routine CollectLetterMode_MainContent::SetIntroState() {
     animator->SetTrigger("LetterEntry");
   if (Shell()) playAudio(Shell()->GetAudioFromAssetBundle("EntryLetterPopSound"));
   co_await Seconds(kAfterEntry);
-  co_await Start(&CollectLetterMode_MainContent::PlayObjectSoundForTargetLetter);
+  co_await Start(&CollectContent::PlayObjectSoundForTargetLetter);
   if (TargetLetter && imgTarget) {
     if (const Ref<Animator> animator = TargetLetter->Get<Animator>()) animator->SetTrigger("LetterMove");
     TargetLetter->SetParent(imgTarget, Keep::World);
     if (Shell()) playAudio(Shell()->GetAudioFromAssetBundle("LetterMoveSound"));
     tween::Scale(TargetLetter, kLetterInFrameScale, kLetterMoveSeconds);
     // The arrival belongs to this screen: it never runs after the screen has gone.
-    tween::Move(TargetLetter, Vec2{0, 0}, kLetterMoveSeconds)
-        .Then(this, &CollectLetterMode_MainContent::OnLetterArrived);
+    tween::Move(TargetLetter, Vec2{0, 0}, kLetterMoveSeconds).Then(this, &CollectContent::OnLetterArrived);
   }
   co_await Seconds(kBeforeChocolates);
   lstSpawnPoints = SpawnRow(Self().Size().x);
   spawnPoints_.emplace(lstSpawnPoints);
   help_.StartLevel(UserDataManager::GetPrefsValueString(kHelpKey) == "0");
-  Start(&CollectLetterMode_MainContent::StartSpawnChocolates);
+  Start(&CollectContent::StartSpawnChocolates);
   if (const Ref<CollectLetterMode> shell = Shell()) {
     shell->ShowHandle();
     ScreenManager::Instance->CurrentLocation = CollectLetterMode::kScreenName;
@@ -231,7 +233,7 @@ Routine CollectLetterMode_MainContent::SetIntroState() {
   CheckForHelp(false);
 }
 
-void CollectLetterMode_MainContent::OnLetterArrived() {
+void CollectContent::OnLetterArrived() {
   const Ref<CollectLetterMode> shell = Shell();
   if (!shell) return;
   playAudio(shell->GetAudioFromAssetBundle("LetterAddinCannon"));
@@ -244,12 +246,12 @@ void CollectLetterMode_MainContent::OnLetterArrived() {
       uiLanguage == "EN" ? shell->GetAudioFromAssetBundle("Collect_all_the_letter") : Phrase(kInstruction);
   playAudio(instruction);
   const float lion = objDragControl->_SpineLion ? objDragControl->_SpineLion->Duration() : 0;
-  CallAfter(std::max(lion, instruction.Length()), &CollectLetterMode_MainContent::SayLetterAfterLion);
+  CallAfter(std::max(lion, instruction.Length()), &CollectContent::SayLetterAfterLion);
 }
 
-void CollectLetterMode_MainContent::SayLetterAfterLion() { PlayLetterVoice(currentSelectedTargetLetter); }
+void CollectContent::SayLetterAfterLion() { PlayLetterVoice(currentSelectedTargetLetter); }
 
-void CollectLetterMode_MainContent::SpawnTargetLetter() {
+void CollectContent::SpawnTargetLetter() {
   currentSelectedTargetLetter = CharactersManager::GetLetterForCollectLetterMode();
   const Ref<CollectLetterMode> shell = Shell();
   const LetterList& all = shell ? shell->lstAllLetters : LetterList{};
@@ -275,7 +277,7 @@ void CollectLetterMode_MainContent::SpawnTargetLetter() {
   }
 }
 
-Routine CollectLetterMode_MainContent::PlayObjectSoundForTargetLetter() {
+Routine CollectContent::PlayObjectSoundForTargetLetter() {
   const std::string letter = currentSelectedTargetLetter;
   if (letter.empty()) co_return;
   const auto& words =
@@ -303,7 +305,7 @@ Routine CollectLetterMode_MainContent::PlayObjectSoundForTargetLetter() {
 
 // --- The chocolates ---
 
-Routine CollectLetterMode_MainContent::StartSpawnChocolates() {
+Routine CollectContent::StartSpawnChocolates() {
   spawner_.emplace(letters_, currentSelectedTargetLetter);
   while (!IsLevelComplete()) {
     const float pause = Random::Range(times_.SpawnminDelay, times_.SpawnmaxDelay);
@@ -315,11 +317,11 @@ Routine CollectLetterMode_MainContent::StartSpawnChocolates() {
   }
 }
 
-void CollectLetterMode_MainContent::SpawnChocolateObject(int id) {
+void CollectContent::SpawnChocolateObject(int id) {
   const Ref<CollectLetterMode> shell = Shell();
   if (!shell || !shell->clone_Que || !QuestionPanel || !spawnPoints_) return;
   const Ref<Object> chocolate = &shell->clone_Que->Copy(QuestionPanel);
-  const Ref<ChocolateInfo> info = chocolate->Get<ChocolateInfo>();
+  const Ref<FallingChocolate> info = chocolate->Get<FallingChocolate>();
   if (!info) return chocolate->Destroy();
   if (id < 0) lstOnScreenPowerIds.push_back(id);
   info->ChocolateId = id;
@@ -340,7 +342,7 @@ void CollectLetterMode_MainContent::SpawnChocolateObject(int id) {
   if (help_.IsFrozen()) info->SetFrozen(true);
 }
 
-void CollectLetterMode_MainContent::ShowLetterOn(Object& chocolate, int id) {
+void CollectContent::ShowLetterOn(Object& chocolate, int id) {
   const Ref<Object> image = chocolate.Find("Image");
   const Ref<Object> text = chocolate.Find("OtherLanguageLetterText");
   if (const Ref<Text> letter = text ? text->GetInChildren<Text>() : nullptr; letter && id > 0) {
@@ -363,14 +365,14 @@ void CollectLetterMode_MainContent::ShowLetterOn(Object& chocolate, int id) {
   if (text) text->SetActive(!showsPicture);
 }
 
-void CollectLetterMode_MainContent::ForgetPowerItem(int id) { std::erase(lstOnScreenPowerIds, id); }
+void CollectContent::ForgetPowerItem(int id) { std::erase(lstOnScreenPowerIds, id); }
 
-void CollectLetterMode_MainContent::OnTriggerObject(Ref<Object> chocolate) {
-  Start(&CollectLetterMode_MainContent::OnCollectChocolate, chocolate);
+void CollectContent::OnTriggerObject(Ref<Object> chocolate) {
+  Start(&CollectContent::OnCollectChocolate, chocolate);
 }
 
-Routine CollectLetterMode_MainContent::OnCollectChocolate(Ref<Object> chocolate) {
-  const Ref<ChocolateInfo> info = chocolate ? chocolate->Get<ChocolateInfo>() : nullptr;
+Routine CollectContent::OnCollectChocolate(Ref<Object> chocolate) {
+  const Ref<FallingChocolate> info = chocolate ? chocolate->Get<FallingChocolate>() : nullptr;
   const Ref<CollectLetterMode> shell = Shell();
   // Under the closing curtain the basket takes nothing, so no catch outlives the game.
   if (!info || !shell || !objDragControl || closing_) co_return;
@@ -381,7 +383,7 @@ Routine CollectLetterMode_MainContent::OnCollectChocolate(Ref<Object> chocolate)
   if (judged == Catch::Missed) co_return;
   info->KillTweens();
   if (judged == Catch::Stopped) {
-    Stop(&CollectLetterMode_MainContent::StartSpawnChocolates);
+    Stop(&CollectContent::StartSpawnChocolates);
     co_return;
   }
   const int id = info->ChocolateId;
@@ -420,8 +422,7 @@ Routine CollectLetterMode_MainContent::OnCollectChocolate(Ref<Object> chocolate)
   CheckForSpeed();
 }
 
-Ref<Object> CollectLetterMode_MainContent::SpawnEffect(const std::string& name, Ref<Object> parent, Vec2 at,
-                                                       Vec2 scale) {
+Ref<Object> CollectContent::SpawnEffect(const std::string& name, Ref<Object> parent, Vec2 at, Vec2 scale) {
   const Ref<CollectLetterMode> shell = Shell();
   const Template effect = shell ? shell->GetGameObjectFromAssetBundle(name) : Template();
   if (!effect || !parent) return nullptr;
@@ -432,7 +433,7 @@ Ref<Object> CollectLetterMode_MainContent::SpawnEffect(const std::string& name, 
   return made;
 }
 
-void CollectLetterMode_MainContent::PowerItemEffect(int id) {
+void CollectContent::PowerItemEffect(int id) {
   const Ref<CollectLetterMode> shell = Shell();
   const Ref<Object> lion = &objDragControl->Self();
   const auto sound = [&](const char* clip) { playAudio(shell->GetAudioFromAssetBundle(clip)); };
@@ -455,8 +456,8 @@ void CollectLetterMode_MainContent::PowerItemEffect(int id) {
       if (const Ref<Animator> animator = lion->Get<Animator>()) animator->Play("Ice-all");
       objDragControl->PlayAnimationClip("Chocolate/Tv_B_Ice", true, false);
       sound("Frozen Ice_blast");
-      CancelCall(&CollectLetterMode_MainContent::DeactiveFreezePower);
-      CallAfter(kIceSeconds, &CollectLetterMode_MainContent::DeactiveFreezePower);
+      CancelCall(&CollectContent::DeactiveFreezePower);
+      CallAfter(kIceSeconds, &CollectContent::DeactiveFreezePower);
       break;
     case Popcorn:
       SpawnEffect("popcorn Option 1", lion, {0, -77});
@@ -471,13 +472,13 @@ void CollectLetterMode_MainContent::PowerItemEffect(int id) {
   }
 }
 
-void CollectLetterMode_MainContent::DeactiveFreezePower() {
+void CollectContent::DeactiveFreezePower() {
   if (objDragControl) objDragControl->isFreezePowerActive = false;
 }
 
 // --- Next ---
 
-Routine CollectLetterMode_MainContent::EnableNextButton() {
+Routine CollectContent::EnableNextButton() {
   if (const Ref<CollectLetterMode> shell = Shell(); shell && NextButtonPanel) {
     NextButtonPanel->SetActive(true);
     // The lion dances where the last catch left him: Next comes up in the bottom corner away from him.
@@ -489,7 +490,7 @@ Routine CollectLetterMode_MainContent::EnableNextButton() {
   co_await Seconds(kNextFocusWait);
 }
 
-void CollectLetterMode_MainContent::ResetOnNextButtonPress() {
+void CollectContent::ResetOnNextButtonPress() {
   CancelCalls();
   StopRoutines();
   if (QuestionPanel) QuestionPanel->DestroyChildren();
@@ -533,10 +534,10 @@ void CollectLetterMode_MainContent::ResetOnNextButtonPress() {
   }
   if (const Ref<CollectLetterMode> shell = Shell(); shell && shell->BasketParent)
     shell->BasketParent->SetActive(true);
-  Start(&CollectLetterMode_MainContent::SetIntroState);
+  Start(&CollectContent::SetIntroState);
 }
 
-void CollectLetterMode_MainContent::OnClosing() {
+void CollectContent::OnClosing() {
   closing_ = true;
   KillIntroHandHelp();
   CancelCalls();
@@ -553,41 +554,41 @@ void CollectLetterMode_MainContent::OnClosing() {
 
 // --- The help ---
 
-void CollectLetterMode_MainContent::SetChocolatesFrozen(bool frozen) {
+void CollectContent::SetChocolatesFrozen(bool frozen) {
   if (!QuestionPanel) return;
   for (const Ref<Object>& chocolate : QuestionPanel->Children())
-    if (const Ref<ChocolateInfo> info = chocolate->Get<ChocolateInfo>()) info->SetFrozen(frozen);
+    if (const Ref<FallingChocolate> info = chocolate->Get<FallingChocolate>()) info->SetFrozen(frozen);
 }
 
-void CollectLetterMode_MainContent::ResumeSpawner() {
-  if (!IsRunning(&CollectLetterMode_MainContent::StartSpawnChocolates) && spawnPoints_ && !IsLevelComplete())
-    Start(&CollectLetterMode_MainContent::StartSpawnChocolates);
+void CollectContent::ResumeSpawner() {
+  if (!IsRunning(&CollectContent::StartSpawnChocolates) && spawnPoints_ && !IsLevelComplete())
+    Start(&CollectContent::StartSpawnChocolates);
 }
 
-void CollectLetterMode_MainContent::CheckForHelp(bool isStopHelp) {
-  CancelCall(&CollectLetterMode_MainContent::StartHelpWithDelay);
+void CollectContent::CheckForHelp(bool isStopHelp) {
+  CancelCall(&CollectContent::StartHelpWithDelay);
   if (!isStopHelp && !IsLevelComplete()) {
     if (Constants::IsShowHelp != 0) return;
-    CallAfter(help_.HandDelay(), &CollectLetterMode_MainContent::StartHelpWithDelay);
+    CallAfter(help_.HandDelay(), &CollectContent::StartHelpWithDelay);
     return;
   }
   help_.End();
 }
 
-void CollectLetterMode_MainContent::StartHelpWithDelay() {
+void CollectContent::StartHelpWithDelay() {
   if (IsLevelComplete()) return;
   if (!HandHelp) {
     Log("Hand_Help Instantiated");
     HandHelp = HandHelpPrefab;
-    Start(&CollectLetterMode_MainContent::NewCCHandHelp);
+    Start(&CollectContent::NewCCHandHelp);
   }
   if (help_.IsPending()) {
     help_.OnHandDue();
-    Stop(&CollectLetterMode_MainContent::StartSpawnChocolates);
+    Stop(&CollectContent::StartSpawnChocolates);
   }
 }
 
-Routine CollectLetterMode_MainContent::NewCCHandHelp() {
+Routine CollectContent::NewCCHandHelp() {
   Log("NewCCHandHelp");
   if (!HandHelp || !objDragControl || !helpStartObj) {
     LogError("HandHelp or objDragControl is null");
@@ -624,12 +625,12 @@ Routine CollectLetterMode_MainContent::NewCCHandHelp() {
   }
 }
 
-void CollectLetterMode_MainContent::KillIntroHandHelp() {
-  if (HandHelp) Stop(&CollectLetterMode_MainContent::NewCCHandHelp);
+void CollectContent::KillIntroHandHelp() {
+  if (HandHelp) Stop(&CollectContent::NewCCHandHelp);
   HideHand();
 }
 
-void CollectLetterMode_MainContent::HideHand() {
+void CollectContent::HideHand() {
   UserDataManager::SetPrefsValue(kHelpKey, "1");
   if (!HandHelp) return;
   HandHelp->SetActive(false);

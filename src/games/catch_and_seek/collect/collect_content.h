@@ -13,10 +13,10 @@ namespace tovin {
 
 class AudioSource;
 class Image;
-class TovinDragControl_CollectLetterMode;
+class CatchingLion;
 
 // A falling chocolate: its id, its fall and its wobble.
-class ChocolateInfo : public Component {
+class FallingChocolate : public Component {
  public:
   static void Describe(Schema& schema);
 
@@ -37,11 +37,11 @@ class ChocolateInfo : public Component {
 
 // The game on the collect-letters screen: the level's intro with its target letter, the chocolates, the
 // catches and power items, the help hand, the Next panel and the reset for the next level.
-class CollectLetterMode_MainContent : public Component {
+class CollectContent : public Component {
  public:
-  static inline Ref<CollectLetterMode_MainContent> Instance;
+  static inline Ref<CollectContent> Instance;
 
-  CollectLetterMode_MainContent();
+  CollectContent();
   static void Describe(Schema& schema);
 
   bool IsLevelComplete() const;
@@ -77,7 +77,7 @@ class CollectLetterMode_MainContent : public Component {
 
   // Template.
   Ref<Object> QuestionPanel;
-  Ref<TovinDragControl_CollectLetterMode> objDragControl;
+  Ref<CatchingLion> objDragControl;
   Ref<Object> Target_image_Blink;
   Ref<Object> Ice_1, Ice_2, BasketBack, BasketFront;
   Ref<Object> leftPoint, rightPoint;

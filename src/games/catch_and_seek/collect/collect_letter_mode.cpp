@@ -60,8 +60,8 @@ void CollectLetterMode::SetupMainContent() {
   made->SetActive(true);
 }
 
-Ref<CollectLetterMode_MainContent> CollectLetterMode::Content() const {
-  return Self().Get<CollectLetterMode_MainContent>("SafeArea/MainContent");
+Ref<CollectContent> CollectLetterMode::Content() const {
+  return Self().Get<CollectContent>("SafeArea/MainContent");
 }
 
 AudioClip CollectLetterMode::GetAudioFromAssetBundle(const std::string& name) const {
@@ -77,17 +77,16 @@ Template CollectLetterMode::GetGameObjectFromAssetBundle(const std::string& name
 }
 
 void CollectLetterMode::StartGame() {
-  if (const Ref<CollectLetterMode_MainContent> content = Content())
-    content->Start(&CollectLetterMode_MainContent::SetIntroState);
+  if (const Ref<CollectContent> content = Content()) content->Start(&CollectContent::SetIntroState);
 }
 
 bool CollectLetterMode::IsLevelCompleted() const {
-  const Ref<CollectLetterMode_MainContent> content = Content();
+  const Ref<CollectContent> content = Content();
   return content && content->IsLevelComplete();
 }
 
 void CollectLetterMode::OnClosing() {
-  if (const Ref<CollectLetterMode_MainContent> content = Content()) content->OnClosing();
+  if (const Ref<CollectContent> content = Content()) content->OnClosing();
 }
 
 // Most rounds bring chocolates of letters the last did not show, and each round makes its chocolates' rasters
@@ -95,7 +94,7 @@ void CollectLetterMode::OnClosing() {
 void CollectLetterMode::StartNextRoundInPlace() {
   if (roundBegan_ >= 0) ForgetPicturesMadeSince(roundBegan_);
   roundBegan_ = PicturesFrame();
-  if (const Ref<CollectLetterMode_MainContent> content = Content()) content->ResetOnNextButtonPress();
+  if (const Ref<CollectContent> content = Content()) content->ResetOnNextButtonPress();
 }
 
 }  // namespace tovin

@@ -10,7 +10,7 @@
 
 namespace tovin {
 
-class CollectLetterMode_MainContent;
+class CollectContent;
 class Library;
 
 extern const ActionFrame kCollectLetterFrame;
@@ -34,7 +34,7 @@ class CollectLetterMode : public ActionGame {
   AudioClip GetAudioFromAssetBundle(const std::string& name) const;
   Sprite GetSpriteFromAssetBundle(const std::string& name) const;
   Template GetGameObjectFromAssetBundle(const std::string& name) const;
-  Ref<CollectLetterMode_MainContent> Content() const;
+  Ref<CollectContent> Content() const;
   // The frame's close handle and Next panel, for the content.
   void ShowHandle() { ShowCloseHandle(); }
   void RaiseNextPanel(const std::string& path) { ShowNextPanel(path); }

@@ -14,7 +14,7 @@
 #include "engine/effects/particles.h"
 #include "engine/render/image.h"
 #include "engine/ui/button.h"
-#include "games/catch_and_seek/ispy/ispy_mode.h"
+#include "games/catch_and_seek/ispy/i_spy_mode.h"
 #include "localisation/letters/characters_manager.h"
 #include "profiles/user_data_manager.h"
 

@@ -12,7 +12,7 @@
 #include "engine/render/image.h"
 #include "engine/text/text.h"
 #include "engine/ui/button.h"
-#include "games/catch_and_seek/ispy/ispy_mode.h"
+#include "games/catch_and_seek/ispy/i_spy_mode.h"
 #include "games/common/props.h"
 #include "games/common/voices.h"
 #include "home/flow/gameplay_background.h"

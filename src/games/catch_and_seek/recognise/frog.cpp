@@ -29,7 +29,7 @@ float WorldRotationOf(const Object& object) { return object.WorldMatrix().xAxis.
 }  // namespace
 
 // A press that finds no letter free to take it changes nothing, so the frog stays ready for the next one.
-void RecogniseLetterMode_GamePlay::OnPointerDown(const PointerEvent& eventData) {
+void RecogniseLetterMode::OnPointerDown(const PointerEvent& eventData) {
   if (!IsReadyForPress()) return;
   if (!eventData.hit) {
     LogWarning("OnPointerDown: pointerCurrentRaycast.gameObject is null.");
@@ -38,7 +38,7 @@ void RecogniseLetterMode_GamePlay::OnPointerDown(const PointerEvent& eventData) 
   TakePress(LetterUnder(eventData.hit));
 }
 
-void RecogniseLetterMode_GamePlay::TakePress(const Ref<LetterBehaviour>& letter) {
+void RecogniseLetterMode::TakePress(const Ref<LetterBehaviour>& letter) {
   if (!IsReadyForPress() || !letter || !letter->TakesPress()) return;
 
   canClick = false;
@@ -55,21 +55,21 @@ void RecogniseLetterMode_GamePlay::TakePress(const Ref<LetterBehaviour>& letter)
   letter->OnLetterClicked();
   pressedLetter = letter;
   if (_frogHeadAnimator) _frogHeadAnimator->SetEnabled(false);
-  CallAfter(kAimAfter, &RecogniseLetterMode_GamePlay::AimStep);
+  CallAfter(kAimAfter, &RecogniseLetterMode::AimStep);
 }
 
-void RecogniseLetterMode_GamePlay::TurnEyes(Vec2 target) {
+void RecogniseLetterMode::TurnEyes(Vec2 target) {
   if (_leftEyeBall) TurnEye(*_leftEyeBall, target);
   if (_rightEyeBall) TurnEye(*_rightEyeBall, target);
 }
 
-void RecogniseLetterMode_GamePlay::TurnEye(Object& eye, Vec2 target) {
+void RecogniseLetterMode::TurnEye(Object& eye, Vec2 target) {
   const recognise::EyeAim aim = recognise::AimEye(eye.WorldPosition(), target);
   tween::Rotate(eye, aim.angle, kEyeTurnSeconds);
   tween::MoveLocal(eye, aim.offset, kPupilMoveSeconds);
 }
 
-void RecogniseLetterMode_GamePlay::AimStep() {
+void RecogniseLetterMode::AimStep() {
   if (_woodenAnimator) _woodenAnimator->SetTrigger("Catch");
   // A letter gone before the aim (the screen closed around it) leaves the frog to come back to rest.
   if (!pressedLetter) return ReturnToRest();
@@ -78,10 +78,10 @@ void RecogniseLetterMode_GamePlay::AimStep() {
       recognise::AimHead(_headNormal->WorldPosition(), targetWorldPos, maxLookAngle, frogRotationFraction,
                          tongueRotationFraction);
   tongueAngle = aim.tongue;
-  tween::Rotate(_headNormal, aim.head, 0).Then(this, &RecogniseLetterMode_GamePlay::TongueStep);
+  tween::Rotate(_headNormal, aim.head, 0).Then(this, &RecogniseLetterMode::TongueStep);
 }
 
-void RecogniseLetterMode_GamePlay::TongueStep() {
+void RecogniseLetterMode::TongueStep() {
   const Ref<Object> parent = _tongue->Parent();
   _tongue->rotation = tongueAngle - (parent ? WorldRotationOf(*parent) : 0);
   const Vec2 target = parent ? parent->ToLocal(targetWorldPos) : targetWorldPos;
@@ -97,10 +97,10 @@ void RecogniseLetterMode_GamePlay::TongueStep() {
   }
   PlayClip(_wrongCatchSound, 0);
   pressedLetter->OnWrongLetterClicked();
-  CallAfter(kWrongReactionsAfter, &RecogniseLetterMode_GamePlay::WrongReactions);
+  CallAfter(kWrongReactionsAfter, &RecogniseLetterMode::WrongReactions);
 }
 
-void RecogniseLetterMode_GamePlay::WrongReactions() {
+void RecogniseLetterMode::WrongReactions() {
   if (_woodenAnimator) _woodenAnimator->SetTrigger("Wrong");
   if (_frogHeadAnimator) {
     _frogHeadAnimator->SetEnabled(true);
@@ -109,9 +109,9 @@ void RecogniseLetterMode_GamePlay::WrongReactions() {
   if (_questionLetterAnimator) _questionLetterAnimator->PlayFrom("Wrong", 0);
 }
 
-void RecogniseLetterMode_GamePlay::ReturnToRest() {
+void RecogniseLetterMode::ReturnToRest() {
   pressedLetter = nullptr;
-  tween::Rotate(_headNormal, 0, kHeadBackSeconds).Then(this, &RecogniseLetterMode_GamePlay::TongueBack);
+  tween::Rotate(_headNormal, 0, kHeadBackSeconds).Then(this, &RecogniseLetterMode::TongueBack);
   for (const Ref<Object>& eye : {_leftEyeBall, _rightEyeBall}) {
     if (!eye) continue;
     tween::Kill(eye);
@@ -120,7 +120,7 @@ void RecogniseLetterMode_GamePlay::ReturnToRest() {
   }
 }
 
-void RecogniseLetterMode_GamePlay::TongueBack() {
+void RecogniseLetterMode::TongueBack() {
   _tongueMiddle->SetSize({_tongueMiddle->Size().x, 0});
   _tongue->SetActive(false);
   CallAfter(kRestAfterTongue, [this] { canClick = true; });

@@ -30,8 +30,11 @@ constexpr Vec2 kHandOnLetter{50, -35};
 }  // namespace
 
 TOVIN_COMPONENT(LetterBehaviour);
-TOVIN_COMPONENT(LettersController);
+// A letter that stays put, dressed with the same wings and letter pictures as the flying one.
+TOVIN_COMPONENT(LetterWithWings);
+// A behaviourless marker that a winged letter's template may carry.
 TOVIN_COMPONENT(LetterWingData);
+// Picks the idle variants of a winged letter's animator; it is part of the letter's template.
 TOVIN_COMPONENT(RandomIdleSelector);
 
 void LetterWingPosition::Describe(Schema& schema) {
@@ -51,14 +54,14 @@ void LetterBehaviour::Describe(Schema& schema) {
 }
 
 void LetterBehaviour::OnActivate() {
-  using Screen = RecogniseLetterMode_GamePlay;
+  using Screen = RecogniseLetterMode;
   Screen::OnLevelComplete.Add(this, &LetterBehaviour::OnLevelCompleteHandler);
   Screen::OnHelpStatusUpdate.Add(this, &LetterBehaviour::OnHelpStatusUpdateHandler);
   Screen::PauseMoveLetter.Add(this, &LetterBehaviour::PauseMoveLetterHandler);
 }
 
 void LetterBehaviour::OnDeactivate() {
-  using Screen = RecogniseLetterMode_GamePlay;
+  using Screen = RecogniseLetterMode;
   Screen::OnLevelComplete.Remove(this);
   Screen::OnHelpStatusUpdate.Remove(this);
   Screen::PauseMoveLetter.Remove(this);
@@ -113,8 +116,7 @@ void LetterBehaviour::PauseMoveLetterHandler() { moveTween.Pause(); }
 // --- Pressed, rejected, eaten ---
 
 void LetterBehaviour::OnSubmit() {
-  if (const Ref<RecogniseLetterMode_GamePlay> screen = RecogniseLetterMode_GamePlay::Instance)
-    screen->TakePress(Ref(this));
+  if (const Ref<RecogniseLetterMode> screen = RecogniseLetterMode::Instance) screen->TakePress(Ref(this));
 }
 
 // An eaten or vanishing letter can no longer be framed, and takes the frame with it.
@@ -200,21 +202,21 @@ void LetterBehaviour::ShowHintHand(const std::string& clickedLetterName) {
 
 // --- The winged letter's display ---
 
-void LettersController::Describe(Schema& schema) {
-  schema.Field("letterImage", &LettersController::letterImage)
-      .Field("leftWing", &LettersController::leftWing)
-      .Field("rightWing", &LettersController::rightWing)
-      .Field("letterSprites", &LettersController::letterSprites)
-      .Field("currentLetter", &LettersController::currentLetter);
+void LetterWithWings::Describe(Schema& schema) {
+  schema.Field("letterImage", &LetterWithWings::letterImage)
+      .Field("leftWing", &LetterWithWings::leftWing)
+      .Field("rightWing", &LetterWithWings::rightWing)
+      .Field("letterSprites", &LetterWithWings::letterSprites)
+      .Field("currentLetter", &LetterWithWings::currentLetter);
 }
 
-void LettersController::SetLetter(const std::string& letter) {
+void LetterWithWings::SetLetter(const std::string& letter) {
   currentLetter = letter;
   ApplyLetterData(letter);
 }
 
-void LettersController::ApplyLetterData(const std::string& letter) {
-  const Ref<RecogniseLetterMode_GamePlay> screen = RecogniseLetterMode_GamePlay::Instance;
+void LetterWithWings::ApplyLetterData(const std::string& letter) {
+  const Ref<RecogniseLetterMode> screen = RecogniseLetterMode::Instance;
   if (!screen) return LogWarning("RecogniseLetterMode_GamePlay instance not found!");
   const auto [left, right] = screen->GetWingPositions(letter);
   if (left == Vec2() && right == Vec2()) return LogWarning("No wing data found for letter '{}'!", letter);

@@ -87,7 +87,7 @@ class LetterBehaviour : public Component, public SubmitHandler {
 };
 
 // Shows one letter with its wings, for a template that carries a letter of its own.
-class LettersController : public Component {
+class LetterWithWings : public Component {
  public:
   static void Describe(Schema& schema);
   void SetLetter(const std::string& letter);

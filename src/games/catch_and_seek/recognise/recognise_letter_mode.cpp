@@ -66,19 +66,21 @@ Ref<Text> TextOf(const Ref<Object>& holder) {
 
 }  // namespace
 
-const ActionFrame kRecogniseLetterFrame = {.screenName = RecogniseLetterMode_GamePlay::kScreenName,
-                                           .closeKey = RecogniseLetterMode_GamePlay::kCloseKey,
+const ActionFrame kRecogniseLetterFrame = {.screenName = RecogniseLetterMode::kScreenName,
+                                           .closeKey = RecogniseLetterMode::kCloseKey,
                                            .title = "",
                                            .afterNext = ActionFrame::AfterNext::None,
                                            .gameplayMusicVolume = false,
                                            .usesCanvasRule = false};
 
-TOVIN_COMPONENT(RecogniseLetterMode_GamePlay);
+TOVIN_COMPONENT(RecogniseLetterMode);
+// Game packs fetched by older builds name it so.
+TOVIN_COMPONENT_FORMERLY(RecogniseLetterMode, RecogniseLetterMode_GamePlay);
 
-void RecogniseLetterMode_GamePlay::Register() { ActionGame::Register(kRecogniseLetterFrame); }
+void RecogniseLetterMode::Register() { ActionGame::Register(kRecogniseLetterFrame); }
 
-void RecogniseLetterMode_GamePlay::Describe(Schema& schema) {
-  using S = RecogniseLetterMode_GamePlay;
+void RecogniseLetterMode::Describe(Schema& schema) {
+  using S = RecogniseLetterMode;
   ActionGame::Describe(schema);
   schema.List("wingPositions", &S::wingPositions)
       .Field("_lettersSpawnContainer", &S::_lettersSpawnContainer)
@@ -128,7 +130,7 @@ void RecogniseLetterMode_GamePlay::Describe(Schema& schema) {
 
 // --- Creation, activation, closing ---
 
-void RecogniseLetterMode_GamePlay::OnCreate() {
+void RecogniseLetterMode::OnCreate() {
   ActionGame::OnCreate();
   if (!Instance) {
     Instance = Ref(this);
@@ -148,7 +150,7 @@ void RecogniseLetterMode_GamePlay::OnCreate() {
   BgMusicController::StopBackgroundMusicinOurStory();
 }
 
-void RecogniseLetterMode_GamePlay::OnActivate() {
+void RecogniseLetterMode::OnActivate() {
   ActionGame::OnActivate();
   Self().name = kScreenName;
   modebundle = AssetBundleManager::Bundle(AssetBundleManager::RecogniseLetterModeBundleName);
@@ -157,13 +159,13 @@ void RecogniseLetterMode_GamePlay::OnActivate() {
     const std::string name = "recognise/letter_" + std::to_string(i + 1);
     letterSprites[i] = modebundle ? Sprite::Find(*modebundle, name) : Sprite::Find(name);
   }
-  LetterBehaviour::OnLetterDestroyed.Add(this, &RecogniseLetterMode_GamePlay::OnLetterDestroyed);
-  LetterBehaviour::OnLetterCaught.Add(this, &RecogniseLetterMode_GamePlay::OnLetterCaught);
-  LetterBehaviour::OnHintShown.Add(this, &RecogniseLetterMode_GamePlay::OnHintShown);
-  LionGameplay::OnDive.Add(this, &RecogniseLetterMode_GamePlay::ResetParticles);
+  LetterBehaviour::OnLetterDestroyed.Add(this, &RecogniseLetterMode::OnLetterDestroyed);
+  LetterBehaviour::OnLetterCaught.Add(this, &RecogniseLetterMode::OnLetterCaught);
+  LetterBehaviour::OnHintShown.Add(this, &RecogniseLetterMode::OnHintShown);
+  LionGameplay::OnDive.Add(this, &RecogniseLetterMode::ResetParticles);
 }
 
-void RecogniseLetterMode_GamePlay::OnDeactivate() {
+void RecogniseLetterMode::OnDeactivate() {
   ActionGame::OnDeactivate();
   if (StackManager::Instance()) StackManager::ShowGameBG(false);
   StackManager::isBackFromGamePlay = true;
@@ -173,18 +175,18 @@ void RecogniseLetterMode_GamePlay::OnDeactivate() {
   LionGameplay::OnDive.Remove(this);
 }
 
-void RecogniseLetterMode_GamePlay::OnDestroy() {
+void RecogniseLetterMode::OnDestroy() {
   if (Instance.Get() == this) Instance = nullptr;
 }
 
-void RecogniseLetterMode_GamePlay::StartGame() {
+void RecogniseLetterMode::StartGame() {
   Constants::isLetterColoringModeLoaded = true;
   ShowCloseHandle();
-  Start(&RecogniseLetterMode_GamePlay::SetUp);
+  Start(&RecogniseLetterMode::SetUp);
 }
 
 // Nothing of the lake goes on under the curtain: no spawn, no catch, no new round, no sound.
-void RecogniseLetterMode_GamePlay::OnClosing() {
+void RecogniseLetterMode::OnClosing() {
   Log("==>Calling Close screen");
   StopRoutines();
   canClick = false;
@@ -196,7 +198,7 @@ void RecogniseLetterMode_GamePlay::OnClosing() {
 
 // --- A round ---
 
-Routine RecogniseLetterMode_GamePlay::SetUp() {
+Routine RecogniseLetterMode::SetUp() {
   co_await Seconds(kSetUpWait);
   if (_woodenAnimator && !_woodenAnimator->IsEnabled()) {
     _woodenAnimator->SetEnabled(true);
@@ -204,14 +206,14 @@ Routine RecogniseLetterMode_GamePlay::SetUp() {
   }
   isLevelComplete = false;
   for (int key = 0; key < 2 * _numberOfPathsEachDirection; ++key) pathsDict[key] = 0;
-  Stop(&RecogniseLetterMode_GamePlay::LetterSpawnHandler);
-  Stop(&RecogniseLetterMode_GamePlay::QuestionLetterAnimation);
-  Stop(&RecogniseLetterMode_GamePlay::BugsAnimation);
-  Start(&RecogniseLetterMode_GamePlay::QuestionLetterAnimation);
-  Start(&RecogniseLetterMode_GamePlay::BugsAnimation);
+  Stop(&RecogniseLetterMode::LetterSpawnHandler);
+  Stop(&RecogniseLetterMode::QuestionLetterAnimation);
+  Stop(&RecogniseLetterMode::BugsAnimation);
+  Start(&RecogniseLetterMode::QuestionLetterAnimation);
+  Start(&RecogniseLetterMode::BugsAnimation);
 }
 
-Routine RecogniseLetterMode_GamePlay::QuestionLetterAnimation() {
+Routine RecogniseLetterMode::QuestionLetterAnimation() {
   co_await Seconds(kQuestionShownAfter);
   PlayClip(_letterCollectMoveSound, 0);
   float voiceDelay = kUntitledVoiceDelay;
@@ -234,19 +236,19 @@ Routine RecogniseLetterMode_GamePlay::QuestionLetterAnimation() {
   const Vec2 spot = _fillBar->Child(0).WorldPosition();
   tween::MoveWorld(_questionLetter, spot, kFlightToBarSeconds)
       .Delay(kFlightToBarDelay)
-      .Then(this, &RecogniseLetterMode_GamePlay::OnQuestionLetterLanded);
+      .Then(this, &RecogniseLetterMode::OnQuestionLetterLanded);
 }
 
-void RecogniseLetterMode_GamePlay::OnQuestionLetterLanded() {
+void RecogniseLetterMode::OnQuestionLetterLanded() {
   PlayClip(_letterAddInCannonSound, 0);
   _questionLetter->SetParent(_fillBar->Child(0), Keep::World);
   InstantiateObjectCollected(_objectCollectedPrefab, _fillBar, 0, true);
   spawn = {};
   RestartHintTimer();
-  Start(&RecogniseLetterMode_GamePlay::LetterSpawnHandler, true);
+  Start(&RecogniseLetterMode::LetterSpawnHandler, true);
 }
 
-std::string RecogniseLetterMode_GamePlay::GetLetter(bool isSetCorrect, bool isRemove) {
+std::string RecogniseLetterMode::GetLetter(bool isSetCorrect, bool isRemove) {
   const std::string letter =
       CharactersManager::GetLetterForRecogniseMode(isShuffleOnceOnly, isRemove, isSetCorrect);
   isShuffleOnceOnly = false;
@@ -254,7 +256,7 @@ std::string RecogniseLetterMode_GamePlay::GetLetter(bool isSetCorrect, bool isRe
   return letter;
 }
 
-void RecogniseLetterMode_GamePlay::PlayLetterAudio(const std::string& letter) {
+void RecogniseLetterMode::PlayLetterAudio(const std::string& letter) {
   clip_Letter = LetterVoice(letter);
   if (clip_Letter && Constants::SoundIsOn()) BgMusicController::playAudio(clip_Letter, SoundType::_Vocal);
 }
@@ -263,14 +265,14 @@ void RecogniseLetterMode_GamePlay::PlayLetterAudio(const std::string& letter) {
 
 // One decision every 1.2 s, for as long as the routine runs; the first after a landing forces the question
 // letter. The level end ends it.
-Routine RecogniseLetterMode_GamePlay::LetterSpawnHandler(bool shouldSpawnCorrect) {
+Routine RecogniseLetterMode::LetterSpawnHandler(bool shouldSpawnCorrect) {
   for (bool forced = shouldSpawnCorrect;; forced = false) {
     co_await Seconds(kSpawnEvery);
     if (!SpawnDecision(forced)) co_return;
   }
 }
 
-bool RecogniseLetterMode_GamePlay::SpawnDecision(bool shouldSpawnCorrect) {
+bool RecogniseLetterMode::SpawnDecision(bool shouldSpawnCorrect) {
   const int threshold = Random::Range(kForceAfterLow, kForceAfterHigh + 1);
   const std::string letter = recognise::DecideLetter(
       spawn, _correctLetter, shouldSpawnCorrect, [this] { return GetLetter(false, false); }, threshold);
@@ -284,7 +286,7 @@ bool RecogniseLetterMode_GamePlay::SpawnDecision(bool shouldSpawnCorrect) {
   return true;
 }
 
-void RecogniseLetterMode_GamePlay::SpawnLetter(const std::string& letter, int key) {
+void RecogniseLetterMode::SpawnLetter(const std::string& letter, int key) {
   const std::vector<Vec2> waypoints = GetPathPosition(key);
   const Template& prefab = PlaysEnglish() ? _letterPrefab : _bubblePrefab;
   const std::string name = "Letter_" + letter + "_" + std::to_string(uniqueId);
@@ -315,7 +317,7 @@ void RecogniseLetterMode_GamePlay::SpawnLetter(const std::string& letter, int ke
   }
 }
 
-std::vector<Vec2> RecogniseLetterMode_GamePlay::GetPathPosition(int pathNumber) {
+std::vector<Vec2> RecogniseLetterMode::GetPathPosition(int pathNumber) {
   _lastSpawnedDirection = 1 - _lastSpawnedDirection;
   std::vector<Vec2> points;
   if (!_pathsContainer || _pathsContainer->ChildCount() <= _lastSpawnedDirection) return points;
@@ -327,21 +329,21 @@ std::vector<Vec2> RecogniseLetterMode_GamePlay::GetPathPosition(int pathNumber) 
   return points;
 }
 
-void RecogniseLetterMode_GamePlay::OnLetterDestroyed(int pathNumber) {
+void RecogniseLetterMode::OnLetterDestroyed(int pathNumber) {
   --pathsDict[pathNumber];
   --_onScreenLettersSpawnCount;
 }
 
 // --- Bugs ---
 
-Routine RecogniseLetterMode_GamePlay::BugsAnimation() {
+Routine RecogniseLetterMode::BugsAnimation() {
   for (;;) {
     co_await Seconds(kBugEvery);
     SpawnBug();
   }
 }
 
-void RecogniseLetterMode_GamePlay::SpawnBug() {
+void RecogniseLetterMode::SpawnBug() {
   if (!_bugsPathContainer || _bugsPathContainer->ChildCount() == 0 || _bugsObjects.empty()) return;
   const int i = Random::Index(static_cast<size_t>(_bugsPathContainer->ChildCount()));
   std::vector<Vec2> points;
@@ -366,32 +368,32 @@ void RecogniseLetterMode_GamePlay::SpawnBug() {
 
 // --- The hint ---
 
-Routine RecogniseLetterMode_GamePlay::MakeHintAvailable() {
+Routine RecogniseLetterMode::MakeHintAvailable() {
   if (isLevelComplete) co_return;
   co_await Seconds(recognise::HintWait(UserDataManager::GetPrefsValueInt(kHelpKey)));
   isShowModeHelp = true;
   isHintStaged = false;
 }
 
-void RecogniseLetterMode_GamePlay::RestartHintTimer() {
-  Stop(&RecogniseLetterMode_GamePlay::MakeHintAvailable);
-  Start(&RecogniseLetterMode_GamePlay::MakeHintAvailable);
+void RecogniseLetterMode::RestartHintTimer() {
+  Stop(&RecogniseLetterMode::MakeHintAvailable);
+  Start(&RecogniseLetterMode::MakeHintAvailable);
 }
 
-void RecogniseLetterMode_GamePlay::RestartSpawning() {
-  Stop(&RecogniseLetterMode_GamePlay::LetterSpawnHandler);
-  Start(&RecogniseLetterMode_GamePlay::LetterSpawnHandler, false);
+void RecogniseLetterMode::RestartSpawning() {
+  Stop(&RecogniseLetterMode::LetterSpawnHandler);
+  Start(&RecogniseLetterMode::LetterSpawnHandler, false);
 }
 
-void RecogniseLetterMode_GamePlay::OnHintShown() {
+void RecogniseLetterMode::OnHintShown() {
   PauseMoveLetter();
-  Stop(&RecogniseLetterMode_GamePlay::LetterSpawnHandler);
+  Stop(&RecogniseLetterMode::LetterSpawnHandler);
   isHintStaged = false;
 }
 
 // --- Catches and the level end ---
 
-void RecogniseLetterMode_GamePlay::OnLetterCaught(int pathNumber, bool isEaten) {
+void RecogniseLetterMode::OnLetterCaught(int pathNumber, bool isEaten) {
   if (isEaten) {
     --pathsDict[pathNumber];
     --_onScreenLettersSpawnCount;
@@ -403,18 +405,18 @@ void RecogniseLetterMode_GamePlay::OnLetterCaught(int pathNumber, bool isEaten) 
       if (_frogHeadAnimator) _frogHeadAnimator->SetEnabled(true);
     } else {
       OnHelpStatusUpdate(false, "");
-      Stop(&RecogniseLetterMode_GamePlay::MakeHintAvailable);
+      Stop(&RecogniseLetterMode::MakeHintAvailable);
       isLevelComplete = true;
       InstantiateObjectCollected(_rightParticleCompletePrefab, _fillBar, 0, true);
       PlayClip(_lastLetterDoneBarSonud, 0);
-      Stop(&RecogniseLetterMode_GamePlay::LetterSpawnHandler);
-      CallAfter(kLevelEndAfter, &RecogniseLetterMode_GamePlay::LevelCompleteStep);
+      Stop(&RecogniseLetterMode::LetterSpawnHandler);
+      CallAfter(kLevelEndAfter, &RecogniseLetterMode::LevelCompleteStep);
     }
   }
   ReturnToRest();
 }
 
-void RecogniseLetterMode_GamePlay::LevelCompleteStep() {
+void RecogniseLetterMode::LevelCompleteStep() {
   if (_frogHeadAnimator) _frogHeadAnimator->SetEnabled(true);
   PlayClip(_confettiSound, 0);
   PlayClip(_taskCompleteSound, 0);
@@ -424,25 +426,25 @@ void RecogniseLetterMode_GamePlay::LevelCompleteStep() {
   if (_frogHeadAnimator) _frogHeadAnimator->SetTrigger("Complete");
   OnLevelComplete();
   SetTovin();
-  CallAfter(kNewRoundAfter, &RecogniseLetterMode_GamePlay::EndOfDance);
+  CallAfter(kNewRoundAfter, &RecogniseLetterMode::EndOfDance);
 }
 
-void RecogniseLetterMode_GamePlay::EndOfDance() {
+void RecogniseLetterMode::EndOfDance() {
   if (const Ref<LionGameplay> lion = Lion ? Lion->Get<LionGameplay>() : nullptr) Start(lion->StopDance());
   ResetUI();
 }
 
-void RecogniseLetterMode_GamePlay::SetTovin() {
+void RecogniseLetterMode::SetTovin() {
   _tovinContainer->SetActive(true);
   if (!Lion) {
     Lion = Template(kLionTemplate).InstantiateAs("Lion", _tovinContainer);
     if (!Lion) return;
   }
   tween::Fade(_tovinContainer->At("WaterWave"), 1, kWaveFadeSeconds)
-      .Then(this, &RecogniseLetterMode_GamePlay::LionPopsUp);
+      .Then(this, &RecogniseLetterMode::LionPopsUp);
 }
 
-void RecogniseLetterMode_GamePlay::LionPopsUp() {
+void RecogniseLetterMode::LionPopsUp() {
   Lion->SetActive(true);
   Lion->anchoredPosition = kLionInWater;
   Lion->scale = {0, 0};
@@ -452,7 +454,7 @@ void RecogniseLetterMode_GamePlay::LionPopsUp() {
   InstantiateObjectCollected(_waterSplashPrefab, _tovinContainer->Find("WaterWave"), 0, true);
 }
 
-void RecogniseLetterMode_GamePlay::ResetParticles() {
+void RecogniseLetterMode::ResetParticles() {
   // Under the water the lion rests until the next level end: this game has no idle encouragement.
   CallAfter(kDiveLasts, [this] {
     if (Lion) Lion->SetActive(false);
@@ -463,7 +465,7 @@ void RecogniseLetterMode_GamePlay::ResetParticles() {
   tween::Fade(wave, 0, kWaveFadeSeconds);
 }
 
-void RecogniseLetterMode_GamePlay::ResetUI() {
+void RecogniseLetterMode::ResetUI() {
   Log("ResetUI");
   spawn = {};
   correctLettersCaught = 0;
@@ -473,26 +475,26 @@ void RecogniseLetterMode_GamePlay::ResetUI() {
     if (const Ref<Image> fill = _fillBar->Get<Image>()) fill->fillAmount = 0;
   });
   if (_questionLetterAnimator) _questionLetterAnimator->PlayFrom("Complete", 0);
-  CallAfter(kQuestionHomeAfter, &RecogniseLetterMode_GamePlay::PutQuestionLetterHome);
+  CallAfter(kQuestionHomeAfter, &RecogniseLetterMode::PutQuestionLetterHome);
 }
 
-void RecogniseLetterMode_GamePlay::PutQuestionLetterHome() {
+void RecogniseLetterMode::PutQuestionLetterHome() {
   _questionLetter->SetParent(_questionLetterContainer, Keep::World);
   _questionLetter->anchoredPosition = kQuestionLetterHome;
   _questionLetter->SetActive(false);
   if (_questionLetterAnimator) _questionLetterAnimator->Play("Still");
-  Start(&RecogniseLetterMode_GamePlay::SetUp);
+  Start(&RecogniseLetterMode::SetUp);
 }
 
 // --- Small services ---
 
-WingPair RecogniseLetterMode_GamePlay::GetWingPositions(const std::string& letter) const {
+WingPair RecogniseLetterMode::GetWingPositions(const std::string& letter) const {
   const auto found = wingPositionsDict.find(letter);
   return found == wingPositionsDict.end() ? WingPair() : found->second;
 }
 
-void RecogniseLetterMode_GamePlay::InstantiateObjectCollected(const Template& effect, Ref<Object> parent,
-                                                              float delay, bool isDestroy) {
+void RecogniseLetterMode::InstantiateObjectCollected(const Template& effect, Ref<Object> parent, float delay,
+                                                     bool isDestroy) {
   if (!effect || !parent) return;
   const Ref<Object> copy = effect.Instantiate(parent);
   if (!copy) return;
@@ -507,14 +509,14 @@ void RecogniseLetterMode_GamePlay::InstantiateObjectCollected(const Template& ef
   });
 }
 
-Routine RecogniseLetterMode_GamePlay::PlayClipCoroutine(AudioClip clip, float delay) {
+Routine RecogniseLetterMode::PlayClipCoroutine(AudioClip clip, float delay) {
   if (!Constants::SoundIsOn() || !clip) co_return;
   if (delay > 0) co_await Seconds(delay);
   if (_audioSource) _audioSource->PlayOneShot(clip);
 }
 
-void RecogniseLetterMode_GamePlay::PlayClip(const AudioClip& clip, float delay) {
-  Start(&RecogniseLetterMode_GamePlay::PlayClipCoroutine, clip, delay);
+void RecogniseLetterMode::PlayClip(const AudioClip& clip, float delay) {
+  Start(&RecogniseLetterMode::PlayClipCoroutine, clip, delay);
 }
 
 }  // namespace tovin

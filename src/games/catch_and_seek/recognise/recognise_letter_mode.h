@@ -25,19 +25,19 @@ extern const ActionFrame kRecogniseLetterFrame;
 // Recognise letters: a frog on a log in a lake. A question letter lands on the bar, letters fly across, and
 // the child taps them: the frog eats the question letter and spits out any other. Ten eaten letters fill the
 // bar; the lion pops out of the water, and 13 s later a new round starts on the same screen.
-class RecogniseLetterMode_GamePlay : public ActionGame, public PressHandler {
+class RecogniseLetterMode : public ActionGame, public PressHandler {
  public:
   static constexpr const char* kScreenName = "RecogniseLetterMode_GamePlay";
   static constexpr const char* kCloseKey = "RecogniseLetterMode";
   static constexpr const char* kHelpKey = "isRecogniseLetterModeHelp";  // As the profiles store it.
 
-  static inline Ref<RecogniseLetterMode_GamePlay>& Instance = PerRun<Ref<RecogniseLetterMode_GamePlay>>();
+  static inline Ref<RecogniseLetterMode>& Instance = PerRun<Ref<RecogniseLetterMode>>();
   // What the screen tells every flying letter.
   static inline Event<>& OnLevelComplete = PerRun<Event<>>();
   static inline Event<bool, std::string>& OnHelpStatusUpdate = PerRun<Event<bool, std::string>>();
   static inline Event<>& PauseMoveLetter = PerRun<Event<>>();
 
-  RecogniseLetterMode_GamePlay() : ActionGame(kRecogniseLetterFrame) {}
+  RecogniseLetterMode() : ActionGame(kRecogniseLetterFrame) {}
   static void Describe(Schema& schema);
   static void Register();
 

@@ -115,7 +115,7 @@ void CornerGauge::Sparkle(const char* effect) {
 }
 
 void CornerGauge::ClearFlights() {
-  for (const auto& letter : Flights().GetAllInChildren<BalloonExplosion>()) letter->DistroyMe();
+  for (const auto& letter : Flights().GetAllInChildren<RisingBalloon>()) letter->DistroyMe();
 }
 
 void CornerGauge::hideCornerProgress() {

@@ -13,12 +13,12 @@
 namespace tovin {
 
 // One thing that rises up the screen: a balloon with a letter, or a flyer with a picture.
-class BalloonExplosion : public Component, public PressHandler, public SubmitHandler {
+class RisingBalloon : public Component, public PressHandler, public SubmitHandler {
  public:
   enum class Kind { Letter, UFO, Parachute };
 
-  Event<BalloonExplosion&> pressed;
-  Event<BalloonExplosion&> escaped;  // It has left the view whole.
+  Event<RisingBalloon&> pressed;
+  Event<RisingBalloon&> escaped;  // It has left the view whole.
 
   std::string BalloonLatter;  // Empty on a flyer.
 

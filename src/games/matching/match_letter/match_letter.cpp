@@ -11,7 +11,7 @@
 #include "engine/input/input.h"
 #include "engine/input/pointer.h"
 #include "engine/scene/schema.h"
-#include "games/common/balloon.h"
+#include "games/common/balloon_skin.h"
 #include "games/common/progress.h"
 #include "games/common/props.h"
 #include "games/common/voices.h"

@@ -40,7 +40,7 @@ void MatchLines::FinishLine(LetterHolder& from, LetterHolder& to) {
   finished_.push_back({object, from, to});
   const Ref<Line> line = object->Get<Line>();
   if (!line) return;
-  object->Get<SpriteSheet>()->SetEnabled(false);
+  object->Get<MatchLineStrip>()->SetEnabled(false);
   line->sprite = changeTexture;
   line->width = 0;
   tween::Field<Ribbon>(line, &Ribbon::width, kFinishedWidth, kGrowSeconds)
@@ -61,15 +61,16 @@ void MatchLines::Clear() {
   lineRenderUSed = true;
 }
 
-TOVIN_COMPONENT(SpriteSheet);
+// The strip runs on the lines that MatchLines draws, which stops it when a pair is made.
+TOVIN_COMPONENT(MatchLineStrip);
 
-void SpriteSheet::Describe(Schema& schema) {
-  schema.Field("_uvTieX", &SpriteSheet::_uvTieX)
-      .Field("_uvTieY", &SpriteSheet::_uvTieY)
-      .Field("_fps", &SpriteSheet::_fps);
+void MatchLineStrip::Describe(Schema& schema) {
+  schema.Field("_uvTieX", &MatchLineStrip::_uvTieX)
+      .Field("_uvTieY", &MatchLineStrip::_uvTieY)
+      .Field("_fps", &MatchLineStrip::_fps);
 }
 
-void SpriteSheet::OnFrame() {
+void MatchLineStrip::OnFrame() {
   const Ref<Line> line = Self().Get<Line>();
   if (!line) return SetEnabled(false);
   const int64_t index = static_cast<int64_t>(Clock::Now() * _fps) % (_uvTieX * _uvTieY);

@@ -39,7 +39,7 @@ class MatchLines : public Component {
 };
 
 // Runs through the frames of the picture strip on its object's Line.
-class SpriteSheet : public Component {
+class MatchLineStrip : public Component {
  public:
   static void Describe(Schema& schema);
 

@@ -19,9 +19,9 @@
 #include "engine/render/image.h"
 #include "engine/scene/schema.h"
 #include "games/video/characters/auto_mode_spine_character_controller.h"
-#include "games/video/common/player_panel.h"
 #include "games/video/common/show_music.h"
 #include "games/video/common/video_letters.h"
+#include "games/video/common/video_player_panel.h"
 #include "games/video/screen/auto_mode.h"
 #include "localisation/letters/characters_manager.h"
 

@@ -18,9 +18,9 @@
 #include "engine/text/text.h"
 #include "games/video/characters/auto_mode_spine_character_controller.h"
 #include "games/video/common/bg_pettern_info.h"
-#include "games/video/common/player_panel.h"
 #include "games/video/common/show_music.h"
 #include "games/video/common/video_letters.h"
+#include "games/video/common/video_player_panel.h"
 #include "games/video/screen/auto_mode.h"
 #include "localisation/locale_manager.h"
 

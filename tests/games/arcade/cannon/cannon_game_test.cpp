@@ -31,7 +31,7 @@ constexpr int kMostShots = 200;
 class Cannon : public ActionGameTest {
  protected:
   CannonMode& Screen() { return *CannonMode::Instance; }
-  CannonModeObjectsSpawnHandler& Sky() { return *CannonModeObjectsSpawnHandler::Instance; }
+  CannonSky& Sky() { return *CannonSky::Instance; }
   Object& Ground() { return Get("Ground"); }
 
   // A child who has had the first-time hand already, unless `newChild`.

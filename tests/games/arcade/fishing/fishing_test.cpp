@@ -9,9 +9,9 @@
 #include "engine/scene/templates.h"
 #include "engine/text/text.h"
 #include "engine/ui/button.h"
-#include "games/arcade/fishing/fish_controller.h"
 #include "games/arcade/fishing/fishing_content.h"
 #include "games/arcade/fishing/fishing_mode.h"
+#include "games/arcade/fishing/swimming_fish.h"
 #include "games/common/voices.h"
 #include "platform/device.h"
 #include "platform/settings.h"
@@ -31,15 +31,15 @@ class Fishing : public ActionGameTest {
     OpenFromHome({"Box9", "FishButton"}, kGame, language);
   }
 
-  static FishingMode_GamePlay& Screen() { return *FishingMode_GamePlay::Instance; }
-  static FishingModeContent& Content() { return *FishingModeContent::Instance; }
+  static FishingMode& Screen() { return *FishingMode::Instance; }
+  static FishingContent& Content() { return *FishingContent::Instance; }
 
   // The letter the bubble shows, as a child reads it.
   std::string Asked() const { return TextOf("txt_D1"); }
 
   // What a fish shows: its letter, or nothing once it has shrunk away or is hidden.
   static std::string LetterOn(const Object& fish) {
-    const Ref<FishModeController> controller = fish.Get<FishModeController>();
+    const Ref<SwimmingFish> controller = fish.Get<SwimmingFish>();
     if (!controller || !controller->AnsVal || !controller->AnsVal->IsActive() ||
         controller->AnsVal->scale.x == 0)
       return {};
@@ -148,8 +148,8 @@ TEST_F(Fishing, IsPlayedThroughAFunLevelAndLeftInEveryLanguage) {
     EXPECT_NE(Asked(), letters.back());
     UntilHeard(LetterVoice(Asked()).Name(), 10);
 
-    EXPECT_EQ(UserDataManager::GetPrefsValueString(FishingMode_GamePlay::kHelpKey), "1");
-    EXPECT_GE(UserDataManager::GetPrefsValueInt(FishingMode_GamePlay::kCountKey), fishing::kCatchesPerCycle);
+    EXPECT_EQ(UserDataManager::GetPrefsValueString(FishingMode::kHelpKey), "1");
+    EXPECT_GE(UserDataManager::GetPrefsValueInt(FishingMode::kCountKey), fishing::kCatchesPerCycle);
     LeaveByHandle(kGame);
   });
 }
@@ -279,7 +279,7 @@ TEST_F(Fishing, BetweenTwoLettersNoFishIsCaught) {
     for (const Ref<Object>& fish : Content().FishPanel->Children()) {
       const Ref<Button> button = fish->Get<Button>();
       if (!button || !button->IsActive() || LetterOn(*fish) != old) continue;
-      fish->Get<FishModeController>()->moveTween.Kill();
+      fish->Get<SwimmingFish>()->moveTween.Kill();
       fish->anchoredPosition.x = 0;
       Step();
       TapFish(fish);

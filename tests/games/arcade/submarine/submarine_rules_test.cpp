@@ -119,8 +119,7 @@ TEST(SubmarineChoice, ByTheSubmarinesNameAndTheFirstForAnyOther) {
        {Case{"Submarine_1", 0, 1}, Case{"Submarine_2", 1, 0.5f}, Case{"Submarine_3", 2, 0.5f},
         Case{"Submarine_4", 3, 0.5f}, Case{"btnOk", 0, 1}, Case{"", 0, 1}}) {
     SCOPED_TRACE(choice.name);
-    const SubmarineSelectionController::Choice chosen =
-        SubmarineSelectionController::GetSelectedSubamrine(choice.name);
+    const SubmarineSelection::Choice chosen = SubmarineSelection::GetSelectedSubamrine(choice.name);
     EXPECT_EQ(chosen.entry, choice.entry);
     EXPECT_FLOAT_EQ(chosen.scale, choice.scale);
   }

@@ -45,7 +45,7 @@ class CollectLetters : public ActionGameTest {
     Ref<Object> lowest;
     const std::string target = Target();
     for (const Ref<Object>& chocolate : Chocolates()) {
-      if (chocolate->name.starts_with("Chocolate_-") || !chocolate->Get<ChocolateInfo>()) continue;
+      if (chocolate->name.starts_with("Chocolate_-") || !chocolate->Get<FallingChocolate>()) continue;
       if ((LookOf(*chocolate) == target) != right) continue;
       if (chocolate->WorldPosition().y < Lion().WorldPosition().y) continue;
       if (!lowest || chocolate->WorldPosition().y < lowest->WorldPosition().y) lowest = chocolate;

@@ -28,7 +28,7 @@ constexpr float kReachX = 420, kReachLow = -60, kReachHigh = 250;
 class RecogniseLetters : public ActionGameTest {
  protected:
   void Open(const std::string& language = "EN") { OpenFunMode("RecogniseLetterButton", kGame, language); }
-  static RecogniseLetterMode_GamePlay& Screen() { return *RecogniseLetterMode_GamePlay::Instance; }
+  static RecogniseLetterMode& Screen() { return *RecogniseLetterMode::Instance; }
 
   // The question letter as a child reads it on the bar.
   std::string Asked() const {
@@ -113,7 +113,7 @@ TEST_F(RecogniseLetters, IsPlayedThroughARoundIntoTheNextAndLeftInEveryLanguage)
     Until([&] { return !Asked().empty() && Asked() != first && Screen().CanClick(); }, 30);
     UntilQuestionLanded();
     EXPECT_FALSE(Screen().IsLevelComplete());
-    EXPECT_EQ(UserDataManager::GetPrefsValueString(RecogniseLetterMode_GamePlay::kHelpKey), "1");
+    EXPECT_EQ(UserDataManager::GetPrefsValueString(RecogniseLetterMode::kHelpKey), "1");
     LeaveByHandle(kGame);
   });
 }
@@ -332,7 +332,7 @@ TEST_F(RecogniseLetters, BackDuringACatchGoesHome) {
   Wait(0.2f);
   PressBackTwice();
   ExpectHome(kGame);
-  EXPECT_FALSE(RecogniseLetterMode_GamePlay::Instance);
+  EXPECT_FALSE(RecogniseLetterMode::Instance);
 }
 
 // The game comes in its own pack: asked for from the fun modes, it is fetched with its progress shown, and

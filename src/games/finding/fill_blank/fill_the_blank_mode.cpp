@@ -1,4 +1,4 @@
-#include "games/finding/fill_blank/fill_the_blank.h"
+#include "games/finding/fill_blank/fill_the_blank_mode.h"
 
 #include "app/audio/bg_music_controller.h"
 #include "app/keyboard/keyboard_mode.h"
@@ -10,7 +10,7 @@
 #include "engine/scene/schema.h"
 #include "engine/scene/templates.h"
 #include "engine/text/text.h"
-#include "games/common/balloon.h"
+#include "games/common/balloon_skin.h"
 #include "games/common/progress.h"
 #include "games/common/props.h"
 #include "games/common/voices.h"

@@ -1,4 +1,4 @@
-#include "games/video/common/player_panel.h"
+#include "games/video/common/video_player_panel.h"
 
 #include "engine/render/fade_group.h"
 #include "engine/scene/schema.h"

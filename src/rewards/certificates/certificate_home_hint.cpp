@@ -9,8 +9,8 @@
 #include "rewards/album/album.h"
 #include "rewards/certificates/certificate_keys.h"
 #include "rewards/certificates/certificate_look.h"
+#include "rewards/certificates/certificate_zoom_popup.h"
 #include "rewards/certificates/certificates_manager.h"
-#include "rewards/certificates/zoom_popup.h"
 #include "rewards/home_link.h"
 
 namespace tovin {
@@ -23,11 +23,11 @@ constexpr int kAlbumButtonOrder = 7;  // Between the template's dimmer and the r
 constexpr float kCollectSeconds = 0.2f;
 
 // Dims the home screen but for the album's button, and invites the child to collect a new certificate.
-class CertificateGotMainScreenMaskPopup : public SmallPopup {
+class CertificateHomeHint : public SmallPopup {
  public:
   static void Describe(Schema& schema) {
-    schema.Handler("onButtonClick", &CertificateGotMainScreenMaskPopup::onButtonClick)
-        .Handler("onCloseClick", &CertificateGotMainScreenMaskPopup::onCloseClick);
+    schema.Handler("onButtonClick", &CertificateHomeHint::onButtonClick)
+        .Handler("onCloseClick", &CertificateHomeHint::onCloseClick);
   }
 
  private:
@@ -65,8 +65,7 @@ class CertificateGotMainScreenMaskPopup : public SmallPopup {
 
   static void Collect() {
     StackManager::close();
-    if (!CertificatesManager::checkCertificateFree(Latest()))
-      return TabClickManager_StickerShowCase::Open(true);
+    if (!CertificatesManager::checkCertificateFree(Latest())) return Album::Open(true);
     Constants::certificateLocale = Constants::tracingLocale;
     GameplayLanguageContoller::certificateLocalizationtrigger();
     CertificateZoomPopup::Open(Latest());
@@ -76,7 +75,7 @@ class CertificateGotMainScreenMaskPopup : public SmallPopup {
 
   Ref<Canvas> lift_;
 };
-TOVIN_COMPONENT(CertificateGotMainScreenMaskPopup);
+TOVIN_COMPONENT(CertificateHomeHint);
 
 }  // namespace
 }  // namespace tovin

@@ -1,5 +1,5 @@
 // The I-spy screen and the start of its rounds. The board is in board.cpp, the round's end in round_end.cpp.
-#include "games/catch_and_seek/ispy/ispy_mode.h"
+#include "games/catch_and_seek/ispy/i_spy_mode.h"
 
 #include <algorithm>
 

@@ -16,7 +16,7 @@ struct PointerEvent;
 
 // Capitals, small letters and objects: the child joins each capital to its picture, and each picture to its
 // small letter. One level follows another on the same board.
-class UppercaseLowercaseAndObjectsMode : public Component {
+class ThreeColumnsMode : public Component {
  public:
   // Of the screen's object, and its key for the close handle.
   static constexpr const char* kName = "UppercaseLowercaseAndObjectsMode";

@@ -1,4 +1,4 @@
-#include "games/common/balloon.h"
+#include "games/common/balloon_skin.h"
 
 #include "engine/core/random.h"
 #include "engine/render/image.h"

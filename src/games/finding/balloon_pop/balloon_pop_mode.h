@@ -10,7 +10,7 @@
 
 namespace tovin {
 
-class BalloonExplosion;
+class RisingBalloon;
 class BalloonLauncher;
 class CornerGauge;
 class EndBoard;
@@ -20,9 +20,9 @@ class PopCoach;
 
 // Balloon pop: balloons rise, and the child pops those that carry the round's letter until the gauge in the
 // corner is full. A Latin letter has two passes, the capital's and the small letter's; any other has one.
-class BalloonModeScript : public RoundGame {
+class BalloonPopMode : public RoundGame {
  public:
-  BalloonModeScript() : RoundGame(kBalloonPopFrame) {}
+  BalloonPopMode() : RoundGame(kBalloonPopFrame) {}
   static void Describe(Schema& schema);
 
   const std::string& getCurrentSelectedLetter() const { return lesson_.letter; }
@@ -49,11 +49,11 @@ class BalloonModeScript : public RoundGame {
   Letters LettersInPassCase() const;
 
   // Playing it.
-  void OnLaunched(BalloonExplosion& balloon);
-  void OnPressed(BalloonExplosion& balloon);
-  void OnEscaped(BalloonExplosion& balloon);
-  void PopRightBalloon(BalloonExplosion& balloon);
-  void blastBalloon(Ref<BalloonExplosion> balloon);
+  void OnLaunched(RisingBalloon& balloon);
+  void OnPressed(RisingBalloon& balloon);
+  void OnEscaped(RisingBalloon& balloon);
+  void PopRightBalloon(RisingBalloon& balloon);
+  void blastBalloon(Ref<RisingBalloon> balloon);
   void CountWin();
 
   // Ending it.

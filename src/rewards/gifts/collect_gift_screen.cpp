@@ -1,4 +1,4 @@
-#include "rewards/gifts/collect_gift.h"
+#include "rewards/gifts/collect_gift_screen.h"
 
 #include "app/audio/asked_aloud.h"
 #include "app/navigation/input_lock.h"

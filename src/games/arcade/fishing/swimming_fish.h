@@ -9,7 +9,7 @@ namespace tovin {
 
 // One fish of the fishing game: it swims once across the water, hands a tap to the water scene, and asks for
 // the next fish when it leaves.
-class FishModeController : public Component {
+class SwimmingFish : public Component {
  public:
   enum class FishType { Normal, Dark, Electric, Crab, Puffer, Whale };
 

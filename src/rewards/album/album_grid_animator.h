@@ -8,7 +8,7 @@ namespace tovin {
 
 // On the grid of an album page: pops its items in one by one, and bounces those that the child owns when
 // they are tapped. An item that is not owned yet is grey.
-class AnimHandlerToy : public Component {
+class AlbumGridAnimator : public Component {
  public:
   static void Describe(Schema& schema);
   void PopIn(Object& item, bool withSound) const;

@@ -1,4 +1,4 @@
-#include "rewards/certificates/zoom_popup.h"
+#include "rewards/certificates/certificate_zoom_popup.h"
 
 #include "app/display/resolution_detector.h"
 #include "app/keyboard/keyboard_mode.h"
@@ -52,7 +52,7 @@ void CertificateZoomPopup::OnFirstFrame() {
 void CertificateZoomPopup::OnDeactivate() {
   FollowsResolution::OnDeactivate();
   // Within the album the pass lasts until the album closes.
-  if (!TabClickManager_StickerShowCase::Instance) CertificatesManager::isOnceParentOpen = false;
+  if (!Album::Instance) CertificatesManager::isOnceParentOpen = false;
 }
 
 void CertificateZoomPopup::UpdateResolution() {

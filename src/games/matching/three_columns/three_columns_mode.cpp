@@ -1,5 +1,5 @@
 // The screen and its levels. What the child's finger does is in drags.cpp.
-#include "games/matching/three_columns/three_columns.h"
+#include "games/matching/three_columns/three_columns_mode.h"
 
 #include <algorithm>
 
@@ -29,7 +29,7 @@
 namespace tovin {
 namespace {
 
-using Mode = UppercaseLowercaseAndObjectsMode;
+using Mode = ThreeColumnsMode;
 
 constexpr const char* kHandShownKey = "UpperLowerAndObject_HandHelpShown";
 constexpr const char* kCompletedLevelsKey = "UpperLowerAndObject_CompletedLevels";
@@ -53,7 +53,7 @@ Letters NextLevelLetters() {
 
 }  // namespace
 
-TOVIN_COMPONENT(UppercaseLowercaseAndObjectsMode);
+TOVIN_COMPONENT(ThreeColumnsMode);
 
 void Mode::Describe(Schema& schema) {
   schema.Field("board", &Mode::board_)

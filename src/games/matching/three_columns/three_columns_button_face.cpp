@@ -32,13 +32,13 @@ void LoadSpriteForObject(const Object& holder, const std::string& capital) {
 
 // The face of the three-column game's button: the first three letters in English, and pictures for them in
 // any other language.
-class UpperLowerModeButtonAdjust : public Component {
+class ThreeColumnsButtonFace : public Component {
  public:
   static void Describe(Schema& schema) {
-    schema.Field("OtherLanguageContent", &UpperLowerModeButtonAdjust::OtherLanguageContent)
-        .Field("OtherObjects", &UpperLowerModeButtonAdjust::OtherObjects)
-        .Field("IndianLanguageContent", &UpperLowerModeButtonAdjust::IndianLanguageContent)
-        .Field("IndianObjects", &UpperLowerModeButtonAdjust::IndianObjects);
+    schema.Field("OtherLanguageContent", &ThreeColumnsButtonFace::OtherLanguageContent)
+        .Field("OtherObjects", &ThreeColumnsButtonFace::OtherObjects)
+        .Field("IndianLanguageContent", &ThreeColumnsButtonFace::IndianLanguageContent)
+        .Field("IndianObjects", &ThreeColumnsButtonFace::IndianObjects);
   }
 
  private:
@@ -61,7 +61,7 @@ class UpperLowerModeButtonAdjust : public Component {
   std::vector<Ref<Object>> OtherObjects, IndianObjects;
 };
 
-TOVIN_COMPONENT(UpperLowerModeButtonAdjust);
+TOVIN_COMPONENT(ThreeColumnsButtonFace);
 
 }  // namespace
 }  // namespace tovin

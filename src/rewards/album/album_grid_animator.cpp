@@ -1,4 +1,4 @@
-#include "rewards/album/item_animator.h"
+#include "rewards/album/album_grid_animator.h"
 
 #include "app/audio/bg_music_controller.h"
 #include "app/navigation/input_lock.h"
@@ -11,7 +11,7 @@
 namespace tovin {
 namespace {
 
-using Album = TabClickManager_StickerShowCase;
+using Album = Album;
 
 constexpr float kFirstPopSeconds = 0.3f;
 constexpr float kPopGapSeconds = 0.03f;
@@ -24,21 +24,21 @@ constexpr float kEffectSeconds = 2;
 
 }  // namespace
 
-TOVIN_COMPONENT(AnimHandlerToy);
+TOVIN_COMPONENT(AlbumGridAnimator);
 
-void AnimHandlerToy::Describe(Schema& schema) {
-  schema.Field("stickerEntry", &AnimHandlerToy::stickerEntry)
-      .Field("stickerClick", &AnimHandlerToy::stickerClick)
-      .Field("particleEffect", &AnimHandlerToy::particleEffect)
-      .Handler("OnClick", &AnimHandlerToy::OnClick);
+void AlbumGridAnimator::Describe(Schema& schema) {
+  schema.Field("stickerEntry", &AlbumGridAnimator::stickerEntry)
+      .Field("stickerClick", &AlbumGridAnimator::stickerClick)
+      .Field("particleEffect", &AlbumGridAnimator::particleEffect)
+      .Handler("OnClick", &AlbumGridAnimator::OnClick);
 }
 
-void AnimHandlerToy::PopIn(Object& item, bool withSound) const {
+void AlbumGridAnimator::PopIn(Object& item, bool withSound) const {
   tween::Scale(item, 1, kPopSeconds).Ease(Ease::OutBack);
   if (withSound) BgMusicController::playAudio(stickerEntry, SoundType::_SFX);
 }
 
-Routine AnimHandlerToy::SpawnHandler() {
+Routine AlbumGridAnimator::SpawnHandler() {
   co_await Seconds(kFirstPopSeconds);
   // New stamps make an entry of their own.
   if (Album::Instance && Album::Instance->IsStampScreen && Preferences::GetInt(Album::kStampsSeen) == 0)
@@ -49,11 +49,11 @@ Routine AnimHandlerToy::SpawnHandler() {
   }
 }
 
-void AnimHandlerToy::OnDeactivate() {
+void AlbumGridAnimator::OnDeactivate() {
   for (const auto& item : Self().ChildList()) item->scale = {1, 1};
 }
 
-void AnimHandlerToy::OnClick(Ref<Object> item) {
+void AlbumGridAnimator::OnClick(Ref<Object> item) {
   if (!gameInputController::canInput()) return;
   gameInputController::DisableInputForDelay(kGrowSeconds + kShrinkSeconds);
   if (item->Get<Image>()->grey) return;

@@ -1,4 +1,4 @@
-#include "games/finding/balloon_pop/balloon_pop.h"
+#include "games/finding/balloon_pop/balloon_pop_mode.h"
 
 #include "app/audio/bg_music_controller.h"
 #include "app/common/extensions.h"
@@ -48,16 +48,16 @@ constexpr float kLionJumpsAt = 1.9f;
 
 }  // namespace
 
-TOVIN_COMPONENT(BalloonModeScript);
+TOVIN_COMPONENT(BalloonPopMode);
 
-void BalloonModeScript::Describe(Schema& schema) {
+void BalloonPopMode::Describe(Schema& schema) {
   RoundGame::Describe(schema);
-  schema.Field("numberContainer", &BalloonModeScript::numberContainer)
-      .Field("TitleObject", &BalloonModeScript::TitleObject)
-      .Field("MainImageColor", &BalloonModeScript::MainImageColor);
+  schema.Field("numberContainer", &BalloonPopMode::numberContainer)
+      .Field("TitleObject", &BalloonPopMode::TitleObject)
+      .Field("MainImageColor", &BalloonPopMode::MainImageColor);
 }
 
-void BalloonModeScript::OnCreate() {
+void BalloonPopMode::OnCreate() {
   launcher_ = Self().GetInChildren<BalloonLauncher>();
   hint_ = Self().GetInChildren<FirstPopHint>();
   gauge_ = Self().GetInChildren<CornerGauge>();
@@ -65,19 +65,19 @@ void BalloonModeScript::OnCreate() {
   coach_ = Self().GetInChildren<PopCoach>();
   FinalScreen = Self().GetInChildren<EndBoard>();
 
-  launcher_->launched.Add(this, &BalloonModeScript::OnLaunched);
+  launcher_->launched.Add(this, &BalloonPopMode::OnLaunched);
   hint_->shown.Add(this, [this] { isDisableInputForBalloonBlast = false; });
   launcher_->skins.loadBalloonsBasedonSelection();
   totalLetterLst = LetterPool();
   ExtentionMenthods::Shuffle(MainImageColor);
 }
 
-void BalloonModeScript::OnActivate() {
+void BalloonPopMode::OnActivate() {
   RoundGame::OnActivate();
   ApplyLayout();
 }
 
-void BalloonModeScript::ApplyLayout() {
+void BalloonPopMode::ApplyLayout() {
   gauge_->OrientationBasedCalculations();
   Self().At("Title").anchoredPosition.x =
       ResolutionDetector::AspectRatio < kSquarishAspect ? kSquarishTitleX : 0;
@@ -85,22 +85,22 @@ void BalloonModeScript::ApplyLayout() {
 
 // --- Opening a pass ---
 
-void BalloonModeScript::IntialSetup() {
+void BalloonPopMode::IntialSetup() {
   Constants::isTouchAvailable = false;
   if (letterType == Pass::Capital) Lion->Get<LionGameplay>()->SideStepIn();
   hint_->Offer();
   if (hint_->IsOn()) isDisableInputForBalloonBlast = true;
   startGame();
   ShowLion();
-  Start(&BalloonModeScript::playTitle, kSetupDelay);
+  Start(&BalloonPopMode::playTitle, kSetupDelay);
 }
 
-void BalloonModeScript::StartNextRound() {
+void BalloonPopMode::StartNextRound() {
   startGame();
-  Start(&BalloonModeScript::playTitle, kNextRoundDelay);
+  Start(&BalloonPopMode::playTitle, kNextRoundDelay);
 }
 
-void BalloonModeScript::startGame() {
+void BalloonPopMode::startGame() {
   if (letterType == Pass::Capital) {
     letterType = Pass::Small;
     capitalPicture_ = lesson_.letterPicture;
@@ -118,14 +118,14 @@ void BalloonModeScript::startGame() {
   TitleObject->Get<Text>("txt_letter")->text = lesson_.letter;
 }
 
-void BalloonModeScript::DrawLetter() {
+void BalloonPopMode::DrawLetter() {
   if (usedLetterLst.empty()) usedLetterLst = totalLetterLst;
   capital_ = Random::Pick(usedLetterLst);
   std::erase(usedLetterLst, capital_);
   counterForColorPattern = (counterForColorPattern + 1) % MainImageColor.size();
 }
 
-void BalloonModeScript::ShowLetterTile() {
+void BalloonPopMode::ShowLetterTile() {
   numberContainer->DestroyChildren();
   numberContainer->SetLocalPosition(kTilePlace);
   numberContainer->SetActive(true);
@@ -136,7 +136,7 @@ void BalloonModeScript::ShowLetterTile() {
   ShowPatternedLetter(*tile, lesson_.letterPicture, MainImageColor[counterForColorPattern]);
 }
 
-Routine BalloonModeScript::playTitle(float delay) {
+Routine BalloonPopMode::playTitle(float delay) {
   co_await Seconds(delay);
   ShowCloseHandle();
   ShowLion();
@@ -156,7 +156,7 @@ Routine BalloonModeScript::playTitle(float delay) {
   LiftBanner(*TitleObject, kTitleMoveSeconds);
 }
 
-Letters BalloonModeScript::LettersInPassCase() const {
+Letters BalloonPopMode::LettersInPassCase() const {
   Letters letters = totalLetterLst;
   if (letterType != Pass::Small) return letters;
   for (std::string& letter : letters) letter = ExtentionMethods::CustomLower(letter);
@@ -165,16 +165,16 @@ Letters BalloonModeScript::LettersInPassCase() const {
 
 // --- Playing it ---
 
-void BalloonModeScript::OnLaunched(BalloonExplosion& balloon) {
+void BalloonPopMode::OnLaunched(RisingBalloon& balloon) {
   // The arrows frame the balloons in the air, and return or space pops the framed one.
   if (KeyboardNavigationController::isKeyBoardNavigation) balloon.Self().Add<Selectable>();
-  balloon.pressed.Add(this, &BalloonModeScript::OnPressed);
-  balloon.escaped.Add(this, &BalloonModeScript::OnEscaped);
+  balloon.pressed.Add(this, &BalloonPopMode::OnPressed);
+  balloon.escaped.Add(this, &BalloonPopMode::OnEscaped);
   if (!hint_->IsOn()) balloon.StartRemovalTimer();
   if (balloon.BalloonLatter == lesson_.letter) hint_->Watch(balloon.Self());
 }
 
-void BalloonModeScript::OnPressed(BalloonExplosion& balloon) {
+void BalloonPopMode::OnPressed(RisingBalloon& balloon) {
   if (isDisableInputForBalloonBlast || show_->IsShowing() || IsClosing()) return;
   if (balloon.BalloonLatter == lesson_.letter) return PopRightBalloon(balloon);
   if (hint_->IsOn()) return;
@@ -187,18 +187,18 @@ void BalloonModeScript::OnPressed(BalloonExplosion& balloon) {
   }
 }
 
-void BalloonModeScript::OnEscaped(BalloonExplosion& balloon) {
+void BalloonPopMode::OnEscaped(RisingBalloon& balloon) {
   if (balloon.BalloonLatter == lesson_.letter && winCount < requireWinCount) coach_->idleCheck();
 }
 
-void BalloonModeScript::PopRightBalloon(BalloonExplosion& balloon) {
+void BalloonPopMode::PopRightBalloon(RisingBalloon& balloon) {
   hint_->RemoveHand();
-  balloon.PopAndFlyTo(gauge_->Flights()).Then(this, &BalloonModeScript::blastBalloon, Ref(&balloon));
+  balloon.PopAndFlyTo(gauge_->Flights()).Then(this, &BalloonPopMode::blastBalloon, Ref(&balloon));
   coach_->RightBalloonPop();
   if (winCount >= requireWinCount - 1) isDisableInputForBalloonBlast = true;
 }
 
-void BalloonModeScript::blastBalloon(Ref<BalloonExplosion> balloon) {
+void BalloonPopMode::blastBalloon(Ref<RisingBalloon> balloon) {
   hint_->Finish();
   if (winCount >= requireWinCount) return balloon->DistroyMe();
   balloon->DistroyCornerBalloon();
@@ -206,16 +206,16 @@ void BalloonModeScript::blastBalloon(Ref<BalloonExplosion> balloon) {
   if (winCount < requireWinCount) return;
   // The round is won with its last pass, and counted now: the child may leave during the end board.
   if (letterType != Pass::Capital) CountWin();
-  Start(&BalloonModeScript::EndPass);
+  Start(&BalloonPopMode::EndPass);
 }
 
-void BalloonModeScript::CountWin() {
+void BalloonPopMode::CountWin() {
   for (const int certificate : kCertificates) AdvanceCertificate(certificate);
 }
 
 // --- Ending it ---
 
-Routine BalloonModeScript::EndPass() {
+Routine BalloonPopMode::EndPass() {
   isDisableInputForBalloonBlast = true;
   launcher_->End();
   co_await Seconds(kFullGaugeSeconds);
@@ -227,11 +227,11 @@ Routine BalloonModeScript::EndPass() {
     gauge_->hideCornerProgress();
     IntialSetup();
   } else {
-    Start(&BalloonModeScript::BoardParticle);
+    Start(&BalloonPopMode::BoardParticle);
   }
 }
 
-Routine BalloonModeScript::BoardParticle() {
+Routine BalloonPopMode::BoardParticle() {
   const Ref<LionGameplay> lion = Lion->Get<LionGameplay>();
   lion->setSideEntryFlagDisable();
   gauge_->GiveUpLetter();
@@ -248,18 +248,18 @@ Routine BalloonModeScript::BoardParticle() {
   if (lion) Start(lion->TouchHappyJumping());
 }
 
-void BalloonModeScript::OnNext() { FinalScreen->Leave(); }
+void BalloonPopMode::OnNext() { FinalScreen->Leave(); }
 
-void BalloonModeScript::OnHandedOver(Object&) {
+void BalloonPopMode::OnHandedOver(Object&) {
   FinalScreen->Self().SetActive(false);
   launcher_->Self().DestroyChildren();
   launcher_->skins.loadBalloonsBasedonSelection();
 }
 
-void BalloonModeScript::SetCollectPopup() {
+void BalloonPopMode::SetCollectPopup() {
   BgMusicController::ChangeBackgroundMusicVolume(BgMusicController::kGameplayMusicVolume);
 }
 
-void BalloonModeScript::OnClosing() { coach_->Stop(&PopCoach::SayingHI); }
+void BalloonPopMode::OnClosing() { coach_->Stop(&PopCoach::SayingHI); }
 
 }  // namespace tovin

@@ -1,4 +1,4 @@
-#include "games/arcade/fishing/fish_controller.h"
+#include "games/arcade/fishing/swimming_fish.h"
 
 #include "app/navigation/input_lock.h"
 #include "engine/scene/schema.h"
@@ -16,32 +16,32 @@ constexpr float kSpecialAgain = 0.2f;
 
 }  // namespace
 
-TOVIN_COMPONENT(FishModeController);
+TOVIN_COMPONENT(SwimmingFish);
+// Game packs fetched by older builds name it so.
+TOVIN_COMPONENT_FORMERLY(SwimmingFish, FishModeController);
 
-void FishModeController::Describe(Schema& schema) {
-  schema.Field("AnsVal", &FishModeController::AnsVal)
-      .Field("Eye", &FishModeController::Eye)
-      .Field("Eye2", &FishModeController::Eye2)
-      .Field("particle", &FishModeController::particle)
-      .Choice("fishType", &FishModeController::fishType,
-              {"normal", "dark", "electric", "crab", "puffer", "whale"})
-      .Handler("OnFishButtonClick", &FishModeController::OnFishButtonClick);
+void SwimmingFish::Describe(Schema& schema) {
+  schema.Field("AnsVal", &SwimmingFish::AnsVal)
+      .Field("Eye", &SwimmingFish::Eye)
+      .Field("Eye2", &SwimmingFish::Eye2)
+      .Field("particle", &SwimmingFish::particle)
+      .Choice("fishType", &SwimmingFish::fishType, {"normal", "dark", "electric", "crab", "puffer", "whale"})
+      .Handler("OnFishButtonClick", &SwimmingFish::OnFishButtonClick);
 }
 
-void FishModeController::OnActivate() {
-  if (fishType == FishType::Normal)
-    FishingModeContent::FunLevelStart.Add(this, &FishModeController::FunLevelStart);
+void SwimmingFish::OnActivate() {
+  if (fishType == FishType::Normal) FishingContent::FunLevelStart.Add(this, &SwimmingFish::FunLevelStart);
 }
 
-void FishModeController::OnDeactivate() {
-  FishingModeContent::FunLevelStart.Remove(this);
+void SwimmingFish::OnDeactivate() {
+  FishingContent::FunLevelStart.Remove(this);
   moveTween.Kill();
-  const Ref<FishingMode_GamePlay> screen = FishingMode_GamePlay::Instance;
+  const Ref<FishingMode> screen = FishingMode::Instance;
   if (screen && screen->HelpContent && screen->HelpContent->Parent() == &Self()) screen->StopHelp();
 }
 
-Routine FishModeController::StartMoving() {
-  const Ref<FishingMode_GamePlay> screen = FishingMode_GamePlay::Instance;
+Routine SwimmingFish::StartMoving() {
+  const Ref<FishingMode> screen = FishingMode::Instance;
   const float width = screen ? screen->Self().Size().x : 0;
   const fishing::Swim swim = fishing::SwimFrom(Self().anchoredPosition.x, width);
   posRight.x = fishing::StartDistance(width);
@@ -61,16 +61,15 @@ Routine FishModeController::StartMoving() {
     mousePosition.y = kCrabLine;
     seconds = kCrabSeconds;
   }
-  moveTween = tween::Move(Self(), mousePosition, seconds)
-                  .Ease(Ease::Linear)
-                  .Then(this, &FishModeController::OnSwimEnded);
+  moveTween =
+      tween::Move(Self(), mousePosition, seconds).Ease(Ease::Linear).Then(this, &SwimmingFish::OnSwimEnded);
   co_await EndOfFrame();
 }
 
 // The follow-ups run on the screen, which outlives the fish.
-void FishModeController::OnSwimEnded() {
-  const Ref<FishingMode_GamePlay> screen = FishingMode_GamePlay::Instance;
-  const Ref<FishingModeContent> content = FishingModeContent::Instance;
+void SwimmingFish::OnSwimEnded() {
+  const Ref<FishingMode> screen = FishingMode::Instance;
+  const Ref<FishingContent> content = FishingContent::Instance;
   if ((fishType == FishType::Electric || fishType == FishType::Whale) && isCatched) return;
   if (screen && content) {
     switch (fishType) {
@@ -88,61 +87,61 @@ void FishModeController::OnSwimEnded() {
   Self().Destroy();
 }
 
-void FishModeController::StopTakingTaps() {
+void SwimmingFish::StopTakingTaps() {
   if (const Ref<Button> button = Self().Get<Button>()) button->SetEnabled(false);
 }
 
-void FishModeController::OnFishButtonClick() {
+void SwimmingFish::OnFishButtonClick() {
   Log("==>Fish button Click|{}", gameInputController::canInput() ? "True" : "False");
-  const Ref<FishingModeContent> content = FishingModeContent::Instance;
-  const Ref<FishingMode_GamePlay> screen = FishingMode_GamePlay::Instance;
+  const Ref<FishingContent> content = FishingContent::Instance;
+  const Ref<FishingMode> screen = FishingMode::Instance;
   // Dark fish swim in the background and have no letter to catch.
   if (!gameInputController::canInput() || !content || !screen || fishType == FishType::Dark) return;
   if (!content->TakesCatches()) return;
   if (IsSpecial()) {
     Log("==>1");
-    content->Start(&FishingModeContent::OnSpecialFishClick, fishType, Ref<Object>(&Self()));
+    content->Start(&FishingContent::OnSpecialFishClick, fishType, Ref<Object>(&Self()));
   } else if (txtVal != screen->RightAnswer) {
     Log("==>2");
     content->WrongClickAnimation(&Self());
   } else {
     Log("==>3");
     StopTakingTaps();
-    content->Start(&FishingModeContent::RightClickAnimation, Ref<Object>(&Self()));
+    content->Start(&FishingContent::RightClickAnimation, Ref<Object>(&Self()));
   }
 }
 
-void FishModeController::FunLevelStart(const std::string& letter) {
+void SwimmingFish::FunLevelStart(const std::string& letter) {
   StopTakingTaps();
   if (AnsVal) tween::Scale(AnsVal, 0, kLetterShrinkSeconds);
   txtVal = letter;
 }
 
-void FishModeController::SwimOff(float seconds) {
+void SwimmingFish::SwimOff(float seconds) {
   StopTakingTaps();
   moveTween = tween::Move(Self(), mousePosition, seconds)
                   .Ease(Ease::Linear)
-                  .Then(this, &FishModeController::OnLastSwimEnded);
+                  .Then(this, &SwimmingFish::OnLastSwimEnded);
 }
 
-void FishModeController::OnLastSwimEnded() {
+void SwimmingFish::OnLastSwimEnded() {
   if (fishType == FishType::Whale) Log("OnWhaleFish Complete");
-  const Ref<FishingMode_GamePlay> screen = FishingMode_GamePlay::Instance;
-  if (screen && FishingModeContent::Instance)
-    screen->Start(FishingModeContent::Instance->GenerateSpecialFish(kSpecialAgain));
+  const Ref<FishingMode> screen = FishingMode::Instance;
+  if (screen && FishingContent::Instance)
+    screen->Start(FishingContent::Instance->GenerateSpecialFish(kSpecialAgain));
   Self().Destroy();
 }
 
-void FishModeController::OnCrabRopeCut() { SwimOff(kCrabLastSwimSeconds); }
+void SwimmingFish::OnCrabRopeCut() { SwimOff(kCrabLastSwimSeconds); }
 
-void FishModeController::OnPufferFish() { SwimOff(smoothTime * kLastSwimShare); }
+void SwimmingFish::OnPufferFish() { SwimOff(smoothTime * kLastSwimShare); }
 
-void FishModeController::OnElectricFish() {
+void SwimmingFish::OnElectricFish() {
   moveTween.Kill();
   SwimOff(smoothTime * kLastSwimShare);
 }
 
-void FishModeController::OnWhaleFish() {
+void SwimmingFish::OnWhaleFish() {
   moveTween.Kill();
   SwimOff(smoothTime * kLastSwimShare);
 }

@@ -1,4 +1,4 @@
-#include "rewards/balloons/balloon_pop.h"
+#include "rewards/balloons/balloon_pop_reward.h"
 
 #include "app/audio/bg_music_controller.h"
 #include "characters/lion/shared_lion.h"
@@ -27,45 +27,45 @@ MainScreen_Tovin& Host() { return *MainScreen_Tovin::Instance; }
 
 }  // namespace
 
-TOVIN_COMPONENT(TovinBalloonPopScreen);
+TOVIN_COMPONENT(BalloonPopReward);
 
-void TovinBalloonPopScreen::Describe(Schema& schema) {
-  schema.Field("BalloonParent", &TovinBalloonPopScreen::BalloonParent)
-      .Field("correctParticle", &TovinBalloonPopScreen::correctParticle)
-      .Field("lstPopSounds", &TovinBalloonPopScreen::lstPopSounds)
-      .Handler("OnCloseClick", &TovinBalloonPopScreen::OnCloseClick)
-      .Handler("closeAfterDelay", &TovinBalloonPopScreen::OnCloseClick);
+void BalloonPopReward::Describe(Schema& schema) {
+  schema.Field("BalloonParent", &BalloonPopReward::BalloonParent)
+      .Field("correctParticle", &BalloonPopReward::correctParticle)
+      .Field("lstPopSounds", &BalloonPopReward::lstPopSounds)
+      .Handler("OnCloseClick", &BalloonPopReward::OnCloseClick)
+      .Handler("closeAfterDelay", &BalloonPopReward::OnCloseClick);
 }
 
-void TovinBalloonPopScreen::OnFirstFrame() {
+void BalloonPopReward::OnFirstFrame() {
   RewardScreen::OnFirstFrame();
   for (const Ref<Object>& balloon : BalloonParent->Children()) tween::Scale(balloon->At(kPicture), 1, 0.5f);
-  ManageTovinParent::OnBubbleStarted.Add(this, &TovinBalloonPopScreen::PlayDefaultBalloonSound);
+  ManageTovinParent::OnBubbleStarted.Add(this, &BalloonPopReward::PlayDefaultBalloonSound);
 }
 
-void TovinBalloonPopScreen::OnDeactivate() {
+void BalloonPopReward::OnDeactivate() {
   RewardScreen::OnDeactivate();
   CancelCalls();
   MainScreen_Tovin::TakeLionBackFrom(Self());
   LeaveLionRoom();
 }
 
-Routine TovinBalloonPopScreen::StartAnimation() {
+Routine BalloonPopReward::StartAnimation() {
   if (!IsInLionRoom()) co_await Seconds(1);
   Host().OnInitCharacterInSpecificScreen_Tovin(_TovinState::BalloonPop, Self().At("ModeGameplay/Main-Board"));
-  Start(&TovinBalloonPopScreen::SetBalloonIdleAnimation);
+  Start(&BalloonPopReward::SetBalloonIdleAnimation);
   Host()._TovinMain().Play("Intro/Tv_Woow_Pop_Bubble");
   tween::MoveY(BalloonParent, 0, kRiseSeconds).Delay(0.5f).Ease(Ease::InSine);
-  CallEvery(2, 1, &TovinBalloonPopScreen::IdleTimerUpdate);
+  CallEvery(2, 1, &BalloonPopReward::IdleTimerUpdate);
 }
 
-std::vector<Ref<Object>> TovinBalloonPopScreen::ShuffledBalloons() const {
+std::vector<Ref<Object>> BalloonPopReward::ShuffledBalloons() const {
   std::vector<Ref<Object>> balloons = BalloonParent->Children();
   Random::Shuffle(balloons);
   return balloons;
 }
 
-Routine TovinBalloonPopScreen::SetBalloonIdleAnimation() {
+Routine BalloonPopReward::SetBalloonIdleAnimation() {
   co_await Seconds(0.5f);
   const std::vector<Ref<Object>> balloons = ShuffledBalloons();
   for (const Ref<Object>& balloon : balloons) {
@@ -74,22 +74,22 @@ Routine TovinBalloonPopScreen::SetBalloonIdleAnimation() {
   }
 }
 
-void TovinBalloonPopScreen::PlayDefaultBalloonSound() {
+void BalloonPopReward::PlayDefaultBalloonSound() {
   PlayClip(NextPopSound(), kBubbleSoundDelay);
-  CallAfter(kBubbleBurstDelay, &TovinBalloonPopScreen::SpawnCorrectParticle);
+  CallAfter(kBubbleBurstDelay, &BalloonPopReward::SpawnCorrectParticle);
 }
 
-void TovinBalloonPopScreen::SpawnCorrectParticle() {
+void BalloonPopReward::SpawnCorrectParticle() {
   ShowEffect(correctParticle, *ManageTovinParent::Instance->BalloonPop);
 }
 
-void TovinBalloonPopScreen::IdleTimerUpdate() {
+void BalloonPopReward::IdleTimerUpdate() {
   if (++idleCounter < kPatientTicks) return;
-  CancelCall(&TovinBalloonPopScreen::IdleTimerUpdate);
+  CancelCall(&BalloonPopReward::IdleTimerUpdate);
   Start(AutoPopAllBalloons());
 }
 
-Routine TovinBalloonPopScreen::AutoPopAllBalloons() {
+Routine BalloonPopReward::AutoPopAllBalloons() {
   const std::vector<Ref<Object>> balloons = ShuffledBalloons();
   for (const Ref<Object>& balloon : balloons) {
     co_await Seconds(kAutoPopGap);
@@ -97,7 +97,7 @@ Routine TovinBalloonPopScreen::AutoPopAllBalloons() {
   }
 }
 
-void TovinBalloonPopScreen::RightBalloonPop(Object& balloon, bool isAuto) {
+void BalloonPopReward::RightBalloonPop(Object& balloon, bool isAuto) {
   Object& picture = balloon.At(kPicture);
   if (!picture.IsActiveSelf()) return;
   picture.SetActive(false);
@@ -112,7 +112,7 @@ void TovinBalloonPopScreen::RightBalloonPop(Object& balloon, bool isAuto) {
   if (popedBalloonsCount == BalloonParent->ChildCount()) OnCloseClick();
 }
 
-void TovinBalloonPopScreen::OnCloseClick() {
+void BalloonPopReward::OnCloseClick() {
   if (!IsInLionRoom() && LionTransition::instance) LionTransition::instance->SetCanvasEnabled(true);
   // A burst that is still playing would otherwise go on in the lion's next show.
   ManageTovinParent::Instance->BalloonPop->DestroyChildren();
@@ -121,24 +121,24 @@ void TovinBalloonPopScreen::OnCloseClick() {
   HandBack();
 }
 
-TOVIN_COMPONENT(BalloonExplosionCC);
+// A balloon of the reward above: it hands the reward its touch, and clears its own burst.
+TOVIN_COMPONENT(RewardBalloon);
 
-void BalloonExplosionCC::Describe(Schema& schema) {
-  schema.Field("blastParticle", &BalloonExplosionCC::blastParticle)
-      .Handler("OnPointerDown", &BalloonExplosionCC::OnPointerDown)
-      .Handler("correntBlastParticleShow", &BalloonExplosionCC::correntBlastParticleShow);
+void RewardBalloon::Describe(Schema& schema) {
+  schema.Field("blastParticle", &RewardBalloon::blastParticle)
+      .Handler("OnPointerDown", &RewardBalloon::OnPointerDown)
+      .Handler("correntBlastParticleShow", &RewardBalloon::correntBlastParticleShow);
 }
 
-void BalloonExplosionCC::OnPointerDown() {
-  if (const auto screen = Self().GetInParents<TovinBalloonPopScreen>())
-    screen->RightBalloonPop(Self(), false);
+void RewardBalloon::OnPointerDown() {
+  if (const auto screen = Self().GetInParents<BalloonPopReward>()) screen->RightBalloonPop(Self(), false);
 }
 
-void BalloonExplosionCC::correntBlastParticleShow() {
+void RewardBalloon::correntBlastParticleShow() {
   if (const Ref<Image> picture = Self().Get<Image>("Image")) picture->SetEnabled(false);
   CallAfter(1, [this] { Destroy(blastParticle); });
 }
 
-void BalloonExplosionCC::OnDeactivate() { tween::Kill(Self()); }
+void RewardBalloon::OnDeactivate() { tween::Kill(Self()); }
 
 }  // namespace tovin

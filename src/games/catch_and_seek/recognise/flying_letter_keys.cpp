@@ -1,4 +1,4 @@
-#include "games/catch_and_seek/recognise/letter_keys.h"
+#include "games/catch_and_seek/recognise/flying_letter_keys.h"
 
 #include <limits>
 

@@ -1,4 +1,4 @@
-#include "rewards/certificates/unlock_popup.h"
+#include "rewards/certificates/certificate_unlock_popup.h"
 
 #include "app/audio/bg_music_controller.h"
 #include "app/navigation/input_lock.h"

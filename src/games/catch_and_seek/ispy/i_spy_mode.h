@@ -63,7 +63,7 @@ class ISpyMode : public ActionGame {
   void StartNextRoundInPlace() override;
   void ApplyLayout() override { ResolutionChangedEvent(); }
 
-  // --- A round's start (ispy_mode.cpp) ---
+  // --- A round's start (i_spy_mode.cpp) ---
   void ResolutionChangedEvent();
   Routine GameFlow(float delay);
   Routine IntialSetup();

@@ -1,4 +1,4 @@
-#include "games/coloring/screen/page_layout.h"
+#include "games/coloring/screen/coloring_page_layout.h"
 
 #include <algorithm>
 #include <cmath>

@@ -9,7 +9,7 @@
 namespace tovin {
 
 // The lion blows a bubble while twelve balloons rise. It ends when the last has popped, tapped or by itself.
-class TovinBalloonPopScreen : public RewardScreen {
+class BalloonPopReward : public RewardScreen {
  public:
   static void Describe(Schema& schema);
 
@@ -39,7 +39,7 @@ class TovinBalloonPopScreen : public RewardScreen {
 };
 
 // Pops its balloon as soon as it is touched.
-class BalloonExplosionCC : public Component {
+class RewardBalloon : public Component {
  public:
   static void Describe(Schema& schema);
 
