@@ -42,7 +42,7 @@ void WireRooms() {
   WireProfiles();
   WireContent();
   WireRewards();
-  OnCertificateProgress.Add(ThisRun(), CertificatesManager::updateCertificateStauts);
+  OnCertificateProgress.Add(ThisRun(), CertificatesManager::updateCertificateStatus);
   WireGrownUp();
   WireParents();
   WireFindingGames();

@@ -188,7 +188,7 @@ TEST(ActionFrameRules, LionIdlesUntilTheLimitThenPlaysTheNextSpecial) {
        {"Smile", "Idle_Smiling", "Idle_Smiling", "Idle_EB", "Idle_Smiling", "Idle_Smiling"}},
   };
   for (const Case& test : cases) {
-    LionCycleCounters counters{.IdelCount_Tv = test.cycle.firstCount};
+    LionCycleCounters counters{.IdleCount_Tv = test.cycle.firstCount};
     std::vector<std::string> played;
     for (const std::string& finished : test.finished)
       played.push_back(NextLionAnimation(test.cycle, counters, finished));

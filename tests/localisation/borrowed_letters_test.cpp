@@ -73,7 +73,7 @@ TEST_F(BorrowedLetters, OfferOneGroupAndCountAsEnglish) {
 TEST_F(BorrowedLetters, ArabicRecordsFromBeforeStayUnseenAndUntouched) {
   StartIn(*this, "AR");
   CertificatesManager::isDirectUnlockCertificate = true;
-  CertificatesManager::updateCertificateStauts(kFindCapitals, "AR");
+  CertificatesManager::updateCertificateStatus(kFindCapitals, "AR");
   CertificatesManager::isDirectUnlockCertificate = false;
   Stop();
 

@@ -115,7 +115,7 @@ TEST_F(GrownUpTest, ACertificateIsPrintedAndSharedFromTheAlbum) {
   Start();
   Until("MainScreen");
   CertificatesManager::isDirectUnlockCertificate = true;
-  CertificatesManager::updateCertificateStauts(1, "EN", "A");
+  CertificatesManager::updateCertificateStatus(1, "EN", "A");
   TapWhenReady("btnSticker");
   TapWhenReady("Btn-Certificate");
   TapWhenReady("Certificate_1/Bn_Print");

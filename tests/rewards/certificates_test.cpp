@@ -49,7 +49,7 @@ class Rewards : public RoundGameTest {
 
   static void Win(int id, const std::string& language = "EN") {
     Manager::isDirectUnlockCertificate = true;
-    Manager::updateCertificateStauts(id, language, "A");
+    Manager::updateCertificateStatus(id, language, "A");
     Manager::isDirectUnlockCertificate = false;
   }
   void OpenAlbum(const std::string& tab) {
@@ -95,16 +95,16 @@ TEST_F(Rewards, EachCertificateTakesItsNumberOfWins) {
                                        {9, 20}, {10, 40}, {11, 14}, {12, 40}, {13, 20}, {14, 20}};
   for (const auto& [id, wins] : kWins) {
     for (int win = 1; win <= wins; ++win) {
-      Manager::updateCertificateStauts(id, "EN");
+      Manager::updateCertificateStatus(id, "EN");
       ASSERT_EQ(Manager::isCertificateUnlock(id), win == wins) << id << " after " << win;
     }
-    Manager::updateCertificateStauts(id, "EN");
+    Manager::updateCertificateStatus(id, "EN");
     EXPECT_EQ(Manager::getCertificateCompleteCount(id), Manager::getDefaultCertificateMaxCount(id));
   }
   for (const char letter : std::string("AaABCDEFGHIJKLMNOPQRSTUVWXY"))
-    Manager::updateCertificateStauts(1, "EN", {letter});
+    Manager::updateCertificateStatus(1, "EN", {letter});
   EXPECT_EQ(Manager::getCertificateCompleteCount(1), "Z");
-  Manager::updateCertificateStauts(1, "EN", "Z");
+  Manager::updateCertificateStatus(1, "EN", "Z");
 
   Restart();
   EXPECT_TRUE(Manager::isCertificateUnlock(1));
@@ -113,16 +113,16 @@ TEST_F(Rewards, EachCertificateTakesItsNumberOfWins) {
 }
 
 TEST_F(Rewards, ProgressIsKeptApartByLanguageAndChild) {
-  Manager::updateCertificateStauts(3, "EN");
-  Manager::updateCertificateStauts(3, "EN");
-  Manager::updateCertificateStauts(3, "ZHsi");
+  Manager::updateCertificateStatus(3, "EN");
+  Manager::updateCertificateStatus(3, "EN");
+  Manager::updateCertificateStatus(3, "ZHsi");
   EXPECT_EQ((*UserDataManager::getCurrentChildElementsBasedOnLocale("EN"))[2].completeCount, "2");
   Constants::certificateLocale = "ZHsi";
   GameplayLanguageContoller::certificateLocalizationtrigger();
   EXPECT_EQ(Manager::getCertificateCompleteCount(3), "1");
 
   UserDataManager::CreateNewUserXML("Mia");
-  Manager::updateCertificateStauts(3, "EN");
+  Manager::updateCertificateStatus(3, "EN");
   EXPECT_EQ(Manager::getCertificateCompleteCount(3), "1");
 
   UserDataManager::Records("CertificatesData")
@@ -174,7 +174,7 @@ TEST_F(Rewards, ThePopupCongratulatesAndThenLetsTheGameGoOnOnce) {
 }
 
 TEST_F(Rewards, TheTenthWinOfAGameLeadsAllTheWayToTheAlbum) {
-  for (int win = 1; win < 10; ++win) Manager::updateCertificateStauts(3, "EN");
+  for (int win = 1; win < 10; ++win) Manager::updateCertificateStatus(3, "EN");
   OpenFromHome({"Box3", "btnUpperCase"}, "FindLetter");
   UntilPlayable();
   for (const char* balloon : {"Letter_1", "Letter_2", "Letter_3", "Letter_4"}) {
@@ -274,7 +274,7 @@ TEST_F(Rewards, TheHomeHintLeadsToTheListWithTheLatestFirst) {
 TEST_F(Rewards, ATracedCertificateOpensFullScreenAndIsSharedOnlyBehindTheGate) {
   Constants::tracingLocale = "EN";
   Win(1);
-  Manager::updateCertificateStauts(3, "FR");  // Leaves another language's records in memory.
+  Manager::updateCertificateStatus(3, "FR");  // Leaves another language's records in memory.
   ComeHomeFromAGame();
   Tap("maskContainer/btnCollect");
   Until("CertificateZoomPopup");

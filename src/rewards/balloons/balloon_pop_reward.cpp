@@ -107,9 +107,9 @@ void BalloonPopReward::RightBalloonPop(Object& balloon, bool isAuto) {
   BgMusicController::playAudio(NextPopSound(), SoundType::_SFX);
   ShowEffect(correctParticle, balloon);
   idleCounter = 0;
-  ++popedBalloonsCount;
-  if (!isAuto && MakesLionLook(popedBalloonsCount)) Host()._TovinMain().ClearAndPlay("Intro/Tv_Look_Bubble");
-  if (popedBalloonsCount == BalloonParent->ChildCount()) OnCloseClick();
+  ++poppedBalloonsCount;
+  if (!isAuto && MakesLionLook(poppedBalloonsCount)) Host()._TovinMain().ClearAndPlay("Intro/Tv_Look_Bubble");
+  if (poppedBalloonsCount == BalloonParent->ChildCount()) OnCloseClick();
 }
 
 void BalloonPopReward::OnCloseClick() {
@@ -127,14 +127,14 @@ TOVIN_COMPONENT(RewardBalloon);
 void RewardBalloon::Describe(Schema& schema) {
   schema.Field("blastParticle", &RewardBalloon::blastParticle)
       .Handler("OnPointerDown", &RewardBalloon::OnPointerDown)
-      .Handler("correntBlastParticleShow", &RewardBalloon::correntBlastParticleShow);
+      .Handler("OnBurstShown", &RewardBalloon::OnBurstShown);
 }
 
 void RewardBalloon::OnPointerDown() {
   if (const auto screen = Self().GetInParents<BalloonPopReward>()) screen->RightBalloonPop(Self(), false);
 }
 
-void RewardBalloon::correntBlastParticleShow() {
+void RewardBalloon::OnBurstShown() {
   if (const Ref<Image> picture = Self().Get<Image>("Image")) picture->SetEnabled(false);
   CallAfter(1, [this] { Destroy(blastParticle); });
 }

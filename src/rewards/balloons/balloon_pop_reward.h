@@ -28,14 +28,14 @@ class BalloonPopReward : public RewardScreen {
   void IdleTimerUpdate();
   Routine AutoPopAllBalloons();
   std::vector<Ref<Object>> ShuffledBalloons() const;
-  const AudioClip& NextPopSound() const { return lstPopSounds[popedBalloonsCount % lstPopSounds.size()]; }
+  const AudioClip& NextPopSound() const { return lstPopSounds[poppedBalloonsCount % lstPopSounds.size()]; }
 
   Ref<Object> BalloonParent;
   Template correctParticle;
   std::vector<AudioClip> lstPopSounds;
 
   int idleCounter = 0;
-  int popedBalloonsCount = 0;
+  int poppedBalloonsCount = 0;
 };
 
 // Pops its balloon as soon as it is touched.
@@ -45,7 +45,7 @@ class RewardBalloon : public Component {
 
   void OnPointerDown();
   // For a balloon's animation to call.
-  void correntBlastParticleShow();
+  void OnBurstShown();
 
  private:
   void OnDeactivate() override;

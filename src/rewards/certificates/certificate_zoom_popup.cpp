@@ -77,7 +77,7 @@ void CertificateZoomPopup::Ask(CertificateOutlet outlet) {
 
 void CertificateZoomPopup::OnGatePassed() {
   if (!Instance) return;
-  CertificatesManager::updteSessionCount();
+  CertificatesManager::updateSessionCount();
   Instance->Send(Instance->comeFromWhichButontoParentSection);
 }
 

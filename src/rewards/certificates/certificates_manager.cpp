@@ -142,7 +142,7 @@ void CertificatesManager::LoadRecords(const std::string& language) {
   }
 }
 
-void CertificatesManager::updateCertificateStauts(int certificateID, const std::string& incomingLocale,
+void CertificatesManager::updateCertificateStatus(int certificateID, const std::string& incomingLocale,
                                                   const std::string& value) {
   const Certificates* certificate = Definition(certificateID);
   if (!IsCertificateModuleEnable || !certificate) return;
@@ -161,7 +161,7 @@ void CertificatesManager::updateCertificateStauts(int certificateID, const std::
   if (complete) Announce(*certificate);
 }
 
-void CertificatesManager::updteSessionCount() {
+void CertificatesManager::updateSessionCount() {
   Preferences::SetInt(kSessionCountKey, ++certificateSessionCount);
 }
 

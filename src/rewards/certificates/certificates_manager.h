@@ -14,7 +14,7 @@ class Sprite;
 
 // The fourteen certificates: counts what the games report, for each child and language, unlocks them and
 // fetches their pictures. A game reports a win, and later asks CertificateUnlockPopup::ShowIfDue:
-//   CertificatesManager::updateCertificateStauts(7, Constants::gameplayLocale);
+//   CertificatesManager::updateCertificateStatus(7, Constants::gameplayLocale);
 class CertificatesManager : public Singleton<CertificatesManager> {
  public:
   struct Certificates {
@@ -50,10 +50,10 @@ class CertificatesManager : public Singleton<CertificatesManager> {
   static inline int& certificateSessionCount = PerRun(0);
 
   // Counts one win in that language. `value` is the traced letter for certificates 1 and 2.
-  static void updateCertificateStauts(int certificateID, const std::string& incomingLocale,
+  static void updateCertificateStatus(int certificateID, const std::string& incomingLocale,
                                       const std::string& value = "");
   // One more pass of the gate to print or share.
-  static void updteSessionCount();
+  static void updateSessionCount();
 
   // An unknown id is locked, and its texts are empty.
   static bool isCertificateUnlock(int id);

@@ -32,7 +32,7 @@ void CountTracedLetter(const std::string& loadName) {
 
 void AdvanceTracingCertificate(const std::string& loadName) {
   const int certificate = Constants::getCapitalSprite() ? kCapitalsCertificate : kSmallLettersCertificate;
-  CertificatesManager::updateCertificateStauts(certificate, ToUpper(Constants::tracingLocale), loadName);
+  CertificatesManager::updateCertificateStatus(certificate, ToUpper(Constants::tracingLocale), loadName);
 }
 
 void StartRabbitDance(const std::string& loadName) {

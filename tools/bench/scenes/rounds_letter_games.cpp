@@ -29,7 +29,7 @@ void PopBalloons(Bench& bench) {
         if (bench.IsTappable("btnFindNext")) return true;
         for (const auto& child : sky.Children()) {
           const Ref<RisingBalloon> balloon = child ? child->Get<RisingBalloon>() : nullptr;
-          if (!balloon || !(balloon->IsFlyer() || balloon->BalloonLatter == letter)) continue;
+          if (!balloon || !(balloon->IsFlyer() || balloon->BalloonLetter == letter)) continue;
           const Vec2 centre = bench.RectOf(*child).Centre();
           const Vec2 window = bench.WindowSize();
           if (centre.x > kMargin && centre.x < window.x - kMargin && centre.y > kMargin &&

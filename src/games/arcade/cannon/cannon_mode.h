@@ -17,7 +17,7 @@ class CannonSky;
 class Image;
 class Text;
 
-struct LetterRefereceData {
+struct LetterReferenceData {
   std::string imgName;
   std::string audioName;
   Sprite objImage;
@@ -57,7 +57,7 @@ class CannonMode : public ActionGame {
   using ActionGame::currentSelectedLetter;
   std::vector<LetterColorData> letterColors;
   std::vector<Vec2> spawnPoints, endPoints;
-  std::vector<LetterRefereceData> lstLetterRef;
+  std::vector<LetterReferenceData> lstLetterRef;
   int bubbleObjectImageIndex = 0;
   int correctObjectHitCount = 0;
   int correctLetterHitCountForMotivation = 0;

@@ -152,7 +152,7 @@ Routine GroupPops::PlayGroupParticles(float gap) {
     ActivateGroupParticles(i);
     if (i < kGroupMembers) co_await Seconds(gap);
   }
-  Log("Cancle repeating");
+  Log("Cancel repeating");
 }
 
 // The member's pop moves to where the member was, which then goes.

@@ -172,10 +172,10 @@ Routine FishingContent::GenerateFish() {
   fish->anchoredPosition = {right ? screenWidth : -screenWidth, y};
   std::string letter = screen->RightAnswer;
   if (!right) {
-    if (screen->lstWrongAnsPosibilities.empty()) screen->GenerateWrongPossibilities();
-    if (!screen->lstWrongAnsPosibilities.empty()) {
-      letter = screen->lstWrongAnsPosibilities.front();
-      screen->lstWrongAnsPosibilities.erase(screen->lstWrongAnsPosibilities.begin());
+    if (screen->lstWrongAnsPossibilities.empty()) screen->GenerateWrongPossibilities();
+    if (!screen->lstWrongAnsPossibilities.empty()) {
+      letter = screen->lstWrongAnsPossibilities.front();
+      screen->lstWrongAnsPossibilities.erase(screen->lstWrongAnsPossibilities.begin());
     }
   }
   ShowFishLetter(*fish, letter, right);
@@ -233,7 +233,7 @@ void FishingContent::FollowClickedObject(float value) {
   if (!currentClickedobject || !boneHook) return;
   const float v = std::clamp(value, 0.f, 1.f);
   const Vec2 fish = currentClickedobject->WorldPosition();
-  const Vec2 target{fish.x - currentClickedobject->scale.x * Mutliplier, fish.y};
+  const Vec2 target{fish.x - currentClickedobject->scale.x * Multiplier, fish.y};
   boneHook->Self().SetWorldPosition(hookDefaultPos + (target - hookDefaultPos) * v);
 }
 
@@ -432,7 +432,7 @@ void FishingContent::SetCollectedLetters(Colour colour, const std::string& lette
 void FishingContent::SetColorWhileCollecting() {
   if (!CollectdlettersObject) return;
   if (IndexForColoring > Nooflevel) IndexForColoring = 1;
-  Log("==>Count Comapre|{}::{}::{}", Collectedletters.size(), CollectdlettersObject->ChildCount(),
+  Log("==>Count Compare|{}::{}::{}", Collectedletters.size(), CollectdlettersObject->ChildCount(),
       IndexForColoring);
   const bool gathered = static_cast<int>(Collectedletters.size()) == CollectdlettersObject->ChildCount();
   if (!gathered || IndexForColoring == 0 || IndexForColoring > static_cast<int>(Collectedletters.size()) ||

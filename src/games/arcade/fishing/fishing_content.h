@@ -104,7 +104,7 @@ class FishingContent : public Component {
   Ref<Object> currentClickedobject;
   Vec2 BoatPosition;
   bool isAddHandHelp = true;
-  float Mutliplier = 0.15f;
+  float Multiplier = 0.15f;
   float MovingValue = 1;
   Ref<Object> ProgressPanel;
   Ref<Object> filImage;

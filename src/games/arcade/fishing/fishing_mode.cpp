@@ -302,7 +302,7 @@ void FishingMode::GettingAudioInfo() {
 }
 
 void FishingMode::GenerateWrongPossibilities() {
-  lstWrongAnsPosibilities = fishing::WrongLetters(CharactersManager::totalLetterLstFunModes, RightAnswer);
+  lstWrongAnsPossibilities = fishing::WrongLetters(CharactersManager::totalLetterLstFunModes, RightAnswer);
 }
 
 // --- The hand ---

@@ -44,7 +44,7 @@ class FishingMode : public ActionGame {
   void ResolutionDetector_OnResolutionChangedEvent(Vec2 size);
   bool IsHelpDue() const;
   // A reaction of the lion: his idle turns count from the start again.
-  void ResetLionIdle() { lionCycle.IdelCount_Tv = 0; }
+  void ResetLionIdle() { lionCycle.IdleCount_Tv = 0; }
   void Praise() { playEndMotivation(SoundType::_Vocal); }
 
   Ref<FishingContent> objContent;
@@ -53,7 +53,7 @@ class FishingMode : public ActionGame {
   int localQuestionCount = 0;
   std::string RightAnswer = "A";
   bool isFunLevel = false;
-  std::vector<std::string> lstWrongAnsPosibilities;
+  std::vector<std::string> lstWrongAnsPossibilities;
   Ref<const Library> modeBundle;
   Ref<Object> CenterLetter;
   Ref<Object> TargetLetter;

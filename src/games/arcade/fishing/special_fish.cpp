@@ -131,7 +131,7 @@ Routine FishingContent::OnSpecialFishClick(FishType fishType, Ref<Object> fish) 
   currentClickedobject = fish;
   SpawnParticleForObjects(fish, fishTapParticle);
   const Ref<SwimmingFish> controller = Controller(*fish);
-  if (fishType == FishType::Whale || fishType == FishType::Electric) controller->isCatched = true;
+  if (fishType == FishType::Whale || fishType == FishType::Electric) controller->isCaught = true;
 
   screen->ResetLionIdle();
   hookDefaultPos = boneHook->Self().WorldPosition();
@@ -332,7 +332,7 @@ Routine FishingContent::OnFunLevelCompleted() {
   screen->isFunLevel = false;
   screen->localQuestionCount = 0;
   StopTakingTaps();
-  Log("==>Callig After Fun Level Comepleted");
+  Log("==>Calling After Fun Level Completed");
   AskNewLetter();
 }
 

@@ -70,7 +70,7 @@ Routine SwimmingFish::StartMoving() {
 void SwimmingFish::OnSwimEnded() {
   const Ref<FishingMode> screen = FishingMode::Instance;
   const Ref<FishingContent> content = FishingContent::Instance;
-  if ((fishType == FishType::Electric || fishType == FishType::Whale) && isCatched) return;
+  if ((fishType == FishType::Electric || fishType == FishType::Whale) && isCaught) return;
   if (screen && content) {
     switch (fishType) {
       case FishType::Normal:

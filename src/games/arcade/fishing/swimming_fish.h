@@ -40,7 +40,7 @@ class SwimmingFish : public Component {
   Ref<Object> Eye;
   Ref<Object> Eye2;
   Ref<Object> particle;
-  bool isCatched = false;
+  bool isCaught = false;
   std::string txtVal;
   FishType fishType = FishType::Normal;
   Tween moveTween;

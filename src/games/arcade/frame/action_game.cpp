@@ -185,7 +185,7 @@ Routine ActionGame::PlayImageObjectSound(std::string word, AudioClip clip, float
 void ActionGame::UseLion(Ref<Skeleton> lion) {
   if (SpineLion) SpineLion->completed.Remove(this);
   SpineLion = lion;
-  lionCycle.IdelCount_Tv = frame_.lion.firstCount;
+  lionCycle.IdleCount_Tv = frame_.lion.firstCount;
   if (SpineLion && IsActive()) SpineLion->completed.Add(this, &ActionGame::OnLionAnimationEnd);
 }
 

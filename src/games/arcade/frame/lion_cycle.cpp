@@ -7,7 +7,7 @@ const LionReaction* ReactionTo(const LionCycle& cycle, const LionCycleCounters& 
                                std::string_view finished) {
   for (const LionReaction& reaction : cycle.reactions) {
     if (reaction.finished != finished) continue;
-    if (reaction.onlyBeforeFirstIdle && counters.IdelCount_Tv >= 0) continue;
+    if (reaction.onlyBeforeFirstIdle && counters.IdleCount_Tv >= 0) continue;
     return &reaction;
   }
   return nullptr;
@@ -18,13 +18,13 @@ const LionReaction* ReactionTo(const LionCycle& cycle, const LionCycleCounters& 
 std::string NextLionAnimation(const LionCycle& cycle, LionCycleCounters& counters,
                               std::string_view finished) {
   if (const LionReaction* reaction = ReactionTo(cycle, counters, finished)) {
-    if (reaction->resetsIdleCount) counters.IdelCount_Tv = 0;
+    if (reaction->resetsIdleCount) counters.IdleCount_Tv = 0;
     return reaction->next;
   }
-  const int count = ++counters.IdelCount_Tv;
+  const int count = ++counters.IdleCount_Tv;
   if (count <= cycle.limit) return cycle.idle;
   if (cycle.lastIdle && count == cycle.limit + 1) return cycle.lastIdle;
-  counters.IdelCount_Tv = 0;
+  counters.IdleCount_Tv = 0;
   if (cycle.specials.empty()) return cycle.idle;
   if (counters.idleAnimIndex_Tovin >= std::ssize(cycle.specials)) counters.idleAnimIndex_Tovin = 0;
   return cycle.specials[counters.idleAnimIndex_Tovin++];

@@ -27,7 +27,7 @@ struct LionCycle {
 
 // The cycle's counters, under the names that the screens use.
 struct LionCycleCounters {
-  int IdelCount_Tv = 0;
+  int IdleCount_Tv = 0;
   int idleAnimIndex_Tovin = 0;
 };
 

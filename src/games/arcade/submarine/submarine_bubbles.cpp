@@ -43,7 +43,7 @@ void StopTouches(Object& bubble) {
 
 std::vector<std::string> SubmarineMode::GetNumbers() {
   std::vector<std::string> pictures;
-  for (const LetterRefereceData& picture : lstLetterRef) pictures.push_back(picture.imgName);
+  for (const LetterReferenceData& picture : lstLetterRef) pictures.push_back(picture.imgName);
   return deal_.GetNumbers(CharactersManager::totalLetterLstFunModes, currentSelectedLetter, pictures);
 }
 
@@ -76,7 +76,7 @@ void SubmarineMode::InstantiateEmptyObject(Object& currentObj, Vec2 newPosition)
     info->isCorrect = true;
     info->isText = false;
     info->audioName = PictureOf(entry);
-    const auto shown = std::ranges::find(lstLetterRef, info->audioName, &LetterRefereceData::imgName);
+    const auto shown = std::ranges::find(lstLetterRef, info->audioName, &LetterReferenceData::imgName);
     if (shown != lstLetterRef.end()) picture.Get<Image>()->sprite = shown->objImage;
   } else {
     info->isCorrect = entry == currentSelectedLetter;

@@ -131,7 +131,7 @@ void SubmarineMode::OnCreate() {
   LoadClips();
   for (int n = 1; n <= kFishPictures; ++n) {
     const Sprite fish = Sprite::Load(fmt::format("SubmarineMode_Images/Fish_{}", n));
-    (n < kJellyFishFrom ? lstFishImages : lstJelyFishImages).push_back(fish);
+    (n < kJellyFishFrom ? lstFishImages : lstJellyFishImages).push_back(fish);
   }
   if (BGAudioSource) {
     BGAudioSource->clip = Underwater_Loop;
@@ -154,8 +154,7 @@ void SubmarineMode::LoadClips() {
 
 void SubmarineMode::OnActivate() {
   ActionGame::OnActivate();
-  SubmarineSelection::AfterSlectingSubamrine.Add(
-      this, &SubmarineMode::SubmarineSelectionController_AfterSlectingSubamrine);
+  SubmarineSelection::AfterSelectingSubmarine.Add(this, &SubmarineMode::OnSubmarineSelected);
   StyleLetterTexts(IntroPanel ? IntroPanel->Get<Text>("LetterParent/letterText") : nullptr,
                    Title_txt_letter ? Title_txt_letter->Get<Text>() : nullptr);
   Constants::Location = kLocation;
@@ -201,7 +200,7 @@ void SubmarineMode::Register() {
 }
 
 void SubmarineMode::OnDeactivate() {
-  SubmarineSelection::AfterSlectingSubamrine.Remove(this);
+  SubmarineSelection::AfterSelectingSubmarine.Remove(this);
   ActionGame::OnDeactivate();
   KeyboardNavigationController::updateSendNavigationEventsFlag(true);
   Input::SetMultiTouch(true);
@@ -214,16 +213,16 @@ void SubmarineMode::StartGame() {
   if (TitleObject) TitleObject->SetLocalPosition({0, kTitleOut});
   isShowHelp = UserDataManager::GetPrefsValueInt("IsSubmarineModeHelp") == 0;
   Log("isShowHelp:{}", isShowHelp);
-  Start(&SubmarineMode::SpawnSlectionPrefab);
+  Start(&SubmarineMode::SpawnSelectionPrefab);
 }
 
-Routine SubmarineMode::SpawnSlectionPrefab() {
+Routine SubmarineMode::SpawnSelectionPrefab() {
   co_await Seconds(kSelectionDelay);
   StackManager::SpawnUIObjectFromResource("UIPrefeb", kChooserName, true);
 }
 
-void SubmarineMode::SubmarineSelectionController_AfterSlectingSubamrine(
-    SubmarineSelection& /*sender*/, const SubmarineSelection::SubmarineArguments& e) {
+void SubmarineMode::OnSubmarineSelected(SubmarineSelection& /*sender*/,
+                                        const SubmarineSelection::SubmarineArguments& e) {
   if (Player || !e.submarinePrefab || !subController) return;
   Player = e.submarinePrefab.InstantiateAs("player", Self());
   if (!Player) return;
@@ -331,12 +330,12 @@ void SubmarineMode::SetFishImages() {
     const Ref<Image> image = FishPanel->Get<Image>(fmt::format("FishPlace_{}/Fish/Fish_Image", n));
     if (image) image->sprite = lstFishImages[(n - 1) % lstFishImages.size()];
   }
-  ExtentionMenthods::Shuffle(lstJelyFishImages);
+  ExtentionMenthods::Shuffle(lstJellyFishImages);
   size_t next = 0;
-  for (int n = 1; n <= kJellyFishPlaces && !lstJelyFishImages.empty(); ++n) {
+  for (int n = 1; n <= kJellyFishPlaces && !lstJellyFishImages.empty(); ++n) {
     const Ref<Image> image =
         FishPanel->Get<Image>(fmt::format("JellyFishPlace_{}/Jelly_Fish/Jelly_Fish_Image", n));
-    if (image) image->sprite = lstJelyFishImages[next++ % lstJelyFishImages.size()];
+    if (image) image->sprite = lstJellyFishImages[next++ % lstJellyFishImages.size()];
   }
 }
 
@@ -371,7 +370,7 @@ void SubmarineMode::ApplyLayout() {
   arrowDefaultPos = -470 * width / kCanvasWidth;
   distFromSub = 9 * width / kCanvasWidth;
   if (isShowHelp && HelpContent && HelpContent->IsActiveSelf()) {
-    Stop(&SubmarineMode::HandCoroutin);
+    Stop(&SubmarineMode::HandCoroutine);
     HintTargetObject = nullptr;
     HelpContent->SetActive(false);
     CompleteHelp();

@@ -25,7 +25,7 @@ class SubmarineMode : public ActionGame {
   static constexpr const char* kScreenName = "SubmarineMode";
   static constexpr float kCanvasWidth = 1136;
 
-  struct LetterRefereceData {
+  struct LetterReferenceData {
     std::string imgName;
     std::string audioName;
     Sprite objImage;
@@ -58,7 +58,7 @@ class SubmarineMode : public ActionGame {
   void UpdateProgressBar();
 
   const std::string& Letter() const { return currentSelectedLetter; }
-  const std::vector<LetterRefereceData>& Pictures() const { return lstLetterRef; }
+  const std::vector<LetterReferenceData>& Pictures() const { return lstLetterRef; }
   int Caught() const { return static_cast<int>(CorrectCount); }
 
  private:
@@ -79,9 +79,8 @@ class SubmarineMode : public ActionGame {
 
   // Opening.
   void LoadClips();
-  Routine SpawnSlectionPrefab();
-  void SubmarineSelectionController_AfterSlectingSubamrine(SubmarineSelection& sender,
-                                                           const SubmarineSelection::SubmarineArguments& e);
+  Routine SpawnSelectionPrefab();
+  void OnSubmarineSelected(SubmarineSelection& sender, const SubmarineSelection::SubmarineArguments& e);
   Routine LoadData();
   void OnSubmarineArrived();
   void moveTitle(bool entry, float totaltime);
@@ -100,7 +99,7 @@ class SubmarineMode : public ActionGame {
   // The lion, praise, help and the level's end.
   Routine CorrectAnimationCall();
   void HandHelp();
-  Routine HandCoroutin();
+  Routine HandCoroutine();
   Routine OnLevelComplete();
   void ShowLevelEndPicture();
 
@@ -127,7 +126,7 @@ class SubmarineMode : public ActionGame {
   Ref<Object> Player;
   Ref<Object> End_Bubble_Entry;
   std::vector<Sprite> lstFishImages;
-  std::vector<Sprite> lstJelyFishImages;
+  std::vector<Sprite> lstJellyFishImages;
 
   float TotalQuestionCount = 0;
   float CorrectCount = 0;
@@ -144,7 +143,7 @@ class SubmarineMode : public ActionGame {
   BubbleDeal deal_;
   Ref<Object> HintTargetObject;
   Ref<Object> HintStartObject;
-  std::vector<LetterRefereceData> lstLetterRef;
+  std::vector<LetterReferenceData> lstLetterRef;
 
   ReactionBag reactions_{{"Tv_Good_Luck", "Smiling", "C_Saying_Yes", "Tv_Yeahh_Submarine", "Clapping"}};
 };

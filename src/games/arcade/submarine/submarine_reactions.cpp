@@ -63,7 +63,7 @@ Routine SubmarineMode::CorrectAnimationCall() {
   const std::string reaction = reactions_.Next();
   if (static_cast<int>(CorrectCount) % kPraiseEvery == 0) playEndMotivation(SoundType::_Vocal);
   PlayLion(reaction);
-  lionCycle.IdelCount_Tv = 0;
+  lionCycle.IdleCount_Tv = 0;
   co_await Seconds(kReactionSeconds);
 }
 
@@ -110,14 +110,14 @@ void SubmarineMode::HandHelp() {
     HelpContent->At("hand_click/hand-2").SetActive(true);
     tween::MoveWorld(HelpContent, target, kHandOutSeconds);
   }
-  Stop(&SubmarineMode::HandCoroutin);
-  Start(&SubmarineMode::HandCoroutin);
+  Stop(&SubmarineMode::HandCoroutine);
+  Start(&SubmarineMode::HandCoroutine);
 }
 
-Routine SubmarineMode::HandCoroutin() {
+Routine SubmarineMode::HandCoroutine() {
   co_await Seconds(kHandOutSeconds);
   if (!HelpContent || !HintTargetObject || !HintStartObject) {
-    Log("HandCoroutin:ELSE");
+    Log("HandCoroutine:ELSE");
     co_return;
   }
   HelpContent->At("hand_click/hand-2").SetActive(false);
@@ -133,7 +133,7 @@ Routine SubmarineMode::HandCoroutin() {
 
 void SubmarineMode::CompleteHelp() {
   isShowHelp = false;
-  Stop(&SubmarineMode::HandCoroutin);
+  Stop(&SubmarineMode::HandCoroutine);
   if (HelpContent) {
     tween::Kill(HelpContent);
     HelpContent->SetActive(false);

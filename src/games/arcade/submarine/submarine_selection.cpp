@@ -36,7 +36,7 @@ void SubmarineSelection::Describe(Schema& schema) {
       .Handler("OkorBackbuttoNnClicked", &SubmarineSelection::OkorBackbuttoNnClicked);
 }
 
-SubmarineSelection::Choice SubmarineSelection::GetSelectedSubamrine(std::string_view submarineName) {
+SubmarineSelection::Choice SubmarineSelection::GetSelectedSubmarine(std::string_view submarineName) {
   for (const NamedChoice& named : kChoices) {
     if (named.name == submarineName) return named.choice;
   }
@@ -58,7 +58,7 @@ void SubmarineSelection::OnSubmarineSelect(Ref<Object> submarine) {
     _highlightImages[selected_]->SetActive(false);
   }
   Log("Clicked on Suabmrine select mode");
-  const Choice choice = GetSelectedSubamrine(submarine ? std::string_view(submarine->name) : "");
+  const Choice choice = GetSelectedSubmarine(submarine ? std::string_view(submarine->name) : "");
   selected_ = choice.entry;
   _scaleOfnewPlayer = choice.scale;
   if (selected_ < _highlightImages.size() && _highlightImages[selected_]) {
@@ -76,9 +76,9 @@ void SubmarineSelection::OkorBackbuttoNnClicked(Ref<Object> thisGameObject) {
 
 void SubmarineSelection::OnDeactivate() {
   // Told once: the panel is deactivated as it closes, and again as it is destroyed.
-  if (std::exchange(closed_, true) || !AfterSlectingSubamrine.HasListeners()) return;
+  if (std::exchange(closed_, true) || !AfterSelectingSubmarine.HasListeners()) return;
   const Template chosen = selected_ < _submarinePrefabs.size() ? _submarinePrefabs[selected_] : Template();
-  AfterSlectingSubamrine(*this, {chosen, _scaleOfnewPlayer});
+  AfterSelectingSubmarine(*this, {chosen, _scaleOfnewPlayer});
 }
 
 }  // namespace tovin

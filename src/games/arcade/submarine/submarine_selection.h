@@ -22,14 +22,14 @@ class SubmarineSelection : public Component {
     float scale;
   };
 
-  static inline Event<SubmarineSelection&, const SubmarineArguments&>& AfterSlectingSubamrine =
+  static inline Event<SubmarineSelection&, const SubmarineArguments&>& AfterSelectingSubmarine =
       PerRun<Event<SubmarineSelection&, const SubmarineArguments&>>();
 
   // Fields: _submarinePrefabs, _highlightImages. Handlers: OnSubmarineSelect, OkorBackbuttoNnClicked.
   static void Describe(Schema& schema);
 
   // By the pressed submarine's name; any other name is the first.
-  static Choice GetSelectedSubamrine(std::string_view submarineName);
+  static Choice GetSelectedSubmarine(std::string_view submarineName);
 
   void OnSubmarineSelect(Ref<Object> submarine);
   void OkorBackbuttoNnClicked(Ref<Object> thisGameObject);

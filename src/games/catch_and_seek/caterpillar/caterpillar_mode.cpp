@@ -27,6 +27,8 @@ constexpr const char* kFallbackFolder = "UIPrefeb/CaterpillarPrefab/";
 constexpr const char *kSmallBody = "Body_26", *kLargeBody = "Body_35";
 constexpr int kSmallBodyLetters = 26, kLargeBodyLetters = 37;
 constexpr const char* kButtonTemplate = "Btn_";
+// The bottom board's field, spelt so in the caterpillar pack's template that older builds fetched and kept.
+constexpr const char* kBottomBoardField = "bottom_Borad";
 constexpr int kButtonCount = 6;
 constexpr const char* kBadgeKey = "IsCaterpillarModeBadge";
 constexpr float kBoardHiddenY = -250, kBoardSlideSeconds = 0.6f;
@@ -60,7 +62,7 @@ void CaterpillarMode::Describe(Schema& schema) {
       .Field("_rightDropParticlePrefab", &CaterpillarMode::_rightDropParticlePrefab)
       .Field("_wrongDropParticlePrefab", &CaterpillarMode::_wrongDropParticlePrefab)
       .Field("endLevelParticlePrefab", &CaterpillarMode::endLevelParticlePrefab)
-      .Field("bottom_Borad", &CaterpillarMode::bottom_Borad)
+      .Field(kBottomBoardField, &CaterpillarMode::bottomBoard)
       .Field("CaterpillarRoot", &CaterpillarMode::CaterpillarRoot)
       .Field("minSkipCount", &CaterpillarMode::minSkipCount)
       .Field("maxSkipCount", &CaterpillarMode::maxSkipCount)
@@ -270,16 +272,16 @@ void CaterpillarMode::AnimateCaterpillarSegments() {
 }
 
 void CaterpillarMode::PositionBottomBoardOffScreen() {
-  if (bottom_Borad) bottom_Borad->anchoredPosition.y = kBoardHiddenY;
+  if (bottomBoard) bottomBoard->anchoredPosition.y = kBoardHiddenY;
 }
 
 Routine CaterpillarMode::AnimateBottomBoardIntoViewAsync() {
-  if (!bottom_Borad) co_return;
-  co_await tween::MoveY(bottom_Borad, 0, kBoardSlideSeconds).Ease(Ease::Linear);
+  if (!bottomBoard) co_return;
+  co_await tween::MoveY(bottomBoard, 0, kBoardSlideSeconds).Ease(Ease::Linear);
 }
 
 void CaterpillarMode::AnimateBottomBoardOutOfView() {
-  if (bottom_Borad) tween::MoveY(bottom_Borad, kBoardHiddenY, kBoardSlideSeconds).Ease(Ease::Linear);
+  if (bottomBoard) tween::MoveY(bottomBoard, kBoardHiddenY, kBoardSlideSeconds).Ease(Ease::Linear);
 }
 
 // --- The answer board ---

@@ -124,7 +124,7 @@ class CaterpillarMode : public ActionGame {
   Ref<Object> BottomPanel_;
   Template _rightDropParticlePrefab, _wrongDropParticlePrefab;
   Ref<Object> endLevelParticlePrefab;
-  Ref<Object> bottom_Borad;
+  Ref<Object> bottomBoard;
   Ref<Object> CaterpillarRoot;
   std::string bodyName;
   Ref<Object> bodyObj;

@@ -166,7 +166,7 @@ void CollectContent::OnActivate() {
 
 void CollectContent::OnDeactivate() {
   CatchingLion::OnTriggerObject.Remove(this);
-  CancelCall(&CollectContent::DeactiveFreezePower);
+  CancelCall(&CollectContent::DeactivateFreezePower);
 }
 
 void CollectContent::ShowPicture(const Ref<Object>& object, const std::string& picture) {
@@ -456,8 +456,8 @@ void CollectContent::PowerItemEffect(int id) {
       if (const Ref<Animator> animator = lion->Get<Animator>()) animator->Play("Ice-all");
       objDragControl->PlayAnimationClip("Chocolate/Tv_B_Ice", true, false);
       sound("Frozen Ice_blast");
-      CancelCall(&CollectContent::DeactiveFreezePower);
-      CallAfter(kIceSeconds, &CollectContent::DeactiveFreezePower);
+      CancelCall(&CollectContent::DeactivateFreezePower);
+      CallAfter(kIceSeconds, &CollectContent::DeactivateFreezePower);
       break;
     case Popcorn:
       SpawnEffect("popcorn Option 1", lion, {0, -77});
@@ -472,7 +472,7 @@ void CollectContent::PowerItemEffect(int id) {
   }
 }
 
-void CollectContent::DeactiveFreezePower() {
+void CollectContent::DeactivateFreezePower() {
   if (objDragControl) objDragControl->isFreezePowerActive = false;
 }
 

@@ -65,7 +65,7 @@ class CollectContent : public Component {
   void SpawnChocolateObject(int id);
   void OnTriggerObject(Ref<Object> chocolate);
   Routine OnCollectChocolate(Ref<Object> chocolate);
-  void DeactiveFreezePower();
+  void DeactivateFreezePower();
   void ForgetPowerItem(int id);
 
   // --- The help ---

@@ -227,7 +227,7 @@ void ISpyMode::OnObjectClicked(Ref<Object> picture) {
     Start(&ISpyMode::PlayParticles, picture->Find("Right_Particle"), kParticlesDelay);
     ++CurrentCorrectCount;
     Log("CurrentCorrectCount {} correctObjects.Count {}", CurrentCorrectCount, correctObjects.size());
-    if (CurrentCorrectCount == static_cast<int>(correctObjects.size())) Start(&ISpyMode::OnResultSuccessfull);
+    if (CurrentCorrectCount == static_cast<int>(correctObjects.size())) Start(&ISpyMode::OnResultSuccessful);
     wrongAttemptCount = 0;
   } else {
     Log("Wrong {}", picture->name);

@@ -124,11 +124,11 @@ void ISpyMode::StartGame() {
   UserDataManager::SetPrefsValue("IsISpyModeBadge", 1);
   Log("Start");
   Start(&ISpyMode::GameFlow, 0.f);
-  Start(&ISpyMode::IntialSetup);
+  Start(&ISpyMode::InitialSetup);
   wrongAttemptCount = 0;
 }
 
-Routine ISpyMode::IntialSetup() {
+Routine ISpyMode::InitialSetup() {
   co_await Seconds(kLionShowsAfter);
   if (Lion) Lion->SetActive(true);
   BGAnimation::HideLion();

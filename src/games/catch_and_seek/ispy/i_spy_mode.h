@@ -66,7 +66,7 @@ class ISpyMode : public ActionGame {
   // --- A round's start (i_spy_mode.cpp) ---
   void ResolutionChangedEvent();
   Routine GameFlow(float delay);
-  Routine IntialSetup();
+  Routine InitialSetup();
   Routine playTitle();
   float PlayLetterVoice(const std::string& letter);
   float playAudio(const AudioClip& clip);
@@ -93,7 +93,7 @@ class ISpyMode : public ActionGame {
   bool IsHelpDue() const;
 
   // --- The round's end (round_end.cpp) ---
-  Routine OnResultSuccessfull();
+  Routine OnResultSuccessful();
   Routine AnimateLetterAndObjects();
   void OnLetterBackOnBoard();
   Routine PlayLetterAndWordSequenceForEnglish(ImageIds correctWords, Ref<Animator> letterRectAnimator);

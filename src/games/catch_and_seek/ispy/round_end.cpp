@@ -61,7 +61,7 @@ void Freeze(Object& picture) {
 
 }  // namespace
 
-Routine ISpyMode::OnResultSuccessfull() {
+Routine ISpyMode::OnResultSuccessful() {
   CompleteLevel = true;
   if (ClickHint) {
     ClickHint->SetParent(Self().At("SafeArea"), Keep::Local);
@@ -241,7 +241,7 @@ void ISpyMode::OnBGAnimComplete() {
 void ISpyMode::StartGameAfterTransition() {
   if (IsClosing()) return;
   letterRect->SetActive(true);
-  Start(&ISpyMode::IntialSetup);
+  Start(&ISpyMode::InitialSetup);
   Start(&ISpyMode::GameFlow, 1.f);
   ShowISpyCloseHandle();
   Constants::isTouchAvailable = true;
@@ -252,7 +252,7 @@ void ISpyMode::StartGameAfterTransition() {
 void ISpyMode::OnClosing() {
   for (MemberKey routine :
        {MemberKey(&ISpyMode::GameFlow), MemberKey(&ISpyMode::playTitle), MemberKey(&ISpyMode::SetupPictures),
-        MemberKey(&ISpyMode::OnResultSuccessfull), MemberKey(&ISpyMode::AnimateLetterAndObjects),
+        MemberKey(&ISpyMode::OnResultSuccessful), MemberKey(&ISpyMode::AnimateLetterAndObjects),
         MemberKey(&ISpyMode::PlayLetterAndWordSequenceForEnglish),
         MemberKey(&ISpyMode::PlayLetterAndWordSequenceForOtherLanguages),
         MemberKey(&ISpyMode::OnLevelComplete)})

@@ -85,7 +85,7 @@ void BalloonPopMode::ApplyLayout() {
 
 // --- Opening a pass ---
 
-void BalloonPopMode::IntialSetup() {
+void BalloonPopMode::InitialSetup() {
   Constants::isTouchAvailable = false;
   if (letterType == Pass::Capital) Lion->Get<LionGameplay>()->SideStepIn();
   hint_->Offer();
@@ -130,7 +130,7 @@ void BalloonPopMode::ShowLetterTile() {
   numberContainer->SetLocalPosition(kTilePlace);
   numberContainer->SetActive(true);
   tween::Scale(numberContainer, 1, 0.5f).From(0).Ease(Ease::OutBack);
-  const Ref<Object> tile = Template("BalloonModeLatters/Letter_Prefab")
+  const Ref<Object> tile = Template("BalloonModeLetters/Letter_Prefab")
                                .InstantiateAs("Letter_" + lesson_.letter, *numberContainer);
   tile->scale = Vec2::All(kTileScale);
   ShowPatternedLetter(*tile, lesson_.letterPicture, MainImageColor[counterForColorPattern]);
@@ -140,7 +140,7 @@ Routine BalloonPopMode::playTitle(float delay) {
   co_await Seconds(delay);
   ShowCloseHandle();
   ShowLion();
-  coach_->PlayLatter(Lion->Get<LionGameplay>(), lesson_.clip_LetterPhonic);
+  coach_->PlayLetter(Lion->Get<LionGameplay>(), lesson_.clip_LetterPhonic);
   co_await Seconds(kLetterAloneSeconds);
 
   gauge_->Start(&CornerGauge::moveObjectToCorner, numberContainer);
@@ -171,12 +171,12 @@ void BalloonPopMode::OnLaunched(RisingBalloon& balloon) {
   balloon.pressed.Add(this, &BalloonPopMode::OnPressed);
   balloon.escaped.Add(this, &BalloonPopMode::OnEscaped);
   if (!hint_->IsOn()) balloon.StartRemovalTimer();
-  if (balloon.BalloonLatter == lesson_.letter) hint_->Watch(balloon.Self());
+  if (balloon.BalloonLetter == lesson_.letter) hint_->Watch(balloon.Self());
 }
 
 void BalloonPopMode::OnPressed(RisingBalloon& balloon) {
   if (isDisableInputForBalloonBlast || show_->IsShowing() || IsClosing()) return;
-  if (balloon.BalloonLatter == lesson_.letter) return PopRightBalloon(balloon);
+  if (balloon.BalloonLetter == lesson_.letter) return PopRightBalloon(balloon);
   if (hint_->IsOn()) return;
   if (balloon.IsFlyer()) {
     show_->SpecialAnimation(balloon.Word(), balloon.Self().At("Body/Image").WorldPosition());
@@ -188,7 +188,7 @@ void BalloonPopMode::OnPressed(RisingBalloon& balloon) {
 }
 
 void BalloonPopMode::OnEscaped(RisingBalloon& balloon) {
-  if (balloon.BalloonLatter == lesson_.letter && winCount < requireWinCount) coach_->idleCheck();
+  if (balloon.BalloonLetter == lesson_.letter && winCount < requireWinCount) coach_->idleCheck();
 }
 
 void BalloonPopMode::PopRightBalloon(RisingBalloon& balloon) {
@@ -225,7 +225,7 @@ Routine BalloonPopMode::EndPass() {
 
   if (letterType == Pass::Capital) {
     gauge_->hideCornerProgress();
-    IntialSetup();
+    InitialSetup();
   } else {
     Start(&BalloonPopMode::BoardParticle);
   }

@@ -32,7 +32,7 @@ class BalloonPopMode : public RoundGame {
 
   void OnCreate() override;
   void OnActivate() override;
-  void StartFirstRound() override { IntialSetup(); }
+  void StartFirstRound() override { InitialSetup(); }
   void OnNext() override;
   void OnHandedOver(Object& background) override;
   void SetCollectPopup() override;
@@ -41,7 +41,7 @@ class BalloonPopMode : public RoundGame {
   void ApplyLayout() override;
 
   // Opening a pass.
-  void IntialSetup();
+  void InitialSetup();
   void startGame();
   void DrawLetter();
   void ShowLetterTile();

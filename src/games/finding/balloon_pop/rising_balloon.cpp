@@ -42,7 +42,7 @@ void RisingBalloon::Describe(Schema& schema) {
 
 void RisingBalloon::CarryLetter(const std::string& letter, const BalloonSkins& skins) {
   skins_ = skins;
-  Self().name = BalloonLatter = letter;
+  Self().name = BalloonLetter = letter;
   const BalloonColour& colour = skins.RandomColour();
   Picture().Get<BalloonSkin>()->Paint(colour);
 

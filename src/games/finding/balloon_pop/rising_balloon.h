@@ -20,7 +20,7 @@ class RisingBalloon : public Component, public PressHandler, public SubmitHandle
   Event<RisingBalloon&> pressed;
   Event<RisingBalloon&> escaped;  // It has left the view whole.
 
-  std::string BalloonLatter;  // Empty on a flyer.
+  std::string BalloonLetter;  // Empty on a flyer.
 
   // Fields: kind, and the sounds of a right press, any other press and a plain pop.
   static void Describe(Schema& schema);

@@ -49,9 +49,9 @@ void FillTheBlankMode::Describe(Schema& schema) {
       .Field("BlastBalloon3", &FillTheBlankMode::BlastBalloon3)
       .Field("Goingup", &FillTheBlankMode::Goingup)
       .Field("numberFitt", &FillTheBlankMode::numberFitt)
-      .Field("AudianceCheers", &FillTheBlankMode::AudianceCheers)
+      .Field("AudienceCheers", &FillTheBlankMode::AudienceCheers)
       .Field("AfterTaskComplete", &FillTheBlankMode::AfterTaskComplete)
-      .Handler("OnAnyBaloonClick", &FillTheBlankMode::OnAnyBaloonClick)
+      .Handler("OnAnyBalloonClick", &FillTheBlankMode::OnAnyBalloonClick)
       .Handler("TapOnBoardNum", &FillTheBlankMode::TapOnBoardNum);
 }
 
@@ -116,10 +116,10 @@ void FillTheBlankMode::TapOnBoardNum(Ref<Text> NumberInBlank) {
   if (!isCorrectBtnPressed) PlayVoice(LetterVoice(NumberInBlank->text));
 }
 
-void FillTheBlankMode::OnAnyBaloonClick(Ref<ChoiceBalloon> clickedBaloonObj) {
+void FillTheBlankMode::OnAnyBalloonClick(Ref<ChoiceBalloon> clickedBalloonObj) {
   if (!Constants::isTouchAvailable || !gameInputController::canInput() || isCorrectBtnPressed) return;
-  if (clickedBaloonObj == RightBalloonIs) return OnRightTap();
-  OnWrongTap(*clickedBaloonObj);
+  if (clickedBalloonObj == RightBalloonIs) return OnRightTap();
+  OnWrongTap(*clickedBalloonObj);
 }
 
 void FillTheBlankMode::OnWrongTap(ChoiceBalloon& balloon) {
@@ -188,7 +188,7 @@ Routine FillTheBlankMode::DanceLetters() {
   co_await Seconds(0.2f);
   board_->Dance(1);
   co_await Seconds(0.5f);
-  PlaySound(AudianceCheers);
+  PlaySound(AudienceCheers);
   board_->Dance(2);
   co_await Seconds(0.15f);
   board_->Dance(3);

@@ -18,7 +18,7 @@ class FillTheBlankMode : public RoundGame {
   FillTheBlankMode() : RoundGame(kFillTheBlankFrame) {}
   static void Describe(Schema& schema);
 
-  void OnAnyBaloonClick(Ref<ChoiceBalloon> clickedBaloonObj);
+  void OnAnyBalloonClick(Ref<ChoiceBalloon> clickedBalloonObj);
   void TapOnBoardNum(Ref<Text> NumberInBlank);
 
  private:
@@ -42,7 +42,7 @@ class FillTheBlankMode : public RoundGame {
   Routine playFlute();
 
   AudioClip positiveParticleSound, negativeParticleSound, BalloonBig, BlastBalloon1, BlastBalloon2,
-      BlastBalloon3, Goingup, numberFitt, AudianceCheers, AfterTaskComplete;
+      BlastBalloon3, Goingup, numberFitt, AudienceCheers, AfterTaskComplete;
   std::vector<Ref<ChoiceBalloon>> balloons_;
   Ref<FadeGroup> balloonContainer;
   Ref<BlankBoard> board_;

@@ -75,7 +75,7 @@ void MatchLetter::OnDeactivate() {
   gameInputController::setCanInput(true);
 }
 
-void MatchLetter::ApplyLayout() { lines_->ReDrawLinePostition(); }
+void MatchLetter::ApplyLayout() { lines_->RedrawLinePositions(); }
 
 LionGameplay& MatchLetter::Tovin() const { return *Lion->Get<LionGameplay>(); }
 

@@ -19,12 +19,12 @@ constexpr float kBoxWidth = 0.05f;
 TOVIN_COMPONENT(MatchLines);
 
 void MatchLines::Describe(Schema& schema) {
-  schema.Field("lineRenderUSed", &MatchLines::lineRenderUSed)
+  schema.Field("lineRendererUsed", &MatchLines::lineRendererUsed)
       .Field("changeTexture", &MatchLines::changeTexture);
 }
 
 void MatchLines::DrawALine(Vec2 StartPoint, Vec2 Endpoint, LetterHolder& from) {
-  if (!lineRenderUSed) return DrawBox(Endpoint - StartPoint, from);
+  if (!lineRendererUsed) return DrawBox(Endpoint - StartPoint, from);
   if (!current_) current_ = Instantiate("UIPrefeb/Line", from.Self());
   current_->Get<Line>()->points = {from.Anchor(), Endpoint};
 }
@@ -46,10 +46,10 @@ void MatchLines::FinishLine(LetterHolder& from, LetterHolder& to) {
   tween::Field<Ribbon>(line, &Ribbon::width, kFinishedWidth, kGrowSeconds)
       .Delay(kFinishedDelay)
       .Ease(Ease::Linear);
-  ReDrawLinePostition();
+  RedrawLinePositions();
 }
 
-void MatchLines::ReDrawLinePostition() {
+void MatchLines::RedrawLinePositions() {
   for (const auto& [object, from, to] : finished_) {
     if (const Ref<Line> line = object->Get<Line>()) line->points = {from->Anchor(), to->Anchor()};
   }
@@ -58,7 +58,7 @@ void MatchLines::ReDrawLinePostition() {
 void MatchLines::Clear() {
   DropLine();
   for (const Finished& pair : std::exchange(finished_, {})) Destroy(pair.line);
-  lineRenderUSed = true;
+  lineRendererUsed = true;
 }
 
 // The strip runs on the lines that MatchLines draws, which stops it when a pair is made.

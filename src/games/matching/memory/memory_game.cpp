@@ -48,7 +48,7 @@ void MemoryGame::Describe(Schema& schema) {
       .Field("MemoryCardPanel", &MemoryGame::MemoryCardPanel)
       .Field("MemoryCardCloseSprite", &MemoryGame::MemoryCardCloseSprite)
       .Field("MemoryCardOpenSprite", &MemoryGame::MemoryCardOpenSprite)
-      .Field("MemoryCardApear", &MemoryGame::MemoryCardApear)
+      .Field("MemoryCardAppear", &MemoryGame::MemoryCardAppear)
       .Field("MemoryCardOpen", &MemoryGame::MemoryCardOpen)
       .Field("MemoryCardClose", &MemoryGame::MemoryCardClose)
       .Field("MemoryCardRight", &MemoryGame::MemoryCardRight)
@@ -99,7 +99,7 @@ Routine MemoryGame::LoadData() {
   ShowCloseHandle();
   for (const Ref<MemoryCard>& card : lstOfMemoryCardBtn) {
     tween::Scale(card->Self(), 1, kCardScaleSeconds).Ease(Ease::OutBack);
-    co_await PlayClip(MemoryCardApear, 0);
+    co_await PlayClip(MemoryCardAppear, 0);
     co_await Seconds(kCardEntryGap);
   }
   Start(Lion->Get<LionGameplay>()->ShowingAlphabests());

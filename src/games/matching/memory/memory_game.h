@@ -51,7 +51,7 @@ class MemoryGame : public RoundGame {
   std::vector<Ref<MemoryCard>> lstOfMemoryCardBtn;
   Ref<Object> MemoryCardPanel;
   std::vector<Sprite> MemoryCardCloseSprite, MemoryCardOpenSprite;
-  AudioClip MemoryCardApear, MemoryCardOpen, MemoryCardClose, MemoryCardRight, MemoryCardWrong,
+  AudioClip MemoryCardAppear, MemoryCardOpen, MemoryCardClose, MemoryCardRight, MemoryCardWrong,
       StickerLaughSound;
 
   Letters lstOfletters;

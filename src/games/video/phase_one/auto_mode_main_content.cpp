@@ -125,7 +125,7 @@ void AutoModeMainContent::LoadLetterList() {
 void AutoModeMainContent::StartIntro() {
   isVideoPlaying = true;
   if (AutoMode::Instance) introClip = AutoMode::Instance->GetAudioFromAssetBundle(kIntroClip);
-  std::vector<BGPetternInfo> greeting = PatternsOfGroups(lstPatternInfo, {2, 5});
+  std::vector<BGPatternInfo> greeting = PatternsOfGroups(lstPatternInfo, {2, 5});
   ExtentionMenthods::Shuffle(greeting);
   if (!greeting.empty()) ApplyPattern(greeting.front());
   SetUpFriend(0, true);

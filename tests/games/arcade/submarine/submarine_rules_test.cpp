@@ -119,7 +119,7 @@ TEST(SubmarineChoice, ByTheSubmarinesNameAndTheFirstForAnyOther) {
        {Case{"Submarine_1", 0, 1}, Case{"Submarine_2", 1, 0.5f}, Case{"Submarine_3", 2, 0.5f},
         Case{"Submarine_4", 3, 0.5f}, Case{"btnOk", 0, 1}, Case{"", 0, 1}}) {
     SCOPED_TRACE(choice.name);
-    const SubmarineSelection::Choice chosen = SubmarineSelection::GetSelectedSubamrine(choice.name);
+    const SubmarineSelection::Choice chosen = SubmarineSelection::GetSelectedSubmarine(choice.name);
     EXPECT_EQ(chosen.entry, choice.entry);
     EXPECT_FLOAT_EQ(chosen.scale, choice.scale);
   }
@@ -137,7 +137,7 @@ TEST(SubmarineLion, EachReactionOnceBeforeAnyComesAgain) {
 
 TEST(SubmarineLion, AfterAReactionFiveSmilesABlinkAndTheNextSpecial) {
   const LionCycle& cycle = kSubmarineFrame.lion;
-  LionCycleCounters counters{.IdelCount_Tv = cycle.firstCount};
+  LionCycleCounters counters{.IdleCount_Tv = cycle.firstCount};
   std::vector<std::string> played{NextLionAnimation(cycle, counters, "Tv_Happy_HI")};
   for (int turn = 0; turn < 15; ++turn) played.push_back(NextLionAnimation(cycle, counters, played.back()));
   // The greeting's smile does not count, and the count starts below 0.
@@ -150,9 +150,9 @@ TEST(SubmarineLion, AfterAReactionFiveSmilesABlinkAndTheNextSpecial) {
       "Idle_New"};
   EXPECT_EQ(played, expected);
   // The third special is the greeting's animation; as a special it counts like any other idle turn.
-  counters.IdelCount_Tv = 0;
+  counters.IdleCount_Tv = 0;
   EXPECT_EQ(NextLionAnimation(cycle, counters, "Tv_Happy_HI"), "Idle_Smiling");
-  EXPECT_EQ(counters.IdelCount_Tv, 1);
+  EXPECT_EQ(counters.IdleCount_Tv, 1);
 }
 
 }  // namespace

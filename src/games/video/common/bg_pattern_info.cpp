@@ -1,4 +1,4 @@
-#include "games/video/common/bg_pettern_info.h"
+#include "games/video/common/bg_pattern_info.h"
 
 #include <fmt/format.h>
 
@@ -12,33 +12,33 @@
 
 namespace tovin {
 
-void BGPetternInfo::Describe(Schema& schema) {
-  schema.Field("BGId", &BGPetternInfo::BGId)
-      .Field("colorName", &BGPetternInfo::colorName)
-      .Field("colorCode1", &BGPetternInfo::colorCode1)
-      .Field("colorCode2", &BGPetternInfo::colorCode2)
-      .Field("colorCodeLetter", &BGPetternInfo::colorCodeLetter)
-      .Field("colorLetterOutline", &BGPetternInfo::colorLetterOutline)
-      .Field("BGPattern", &BGPetternInfo::BGPattern)
-      .Field("letterPattern", &BGPetternInfo::letterPattern);
+void BGPatternInfo::Describe(Schema& schema) {
+  schema.Field("BGId", &BGPatternInfo::BGId)
+      .Field("colorName", &BGPatternInfo::colorName)
+      .Field("colorCode1", &BGPatternInfo::colorCode1)
+      .Field("colorCode2", &BGPatternInfo::colorCode2)
+      .Field("colorCodeLetter", &BGPatternInfo::colorCodeLetter)
+      .Field("colorLetterOutline", &BGPatternInfo::colorLetterOutline)
+      .Field("BGPattern", &BGPatternInfo::BGPattern)
+      .Field("letterPattern", &BGPatternInfo::letterPattern);
 }
 
-std::vector<BGPetternInfo> PatternsOfGroups(const std::vector<BGPetternInfo>& patterns,
+std::vector<BGPatternInfo> PatternsOfGroups(const std::vector<BGPatternInfo>& patterns,
                                             std::initializer_list<int> ids) {
-  std::vector<BGPetternInfo> chosen;
-  std::ranges::copy_if(patterns, std::back_inserter(chosen), [&](const BGPetternInfo& pattern) {
+  std::vector<BGPatternInfo> chosen;
+  std::ranges::copy_if(patterns, std::back_inserter(chosen), [&](const BGPatternInfo& pattern) {
     return std::ranges::count(ids, pattern.BGId) > 0;
   });
   return chosen;
 }
 
-void ApplyBackground(const BGPetternInfo& pattern, Image& backgroundPattern, BackgroundGradient& glow) {
+void ApplyBackground(const BGPatternInfo& pattern, Image& backgroundPattern, BackgroundGradient& glow) {
   backgroundPattern.sprite = pattern.BGPattern;
   glow.SetColor(BackgroundGradient::kCentre, pattern.colorCode1);
   glow.SetColor(BackgroundGradient::kEdge, pattern.colorCode2);
 }
 
-void ApplyBackground(const BGPetternInfo& pattern) {
+void ApplyBackground(const BGPatternInfo& pattern) {
   const Ref<AutoMode> screen = AutoMode::Instance;
   if (screen && screen->imgBGPattern && screen->bgMaterial)
     ApplyBackground(pattern, *screen->imgBGPattern, *screen->bgMaterial);

@@ -15,7 +15,7 @@ class BackgroundGradient;
 class Image;
 class Schema;
 
-struct BGPetternInfo {
+struct BGPatternInfo {
   // The group by which the greeting and the interludes choose a background.
   int BGId = 0;
   std::string colorName;  // For the people who draw them; the game does not read it.
@@ -30,13 +30,13 @@ struct BGPetternInfo {
 };
 
 // Those of the groups `ids`, in their order.
-std::vector<BGPetternInfo> PatternsOfGroups(const std::vector<BGPetternInfo>& patterns,
+std::vector<BGPatternInfo> PatternsOfGroups(const std::vector<BGPatternInfo>& patterns,
                                             std::initializer_list<int> ids);
 
 // The pattern on the screen's background image, and its colours in the glow behind it.
-void ApplyBackground(const BGPetternInfo& pattern, Image& backgroundPattern, BackgroundGradient& glow);
+void ApplyBackground(const BGPatternInfo& pattern, Image& backgroundPattern, BackgroundGradient& glow);
 // The same on the video lesson's own backdrop, while it is open.
-void ApplyBackground(const BGPetternInfo& pattern);
+void ApplyBackground(const BGPatternInfo& pattern);
 
 // "#FF8000" for orange; halves round to the even neighbour.
 std::string ToHexRGB(Colour colour);
