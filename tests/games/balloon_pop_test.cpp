@@ -189,7 +189,7 @@ TEST_F(BalloonPop, TheKeysFrameABalloonInTheAirAndPopIt) {
   EXPECT_FALSE(frame && frame->IsActive()) << "the popped balloon takes no frame away with it";
 }
 
-TEST_F(BalloonPop, HoldsStillUnderAHandUntilANewChildsFirstPopArrivesAndNeverAgain) {
+TEST_F(BalloonPop, HoldsStillUnderAHandUntilTheFirstPopOfANewChildAndNeverAgain) {
   OpenGame(kGame);
   Tap(Await(Sort::Right));
   EXPECT_EQ(InFlight(), 0);

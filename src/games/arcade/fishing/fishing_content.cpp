@@ -136,16 +136,16 @@ void FishingContent::SetFishOrder(Object& fish, int order) const {
   const Ref<SwimmingFish> controller = Controller(fish);
   if (!controller) return;
   for (const Ref<Object>& part :
-       {controller->Eye, controller->Eye2, controller->AnsVal, controller->particle})
+       {controller->Eye, controller->Eye2, controller->answerLetter, controller->particle})
     SetOrder(part, order + 1);
 }
 
 void FishingContent::ShowFishLetter(Object& fish, const std::string& letter, bool right) {
   const Ref<SwimmingFish> controller = Controller(fish);
-  if (!controller || !controller->AnsVal) return;
+  if (!controller || !controller->answerLetter) return;
   const Ref<FishingMode> screen = FishingMode::Instance;
-  if (screen->isFunLevel) controller->AnsVal->SetActive(false);
-  if (const Ref<Text> text = controller->AnsVal->Get<Text>("Text")) {
+  if (screen->isFunLevel) controller->answerLetter->SetActive(false);
+  if (const Ref<Text> text = controller->answerLetter->Get<Text>("Text")) {
     text->fontSize = kLetterFontSize;
     text->text = letter;
     if (!Constants::IsLatinLanguage(Constants::gameplayLocale))
@@ -172,10 +172,10 @@ Routine FishingContent::GenerateFish() {
   fish->anchoredPosition = {right ? screenWidth : -screenWidth, y};
   std::string letter = screen->RightAnswer;
   if (!right) {
-    if (screen->lstWrongAnsPossibilities.empty()) screen->GenerateWrongPossibilities();
-    if (!screen->lstWrongAnsPossibilities.empty()) {
-      letter = screen->lstWrongAnsPossibilities.front();
-      screen->lstWrongAnsPossibilities.erase(screen->lstWrongAnsPossibilities.begin());
+    if (screen->lstWrongAnswerPossibilities.empty()) screen->GenerateWrongPossibilities();
+    if (!screen->lstWrongAnswerPossibilities.empty()) {
+      letter = screen->lstWrongAnswerPossibilities.front();
+      screen->lstWrongAnswerPossibilities.erase(screen->lstWrongAnswerPossibilities.begin());
     }
   }
   ShowFishLetter(*fish, letter, right);

@@ -302,7 +302,7 @@ void FishingMode::GettingAudioInfo() {
 }
 
 void FishingMode::GenerateWrongPossibilities() {
-  lstWrongAnsPossibilities = fishing::WrongLetters(CharactersManager::totalLetterLstFunModes, RightAnswer);
+  lstWrongAnswerPossibilities = fishing::WrongLetters(CharactersManager::totalLetterLstFunModes, RightAnswer);
 }
 
 // --- The hand ---

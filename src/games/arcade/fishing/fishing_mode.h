@@ -53,7 +53,7 @@ class FishingMode : public ActionGame {
   int localQuestionCount = 0;
   std::string RightAnswer = "A";
   bool isFunLevel = false;
-  std::vector<std::string> lstWrongAnsPossibilities;
+  std::vector<std::string> lstWrongAnswerPossibilities;
   Ref<const Library> modeBundle;
   Ref<Object> CenterLetter;
   Ref<Object> TargetLetter;

@@ -13,6 +13,9 @@ constexpr float kLetterShrinkSeconds = 0.3f;
 constexpr float kCrabLastSwimSeconds = 10;
 constexpr float kLastSwimShare = 1.f / 3;
 constexpr float kSpecialAgain = 0.2f;
+// The field of the letter on the fish, named so in the fishing pack's templates that older builds fetched and
+// kept.
+constexpr const char* kAnswerLetterField = "AnsVal";
 
 }  // namespace
 
@@ -21,7 +24,7 @@ TOVIN_COMPONENT(SwimmingFish);
 TOVIN_COMPONENT_FORMERLY(SwimmingFish, FishModeController);
 
 void SwimmingFish::Describe(Schema& schema) {
-  schema.Field("AnsVal", &SwimmingFish::AnsVal)
+  schema.Field(kAnswerLetterField, &SwimmingFish::answerLetter)
       .Field("Eye", &SwimmingFish::Eye)
       .Field("Eye2", &SwimmingFish::Eye2)
       .Field("particle", &SwimmingFish::particle)
@@ -51,7 +54,7 @@ Routine SwimmingFish::StartMoving() {
   Self().scale = {1, 1};
   if (swim.mirrored && fishType != FishType::Crab) {
     Self().scale.x = -1;
-    if (AnsVal) AnsVal->scale.x = -AnsVal->scale.x;
+    if (answerLetter) answerLetter->scale.x = -answerLetter->scale.x;
   }
 
   float seconds = smoothTime;
@@ -113,7 +116,7 @@ void SwimmingFish::OnFishButtonClick() {
 
 void SwimmingFish::FunLevelStart(const std::string& letter) {
   StopTakingTaps();
-  if (AnsVal) tween::Scale(AnsVal, 0, kLetterShrinkSeconds);
+  if (answerLetter) tween::Scale(answerLetter, 0, kLetterShrinkSeconds);
   txtVal = letter;
 }
 

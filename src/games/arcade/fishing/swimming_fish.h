@@ -36,7 +36,7 @@ class SwimmingFish : public Component {
   Vec2 mousePosition;  // Where the swim ends.
   Vec2 posLeft;
   Vec2 posRight;
-  Ref<Object> AnsVal;
+  Ref<Object> answerLetter;
   Ref<Object> Eye;
   Ref<Object> Eye2;
   Ref<Object> particle;

@@ -47,16 +47,16 @@ std::vector<std::string> SubmarineMode::GetNumbers() {
   return deal_.GetNumbers(CharactersManager::totalLetterLstFunModes, currentSelectedLetter, pictures);
 }
 
-void SubmarineMode::SetLetters(std::vector<Ref<Object>> lstAnsPlaces, bool isDefault) {
+void SubmarineMode::SetLetters(std::vector<Ref<Object>> lstAnswerPlaces, bool isDefault) {
   const BubbleSpacing spacing{.fromSubmarine = isDefault ? kFirstFromSubmarine : distFromSub};
   const std::vector<Vec2> poles = WorldPositions(lstPolls);
-  for (const Ref<Object>& place : lstAnsPlaces) {
+  for (const Ref<Object>& place : lstAnswerPlaces) {
     if (!place || place->ChildCount() > 0) continue;
     Random::Shuffle(lstRandomPosY);
     Vec2 candidate{place->WorldPosition().x, lstRandomPosY.front()};
     if (Constants::GetRandomBoolean()) candidate.x += Constants::GetRandomBoolean() ? -kSideStep : kSideStep;
     const Vec2 submarine = Player ? Player->WorldPosition() : Vec2();
-    if (spacing.Accepts(candidate, WorldPositions(lstFilledAnsPlaces), submarine, poles)) {
+    if (spacing.Accepts(candidate, WorldPositions(lstFilledAnswerPlaces), submarine, poles)) {
       InstantiateEmptyObject(*place, candidate);
     }
   }
@@ -94,8 +94,8 @@ void SubmarineMode::InstantiateEmptyObject(Object& currentObj, Vec2 newPosition)
   bubble.SetActive(true);
   currentObj.SetWorldPosition(newPosition);
   ++generateCounter;
-  std::erase(lstBlankAnsPlaces, Ref<Object>(&currentObj));
-  lstFilledAnsPlaces.push_back(&currentObj);
+  std::erase(lstBlankAnswerPlaces, Ref<Object>(&currentObj));
+  lstFilledAnswerPlaces.push_back(&currentObj);
   lstTempLetters.erase(lstTempLetters.begin());
 }
 
@@ -115,7 +115,7 @@ void SubmarineMode::OnTriggerObjectEvent(Object& obj) {
       BurstBubble(obj);
     }
   }
-  if (!isLevelCompleted) SetLetters(lstBlankAnsPlaces, false);
+  if (!isLevelCompleted) SetLetters(lstBlankAnswerPlaces, false);
 }
 
 void SubmarineMode::CatchLetter(Object& bubble) {
@@ -195,9 +195,9 @@ void SubmarineMode::PutBurst(Object& place) {
 
 void SubmarineMode::FreePlace(const Ref<Object>& place) {
   if (!place) return;
-  std::erase(lstFilledAnsPlaces, place);
-  if (std::ranges::find(lstBlankAnsPlaces, place) == lstBlankAnsPlaces.end())
-    lstBlankAnsPlaces.push_back(place);
+  std::erase(lstFilledAnswerPlaces, place);
+  if (std::ranges::find(lstBlankAnswerPlaces, place) == lstBlankAnswerPlaces.end())
+    lstBlankAnswerPlaces.push_back(place);
 }
 
 }  // namespace tovin

@@ -161,7 +161,7 @@ void SubmarineMode::OnActivate() {
   Input::SetMultiTouch(false);
   SubmarineContactDetector::OnTriggerObject.Add(this, &SubmarineMode::OnTriggerObjectEvent);
   KeyboardNavigationController::updateSendNavigationEventsFlag(false);
-  if (!subController || !lstBlankAnsPlaces.empty()) return;
+  if (!subController || !lstBlankAnswerPlaces.empty()) return;
 
   Object& scene = subController->Self();
   subController->BGPanel_1 = subController->currentBGPanel = scene.Find("BGPanelParent/BGPanel_1");
@@ -181,7 +181,7 @@ void SubmarineMode::OnActivate() {
       }
     }
   };
-  listed(lstBlankAnsPlaces, "AnsPlace_", kAnswerPlaces);
+  listed(lstBlankAnswerPlaces, "AnsPlace_", kAnswerPlaces);
   listed(lstPolls, "Poll_", kPoles);
   // The pole nearest the start stands up only once the submarine has arrived.
   if (const Ref<Object> pole =
@@ -286,7 +286,7 @@ Routine SubmarineMode::LoadData() {
   co_await Seconds(kAfterEntry);
 
   moveTitle(false, kTitleSeconds);
-  SetLetters(lstBlankAnsPlaces, true);
+  SetLetters(lstBlankAnswerPlaces, true);
   ShowCloseHandle();
   KeyboardNavigationController::updateSendNavigationEventsFlag(false);
   StartIdleCheck();

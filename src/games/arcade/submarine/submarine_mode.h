@@ -52,7 +52,7 @@ class SubmarineMode : public ActionGame {
 
   // --- The bubbles ---
   std::vector<std::string> GetNumbers();
-  void SetLetters(std::vector<Ref<Object>> lstAnsPlaces, bool isDefault);
+  void SetLetters(std::vector<Ref<Object>> lstAnswerPlaces, bool isDefault);
   void InstantiateEmptyObject(Object& currentObj, Vec2 newPosition);
   void OnTriggerObjectEvent(Object& obj);
   void UpdateProgressBar();
@@ -130,8 +130,8 @@ class SubmarineMode : public ActionGame {
 
   float TotalQuestionCount = 0;
   float CorrectCount = 0;
-  std::vector<Ref<Object>> lstBlankAnsPlaces;
-  std::vector<Ref<Object>> lstFilledAnsPlaces;
+  std::vector<Ref<Object>> lstBlankAnswerPlaces;
+  std::vector<Ref<Object>> lstFilledAnswerPlaces;
   std::vector<Ref<Object>> lstPolls;
   float lowerY = -2.58f;
   float upperY = 3.83f;

@@ -72,7 +72,7 @@ void SubmarineMode::HandHelp() {
   const Vec2 submarine = Player->WorldPosition();
   if (!HintTargetObject) {
     float best = kHintSearch;
-    for (const Ref<Object>& place : lstFilledAnsPlaces) {
+    for (const Ref<Object>& place : lstFilledAnswerPlaces) {
       if (!place || place->ChildCount() == 0) continue;
       const Vec2 at = place->WorldPosition();
       if (at.x <= submarine.x || Distance(at, submarine) >= best) continue;
@@ -150,7 +150,7 @@ Routine SubmarineMode::OnLevelComplete() {
   co_await Seconds(kEndFirstWait);
 
   Start(PlayClip(GoalDone, 0));
-  for (const Ref<Object>& place : lstFilledAnsPlaces) {
+  for (const Ref<Object>& place : lstFilledAnswerPlaces) {
     if (!place || place->ChildCount() == 0) continue;
     const Ref<Object> bubble = &place->Child(0);
     PutBurst(*place);

@@ -40,10 +40,10 @@ class Fishing : public ActionGameTest {
   // What a fish shows: its letter, or nothing once it has shrunk away or is hidden.
   static std::string LetterOn(const Object& fish) {
     const Ref<SwimmingFish> controller = fish.Get<SwimmingFish>();
-    if (!controller || !controller->AnsVal || !controller->AnsVal->IsActive() ||
-        controller->AnsVal->scale.x == 0)
+    if (!controller || !controller->answerLetter || !controller->answerLetter->IsActive() ||
+        controller->answerLetter->scale.x == 0)
       return {};
-    return controller->AnsVal->Get<Text>("Text")->text;
+    return controller->answerLetter->Get<Text>("Text")->text;
   }
 
   // A fish that a finger could reach now: in the window, on top where its middle is, and taking taps.
