@@ -30,7 +30,6 @@ namespace {
 
 namespace keys = certificate_keys;
 using Manager = CertificatesManager;
-using Album = Album;
 using Names = std::vector<std::string>;
 
 class Rewards : public RoundGameTest {

@@ -15,8 +15,6 @@
 namespace tovin {
 namespace {
 
-using Album = Album;
-
 constexpr float kTabLockSeconds = 0.5f;
 
 bool IsNews(const char* key) { return Preferences::GetInt(key) == 0; }

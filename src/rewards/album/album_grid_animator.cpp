@@ -11,8 +11,6 @@
 namespace tovin {
 namespace {
 
-using Album = Album;
-
 constexpr float kFirstPopSeconds = 0.3f;
 constexpr float kPopGapSeconds = 0.03f;
 constexpr float kPopSeconds = 0.4f;

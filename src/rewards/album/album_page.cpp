@@ -18,8 +18,6 @@
 namespace tovin {
 namespace {
 
-using Album = Album;
-
 constexpr float kStickersEndX = -4050;
 constexpr float kStickerTourDelaySeconds = 1;
 constexpr float kStickerTourSeconds = 3;
