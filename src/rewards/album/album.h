@@ -9,7 +9,7 @@ namespace tovin {
 // The album of everything the child has collected: toys, stickers, stamps and certificates, a tab each.
 class Album : public Component {
  public:
-  struct ShowCase_Tabs {
+  struct TabEntry {
     Ref<Object> btnTab;
     Ref<Object> tabContent;
     static void Describe(Schema& schema);
@@ -45,7 +45,7 @@ class Album : public Component {
   void MarkNewsSeen(Tab tab);
   Object& Badge(Tab tab) const;
 
-  std::vector<ShowCase_Tabs> MainTabBtnSelect;  // In the order of Tab.
+  std::vector<TabEntry> MainTabBtnSelect;  // In the order of Tab.
 };
 
 }  // namespace tovin
