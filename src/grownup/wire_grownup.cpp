@@ -5,38 +5,38 @@
 #include "app/navigation/stack_manager.h"
 #include "grownup/gate/gate_screen.h"
 #include "grownup/home/wire_home_tab.h"
-#include "grownup/older/wire_older.h"
-#include "grownup/panel/panel.h"
+#include "grownup/panel/grownup_panel.h"
 #include "grownup/stacking.h"
+#include "grownup/tabbed_panel/wire_tabbed_panel.h"
 
 namespace tovin {
 
 void WireGrownUp() {
-  WireOlderScreens();
+  WireTabbedPanel();
   ScreenRules& gate = ScreenRules::For(Gate::kName);
-  gate.close = GrownUpScreen::Leave;
+  gate.close = GrownupGate::Leave;
   gate.back = [](Object& screen) {
     Constants::isBackToMain = true;
-    GrownUpScreen::Leave(screen);
+    GrownupGate::Leave(screen);
   };
-  ScreenRules::For(GrownUpScreenForuserSelect::kName).back = GiveWayToHomeScreen;
-  ScreenRules::For(Setting_Panel_New::kName).back = [](Object& panel) {
-    panel.Get<Setting_Panel_New>()->DeviceBackCall();
+  ScreenRules::For(ChildSwitchGate::kName).back = GiveWayToHomeScreen;
+  ScreenRules::For(GrownupPanel::kName).back = [](Object& panel) {
+    panel.Get<GrownupPanel>()->DeviceBackCall();
   };
 
   using enum Gate::Request;
   for (const auto request : {SettingScreen, MoreApps, WhyItsFree, ShopScreen, Home, TovinFriends}) {
-    Gate::ActionFor(request).perform = Setting_Panel_New::Open;
+    Gate::ActionFor(request).perform = GrownupPanel::Open;
   }
   Gate::ActionFor(SelectLangugage).perform = [] {
     StackManager::SpawnUIObjectFromResource("UIScreens", "LanguageChangePopup", true);
   };
 
-  Setting_Panel_New::tabs[Setting_Panel_New::ScreenList::Settings] = {.buttonName = "Btn_Settings",
-                                                                      .titleId = "title_settings",
-                                                                      .icon = "icons/gear",
-                                                                      .page = "Grownup/SettingContent",
-                                                                      .ringColour = {0.88f, 0.73f, 1}};
+  GrownupPanel::tabs[GrownupPanel::ScreenList::Settings] = {.buttonName = "Btn_Settings",
+                                                            .titleId = "title_settings",
+                                                            .icon = "icons/gear",
+                                                            .page = "Grownup/SettingContent",
+                                                            .ringColour = {0.88f, 0.73f, 1}};
   WireHomeTab();
 }
 

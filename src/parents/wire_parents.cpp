@@ -4,11 +4,11 @@
 #include "app/navigation/gate.h"
 #include "app/navigation/outward.h"
 #include "content/packs/story_video.h"
+#include "parents/family/family_shop.h"
 #include "parents/outward/share_controller.h"
 #include "parents/outward/shop_controller.h"
 #include "parents/promotion/wire_promotion.h"
 #include "parents/rating/review_manager.h"
-#include "parents/shop/shop_page.h"
 #include "parents/worksheets/wire_worksheets.h"
 #include "platform/settings.h"
 
@@ -27,7 +27,7 @@ void WireParents() {
   Gate::ActionFor(HomeYoutube).perform = OurStoryDownloadController::getYoutubeLink;
   Gate::ActionFor(AboutUsNativeReview).perform = review::OpenStorePage;
   Gate::ActionFor(WoodenToyStore).perform = [] {
-    GameUIController::Instance().OpenShop(ShopPopUp::WoodenToysURLLink());
+    GameUIController::Instance().OpenShop(FamilyShop::WoodenToysURLLink());
   };
   Gate::ActionFor(ShopStore).perform = Gate::ActionFor(ShopStoreBook).perform = [] {
     if (!Constants::ShopUrlToRedirect.empty())

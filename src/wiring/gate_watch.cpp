@@ -18,7 +18,7 @@ constexpr std::string_view kGrownUpScreens[] = {
     "Setting_ScreenNew",  "AddUpdateUserPopup",    "TeachMode",           "PlayerSetting",
     "HideSettingScreen",  "HideMainScreenButtons", "ModifyGrownUpScreen", "ReportCard",
     "StarForGame",        "RateForGame",           "OurStory_Video",      "TranslationFeedback",
-    "Animatedgifs_Popup", "workSheetPopup",        "worksheetZoomPopup",  "PintrestConformationPopup"};
+    "Animatedgifs_Popup", "workSheetPopup",        "worksheetZoomPopup",  "PinterestConfirmationPopup"};
 
 }  // namespace
 

@@ -43,7 +43,7 @@ class HomeTabTest : public GrownUpTest {
   }
   static bool MusicPlays() { return BgMusicController::_instance->_Music->IsPlaying(); }
   static SwipedPages& Carousel() {
-    return *Setting_Panel_New::Instance->Self().FindBelow("Carousel")->Get<SwipedPages>();
+    return *GrownupPanel::Instance->Self().FindBelow("Carousel")->Get<SwipedPages>();
   }
   void TapAndExpect(std::string_view button, const std::string& request) {
     Requests().clear();

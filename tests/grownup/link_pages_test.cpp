@@ -8,7 +8,7 @@
 #include "engine/render/image.h"
 #include "engine/text/text.h"
 #include "engine/ui/selectable.h"
-#include "parents/promotion/family_pager.h"
+#include "parents/family/family_pager.h"
 #include "parents/promotion_fixture.h"
 #include "support/language_test.h"
 
@@ -66,7 +66,7 @@ TEST_F(LinkPagesTest, EachPageOpensItsLinksWithoutAskingAgain) {
 TEST_F(LinkPagesTest, TheFamilyPageStepsOnWhenLeftAloneAndComesBackQuietly) {
   OpenLinkPages();
   TapWhenReady("Btn-Family");
-  const NewTovinAndFriendsMainScreen& pager = *NewTovinAndFriendsMainScreen::Instance;
+  const FamilyPager& pager = *FamilyPager::Instance;
   ASSERT_EQ(pager.Screens.size(), 3u);  // Apps, videos and, in the shop's country, the shop.
   EXPECT_EQ(pager.currentPageCount, 0);
   TakeHeard();
@@ -102,7 +102,7 @@ TEST_F(LinkPagesTest, OutsideTheShopsCountryTheFamilyHasTwoPages) {
   TapWhenReady("Btn-Shop");
   EXPECT_FALSE(IsVisible("Shop/Buttons/btn_ShopTShirt"));
   TapWhenReady("Btn-Family");
-  const NewTovinAndFriendsMainScreen& pager = *NewTovinAndFriendsMainScreen::Instance;
+  const FamilyPager& pager = *FamilyPager::Instance;
   EXPECT_EQ(pager.Screens.size(), 2u);
   EXPECT_FALSE(IsVisible("Dots/3"));
   Wait(10.5f);  // A step lands as an arrow's press does, a little after it.
@@ -166,7 +166,7 @@ TEST_F(LinkPagesTest, AfterAPageChangeTheArrowsLeadToThePageShown) {
   TapWhenReady("btnClosePanel");  // To the first tab, and then out.
   TapWhenReady("btnClosePanel");
   Until("MainScreen");
-  Open("UIPrefeb/NewTovinFriendsmainscreen");
+  Open("UIPrefab/NewTovinFriendsmainscreen");
   Until("NewTovinFriendsmainscreen");
   Wait(1);
   turn("NextBtn");
@@ -208,7 +208,7 @@ TEST_F(LinkPagesTest, ATitleIsSizedForItsLanguageAndRefreshedOnceInArabic) {
     EXPECT_EQ(title.Get<Text>()->maxSize, isArabic ? 40 : 30);
     Wait(0.5f);
     EXPECT_TRUE(title.IsActive());
-    EXPECT_FALSE(title.Get<Setting_pageText>()->IsCallPending(&Setting_pageText::Refresh));
+    EXPECT_FALSE(title.Get<LinkPageText>()->IsCallPending(&LinkPageText::Refresh));
     // The banner comes in by its own scale, and still reads forwards where the section is mirrored.
     for (const char* words : {"KidsApps/Section/BannerSide/BannerPanel/abc/Card/Title",
                               "KidsApps/Section/BannerSide/BannerPanel/btnPlay"})
@@ -283,10 +283,10 @@ TEST_F(LinkPagesTest, TheBannerPackReachesEverySectionThatIsOpen) {
 }
 
 // Nothing in the game opens the family's pages as a screen of their own: they are looked at directly.
-TEST_F(LinkPagesTest, OnTheirOwnTheFamilysPagesAskTheGateFirst) {
+TEST_F(LinkPagesTest, OnTheirOwnTheFamilyPagesAskTheGateFirst) {
   Start();
   Until("MainScreen");
-  Open("UIPrefeb/NewTovinFriendsmainscreen");
+  Open("UIPrefab/NewTovinFriendsmainscreen");
   Until("NewTovinFriendsmainscreen");
   const struct {
     const char* button;

@@ -31,7 +31,7 @@ TEST_F(MadeAheadTest, ATabsPartsGrowInWithoutRasterising) {
       Build(R"(<object name="Canvas"><Canvas/><CanvasScaler referenceSize="1136,640"/></object>)");
   Step();
   Build(R"(<object name="Tab" size="600,400">
-             <SettingCanvasAnimation lstCanvasObects="Heart, Friend"/>
+             <StaggeredEntrance lstCanvasObjects="Heart, Friend"/>
              <object name="Heart" at="-150,0" size="160"><Image sprite="emoji/red-heart"/></object>
              <object name="Friend" at="150,-100" size="0">
                <Skeleton rig="tovin" animation="Idle" loop="true" unit="0.3"/></object></object>)",

@@ -10,7 +10,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/render/fade_group.h"
 #include "engine/ui/toggle.h"
-#include "grownup/panel/panel.h"
+#include "grownup/panel/grownup_panel.h"
 #include "home/screen/optional_buttons.h"
 #include "localisation/locale_manager.h"
 #include "platform/preferences.h"
@@ -90,7 +90,7 @@ TEST_F(SettingsTest, EveryRowOpensItsScreenOverThePanel) {
 
 TEST_F(SettingsTest, TheCrossGoesToTheFirstTabAndThenTakesLatePopupsAlong) {
   Start();
-  Setting_Panel_New::tabs[Setting_Panel_New::ScreenList::Home] = {
+  GrownupPanel::tabs[GrownupPanel::ScreenList::Home] = {
       "Btn_Home", "title_gate", "icons/home", "Widgets/Meadow", {}};
   OpenPanel();
   EXPECT_FALSE(IsTappable("5/Toggle"));
@@ -109,7 +109,7 @@ TEST_F(SettingsTest, TheCrossGoesToTheFirstTabAndThenTakesLatePopupsAlong) {
 TEST_F(SettingsTest, TheThirdOpeningOfTheTabInARunInvitesToShareTheGame) {
   constexpr int kInvitingOpening = 3;
   Start();
-  Setting_Panel_New::tabs[Setting_Panel_New::ScreenList::Home] = {
+  GrownupPanel::tabs[GrownupPanel::ScreenList::Home] = {
       "Btn_Home", "title_gate", "icons/home", "Widgets/Meadow", {}};
   OpenPanel();
   for (int opening = 1; opening <= kInvitingOpening; ++opening) {
@@ -143,11 +143,11 @@ TEST_F(SettingsTest, ABannerFetchThatCouldNotStartOfflineIsMadeOnceOnline) {
   AssetBundleManager::OnBannerBundleDownloadStatus.Add(ThisRun(), [&](bool) { ++answers; });
   const std::string packs = Settings().packSource;
   Settings().packSource = "";
-  Setting_Panel_New::Instance->RequestForDownloadBannerBundle();
+  GrownupPanel::Instance->RequestForDownloadBannerBundle();
   Step(5);
   EXPECT_EQ(answers, 0);
   Settings().packSource = packs;
-  Setting_Panel_New::Instance->RequestForDownloadBannerBundle();
+  GrownupPanel::Instance->RequestForDownloadBannerBundle();
   Until([&] { return answers == 1; });
 }
 

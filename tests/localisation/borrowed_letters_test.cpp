@@ -63,7 +63,7 @@ TEST_F(BorrowedLetters, OfferOneGroupAndCountAsEnglish) {
     EXPECT_EQ(Progress("EN"), countedUnder == "EN" ? "1 B,C" : "0 A,B");
     EXPECT_EQ(Progress("AR"), "none");
 
-    Open("UIPrefeb/TeachMode");
+    Open("UIPrefab/TeachMode");
     Wait(1);
     EXPECT_EQ(IsVisible("toggleOtherLeft"), offersOwn);
     Stop();

@@ -15,9 +15,8 @@ class AnimatedPicturesTest : public GrownUpTest {
   }
   void OpenPopup() {
     // Over the panel, as its home tab opens it.
-    StackManager::SpawnUIObjectFromResource(AnimatedGifsPopupScript::kFolder, AnimatedGifsPopupScript::kName,
-                                            true);
-    Until(AnimatedGifsPopupScript::kName);
+    StackManager::SpawnUIObjectFromResource(AnimatedGifsPopup::kFolder, AnimatedGifsPopup::kName, true);
+    Until(AnimatedGifsPopup::kName);
     Wait(0.5f);
   }
 };
@@ -27,12 +26,12 @@ constexpr const char* kBoth =
 
 TEST_F(AnimatedPicturesTest, EachButtonOpensItsSiteAndThePopupCloses) {
   StartWith(kBoth);
-  ASSERT_TRUE(AnimatedGifsPopupScript::IsOffered());
+  ASSERT_TRUE(AnimatedGifsPopup::IsOffered());
   for (const auto& [button, address] : {std::pair{"Giphy", "https://giphy.example.com/makers"},
                                         std::pair{"Tenor", "https://tenor.example.net/cast"}}) {
     Requests().clear();
     TapWhenReady("btnGiphy");  // On the panel's first tab.
-    Until(AnimatedGifsPopupScript::kName);
+    Until(AnimatedGifsPopup::kName);
     Wait(0.5f);
     Tap(button);
     Until(kPanel, 2);
@@ -47,7 +46,7 @@ TEST_F(AnimatedPicturesTest, ASiteWithoutItsAddressHasNoButtonAndWithNeitherTher
   EXPECT_TRUE(IsTappable("Tenor"));
   Stop();
   StartWith("");
-  EXPECT_FALSE(AnimatedGifsPopupScript::IsOffered());
+  EXPECT_FALSE(AnimatedGifsPopup::IsOffered());
 }
 
 TEST_F(AnimatedPicturesTest, OfflineItSaysSoAndStaysOpen) {
@@ -57,7 +56,7 @@ TEST_F(AnimatedPicturesTest, OfflineItSaysSoAndStaysOpen) {
   Tap("Giphy");
   Until("NoInternetConnectionErrorPopup", 2);
   TapWhenReady("btnOk");
-  Until(AnimatedGifsPopupScript::kName);
+  Until(AnimatedGifsPopup::kName);
   Wait(1);
   EXPECT_EQ(Requests(), Names{});
 }

@@ -1,4 +1,4 @@
-#include "parents/promotion/family_hub.h"
+#include "parents/family/family_hub.h"
 
 #include <algorithm>
 #include <set>
@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "engine/render/image.h"
-#include "parents/promotion/strip_pager.h"
+#include "parents/family/family_hub_strips.h"
 #include "parents/promotion_fixture.h"
 
 namespace tovin {
@@ -36,10 +36,10 @@ class FamilyHubTest : public PromotionTest {
   void OpenHub() {
     Start();
     Until("MainScreen");
-    Open("UIPrefeb/TovinFriendsMainScreen");
+    Open("UIPrefab/TovinFriendsMainScreen");
     Until(kHub);
   }
-  const ScrollHandlerTovinFriends& Pager() { return *Get(kHub).Get<ScrollHandlerTovinFriends>(); }
+  const FamilyHubStrips& Pager() { return *Get(kHub).Get<FamilyHubStrips>(); }
   bool IsLit(std::string_view dot) {
     return Get(dot).Get<Image>()->sprite.Name() == "disc";
   }  // The lit dot; "ring" is the unlit one.

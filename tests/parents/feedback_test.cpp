@@ -23,7 +23,7 @@ class FeedbackTest : public GrownUpTest {
     OnEachFrame([this] { server.Serve(); });
     OpenPanel();
     TapWhenReady("translationFeedback");
-    Until(translationFeedback::kName);
+    Until(TranslationFeedback::kName);
     Wait(0.5f);
   }
   void Write(std::string_view words) {
@@ -79,7 +79,7 @@ TEST_F(FeedbackTest, AFailedPostIsSaidPlainlyKeepsTheWordsAndIsSentOnceAtATime) 
   EXPECT_EQ(server.received.size(), 1u);
   EXPECT_FALSE(IsVisible("ThankYou/Thanks"));
   TapWhenReady("btnOk");
-  Until(translationFeedback::kName);
+  Until(TranslationFeedback::kName);
   EXPECT_EQ(TextOf("InputField/Text"), "كلمة");
 
   server.status = 200;
@@ -131,7 +131,7 @@ TEST(FormPostTest, SendsNothingInTheClearBeyondThisComputer) {
     EXPECT_TRUE(post.Pump()) << address;
     EXPECT_FALSE(post.Succeeded()) << address;
   }
-  EXPECT_EQ(translationFeedback::FeedbackFields(" a ", "")[2],
+  EXPECT_EQ(TranslationFeedback::FeedbackFields(" a ", "")[2],
             (std::pair<std::string, std::string>{"language", "EN"}));
   EXPECT_EQ(FormPost::Encoded({{"a b", "x&y=z"}, {"c", "é"}}), "a%20b=x%26y%3Dz&c=%C3%A9");
 }

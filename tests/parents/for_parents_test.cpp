@@ -19,7 +19,7 @@ class ForParentsTest : public GrownUpTest {
     TapWhenReady("btnWhyFree");
     Until(kPage);
   }
-  static AboutusNew& Page() { return *AboutusNew::Instance; }
+  static AboutPage& Page() { return *AboutPage::Instance; }
   float StoryAlpha() const { return Get("OurStoryContent").Get<FadeGroup>()->alpha; }
   // How far the heading's top is below the top of the story's window, in pixels.
   float BelowTheTop(std::string_view heading) const {
@@ -47,7 +47,7 @@ TEST_F(ForParentsTest, ADotBringsItsHeadingToTheTopInHalfASecond) {
   Until("MainScreen");
   OpenPage();
   Wait(1);
-  const ScrollPositionManager& sections = *Page().scrollPositionManager;
+  const SectionScroller& sections = *Page().scrollPositionManager;
   ASSERT_EQ(sections.SectionPercentages.size(), 6u);
   EXPECT_EQ(sections.SectionPercentages[0], 0);
   for (size_t i = 1; i < 6; ++i) {

@@ -250,8 +250,8 @@ TEST_F(RatingTest, TheInvitationsLeadOutOfTheGame) {
 TEST_F(RatingTest, OnlyTheFirstShareBringsTheStarsCloser) {
   Start();
   Preferences::SetInt(review::kNextStars, 20);
-  NativeReview_Manager::CheckForShareorther();
-  NativeReview_Manager::CheckForShareorther();
+  ReviewManager::CheckForShareorther();
+  ReviewManager::CheckForShareorther();
   EXPECT_EQ(Preferences::GetInt(review::kNextStars), 15);
 }
 

@@ -235,7 +235,7 @@ TEST_F(ShopTest, TheSmallShopPopupAsksTheGateForEitherPage) {
     SCOPED_TRACE(button);
     Start();
     Until("MainScreen");
-    Open("UIPrefeb/ShopInMainScreenPopup");
+    Open("UIPrefab/ShopInMainScreenPopup");
     Until("ShopInMainScreenPopup");
     TapWhenReady(button);
     PassGate();

@@ -12,8 +12,8 @@
 namespace tovin {
 namespace {
 
-constexpr const char* kSpeechPage = "UIPrefeb/Ourstory_Speech";
-constexpr const char* kTextPage = "UIPrefeb/OurStory_NonEnglish";
+constexpr const char* kSpeechPage = "UIPrefab/Ourstory_Speech";
+constexpr const char* kTextPage = "UIPrefab/OurStory_NonEnglish";
 
 class StoryPagesTest : public GrownUpTest {
  protected:
@@ -26,7 +26,7 @@ class StoryPagesTest : public GrownUpTest {
   }
   float ContentX() { return Get("Window/Content").anchoredPosition.x; }
   bool FirstDotLit() { return Get("BottomPanel/Dot1").Get<Image>()->sprite.Name() == "dot_shown"; }
-  Ourstory_Speech& Page() { return *Ourstory_Speech::Instance; }
+  StorySpeechPage& Page() { return *StorySpeechPage::Instance; }
   bool MusicPlays() { return BgMusicController::_instance->_Music->IsPlaying(); }
 };
 

@@ -7,7 +7,7 @@
 #include "engine/scene/object.h"
 #include "engine/video/video_player.h"
 #include "parents/rating/review_manager.h"
-#include "parents/story/our_story_video.h"
+#include "parents/story/story_video_screen.h"
 #include "platform/files.h"
 #include "platform/folders.h"
 #include "platform/preferences.h"
@@ -129,7 +129,7 @@ TEST_F(StoryVideo, LeavingAsksForAReviewOnlyAfter15SecondsWatched) {
   UntilPlaying();
   for (const double watched : {14.9, 15.0}) {
     SCOPED_TRACE(watched);
-    OurStory_Video::Instance->videoProgressTime = watched;
+    StoryVideoScreen::Instance->videoProgressTime = watched;
     Leave();
     EXPECT_EQ(Preferences::GetInt(review::kWanted), watched >= 15 ? 1 : 0);
     OpenRow("Choices/Story", kScreen);
@@ -199,7 +199,7 @@ TEST_F(StoryVideo, AFetchThatFailsSaysWhatHappened) {
 TEST(StoryVideoPercent, IsTheNearestWholePercentWithHalvesToEven) {
   const std::pair<float, const char*> cases[] = {
       {0, "0%"}, {0.125f, "12%"}, {0.375f, "38%"}, {0.5f, "50%"}, {1, "100%"}};
-  for (const auto& [progress, shown] : cases) EXPECT_EQ(OurStory_Video::PercentText(progress), shown);
+  for (const auto& [progress, shown] : cases) EXPECT_EQ(StoryVideoScreen::PercentText(progress), shown);
 }
 
 // Offline and with nothing stored, the screen keeps its buttons and only its invitations change.
@@ -207,7 +207,7 @@ TEST_F(StoryVideo, TheInvitationsTakeTurnsFromTheFirstAtEachShowing) {
   options.beforeStart = [] { Settings().Read("pack_source =\n", "maker.conf"); };
   Start();
   Until("MainScreen");
-  Open("UIPrefeb/OurStory_Video");
+  Open("UIPrefab/OurStory_Video");
   const auto slogan = [&] { return TextOf("Slogan/Words"); };
   // Each comes 1.2 s after the screen and then every 7.8 s, and is gone for the last 0.8 s of its turn.
   Wait(1.25f);

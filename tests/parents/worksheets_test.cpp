@@ -7,7 +7,7 @@
 #include "engine/render/bitmap.h"
 #include "engine/render/image.h"
 #include "parents/worksheets/sheet_list.h"
-#include "parents/worksheets/worksheet_controller.h"
+#include "parents/worksheets/worksheet_catalogue.h"
 #include "platform/preferences.h"
 #include "platform/settings.h"
 #include "support/grownup_test.h"
@@ -22,7 +22,7 @@ constexpr const char* kMakerData =
 constexpr int kPrintWidth = 1240;  // A4 at 150 dots an inch.
 constexpr int kPrintHeight = 1754;
 
-worksheetController& Catalogue() { return worksheetController::Instance(); }
+WorksheetCatalogue& Catalogue() { return WorksheetCatalogue::Instance(); }
 
 class WorksheetsTest : public GrownUpTest {
  protected:
@@ -52,7 +52,7 @@ class WorksheetsTest : public GrownUpTest {
     EXPECT_TRUE(picture && picture->Width() == kPrintWidth && picture->Height() == kPrintHeight) << request;
     return request;
   }
-  std::string Stored() { return Preferences::GetString(worksheetController::kDownloadedKey); }
+  std::string Stored() { return Preferences::GetString(WorksheetCatalogue::kDownloadedKey); }
 };
 
 TEST_F(WorksheetsTest, TheFreeSheetOpensAtOncePrintsAndShares) {
@@ -109,7 +109,7 @@ TEST_F(WorksheetsTest, AnotherSheetShowsItsShareThenOutlastsARestartAndBringsThe
 // The pack is held back at the source until the test lets it go.
 TEST_F(WorksheetsTest, OneDownloadAtATimeAndItGoesOnUnderAnotherTab) {
   PackServer server;
-  server.AddPack(worksheetController::kPackName,
+  server.AddPack(WorksheetCatalogue::kPackName,
                  {{"art/worksheets/worksheet_2.png", Bitmap(4, 4).EncodePng()}});
   server.manner = PackServer::Manner::Stalls;
   options.beforeStart = [&] {
@@ -143,7 +143,7 @@ TEST_F(WorksheetsTest, OneDownloadAtATimeAndItGoesOnUnderAnotherTab) {
 TEST_F(WorksheetsTest, AFetchThatFailsOrCannotStartLeavesThePageReadyToTryAgain) {
   Start();
   std::vector<std::pair<int, bool>> ends;
-  worksheetController::OnWorksheetDownloadCompleted.Add(ThisRun(), [&](int id, bool ok) {
+  WorksheetCatalogue::OnWorksheetDownloadCompleted.Add(ThisRun(), [&](int id, bool ok) {
     ends.push_back({id, ok});
   });
   const std::string packs = Settings().packSource;
@@ -172,7 +172,7 @@ TEST_F(WorksheetsTest, AFetchThatFailsOrCannotStartLeavesThePageReadyToTryAgain)
 }
 
 TEST_F(WorksheetsTest, TheStoredListDropsRepeatsAndOnePackServesEverySheetOnIt) {
-  options.beforeStart = [] { Preferences::SetString(worksheetController::kDownloadedKey, "1,3,3,10"); };
+  options.beforeStart = [] { Preferences::SetString(WorksheetCatalogue::kDownloadedKey, "1,3,3,10"); };
   Start();
   Until("MainScreen");
   EXPECT_EQ(Catalogue().lstManuallyDownloaded, (std::vector<std::string>{"1", "3", "10"}));
@@ -186,7 +186,7 @@ TEST_F(WorksheetsTest, TheStoredListDropsRepeatsAndOnePackServesEverySheetOnIt) 
   EXPECT_EQ(Catalogue().lstOfWorksheetSprite.size(), cached);
 
   std::vector<bool> ends;
-  worksheetController::OnWorksheetDownloadCompleted.Add(ThisRun(), [&](int, bool ok) { ends.push_back(ok); });
+  WorksheetCatalogue::OnWorksheetDownloadCompleted.Add(ThisRun(), [&](int, bool ok) { ends.push_back(ok); });
   Catalogue().Start(Catalogue().DownloadAssetFromServer(4));
   EXPECT_EQ(ends, std::vector{true});
   EXPECT_EQ(Stored(), "1,3,10,4");
@@ -237,7 +237,7 @@ TEST_F(WorksheetsTest, TheGatesWorksheetRequestOpensTheListOfItsOwnWithTheBoard)
 
   Requests().clear();
   TapWhenReady("btnPintrest");
-  Until("PintrestConformationPopup");
+  Until("PinterestConfirmationPopup");
   TapWhenReady("btnYes");
   Until("workSheetPopup");
   EXPECT_EQ(Requests(), Names{"xdg-open https://example.net/board"});

@@ -1,7 +1,7 @@
 // The fixture for tests that go the way a parent does: from the home screen, through the gate.
 #pragma once
 
-#include "grownup/panel/panel.h"
+#include "grownup/panel/grownup_panel.h"
 #include "platform/device.h"
 #include "support/game_test.h"
 
@@ -28,7 +28,7 @@ class GrownUpTest : public GameTest {
   }
   void OpenSettings() {
     OpenPanel();
-    if (Setting_Panel_New::tabs.begin()->first == Setting_Panel_New::ScreenList::Settings) return;
+    if (GrownupPanel::tabs.begin()->first == GrownupPanel::ScreenList::Settings) return;
     TapWhenReady("Btn_Settings");
     UntilTappable("5/Toggle");
   }
@@ -46,7 +46,7 @@ class GrownUpTest : public GameTest {
   // From any tab the back key goes to the first, and from there out of the panel.
   void LeavePanel() {
     const auto onFirstTab = [] {
-      return Setting_Panel_New::Instance->currentActiveScreen == Setting_Panel_New::tabs.begin()->first;
+      return GrownupPanel::Instance->currentActiveScreen == GrownupPanel::tabs.begin()->first;
     };
     if (!onFirstTab()) {
       PressKey("Escape");

@@ -14,7 +14,7 @@ TEST_F(GateWatchTest, NamesAGrownUpScreenThatNoAnswerOpened) {
   GateWatch watch;
   const struct {
     const char *folder, *name;
-  } kGuarded[] = {{"UIPrefeb", "OurStory_Video"},
+  } kGuarded[] = {{"UIPrefab", "OurStory_Video"},
                   {"UIScreens", "TranslationFeedback"},
                   {"Prefabs/UIScreens", "Animatedgifs_Popup"}};
   for (const auto& [folder, name] : kGuarded) {

@@ -45,7 +45,7 @@ class GateScreen : public Component {
 };
 
 // The gate before all that is meant for grown-ups. A right answer performs the request: see Gate.
-class GrownUpScreen : public GateScreen {
+class GrownupGate : public GateScreen {
  public:
   // Takes the gate off the stack and brings back the home screen that hid for it.
   static void Leave(Object& gate);
@@ -59,7 +59,7 @@ class GrownUpScreen : public GateScreen {
 };
 
 // The gate before another child's profile. It takes the home screen's place, and makes a new one as it goes.
-class GrownUpScreenForuserSelect : public GateScreen {
+class ChildSwitchGate : public GateScreen {
  public:
   static constexpr const char* kName = "GrownUPScreenForUserSelect";
 

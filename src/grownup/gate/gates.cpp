@@ -10,18 +10,20 @@
 
 namespace tovin {
 
-TOVIN_COMPONENT(GrownUpScreen);
-TOVIN_COMPONENT(GrownUpScreenForuserSelect);
+// The two gates share one question and pad, and differ only in what an answer does.
+TOVIN_COMPONENT(GrownupGate);
+// Beside the grown-ups' gate: the same question, only another answer.
+TOVIN_COMPONENT(ChildSwitchGate);
 
-QuestionType GrownUpScreen::Type() const {
+QuestionType GrownupGate::Type() const {
   const bool toToyShop = Constants::_ScreenToOpen == Gate::Request::WoodenToyStore;
   const QuestionType chosen = ChosenQuestionType();
   return toToyShop && chosen == QuestionType::SpelledDigits ? QuestionType::Addition : chosen;
 }
 
-void GrownUpScreen::OnWrongAnswer() { Start(&GrownUpScreen::WrongPassword); }
+void GrownupGate::OnWrongAnswer() { Start(&GrownupGate::WrongPassword); }
 
-Routine GrownUpScreen::OnRightAnswer() {
+Routine GrownupGate::OnRightAnswer() {
   const Gate::Action action = Gate::ActionFor(Constants::_ScreenToOpen);
   Gate::OnAnswered();
   if (action.closesGate) Dismiss();
@@ -29,36 +31,36 @@ Routine GrownUpScreen::OnRightAnswer() {
   co_return;
 }
 
-void GrownUpScreen::OnCloseButtonPressed() {
+void GrownupGate::OnCloseButtonPressed() {
   StackManager::PlayAudio();
   Dismiss();
 }
 
-void GrownUpScreen::Dismiss() {
+void GrownupGate::Dismiss() {
   Leave(Self());
   StackManager::EventFireForScreenChange();
 }
 
-void GrownUpScreen::Leave(Object& gate) {
+void GrownupGate::Leave(Object& gate) {
   RemoveWithAllAbove(gate);
   const Ref<Object> home = StackedHomeScreen();
   if (home && StackManager::GetPeekScreenName() != "ShopPopUp") home->SetActive(true);
 }
 
-void GrownUpScreenForuserSelect::OnCreate() { StackManager::close(); }
+void ChildSwitchGate::OnCreate() { StackManager::close(); }
 
-Routine GrownUpScreenForuserSelect::OnRightAnswer() {
+Routine ChildSwitchGate::OnRightAnswer() {
   co_await Until(gameInputController::canInput);
   DoesCodeMatch = true;
   Gate::OnAnswered();
   GiveWayToHomeScreen(Self());
 }
 
-void GrownUpScreenForuserSelect::OnCloseButtonPressed() {
+void ChildSwitchGate::OnCloseButtonPressed() {
   if (GameUIController::AcceptPress()) GiveWayToHomeScreen(Self());
 }
 
-void GrownUpScreenForuserSelect::OnDeactivate() {
+void ChildSwitchGate::OnDeactivate() {
   Constants::isBackToMain = true;
   if (DoesCodeMatch) {
     UserChangebtnMainScreen::OnSuccessfulPasswordMatch();

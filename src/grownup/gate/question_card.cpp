@@ -16,18 +16,18 @@ constexpr float kRoomForHint = 16;
 TOVIN_COMPONENT(QuestionCard);
 
 void QuestionCard::Describe(Schema& schema) {
-  schema.Field("DefaulInput", &QuestionCard::DefaulInput)
+  schema.Field("DefaultInput", &QuestionCard::DefaultInput)
       .Field("NewInput", &QuestionCard::NewInput)
       .Field("alwaysRepeatNumerals", &QuestionCard::alwaysRepeatNumerals);
 }
 
 void QuestionCard::Show(const GateQuestion& question) {
   const bool spelled = question.equation.empty();
-  DefaulInput->SetActive(spelled);
+  DefaultInput->SetActive(spelled);
   NewInput->SetActive(!spelled);
   if (spelled) {
     const std::string hint = " ( " + Spelled(question.answer, HintLanguage()) + " ) ";
-    ShowLines(*DefaulInput, Spelled(question.answer, uiLanguage), NeedsHint() ? hint : "");
+    ShowLines(*DefaultInput, Spelled(question.answer, uiLanguage), NeedsHint() ? hint : "");
   } else if (Constants::IsLocalizedNumberLanguage()) {
     const std::string hint = "(" + InNumerals(question.equation, HintLanguage()) + ")";
     ShowLines(*NewInput, InNumerals(question.equation, uiLanguage),

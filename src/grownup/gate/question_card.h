@@ -18,7 +18,7 @@ class QuestionCard : public Component {
  private:
   void ShowLines(Object& area, const std::string& words, const std::string& hint);
 
-  Ref<Object> DefaulInput, NewInput;  // Each holds a line and its hint.
+  Ref<Object> DefaultInput, NewInput;  // Each holds a line and its hint.
 };
 
 }  // namespace tovin

@@ -17,13 +17,13 @@ const GateQuestion kSamples[] = {{"", "1234"}, {"5 + 2 =", "7"}, {"3 - 1 =", "2"
 size_t ChosenIndex() { return static_cast<size_t>(ChosenQuestionType()) - 1; }
 
 // Chooses the kind of question that both gates ask on this device, and shows a sample of it.
-class ModifyGrownUpScreen : public SmallPopup {
+class QuestionChooser : public SmallPopup {
  public:
   static void Describe(Schema& schema) {
-    schema.Field("sample", &ModifyGrownUpScreen::sample_)
-        .Field("choices", &ModifyGrownUpScreen::choices_)
-        .Handler("OnChoiceChanged", &ModifyGrownUpScreen::OnChoiceChanged)
-        .Handler("onCloseButtonClick", &ModifyGrownUpScreen::onCloseButtonClick);
+    schema.Field("sample", &QuestionChooser::sample_)
+        .Field("choices", &QuestionChooser::choices_)
+        .Handler("OnChoiceChanged", &QuestionChooser::OnChoiceChanged)
+        .Handler("onCloseButtonClick", &QuestionChooser::onCloseButtonClick);
   }
 
  private:
@@ -52,6 +52,6 @@ class ModifyGrownUpScreen : public SmallPopup {
 
 }  // namespace
 
-TOVIN_COMPONENT(ModifyGrownUpScreen);
+TOVIN_COMPONENT(QuestionChooser);
 
 }  // namespace tovin

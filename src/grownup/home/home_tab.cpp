@@ -12,7 +12,7 @@
 #include "content/packs/one_pack_fetch.h"
 #include "content/packs/story_video.h"
 #include "engine/scene/schema.h"
-#include "grownup/panel/panel.h"
+#include "grownup/panel/grownup_panel.h"
 #include "localisation/ui_language.h"
 #include "parents/carousel/swiped_pages.h"
 #include "parents/outward/share_controller.h"
@@ -49,7 +49,7 @@ struct Screen {
   bool Exists() const { return StackManager::HasScreen(folder, name); }
   void Open() const { StackManager::SpawnUIObjectFromResource(folder, name, true); }
 };
-constexpr Screen kStoryVideo{"UIPrefeb", "OurStory_Video"};
+constexpr Screen kStoryVideo{"UIPrefab", "OurStory_Video"};
 constexpr Screen kAnimatedPictures{"Prefabs/UIScreens", "Animatedgifs_Popup"};
 constexpr Screen kTranslationFeedback{"UIScreens", "TranslationFeedback"};
 
@@ -69,16 +69,16 @@ void ShowOffline() {
 }
 
 void PanelFeedback() {
-  if (Setting_Panel_New::Instance) Setting_Panel_New::Instance->BtnClickRingParticle();
-  Setting_Panel_New::onButtonClickSoundForSetting();
+  if (GrownupPanel::Instance) GrownupPanel::Instance->BtnClickRingParticle();
+  GrownupPanel::onButtonClickSoundForSetting();
 }
 
 }  // namespace
 
-TOVIN_COMPONENT(Setting_Home);
+TOVIN_COMPONENT(HomeTab);
 
-void Setting_Home::Describe(Schema& schema) {
-  using Home = Setting_Home;
+void HomeTab::Describe(Schema& schema) {
+  using Home = HomeTab;
   schema.Field("txt_msg", &Home::txt_msg)
       .Field("txt_signature", &Home::txt_signature)
       .Field("txt_founder", &Home::txt_founder)
@@ -104,29 +104,29 @@ void Setting_Home::Describe(Schema& schema) {
       .Handler("onOurStoreVideoButtonClicked", &Home::onOurStoreVideoButtonClicked)
       .Handler("onPrintAbleButtonClicked", &Home::onPrintAbleButtonClicked)
       .Handler("onYoutubeVideoButtonClicked", &Home::onYoutubeVideoButtonClicked)
-      .Handler("onSocialPlatfomFollowButtonClicked", &Home::onSocialPlatfomFollowButtonClicked)
+      .Handler("onSocialPlatformFollowButtonClicked", &Home::onSocialPlatformFollowButtonClicked)
       .Handler("onGiphyButtonClicked", &Home::onGiphyButtonClicked)
       .Handler("OnShopButtonClick", &Home::OnShopButtonClick)
       .Handler("onTranslationFeedback", &Home::onTranslationFeedback);
 }
 
-bool Setting_Home::HasStoryVideo() { return Constants::IsOurstoryVideoEnable() && kStoryVideo.Exists(); }
+bool HomeTab::HasStoryVideo() { return Constants::IsOurstoryVideoEnable() && kStoryVideo.Exists(); }
 
-bool Setting_Home::HasAnimatedPictures() {
+bool HomeTab::HasAnimatedPictures() {
   return kAnimatedPictures.Exists() && (Leads("giphy") || Leads("tenor"));
 }
 
-bool Setting_Home::HasTranslationFeedback() {
+bool HomeTab::HasTranslationFeedback() {
   return uiLanguage != "EN" && kTranslationFeedback.Exists() &&
          FormPost::Sends(Settings().Address("feedback"));
 }
 
-void Setting_Home::OnCreate() { speech_->onPress = PanelFeedback; }
+void HomeTab::OnCreate() { speech_->onPress = PanelFeedback; }
 
-void Setting_Home::OnActivate() {
+void HomeTab::OnActivate() {
   UpdateMessageFromTextPosition();
   displayAltTextforShortStory();
-  ResolutionDetector::OnResolutionChangedEvent.Add(this, &Setting_Home::OnResolutionChangedEvent);
+  ResolutionDetector::OnResolutionChangedEvent.Add(this, &HomeTab::OnResolutionChangedEvent);
   OnResolutionChangedEvent({});
   UpdateIconVisibility();
   ChooseCarousel();
@@ -140,30 +140,30 @@ void Setting_Home::OnActivate() {
   if (speaks && IsOnline()) AssetBundleManager::IsSpeechBundleDownloaded();
 }
 
-void Setting_Home::OnDeactivate() {
+void HomeTab::OnDeactivate() {
   ResolutionDetector::OnResolutionChangedEvent.Remove(this);
   CancelCalls();
 }
 
-void Setting_Home::UpdateMessageFromTextPosition() {
+void HomeTab::UpdateMessageFromTextPosition() {
   const MessagePlaces& places = Constants::IsHindiLikeLanguage() ? kTallPlaces : kLatinPlaces;
   txt_msg->anchoredPosition = places.message;
   txt_signature->anchoredPosition = places.signature;
   txt_founder->anchoredPosition = places.founder;
 }
 
-void Setting_Home::displayAltTextforShortStory() {
+void HomeTab::displayAltTextforShortStory() {
   const bool isShort = Constants::IsShortStoryLang();
   for (const Ref<Object>& line : {txt_msg, txt_signature, txt_founder}) line->SetActive(!isShort);
   txt_dearparents->SetActive(isShort);
 }
 
-void Setting_Home::OnResolutionChangedEvent(Vec2) {
+void HomeTab::OnResolutionChangedEvent(Vec2) {
   Self().scale = Vec2::All(ResolutionDetector::AspectRatioCanvas <= kSquareAspect ? kSquareScale : 1);
 }
 
 // In a car nothing leads out of the game.
-void Setting_Home::UpdateIconVisibility() {
+void HomeTab::UpdateIconVisibility() {
   const bool outward = !AndroidAutoDetection::IsInCar();
   btnRateUs->SetActive(Preferences::GetInt("IsAndroidVersionAboveSix") != 0 &&
                        UserDataManager::IsRateUsFlowEnable());
@@ -187,7 +187,7 @@ void Setting_Home::UpdateIconVisibility() {
 }
 
 // The shop's own page turns with the others from the second launch in a shop country, when there is a shop.
-void Setting_Home::ChooseCarousel() {
+void HomeTab::ChooseCarousel() {
   const bool shopCountry = ShopController::IsValidCountryForShop;
   const bool firstLaunch = IntialHelpController::LaunchCountForInitalHelp == 1;
   const bool withShop = shopCountry && !firstLaunch && !Settings().Table("shop").empty();
@@ -196,7 +196,7 @@ void Setting_Home::ChooseCarousel() {
   Preferences::SetInt(kOpenedOnceKey, shopCountry && firstLaunch ? 1 : 2);
 }
 
-bool Setting_Home::Accept(Ref<Object> button, float lockSeconds) {
+bool HomeTab::Accept(Ref<Object> button, float lockSeconds) {
   if (!gameInputController::canInput()) return false;
   speech_->StopSoundifPlaying();
   PanelFeedback();
@@ -205,67 +205,67 @@ bool Setting_Home::Accept(Ref<Object> button, float lockSeconds) {
   return true;
 }
 
-void Setting_Home::onRateUsButtonClicked(Ref<Object> button) {
+void HomeTab::onRateUsButtonClicked(Ref<Object> button) {
   if (!Accept(button, kShortLock)) return;
   GameUIController::Popup_Open_Delay(button, kActionDelay, [] {
     Preferences::SetInt(review::kWanted, 1);
     if (!IsOnline()) return ShowOffline();
-    NativeReview_Manager::Instance().DisplayReviewConditions(kReviewDelay, true);
+    ReviewManager::Instance().DisplayReviewConditions(kReviewDelay, true);
   });
 }
 
-void Setting_Home::onOurStoreVideoButtonClicked(Ref<Object> button) {
-  if (Accept(button, kShortLock)) CallAfter(kActionDelay, &Setting_Home::OurStoreCalled);
+void HomeTab::onOurStoreVideoButtonClicked(Ref<Object> button) {
+  if (Accept(button, kShortLock)) CallAfter(kActionDelay, &HomeTab::OurStoreCalled);
 }
 
-void Setting_Home::OurStoreCalled() {
+void HomeTab::OurStoreCalled() {
   Constants::AboutUsNativeReview_IOS = false;
   if (OurStoryDownloadController::isVideoDownloadAtPath() || IsOnline()) return kStoryVideo.Open();
   ShowOffline();
 }
 
-void Setting_Home::onPrintAbleButtonClicked(Ref<Object> button) {
+void HomeTab::onPrintAbleButtonClicked(Ref<Object> button) {
   if (!Accept(button, kShortLock)) return;
   url = Settings().Address("coloringPages");
-  CallAfter(kActionDelay, &Setting_Home::openURL);
+  CallAfter(kActionDelay, &HomeTab::openURL);
 }
 
-void Setting_Home::onYoutubeVideoButtonClicked(Ref<Object> button) {
+void HomeTab::onYoutubeVideoButtonClicked(Ref<Object> button) {
   if (!Accept(button, kShortLock)) return;
   if (!IsOnline()) return ShowOffline();
   OurStoryDownloadController::getYoutubeLink();
   Preferences::SetInt("IsYouTubeVideoWatched", 1);
 }
 
-void Setting_Home::onSocialPlatfomFollowButtonClicked(Ref<Object> button) {
+void HomeTab::onSocialPlatformFollowButtonClicked(Ref<Object> button) {
   if (!Accept(button, kShortLock)) return;
   for (const SocialPage& page : kSocialPages) {
     if (button->name != page.button) continue;
     url = Settings().Address(page.address);
-    return CallAfter(kActionDelay, &Setting_Home::openURL);
+    return CallAfter(kActionDelay, &HomeTab::openURL);
   }
   if (button->name == "Share") {
     CallAfter(kActionDelay, [] { NativeShareController::onNativeShare("General", "", ""); });
   }
 }
 
-void Setting_Home::onGiphyButtonClicked(Ref<Object> button) {
+void HomeTab::onGiphyButtonClicked(Ref<Object> button) {
   if (!Accept(button, kPopupLock)) return;
   GameUIController::Popup_Open_Delay(button, kActionDelay, [] { kAnimatedPictures.Open(); });
 }
 
-void Setting_Home::OnShopButtonClick(Ref<Object> button) {
+void HomeTab::OnShopButtonClick(Ref<Object> button) {
   if (!Accept(button, kShopLock)) return;
   const std::string shop =
       button->name == "btn_ShopTShirt" ? ShopController::ShopURL() : ShopController::ShopURLBook();
   GameUIController::Popup_Open_Delay(button, kActionDelay, [shop] { ShopController::OpenExternalURL(shop); });
 }
 
-void Setting_Home::onTranslationFeedback(Ref<Object> button) {
+void HomeTab::onTranslationFeedback(Ref<Object> button) {
   if (!GameUIController::AcceptPress(button, kShopLock)) return;
   kTranslationFeedback.Open();
 }
 
-void Setting_Home::openURL() { ShopController::OpenExternalURL(url); }
+void HomeTab::openURL() { ShopController::OpenExternalURL(url); }
 
 }  // namespace tovin

@@ -11,7 +11,7 @@ class SwipedPages;
 // The grown-up panel's first tab: the makers' message, spoken or written, a few turning pages about the
 // game, and buttons to rate it, see its story, print pages, follow its makers, share it and shop. A button
 // is offered only when the settings give it somewhere to go and the build has its screen.
-class Setting_Home : public Component {
+class HomeTab : public Component {
  public:
   static void Describe(Schema& schema);
 
@@ -37,7 +37,7 @@ class Setting_Home : public Component {
   void onOurStoreVideoButtonClicked(Ref<Object> button);
   void onPrintAbleButtonClicked(Ref<Object> button);
   void onYoutubeVideoButtonClicked(Ref<Object> button);
-  void onSocialPlatfomFollowButtonClicked(Ref<Object> button);
+  void onSocialPlatformFollowButtonClicked(Ref<Object> button);
   void onGiphyButtonClicked(Ref<Object> button);
   void OnShopButtonClick(Ref<Object> button);
   void onTranslationFeedback(Ref<Object> button);

@@ -1,15 +1,15 @@
 #include "grownup/home/wire_home_tab.h"
 
-#include "grownup/panel/panel.h"
+#include "grownup/panel/grownup_panel.h"
 
 namespace tovin {
 
 void WireHomeTab() {
-  Setting_Panel_New::tabs[Setting_Panel_New::ScreenList::Home] = {.buttonName = "Btn_Home",
-                                                                  .titleId = "title_panelHome",
-                                                                  .icon = "icons/home",
-                                                                  .page = "Grownup/HomeContent",
-                                                                  .ringColour = {0.51f, 0.93f, 0.95f}};
+  GrownupPanel::tabs[GrownupPanel::ScreenList::Home] = {.buttonName = "Btn_Home",
+                                                        .titleId = "title_panelHome",
+                                                        .icon = "icons/home",
+                                                        .page = "Grownup/HomeContent",
+                                                        .ringColour = {0.51f, 0.93f, 0.95f}};
 }
 
 }  // namespace tovin

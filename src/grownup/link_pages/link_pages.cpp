@@ -7,7 +7,7 @@
 #include "engine/scene/schema.h"
 #include "engine/scene/templates.h"
 #include "engine/text/text.h"
-#include "grownup/panel/panel.h"
+#include "grownup/panel/grownup_panel.h"
 #include "localisation/ui_language.h"
 #include "parents/outward/shop_controller.h"
 #include "parents/promotion/app_section.h"
@@ -44,31 +44,36 @@ bool IsRightToLeft() {
 
 }  // namespace
 
-TOVIN_COMPONENT(Setting_KidsApp);
-TOVIN_COMPONENT(Setting_Parents);
-TOVIN_COMPONENT(Setting_Shop);
-TOVIN_COMPONENT(Setting_YoutubeScreen);
-TOVIN_COMPONENT(Setting_pageText);
+// The pages of the parents' apps tab live together: each is a few lines over the same tiles.
+TOVIN_COMPONENT(KidsAppsPage);
+// A page of the parents' apps tab, like the one above.
+TOVIN_COMPONENT(ParentsAppsPage);
+// A page of the parents' apps tab, like the ones above.
+TOVIN_COMPONENT(ShopLinksPage);
+// A page of the parents' apps tab, like the ones above.
+TOVIN_COMPONENT(VideoLinksPage);
+// The text of those pages, sized for their language.
+TOVIN_COMPONENT(LinkPageText);
 
 bool PressLinkButton(Ref<Object> button, float lockSeconds, float delay, std::function<void()> action) {
   if (!gameInputController::canInput()) return false;
   gameInputController::DisableInputForDelay(lockSeconds);
-  if (Setting_Panel_New::Instance) Setting_Panel_New::Instance->BtnClickRingParticle();
-  Setting_Panel_New::onButtonClickSoundForSetting();
+  if (GrownupPanel::Instance) GrownupPanel::Instance->BtnClickRingParticle();
+  GrownupPanel::onButtonClickSoundForSetting();
   GameUIController::Object_Scale_Animation(button);
   GameUIController::Popup_Open_Delay(button, delay, std::move(action));
   return true;
 }
 
-void Setting_KidsApp::OnCreate() { Self().SetActive(SpotAds_Screen::HasApps("kids")); }
+void KidsAppsPage::OnCreate() { Self().SetActive(AppSection::HasApps("kids")); }
 
-void Setting_KidsApp::OnActivate() { Preferences::SetInt("MoreAppKidsClicked", 1); }
+void KidsAppsPage::OnActivate() { Preferences::SetInt("MoreAppKidsClicked", 1); }
 
-void Setting_Parents::OnCreate() { Self().SetActive(SpotAds_Screen::HasApps("parents")); }
+void ParentsAppsPage::OnCreate() { Self().SetActive(AppSection::HasApps("parents")); }
 
 // A tall panel has height to spare above the list: the heading stands lower there, and the list and the
 // banner begin below it.
-void Setting_Parents::OnActivate() {
+void ParentsAppsPage::OnActivate() {
   Object& heading = Self().At("txt_Title");
   heading.anchoredPosition = IsTallPanel() ? kTallHeading : Vec2();
   Object& section = Self().At("Section");
@@ -78,63 +83,59 @@ void Setting_Parents::OnActivate() {
   Preferences::SetInt("MoreAppParentClicked", 1);
 }
 
-void Setting_Shop::Describe(Schema& schema) {
-  schema.Handler("OnShopButtonClick", &Setting_Shop::OnShopButtonClick);
+void ShopLinksPage::Describe(Schema& schema) {
+  schema.Handler("OnShopButtonClick", &ShopLinksPage::OnShopButtonClick);
 }
 
-bool Setting_Shop::IsOffered() {
+bool ShopLinksPage::IsOffered() {
   return !ShopController::ShopURL().empty() || !ShopController::ShopURLBook().empty();
 }
 
-void Setting_Shop::OpenShopOf(const std::string& buttonName) {
+void ShopLinksPage::OpenShopOf(const std::string& buttonName) {
   Outward::openExternalURL(ShopController::ShopURLOf(buttonName));
 }
 
-void Setting_Shop::OnCreate() { Self().SetActive(IsOffered()); }
+void ShopLinksPage::OnCreate() { Self().SetActive(IsOffered()); }
 
-void Setting_Shop::OnActivate() {
+void ShopLinksPage::OnActivate() {
   Self().FindBelow(kTShirtButton)->SetActive(!ShopController::ShopURL().empty());
   Self().FindBelow("btn_ShopBook")->SetActive(!ShopController::ShopURLBook().empty());
 }
 
-void Setting_Shop::OnShopButtonClick(Ref<Object> button) {
+void ShopLinksPage::OnShopButtonClick(Ref<Object> button) {
   const std::string name = button->name;
   PressLinkButton(button, kShopLockSeconds, kShopDelay, [name] { OpenShopOf(name); });
 }
 
-void Setting_YoutubeScreen::Describe(Schema& schema) {
-  schema.Field("Grid", &Setting_YoutubeScreen::Grid)
-      .Handler("OnVisitButtonClick", &Setting_YoutubeScreen::OnVisitButtonClick);
+void VideoLinksPage::Describe(Schema& schema) {
+  schema.Field("Grid", &VideoLinksPage::Grid)
+      .Handler("OnVisitButtonClick", &VideoLinksPage::OnVisitButtonClick);
 }
 
-bool Setting_YoutubeScreen::IsOffered() {
-  return HasTiles("video") || !Settings().Address("channel").empty();
-}
+bool VideoLinksPage::IsOffered() { return HasTiles("video") || !Settings().Address("channel").empty(); }
 
-void Setting_YoutubeScreen::OnCreate() { Self().SetActive(IsOffered()); }
+void VideoLinksPage::OnCreate() { Self().SetActive(IsOffered()); }
 
-void Setting_YoutubeScreen::OnActivate() {
+void VideoLinksPage::OnActivate() {
   if (Grid->ChildCount() == 0)
     DealTiles(*Grid, Template("Parents/LinkTile"), TilesOfTable("video"),
               [this](Ref<Object> tile) { OnVideosButtonClick(tile); });
   Self().FindBelow("btn_visit")->SetActive(!Settings().Address("channel").empty());
 }
 
-void Setting_YoutubeScreen::OnVisitButtonClick(Ref<Object> button) {
+void VideoLinksPage::OnVisitButtonClick(Ref<Object> button) {
   PressLinkButton(button, kVideoLockSeconds, kVideoDelay,
                   [] { Outward::openExternalURL(Settings().Address("channel")); });
 }
 
-void Setting_YoutubeScreen::OnVideosButtonClick(Ref<Object> tile) {
+void VideoLinksPage::OnVideosButtonClick(Ref<Object> tile) {
   const std::string page = PageOfRow("video", tile->name);
   PressLinkButton(tile, kVideoLockSeconds, kVideoDelay, [page] { Outward::openExternalURL(page); });
 }
 
-void Setting_pageText::Describe(Schema& schema) {
-  schema.Field("customFontSize", &Setting_pageText::customFontSize);
-}
+void LinkPageText::Describe(Schema& schema) { schema.Field("customFontSize", &LinkPageText::customFontSize); }
 
-void Setting_pageText::OnActivate() {
+void LinkPageText::OnActivate() {
   if (customFontSize) {
     Text& text = *Self().Get<Text>();
     text.fontSize = IsRightToLeft() ? kRightToLeftSize : kSize;
@@ -142,10 +143,10 @@ void Setting_pageText::OnActivate() {
   }
   // Switching the text off and on again, to refresh it, must not refresh it once more.
   if (isRefreshing_) return;
-  if (IsRightToLeft()) CallAfter(kRefreshDelay, &Setting_pageText::Refresh);
+  if (IsRightToLeft()) CallAfter(kRefreshDelay, &LinkPageText::Refresh);
 }
 
-void Setting_pageText::Refresh() {
+void LinkPageText::Refresh() {
   isRefreshing_ = true;
   Self().SetActive(false);
   Self().SetActive(true);

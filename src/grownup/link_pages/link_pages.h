@@ -5,7 +5,6 @@
 #include <functional>
 #include <string>
 
-#include "app/settings/constants.h"
 #include "engine/scene/component.h"
 
 namespace tovin {
@@ -16,7 +15,7 @@ namespace tovin {
 // later. False, and nothing, while input is locked.
 bool PressLinkButton(Ref<Object> button, float lockSeconds, float delay, std::function<void()> action);
 
-class Setting_KidsApp : public Component {
+class KidsAppsPage : public Component {
  public:
   static void Describe(Schema&) {}
 
@@ -25,7 +24,7 @@ class Setting_KidsApp : public Component {
   void OnActivate() override;
 };
 
-class Setting_Parents : public Component {
+class ParentsAppsPage : public Component {
  public:
   static void Describe(Schema&) {}
 
@@ -34,7 +33,7 @@ class Setting_Parents : public Component {
   void OnActivate() override;
 };
 
-class Setting_Shop : public Component {
+class ShopLinksPage : public Component {
  public:
   static void Describe(Schema& schema);
   static bool IsOffered();
@@ -47,7 +46,7 @@ class Setting_Shop : public Component {
   void OnShopButtonClick(Ref<Object> button);
 };
 
-class Setting_YoutubeScreen : public Component {
+class VideoLinksPage : public Component {
  public:
   static void Describe(Schema& schema);
   static bool IsOffered();
@@ -61,40 +60,9 @@ class Setting_YoutubeScreen : public Component {
   Ref<Object> Grid;
 };
 
-// Inside the panel its buttons act at once; as a screen of its own (`asksGate`) each asks the gate first.
-class Setting_TovinFriends : public Component {
- public:
-  std::string SelectedGame;
-  bool asksGate = false;
-
-  static void Describe(Schema& schema);
-  static bool IsOffered();
-  // The screen of its own that is open, if any, and what it does after a right answer at the gate.
-  static Ref<Setting_TovinFriends> AskingPage();
-  void OpenApplication();
-  void YoutubeVideoLink();
-
- private:
-  void OnCreate() override;
-  void OnActivate() override;
-  void OnFirstFrame() override;
-  void OnDeactivate() override;
-  void onGameIconButtonClick(Ref<Object> tile);
-  void OnShopButtonClick(Ref<Object> button);
-  void OnVideosButtonClick(Ref<Object> tile);
-  void OnVisitButtonClick(Ref<Object> button);
-  void OnCloseButtonClick(Ref<Object> button);
-  // After `lockSeconds`, the press and `delay`, the gate for `request`.
-  void AskGate(Ref<Object> button, float delay, Constants::ScreenToOpen request);
-
-  static inline Ref<Setting_TovinFriends> asking_;
-  Ref<Object> AppsGrid, VideosGrid, _btn_visit, _ShopBook, _btn_ShopTShirt, screen_;
-  std::string chosenVideo_;
-};
-
 // Sizes a text of these pages for the language: larger in the right-to-left ones, whose layout is then
 // refreshed once each time it is shown.
-class Setting_pageText : public Component {
+class LinkPageText : public Component {
  public:
   bool customFontSize = false;
 

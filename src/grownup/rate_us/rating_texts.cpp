@@ -21,25 +21,26 @@ class LanguageFollowingText : public Component {
   Ref<Text> thisText;
 };
 
-class RateUsUpdateText : public LanguageFollowingText {
+class RatingText : public LanguageFollowingText {
  public:
   std::string txtID;
 
-  static void Describe(Schema& schema) { schema.Field("txtID", &RateUsUpdateText::txtID); }
+  static void Describe(Schema& schema) { schema.Field("txtID", &RatingText::txtID); }
 
  private:
   void Apply() override { thisText->text = txtID.empty() ? "" : LocaleManager::GetTextFromID(txtID); }
 };
-TOVIN_COMPONENT(RateUsUpdateText);
+// The rating popup's texts live together: each is a few lines over LanguageFollowingText.
+TOVIN_COMPONENT(RatingText);
 
 // The store's own words in English, and general ones in every other language. This build is the one that
 // reads the first id; the others are kept for the templates that name them.
-class OSWiseReviewTextUpdate : public LanguageFollowingText {
+class StoreReviewText : public LanguageFollowingText {
  public:
   std::string txtAndroidID, txtIOSID, txtAmazonID, txtWindowID, otherLanguageID, txtSamsungID, txtDefaultID;
 
   static void Describe(Schema& schema) {
-    using Update = OSWiseReviewTextUpdate;
+    using Update = StoreReviewText;
     schema.Field("txtAndroidID", &Update::txtAndroidID)
         .Field("txtIOSID", &Update::txtIOSID)
         .Field("txtAmazonID", &Update::txtAmazonID)
@@ -61,10 +62,11 @@ class OSWiseReviewTextUpdate : public LanguageFollowingText {
     LocalizationExtention::setTextWithID(*thisText, english ? txtDefaultID : otherLanguageID);
   }
 };
-TOVIN_COMPONENT(OSWiseReviewTextUpdate);
+// Another text of the rating popup, over the same base.
+TOVIN_COMPONENT(StoreReviewText);
 
 // A hint for each store. This build changes nothing: the template's words stand.
-class ReviewText : public Component {
+class StoreHintText : public Component {
  public:
   Ref<Text> txtReviewText;
   std::string reviewTextGoogle = "Please Visit Google Play Store to Review";
@@ -73,9 +75,10 @@ class ReviewText : public Component {
   std::string reviewTextAmazon = "Please Visit Amazon Appstore to Review";
   std::string reviewTextSamsung = "Please Visit Samsung App Store To Review";
 
-  static void Describe(Schema& schema) { schema.Field("txtReviewText", &ReviewText::txtReviewText); }
+  static void Describe(Schema& schema) { schema.Field("txtReviewText", &StoreHintText::txtReviewText); }
 };
-TOVIN_COMPONENT(ReviewText);
+// The last text of the rating popup, which the template fills.
+TOVIN_COMPONENT(StoreHintText);
 
 }  // namespace
 }  // namespace tovin

@@ -61,12 +61,12 @@ int OffCount(const std::vector<GameSwitch>& games) {
 }
 
 // Chooses which games the active child's home screen offers.
-class HideSetting : public SettingsPopup {
+class GameSwitches : public SettingsPopup {
  public:
   static void Describe(Schema& schema) {
-    schema.Field("main_container", &HideSetting::main_container)
-        .Field("limitNote", &HideSetting::limitNote_)
-        .Handler("OnCloseButtonPressed", &HideSetting::OnCloseButtonPressed);
+    schema.Field("main_container", &GameSwitches::main_container)
+        .Field("limitNote", &GameSwitches::limitNote_)
+        .Handler("OnCloseButtonPressed", &GameSwitches::OnCloseButtonPressed);
   }
 
  private:
@@ -100,6 +100,6 @@ class HideSetting : public SettingsPopup {
 
 }  // namespace
 
-TOVIN_COMPONENT(HideSetting);
+TOVIN_COMPONENT(GameSwitches);
 
 }  // namespace tovin

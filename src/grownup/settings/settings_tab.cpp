@@ -70,40 +70,40 @@ struct SubScreen {
 constexpr SubScreen kProfiles{"0", "8", AddUser::kFolder, "AddUpdateUserPopup", 1.2f};
 constexpr SubScreen kGuardedScreens[] = {kProfiles,
                                          {"3", "1", "UIScreens", "LanguageChangePopup"},
-                                         {"5", "2", "UIPrefeb", "TeachMode"},
+                                         {"5", "2", "UIPrefab", "TeachMode"},
                                          {"7", "7", "UIPrefeb", "ReportCard"},
-                                         {"9", "3", "UIPrefeb", "PlayerSetting"},
-                                         {"10", "10", "UIPrefeb", "HideSettingScreen"}};
+                                         {"9", "3", "UIPrefab", "PlayerSetting"},
+                                         {"10", "10", "UIPrefab", "HideSettingScreen"}};
 constexpr SubScreen kHomeButtons{"", "13", "UIScreens", "HideMainScreenButtons"};
 constexpr SubScreen kGateQuestion{"", "14", "UIScreens", "ModifyGrownUpScreen"};
-constexpr SubScreen kStoryVideo{"", "Story", "UIPrefeb", "OurStory_Video"};
-constexpr SubScreen kForParents{"", "Story", "UIPrefeb", "ForParents"};
+constexpr SubScreen kStoryVideo{"", "Story", "UIPrefab", "OurStory_Video"};
+constexpr SubScreen kForParents{"", "Story", "UIPrefab", "ForParents"};
 
 bool PlaysVideo() { return Preferences::GetInt("IsDeviceSupportVideo", 1) != 0; }
 
 }  // namespace
 
-TOVIN_COMPONENT(SettingScreenNew);
+TOVIN_COMPONENT(SettingsTab);
 
-void SettingScreenNew::Describe(Schema& schema) {
-  schema.Field("OptionsPanel", &SettingScreenNew::OptionsPanel)
-      .Field("phonicContainer", &SettingScreenNew::phonicContainer)
-      .Field("addLabel", &SettingScreenNew::addLabel_)
-      .Field("userName", &SettingScreenNew::userName_)
-      .Field("systemLangTitle", &SettingScreenNew::systemLangTitle)
-      .Field("textCurrentLangEng", &SettingScreenNew::textCurrentLangEng)
-      .Field("TextCurrentLangLocal", &SettingScreenNew::TextCurrentLangLocal)
-      .Handler("OnActionButtonPressed", &SettingScreenNew::OnActionButtonPressed)
-      .Handler("spawnHideMainScreenButtonPopUp", &SettingScreenNew::spawnHideMainScreenButtonPopUp)
-      .Handler("spawnGrownUPScreenModifyPopUp", &SettingScreenNew::spawnGrownUPScreenModifyPopUp)
-      .Handler("OnVideoButtonPressed", &SettingScreenNew::OnVideoButtonPressed);
+void SettingsTab::Describe(Schema& schema) {
+  schema.Field("OptionsPanel", &SettingsTab::OptionsPanel)
+      .Field("phonicContainer", &SettingsTab::phonicContainer)
+      .Field("addLabel", &SettingsTab::addLabel_)
+      .Field("userName", &SettingsTab::userName_)
+      .Field("systemLangTitle", &SettingsTab::systemLangTitle)
+      .Field("textCurrentLangEng", &SettingsTab::textCurrentLangEng)
+      .Field("TextCurrentLangLocal", &SettingsTab::TextCurrentLangLocal)
+      .Handler("OnActionButtonPressed", &SettingsTab::OnActionButtonPressed)
+      .Handler("spawnHideMainScreenButtonPopUp", &SettingsTab::spawnHideMainScreenButtonPopUp)
+      .Handler("spawnGrownUPScreenModifyPopUp", &SettingsTab::spawnGrownUPScreenModifyPopUp)
+      .Handler("OnVideoButtonPressed", &SettingsTab::OnVideoButtonPressed);
 }
 
-void SettingScreenNew::OnActivate() {
-  UserContainEdit::OnChangeUser.Add(this, &SettingScreenNew::OnUserChange);
-  UpdateUser::OnEditUserDetails.Add(this, &SettingScreenNew::ShowActiveChild);
-  AddUser::OnProfilesChanged.Add(this, &SettingScreenNew::ShowActiveChild);
-  LocaleManager::OnLocaleChangedEvent.Add(this, &SettingScreenNew::SetLanguageTexts);
+void SettingsTab::OnActivate() {
+  UserContainEdit::OnChangeUser.Add(this, &SettingsTab::OnUserChange);
+  UpdateUser::OnEditUserDetails.Add(this, &SettingsTab::ShowActiveChild);
+  AddUser::OnProfilesChanged.Add(this, &SettingsTab::ShowActiveChild);
+  LocaleManager::OnLocaleChangedEvent.Add(this, &SettingsTab::SetLanguageTexts);
 
   const auto offer = [this](const SubScreen& screen) {
     OptionsPanel->FindBelow(screen.row)->SetActive(screen.Exists());
@@ -116,14 +116,14 @@ void SettingScreenNew::OnActivate() {
   SetLanguageTexts();
 }
 
-void SettingScreenNew::OnFirstFrame() {
+void SettingsTab::OnFirstFrame() {
   SetDisable();
   BindSwitches();
 }
 
-void SettingScreenNew::OnDeactivate() {
+void SettingsTab::OnDeactivate() {
   SetDisable();
-  CancelCall(&SettingScreenNew::OpenShareInvitation);
+  CancelCall(&SettingsTab::OpenShareInvitation);
   UserContainEdit::OnChangeUser.Remove(this);
   UpdateUser::OnEditUserDetails.Remove(this);
   AddUser::OnProfilesChanged.Remove(this);
@@ -131,44 +131,44 @@ void SettingScreenNew::OnDeactivate() {
 }
 
 // Only while the game can reach the world, and where it can share at all.
-void SettingScreenNew::InviteToShareNowAndThen() {
+void SettingsTab::InviteToShareNowAndThen() {
   if (++openings != kInvitingOpening) return;
   if (!AllInOneAssetBundleManager::IsInternetAvailable() || !UserDataManager::IsNativeShareEnable()) return;
-  CallAfter(kInvitationDelay, &SettingScreenNew::OpenShareInvitation);
+  CallAfter(kInvitationDelay, &SettingsTab::OpenShareInvitation);
 }
 
-void SettingScreenNew::OpenShareInvitation() {
+void SettingsTab::OpenShareInvitation() {
   StackManager::SpawnUIObjectFromResource("UIPrefeb", "ShareKidsEducationPopup", true);
 }
 
-Ref<Toggle> SettingScreenNew::SwitchOf(std::string_view row) const {
+Ref<Toggle> SettingsTab::SwitchOf(std::string_view row) const {
   return OptionsPanel->FindBelow(row)->GetInChildren<Toggle>();
 }
 
-void SettingScreenNew::BindSwitches() {
+void SettingsTab::BindSwitches() {
   for (const ChildSwitch& setting : ChildSwitches()) {
     SwitchOf(setting.row)->onChange.Add(this, [setting](bool isOn) { Store(setting, isOn); });
   }
-  SwitchOf(kIntroRow)->onChange.Add(this, &SettingScreenNew::IsShowCharAnimOnStart);
+  SwitchOf(kIntroRow)->onChange.Add(this, &SettingsTab::IsShowCharAnimOnStart);
 }
 
-void SettingScreenNew::SetAllButtons() {
+void SettingsTab::SetAllButtons() {
   for (const ChildSwitch& setting : ChildSwitches())
     SwitchOf(setting.row)->SetOnQuietly(*setting.status == 0);
   SwitchOf(kIntroRow)->SetOnQuietly(Preferences::GetInt(kIntroKey, 1) == 1);
 }
 
-void SettingScreenNew::IsShowCharAnimOnStart(bool isOn) {
+void SettingsTab::IsShowCharAnimOnStart(bool isOn) {
   StackManager::PlayAudio();
   Preferences::SetInt(kIntroKey, isOn);
 }
 
-void SettingScreenNew::OnActionButtonPressed(std::string ButtonName) {
+void SettingsTab::OnActionButtonPressed(std::string ButtonName) {
   if (!GameUIController::AcceptPress(nullptr, kRowLockSeconds) || AddUser::isOpenScreen) return;
   for (const SubScreen& screen : kGuardedScreens) {
     if (screen.buttonName != ButtonName) continue;
     AddUser::isOpenScreen = true;
-    CallAfter(screen.guardSeconds, &SettingScreenNew::SetDisable);
+    CallAfter(screen.guardSeconds, &SettingsTab::SetDisable);
     screen.Open();
   }
   if (ButtonName != kProfiles.buttonName) return;
@@ -176,18 +176,18 @@ void SettingScreenNew::OnActionButtonPressed(std::string ButtonName) {
   addLabel_->SetActive(false);
 }
 
-void SettingScreenNew::SetDisable() { AddUser::isOpenScreen = false; }
+void SettingsTab::SetDisable() { AddUser::isOpenScreen = false; }
 
-void SettingScreenNew::spawnHideMainScreenButtonPopUp() {
+void SettingsTab::spawnHideMainScreenButtonPopUp() {
   if (GameUIController::AcceptPress(nullptr, kPopupLockSeconds)) kHomeButtons.Open();
 }
 
-void SettingScreenNew::spawnGrownUPScreenModifyPopUp() {
+void SettingsTab::spawnGrownUPScreenModifyPopUp() {
   if (GameUIController::AcceptPress(nullptr, kPopupLockSeconds)) kGateQuestion.Open();
 }
 
 // Either page opens over the panel: there is no home screen beneath it to come back to.
-void SettingScreenNew::OnVideoButtonPressed() {
+void SettingsTab::OnVideoButtonPressed() {
   if (!GameUIController::AcceptPress(nullptr, kRowLockSeconds)) return;
   if (!PlaysVideo()) return kForParents.Open();
   Constants::AboutUsNativeReview_IOS = false;
@@ -198,12 +198,12 @@ void SettingScreenNew::OnVideoButtonPressed() {
   StackManager::SpawnUIObjectFromResource("UIPrefeb", "NoInternetConnectionErrorPopup", true);
 }
 
-void SettingScreenNew::OnUserChange(const std::string&, bool isSettingUp) {
+void SettingsTab::OnUserChange(const std::string&, bool isSettingUp) {
   ShowActiveChild();
   if (!isSettingUp) BgMusicController::PlayBGMusic();
 }
 
-void SettingScreenNew::ShowActiveChild() {
+void SettingsTab::ShowActiveChild() {
   const bool isNamed = Preferences::GetInt(AddUser::kHasNamedChildKey) == 1;
   userName_->Self().SetActive(isNamed);
   ShowChildName();
@@ -211,11 +211,11 @@ void SettingScreenNew::ShowActiveChild() {
   SetAllButtons();
 }
 
-void SettingScreenNew::ShowChildName() {
+void SettingsTab::ShowChildName() {
   ShowWords(*userName_, "( " + ShownName(UserDataManager::ActiveName()) + " )");
 }
 
-void SettingScreenNew::SetLanguageTexts() {
+void SettingsTab::SetLanguageTexts() {
   const Locale& locale = *LocaleManager::currentLocale;
   ShowChildName();  // The first child is named in the language.
   phonicContainer->SetActive(Constants::IsPhonicLanguage());

@@ -10,7 +10,7 @@ class Text;
 class Toggle;
 
 // The settings tab: the active child's switches, and the rows that open the other grown-up screens.
-class SettingScreenNew : public Component {
+class SettingsTab : public Component {
  public:
   static void Describe(Schema& schema);
 

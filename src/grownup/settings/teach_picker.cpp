@@ -27,25 +27,25 @@ void Caption(Toggle& toggle, const char* id) { ShowText(*toggle.Self().Get<Text>
 
 }  // namespace
 
-TOVIN_COMPONENT(TeachModeLetters);
+TOVIN_COMPONENT(TeachPicker);
 
-void TeachModeLetters::Describe(Schema& schema) {
-  schema.Field("toggleEnCapital", &TeachModeLetters::toggleEnCapital)
-      .Field("toggleEnSmall", &TeachModeLetters::toggleEnSmall)
-      .Field("toggleOtherLeft", &TeachModeLetters::toggleOtherLeft)
-      .Field("toggleOtherRight", &TeachModeLetters::toggleOtherRight)
-      .Field("latinContainer", &TeachModeLetters::latinContainer)
-      .Field("OtherHeader", &TeachModeLetters::OtherHeader)
-      .Field("EnglishHeader", &TeachModeLetters::EnglishHeader)
-      .Field("LetterContainer", &TeachModeLetters::LetterContainer)
-      .Field("scrollRect", &TeachModeLetters::scrollRect)
-      .Field("StartBtn", &TeachModeLetters::StartBtn)
-      .Field("btnClose", &TeachModeLetters::btnClose)
-      .Handler("OnStartPressed", &TeachModeLetters::OnStartPressed)
-      .Handler("OnCloseButtonPressed", &TeachModeLetters::OnCloseButtonPressed);
+void TeachPicker::Describe(Schema& schema) {
+  schema.Field("toggleEnCapital", &TeachPicker::toggleEnCapital)
+      .Field("toggleEnSmall", &TeachPicker::toggleEnSmall)
+      .Field("toggleOtherLeft", &TeachPicker::toggleOtherLeft)
+      .Field("toggleOtherRight", &TeachPicker::toggleOtherRight)
+      .Field("latinContainer", &TeachPicker::latinContainer)
+      .Field("OtherHeader", &TeachPicker::OtherHeader)
+      .Field("EnglishHeader", &TeachPicker::EnglishHeader)
+      .Field("LetterContainer", &TeachPicker::LetterContainer)
+      .Field("scrollRect", &TeachPicker::scrollRect)
+      .Field("StartBtn", &TeachPicker::StartBtn)
+      .Field("btnClose", &TeachPicker::btnClose)
+      .Handler("OnStartPressed", &TeachPicker::OnStartPressed)
+      .Handler("OnCloseButtonPressed", &TeachPicker::OnCloseButtonPressed);
 }
 
-void TeachModeLetters::OnFirstFrame() {
+void TeachPicker::OnFirstFrame() {
   SmallPopup::OnFirstFrame();
   if (LocaleManager::HasOwnLetters()) OfferOwnLetters();
   sets_.push_back({toggleEnCapital, Constants::kEnglishCapitals});
@@ -66,7 +66,7 @@ void TeachModeLetters::OnFirstFrame() {
 }
 
 // A script without case has its vowels, which count as small letters, first.
-void TeachModeLetters::OfferOwnLetters() {
+void TeachPicker::OfferOwnLetters() {
   const bool hasCase = Constants::IsLatinLanguage();
   latinContainer->SetActive(true);
   ShowWords(*OtherHeader->GetInChildren<Text>(), LocaleManager::currentLocale->languageTitle);
@@ -83,7 +83,7 @@ void TeachModeLetters::OfferOwnLetters() {
   sets_.push_back({toggleOtherRight, hasCase ? Constants::kOwnSmall : Constants::kOwnCapitals});
 }
 
-void TeachModeLetters::SetLetters(int set) {
+void TeachPicker::SetLetters(int set) {
   Constants::TracingTypeSelection = set;
   setTracingLocale(set == Constants::kEnglishCapitals || set == Constants::kEnglishSmall);
   taught_.Load(set);
@@ -91,14 +91,14 @@ void TeachModeLetters::SetLetters(int set) {
   LetterNavigation();
 }
 
-void TeachModeLetters::setTracingLocale(bool isEnglishSet) {
+void TeachPicker::setTracingLocale(bool isEnglishSet) {
   Constants::tracingLocale = isEnglishSet ? "EN" : ToUpper(uiLanguage);
   EnglishHeader->At(kMarker).SetActive(isEnglishSet);
   OtherHeader->At(kMarker).SetActive(!isEnglishSet);
   GameplayLanguageContoller::tracingLocalizationtrigger();
 }
 
-void TeachModeLetters::GenerateAlphabetBlock() {
+void TeachPicker::GenerateAlphabetBlock() {
   LetterContainer->DestroyChildren();
   for (const std::string& letter : taught_.Alphabet()) {
     const Ref<Object> cell = Template("Grownup/LetterCell").InstantiateAs(letter, LetterContainer);
@@ -111,7 +111,7 @@ void TeachModeLetters::GenerateAlphabetBlock() {
 }
 
 // Left and right run through everything in reading order, and round again.
-void TeachModeLetters::LetterNavigation() {
+void TeachPicker::LetterNavigation() {
   const std::vector<Ref<Button>> cells = LetterContainer->GetAllInChildren<Button>();
   if (cells.empty()) return;
   std::vector<Ref<Selectable>> ring{btnClose};
@@ -135,14 +135,14 @@ void TeachModeLetters::LetterNavigation() {
   linkNext(cells.back(), btnClose);
 }
 
-void TeachModeLetters::OnLetterButtonPressed(Object& cell) {
+void TeachPicker::OnLetterButtonPressed(Object& cell) {
   if (Curtain::IsShowing()) return;
   StackManager::PlayAudio();
   taught_.Flip(cell.name);
   ShowChoice(cell);
 }
 
-void TeachModeLetters::ShowChoice(Object& cell) {
+void TeachPicker::ShowChoice(Object& cell) {
   Destroy(cell.Find(kMarker));
   if (taught_.Has(cell.name)) {
     ShowWords(*Template("Grownup/TaughtLetter").InstantiateAs(kMarker, cell)->Get<Text>("txtLetter"),
@@ -151,11 +151,11 @@ void TeachModeLetters::ShowChoice(Object& cell) {
   StartBtn->Self().GetOrAdd<FadeGroup>().alpha = taught_.Any() ? 1 : kDimmedAlpha;
 }
 
-void TeachModeLetters::OnStartPressed() {
-  if (taught_.Any() && !Curtain::IsShowing()) Start(&TeachModeLetters::OpenLetterSelectionScreen);
+void TeachPicker::OnStartPressed() {
+  if (taught_.Any() && !Curtain::IsShowing()) Start(&TeachPicker::OpenLetterSelectionScreen);
 }
 
-Routine TeachModeLetters::OpenLetterSelectionScreen() {
+Routine TeachPicker::OpenLetterSelectionScreen() {
   StackManager::PlayAudio();
   co_await Curtain::WaitUntilClosed();
   Curtain::Hide();
@@ -164,7 +164,7 @@ Routine TeachModeLetters::OpenLetterSelectionScreen() {
   StackManager::SpawnObjectFromResource("UIPrefeb", "LetterSelection");
 }
 
-void TeachModeLetters::OnCloseButtonPressed() {
+void TeachPicker::OnCloseButtonPressed() {
   if (!Curtain::IsShowing()) ClickAndClose();
 }
 

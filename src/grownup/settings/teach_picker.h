@@ -11,7 +11,7 @@ class Text;
 class Toggle;
 
 // Lets a grown-up choose the letters that the child is taught, one set at a time, and start on them.
-class TeachModeLetters : public SmallPopup {
+class TeachPicker : public SmallPopup {
  public:
   static void Describe(Schema& schema);
 

@@ -19,22 +19,22 @@ constexpr const char* kSamplePrefix = "NumberImage_";
 constexpr float kColumnStep = 280;
 
 // The active child's three choices for tracing, each a pair of pictures with one marked.
-class PlayerSetting : public SettingsPopup {
+class TracingOptions : public SettingsPopup {
  public:
   static void Describe(Schema& schema) {
-    schema.Field("firstbox", &PlayerSetting::firstbox)
-        .Field("secondbox", &PlayerSetting::secondbox)
-        .Field("CapitalABC", &PlayerSetting::CapitalABC)
-        .Field("SmallABC", &PlayerSetting::SmallABC)
-        .Field("showModel", &PlayerSetting::showModel)
-        .Field("dontShowModel", &PlayerSetting::dontShowModel)
-        .Field("allowBtw", &PlayerSetting::allowBtw)
-        .Field("dontAllowBtw", &PlayerSetting::dontAllowBtw)
-        .Field("Containers", &PlayerSetting::Containers)
-        .Handler("ShowModel", &PlayerSetting::ShowModel)
-        .Handler("AllowStopBtwn", &PlayerSetting::AllowStopBtwn)
-        .Handler("SelectLetterCaseButton", &PlayerSetting::SelectLetterCaseButton)
-        .Handler("OnCloseButtonPressed", &PlayerSetting::OnCloseButtonPressed);
+    schema.Field("firstbox", &TracingOptions::firstbox)
+        .Field("secondbox", &TracingOptions::secondbox)
+        .Field("CapitalABC", &TracingOptions::CapitalABC)
+        .Field("SmallABC", &TracingOptions::SmallABC)
+        .Field("showModel", &TracingOptions::showModel)
+        .Field("dontShowModel", &TracingOptions::dontShowModel)
+        .Field("allowBtw", &TracingOptions::allowBtw)
+        .Field("dontAllowBtw", &TracingOptions::dontAllowBtw)
+        .Field("Containers", &TracingOptions::Containers)
+        .Handler("ShowModel", &TracingOptions::ShowModel)
+        .Handler("AllowStopBtwn", &TracingOptions::AllowStopBtwn)
+        .Handler("SelectLetterCaseButton", &TracingOptions::SelectLetterCaseButton)
+        .Handler("OnCloseButtonPressed", &TracingOptions::OnCloseButtonPressed);
   }
 
  private:
@@ -103,6 +103,6 @@ class PlayerSetting : public SettingsPopup {
 
 }  // namespace
 
-TOVIN_COMPONENT(PlayerSetting);
+TOVIN_COMPONENT(TracingOptions);
 
 }  // namespace tovin

@@ -3,20 +3,20 @@
 #include "app/display/car_display.h"
 #include "app/navigation/stack_manager.h"
 #include "home/launch/pack_road.h"
-#include "parents/shop/shop_page.h"
+#include "parents/family/family_shop.h"
 #include "platform/settings.h"
 
 namespace tovin::optional_buttons {
 
 bool HasRoom() { return PackRoad::Ships(PackRoad::kRoomPack, PackRoad::kRoomScreen); }
 
-bool HasForParents() { return StackManager::HasScreen("UIPrefeb", "ForParents"); }
+bool HasForParents() { return StackManager::HasScreen("UIPrefab", "ForParents"); }
 
 bool HasMoreApps() {
-  return !AndroidAutoDetection::IsInCar() && StackManager::HasScreen("UIPrefeb", "MoreAppsMainScreen") &&
+  return !AndroidAutoDetection::IsInCar() && StackManager::HasScreen("UIPrefab", "MoreAppsMainScreen") &&
          !Settings().Table("app").empty();
 }
 
-bool HasFamilyShop() { return !AndroidAutoDetection::IsInCar() && ShopPopUp::IsOffered(); }
+bool HasFamilyShop() { return !AndroidAutoDetection::IsInCar() && FamilyShop::IsOffered(); }
 
 }  // namespace tovin::optional_buttons

@@ -71,7 +71,7 @@ void Mainscreen::OnNumTypeBtn(Ref<Object> button) {
 }
 
 void Mainscreen::OnMoreButtonPressed(Ref<Object> button) {
-  const auto open = [] { StackManager::SpawnUIObjectFromResource("UIPrefeb", "MoreAppsMainScreen"); };
+  const auto open = [] { StackManager::SpawnUIObjectFromResource("UIPrefab", "MoreAppsMainScreen"); };
   if (PressSideButton(button, kOpenDelay, open)) btnMoreApps->Get<Selectable>()->interactable = false;
 }
 
@@ -85,14 +85,14 @@ void Mainscreen::OnWhyItsFreeBtnClick(Ref<Object> button) {
 Ref<Object> Mainscreen::UpdateResolution() {
   Preferences::SetInt("WhyItsFreeBadgeAnim", 1);
   Deactive_BadgeOnWhyFree_Btn();
-  return StackManager::SpawnUIObjectFromResource("UIPrefeb", "ForParents", true);
+  return StackManager::SpawnUIObjectFromResource("UIPrefab", "ForParents", true);
 }
 
 void Mainscreen::onTovinFriendsBtnPressed(Ref<Object> button) {
   PressSideButton(button, 0, [this] {
     Self().SetActive(false);
     // In the canvas of the gate, which its tiles open over it.
-    StackManager::SpawnUIObjectFromResource("UIPrefeb", "ShopPopUp");
+    StackManager::SpawnUIObjectFromResource("UIPrefab", "ShopPopUp");
   });
 }
 

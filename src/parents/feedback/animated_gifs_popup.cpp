@@ -6,7 +6,7 @@
 #include "app/navigation/stack_manager.h"
 #include "content/packs/one_pack_fetch.h"
 #include "engine/scene/schema.h"
-#include "grownup/panel/panel.h"
+#include "grownup/panel/grownup_panel.h"
 #include "parents/no_connection.h"
 #include "platform/settings.h"
 
@@ -24,31 +24,31 @@ std::string TenorAddress() { return Settings().Address("tenor"); }
 
 }  // namespace
 
-TOVIN_COMPONENT(AnimatedGifsPopupScript);
+TOVIN_COMPONENT(AnimatedGifsPopup);
 
-void AnimatedGifsPopupScript::Describe(Schema& schema) {
-  schema.Handler("OnAnimatedGifsButtonClicked", &AnimatedGifsPopupScript::OnAnimatedGifsButtonClicked)
-      .Handler("OnClosebtnPressed", &AnimatedGifsPopupScript::OnClosebtnPressed);
+void AnimatedGifsPopup::Describe(Schema& schema) {
+  schema.Handler("OnAnimatedGifsButtonClicked", &AnimatedGifsPopup::OnAnimatedGifsButtonClicked)
+      .Handler("OnClosebtnPressed", &AnimatedGifsPopup::OnClosebtnPressed);
 }
 
-bool AnimatedGifsPopupScript::IsOffered() {
+bool AnimatedGifsPopup::IsOffered() {
   return (!GiphyAddress().empty() || !TenorAddress().empty()) && StackManager::HasScreen(kFolder, kName);
 }
 
-std::string AnimatedGifsPopupScript::AddressFor(const std::string& buttonName) {
+std::string AnimatedGifsPopup::AddressFor(const std::string& buttonName) {
   return buttonName == kGiphyButton ? GiphyAddress() : TenorAddress();
 }
 
-void AnimatedGifsPopupScript::OnActivate() {
+void AnimatedGifsPopup::OnActivate() {
   if (!StackManager::Holds(Self())) StackManager::Push(Self());
   Object& links = Self().At("Panel/Links");
   links.At(kGiphyButton).SetActive(!GiphyAddress().empty());
   links.At(kTenorButton).SetActive(!TenorAddress().empty());
 }
 
-void AnimatedGifsPopupScript::OnAnimatedGifsButtonClicked(Ref<Object> button) {
+void AnimatedGifsPopup::OnAnimatedGifsButtonClicked(Ref<Object> button) {
   if (!gameInputController::canInput()) return;
-  Setting_Panel_New::onButtonClickSoundForSetting();
+  GrownupPanel::onButtonClickSoundForSetting();
   gameInputController::DisableInputForDelay(kLinkLockSeconds);
   GameUIController::Object_Scale_Animation(button);
   if (!AllInOneAssetBundleManager::IsInternetAvailable()) {
@@ -56,23 +56,23 @@ void AnimatedGifsPopupScript::OnAnimatedGifsButtonClicked(Ref<Object> button) {
     return;
   }
   url = AddressFor(button->name);
-  CallAfter(kOpenDelay, &AnimatedGifsPopupScript::OpenChosen);
+  CallAfter(kOpenDelay, &AnimatedGifsPopup::OpenChosen);
 }
 
-void AnimatedGifsPopupScript::OpenChosen() {
+void AnimatedGifsPopup::OpenChosen() {
   Outward::openExternalURL(url);
-  CallAfter(kCloseAfterOpening, &AnimatedGifsPopupScript::Close);
+  CallAfter(kCloseAfterOpening, &AnimatedGifsPopup::Close);
 }
 
-void AnimatedGifsPopupScript::OnClosebtnPressed(Ref<Object> button) {
+void AnimatedGifsPopup::OnClosebtnPressed(Ref<Object> button) {
   if (!gameInputController::canInput()) return;
   GameUIController::Object_Scale_Animation(button);
   StackManager::PlayAudio();
   gameInputController::DisableInputForDelay(kCloseLockSeconds);
-  CallAfter(kCloseDelay, &AnimatedGifsPopupScript::Close);
+  CallAfter(kCloseDelay, &AnimatedGifsPopup::Close);
 }
 
-void AnimatedGifsPopupScript::Close() {
+void AnimatedGifsPopup::Close() {
   if (StackManager::Peek() == &Self()) StackManager::close();
 }
 

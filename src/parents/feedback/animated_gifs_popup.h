@@ -8,7 +8,7 @@ namespace tovin {
 
 // The makers' moving pictures on two picture sites. A site without its address has no button, and without
 // either the popup is not offered.
-class AnimatedGifsPopupScript : public Component {
+class AnimatedGifsPopup : public Component {
  public:
   static constexpr const char* kFolder = "Prefabs/UIScreens";
   static constexpr const char* kName = "Animatedgifs_Popup";

@@ -24,25 +24,25 @@ constexpr const char* kAppName = "Tovin's Letters";
 
 }  // namespace
 
-TOVIN_COMPONENT(translationFeedback);
+TOVIN_COMPONENT(TranslationFeedback);
 
-void translationFeedback::Describe(Schema& schema) {
-  schema.Field("InputField", &translationFeedback::InputField)
-      .Field("thankYou", &translationFeedback::thankYou)
-      .Field("sendButton", &translationFeedback::sendButton)
-      .Field("form", &translationFeedback::form)
-      .Handler("OnStartInputField", &translationFeedback::OnStartInputField)
-      .Handler("OnEnterFieldEnd", &translationFeedback::OnEnterFieldEnd)
-      .Handler("onSendTranslationFeedback", &translationFeedback::onSendTranslationFeedback)
-      .Handler("onCloseBtn", &translationFeedback::onCloseBtn);
+void TranslationFeedback::Describe(Schema& schema) {
+  schema.Field("InputField", &TranslationFeedback::InputField)
+      .Field("thankYou", &TranslationFeedback::thankYou)
+      .Field("sendButton", &TranslationFeedback::sendButton)
+      .Field("form", &TranslationFeedback::form)
+      .Handler("OnStartInputField", &TranslationFeedback::OnStartInputField)
+      .Handler("OnEnterFieldEnd", &TranslationFeedback::OnEnterFieldEnd)
+      .Handler("onSendTranslationFeedback", &TranslationFeedback::onSendTranslationFeedback)
+      .Handler("onCloseBtn", &TranslationFeedback::onCloseBtn);
 }
 
 // An address that would not be posted to offers no form.
-bool translationFeedback::IsOffered() {
+bool TranslationFeedback::IsOffered() {
   return FormPost::Sends(Settings().Address(kAddress)) && StackManager::HasScreen(kFolder, kName);
 }
 
-FormPost::Fields translationFeedback::FeedbackFields(const std::string& feedback, std::string language) {
+FormPost::Fields TranslationFeedback::FeedbackFields(const std::string& feedback, std::string language) {
   if (language.empty()) language = "EN";
   return {{"feedback", feedback},
           {"appname", kAppName},
@@ -51,7 +51,7 @@ FormPost::Fields translationFeedback::FeedbackFields(const std::string& feedback
           {"platform", kPlatform}};
 }
 
-void translationFeedback::OnActivate() {
+void TranslationFeedback::OnActivate() {
   if (!StackManager::Holds(Self())) StackManager::Push(Self());
   InputField->SetValue("");
   Currentfeedback.clear();
@@ -60,30 +60,30 @@ void translationFeedback::OnActivate() {
   ShowSendable();
 }
 
-void translationFeedback::OnDeactivate() { post_.reset(); }
+void TranslationFeedback::OnDeactivate() { post_.reset(); }
 
-void translationFeedback::OnStartInputField() { ShowSendable(); }
+void TranslationFeedback::OnStartInputField() { ShowSendable(); }
 
-void translationFeedback::OnEnterFieldEnd() { Currentfeedback = InputField->Value(); }
+void TranslationFeedback::OnEnterFieldEnd() { Currentfeedback = InputField->Value(); }
 
 // Only one post at a time, and only of words that show.
-void translationFeedback::ShowSendable() {
+void TranslationFeedback::ShowSendable() {
   const bool ready = !post_ && !Trim(InputField->Value()).empty();
   sendButton->Get<Button>()->interactable = ready;
   sendButton->GetOrAdd<FadeGroup>().alpha = ready ? 1 : kDimmed;
   sendButton->At("Face/Label").Get<Outline>()->SetEnabled(ready);
 }
 
-void translationFeedback::onSendTranslationFeedback() {
+void TranslationFeedback::onSendTranslationFeedback() {
   if (!gameInputController::canInput() || post_) return;
   StackManager::PlayAudio();
   Currentfeedback = InputField->Value();
   const Locale* locale = LocaleManager::currentLocale;
-  Start(&translationFeedback::Send, FeedbackFields(Currentfeedback, locale ? locale->languageLocale : ""));
+  Start(&TranslationFeedback::Send, FeedbackFields(Currentfeedback, locale ? locale->languageLocale : ""));
 }
 
 // Thanks only for words that arrived. Otherwise they stay in the field, to be sent again later.
-Routine translationFeedback::Send(FormPost::Fields fields) {
+Routine TranslationFeedback::Send(FormPost::Fields fields) {
   post_ = std::make_unique<FormPost>(Settings().Address(kAddress), fields);
   ShowSendable();
   while (!post_->Pump()) co_await NextFrame();
@@ -96,16 +96,16 @@ Routine translationFeedback::Send(FormPost::Fields fields) {
   }
   form->SetActive(false);
   thankYou->SetActive(true);
-  CallAfter(kThanksSeconds, &translationFeedback::Close);
+  CallAfter(kThanksSeconds, &TranslationFeedback::Close);
 }
 
-void translationFeedback::onCloseBtn() {
+void TranslationFeedback::onCloseBtn() {
   if (!gameInputController::canInput()) return;
   StackManager::PlayAudio();
-  CallAfter(kCloseSeconds, &translationFeedback::Close);
+  CallAfter(kCloseSeconds, &TranslationFeedback::Close);
 }
 
-void translationFeedback::Close() {
+void TranslationFeedback::Close() {
   if (StackManager::Peek() == &Self()) StackManager::close();
 }
 

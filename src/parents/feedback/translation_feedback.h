@@ -13,7 +13,7 @@ class TextField;
 
 // A grown-up's remark about the words of the game in its present language, sent to the makers. It is
 // offered only where the settings give an address that it would be sent to.
-class translationFeedback : public Component {
+class TranslationFeedback : public Component {
  public:
   static constexpr const char* kFolder = "UIScreens";
   static constexpr const char* kName = "TranslationFeedback";

@@ -68,10 +68,10 @@ void SetLook(Object& button, bool selected) {
 
 }  // namespace
 
-TOVIN_COMPONENT(AboutusNew);
+TOVIN_COMPONENT(AboutPage);
 
-void AboutusNew::Describe(Schema& schema) {
-  using Page = AboutusNew;
+void AboutPage::Describe(Schema& schema) {
+  using Page = AboutPage;
   schema.Field("ButtonOurStory", &Page::ButtonOurStory)
       .Field("ButtonForParents", &Page::ButtonForParents)
       .Field("BlueActiveBg", &Page::BlueActiveBg)
@@ -99,7 +99,7 @@ void AboutusNew::Describe(Schema& schema) {
       .Handler("OnCurrentValuechangedForRTL", &Page::OnCurrentValuechangedForRTL);
 }
 
-void AboutusNew::OnCreate() {
+void AboutPage::OnCreate() {
   if (!Instance) Instance = this;
   ResetStory();
   PlaceForParentsText();
@@ -107,29 +107,29 @@ void AboutusNew::OnCreate() {
   StackManager::Push(Self());
   OurStoryContent->GetOrAdd<FadeGroup>().alpha = 0;
   OurStoryContent->scale = Vec2::All(uiLanguage == "EN" ? 1 : 0);
-  CallAfter(kFadeInDelay, &AboutusNew::FadeInOurStoryScreen);
+  CallAfter(kFadeInDelay, &AboutPage::FadeInOurStoryScreen);
 }
 
-void AboutusNew::ResetStory() {
+void AboutPage::ResetStory() {
   FullContent->SetActive(true);
   PageContent->anchoredPosition = {};
 }
 
-void AboutusNew::PlaceForParentsText() {
+void AboutPage::PlaceForParentsText() {
   const AdviceLayout& layout = uiLanguage == "EN" ? kEnglishAdvice : kOtherAdvice;
   ForParentHeader->anchoredPosition = layout.header;
   SetOffsets(*ForParentText, layout.textMin, layout.textMax);
 }
 
-void AboutusNew::OnActivate() {
+void AboutPage::OnActivate() {
   ShowFounderLine();
-  if (!UserDataManager::IsRateUsFlowEnable() || NativeReview_Manager::IsReviewFlowCompleted()) return;
-  NativeReview_Manager& review = NativeReview_Manager::Instance();
+  if (!UserDataManager::IsRateUsFlowEnable() || ReviewManager::IsReviewFlowCompleted()) return;
+  ReviewManager& review = ReviewManager::Instance();
   if (!review.isRequestSuccess) review.RequestReviewFlow();
-  CallAfter(kReviewCheckDelay, &AboutusNew::CheckReviewConditions);
+  CallAfter(kReviewCheckDelay, &AboutPage::CheckReviewConditions);
 }
 
-void AboutusNew::OnDeactivate() {
+void AboutPage::OnDeactivate() {
   if (!Mainscreen::instance) return;
   Object& home = Mainscreen::instance->Self();
   if (const Ref<FadeGroup> fade = home.Get<FadeGroup>()) fade->alpha = 1;
@@ -137,23 +137,23 @@ void AboutusNew::OnDeactivate() {
 }
 
 // The line is the makers', in the page's language; its words and direction follow the text by themselves.
-void AboutusNew::ShowFounderLine() {
+void AboutPage::ShowFounderLine() {
   ShowWords(*ForParentsFoundersText,
             "- " + Localised("txt_messagefromlomir1") + " " + Localised("txt_founderof"));
 }
 
-void AboutusNew::FadeInOurStoryScreen() {
+void AboutPage::FadeInOurStoryScreen() {
   if (const Ref<RectMask> mask = FullContentMask->Get<RectMask>()) mask->SetEnabled(true);
   tween::Fade(OurStoryContent, 1, kFadeInSeconds);
-  tween::Scale(OurStoryContent, 1, kFadeInSeconds).Then(this, &AboutusNew::MeasureStory);
+  tween::Scale(OurStoryContent, 1, kFadeInSeconds).Then(this, &AboutPage::MeasureStory);
 }
 
 // A story that has grown from nothing is measured again at its full size.
-void AboutusNew::MeasureStory() {
+void AboutPage::MeasureStory() {
   if (scrollPositionManager) scrollPositionManager->CalculateAllPositionsWithoutReset();
 }
 
-Routine AboutusNew::ScaleAnimation(Ref<Object> button, std::function<void()> then) {
+Routine AboutPage::ScaleAnimation(Ref<Object> button, std::function<void()> then) {
   StackManager::PlayAudio();
   gameInputController::DisableInputForDelay(kPressLockSeconds);
   AllowInput = false;
@@ -167,13 +167,13 @@ Routine AboutusNew::ScaleAnimation(Ref<Object> button, std::function<void()> the
   then();
 }
 
-void AboutusNew::HeaderButtonClick(Ref<Object> button) {
+void AboutPage::HeaderButtonClick(Ref<Object> button) {
   if (!AllowInput || !button || button->name == currentActiveButton) return;
   if (std::exchange(FromEnable, false)) return ShowTab(button->name, true);
   Start(ScaleAnimation(button, [this, name = button->name] { ShowTab(name, false); }));
 }
 
-void AboutusNew::ShowTab(const std::string& name, bool isFirst) {
+void AboutPage::ShowTab(const std::string& name, bool isFirst) {
   const bool toStory = name == kStoryButton;
   const bool toAdvice = name == kParentsButton;
   if (!toStory && !toAdvice) {
@@ -207,7 +207,7 @@ void AboutusNew::ShowTab(const std::string& name, bool isFirst) {
   }
 }
 
-Routine AboutusNew::ShowHighlight(bool toStory) {
+Routine AboutPage::ShowHighlight(bool toStory) {
   Object& first = BlueActiveBg->At("ActiveBg_1");
   Object& between = BlueActiveBg->At("ActiveBg_2");
   Object& last = BlueActiveBg->At("ActiveBg_3");
@@ -219,32 +219,32 @@ Routine AboutusNew::ShowHighlight(bool toStory) {
   (toStory ? first : last).SetActive(true);
 }
 
-void AboutusNew::OnBtnCloseClick(Ref<Object> button) {
+void AboutPage::OnBtnCloseClick(Ref<Object> button) {
   if (AllowInput) Start(ScaleAnimation(button, [] { StackManager::close(); }));
 }
 
-void AboutusNew::OnShareButtonClick(Ref<Object> button) {
+void AboutPage::OnShareButtonClick(Ref<Object> button) {
   if (!AllowInput) return;
   Start(ScaleAnimation(button, [this, button] {
     if (isComeFromSetting) return shareOurStory(button);
-    CallAfter(kShareDelay, &AboutusNew::onNativeButtonPress);
+    CallAfter(kShareDelay, &AboutPage::onNativeButtonPress);
   }));
 }
 
-void AboutusNew::onNativeButtonPress() { Gate::Ask(Gate::Request::OurStory); }
+void AboutPage::onNativeButtonPress() { Gate::Ask(Gate::Request::OurStory); }
 
-void AboutusNew::shareOurStory(Ref<Object> button) {
+void AboutPage::shareOurStory(Ref<Object> button) {
   Start(ScaleAnimation(button, [] { NativeShareController::onNativeShare("General", "", ""); }));
 }
 
 // Only while the page is on top, and never where the store's own card is not offered.
-void AboutusNew::CheckReviewConditions() {
+void AboutPage::CheckReviewConditions() {
   if (StackManager::GetPeekScreenName() != kName || ShopController::detectedCountryCode == "IN") return;
   Preferences::SetInt(review::kWanted, 1);
-  NativeReview_Manager::Instance().DisplayReviewConditions(kReviewPromptDelay, false);
+  ReviewManager::Instance().DisplayReviewConditions(kReviewPromptDelay, false);
 }
 
-void AboutusNew::OnCurrentValuechanged(int current) {
+void AboutPage::OnCurrentValuechanged(int current) {
   if (!gameInputController::canInput()) return;
   gameInputController::DisableInputForDelay(kPressLockSeconds);
   CurrentPage = current;
@@ -259,13 +259,13 @@ void AboutusNew::OnCurrentValuechanged(int current) {
     heading = headings[current - 1];
   }
   if (!heading) return MoveHandleToCurrentPage(kJumpSeconds);
-  Stop(&AboutusNew::JumpTo);
-  Start(&AboutusNew::JumpTo, heading, section);
+  Stop(&AboutPage::JumpTo);
+  Start(&AboutPage::JumpTo, heading, section);
 }
 
 // The heading's top comes to the view's top, and the highlight travels with it. The scrollbar follows the
 // view by itself; while the view moves it takes no finger.
-Routine AboutusNew::JumpTo(Ref<Object> heading, int section) {
+Routine AboutPage::JumpTo(Ref<Object> heading, int section) {
   _scrollbarPoint->interactable = false;
   UIExtensions::ScrollToRect(*scroll, *heading, *scroll->content);
   const int dot = std::min(section, static_cast<int>(sectionDots.size()) - 1);
@@ -278,7 +278,7 @@ Routine AboutusNew::JumpTo(Ref<Object> heading, int section) {
   handle->anchoredPosition = {0, sectionDots[dot]->anchoredPosition.y};
 }
 
-void AboutusNew::SettleHandle() {
+void AboutPage::SettleHandle() {
   if (!handle) return Log("handle is null");
   const Ref<Object> sized = handle->Find("GameObject");
   if (!sized) return;
@@ -286,7 +286,7 @@ void AboutusNew::SettleHandle() {
   tween::Size(sized, handleSizeNormal, kHandleGrowSeconds).Ease(Ease::OutQuad);
 }
 
-void AboutusNew::MoveHandleToCurrentPage(float seconds) {
+void AboutPage::MoveHandleToCurrentPage(float seconds) {
   if (scrollPositionManager && !scrollPositionManager->SectionPercentages.empty()) {
     const std::vector<float>& shares = scrollPositionManager->SectionPercentages;
     _scrollbarPoint->SetValue(1 -

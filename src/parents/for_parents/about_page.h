@@ -9,7 +9,7 @@
 
 namespace tovin {
 
-class ScrollPositionManager;
+class SectionScroller;
 class ScrollView;
 class Scrollbar;
 class Text;
@@ -17,10 +17,10 @@ class Text;
 // The for-parents page: the makers' story in sections beside a column of dots that jump to them, and a tab
 // of advice for parents. It opens over the home screen, shares the story behind the gate, and after a while
 // on it may ask for a rating.
-class AboutusNew : public Component {
+class AboutPage : public Component {
  public:
   static constexpr const char* kName = "ForParents";
-  static inline Ref<AboutusNew> Instance;
+  static inline Ref<AboutPage> Instance;
 
   Ref<Object> ButtonOurStory, ButtonForParents, BlueActiveBg;
   Ref<Object> FullContent, FullContentMask, OurStoryContent, ForParentContent, PageContent;
@@ -31,7 +31,7 @@ class AboutusNew : public Component {
   std::vector<Ref<Object>> OurStoryHeaders;  // When the scroller lists none.
   Ref<Object> handle;
   Ref<Scrollbar> _scrollbarPoint;
-  Ref<ScrollPositionManager> scrollPositionManager;
+  Ref<SectionScroller> scrollPositionManager;
   Vec2 handleSizeNormal{20, 40};
   bool isComeFromSetting = false;  // Shares without asking, where the gate has been passed already.
 

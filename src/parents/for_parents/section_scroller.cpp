@@ -13,14 +13,14 @@ namespace tovin {
 namespace {
 
 constexpr float kLayoutDelay = 0.6f;  // Until the story's texts have found their sizes.
-constexpr int kLastButton = ScrollPositionManager::kSections - 1;
+constexpr int kLastButton = SectionScroller::kSections - 1;
 
 }  // namespace
 
-TOVIN_COMPONENT(ScrollPositionManager);
+TOVIN_COMPONENT(SectionScroller);
 
-void ScrollPositionManager::Describe(Schema& schema) {
-  using Manager = ScrollPositionManager;
+void SectionScroller::Describe(Schema& schema) {
+  using Manager = SectionScroller;
   schema.Field("_mainContainer", &Manager::_mainContainer)
       .Field("scrollArea_Container", &Manager::scrollArea_Container)
       .Field("sectionHeaders", &Manager::sectionHeaders)
@@ -30,28 +30,28 @@ void ScrollPositionManager::Describe(Schema& schema) {
       .Field("scrollRectToReset", &Manager::scrollRectToReset);
 }
 
-void ScrollPositionManager::OnActivate() {
-  ResolutionDetector::OnResolutionChangedEvent.Add(this, &ScrollPositionManager::OnResolutionChanged);
-  CallAfter(kLayoutDelay, &ScrollPositionManager::CalculateAllPositions);
+void SectionScroller::OnActivate() {
+  ResolutionDetector::OnResolutionChangedEvent.Add(this, &SectionScroller::OnResolutionChanged);
+  CallAfter(kLayoutDelay, &SectionScroller::CalculateAllPositions);
 }
 
-void ScrollPositionManager::OnDeactivate() { ResolutionDetector::OnResolutionChangedEvent.Remove(this); }
+void SectionScroller::OnDeactivate() { ResolutionDetector::OnResolutionChangedEvent.Remove(this); }
 
 // Only the last of several changes in a row is measured.
-void ScrollPositionManager::OnResolutionChanged(Vec2) {
-  CancelCall(&ScrollPositionManager::CalculateAllPositions);
-  CancelCall(&ScrollPositionManager::CalculateAllPositionsWithoutReset);
-  CallAfter(kLayoutDelay, &ScrollPositionManager::CalculateAllPositionsWithoutReset);
+void SectionScroller::OnResolutionChanged(Vec2) {
+  CancelCall(&SectionScroller::CalculateAllPositions);
+  CancelCall(&SectionScroller::CalculateAllPositionsWithoutReset);
+  CallAfter(kLayoutDelay, &SectionScroller::CalculateAllPositionsWithoutReset);
 }
 
-void ScrollPositionManager::CalculateAllPositions() {
+void SectionScroller::CalculateAllPositions() {
   Compute();
-  CallAfter(0, &ScrollPositionManager::ResetScroll);
+  CallAfter(0, &SectionScroller::ResetScroll);
 }
 
-void ScrollPositionManager::CalculateAllPositionsWithoutReset() { Compute(); }
+void SectionScroller::CalculateAllPositionsWithoutReset() { Compute(); }
 
-void ScrollPositionManager::Compute() {
+void SectionScroller::Compute() {
   SectionPercentages.clear();
   if (sectionHeaders.empty() || !_mainContainer) return;
   mainContainerHeight = _mainContainer->Size().y;
@@ -71,14 +71,14 @@ void ScrollPositionManager::Compute() {
   PlaceButtons();
 }
 
-float ScrollPositionManager::CalculateButtonPositionPercentage(int buttonIndex, float targetPercentage,
-                                                               float maxScrollPercentage) const {
+float SectionScroller::CalculateButtonPositionPercentage(int buttonIndex, float targetPercentage,
+                                                         float maxScrollPercentage) const {
   if (buttonIndex == kLastButton)
     return std::max(0.f, maxScrollPercentage - sixthButtonUpwardOffset / scrollAreaHeight);
   return std::clamp(targetPercentage, 0.f, maxScrollPercentage);
 }
 
-void ScrollPositionManager::PlaceButtons() {
+void SectionScroller::PlaceButtons() {
   if (!scrollArea_Container) return;
   scrollAreaHeight = scrollArea_Container->Size().y;
   if (scrollAreaHeight <= 0) return;
@@ -92,7 +92,7 @@ void ScrollPositionManager::PlaceButtons() {
   }
 }
 
-void ScrollPositionManager::ResetScroll() {
+void SectionScroller::ResetScroll() {
   if (uiLanguage == "EN" || !scrollRectToReset) return;
   scrollRectToReset->SetVerticalPosition(1);
   scrollRectToReset->StopMovement();

@@ -10,7 +10,7 @@ class ScrollView;
 
 // Where each section of a long story begins, as a share of its height, and the dots of a column beside it
 // set at those places, so that the column is a small map of the story.
-class ScrollPositionManager : public Component {
+class SectionScroller : public Component {
  public:
   static constexpr int kSections = 6;
 

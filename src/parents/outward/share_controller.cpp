@@ -31,7 +31,7 @@ std::string Stage(const std::optional<Bitmap>& picture, const char* name) {
   if (!picture || picture->Empty()) return "";
   const std::string path = CachePath(name);
   if (!WriteExpendableFile(path, picture->EncodePng())) return "";
-  NativeReview_Manager::CheckForShareorther();
+  ReviewManager::CheckForShareorther();
   return path;
 }
 
@@ -95,14 +95,14 @@ void NativeShareController::onNativeShareWithImage(const std::string& filePath) 
   }
   desktop::ShowNotice(desktop::Tone::Good, "txt_shareSaved", saved);
   desktop::Open(saved, "txt_shareNotOpened");
-  NativeReview_Manager::CheckForShareorther();
+  ReviewManager::CheckForShareorther();
 }
 
 void NativeShareController::PrintButtonClicked(const std::string& orientation, const std::string& screenType,
                                                const std::string& filePath) {
   const std::string file = filePath.empty() ? StageStorePicture() : filePath;
   if (!FileExists(file)) return desktop::ShowNotice(desktop::Tone::Bad, "txt_printFailed");
-  Log("Pring Done : {}", file);
+  Log("Print done: {}", file);
   desktop::Print(file, Title() + " " + screenType, orientation == "Landscape");
 }
 

@@ -11,7 +11,7 @@
 #include "engine/scene/templates.h"
 #include "engine/text/text.h"
 #include "engine/ui/button.h"
-#include "grownup/panel/panel.h"
+#include "grownup/panel/grownup_panel.h"
 #include "localisation/text/texts.h"
 #include "parents/promotion/spot_ads_controller.h"
 #include "platform/delivery/pack_delivery.h"
@@ -35,23 +35,23 @@ bool AwaitsBannerPack() {
 
 }  // namespace
 
-TOVIN_COMPONENT(SpotAds_Screen);
+TOVIN_COMPONENT(AppSection);
 
-void SpotAds_Screen::Describe(Schema& schema) {
-  schema.Field("group", &SpotAds_Screen::group)
-      .Field("selectedImage", &SpotAds_Screen::selectedImage)
-      .Field("btnDownload", &SpotAds_Screen::btnDownload)
-      .Field("btnGameObjectPanel", &SpotAds_Screen::btnGameObjectPanel)
-      .Field("BigBaneerPanel", &SpotAds_Screen::BigBaneerPanel)
-      .Field("scroll", &SpotAds_Screen::scroll_)
-      .Handler("onDownloadOrPlayButtonClick", &SpotAds_Screen::onDownloadOrPlayButtonClick);
+void AppSection::Describe(Schema& schema) {
+  schema.Field("group", &AppSection::group)
+      .Field("selectedImage", &AppSection::selectedImage)
+      .Field("btnDownload", &AppSection::btnDownload)
+      .Field("btnGameObjectPanel", &AppSection::btnGameObjectPanel)
+      .Field("BigBannerPanel", &AppSection::BigBannerPanel)
+      .Field("scroll", &AppSection::scroll_)
+      .Handler("onDownloadOrPlayButtonClick", &AppSection::onDownloadOrPlayButtonClick);
 }
 
-bool SpotAds_Screen::HasApps(std::string_view group) {
+bool AppSection::HasApps(std::string_view group) {
   return !SpotAdsController::Instance().AppsOf(group).empty();
 }
 
-void SpotAds_Screen::OnFirstFrame() {
+void AppSection::OnFirstFrame() {
   Instance = this;
   const Template tileLook("Parents/AppRow"), bannerLook("Parents/AppBanner");
   for (const auto* app : SpotAdsController::Instance().AppsOf(group)) {
@@ -65,11 +65,11 @@ void SpotAds_Screen::OnFirstFrame() {
     tile.Get<Button>()->onClick.Add(this, [this, pressed] {
       if (!gameInputController::canInput()) return;
       gameInputController::DisableInputForDelay(kLockSeconds);
-      Setting_Panel_New::onButtonClickSoundForSetting();
+      GrownupPanel::onButtonClickSoundForSetting();
       gameInputController::Object_Scale_Animation(pressed);
       onGameClick(pressed);
     });
-    Object& banner = *bannerLook.InstantiateAs(app->ApplicationName, BigBaneerPanel);
+    Object& banner = *bannerLook.InstantiateAs(app->ApplicationName, BigBannerPanel);
     banner.SetSiblingIndex(1);
     banner.SetActive(false);
     ShowWords(*banner.Get<Text>("Card/Title"), app->title);
@@ -79,39 +79,39 @@ void SpotAds_Screen::OnFirstFrame() {
   OnActivate();
 }
 
-void SpotAds_Screen::OnActivate() {
+void AppSection::OnActivate() {
   if (!btnGameObjectPanel || btnGameObjectPanel->ChildCount() == 0) return;  // Before the first frame.
   tween::MoveY(scroll_, 0, kSlideSeconds);
   PlayEntrance();
   onGameClick(btnGameObjectPanel->Child(0));
 }
 
-void SpotAds_Screen::OnDeactivate() {
-  BigBaneerPanel->GetOrAdd<FadeGroup>().alpha = 0;
-  BigBaneerPanel->scale = SizeKeepingSide(*BigBaneerPanel, kBannerAway);
+void AppSection::OnDeactivate() {
+  BigBannerPanel->GetOrAdd<FadeGroup>().alpha = 0;
+  BigBannerPanel->scale = SizeKeepingSide(*BigBannerPanel, kBannerAway);
   scroll_->anchoredPosition.y = kHiddenListY;
   btnDownload->scale = {0, 0};
 }
 
-void SpotAds_Screen::PlayEntrance() {
-  BigBaneerPanel->GetOrAdd<FadeGroup>().alpha = 0;
-  BigBaneerPanel->scale = SizeKeepingSide(*BigBaneerPanel, kBannerAway);
+void AppSection::PlayEntrance() {
+  BigBannerPanel->GetOrAdd<FadeGroup>().alpha = 0;
+  BigBannerPanel->scale = SizeKeepingSide(*BigBannerPanel, kBannerAway);
   btnDownload->scale = {0, 0};
-  tween::Fade(BigBaneerPanel, 1, kEntranceSeconds).Ease(Ease::Linear);
-  ResizeKeepingSide(BigBaneerPanel, 1, kEntranceSeconds).Ease(Ease::Linear);
+  tween::Fade(BigBannerPanel, 1, kEntranceSeconds).Ease(Ease::Linear);
+  ResizeKeepingSide(BigBannerPanel, 1, kEntranceSeconds).Ease(Ease::Linear);
   ResizeKeepingSide(btnDownload, 1.1f, kEntranceSeconds).Then(this, [this] {
     ResizeKeepingSide(btnDownload, 1, kEntranceSeconds / 2);
   });
 }
 
-void SpotAds_Screen::onGameClick(Ref<Object> tile) {
-  if (!AssetBundleManager::downloadedMoreAppsBannerBundle && Setting_Panel_New::Instance)
-    Setting_Panel_New::Instance->RequestForDownloadBannerBundle();
+void AppSection::onGameClick(Ref<Object> tile) {
+  if (!AssetBundleManager::downloadedMoreAppsBannerBundle && GrownupPanel::Instance)
+    GrownupPanel::Instance->RequestForDownloadBannerBundle();
   if (!tile || tile == CurrentActiveGame) return;
   const auto show = [this](const Ref<Object>& which, bool selected) {
     which->At("name-Selected").SetActive(selected);
     which->At("name").SetActive(!selected);
-    if (const Ref<Object> banner = BigBaneerPanel->Find(which->name)) banner->SetActive(selected);
+    if (const Ref<Object> banner = BigBannerPanel->Find(which->name)) banner->SetActive(selected);
   };
   if (CurrentActiveGame) show(CurrentActiveGame, false);
   show(tile, true);
@@ -124,19 +124,19 @@ void SpotAds_Screen::onGameClick(Ref<Object> tile) {
   PlayEntrance();
 }
 
-void SpotAds_Screen::BottomButtonActive(std::string_view gameName) {
+void AppSection::BottomButtonActive(std::string_view gameName) {
   const bool installed = SpotAdsController::Instance().isApplicationInstall(gameName);
   Text& label = *btnDownload->Get<Text>("Face/Label");
   const std::string& id = installed ? PlayNowTxtID : DownloadNowTxtID;
   if (label.id != id) ShowText(label, id);
 }
 
-void SpotAds_Screen::SetBannerImages() {
+void AppSection::SetBannerImages() {
   const bool waits = AwaitsBannerPack();
-  BigBaneerPanel->At(kNoBanners).SetActive(waits);
+  BigBannerPanel->At(kNoBanners).SetActive(waits);
   btnDownload->SetActive(!waits);
   for (const auto* app : SpotAdsController::Instance().AppsOf(group)) {
-    Object& banner = BigBaneerPanel->At(app->ApplicationName);
+    Object& banner = BigBannerPanel->At(app->ApplicationName);
     const Sprite picture = waits ? Sprite() : SpotAdsController::Banner(*app);
     banner.Get<Image>("Picture")->sprite = picture;
     banner.At("Picture").SetActive(static_cast<bool>(picture));
@@ -144,16 +144,16 @@ void SpotAds_Screen::SetBannerImages() {
   }
 }
 
-void SpotAds_Screen::onDownloadOrPlayButtonClick(Ref<Object> button) {
+void AppSection::onDownloadOrPlayButtonClick(Ref<Object> button) {
   if (!gameInputController::canInput()) return;
-  if (Setting_Panel_New::Instance) Setting_Panel_New::Instance->BtnClickRingParticle();
-  Setting_Panel_New::onButtonClickSoundForSetting();
+  if (GrownupPanel::Instance) GrownupPanel::Instance->BtnClickRingParticle();
+  GrownupPanel::onButtonClickSoundForSetting();
   gameInputController::DisableInputForDelay(kLockSeconds);
   GameUIController::Object_Scale_Animation(button);
-  CallAfter(kOpenDelay, &SpotAds_Screen::OpenApplication);
+  CallAfter(kOpenDelay, &AppSection::OpenApplication);
 }
 
-void SpotAds_Screen::OpenApplication() {
+void AppSection::OpenApplication() {
   if (CurrentActiveGame) SpotAdsController::Instance().OpenApplicationInDevice(CurrentActiveGame->name);
 }
 

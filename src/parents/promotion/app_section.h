@@ -9,9 +9,9 @@ namespace tovin {
 
 // A list of the maker's apps with a large banner of the chosen one and a button that plays or fetches it.
 // It lives inside the grown-up panel, so the button needs no gate.
-class SpotAds_Screen : public Component {
+class AppSection : public Component {
  public:
-  static inline Ref<SpotAds_Screen> Instance;  // The section that started last.
+  static inline Ref<AppSection> Instance;  // The section that started last.
 
   std::string group;  // Of the apps it shows.
   std::string DownloadNowTxtID = "txt_appGet";
@@ -34,7 +34,7 @@ class SpotAds_Screen : public Component {
 
   void PlayEntrance();
 
-  Ref<Object> CurrentActiveGame, selectedImage, btnDownload, btnGameObjectPanel, BigBaneerPanel, scroll_;
+  Ref<Object> CurrentActiveGame, selectedImage, btnDownload, btnGameObjectPanel, BigBannerPanel, scroll_;
 };
 
 }  // namespace tovin

@@ -19,15 +19,15 @@ constexpr const char* kChosenOnceKey = "anyAppOpened";
 
 }  // namespace
 
-TOVIN_COMPONENT(MoreAppsMainScreen);
+TOVIN_COMPONENT(MoreAppsGrid);
 
-void MoreAppsMainScreen::Describe(Schema& schema) {
-  schema.Field("Grid", &MoreAppsMainScreen::Grid)
-      .Field("HandClick", &MoreAppsMainScreen::HandClick)
-      .Handler("OnCloseButtonClick", &MoreAppsMainScreen::OnCloseButtonClick);
+void MoreAppsGrid::Describe(Schema& schema) {
+  schema.Field("Grid", &MoreAppsGrid::Grid)
+      .Field("HandClick", &MoreAppsGrid::HandClick)
+      .Handler("OnCloseButtonClick", &MoreAppsGrid::OnCloseButtonClick);
 }
 
-void MoreAppsMainScreen::OnCreate() {
+void MoreAppsGrid::OnCreate() {
   Preferences::SetInt("MoreAppKidsClicked", 1);
   Preferences::SetInt("MoreAppParentClicked", 1);
   if (!Instance) Instance = this;
@@ -38,14 +38,14 @@ void MoreAppsMainScreen::OnCreate() {
   if (isHinted) HandClick->SetParent(Grid->Child(0), Keep::Local);
 }
 
-void MoreAppsMainScreen::OnFirstFrame() { StackManager::Push(Self()); }
+void MoreAppsGrid::OnFirstFrame() { StackManager::Push(Self()); }
 
-void MoreAppsMainScreen::OnCloseButtonClick(Ref<Object> button) {
+void MoreAppsGrid::OnCloseButtonClick(Ref<Object> button) {
   if (!GameUIController::AcceptPress(button, kLockSeconds)) return;
   GameUIController::Popup_Open_Delay(button, kActDelay, StackManager::close);
 }
 
-void MoreAppsMainScreen::OnGameIconButtonClick(Ref<Object> icon) {
+void MoreAppsGrid::OnGameIconButtonClick(Ref<Object> icon) {
   if (!GameUIController::AcceptPress(icon, kLockSeconds)) return;
   Preferences::SetInt(kChosenOnceKey, 1);
   Destroy(HandClick);
@@ -55,7 +55,7 @@ void MoreAppsMainScreen::OnGameIconButtonClick(Ref<Object> icon) {
   });
 }
 
-void MoreAppsMainScreen::OpenApplication() {
+void MoreAppsGrid::OpenApplication() {
   SpotAdsController::Instance().OpenApplicationInDevice(SelectedGame);
   StackManager::close();
 }

@@ -8,12 +8,12 @@ namespace tovin {
 
 // All the maker's apps on one screen, from the home screen's more-apps button. An icon asks the grown-up
 // gate, which comes back here to open the app.
-class MoreAppsMainScreen : public Component {
+class MoreAppsGrid : public Component {
  public:
-  static constexpr const char* kFolder = "UIPrefeb";
+  static constexpr const char* kFolder = "UIPrefab";
   static constexpr const char* kName = "MoreAppsMainScreen";
 
-  static inline Ref<MoreAppsMainScreen> Instance;
+  static inline Ref<MoreAppsGrid> Instance;
   std::string SelectedGame;
 
   static void Describe(Schema& schema);

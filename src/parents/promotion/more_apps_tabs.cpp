@@ -20,18 +20,18 @@ constexpr const char* kParentsSeen = "MoreAppParentClicked";
 
 }  // namespace
 
-TOVIN_COMPONENT(TabClickManagerForMoreApps);
+TOVIN_COMPONENT(MoreAppsTabs);
 
-void TabClickManagerForMoreApps::Describe(Schema& schema) {
-  schema.Field("tabs", &TabClickManagerForMoreApps::tabs_)
-      .Field("pages", &TabClickManagerForMoreApps::pages_)
-      .Field("FadeKids_Badge", &TabClickManagerForMoreApps::FadeKids_Badge)
-      .Field("FadeParents_Badge", &TabClickManagerForMoreApps::FadeParents_Badge)
-      .Handler("OnTabBtnClick", &TabClickManagerForMoreApps::OnTabBtnClick);
+void MoreAppsTabs::Describe(Schema& schema) {
+  schema.Field("tabs", &MoreAppsTabs::tabs_)
+      .Field("pages", &MoreAppsTabs::pages_)
+      .Field("FadeKids_Badge", &MoreAppsTabs::FadeKids_Badge)
+      .Field("FadeParents_Badge", &MoreAppsTabs::FadeParents_Badge)
+      .Handler("OnTabBtnClick", &MoreAppsTabs::OnTabBtnClick);
 }
 
 // A page that has nothing to show has switched itself off when it was made.
-void TabClickManagerForMoreApps::OnActivate() {
+void MoreAppsTabs::OnActivate() {
   if (CurrentSelectedTAB) return;
   for (size_t i = 0; i < tabs_.size() && i < pages_.size(); ++i) {
     tabs_[i]->SetActive(pages_[i]->IsActiveSelf());
@@ -43,12 +43,12 @@ void TabClickManagerForMoreApps::OnActivate() {
   }
 }
 
-void TabClickManagerForMoreApps::ManageBadge_Ontabs() {
+void MoreAppsTabs::ManageBadge_Ontabs() {
   if (Preferences::GetInt(kKidsSeen) == 1) FadeKids_Badge->SetActive(false);
   if (Preferences::GetInt(kParentsSeen) == 1) FadeParents_Badge->SetActive(false);
 }
 
-void TabClickManagerForMoreApps::ManageButtons(Ref<Object> tab, float badgeWait) {
+void MoreAppsTabs::ManageButtons(Ref<Object> tab, float badgeWait) {
   if (CurrentSelectedTAB) CurrentSelectedTAB->At("Selectbtn").SetActive(false);
   CurrentSelectedTAB = tab;
   tab->At("Selectbtn").SetActive(true);
@@ -65,7 +65,7 @@ void TabClickManagerForMoreApps::ManageButtons(Ref<Object> tab, float badgeWait)
     Start(FadeBadge(badge, tab->name == kKidsTab ? kKidsSeen : kParentsSeen, badgeWait));
 }
 
-void TabClickManagerForMoreApps::OnTabBtnClick(Ref<Object> tab) {
+void MoreAppsTabs::OnTabBtnClick(Ref<Object> tab) {
   if (!gameInputController::canInput()) return;
   gameInputController::DisableInputForDelay(kLockSeconds);
   StackManager::PlayAudio();
@@ -74,7 +74,7 @@ void TabClickManagerForMoreApps::OnTabBtnClick(Ref<Object> tab) {
 }
 
 // The badge is stored as seen only once it has faded.
-Routine TabClickManagerForMoreApps::FadeBadge(Ref<Object> badge, std::string key, float wait) {
+Routine MoreAppsTabs::FadeBadge(Ref<Object> badge, std::string key, float wait) {
   co_await Seconds(wait);
   co_await tween::Fade(badge, kBadgeFadedAlpha, kBadgeFadeSeconds);
   Preferences::SetInt(key, 1);

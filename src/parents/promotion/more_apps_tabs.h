@@ -9,7 +9,7 @@ namespace tovin {
 
 // Tabs over pages of the maker's apps and other things, with a badge on the kids' and parents' tabs until
 // each has been seen. Tab k opens page k; a tab whose page is not offered is hidden.
-class TabClickManagerForMoreApps : public Component {
+class MoreAppsTabs : public Component {
  public:
   static void Describe(Schema& schema);
 

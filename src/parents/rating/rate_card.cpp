@@ -49,7 +49,7 @@ class RateCard : public SmallPopup {
 };
 
 // Opens the store's page, for a card that is shown behind the gate.
-class RatebyBtnClick : public RateCard {
+class StoreRateCard : public RateCard {
   void OnActivate() override {
     RateCard::OnActivate();
     Start(ShowTapHint(Self().At("MainContent"), kHintPlace));
@@ -62,7 +62,7 @@ class RatebyBtnClick : public RateCard {
 };
 
 // Goes through the gate first, for a card that a child may meet.
-class RatebyBtnClick_IOS : public RateCard {
+class GatedRateCard : public RateCard {
   void RatebtnClick(Ref<Object> button) override {
     if (!GameUIController::AcceptPress(button, kGatedLockSeconds)) return;
     CloseThen([] { Gate::Ask(Gate::Request::AboutUsNativeReview); });
@@ -71,7 +71,9 @@ class RatebyBtnClick_IOS : public RateCard {
 
 }  // namespace
 
-TOVIN_COMPONENT(RatebyBtnClick);
-TOVIN_COMPONENT(RatebyBtnClick_IOS);
+// The two rate cards live with their base: they differ only in what a press does.
+TOVIN_COMPONENT(StoreRateCard);
+// The rate card that a child may meet, beside the one behind the gate.
+TOVIN_COMPONENT(GatedRateCard);
 
 }  // namespace tovin

@@ -23,7 +23,7 @@ bool IsWanted() { return UserDataManager::IsRateUsFlowEnable() && Preferences::G
 
 review::Prompt review::PromptOnOpening() {
   if (!UserDataManager::IsRateUsFlowEnable()) return Prompt::None;
-  const bool completed = NativeReview_Manager::IsReviewFlowCompleted();
+  const bool completed = ReviewManager::IsReviewFlowCompleted();
   if (!completed && IsWanted()) return Prompt::StoreReview;
   if (completed && !UsesOwnCard()) return Prompt::None;
   const int due = Preferences::GetInt(kNextStars, completed ? 0 : kFirstStarsOpening);
@@ -47,11 +47,11 @@ void review::OpenStorePage() {
   StackManager::OpenRateUS();
 }
 
-TOVIN_COMPONENT(NativeReview_Manager);
+TOVIN_COMPONENT(ReviewManager);
 
-bool NativeReview_Manager::IsReviewFlowCompleted() { return Preferences::GetInt(review::kCompleted) == 1; }
+bool ReviewManager::IsReviewFlowCompleted() { return Preferences::GetInt(review::kCompleted) == 1; }
 
-void NativeReview_Manager::OnFirstFrame() {
+void ReviewManager::OnFirstFrame() {
   // A new install passes no migration, so it is given the same schedule here.
   if (!Preferences::HasKey(review::kPanelOpenings)) {
     Preferences::SetInt(review::kPanelOpenings, 1);
@@ -62,14 +62,14 @@ void NativeReview_Manager::OnFirstFrame() {
   });
 }
 
-void NativeReview_Manager::RequestReviewFlow() {
+void ReviewManager::RequestReviewFlow() {
   if (!AllInOneAssetBundleManager::IsInternetAvailable() || IsReviewFlowCompleted()) return;
   Log("Rate Us Initializing in-app review request flow");
   isRequestSuccess = reviewManager.requestTicket();
   if (!isRequestSuccess) Log("Rate Us Review In-app review request flow eRROR : NoStore");
 }
 
-void NativeReview_Manager::DisplayReviewConditions(float delay, bool isFromButtonClick) {
+void ReviewManager::DisplayReviewConditions(float delay, bool isFromButtonClick) {
   Log("Rate Us :DisplayReviewConditions={} {} {} {} {}", UserDataManager::IsRateUsFlowEnable(),
       Preferences::GetInt(review::kWanted), IsReviewFlowCompleted(), StackManager::GetPeekScreenName(),
       isFromButtonClick);
@@ -77,8 +77,8 @@ void NativeReview_Manager::DisplayReviewConditions(float delay, bool isFromButto
   const bool isDue = IsWanted() && !IsReviewFlowCompleted();
   if (!isDue && !isFromButtonClick) return;
   if (!review::UsesOwnCard()) {
-    Stop(&NativeReview_Manager::PromptAfter);
-    Start(&NativeReview_Manager::PromptAfter, delay, isFromButtonClick);
+    Stop(&ReviewManager::PromptAfter);
+    Start(&ReviewManager::PromptAfter, delay, isFromButtonClick);
   } else if (isFromButtonClick) {
     review::OpenStorePage();
   } else {
@@ -87,18 +87,18 @@ void NativeReview_Manager::DisplayReviewConditions(float delay, bool isFromButto
   }
 }
 
-Routine NativeReview_Manager::PromptAfter(float delay, bool isFromButtonClick) {
+Routine ReviewManager::PromptAfter(float delay, bool isFromButtonClick) {
   co_await Seconds(delay);
   if (!IsWanted()) co_return;
   if (isFromButtonClick) {
     review::OpenStorePage();
   } else if (isRequestSuccess) {
     Preferences::SetInt(review::kCompleted, 1);
-    Start(&NativeReview_Manager::LaunchReviewFlow);
+    Start(&ReviewManager::LaunchReviewFlow);
   }
 }
 
-Routine NativeReview_Manager::LaunchReviewFlow() {
+Routine ReviewManager::LaunchReviewFlow() {
   co_await Seconds(kLaunchDelay);
   if (!std::exchange(isRequestSuccess, false)) co_return;
   const bool launched = reviewManager.launch();
@@ -106,7 +106,7 @@ Routine NativeReview_Manager::LaunchReviewFlow() {
   Log("Rate Us in-app review {}", launched ? "has run" : "failed");
 }
 
-void NativeReview_Manager::CheckForShareorther() {
+void ReviewManager::CheckForShareorther() {
   const int next = Preferences::GetInt(review::kNextStars);
   if (next < 1 || Preferences::GetInt(kNudgedKey) != 0) return;
   Preferences::SetInt(kNudgedKey, 1);

@@ -43,7 +43,7 @@ struct StoreReview {
 };
 
 // Asks for a rating in the best way there is: the store's card, the game's own, or the store's page.
-class NativeReview_Manager : public Singleton<NativeReview_Manager> {
+class ReviewManager : public Singleton<ReviewManager> {
  public:
   StoreReview reviewManager;
   bool isRequestSuccess = false;  // A ticket is in hand.

@@ -4,7 +4,7 @@
 #include "content/asset_bundle_manager.h"
 #include "engine/animation/animator.h"
 #include "engine/scene/schema.h"
-#include "grownup/panel/panel.h"
+#include "grownup/panel/grownup_panel.h"
 #include "localisation/text/texts.h"
 #include "parents/rating/review_manager.h"
 #include "parents/rating/star_row.h"
@@ -26,23 +26,23 @@ constexpr float kReviewDelay = 1;
 constexpr Vec2 kHintPlace{172, -100};
 
 // Asks a grown-up for one to five stars. Five lead on to the store; fewer are only counted.
-class starforgame : public SmallPopup {
+class StarPopup : public SmallPopup {
  public:
   static void Describe(Schema& schema) {
-    schema.Field("starContainer", &starforgame::starContainer)
-        .Field("MainContainer", &starforgame::MainContainer)
-        .Field("ThankFor5Container", &starforgame::ThankFor5Container)
-        .Field("txt_5starLoveGame", &starforgame::txt_5starLoveGame)
-        .Field("audio_ThumsUp", &starforgame::audio_ThumsUp)
-        .Handler("Close_Button_Pressed", &starforgame::Close_Button_Pressed);
+    schema.Field("starContainer", &StarPopup::starContainer)
+        .Field("MainContainer", &StarPopup::MainContainer)
+        .Field("ThankFor5Container", &StarPopup::ThankFor5Container)
+        .Field("txt_5starLoveGame", &StarPopup::txt_5starLoveGame)
+        .Field("audio_ThumbsUp", &StarPopup::audio_ThumbsUp)
+        .Handler("Close_Button_Pressed", &StarPopup::Close_Button_Pressed);
   }
 
  private:
   void OnActivate() override {
     BgMusicController::playAudio(AssetBundleManager::LoadAudioFromAssetBundle("pleaseeeee", ""),
                                  SoundType::_SFX);
-    StarForRateUs::OnClickEvent.Add(this, &starforgame::eventGet);
-    Start(&starforgame::Invite);
+    StarRow::OnClickEvent.Add(this, &StarPopup::eventGet);
+    Start(&StarPopup::Invite);
   }
 
   // On every second opening the stars dance and a hand points at them.
@@ -67,7 +67,7 @@ class starforgame : public SmallPopup {
       Confetti = Instantiate("confettiRateUs", Self());
       Confetti->DestroyAfter(kConfettiSeconds);
     }
-    BgMusicController::playAudio(audio_ThumsUp, SoundType::_SFX);
+    BgMusicController::playAudio(audio_ThumbsUp, SoundType::_SFX);
     CloseIn(kThanksSeconds);
   }
 
@@ -80,8 +80,8 @@ class starforgame : public SmallPopup {
   }
 
   void CloseIn(float seconds) {
-    CancelCall(&starforgame::OnCloseButton);
-    CallAfter(seconds, &starforgame::OnCloseButton);
+    CancelCall(&StarPopup::OnCloseButton);
+    CallAfter(seconds, &StarPopup::OnCloseButton);
   }
 
   void OnCloseButton() { StackManager::close(); }
@@ -91,16 +91,16 @@ class starforgame : public SmallPopup {
   // However it goes, a lit star counts.
   void OnDeactivate() override {
     if (starCount == kAllStars) return ReportDelight();
-    if (starCount > 0 && Setting_Panel_New::Instance) ReportDislike();
+    if (starCount > 0 && GrownupPanel::Instance) ReportDislike();
     review::AskAgainLater();
   }
 
   static void ReportDelight() {
     Preferences::SetInt(review::kStarsGiven, kAllStars);
     Preferences::SetInt(review::kWanted, 1);
-    const Ref<Setting_Panel_New> panel = Setting_Panel_New::Instance;
+    const Ref<GrownupPanel> panel = GrownupPanel::Instance;
     if (!panel) return;
-    panel->Start(&Setting_Panel_New::ShowNativeReviewAfterDelay, kReviewDelay);
+    panel->Start(&GrownupPanel::ShowNativeReviewAfterDelay, kReviewDelay);
     const bool wasPutOff = Preferences::GetInt(review::kNextStars) == review::kLaterOpening;
     if (wasPutOff && review::UsesOwnCard() && Preferences::GetInt(review::kHasDisliked) == 0) {
       panel->CallAfter(0, [] { review::OpenPopup(review::kOwnCard); });
@@ -113,16 +113,16 @@ class starforgame : public SmallPopup {
     Preferences::SetInt(review::kStarsGiven, starCount);
   }
 
-  Ref<StarForRateUs> starContainer;
+  Ref<StarRow> starContainer;
   Ref<Object> MainContainer, ThankFor5Container, Confetti;
   Ref<Text> txt_5starLoveGame;
-  AudioClip audio_ThumsUp;
+  AudioClip audio_ThumbsUp;
   int starCount = 0;  // Kept here because the row is gone by the time this is deactivated.
   bool isClosePressed = false;
 };
 
 }  // namespace
 
-TOVIN_COMPONENT(starforgame);
+TOVIN_COMPONENT(StarPopup);
 
 }  // namespace tovin

@@ -9,24 +9,24 @@ constexpr float kReportDelay = 2;
 
 }  // namespace
 
-TOVIN_COMPONENT(StarForRateUs);
+TOVIN_COMPONENT(StarRow);
 
-void StarForRateUs::Describe(Schema& schema) {
-  schema.Field("starContainer", &StarForRateUs::starContainer)
-      .Handler("Light", &StarForRateUs::Light)
-      .Handler("OnLifted", &StarForRateUs::OnLifted);
+void StarRow::Describe(Schema& schema) {
+  schema.Field("starContainer", &StarRow::starContainer)
+      .Handler("Light", &StarRow::Light)
+      .Handler("OnLifted", &StarRow::OnLifted);
 }
 
-void StarForRateUs::Light(int stars) {
+void StarRow::Light(int stars) {
   curr_Star = stars;
-  CancelCall(&StarForRateUs::Report);
+  CancelCall(&StarRow::Report);
   int number = 0;
   for (const Ref<Object>& star : starContainer) star->Child(0).SetActive(++number <= stars);
 }
 
-void StarForRateUs::OnLifted() {
-  CancelCall(&StarForRateUs::Report);
-  CallAfter(kReportDelay, &StarForRateUs::Report);
+void StarRow::OnLifted() {
+  CancelCall(&StarRow::Report);
+  CallAfter(kReportDelay, &StarRow::Report);
 }
 
 }  // namespace tovin

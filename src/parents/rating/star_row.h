@@ -6,7 +6,7 @@
 namespace tovin {
 
 // Five stars that light up to the finger. The rating is taken a while after it lifts, so it can be changed.
-class StarForRateUs : public Component {
+class StarRow : public Component {
  public:
   static inline Event<int>& OnClickEvent = PerRun<Event<int>>();
   int curr_Star = 0;

@@ -14,7 +14,7 @@ namespace {
 constexpr float kSwipeHeadStart = 0.1f;
 
 // Holds the page while a finger swipes it, and for ten seconds after.
-class OurStoryFingerAction : public Component, public DragHandler {
+class StorySwipeHold : public Component, public DragHandler {
  public:
   bool isNotOnAction = true;
   float Seconds = kHoldSeconds;
@@ -25,7 +25,7 @@ class OurStoryFingerAction : public Component, public DragHandler {
   void OnBeginDrag(const PointerEvent&) override {
     Seconds = kHoldSeconds;
     isNotOnAction = true;
-    if (Ourstory_Speech::Instance) Ourstory_Speech::Instance->SpeechPause = true;
+    if (StorySpeechPage::Instance) StorySpeechPage::Instance->SpeechPause = true;
   }
   void OnEndDrag(const PointerEvent&) override { isNotOnAction = false; }
   void OnFrame() override {
@@ -33,10 +33,11 @@ class OurStoryFingerAction : public Component, public DragHandler {
     Seconds -= Clock::kStep;
     if (Seconds > 0) return;
     isNotOnAction = true;
-    if (Ourstory_Speech::Instance) Ourstory_Speech::Instance->SpeechPause = false;
+    if (StorySpeechPage::Instance) StorySpeechPage::Instance->SpeechPause = false;
   }
 };
-TOVIN_COMPONENT(OurStoryFingerAction);
+// The story aloud is one screen of three parts: the swipe hold, the screen and its page.
+TOVIN_COMPONENT(StorySwipeHold);
 
 // The screen that holds the page.
 class StorySpeechScreen : public SmallPopup {
@@ -48,13 +49,15 @@ class StorySpeechScreen : public SmallPopup {
     if (GameUIController::AcceptPress()) StackManager::close();
   }
 };
+// The screen of the story aloud, with its swipe hold and its page.
 TOVIN_COMPONENT(StorySpeechScreen);
 
 }  // namespace
 
-TOVIN_COMPONENT(Ourstory_Speech);
+// The page of the story aloud, with its screen and swipe hold above.
+TOVIN_COMPONENT(StorySpeechPage);
 
-void Ourstory_Speech::OnCreate() {
+void StorySpeechPage::OnCreate() {
   if (!Instance) Instance = this;
   SpeechPages::OnCreate();
   // The cast stands by while a speech plays: its blinks and breaths rasterise nothing as they first show.
@@ -62,7 +65,7 @@ void Ourstory_Speech::OnCreate() {
 }
 
 // Back to the first page from the second, on to the second from the first; otherwise the dots only.
-void Ourstory_Speech::OnValueChanged_Scroll(Vec2 position) {
+void StorySpeechPage::OnValueChanged_Scroll(Vec2 position) {
   if (!Constants::IsSpeechAvailable() || !isAllowScroll) return;
   ScheduleChangePage(animationTime);
   const bool forward = position.x > lastposition;

@@ -5,9 +5,9 @@
 namespace tovin {
 
 // The makers' story told aloud by the cast, on two pages that turn by themselves.
-class Ourstory_Speech : public SpeechPages {
+class StorySpeechPage : public SpeechPages {
  public:
-  static inline Ref<Ourstory_Speech> Instance;
+  static inline Ref<StorySpeechPage> Instance;
 
   void OnValueChanged_Scroll(Vec2 position) override;
 

@@ -19,14 +19,14 @@ constexpr float kShareDelay = 0.3f;
 constexpr Vec2 kIndianMessage{100, 12}, kIndianMessageSize{560, 340}, kIndianSignature{-40, 10};
 constexpr Vec2 kMessage{22, 50}, kMessageSize{560, 256}, kSignature{15, -20};
 
-class OurStory_NonEnglish : public Component {
+class StoryTextPage : public Component {
  public:
   static void Describe(Schema& schema) {
-    schema.Field("TextContainer", &OurStory_NonEnglish::TextContainer)
-        .Field("txt_Msg", &OurStory_NonEnglish::txt_Msg)
-        .Field("txt_Lomir", &OurStory_NonEnglish::txt_Lomir)
-        .Handler("onCloseButtonClick", &OurStory_NonEnglish::onCloseButtonClick)
-        .Handler("onShareButtonClick", &OurStory_NonEnglish::onShareButtonClick);
+    schema.Field("TextContainer", &StoryTextPage::TextContainer)
+        .Field("txt_Msg", &StoryTextPage::txt_Msg)
+        .Field("txt_Lomir", &StoryTextPage::txt_Lomir)
+        .Handler("onCloseButtonClick", &StoryTextPage::onCloseButtonClick)
+        .Handler("onShareButtonClick", &StoryTextPage::onShareButtonClick);
   }
 
  private:
@@ -67,6 +67,6 @@ class OurStory_NonEnglish : public Component {
 
 }  // namespace
 
-TOVIN_COMPONENT(OurStory_NonEnglish);
+TOVIN_COMPONENT(StoryTextPage);
 
 }  // namespace tovin

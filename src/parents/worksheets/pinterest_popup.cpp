@@ -1,9 +1,10 @@
+#include "parents/worksheets/pinterest_popup.h"
+
 #include "app/navigation/input_lock.h"
 #include "app/navigation/outward.h"
 #include "app/navigation/stack_manager.h"
 #include "engine/core/log.h"
 #include "engine/scene/schema.h"
-#include "parents/worksheets/worksheet_screen.h"
 #include "platform/settings.h"
 
 namespace tovin {
@@ -14,16 +15,16 @@ constexpr float kActSeconds = 0.4f;
 
 }  // namespace
 
-TOVIN_COMPONENT(PintrestConformationPopup);
+TOVIN_COMPONENT(PinterestPopup);
 
-void PintrestConformationPopup::Describe(Schema& schema) {
-  schema.Handler("OnYesbtnPressed", &PintrestConformationPopup::OnYesbtnPressed)
-      .Handler("OnClosebtnPressed", &PintrestConformationPopup::OnClosebtnPressed);
+void PinterestPopup::Describe(Schema& schema) {
+  schema.Handler("OnYesbtnPressed", &PinterestPopup::OnYesbtnPressed)
+      .Handler("OnClosebtnPressed", &PinterestPopup::OnClosebtnPressed);
 }
 
-std::string PintrestConformationPopup::pageUrl() { return Settings().Address("worksheetBoard"); }
+std::string PinterestPopup::pageUrl() { return Settings().Address("worksheetBoard"); }
 
-bool PintrestConformationPopup::Acknowledge(Ref<Object> button) {
+bool PinterestPopup::Acknowledge(Ref<Object> button) {
   if (!gameInputController::canInput()) return false;
   gameInputController::DisableInputForDelay(kLockSeconds);
   StackManager::PlayAudio();
@@ -31,16 +32,16 @@ bool PintrestConformationPopup::Acknowledge(Ref<Object> button) {
   return true;
 }
 
-void PintrestConformationPopup::OnClosebtnPressed(Ref<Object> button) {
+void PinterestPopup::OnClosebtnPressed(Ref<Object> button) {
   if (Acknowledge(button)) CloseAfter(kActSeconds);
 }
 
 // A desktop has no app of the board's own to aim at, so the page opens in the browser.
-void PintrestConformationPopup::OnYesbtnPressed(Ref<Object> button) {
-  if (Acknowledge(button)) CallAfter(kActSeconds, &PintrestConformationPopup::OpenBoard);
+void PinterestPopup::OnYesbtnPressed(Ref<Object> button) {
+  if (Acknowledge(button)) CallAfter(kActSeconds, &PinterestPopup::OpenBoard);
 }
 
-void PintrestConformationPopup::OpenBoard() {
+void PinterestPopup::OpenBoard() {
   Log("URL:{}", pageUrl());
   Outward::openExternalURL(pageUrl());
   StackManager::close();

@@ -10,8 +10,8 @@
 #include "engine/text/text.h"
 #include "engine/ui/button.h"
 #include "localisation/text/texts.h"
-#include "parents/worksheets/worksheet_controller.h"
-#include "parents/worksheets/zoom_popup.h"
+#include "parents/worksheets/worksheet_catalogue.h"
+#include "parents/worksheets/worksheet_zoom_popup.h"
 
 namespace tovin {
 namespace {
@@ -23,7 +23,7 @@ constexpr const char* kDownloadButton = "Btn_Download";
 constexpr const char* kProgress = "DownlodingProgress";
 constexpr const char* kThumbnail = "worksheetImage";
 
-worksheetController& Catalogue() { return worksheetController::Instance(); }
+WorksheetCatalogue& Catalogue() { return WorksheetCatalogue::Instance(); }
 
 }  // namespace
 
@@ -44,17 +44,17 @@ int WorksheetList::IdOf(std::string_view sheetName) {
 void WorksheetList::OpenZoom(int id) {
   if (StackManager::GetPeekScreenName() == WorksheetZoomPopup::kName) return;
   Catalogue().currentlyZoomWorksheet = id;
-  StackManager::SpawnUIObjectFromResource("UIPrefeb", WorksheetZoomPopup::kName, true);
+  StackManager::SpawnUIObjectFromResource("UIPrefab", WorksheetZoomPopup::kName, true);
 }
 
 bool WorksheetList::MayOpenZoomOver(const std::string& top) const { return top != WorksheetZoomPopup::kName; }
 
 void WorksheetList::OnActivate() {
-  worksheetController::OnWorksheetDownloadCompleted.Add(this, &WorksheetList::OnWorksheetDownloadCompleted);
+  WorksheetCatalogue::OnWorksheetDownloadCompleted.Add(this, &WorksheetList::OnWorksheetDownloadCompleted);
 }
 
 void WorksheetList::OnDeactivate() {
-  worksheetController::OnWorksheetDownloadCompleted.Remove(this);
+  WorksheetCatalogue::OnWorksheetDownloadCompleted.Remove(this);
   CancelCall(&WorksheetList::DisplayDownloadingProgress);
 }
 

@@ -8,6 +8,7 @@
 #include "app/settings/constants.h"
 #include "engine/scene/schema.h"
 #include "grownup/stacking.h"
+#include "parents/worksheets/pinterest_popup.h"
 #include "platform/preferences.h"
 
 namespace tovin {
@@ -19,32 +20,32 @@ constexpr float kBoardLockSeconds = 0.9f;
 
 }  // namespace
 
-TOVIN_COMPONENT(worksheetScreen);
+TOVIN_COMPONENT(WorksheetScreen);
 
-void worksheetScreen::Describe(Schema& schema) {
+void WorksheetScreen::Describe(Schema& schema) {
   WorksheetList::Describe(schema);
-  schema.Field("worksheetContainer", &worksheetScreen::worksheetContainer)
-      .Field("btnPintrest", &worksheetScreen::btnPintrest)
-      .Field("totalworksheets", &worksheetScreen::totalworksheets)
-      .Handler("onCloseClick", &worksheetScreen::onCloseClick)
-      .Handler("onPintrestBtnClick", &worksheetScreen::onPintrestBtnClick);
+  schema.Field("worksheetContainer", &WorksheetScreen::worksheetContainer)
+      .Field("btnPinterest", &WorksheetScreen::btnPinterest)
+      .Field("totalworksheets", &WorksheetScreen::totalworksheets)
+      .Handler("onCloseClick", &WorksheetScreen::onCloseClick)
+      .Handler("onPinterestBtnClick", &WorksheetScreen::onPinterestBtnClick);
 }
 
-void worksheetScreen::Open() { StackManager::SpawnUIObjectFromResource("UIPrefeb", kName, false); }
+void WorksheetScreen::Open() { StackManager::SpawnUIObjectFromResource("UIPrefab", kName, false); }
 
 // It takes the home screen's place, as the grown-up panel does.
-void worksheetScreen::OnFirstFrame() {
+void WorksheetScreen::OnFirstFrame() {
   Preferences::SetInt("IsWorksheetScreenOpen", 1);
   if (const Ref<Object> home = StackedHomeScreen()) RemoveWithAllAbove(*home);
   StackManager::Push(Self());
-  btnPintrest->SetActive(!PintrestConformationPopup::pageUrl().empty());
+  btnPinterest->SetActive(!PinterestPopup::pageUrl().empty());
   for (int n = 1; n <= totalworksheets; ++n)
     ShowSheet(worksheetContainer->At(fmt::format("workSheet-{}", n)));
 }
 
-void worksheetScreen::PressFeedback() { StackManager::PlayAudio(); }
+void WorksheetScreen::PressFeedback() { StackManager::PlayAudio(); }
 
-void worksheetScreen::onCloseClick() {
+void WorksheetScreen::onCloseClick() {
   if (!gameInputController::canInput()) return;
   gameInputController::DisableInputForDelay(kCloseLockSeconds);
   StackManager::PlayAudio();
@@ -54,13 +55,12 @@ void worksheetScreen::onCloseClick() {
   });
 }
 
-void worksheetScreen::onPintrestBtnClick() {
+void WorksheetScreen::onPinterestBtnClick() {
   if (!gameInputController::canInput()) return;
   gameInputController::DisableInputForDelay(kBoardLockSeconds);
   StackManager::PlayAudio();
-  CallAfter(kStepSeconds, [] {
-    StackManager::SpawnUIObjectFromResource("UIPrefeb", PintrestConformationPopup::kName, false);
-  });
+  CallAfter(kStepSeconds,
+            [] { StackManager::SpawnUIObjectFromResource("UIPrefab", PinterestPopup::kName, false); });
 }
 
 }  // namespace tovin

@@ -8,7 +8,7 @@ TOVIN_BENCH(family_hub) {
   const TemporaryFolder folder;
   OpenWithMakerData(bench, folder,
                     ExampleMakerData(folder) + "address.shop = https://shop.example.com/shirts\n",
-                    "opening the hub", "UIPrefeb/TovinFriendsMainScreen");
+                    "opening the hub", "UIPrefab/TovinFriendsMainScreen");
   // Three moves of the apps and two of the shop's strip.
   bench.Measure([&] { bench.Wait(10.5f); });
 }

@@ -1,6 +1,6 @@
 // The grown-ups' panel: how soon it takes the home screen's place, and while the parents wave beside it.
 #include "bench/bench.h"
-#include "grownup/panel/panel.h"
+#include "grownup/panel/grownup_panel.h"
 
 namespace tovin {
 namespace {
@@ -11,7 +11,7 @@ TOVIN_BENCH(grown_ups) {
   bench.Until("MainScreen");
   bench.Draw();
   bench.TimeOnce("opening the panel", [&] {
-    Setting_Panel_New::Open();
+    GrownupPanel::Open();
     bench.Step();
     bench.Draw();
   });

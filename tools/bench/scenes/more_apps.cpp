@@ -6,7 +6,7 @@ namespace tovin {
 TOVIN_BENCH(more_apps) {
   const TemporaryFolder folder;
   OpenWithMakerData(bench, folder, ExampleMakerData(folder), "opening the apps",
-                    "UIPrefeb/MoreAppsMainScreen");
+                    "UIPrefab/MoreAppsMainScreen");
   bench.Measure([&] { bench.Wait(4); });
 }
 

@@ -6,7 +6,7 @@ namespace tovin {
 
 TOVIN_BENCH(parents_shop) {
   const TemporaryFolder folder;
-  OpenWithMakerData(bench, folder, ExampleMakerData(folder), "opening the shop", "UIPrefeb/ShopPopUp");
+  OpenWithMakerData(bench, folder, ExampleMakerData(folder), "opening the shop", "UIPrefab/ShopPopUp");
   bench.Measure([&] {
     bench.Wait(2);
     bench.TapWhenReady("Btn_Youtube");

@@ -20,10 +20,10 @@ void MeasureOpened(Bench& bench, const std::string& screen) {
 
 TOVIN_BENCH(feedback) { MeasureOpened(bench, "UIScreens/TranslationFeedback"); }
 TOVIN_BENCH(animated_pictures) { MeasureOpened(bench, "Prefabs/UIScreens/Animatedgifs_Popup"); }
-TOVIN_BENCH(story_words) { MeasureOpened(bench, "UIPrefeb/OurStory_NonEnglish"); }
-TOVIN_BENCH(rate_us) { MeasureOpened(bench, "UIPrefeb/RateUsScreen"); }
-TOVIN_BENCH(why_free) { MeasureOpened(bench, "UIPrefeb/WhyItsFreeNew"); }
-TOVIN_BENCH(setting_tabs) { MeasureOpened(bench, "UIPrefeb/SettingTabs"); }
+TOVIN_BENCH(story_words) { MeasureOpened(bench, "UIPrefab/OurStory_NonEnglish"); }
+TOVIN_BENCH(rate_us) { MeasureOpened(bench, "UIPrefab/RateUsScreen"); }
+TOVIN_BENCH(why_free) { MeasureOpened(bench, "UIPrefab/WhyItsFreeNew"); }
+TOVIN_BENCH(setting_tabs) { MeasureOpened(bench, "UIPrefab/SettingTabs"); }
 
 }  // namespace
 }  // namespace tovin

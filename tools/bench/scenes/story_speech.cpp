@@ -9,7 +9,7 @@ TOVIN_BENCH(story_speech) {
   bench.Start();
   bench.Until("MainScreen");
   bench.TimeOnce("opening the story", [&] {
-    bench.Open("UIPrefeb/Ourstory_Speech");
+    bench.Open("UIPrefab/Ourstory_Speech");
     bench.Step();
     bench.Draw();
   });

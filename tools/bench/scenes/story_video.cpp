@@ -16,7 +16,7 @@ TOVIN_BENCH(story_video) {
   bench.Until("MainScreen");
   OurStoryDownloadController::DownloadVideoFromServer();
   bench.Until([] { return OurStoryDownloadController::isVideoDownloadAtPath(); }, 60);
-  bench.Open("UIPrefeb/OurStory_Video");
+  bench.Open("UIPrefab/OurStory_Video");
   const Ref<VideoPlayer> player = bench.Get("Video").Get<VideoPlayer>();
   bench.Until([&] { return player->isPlaying(); });
   bench.Measure([&] { bench.Wait(20); });

@@ -24,7 +24,7 @@ TOVIN_BENCH(story_video_sync) {
   OurStoryDownloadController::DownloadVideoFromServer();
   bench.Until([] { return OurStoryDownloadController::isVideoDownloadAtPath(); }, 60);
   const SoundDevice device;
-  bench.Open("UIPrefeb/OurStory_Video");
+  bench.Open("UIPrefab/OurStory_Video");
   const Ref<VideoPlayer> player = bench.Get("Video").Get<VideoPlayer>();
   bench.Until([&] { return player->isPlaying(); });
   const auto begun = std::chrono::steady_clock::now();

@@ -1,6 +1,6 @@
 // The worksheets tab, how soon a page opens large, and the tab standing open with the zoom popup over it.
 #include "bench/bench.h"
-#include "grownup/panel/panel.h"
+#include "grownup/panel/grownup_panel.h"
 #include "parents/worksheets/sheet_list.h"
 
 namespace tovin {
@@ -10,8 +10,8 @@ TOVIN_BENCH(worksheets) {
   bench.options.returning = true;
   bench.Start();
   bench.Until("MainScreen");
-  Setting_Panel_New::Open();
-  bench.Until(Setting_Panel_New::kName);
+  GrownupPanel::Open();
+  bench.Until(GrownupPanel::kName);
   bench.TapWhenReady("Btn_Worksheets");
   bench.Wait(1.5f);
   bench.Draw();

@@ -1,7 +1,0 @@
-#pragma once
-
-namespace tovin {
-
-void WireOlderScreens();
-
-}  // namespace tovin

@@ -1,0 +1,170 @@
+#include "grownup/panel/grownup_panel.h"
+
+#include "app/audio/bg_music_controller.h"
+#include "app/display/car_display.h"
+#include "app/navigation/game_ui_controller.h"
+#include "app/navigation/input_lock.h"
+#include "app/navigation/stack_manager.h"
+#include "app/settings/constants.h"
+#include "content/asset_bundle_manager.h"
+#include "content/packs/one_pack_fetch.h"
+#include "engine/animation/tween.h"
+#include "engine/effects/particles.h"
+#include "engine/input/input.h"
+#include "engine/render/camera.h"
+#include "engine/render/fade_group.h"
+#include "engine/render/image.h"
+#include "engine/scene/schema.h"
+#include "engine/scene/templates.h"
+#include "engine/ui/button.h"
+#include "grownup/stacking.h"
+#include "localisation/text/texts.h"
+#include "parents/rating/review_manager.h"
+#include "platform/preferences.h"
+#include "profiles/user_data_manager.h"
+
+namespace tovin {
+namespace {
+
+constexpr float kTabLockSeconds = 1;
+constexpr float kCloseSeconds = 0.5f;
+constexpr float kReviewCheckDelay = 0.3f;
+constexpr float kPromptDelay = 1;
+
+}  // namespace
+
+TOVIN_COMPONENT(GrownupPanel);
+
+void GrownupPanel::Describe(Schema& schema) {
+  schema.Field("TabSelection", &GrownupPanel::TabSelection)
+      .Field("pages", &GrownupPanel::pages_)
+      .Handler("onCloseButtonPressed", &GrownupPanel::onCloseButtonPressed);
+}
+
+void GrownupPanel::Open() {
+  if (Constants::SettingsOpenCnt++ == 0)
+    Preferences::SetInt("SessionCount", Preferences::GetInt("SessionCount") + 1);
+  Preferences::SetInt("LaunchCount", ++Constants::LaunchCount);
+  StackManager::SpawnUIObjectFromResource(kFolder, kName, true);
+}
+
+void GrownupPanel::OnCreate() {
+  if (!Instance) Instance = this;
+}
+
+void GrownupPanel::OnActivate() {
+  AssetBundleManager::OnBannerBundleDownloadStatus.Add(
+      this, [this](bool) { isRequestedForDownloadBanner = false; });
+  Preferences::SetInt("IsSettingScreenOpenAnyTime", 1);
+  Preferences::SetInt(review::kPanelOpenings, Preferences::GetInt(review::kPanelOpenings) + 1);
+  if (!UserDataManager::IsRateUsFlowEnable()) return;
+  ReviewManager::Instance().RequestReviewFlow();
+  CallAfter(kReviewCheckDelay, &GrownupPanel::CheckReviewConditions);
+}
+
+void GrownupPanel::OnFirstFrame() {
+  if (const Ref<Object> home = StackedHomeScreen()) RemoveWithAllAbove(*home);
+  StackManager::Push(Self());
+  for (const auto& [which, tab] : tabs) {
+    const bool isOffered = !tab.isOffered || tab.isOffered();
+    if (isOffered && (!tab.leadsOutward || !AndroidAutoDetection::IsInCar())) AddTab(which, tab);
+  }
+  SwitchTo(FirstTab());
+}
+
+void GrownupPanel::OnDeactivate() {
+  AssetBundleManager::OnBannerBundleDownloadStatus.Remove(this);
+  if (Preferences::GetInt(review::kWanted) != 1) return;
+  Preferences::SetInt(review::kWanted, 0);
+  Preferences::SetInt("CallCount", 1);
+}
+
+void GrownupPanel::AddTab(ScreenList which, const PanelTab& tab) {
+  Object& button = *Template("Grownup/Tab").InstantiateAs(tab.buttonName, TabSelection);
+  button.Get<Image>("Icon")->sprite = Sprite::Load(tab.icon);
+  ShowText(*button.Get<Text>("Label"), tab.titleId);
+  button.Get<Button>()->onClick.Add(this, [this, which] { HeaderButtonClick(which); });
+  const Ref<Object> page = Template(tab.page).BuildInactive(pages_);
+  shown_[which] = {button, page};
+}
+
+void GrownupPanel::HeaderButtonClick(ScreenList which) {
+  if (!IsRunning(&GrownupPanel::ScaleAnimation)) Start(&GrownupPanel::ScaleAnimation, which);
+}
+
+Routine GrownupPanel::ScaleAnimation(ScreenList which) {
+  StackManager::PlayAudio();
+  gameInputController::DisableInputForDelay(kTabLockSeconds);
+  const Ref<Object> button = shown_.at(which).button;
+  co_await tween::Scale(button, 0.96f, 0.05f);
+  co_await tween::Scale(button, 1.07f, 0.15f);
+  co_await tween::Scale(button, 1.f, 0.1f);
+  SwitchTo(which);
+}
+
+void GrownupPanel::SwitchTo(ScreenList which) {
+  currentActiveScreen = which;
+  for (const auto& [each, tab] : shown_) {
+    const bool selected = each == which;
+    tab.button->At("Selected").SetActive(selected);
+    tab.page->SetActive(selected || tabs.at(each).staysActive);
+    FadeGroup& fade = tab.page->GetOrAdd<FadeGroup>();
+    fade.alpha = selected ? 1 : 0;
+    fade.blocksPresses = fade.interactable = selected;
+  }
+}
+
+void GrownupPanel::onCloseButtonPressed(Ref<Object> button) {
+  if (!gameInputController::canInput()) return;
+  onButtonClickSoundForSetting();
+  gameInputController::DisableInputForDelay(kCloseSeconds);
+  gameInputController::Object_Scale_Animation(button);
+  if (currentActiveScreen != FirstTab()) return SwitchTo(FirstTab());
+  CallAfter(kCloseSeconds, &GrownupPanel::Close);
+}
+
+void GrownupPanel::DeviceBackCall() {
+  if (currentActiveScreen != FirstTab()) return HeaderButtonClick(FirstTab());
+  Close();
+}
+
+void GrownupPanel::Close() { GiveWayToHomeScreen(Self()); }
+
+void GrownupPanel::onButtonClickSoundForSetting() {
+  BgMusicController::playAudio(AudioClip::Load("sfx/pop"), SoundType::_SFX);
+}
+
+void GrownupPanel::BtnClickRingParticle() {
+  const Ref<Object> pressed = Selection::Current();
+  if (!pressed || !pressed->Get<Selectable>() || Input::Touches().empty()) return;
+  Object& ring = *Instantiate("Grownup/ClickRing", Self());
+  ring.Get<Particles>()->Tint(tabs.at(currentActiveScreen).ringColour);
+  ring.SetWorldPosition(MainCamera().ScreenToWorld(Input::Touches().back().position));
+}
+
+void GrownupPanel::RequestForDownloadBannerBundle() {
+  if (AssetBundleManager::downloadedMoreAppsBannerBundle || isRequestedForDownloadBanner) return;
+  const bool isKept = Preferences::GetInt("isMoreAppsBannerBundleDownloaded") == 1;
+  if (!isKept && !AllInOneAssetBundleManager::IsInternetAvailable()) return;
+  isRequestedForDownloadBanner = true;
+  Start(AssetBundleManager::LoadBannerBundle());
+}
+
+Routine GrownupPanel::CheckReviewConditions() {
+  const review::Prompt prompt = review::PromptOnOpening();
+  if (prompt == review::Prompt::StoreReview)
+    ReviewManager::Instance().DisplayReviewConditions(kPromptDelay, false);
+  if (prompt != review::Prompt::Stars) co_return;
+  co_await Seconds(kPromptDelay);
+  if (StackManager::GetPeekScreenName() == kName) review::OpenPopup(review::kStarPopup);
+}
+
+Routine GrownupPanel::ShowNativeReviewAfterDelay(float delay) {
+  co_await Seconds(delay);
+  if (!AllInOneAssetBundleManager::IsInternetAvailable()) co_return;
+  ReviewManager& manager = ReviewManager::Instance();
+  // With no card from the store and none of our own to show, the store's page has to do.
+  manager.DisplayReviewConditions(0, !review::UsesOwnCard() && !manager.isRequestSuccess);
+}
+
+}  // namespace tovin

@@ -1,0 +1,46 @@
+// A small popup that asks a grown-up to rate the game in its store.
+#include "app/navigation/stack_manager.h"
+#include "engine/scene/schema.h"
+#include "platform/preferences.h"
+#include "profiles/screens/add_user.h"
+
+namespace tovin {
+namespace {
+
+constexpr float kYesDelay = 0.3f;
+
+class RateUsPrompt : public Component {
+ public:
+  static void Describe(Schema& schema) {
+    schema.Handler("OnYesButtonPressed", &RateUsPrompt::OnYesButtonPressed)
+        .Handler("OnNoButtonPressed", &RateUsPrompt::OnNoButtonPressed);
+  }
+
+ private:
+  void OnFirstFrame() override {
+    if (!StackManager::Holds(Self())) StackManager::Push(Self());
+  }
+
+  void OnNoButtonPressed() {
+    AddUser::isOpenScreen = false;
+    StackManager::PlayAudio();
+    StackManager::close();
+  }
+
+  void OnYesButtonPressed() {
+    AddUser::isOpenScreen = false;
+    StackManager::PlayAudio();
+    CallAfter(kYesDelay, &RateUsPrompt::Rate);
+  }
+
+  // The choice is kept whether or not the store's page can be opened.
+  void Rate() {
+    Preferences::SetInt("RateUsDone", 1);
+    StackManager::OpenRateUS();
+    if (StackManager::Peek() == &Self()) StackManager::close();
+  }
+};
+TOVIN_COMPONENT(RateUsPrompt);
+
+}  // namespace
+}  // namespace tovin

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace tovin {
+
+void WireTabbedPanel();
+
+}  // namespace tovin
