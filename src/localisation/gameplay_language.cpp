@@ -8,18 +8,18 @@
 
 namespace tovin {
 
-TOVIN_COMPONENT(GameplayLanguageContoller);
+TOVIN_COMPONENT(GameplayLanguage);
 
-std::string GameplayLanguageContoller::SavedLanguage() {
+std::string GameplayLanguage::SavedLanguage() {
   return LocaleManager::LettersOf(Preferences::GetString("gameplayLocale", "EN"));
 }
 
-void GameplayLanguageContoller::OnActivate() {
+void GameplayLanguage::OnActivate() {
   Constants::gameplayLocale = SavedLanguage();
   gameplayLocalizationtrigger();
 }
 
-void GameplayLanguageContoller::gameplayLocalizationtrigger() {
+void GameplayLanguage::gameplayLocalizationtrigger() {
   gameplayLocalization();
   CharactersManager::FillFunModeList();
 }

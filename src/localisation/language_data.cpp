@@ -11,6 +11,10 @@
 namespace tovin {
 namespace {
 
+// The language list's own spelling of a country's place in it, which every language pack keeps.
+constexpr const char* kRegionElement = "LangaugeRegion";
+constexpr const char* kOrderAttribute = "langaugeOrder";
+
 Ref<const Library>& replacement = PerRun<Ref<const Library>>();
 
 pugi::xml_document Load(const std::string& name) {
@@ -69,9 +73,9 @@ std::vector<Locale> ReadLocales() {
                   .LanguageFont = Font(node.attribute("LanguageFont").value(),
                                        language_kinds::Tag(node.attribute("languageLocale").value())),
                   .lettersFrom = node.attribute("lettersFrom").value()};
-    for (const pugi::xml_node region : node.children("LangaugeRegion")) {
+    for (const pugi::xml_node region : node.children(kRegionElement)) {
       locale.regionData.push_back({region.attribute("regionId").value(),
-                                   region.attribute("langaugeOrder").as_int(),
+                                   region.attribute(kOrderAttribute).as_int(),
                                    region.attribute("accent").value()});
     }
     locales.push_back(std::move(locale));

@@ -7,13 +7,13 @@ namespace tovin {
 
 void LanguageFollower::OnActivate() {
   LocaleManager::OnLocaleChangedEvent.Add(this, &LanguageFollower::OnLocaleChanged);
-  GameplayLanguageContoller::gameplayLocalization.Add(this, &LanguageFollower::OnGameplayLanguageChanged);
+  GameplayLanguage::gameplayLocalization.Add(this, &LanguageFollower::OnGameplayLanguageChanged);
   Refresh();
 }
 
 void LanguageFollower::OnDeactivate() {
   LocaleManager::OnLocaleChangedEvent.Remove(this);
-  GameplayLanguageContoller::gameplayLocalization.Remove(this);
+  GameplayLanguage::gameplayLocalization.Remove(this);
 }
 
 }  // namespace tovin

@@ -8,9 +8,9 @@
 namespace tovin {
 
 // A country for which a language is proposed, and its rank among the languages proposed there.
-struct LangaugeRegion {
+struct LanguageRegion {
   std::string regionId;
-  int langaugeOrder = 0;
+  int languageOrder = 0;
   // Where some of the language's clips are said otherwise there, the name that their variants carry.
   std::string accent;
 };
@@ -21,7 +21,7 @@ struct Locale {
   std::string languageTitle;   // In itself.
   std::string languageLocale;  // Its code: "EN", "HI", "ZHsi".
   Font LanguageFont;           // With none, texts keep their own.
-  std::vector<LangaugeRegion> regionData;
+  std::vector<LanguageRegion> regionData;
   // "EN" for a language that teaches the English letters in place of its own; empty for the others.
   std::string lettersFrom;
 };

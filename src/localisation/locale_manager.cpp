@@ -65,7 +65,7 @@ TOVIN_COMPONENT(LocaleManager);
 void LocaleManager::OnCreate() {
   if (Instance) return;
   Instance = this;
-  LocaleText_uGUI::AttachToEveryText();
+  LocaleText::AttachToEveryText();
   currentLocale = nullptr;
   locales = ReadLocales();
   DeviceSystemLanguage = getSystemLanguageCode();
@@ -140,7 +140,7 @@ std::string LocaleManager::AccentOf(std::string_view languageCode) {
   const Locale* locale = FindIgnoringCase(languageCode);
   if (!locale) return "";
   const std::string& country = Device::Current().locale.country;
-  for (const LangaugeRegion& region : locale->regionData) {
+  for (const LanguageRegion& region : locale->regionData) {
     if (EqualsIgnoringCase(region.regionId, country)) return region.accent;
   }
   return "";
@@ -156,7 +156,7 @@ void LocaleManager::AdoptLanguagePack(std::string_view packName) {
   Preferences::SetString("OtherLanguageIs", packName);
   const std::string awaited = Preferences::GetString("GameLanguageAfterDownload");
   const bool keepsLanguage = std::exchange(iscomingfromEnable, false) || awaited.empty();
-  Constants::gameplayLocale = keepsLanguage ? GameplayLanguageContoller::SavedLanguage() : LettersOf(awaited);
+  Constants::gameplayLocale = keepsLanguage ? GameplayLanguage::SavedLanguage() : LettersOf(awaited);
   Preferences::SetString("gameplayLocale", Constants::gameplayLocale);
   ChangeLocale(awaited);
 }

@@ -84,6 +84,20 @@ bool MakeRealFolders(const std::string& root, const std::string& path) {
   return true;
 }
 
+// Whether a folder on the way from the data folder to the path is a link, through which a removal would reach
+// whatever it points to.
+bool LiesBehindLink(const std::string& root, const std::string& path) {
+  const std::vector<std::string> names = Split(std::string_view(path).substr(root.size()), '/');
+  std::string folder = root;
+  for (size_t i = 0; i + 1 < names.size(); ++i) {
+    if (names[i].empty()) continue;
+    folder = JoinPath(folder, names[i]);
+    std::error_code error;
+    if (fs::symlink_status(folder, error).type() == fs::file_type::symlink) return true;
+  }
+  return false;
+}
+
 bool Write(const std::string& path, std::string_view bytes, bool waitForDisk) {
   const std::string folder = FolderOf(path);
   if (!folder.empty() && !MakeFolder(folder)) return false;
@@ -170,8 +184,16 @@ bool MakeFolder(const std::string& path) {
 }
 
 bool RemovePath(const std::string& path) {
+  // With a slash at its end a link would be followed, and what it points to emptied.
+  std::string target = path;
+  while (target.size() > 1 && target.ends_with('/')) target.pop_back();
+  if (const std::string& root = DataFolder();
+      !root.empty() && target.starts_with(JoinPath(root, "")) && LiesBehindLink(root, target)) {
+    LogError("Cannot remove {}: it lies behind a link", path);
+    return false;
+  }
   std::error_code error;
-  fs::remove_all(path, error);
+  fs::remove_all(target, error);
   if (error) LogError("Cannot remove {}: {}", path, error.message());
   return !error;
 }

@@ -44,7 +44,8 @@ int FailedSaves();
 bool WriteExpendableFile(const std::string& path, std::string_view bytes);
 
 bool MakeFolder(const std::string& path);
-// Removes a file, or a folder with all that is in it. True if nothing is there afterwards.
+// Removes a file, or a folder with all that is in it. True if nothing is there afterwards. A link is removed,
+// never what it points to, and under the data folder nothing is removed through one.
 bool RemovePath(const std::string& path);
 // Moves a file or folder, but never over something else.
 bool RenamePath(const std::string& from, const std::string& to);

@@ -4,7 +4,7 @@
 #include "app/navigation/screen_rules.h"
 #include "app/navigation/stack_manager.h"
 #include "engine/ui/dropdown.h"
-#include "profiles/screens/user_change_button.h"
+#include "profiles/screens/profile_switcher.h"
 
 namespace tovin {
 namespace {
@@ -23,7 +23,7 @@ void WireProfiles() {
   ScreenRules& addPopup = ScreenRules::For("AddUser");
   addPopup.close = addPopup.back = ScreenRules::PopAndHide;
 
-  ScreenRules& openList = ScreenRules::For(UserChangebtnMainScreen::kListName);
+  ScreenRules& openList = ScreenRules::For(ProfileSwitcher::kListName);
   openList.close = [](Object& list) {
     gameInputController::DisableInputForDelay(kListCloseLockSeconds);
     OnEscapedPressed(list);

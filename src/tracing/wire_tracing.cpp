@@ -4,23 +4,23 @@
 #include "app/navigation/screen_rules.h"
 #include "home/flow/game_table.h"
 #include "tracing/chooser/letter_select.h"
-#include "tracing/classic/tracing_screen.h"
+#include "tracing/classic/classic_tracing_screen.h"
 #include "tracing/writing/writing_screen.h"
 
 namespace tovin {
 namespace {
 
-GameAction OnBar(void (GameplayUI::*press)()) {
+GameAction OnBar(void (TracingButtonBar::*press)()) {
   return [press](Object&) {
-    if (GameplayUI::Instance) (*GameplayUI::Instance.*press)();
+    if (TracingButtonBar::Instance) (*TracingButtonBar::Instance.*press)();
   };
 }
 
 GameEntry UnderTheBar(const char* screenName) {
   return {.screenName = screenName,
-          .closeKey = GameplayUI::kCloseKey,
-          .close = OnBar(&GameplayUI::OnBtnClose),
-          .next = OnBar(&GameplayUI::OnBtnNext),
+          .closeKey = TracingButtonBar::kCloseKey,
+          .close = OnBar(&TracingButtonBar::OnBtnClose),
+          .next = OnBar(&TracingButtonBar::OnBtnNext),
           .rabbits = Rabbits::GoodJob};
 }
 
@@ -34,11 +34,11 @@ void WireTracing() {
   ScreenRules::For("LetterSelection").back = On(&LetterSelect::CloseScreen);
 
   GameEntry classic = UnderTheBar(TracingScreen::kClassic);
-  classic.rounds = RoundChange::Tracing(On(&DrawLineTest1::EnableOnNext));
+  classic.rounds = RoundChange::Tracing(On(&ClassicTracingScreen::EnableOnNext));
   GameTable::Register(classic);
   GameTable::Register(UnderTheBar(TracingScreen::kVehicle));
   GameTable::Register(
-      {.screenName = LW_Manager::kName, .closeKey = LW_Manager::kName, .close = LeaveWriting});
+      {.screenName = WritingScreen::kName, .closeKey = WritingScreen::kName, .close = LeaveWriting});
 }
 
 }  // namespace tovin

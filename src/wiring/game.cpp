@@ -37,7 +37,7 @@ constexpr const char* kMainScene = "Scenes/Main";
 }  // namespace
 
 void WireRooms() {
-  LocaleText_uGUI::AttachToEveryText();
+  LocaleText::AttachToEveryText();
   WireApp();
   WireProfiles();
   WireContent();

@@ -378,7 +378,7 @@ TEST_F(Frame, SmallComponentsActOnTimeAndOnCue) {
   const Object& screen = Show(R"(
       <object name="Once"><DestroyObject Delay="1"/></object>
       <object name="Twice"><DestroyObjectTwice Delay="1"/></object>
-      <object name="Spring"><ObjectThemeData EasterTheme_isActive="true"/></object>
+      <object name="Spring"><ThemeVisibility EasterTheme_isActive="true"/></object>
       <object name="Chimney"><SmokeAnim/></object>
       <object name="Toy"><Image/><ChangeSpriteOnEvent Object="." lstofImages="kit/disc, kit/ring" CurrentIndex="1"/></object>
       <object name="Hand"><HandHelp ButtonClick="Toy"/></object>

@@ -12,7 +12,7 @@
 #include "home/flow/close_handle.h"
 #include "home/flow/reward_rotation.h"
 #include "platform/preferences.h"
-#include "profiles/records/xml_parser.h"
+#include "profiles/records/child_records.h"
 #include "profiles/user_data_manager.h"
 #include "rewards/certificates/certificates_manager.h"
 #include "support/earned.h"
@@ -76,8 +76,8 @@ TEST_F(FindTheLetter, IsPlayedThroughARewardAndLeftInEveryLanguage) {
       UntilNextRound(kGame);
     }
     EXPECT_EQ(certificates, (std::vector{3, 13, 3, 13, 3, 13, 3, 13}));
-    XMLParser::GetdataOfscreenshots();
-    EXPECT_GE(std::ranges::count(XMLParser::lstShotsInfo, "Learning", &clsShotsInfo::GameMode), 4);
+    ChildRecords::LoadActivities();
+    EXPECT_GE(std::ranges::count(ChildRecords::activities, "Learning", &ActivityRecord::GameMode), 4);
 
     DragHandle();
     ExpectHome(kGame);

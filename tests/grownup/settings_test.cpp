@@ -1,6 +1,7 @@
 #include "platform/settings.h"
 
 #include <algorithm>
+#include <tuple>
 
 #include "app/audio/bg_music_controller.h"
 #include "app/keyboard/keyboard_mode.h"
@@ -9,10 +10,13 @@
 #include "content/asset_bundle_manager.h"
 #include "engine/audio/audio_source.h"
 #include "engine/render/fade_group.h"
+#include "engine/ui/text_field.h"
 #include "engine/ui/toggle.h"
 #include "grownup/panel/grownup_panel.h"
 #include "home/screen/optional_buttons.h"
 #include "localisation/locale_manager.h"
+#include "localisation/text/texts.h"
+#include "platform/files.h"
 #include "platform/preferences.h"
 #include "profiles/screens/add_user.h"
 #include "profiles/user_data_manager.h"
@@ -32,6 +36,38 @@ class SettingsTest : public GrownUpTest {
     }
   }
 };
+
+// On a full disk a child can be neither added nor renamed: the grown-up is told once, in words, and the name
+// she typed waits with the reason until she types again or, with room made, saves it.
+TEST_F(SettingsTest, AChildThatCannotBeSavedIsToldOnceAndKeepsHerTypedName) {
+  Start();
+  OpenSettings();
+  OpenRow("Left/8", "AddUpdateUserPopup");
+  for (const auto& [button, name, popup] :
+       {std::tuple("Addbtn", "Ann", "AddUser"), std::tuple("Child 1/Btn-Edit", "Bea", "UpdateUser")}) {
+    SCOPED_TRACE(button);
+    TapWhenReady(button);
+    Wait(0.7f);
+    {
+      const FailingWrites full(WriteStep::Write);
+      Tap("btnClear");
+      Type(name);
+      TapWhenReady("btnSave");
+      Wait(4);
+    }
+    EXPECT_EQ(Top(), popup);
+    EXPECT_TRUE(IsVisible("txt_Errormsg"));
+    EXPECT_EQ(TextOf("txt_Errormsg"), Localised("txt_profileNotSaved"));
+    EXPECT_EQ(Get("InputField").Get<TextField>()->Value(), name);
+    TapWhenReady("btnSave");
+    Until("AddUpdateUserPopup");
+    EXPECT_TRUE(IsVisible(std::string(name) + "/Btn-Edit"));
+  }
+  BackTo(kPanel);
+  LeavePanel();
+  Wait(3);
+  EXPECT_EQ(Stack(), Names{"MainScreen"}) << "what the form said is not said again";
+}
 
 TEST_F(SettingsTest, SwitchesActAtOnceAndSurviveARestart) {
   const Names switches{"5/Toggle", "6/Toggle", "4/Toggle", "9/Toggle", "12/Toggle", "11/Toggle"};

@@ -124,5 +124,31 @@ TEST_F(LeavingGames, EveryWayOutOfEveryGameLeavesTheHomeScreenAloneWithItsTune) 
   }
 }
 
+// A popup that opens over the screen being left, after the press that leaves it (a reward's showcase over the
+// game, the child switcher over the home screen), goes with that screen: the chooser takes the place of the
+// screen she pressed on, and no home screen or game is left behind it.
+TEST_F(LeavingGames, APopupOpenedOverTheScreenBeingLeftGoesWithIt) {
+  StartIn(*this, "EN");
+  Until("MainScreen");
+  for (const bool fromTheGame : {false, true}) {
+    SCOPED_TRACE(fromTheGame ? "from the game" : "from the home screen");
+    TapWhenReady("Box1");
+    if (fromTheGame) {
+      TapWhenReady("Letters/A");
+      TakeFirstChoice("GamePlay");
+      Until([this] { return IsTappable("Close_Right") && InputAllowed(); });
+      Leave(Way::BackKey);
+    }
+    Driver::Open("UIPrefeb/StickerShowcase");
+    Until("LetterSelection");
+    Wait(1);
+    EXPECT_EQ(Stack(), std::vector<std::string>{"LetterSelection"});
+    LeaveChooser(Way::BackKey);
+    Until("MainScreen");
+    Wait(1);
+    EXPECT_EQ(Stack(), std::vector<std::string>{"MainScreen"});
+  }
+}
+
 }  // namespace
 }  // namespace tovin

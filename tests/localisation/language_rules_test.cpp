@@ -164,7 +164,7 @@ TEST_F(LanguageRules, AWordUnderACapitalBeginsWithItsLanguagesCapital) {
   for (const auto& [language, letter, letterCase, caption] : cases) {
     LocaleManager::ChangeLocale(language);
     Constants::gameplayLocale = language;
-    GameplayLanguageContoller::gameplayLocalizationtrigger();
+    GameplayLanguage::gameplayLocalizationtrigger();
     const std::vector<PictureWord> words = CharactersManager::WordsOf(letter);
     ASSERT_EQ(words.size(), 1u) << letter;
     EXPECT_EQ(WordCaption(letter, letterCase, words[0]), caption) << language << " " << letter;

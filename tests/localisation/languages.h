@@ -70,7 +70,7 @@ class LanguageTest : public SceneTest {
 
   void StartManagers() {
     Build(
-        "<object><LocaleManager/><ArabicLanguageController/><CharactersManager/><GameplayLanguageContoller/"
+        "<object><LocaleManager/><ArabicLanguageController/><CharactersManager/><GameplayLanguage/"
         "></object>");
   }
 

@@ -26,7 +26,7 @@ using Names = CharactersManager::Names;
 
 void Play(const char* language) {
   Constants::gameplayLocale = language;
-  GameplayLanguageContoller::gameplayLocalizationtrigger();
+  GameplayLanguage::gameplayLocalizationtrigger();
 }
 
 TEST_F(Locales, ChangeOnlyToAnotherOfferedLanguageWithTexts) {
@@ -134,16 +134,16 @@ TEST_F(Locales, FontSizesFollowTheLanguage) {
   for (const char* code : {"ZHtr", "JA", "KO"}) languages.Offer(code, "", "");
   StartManagers();
   const auto sizesIn = [&](const char* code) {
-    Object& label = Build(R"(<object><Text fontSize="40"/><LocaleWiseFontSizeUpdate IsForparentstext="true">
+    Object& label = Build(R"(<object><Text fontSize="40"/><FontSizes IsForparentstext="true">
       <size Language="HI" FontSizeMin="12" FontSizeMax="30"/><size Language="HI"/><size Language="OTHER"/>
-      </LocaleWiseFontSizeUpdate></object>)");
+      </FontSizes></object>)");
     LocaleManager::ChangeLocale(code);
     const Text& text = *label.Get<Text>();
     return fmt::format("{} {} {}", text.fontSize, text.minSize, text.bestFit);
   };
   EXPECT_EQ(sizesIn("EN"), "40 2 true");
   EXPECT_EQ(sizesIn("ZHsi"), "27 27 true");
-  LocaleWiseFontSizeUpdate::onboardingPopup = Object::Create("Popup");
+  FontSizes::onboardingPopup = Object::Create("Popup");
   EXPECT_EQ(sizesIn("ZHsi"), "25 2 false");
   LocaleManager::ChangeLocale("EN");
   EXPECT_EQ(sizesIn("ZHtr"), "30 2 false");
@@ -241,8 +241,8 @@ TEST_F(LanguageWidgets, ALetterThatTheLanguageDoesNotTeachGivesWayToItsOwnAtThat
                                                  {"Z", "SW", "Z"},
                                                  {"C", "EN", "C"}}) {
     Play(language);
-    const Object& button = Build(fmt::format(
-        R"(<object><Text/><EnglishToCurrentLocaleTextConvert EnglishChar="{}"/></object>)", english));
+    const Object& button =
+        Build(fmt::format(R"(<object><Text/><LetterLabel EnglishChar="{}"/></object>)", english));
     EXPECT_EQ(button.Get<Text>()->text, shown) << english << " in " << language;
   }
 }
@@ -251,8 +251,8 @@ TEST_F(LanguageWidgets, DecorationsFollowTheLanguageAndTheScreen) {
   StartManagers();
   ResolutionDetector::screenType = ScreenType::Tall;
   Object& decor = Build(R"(<object><object name="Egg"/><object name="Rest"/>
-    <customObjectsEnableDisable EnglisItemList="Egg" NonEnglishItemList="Rest"/>
-    <EasterThemePositionMainScreen Egg1="Egg" Egg2="Rest" Flower="Rest" Basket="Rest" Bunny="Rest" Bunny_cloud="Rest"/></object>)");
+    <ObjectsByScript EnglisItemList="Egg" NonEnglishItemList="Rest"/>
+    <HomeEasterDecorations Egg1="Egg" Egg2="Rest" Flower="Rest" Basket="Rest" Bunny="Rest" Bunny_cloud="Rest"/></object>)");
   EXPECT_TRUE(decor.At("Egg").IsActive() && !decor.At("Rest").IsActive());
   EXPECT_EQ(decor.At("Egg").anchoredPosition, Vec2(-45, 175));
 
@@ -278,9 +278,9 @@ class GameInLanguages : public GameTest {
 
 TEST_F(GameInLanguages, AButtonsLetterAndPictureFollowTheGameplayLanguage) {
   languages.files["templates/button.xml"] = R"(<object>
-    <Text font="Andika"/><EnglishToCurrentLocaleTextConvert EnglishChar="A" char_HI_MR_NE="क" char_RU="Я"/>
-    <object name="Picture"><Image sprite="kit/ring"/><EnglishToCurrentLocaleImageConvert thisImage="."/></object>
-    <object name="Planes"><ImageLocalization/><object name="EN"/><object name="HI"/></object></object>)";
+    <Text font="Andika"/><LetterLabel EnglishChar="A" char_HI_MR_NE="क" char_RU="Я"/>
+    <object name="Picture"><Image sprite="kit/ring"/><LetterWordPicture thisImage="."/></object>
+    <object name="Planes"><LanguagePictures/><object name="EN"/><object name="HI"/></object></object>)";
   Start();
   const Object& button = *Template("button", languages).Instantiate(nullptr);
   const auto shown = [&] {

@@ -2,7 +2,7 @@
 #include "engine/input/selection.h"
 #include "engine/ui/selectable.h"
 #include "platform/preferences.h"
-#include "profiles/records/xml_parser.h"
+#include "profiles/records/child_records.h"
 #include "rewards/album/album.h"
 #include "support/language_test.h"
 
@@ -96,7 +96,7 @@ TEST_F(MirroredScreens, InArabicTheWritingGamesNextArrowPointsLeftThroughoutItsP
 
 TEST_F(MirroredScreens, InArabicTheAlbumsPagesBeginOnTheRightAndTurnOnASwipeToTheRight) {
   StartInArabic();
-  for (const char* name : {"9", "4"}) XMLParser::CreateToy(name);
+  for (const char* name : {"9", "4"}) ChildRecords::CreateToy(name);
   TapWhenReady("btnSticker");
   Until("StickerShowcase");
   TapWhenReady("Btn-Toy");
@@ -154,6 +154,58 @@ TEST_F(MirroredScreens, InArabicTheArrowsFollowWhatIsSeenOnTheOtherMirroredScree
     Until(screen);
     Wait(1);
     ExpectArrowsFollowSight();
+  }
+}
+
+// Each popup in which a friend acts a message stands the friend after it, turned towards it; the keys' help
+// keeps the arrows in their places but moves them to where reading begins.
+TEST_F(MirroredScreens, InArabicEveryMessagePopupAndTheKeysHelpReadFromTheRight) {
+  options.keyboard = true;
+  StartIn(*this, "AR");
+  Until([this] { return Top() == "KeyBoardIntialHelp"; });
+  Wait(1);
+  EXPECT_GT(CentreOf("KeyBoardIntialHelp/Panel/Move").x, CentreOf("KeyBoardIntialHelp/Panel/Back").x);
+  EXPECT_GT(CentreOf("KeyBoardIntialHelp/Panel/Arrows").x, CentreOf("KeyBoardIntialHelp/Panel/Key escape").x);
+  EXPECT_LT(CentreOf("KeyBoardIntialHelp/Panel/Arrows/Key left").x,
+            CentreOf("KeyBoardIntialHelp/Panel/Arrows/Key right").x);
+  PressKey("Space");
+  Until("MainScreen");
+
+  const char* const popups[] = {"UIPrefeb/QuitConformPopup",
+                                "UIPrefeb/ShareKidsEducationPopup",
+                                "UIPrefeb/NewSettingFlow/AlertForDamagedGame",
+                                "UIPrefeb/NewSettingFlow/AlertForUnsavedPicture",
+                                "UIPrefeb/NewSettingFlow/AlertForUnsavedProgress",
+                                "UIPrefeb/NewSettingFlow/AlertForDataWipeout",
+                                "UIPrefeb/NewSettingFlow/AlertForStoredProgress",
+                                "UIPrefeb/RateUsPopup",
+                                "UIPrefeb/Zelqo_ParentPopup",
+                                "UIPrefeb/EarlyAccessPopup",
+                                "UIPrefeb/NoInternetConnectionErrorPopup",
+                                "UIScreens/YoutubePopup",
+                                "UIScreens/YoutubeWatchVideoScreen",
+                                "UIPrefab/PinterestConfirmationPopup",
+                                "Prefabs/UIScreens/NewCCInternetError",
+                                "Prefabs/UIScreens/LanguageNotInstalled",
+                                "Prefabs/UIScreens/NewCCSpaceError",
+                                "Prefabs/UIScreens/DownloadDamaged",
+                                "Prefabs/UIScreens/StoryVideoNotStored",
+                                "UIScreens/PreferedLangugaeDownloadedPopup",
+                                "UIScreens/SlowInternetConnectionErrorPopup",
+                                "UIScreens/DownloadingLanguage"};  // Offline it stays off the stack: last.
+  for (const std::string popup : popups) {
+    SCOPED_TRACE(popup);
+    const std::string name = popup.substr(popup.rfind('/') + 1);
+    Open(popup);
+    if (Object& shown = Get(name); !shown.IsActiveSelf())
+      shown.SetActive(true);  // One kept for when it is needed.
+    Wait(0.5f);
+    const float middle = CentreOf(name + "/Panel").x;
+    EXPECT_GT(CentreOf(name + "/Panel/Friend").x, middle);
+    EXPECT_FALSE(ReadsForwards(name + "/Panel/Friend"));
+    EXPECT_LT(CentreOf(name + "/Panel/Message").x, middle);
+    while (Top() != "MainScreen") StackManager::close();
+    Wait(0.5f);
   }
 }
 

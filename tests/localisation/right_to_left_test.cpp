@@ -1,5 +1,7 @@
 #include <algorithm>
+#include <utility>
 
+#include "engine/scene/schema.h"
 #include "engine/text/text.h"
 #include "localisation/languages.h"
 #include "localisation/locale_manager.h"
@@ -110,8 +112,8 @@ TEST_F(RightToLeft, WrappedLinesKeepReadingOrderAtEveryWidth) {
 
 TEST_F(RightToLeft, TextsConvertThemselvesUnlessToldNotTo) {
   Text& plain = Label(R"(id="hello")");
-  Text& english = Label(R"(id="hello")", R"(<LocaleText_uGUI englishText="true"/>)");
-  Text& story = Label(R"(id="hello")", R"(<LocaleText_uGUI isAboutUs="true"/>)");
+  Text& english = Label(R"(id="hello")", R"(<LocaleText englishText="true"/>)");
+  Text& story = Label(R"(id="hello")", R"(<LocaleText isAboutUs="true"/>)");
   Text& empty = Label(R"(id="bye")");
   Text& untranslated = Label(R"(text="Two words")");
   LocaleManager::ChangeLocale("AR");
@@ -154,8 +156,7 @@ TEST_F(RightToLeft, ANameReadsProperlyInAnEnglishInterface) {
 TEST_F(RightToLeft, ADelayedTextAlwaysReappearsEvenIfItCannotBeConverted) {
   LocaleManager::ChangeLocale("AR");
   for (const char* more : {"", R"(isAboutUs="true")"}) {
-    Text& label =
-        Label("", fmt::format(R"(<LocaleText_uGUI delayedLoad="0.5" isFadeOutColor="true" {}/>)", more));
+    Text& label = Label("", fmt::format(R"(<LocaleText delayedLoad="0.5" isFadeOutColor="true" {}/>)", more));
     label.text = "<b>" + kDoor;
     Pass(0.75f);
     EXPECT_EQ(label.colour.a, *more ? 1 : 0);
@@ -178,22 +179,33 @@ TEST_F(RightToLeft, NumbersAreWrittenAsEachLanguageDoes) {
   EXPECT_EQ(sum.text, "३ + ४");
 }
 
+// A game pack stored by an older build names the mirroring components as they were called then.
+TEST_F(RightToLeft, StoredPacksFindTheMirroringComponentsByTheirFormerNames) {
+  for (const auto& [former, now] : {std::pair{"LTR_RTL_Arabic", "MirrorPlacement"},
+                                    std::pair{"MirrorDirectionForSingleObject", "MirrorWholeObject"}}) {
+    const ComponentType* stored = ComponentType::Named(former);
+    const ComponentType* current = ComponentType::Named(now);
+    ASSERT_TRUE(stored && current) << former;
+    EXPECT_EQ(stored->GetSchema, current->GetSchema) << former;
+  }
+}
+
 TEST_F(RightToLeft, ObjectsAreMirroredExactlyWhileTheLanguageIsArabic) {
   const struct {
     const char* placement;
     const char* component;
     const char* mirrored;  // Anchor, pivot, position, scale, alignment.
   } cases[] = {
-      {R"(anchor="left" pivot="left")", "LTR_RTL_Arabic", "1 1 -40 1 3"},
-      {R"(anchor="left" pivot="left")", R"(LTR_RTL_Arabic IsDirectionChange="true")", "1 1 -240 -1 3"},
-      {R"(anchor="right" pivot="right")", R"(LTR_RTL_Arabic IsDirectionChange="true")", "0 0 160 -1 3"},
-      {R"(anchor="top-left")", R"(LTR_RTL_Arabic IsTextDirectionChange="true" isChangeinText="true")",
+      {R"(anchor="left" pivot="left")", "MirrorPlacement", "1 1 -40 1 3"},
+      {R"(anchor="left" pivot="left")", R"(MirrorPlacement IsDirectionChange="true")", "1 1 -240 -1 3"},
+      {R"(anchor="right" pivot="right")", R"(MirrorPlacement IsDirectionChange="true")", "0 0 160 -1 3"},
+      {R"(anchor="top-left")", R"(MirrorPlacement IsTextDirectionChange="true" isChangeinText="true")",
        "1 0.5 -40 1 5"},
-      {R"(anchor="top-right")", R"(LTR_RTL_Arabic IsTextDirectionChange="true")", "0 0.5 -40 1 3"},
-      {"", R"(LTR_RTL_Arabic IsTextDirectionChange="true")", "0.5 0.5 40 1 5"},
-      {R"(anchor="fill")", "LTR_RTL_Arabic", "0 0.5 40 1 3"},
-      {"", "MirrorDirectionForAllChild", "0.5 0.5 40 -1 3"},
-      {"", "MirrorDirectionForSingleObject", "0.5 0.5 40 -1 3"}};
+      {R"(anchor="top-right")", R"(MirrorPlacement IsTextDirectionChange="true")", "0 0.5 -40 1 3"},
+      {"", R"(MirrorPlacement IsTextDirectionChange="true")", "0.5 0.5 40 1 5"},
+      {R"(anchor="fill")", "MirrorPlacement", "0 0.5 40 1 3"},
+      {"", "MirrorChildren", "0.5 0.5 40 -1 3"},
+      {"", "MirrorWholeObject", "0.5 0.5 40 -1 3"}};
   const auto state = [](const Object& object) {
     Step(2);
     return fmt::format("{} {} {} {} {}", object.anchorMin.x, object.pivot.x, object.anchoredPosition.x,

@@ -417,6 +417,24 @@ TEST_F(Storage, NothingIsSavedThroughALinkInsideTheDataFolder) {
   EXPECT_EQ(ReadFile(DataPath("LetterWritingMode/Ann/1.png")), "picture");
 }
 
+TEST_F(Storage, ALinkInsideTheDataFolderIsRemovedButNeverWhatItPointsTo) {
+  TemporaryFolder outside;
+  PlatformSession session({.dataFolder = folder.Path("data")});
+  ASSERT_TRUE(WriteFile(outside.Path("Ann/1.png"), "picture"));
+  ASSERT_TRUE(MakeFolder(DataPath("LetterWritingMode")));
+  const std::string link = DataPath("LetterWritingMode/Ann");
+  for (const std::string& path : {link + "/1.png", link + "/", link + "//", link}) {
+    SCOPED_TRACE(path);
+    if (!std::filesystem::is_symlink(link)) {
+      ASSERT_EQ(symlink(outside.Path("Ann").c_str(), link.c_str()), 0);
+    }
+    const bool throughTheLink = path.ends_with(".png");
+    EXPECT_EQ(RemovePath(path), !throughTheLink);
+    EXPECT_EQ(std::filesystem::is_symlink(link), throughTheLink);
+    EXPECT_EQ(ReadFile(outside.Path("Ann/1.png")), "picture");
+  }
+}
+
 TEST(DeviceLocale, GivesLanguageAndCountry) {
   const std::array<const char*, 3> cases[] = {{"fr_CA.UTF-8", "French", "CA"},
                                               {"C.UTF-8", "English", ""},

@@ -22,9 +22,9 @@ TEST_F(RoomDecorations, ADecorationShowsOnlyInTheSeasonsItIsMarkedFor) {
     Constants::ActiveTheme = c.theme;
     Object& room = Build(R"(
       <object name="Room">
-        <object name="Plain"><ObjectThemeData/></object>
-        <object name="Snowman"><ObjectThemeData Regular_isActive="false" WinterTheme_isActive="true"/></object>
-        <object name="Egg"><ObjectThemeData Regular_isActive="false" EasterTheme_isActive="true"/></object>
+        <object name="Plain"><ThemeVisibility/></object>
+        <object name="Snowman"><ThemeVisibility Regular_isActive="false" WinterTheme_isActive="true"/></object>
+        <object name="Egg"><ThemeVisibility Regular_isActive="false" EasterTheme_isActive="true"/></object>
       </object>)");
     EXPECT_EQ(room.At("Plain").IsActiveSelf(), c.regular) << static_cast<int>(c.theme);
     EXPECT_EQ(room.At("Snowman").IsActiveSelf(), c.winter) << static_cast<int>(c.theme);

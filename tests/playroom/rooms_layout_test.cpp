@@ -13,6 +13,8 @@ struct Window {
   int width, height;
 };
 constexpr Window kWindows[] = {{1136, 640}, {1024, 768}, {2340, 1080}};
+// How far up its height a thing's foot is looked for, beyond the round buttons.
+constexpr float kFootShare = 0.1f;
 
 struct Visit {
   const char* button;  // Pressed in the room the lion is in.
@@ -73,8 +75,13 @@ class RoomsLayout : public RoomsTest {
       EXPECT_TRUE(button.min.x >= 0 && button.min.y >= 0 && button.Max().x <= WindowSize().x &&
                   button.Max().y <= WindowSize().y)
           << way << " is cut by the window's edge";
-      for (const std::string& toy : toys)
-        EXPECT_FALSE(button.Contains(RectOf(Get(toy)).Centre())) << way << " lies over " << toy;
+      for (const std::string& toy : toys) {
+        const Rect rect = RectOf(Get(toy));
+        const Vec2 foot{rect.Centre().x, rect.Max().y - rect.size.y * kFootShare};
+        EXPECT_FALSE(button.Contains(rect.Centre())) << way << " lies over " << toy;
+        EXPECT_GT((foot - button.Centre()).Length(), button.size.x / 2)
+            << way << " lies over the foot of " << toy;
+      }
       for (const std::string& character : characters)
         EXPECT_FALSE(Overlap(button, RectOf(Get(character)))) << way << " lies over " << character;
     }

@@ -15,8 +15,8 @@
 #include "localisation/locale_manager.h"
 #include "localisation/text/texts.h"
 #include "platform/files.h"
-#include "profiles/records/xml_parser.h"
-#include "profiles/screens/user_change_button.h"
+#include "profiles/records/child_records.h"
+#include "profiles/screens/profile_switcher.h"
 #include "profiles/screens/user_contain_edit.h"
 #include "profiles/user_data_manager.h"
 #include "support/game_test.h"
@@ -156,12 +156,12 @@ TEST_F(ProfileScreens, APopupOverTheListHidesItUntilItCloses) {
 TEST_F(ProfileScreens, SwitchingRenamingAndDeleting) {
   StartWith({"Ann", "Bob"});
   Store::SetPrefsValue("isSound", 1);
-  XMLParser::CreateToy("3");
+  ChildRecords::CreateToy("3");
   OpenList();
   Press("Bob/Toggle");
   EXPECT_EQ(Rows(), "Bob*,Ann,Child 1,");
   Press("Ann/Toggle");
-  EXPECT_TRUE(Constants::SoundIsOn() && XMLParser::ToysList.empty());
+  EXPECT_TRUE(Constants::SoundIsOn() && ChildRecords::ToysList.empty());
 
   Press("Bob/Btn-Edit");
   Submit("Ann");
@@ -170,7 +170,7 @@ TEST_F(ProfileScreens, SwitchingRenamingAndDeleting) {
   Submit("Rob");
   Press("Rob/Toggle");
   EXPECT_EQ(Rows(), "Rob*,Ann,Child 1,");
-  EXPECT_EQ(XMLParser::ToysList, Names{"3"});
+  EXPECT_EQ(ChildRecords::ToysList, Names{"3"});
 
   Press("Rob/Btn-Delete");
   EXPECT_TRUE(TextOf("DeleteUserBoard/Text").starts_with("Delete Rob "));
@@ -234,7 +234,7 @@ TEST_F(ProfileScreens, TheFirstChildIsCalledInTheInterfaceLanguageButKeepsHerSto
   LocaleManager::ChangeLocale("ES");
   EXPECT_EQ(options(), (Names{"Niño 1", "Ann"}));
   Store::SwitchTo("Ann");
-  UserChangebtnMainScreen::Instance->LoadUserName();
+  ProfileSwitcher::Instance->LoadUserName();
   Press("UserDropdown");
   Tap("Item 1: Niño 1");
   AnswerGate();
@@ -303,7 +303,7 @@ TEST_F(ProfileScreens, WorksByKeyboardAlone) {
   Get("Home").Add<MainScreenNavigation>();
   Wait(0.7f);
   keys("Return Down Return");
-  UserChangebtnMainScreen::OnSuccessfulPasswordMatch();
+  ProfileSwitcher::OnSuccessfulPasswordMatch();
   EXPECT_EQ(Store::ActiveName(), "Bob");
 }
 

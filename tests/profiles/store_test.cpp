@@ -10,7 +10,7 @@
 #include "platform/folders.h"
 #include "platform/preferences.h"
 #include "profiles/migration/record_upgrades.h"
-#include "profiles/records/xml_parser.h"
+#include "profiles/records/child_records.h"
 #include "profiles/store/data_encryptor.h"
 #include "profiles/store/documents.h"
 #include "profiles/store/pack_availability.h"
@@ -32,7 +32,7 @@ class ProfileStore : public GameTest {
     options.firstScene = [] {
       Object& managers = Object::Create("Managers");
       managers.Add<UserDataManager>();
-      managers.Add<XMLParser>();
+      managers.Add<ChildRecords>();
     };
   }
 
@@ -82,9 +82,9 @@ TEST_F(ProfileStore, SettingsAndProgressAreOnDiskAtOnceAndPerChild) {
   Store::SetPrefsValueBool("IsShowModel", false);
   Store::SetTeachModeSmallDataAlt("ä/ß/");
   Store::AddCollectedStampDetails("7");
-  XMLParser::CreateToy("4");
-  XMLParser::CreateToy("9");
-  const std::string time = CaptureScreenshots::SaveScreenShot("Tracing", "<&>", "EN");
+  ChildRecords::CreateToy("4");
+  ChildRecords::CreateToy("9");
+  const std::string time = ActivityLog::RecordFinishedLetter("Tracing", "<&>", "EN");
 
   Restart();
   EXPECT_EQ(Constants::CurrentActivatedProfileName, "Ann");
@@ -93,16 +93,16 @@ TEST_F(ProfileStore, SettingsAndProgressAreOnDiskAtOnceAndPerChild) {
   EXPECT_EQ(Store::Records("TeachMode_Small_alt").Text(), "ä/ß/");
   EXPECT_EQ(Column(Store::Records("Stamps"), "StampName"), Names{"7"});
   EXPECT_EQ(Column(Store::Records("Gifts"), "id"), (Names{"1", "2"}));
-  EXPECT_EQ(XMLParser::ToysList, (Names{"4", "9"}));
-  ASSERT_EQ(XMLParser::lstShotsInfo.size(), 1u);
-  const clsShotsInfo shot = XMLParser::lstShotsInfo[0];
+  EXPECT_EQ(ChildRecords::ToysList, (Names{"4", "9"}));
+  ASSERT_EQ(ChildRecords::activities.size(), 1u);
+  const ActivityRecord shot = ChildRecords::activities[0];
   EXPECT_EQ(shot.LetterName, "<&>");
   EXPECT_EQ(ParseLocalTime(shot.TimeOfDo, "%d %B %Y %I:%M:%S %p"), std::stod(time));
 
   Store::SwitchTo("Child 1");
-  XMLParser::OnUserChangeFromMainScreen();
+  ChildRecords::OnUserChangeFromMainScreen();
   EXPECT_EQ(Gifts(), 1);
-  EXPECT_TRUE(XMLParser::ToysList.empty() && XMLParser::lstShotsInfo.empty());
+  EXPECT_TRUE(ChildRecords::ToysList.empty() && ChildRecords::activities.empty());
 }
 
 TEST_F(ProfileStore, MissingAndUnreadableEntriesGiveDefaults) {
@@ -285,7 +285,7 @@ TEST_F(ProfileStore, DamagedFilesAreKeptAndTheGameStarts) {
   }
 }
 
-TEST_F(ProfileStore, AnotherChildsDamagedFileIsKeptWhenSheIsChosen) {
+TEST_F(ProfileStore, TheDamagedFileOfAnotherChildIsKeptWhenSheIsChosen) {
   StartWithAnn();
   WriteFile(DataPath("Child 1.xml"), DeeplyNested("ReportData"));
   Restart();
@@ -325,13 +325,13 @@ TEST_F(ProfileStore, ADocumentThatLostItsSectionsGetsThemBackAndKeepsWhatItHas) 
     StartAfter([&] { WriteFile(DataPath("Child 1.xml"), stored); });
     EXPECT_EQ(Gifts(), stored == kept ? 4 : 0);
     Store::AddCollectedStampDetails("7");
-    XMLParser::CreateToy("3");
-    CaptureScreenshots::SaveScreenShot("Tracing", "A", "EN");
+    ChildRecords::CreateToy("3");
+    ActivityLog::RecordFinishedLetter("Tracing", "A", "EN");
     Store::SetPrefsValue("isMusic", 1);
     Restart();
     EXPECT_EQ(Column(Store::Records("Stamps"), "StampName"), Names{"7"});
-    EXPECT_EQ(XMLParser::ToysList, Names{"3"});
-    EXPECT_EQ(XMLParser::lstShotsInfo.size(), 1u);
+    EXPECT_EQ(ChildRecords::ToysList, Names{"3"});
+    EXPECT_EQ(ChildRecords::activities.size(), 1u);
     if (stored != kept) {
       EXPECT_FALSE(Constants::MusicIsOn());
     }
@@ -559,9 +559,9 @@ TEST_F(ProfileStore, AnnouncesALoadAndBuildsTheWordFilterInTime) {
 
 TEST_F(ProfileStore, DailyResetNeedsAWholeDayBetweenChecks) {
   Start();
-  XMLParser::CreateToy("1");
+  ChildRecords::CreateToy("1");
   StartWithAnn();
-  XMLParser::CreateToy("2");
+  ChildRecords::CreateToy("2");
   for (const auto& [hours, toys] : {std::pair(0, 1u), {23, 1}, {23, 1}, {25, 0}}) {
     Clock::FixWallTime(Clock::WallTime() + hours * 3600);
     Store::CheckForLastOpenedDate();

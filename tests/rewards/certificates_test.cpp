@@ -15,7 +15,7 @@
 #include "platform/files.h"
 #include "platform/preferences.h"
 #include "platform/settings.h"
-#include "profiles/records/xml_parser.h"
+#include "profiles/records/child_records.h"
 #include "profiles/user_data_manager.h"
 #include "rewards/album/album.h"
 #include "rewards/certificates/certificate_keys.h"
@@ -117,7 +117,7 @@ TEST_F(Rewards, ProgressIsKeptApartByLanguageAndChild) {
   Manager::updateCertificateStatus(3, "ZHsi");
   EXPECT_EQ((*UserDataManager::getCurrentChildElementsBasedOnLocale("EN"))[2].completeCount, "2");
   Constants::certificateLocale = "ZHsi";
-  GameplayLanguageContoller::certificateLocalizationtrigger();
+  GameplayLanguage::certificateLocalizationtrigger();
   EXPECT_EQ(Manager::getCertificateCompleteCount(3), "1");
 
   UserDataManager::CreateNewUserXML("Mia");
@@ -337,7 +337,7 @@ TEST_F(Rewards, TheAlbumPutsWhatIsOwnedFirstAndOnlyThatBounces) {
   for (const char* name : {"7", "../8", "40"})
     UserDataManager::Records("Stickers").Append("sticker", {{"name", name}});
   for (const char* name : {"3", "30"}) UserDataManager::AddCollectedStampDetails(name);
-  for (const char* name : {"9", "4"}) XMLParser::CreateToy(name);
+  for (const char* name : {"9", "4"}) ChildRecords::CreateToy(name);
   OpenAlbum("Btn-Sticker");
   EXPECT_EQ(FirstOf("Sticker/View/Items", 3), (Names{"40", "7", "1"}));
   TapWhenReady("Btn-Stamp");
@@ -389,7 +389,7 @@ TEST_F(Rewards, EveryAlbumPageRestsOnWholeColumnsOnEveryShape) {
 }
 
 TEST_F(Rewards, TheSimplerAlbumShowsOnlyWhatIsOwned) {
-  for (int id = 1; id <= 11; ++id) XMLParser::CreateToy(std::to_string(id));
+  for (int id = 1; id <= 11; ++id) ChildRecords::CreateToy(std::to_string(id));
   Open("UIPrefeb/Showcase");
   Until("Showcase");
   EXPECT_EQ(FirstOf("Mainscroll/Container", 2), (Names{"11", "10"}));
@@ -405,10 +405,10 @@ TEST_F(Rewards, TheReportCardShowsTheLastThirtyAndDeletesOnlyWhenConfirmed) {
   const std::string png = Bitmap(8, 8, {255, 0, 0, 255}).EncodePng();
   WriteFile(JoinPath(UserDataManager::DrawingsFolder(), "1748865600.png"), png);
   WriteFile(JoinPath(UserDataManager::DrawingsFolder(), "../other.png"), png);
-  XMLParser::CreateNode("A", "EN", "1748865500", "Tracing", "");
-  XMLParser::CreateNode("B", "EN", "1748865600", "writing", "");
-  XMLParser::CreateNode("C", "EN", "../other", "writing", "");
-  for (int i = 0; i < 28; ++i) XMLParser::CreateNode("क", "HI", "1748865700", "Learning", "");
+  ChildRecords::CreateNode("A", "EN", "1748865500", "Tracing", "");
+  ChildRecords::CreateNode("B", "EN", "1748865600", "writing", "");
+  ChildRecords::CreateNode("C", "EN", "../other", "writing", "");
+  for (int i = 0; i < 28; ++i) ChildRecords::CreateNode("क", "HI", "1748865700", "Learning", "");
   Open("UIPrefeb/ReportCard");
   Until("ReportCard");
   Object& rows = Get("PanelCard");
@@ -427,7 +427,7 @@ TEST_F(Rewards, TheReportCardShowsTheLastThirtyAndDeletesOnlyWhenConfirmed) {
   EXPECT_EQ(Top(), "ReportCard");
   EXPECT_TRUE(IsVisible("txtNo"));
   Restart();
-  EXPECT_TRUE(XMLParser::lstShotsInfo.empty());
+  EXPECT_TRUE(ChildRecords::activities.empty());
 }
 
 }  // namespace

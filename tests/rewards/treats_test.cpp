@@ -14,7 +14,7 @@
 #include "home/flow/lion_host.h"
 #include "home/flow/reward_rotation.h"
 #include "platform/preferences.h"
-#include "profiles/records/xml_parser.h"
+#include "profiles/records/child_records.h"
 #include "profiles/user_data_manager.h"
 #include "rewards/gifts/toy_choice.h"
 #include "support/language_test.h"
@@ -139,10 +139,10 @@ TEST_F(Treats, AHammeredPresentTeasesAndGivesOneToyThatOnlyThisChildKeeps) {
   }
   EXPECT_TRUE(states.contains("Somersault") && states.contains("Raspberry"));
   Restart();
-  EXPECT_EQ(XMLParser::ToysList, shown);
+  EXPECT_EQ(ChildRecords::ToysList, shown);
   ASSERT_TRUE(UserDataManager::CreateNewUserXML("Ada"));
-  XMLParser::GetAllToys();
-  EXPECT_TRUE(XMLParser::ToysList.empty());
+  ChildRecords::GetAllToys();
+  EXPECT_TRUE(ChildRecords::ToysList.empty());
 }
 
 TEST_F(Treats, ComingBackToThePresentsStartsTheWaitAgain) {

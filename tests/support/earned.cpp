@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "playtest/driver.h"
-#include "profiles/records/xml_parser.h"
+#include "profiles/records/child_records.h"
 #include "rewards/certificates/certificates_manager.h"
 
 namespace tovin {
@@ -12,7 +12,7 @@ Earned Earned::Now() {
   Earned earned;
   for (int id = 1; id <= CertificatesManager::kCount; ++id)
     earned.credits.push_back(CertificatesManager::getCertificateCompleteCount(id));
-  earned.credits.push_back(std::to_string(XMLParser::lstShotsInfo.size()));
+  earned.credits.push_back(std::to_string(ChildRecords::activities.size()));
   return earned;
 }
 

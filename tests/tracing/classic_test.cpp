@@ -16,15 +16,15 @@
 #include "platform/files.h"
 #include "platform/folders.h"
 #include "platform/preferences.h"
-#include "profiles/records/xml_parser.h"
+#include "profiles/records/child_records.h"
 #include "profiles/user_data_manager.h"
 #include "support/earned.h"
 #include "support/heard_loudness.h"
 #include "support/language_test.h"
 #include "tracing/chooser/open_tracing.h"
 #include "tracing/classic/board/letter_board.h"
+#include "tracing/classic/classic_tracing_screen.h"
 #include "tracing/classic/stroke_engine.h"
-#include "tracing/classic/tracing_screen.h"
 #include "tracing/common/letter_progress.h"
 
 namespace tovin {
@@ -42,13 +42,13 @@ class ClassicTracing : public GameTest {
 
   void Begin(const std::string& letter) {
     if (!Running()) StartAtHome();
-    if (GameplayUI::Instance) GameplayUI::Instance->Self().Destroy();
+    if (TracingButtonBar::Instance) TracingButtonBar::Instance->Self().Destroy();
     ASSERT_TRUE(OpenTracing(letter));
     Watch();
   }
 
   void Watch() {
-    screen = Get("GamePlay").Get<DrawLineTest1>();
+    screen = Get("GamePlay").Get<ClassicTracingScreen>();
     engine = screen->Self().Get<StrokeEngine>();
     board = screen->Self().GetInChildren<LetterBoard>();
     finished = false;
@@ -85,7 +85,7 @@ class ClassicTracing : public GameTest {
     UserDataManager::SetTeachModeCapitalData(letters);
   }
 
-  Ref<DrawLineTest1> screen;
+  Ref<ClassicTracingScreen> screen;
   Ref<StrokeEngine> engine;
   Ref<LetterBoard> board;
   bool finished = false;
@@ -232,8 +232,8 @@ TEST_F(ClassicTracing, AFinishedLetterIsPraisedRecordedAndLeftByItselfAfterThree
   Begin("A");
   ASSERT_TRUE(TraceLetter());
   EXPECT_TRUE(Heard("perfect_EN") && Heard("amazing_EN"));
-  ASSERT_EQ(XMLParser::lstShotsInfo.size(), 1u);
-  EXPECT_EQ(XMLParser::lstShotsInfo[0].LetterName + XMLParser::lstShotsInfo[0].GameMode, "ATracing");
+  ASSERT_EQ(ChildRecords::activities.size(), 1u);
+  EXPECT_EQ(ChildRecords::activities[0].LetterName + ChildRecords::activities[0].GameMode, "ATracing");
   UntilTappable("btnNext");
   TakeHeard();
   Until([&] { return screen->LetterChar == "B"; }, 36);
@@ -337,10 +337,31 @@ TEST_F(ClassicTracing, FromHomeThroughTheLastLettersAndBack) {
     TapWhenReady("btnNext");
   }
   Until("LetterSelection");
-  EXPECT_FALSE(screen || GameplayUI::Instance);
+  EXPECT_FALSE(screen || TracingButtonBar::Instance);
   PressKey("Escape");
   Until("MainScreen");
   EXPECT_EQ(Stack().size(), 1u);
+}
+
+// Back pressed while the picked letter's badge shows neither drops the pick nor skips the chooser.
+TEST_F(ClassicTracing, BackJustAfterPickingALetterStillOpensItAndLeadsBackToTheChooser) {
+  StartAtHome();
+  Tap("Box1");
+  Until("LetterSelection");
+  const std::vector<std::string> chooser = Stack();
+  Tap("Letters/Y");
+  Wait(0.2f);
+  PressKey("Escape");
+  Until("GamePlay");
+  Watch();
+  UntilOpen();
+  EXPECT_EQ(screen->LetterChar, "Y");
+  PressKey("Escape");
+  Step(2);
+  PressKey("Escape");
+  Until("LetterSelection");
+  Wait(1);
+  EXPECT_EQ(Stack(), chooser);
 }
 
 TEST_F(ClassicTracing, TheLionHoldsUpTheLettersOfTheLanguageBeingPlayed) {
@@ -394,7 +415,7 @@ TEST_F(ClassicTracing, TeachModeOffersOnlyTheTaughtLettersAndWraps) {
   EXPECT_EQ(Get("Letters").ChildCount(), 2);
   Begin("T");
   TraceLetter();
-  EXPECT_EQ(XMLParser::lstShotsInfo.at(0).GameMode, "Teaching");
+  EXPECT_EQ(ChildRecords::activities.at(0).GameMode, "Teaching");
   TapWhenReady("btnNext");
   UntilOpen();
   EXPECT_EQ(screen->LetterChar, "L");

@@ -43,8 +43,9 @@ TEST(Curves, EachKindOfSplineBendsInItsOwnWayThroughTheSamePoints) {
   EXPECT_LT(Distance(ring.GetPoint(0.875f), {8, -1}), 1e-3f);
   EXPECT_EQ(ring.GetPoint(1), points[0]);
   EXPECT_EQ(CubicBezierCurve(points[0], points[1], points[2], points[3]).GetPoint(0.5f), Vec2(8, 3));
-  EXPECT_EQ(CurveInterpolations::QuadraticBezier(0.25f, 16.f, 32.f, 64.f), 25);
-  EXPECT_EQ(CurveInterpolations::CatmullRom(0.5f, points[0], points[1], points[2], points[3]), Vec2(8, 4.5f));
+  EXPECT_EQ(curve_interpolations::QuadraticBezier(0.25f, 16.f, 32.f, 64.f), 25);
+  EXPECT_EQ(curve_interpolations::CatmullRom(0.5f, points[0], points[1], points[2], points[3]),
+            Vec2(8, 4.5f));
 }
 
 TEST(Curves, TwoPointsMakeAnEvenLineAndFewerOrRepeatedOnesDoNoHarm) {
@@ -60,7 +61,7 @@ TEST(Curves, TwoPointsMakeAnEvenLineAndFewerOrRepeatedOnesDoNoHarm) {
 using CurvesPreview = SceneTest;
 
 TEST_F(CurvesPreview, DrawsThroughItsChildrenAndTakesItsLinesWithIt) {
-  Object& preview = Build(R"(<object name="Preview"><SplineSceneController/></object>)");
+  Object& preview = Build(R"(<object name="Preview"><CurvePreview/></object>)");
   for (int i = 0; i < 6; ++i) Object::Create("Point", &preview).SetWorldPosition(Vec2(i, i % 2));
   Step(2);
   EXPECT_LT(Distance(Scene::Find("ChordalSpline")->Get<Line>()->points.back(), {5, 1}), 1e-3f);

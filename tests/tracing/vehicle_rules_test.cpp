@@ -41,7 +41,7 @@ TEST_F(VehicleRules, ExtraPointsLengthenAStrokeAtEitherEnd) {
 }
 
 TEST_F(VehicleRules, RelatedLanguagesShareTheirExtraPoints) {
-  FuntracingSO data;
+  ExtraPoints data;
   data.manualDataForFuntracing = {{"EN", {{true, {{"Q", {{2, 1, 3}}}}}}},
                                   {"HI", {{false, {{"अ", {{1, 2, 2}}}}}}}};
   EXPECT_EQ(data.GetPointsDataForLetter("DE", "Q", true).size(), 1u);
@@ -52,7 +52,7 @@ TEST_F(VehicleRules, RelatedLanguagesShareTheirExtraPoints) {
 
 TEST_F(VehicleRules, TrailersKeepTheirDistanceAcrossTheEndOfALoopedPath) {
   Object& line = Object::Create("Line");
-  SplineMovement& mover = Object::Create("Engine", line).Add<SplineMovement>();
+  SplineMover& mover = Object::Create("Engine", line).Add<SplineMover>();
   mover.splinePath = {{0, 0}, {10, 0}};
   mover.trailerPrefab = Template("start_end_sprite");
   mover.numberOfTrailers = 3;
@@ -96,9 +96,9 @@ TEST_F(VehicleRules, APathFollowerDrawsItsFollowerAlongAndCanBePausedAndStopped)
 
 TEST_F(VehicleRules, AChainSettlesAtItsSpacingBehindItsLeader) {
   Object& leader = Build(R"(<object at="100,0">
-      <MovingObject_Tracing pathPoints="0,0; -10,0; -20,0" targetDist="10" smoothSpeed="0.1" targetDir="."/>
+      <TrailingChain pathPoints="0,0; -10,0; -20,0" targetDist="10" smoothSpeed="0.1" targetDir="."/>
     </object>)");
-  MovingObject_Tracing& chain = *leader.Get<MovingObject_Tracing>();
+  TrailingChain& chain = *leader.Get<TrailingChain>();
   chain.StartAnimation();
   EXPECT_LT(chain.segmentPoses[1].x, 0);
   for (int step = 0; step < 120; ++step) chain.StartAnimation();

@@ -7,7 +7,7 @@
 #include "engine/scene/schema.h"
 #include "finger.h"
 #include "platform/preferences.h"
-#include "profiles/records/xml_parser.h"
+#include "profiles/records/child_records.h"
 #include "support/earned.h"
 #include "support/round_game_test.h"
 #include "tracing/chooser/open_tracing.h"
@@ -32,7 +32,7 @@ class VehicleTracing : public RoundGameTest {
   }
 
   void OpenLetter(const std::string& letter) {
-    if (GameplayUI::Instance) GameplayUI::Instance->Self().Destroy();
+    if (TracingButtonBar::Instance) TracingButtonBar::Instance->Self().Destroy();
     Constants::tracingDesignType = TracingDesignType::FunTracing;
     ASSERT_TRUE(OpenTracing(letter));
     Step();
@@ -40,7 +40,7 @@ class VehicleTracing : public RoundGameTest {
 
   static FunTracingMode& Screen() { return *FunTracingMode::Instance; }
   static StrokeTracer& Tracer() { return Screen().Tracer(); }
-  static Path_Movement_Spline& Ride() { return *Path_Movement_Spline::Instance; }
+  static VehicleRide& Ride() { return *VehicleRide::Instance; }
   static LetterLayout Layout() { return LetterFiles::Load(Screen().LetterChar)->layout; }
   std::string LionPlays() const { return Get("Stage/Tovin").Get<Skeleton>()->Current(); }
 
@@ -180,7 +180,7 @@ TEST_F(VehicleTracing, TheVehicleRidesEveryStrokeTwiceAndNextRisesAfterTheFirstR
     if (letter.load != "L") AdvanceTracingCertificate(letter.load);
   }
   ASSERT_TRUE(TraceLetter());
-  EXPECT_EQ(XMLParser::lstShotsInfo.size(), 1u);
+  EXPECT_EQ(ChildRecords::activities.size(), 1u);
   std::vector<double> ridesEnded;
   Ride().rideEnded.Add(&Ride(), [&] { ridesEnded.push_back(Time()); });
   Until([&] { return IsVisible("btnNext"); });
@@ -195,8 +195,7 @@ TEST_F(VehicleTracing, AStepPastTheEndOfAStrokeEndsIt) {
   Begin("I");
   Object& ride = Ride().Self();
   for (const char* speed : {"duration", "durationForCarMovemnt"})
-    Schema::Of<Path_Movement_Spline>().Set(static_cast<Component*>(&Ride()), speed, "170",
-                                           {ride, ride, Resources()});
+    Schema::Of<VehicleRide>().Set(static_cast<Component*>(&Ride()), speed, "170", {ride, ride, Resources()});
   ASSERT_TRUE(TraceLetter());
   Until([] { return !Ride().IsRiding(); });
   EXPECT_EQ(TimesHeard("horn"), 6);
@@ -283,7 +282,7 @@ TEST_F(VehicleTracing, IsReachedFromHomeAndTheLastLetterLeadsBack) {
   ASSERT_TRUE(TraceLetter());
   TapWhenReady("btnNext");
   Until("LetterSelection");
-  EXPECT_FALSE(FunTracingMode::Instance || GameplayUI::Instance);
+  EXPECT_FALSE(FunTracingMode::Instance || TracingButtonBar::Instance);
 
   TapWhenReady("Letters/B");
   Until("FunTracingMode");

@@ -8,7 +8,7 @@
 #include "home/flow/reward_rotation.h"
 #include "platform/files.h"
 #include "platform/folders.h"
-#include "profiles/records/xml_parser.h"
+#include "profiles/records/child_records.h"
 #include "support/heard_loudness.h"
 #include "support/language_test.h"
 #include "tracing/chooser/open_tracing.h"
@@ -41,15 +41,13 @@ class LetterWriting : public GameTest {
   Vec2 On(float x, float y, const char* board = kRight) const {
     return RectOf(Get(board)).At({x / 500, 1 - y / 500});
   }
-  Bitmap Painted(const char* board = kRight) const {
-    return Get(board).Get<LW_Painting>()->GetPaintedTexture();
-  }
+  Bitmap Painted(const char* board = kRight) const { return Get(board).Get<Painting>()->GetPaintedTexture(); }
   bool IsBlank(const char* board = kRight) const { return Painted(board) == Bitmap(500, 500); }
   int InkInRow(int y) const {
     const Bitmap row = Painted().Cropped(0, y, 500, 1);
     return std::ranges::count_if(row.Pixels(), [](Rgba pixel) { return pixel.a >= 128; });
   }
-  LW_LoadLetter& Model() const { return *Get("LeftPart/Letters").Get<LW_LoadLetter>(); }
+  ModelLetter& Model() const { return *Get("LeftPart/Letters").Get<ModelLetter>(); }
   std::string Shown() const { return Model().Depict().value; }
 
   void WriteAndHandIn() {
@@ -290,8 +288,8 @@ TEST_F(LetterWriting, TheRightPageIsSavedForTheReportCardOnlyWhileReportsAreOn) 
   const std::string folder = DataPath("LetterWritingMode/Child 1");
   Tap(On(50, 50, kLeft));
   WriteAndHandIn();
-  ASSERT_EQ(XMLParser::lstShotsInfo.size(), 1u);
-  const clsShotsInfo record = XMLParser::lstShotsInfo[0];
+  ASSERT_EQ(ChildRecords::activities.size(), 1u);
+  const ActivityRecord record = ChildRecords::activities[0];
   EXPECT_EQ(record.GameMode + " " + record.LetterName, "writing Z");
   EXPECT_TRUE(Bitmap::Load(JoinPath(folder, record.TimeOfDo_Unix + ".png")) == Painted());
 
@@ -299,7 +297,7 @@ TEST_F(LetterWriting, TheRightPageIsSavedForTheReportCardOnlyWhileReportsAreOn) 
   EXPECT_EQ(Shown(), "A");
   Constants::GenerateReport = 1;
   WriteAndHandIn();
-  EXPECT_EQ(XMLParser::lstShotsInfo.size(), 1u);
+  EXPECT_EQ(ChildRecords::activities.size(), 1u);
   EXPECT_EQ(ListFiles(folder).size(), 1u);
 
   Leave();

@@ -77,7 +77,7 @@ void LoadingScreen::OnActivate() {
   txtLoadingScreen->text = Preferences::GetString("DisplayLoadingScreen", "Loading...");
   const std::string code = Preferences::GetString("DisplayLoadingScreenLocale", "EN");
   // Arabic writing is stored as it is drawn.
-  LocaleText_uGUI::Of(*txtLoadingScreen).englishText = code == "AR" || code == "FA" || code == "UR";
+  LocaleText::Of(*txtLoadingScreen).englishText = code == "AR" || code == "FA" || code == "UR";
   for (const Locale& locale : ReadLocales()) {
     if (locale.LanguageFont && ToUpper(locale.languageLocale) == code)
       txtLoadingScreen->font = locale.LanguageFont;

@@ -108,6 +108,15 @@ void StackManager::EventFireForScreenChange() {
   if (const Ref<Object> top = Peek()) OnScreenStatusUpdatedEvent(true, std::string(top->name));
 }
 
+void StackManager::CloseAbove(std::string_view screenName) {
+  const auto named = [&](const Ref<Object>& screen) { return screen && screen->name == screenName; };
+  if (std::ranges::none_of(popupStack, named)) return;
+  for (Ref<Object> top = Peek(); !named(top); top = Peek()) {
+    close();
+    if (Peek() == top) return;  // One that will not close stays.
+  }
+}
+
 void StackManager::close() {
   const Ref<Object> top = Peek();
   Log("SM : close:Peek={}", top ? top->name : "peek is null");

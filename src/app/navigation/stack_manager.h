@@ -53,6 +53,9 @@ class StackManager : public Component {
   static void EventFireForScreenChange();
   static void Reset() { popupStack.clear(); }
   static void close();
+  // Closes what lies above the topmost screen of that name, if the stack holds one, so that the next close or
+  // screen that takes its place acts on it and not on a popup that opened over it meanwhile.
+  static void CloseAbove(std::string_view screenName);
   // As if the back key had been pressed.
   static void back();
   static void DisableBackButtonDelay(float seconds);

@@ -25,15 +25,6 @@ class QuitGamePopup : public SmallPopup {
   }
 
  private:
-  void OnFirstFrame() override {
-    SmallPopup::OnFirstFrame();
-    if (Constants::IsArabicLanguage()) MirrorPanel();
-  }
-  // Read from the right, the question comes first and the lion stands after it, turned towards it.
-  void MirrorPanel() {
-    for (const Ref<Object>& part : Self().At("Panel").Children()) part->anchoredPosition.x *= -1;
-    if (const Ref<Object> lion = Self().Find("Panel/Friend")) lion->scale.x *= -1;
-  }
   // Leaving is never locked.
   void onYesButtonClick() {
     StackManager::PlayAudio();

@@ -37,7 +37,7 @@ void Constants::OnDeactivate() { LocaleManager::OnLocaleChangedEvent.Remove(this
 
 void Constants::OnActivate() {
   LocaleManager::OnLocaleChangedEvent.Add(this, &Constants::localeChange);
-  gameplayLocale = GameplayLanguageContoller::SavedLanguage();
+  gameplayLocale = GameplayLanguage::SavedLanguage();
   setIntital();
 }
 

@@ -13,8 +13,8 @@ namespace {
 std::string NameOf(const Locale* locale) { return ToLower(locale->languageName); }
 
 std::optional<int> RankIn(std::string_view country, const Locale& locale) {
-  for (const LangaugeRegion& region : locale.regionData) {
-    if (!country.empty() && EqualsIgnoringCase(region.regionId, country)) return region.langaugeOrder;
+  for (const LanguageRegion& region : locale.regionData) {
+    if (!country.empty() && EqualsIgnoringCase(region.regionId, country)) return region.languageOrder;
   }
   return std::nullopt;
 }

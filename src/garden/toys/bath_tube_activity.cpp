@@ -119,9 +119,9 @@ void BathTubeActivity::ThrowBalls() const {
 void BathTubeActivity::OnCue(std::string_view event) {
   if (event != kSplash) return;
   if (isFIRST) {
-    SetBallAnimattion(BallContainerLeft1, BallContainerRight1);
+    SetBallAnimation(BallContainerLeft1, BallContainerRight1);
   } else {
-    SetBallAnimattion(BallContainerLeft, BallContainerRight);
+    SetBallAnimation(BallContainerLeft, BallContainerRight);
   }
   isFIRST = !isFIRST;
   if (AudioControlNewCC::Instance) {
@@ -130,7 +130,7 @@ void BathTubeActivity::OnCue(std::string_view event) {
   }
 }
 
-void BathTubeActivity::SetBallAnimattion(Ref<Object> left, Ref<Object> right) {
+void BathTubeActivity::SetBallAnimation(Ref<Object> left, Ref<Object> right) {
   Throw(left);
   if (layer6Aniamtor) {
     if (const Ref<Animator> animator = layer6Aniamtor->Get<Animator>()) {

@@ -24,7 +24,7 @@ class BathTubeActivity : public ToyActivity {
   bool isFIRST = true;
   int _tovinSortingOrder = 16;
 
-  void SetBallAnimattion(Ref<Object> left, Ref<Object> right);
+  void SetBallAnimation(Ref<Object> left, Ref<Object> right);
 
  protected:
   Status ToyStatus() const override { return Status::BathTubActivity; }

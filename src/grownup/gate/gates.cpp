@@ -6,7 +6,7 @@
 #include "engine/scene/schema.h"
 #include "grownup/gate/gate_screen.h"
 #include "grownup/stacking.h"
-#include "profiles/screens/user_change_button.h"
+#include "profiles/screens/profile_switcher.h"
 
 namespace tovin {
 
@@ -63,9 +63,9 @@ void ChildSwitchGate::OnCloseButtonPressed() {
 void ChildSwitchGate::OnDeactivate() {
   Constants::isBackToMain = true;
   if (DoesCodeMatch) {
-    UserChangebtnMainScreen::OnSuccessfulPasswordMatch();
+    ProfileSwitcher::OnSuccessfulPasswordMatch();
   } else {
-    UserChangebtnMainScreen::OnWrongPassword();
+    ProfileSwitcher::OnWrongPassword();
   }
 }
 

@@ -59,7 +59,7 @@ class StoreReviewText : public LanguageFollowingText {
   void Apply() override {
     const Locale* locale = LocaleManager::currentLocale;
     const bool english = locale && locale->languageLocale == "EN";
-    LocalizationExtention::setTextWithID(*thisText, english ? txtDefaultID : otherLanguageID);
+    LocalizationExtension::setTextWithID(*thisText, english ? txtDefaultID : otherLanguageID);
   }
 };
 // Another text of the rating popup, over the same base.

@@ -101,7 +101,7 @@ void SettingsTab::Describe(Schema& schema) {
 
 void SettingsTab::OnActivate() {
   UserContainEdit::OnChangeUser.Add(this, &SettingsTab::OnUserChange);
-  UpdateUser::OnEditUserDetails.Add(this, &SettingsTab::ShowActiveChild);
+  RenameChildPopup::OnEditUserDetails.Add(this, &SettingsTab::ShowActiveChild);
   AddUser::OnProfilesChanged.Add(this, &SettingsTab::ShowActiveChild);
   LocaleManager::OnLocaleChangedEvent.Add(this, &SettingsTab::SetLanguageTexts);
 
@@ -125,7 +125,7 @@ void SettingsTab::OnDeactivate() {
   SetDisable();
   CancelCall(&SettingsTab::OpenShareInvitation);
   UserContainEdit::OnChangeUser.Remove(this);
-  UpdateUser::OnEditUserDetails.Remove(this);
+  RenameChildPopup::OnEditUserDetails.Remove(this);
   AddUser::OnProfilesChanged.Remove(this);
   LocaleManager::OnLocaleChangedEvent.Remove(this);
 }

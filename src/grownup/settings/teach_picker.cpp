@@ -95,7 +95,7 @@ void TeachPicker::setTracingLocale(bool isEnglishSet) {
   Constants::tracingLocale = isEnglishSet ? "EN" : ToUpper(uiLanguage);
   EnglishHeader->At(kMarker).SetActive(isEnglishSet);
   OtherHeader->At(kMarker).SetActive(!isEnglishSet);
-  GameplayLanguageContoller::tracingLocalizationtrigger();
+  GameplayLanguage::tracingLocalizationtrigger();
 }
 
 void TeachPicker::GenerateAlphabetBlock() {

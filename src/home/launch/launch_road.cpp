@@ -8,6 +8,7 @@
 #include "engine/animation/animator.h"
 #include "engine/scene/schema.h"
 #include "home/launch/pack_road.h"
+#include "home/screen/main_screen.h"
 #include "localisation/letters/characters_manager.h"
 #include "platform/preferences.h"
 #include "profiles/user_data_manager.h"
@@ -17,6 +18,7 @@ namespace {
 
 using Road = HomeGame::Road;
 
+constexpr const char* kFunModes = "FunModesScreen";
 constexpr float kPressDelay = 0.4f;
 constexpr float kPressLockSeconds = 1;
 constexpr float kCurtainLingerSeconds = 0.1f;
@@ -72,6 +74,8 @@ bool LaunchRoad::Press(const HomeGame& game, Ref<Object> button) {
 }
 
 Routine LaunchRoad::Open(const HomeGame* game) {
+  // The game or chooser takes the place of the screen she pressed on, not of a popup opened over it since.
+  StackManager::CloseAbove(game->IsInPopup() ? kFunModes : Mainscreen::kName);
   if (game->IsInPopup() && game->road != Road::CurtainOverPopup) StackManager::close();
   switch (game->road) {
     case Road::Curtain: co_await ChangeScreen(game->screen); break;
@@ -154,7 +158,7 @@ void LaunchRoad::RemoveMainScreenFromStack() {
 bool LaunchRoad::PressFunModes(Ref<Object> button) {
   if (!CanLaunch()) return false;
   StackManager::PlayAudio();
-  ActAfterPress(button, [] { StackManager::SpawnUIObjectFromResource("UIScreens", "FunModesScreen", true); });
+  ActAfterPress(button, [] { StackManager::SpawnUIObjectFromResource("UIScreens", kFunModes, true); });
   return true;
 }
 

@@ -91,8 +91,8 @@ void OnBoardingHelpPopup::Describe(Schema& schema) {
 
 void OnBoardingHelpPopup::OnCreate() {
   if (!Instance) Instance = this;
-  LocaleWiseFontSizeUpdate::onboardingPopup = Self();
-  LanguageChangeHandler::OnStepped.Add(this, &OnBoardingHelpPopup::ForEditorLocalization);
+  FontSizes::onboardingPopup = Self();
+  LanguageStepper::OnStepped.Add(this, &OnBoardingHelpPopup::ForEditorLocalization);
 }
 
 void OnBoardingHelpPopup::OnActivate() {

@@ -20,7 +20,7 @@
 #include "localisation/locale_manager.h"
 #include "platform/preferences.h"
 #include "profiles/screens/add_user.h"
-#include "profiles/screens/user_change_button.h"
+#include "profiles/screens/profile_switcher.h"
 #include "profiles/user_data_manager.h"
 
 namespace tovin {
@@ -228,8 +228,7 @@ void Mainscreen::Experimental() { MainScreenNavigation::MainMenuSelectFirstSelec
 void Mainscreen::OnChangeUser() {
   const bool show = Preferences::GetInt("IsFirstTimeUserAdd") == 1 && UserDataManager::CheckUsersCount() >= 2;
   UserNameLogo->SetActive(show);
-  if (show && UserNameLogo->IsActive())
-    UserNameLogo->GetInChildren<UserChangebtnMainScreen>()->LoadUserName();
+  if (show && UserNameLogo->IsActive()) UserNameLogo->GetInChildren<ProfileSwitcher>()->LoadUserName();
 }
 
 // So that the list of children cannot open during a transition.

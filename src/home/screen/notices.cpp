@@ -17,6 +17,7 @@
 #include "platform/delivery/pack_delivery.h"
 #include "platform/files.h"
 #include "platform/preferences.h"
+#include "profiles/screens/name_form.h"
 #include "profiles/screens/shown_name.h"
 #include "profiles/user_data_manager.h"
 #include "rewards/album/album.h"
@@ -82,8 +83,7 @@ void Mainscreen::OnlocaleChange() {
   ShowWords(*bubbleLangTitle, locale.languageTitle);
   GameplayLangSelect->SetActive(LocaleManager::HasOwnLetters() &&
                                 StackManager::HasScreen("UIScreens", "NLBInitialHelp"));
-  if (EnableThemeObjectOnLoacleChange::Instance)
-    EnableThemeObjectOnLoacleChange::Instance->Self().SetActive(isEnglish);
+  if (EnglishOnlyDecorations::Instance) EnglishOnlyDecorations::Instance->Self().SetActive(isEnglish);
   ShowText(*btnWhyFREE->Get<Text>("btnWhyFree/Text"),
            Constants::IsMessageForAdultsEnable() ? "For_Parents" : "txtOurStorySettingsNew");
   if (startInitialized) CallAfter(0, &Mainscreen::ManageModes);
@@ -134,8 +134,9 @@ void Mainscreen::TellGrownUps() {
     UserDataManager::troubles.erase(UserDataManager::troubles.begin());
   } else if (CameraScript::unsavedPictures > 0 && !std::exchange(told.ofUnsavedPictures, true)) {
     StackManager::SpawnUIObjectFromResource(kGrownUpNotices, "AlertForUnsavedPicture");
-  } else if (FailedSaves() > CameraScript::refusedPictureWrites && !std::exchange(told.ofFailedSaves, true)) {
-    // A picture that was refused has been told of already: this is for the rest.
+  } else if (FailedSaves() > CameraScript::refusedPictureWrites + NameForm::refusedSaves &&
+             !std::exchange(told.ofFailedSaves, true)) {
+    // A picture or a child's name that was refused has been told of already: this is for the rest.
     StackManager::SpawnUIObjectFromResource(kGrownUpNotices, "AlertForUnsavedProgress");
   }
 }

@@ -15,7 +15,7 @@ class AlphabetLetter : public Component {
 
  private:
   void OnCreate() override {
-    GameplayLanguageContoller::gameplayLocalization.Add(this, &AlphabetLetter::Write);
+    GameplayLanguage::gameplayLocalization.Add(this, &AlphabetLetter::Write);
     CharactersManager::OnCharacterDataLoadedEvent.Add(this, &AlphabetLetter::Write);
   }
   void OnActivate() override { Write(); }

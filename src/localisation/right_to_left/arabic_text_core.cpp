@@ -67,7 +67,7 @@ void PullUpWords(Lines& lines, const TextLayout& measured, const Text& component
 
 }  // namespace
 
-ArabicTextCore::numCase ArabicTextCore::GetNumberFormatForLanguage(std::string_view code) {
+ArabicTextCore::NumeralCase ArabicTextCore::GetNumberFormatForLanguage(std::string_view code) {
   const std::string upper = ToUpper(code);
   return upper == "AR" ? ARABIC : upper == "FA" ? PERSIAN : upper == "UR" ? URDU : LATIN;
 }

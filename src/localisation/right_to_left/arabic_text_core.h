@@ -13,10 +13,10 @@ class Text;
 // A rich-text tag that is never closed is logged, and gives none.
 struct ArabicTextCore {
   // The values of `numsFormat`; any other stands for LATIN.
-  enum numCase { LATIN, ARABIC, PERSIAN, URDU };
+  enum NumeralCase { LATIN, ARABIC, PERSIAN, URDU };
   using Result = std::optional<std::string>;
 
-  static numCase GetNumberFormatForLanguage(std::string_view code);
+  static NumeralCase GetNumberFormatForLanguage(std::string_view code);
 
   // Only "\n" starts a line.
   static Result CorrectString(std::string_view text, int numsFormat = LATIN);

@@ -19,7 +19,7 @@ constexpr struct TagPair {
   std::string_view closing;
 } kTags[] = {{"<i>", "</i>"}, {"<b>", "</b>"}, {"<size=", "</size>"}, {"<color=", "</color>"}};
 
-// By ArabicTextCore::numCase. Text draws U+A001 and U+A002 as Urdu's own four and seven.
+// By ArabicTextCore::NumeralCase. Text draws U+A001 and U+A002 as Urdu's own four and seven.
 constexpr std::u32string_view kDigits[] = {U"0123456789",
                                            U"\u0660\u0661\u0662\u0663\u0664\u0665\u0666\u0667\u0668\u0669",
                                            U"\u06F0\u06F1\u06F2\u06F3\u06F4\u06F5\u06F6\u06F7\u06F8\u06F9",

@@ -15,40 +15,45 @@ bool IsEdgeOrMiddle(float anchor) { return anchor == 0 || anchor == kMiddle || a
 
 }  // namespace
 
-TOVIN_COMPONENT(LTR_RTL_Arabic);
-TOVIN_COMPONENT(MirrorDirectionForAllChild);
-TOVIN_COMPONENT(MirrorDirectionForSingleObject);
+// One of the three mirroring components, which act in the same languages.
+TOVIN_COMPONENT(MirrorPlacement);
+TOVIN_COMPONENT_FORMERLY(MirrorPlacement, LTR_RTL_Arabic);
+// One of the three mirroring components, which act in the same languages.
+TOVIN_COMPONENT(MirrorChildren);
+// One of the three mirroring components, which act in the same languages.
+TOVIN_COMPONENT(MirrorWholeObject);
+TOVIN_COMPONENT_FORMERLY(MirrorWholeObject, MirrorDirectionForSingleObject);
 
-void LTR_RTL_Arabic::Describe(Schema& schema) {
-  schema.Field("IsTextDirectionChange", &LTR_RTL_Arabic::IsTextDirectionChange)
-      .Field("IsDirectionChange", &LTR_RTL_Arabic::IsDirectionChange)
-      .Field("isChangeinText", &LTR_RTL_Arabic::isChangeinText);
+void MirrorPlacement::Describe(Schema& schema) {
+  schema.Field("IsTextDirectionChange", &MirrorPlacement::IsTextDirectionChange)
+      .Field("IsDirectionChange", &MirrorPlacement::IsDirectionChange)
+      .Field("isChangeinText", &MirrorPlacement::isChangeinText);
 }
 
-void LTR_RTL_Arabic::OnActivate() {
-  ArabicLanguageController::LanguageChange.Add(this, &LTR_RTL_Arabic::ChangeAnchor);
+void MirrorPlacement::OnActivate() {
+  ArabicLanguageController::LanguageChange.Add(this, &MirrorPlacement::ChangeAnchor);
   if (isChangeinText) {
-    CallAfter(0, &LTR_RTL_Arabic::ChangeAnchor);
+    CallAfter(0, &MirrorPlacement::ChangeAnchor);
   } else if (started_) {
     ChangeAnchor();  // The language may have changed while it was hidden.
   }
 }
 
-void LTR_RTL_Arabic::OnFirstFrame() {
+void MirrorPlacement::OnFirstFrame() {
   started_ = true;
   if (!isChangeinText) ChangeAnchor();
 }
 
-void LTR_RTL_Arabic::OnDeactivate() { ArabicLanguageController::LanguageChange.Remove(this); }
+void MirrorPlacement::OnDeactivate() { ArabicLanguageController::LanguageChange.Remove(this); }
 
-void LTR_RTL_Arabic::OnCopiedFrom(const Component& original) {
-  const auto& source = static_cast<const LTR_RTL_Arabic&>(original);
+void MirrorPlacement::OnCopiedFrom(const Component& original) {
+  const auto& source = static_cast<const MirrorPlacement&>(original);
   IsConvertedToArabic = source.IsConvertedToArabic;
   unmirroredPivot_ = source.unmirroredPivot_;
   unmirroredAlign_ = source.unmirroredAlign_;
 }
 
-void LTR_RTL_Arabic::ChangeAnchor() {
+void MirrorPlacement::ChangeAnchor() {
   const Vec2 anchor = Self().anchorMin;
   if (IsConvertedToArabic == Constants::IsArabicLanguage()) return;
   if (anchor != Self().anchorMax || !IsEdgeOrMiddle(anchor.x) || !IsEdgeOrMiddle(anchor.y)) return;
@@ -58,7 +63,7 @@ void LTR_RTL_Arabic::ChangeAnchor() {
     Realign(text->align, anchor.x != 1);
 }
 
-void LTR_RTL_Arabic::CrossOver() {
+void MirrorPlacement::CrossOver() {
   Object& object = Self();
   const float side = 1 - object.anchorMin.x;
   const bool isCentred = object.pivot.x == kMiddle;
@@ -74,7 +79,7 @@ void LTR_RTL_Arabic::CrossOver() {
   if (!isCentred) object.anchoredPosition.x += beganOnLeft ? -object.sizeDelta.x : object.sizeDelta.x;
 }
 
-void LTR_RTL_Arabic::Realign(TextAlign& align, bool leftToRight) {
+void MirrorPlacement::Realign(TextAlign& align, bool leftToRight) {
   if (!IsConvertedToArabic) {
     align = unmirroredAlign_;
     return;
@@ -98,19 +103,19 @@ void MirrorDirection::OnActivate() {
 
 void MirrorDirection::OnDeactivate() { ArabicLanguageController::LanguageChange.Remove(this); }
 
-void MirrorDirectionForAllChild::ChangeDirection() {
+void MirrorChildren::ChangeDirection() {
   if (!Self().IsActiveSelf() || IsDirectionChange == Constants::IsArabicLanguage()) return;
   IsDirectionChange = !IsDirectionChange;
   Self().scale.x *= -1;
   for (const auto& child : Self().ChildList()) child->scale.x *= -1;
 }
 
-void MirrorDirectionForSingleObject::Describe(Schema& schema) {
+void MirrorWholeObject::Describe(Schema& schema) {
   MirrorDirection::Describe(schema);
-  schema.Field("PositionUpdate", &MirrorDirectionForSingleObject::PositionUpdate);
+  schema.Field("PositionUpdate", &MirrorWholeObject::PositionUpdate);
 }
 
-void MirrorDirectionForSingleObject::ChangeDirection() {
+void MirrorWholeObject::ChangeDirection() {
   float& scale = Self().scale.x;
   if (Constants::IsArabicLanguage()) {
     IsDirectionChange = true;

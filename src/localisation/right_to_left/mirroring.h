@@ -8,7 +8,7 @@ namespace tovin {
 
 // Moves an object that is anchored to the left or right edge across to the other. One that is anchored in the
 // middle only has its text realigned, and one that stretches is left alone.
-class LTR_RTL_Arabic : public Component {
+class MirrorPlacement : public Component {
  public:
   bool IsTextDirectionChange = false;  // Its text's alignment is mirrored too.
   bool IsDirectionChange = false;      // It is flipped as well as moved.
@@ -51,13 +51,13 @@ class MirrorDirection : public Component {
 };
 
 // Flips an object and each of its children, so that they swap sides but still read the right way round.
-class MirrorDirectionForAllChild : public MirrorDirection {
+class MirrorChildren : public MirrorDirection {
  public:
   void ChangeDirection() override;
 };
 
 // Flips an object with all that is in it, such as an arrow.
-class MirrorDirectionForSingleObject : public MirrorDirection {
+class MirrorWholeObject : public MirrorDirection {
  public:
   Vec2 PositionUpdate;  // Where it goes when flipped, and stays; (0, 0) leaves it in place.
 

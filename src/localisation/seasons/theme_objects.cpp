@@ -7,8 +7,8 @@
 namespace tovin {
 namespace {
 
-using Scenery = EasterThemePositionGameplay;
-using Home = EasterThemePositionMainScreen;
+using Scenery = GameEasterEggs;
+using Home = HomeEasterDecorations;
 
 constexpr Vec2 kEggFromTree{1380, -18};
 
@@ -29,17 +29,21 @@ EasterLayout LayoutFor(ScreenType screen) {
 
 }  // namespace
 
-TOVIN_COMPONENT(customObjectsEnableDisable);
-TOVIN_COMPONENT(EasterThemePositionGameplay);
-TOVIN_COMPONENT(EasterThemePositionMainScreen);
-TOVIN_COMPONENT(EnableThemeObjectOnLoacleChange);
+// One of the small parts of the seasonal decorations, kept in one place.
+TOVIN_COMPONENT(ObjectsByScript);
+// One of the small parts of the seasonal decorations, kept in one place.
+TOVIN_COMPONENT(GameEasterEggs);
+// One of the small parts of the seasonal decorations, kept in one place.
+TOVIN_COMPONENT(HomeEasterDecorations);
+// One of the small parts of the seasonal decorations, kept in one place.
+TOVIN_COMPONENT(EnglishOnlyDecorations);
 
-void customObjectsEnableDisable::Describe(Schema& schema) {
-  schema.Field("EnglisItemList", &customObjectsEnableDisable::EnglisItemList)
-      .Field("NonEnglishItemList", &customObjectsEnableDisable::NonEnglishItemList);
+void ObjectsByScript::Describe(Schema& schema) {
+  schema.Field("EnglisItemList", &ObjectsByScript::EnglisItemList)
+      .Field("NonEnglishItemList", &ObjectsByScript::NonEnglishItemList);
 }
 
-void customObjectsEnableDisable::PerformACtion() {
+void ObjectsByScript::PerformACtion() {
   const bool isLikeEnglish = Constants::allowedLanguageForLetterColoring();
   for (const Ref<Object>& item : EnglisItemList) item->SetActive(isLikeEnglish);
   for (const Ref<Object>& item : NonEnglishItemList) item->SetActive(!isLikeEnglish);
@@ -86,7 +90,7 @@ void Home::PlaceDecorations() {
   Bunny_cloud->anchoredPosition = layout.cloud;
 }
 
-void EnableThemeObjectOnLoacleChange::OnCreate() {
+void EnglishOnlyDecorations::OnCreate() {
   if (!Instance) Instance = this;
 }
 

@@ -8,7 +8,7 @@
 namespace tovin {
 
 // Shows one list of objects in the languages that are written like English, and another in the rest.
-class customObjectsEnableDisable : public LanguageFollower {
+class ObjectsByScript : public LanguageFollower {
  public:
   std::vector<Ref<Object>> EnglisItemList, NonEnglishItemList;
 
@@ -21,7 +21,7 @@ class customObjectsEnableDisable : public LanguageFollower {
 };
 
 // Lays each egg of the games' scenery beside its tree.
-class EasterThemePositionGameplay : public Component {
+class GameEasterEggs : public Component {
  public:
   Ref<Object> Egg1, Egg2, Egg3, Tree1, Tree2, Tree3;
 
@@ -32,7 +32,7 @@ class EasterThemePositionGameplay : public Component {
 };
 
 // Places the home screen's Easter decorations for the shape of the screen.
-class EasterThemePositionMainScreen : public Component {
+class HomeEasterDecorations : public Component {
  public:
   Ref<Object> Egg1, Egg2, Flower, Basket, Bunny, Bunny_cloud;
 
@@ -45,9 +45,9 @@ class EasterThemePositionMainScreen : public Component {
 };
 
 // Marks the holder of the decorations, which the home screen shows only in English.
-class EnableThemeObjectOnLoacleChange : public Component {
+class EnglishOnlyDecorations : public Component {
  public:
-  static inline Ref<EnableThemeObjectOnLoacleChange> Instance;
+  static inline Ref<EnglishOnlyDecorations> Instance;
 
  private:
   void OnCreate() override;

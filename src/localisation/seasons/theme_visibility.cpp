@@ -5,17 +5,18 @@
 
 namespace tovin {
 
-TOVIN_COMPONENT(ObjectThemeData);
+TOVIN_COMPONENT(ThemeVisibility);
+TOVIN_COMPONENT_FORMERLY(ThemeVisibility, ObjectThemeData);
 
-void ObjectThemeData::Describe(Schema& schema) {
-  schema.Field("Regular_isActive", &ObjectThemeData::Regular_isActive)
-      .Field("OtherTheme_isActive", &ObjectThemeData::OtherTheme_isActive)
-      .Field("EasterTheme_isActive", &ObjectThemeData::EasterTheme_isActive)
-      .Field("EnvironmentDayTheme_isActive", &ObjectThemeData::EnvironmentDayTheme_isActive)
-      .Field("WinterTheme_isActive", &ObjectThemeData::WinterTheme_isActive);
+void ThemeVisibility::Describe(Schema& schema) {
+  schema.Field("Regular_isActive", &ThemeVisibility::Regular_isActive)
+      .Field("OtherTheme_isActive", &ThemeVisibility::OtherTheme_isActive)
+      .Field("EasterTheme_isActive", &ThemeVisibility::EasterTheme_isActive)
+      .Field("EnvironmentDayTheme_isActive", &ThemeVisibility::EnvironmentDayTheme_isActive)
+      .Field("WinterTheme_isActive", &ThemeVisibility::WinterTheme_isActive);
 }
 
-void ObjectThemeData::OnActivate() {
+void ThemeVisibility::OnActivate() {
   bool shown = Regular_isActive;
   switch (Constants::ActiveTheme) {
     case Themes::Regular: shown = Regular_isActive; break;

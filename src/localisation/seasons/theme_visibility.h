@@ -6,8 +6,8 @@ namespace tovin {
 
 // On a decoration that belongs to some seasons only: each time it becomes active it shows itself, or hides,
 // by its flag for the season that the game is dressed in.
-//   <ObjectThemeData Regular_isActive="false" WinterTheme_isActive="true"/>
-class ObjectThemeData : public Component {
+//   <ThemeVisibility Regular_isActive="false" WinterTheme_isActive="true"/>
+class ThemeVisibility : public Component {
  public:
   bool Regular_isActive = true;
   bool OtherTheme_isActive = false;

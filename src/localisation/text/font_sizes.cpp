@@ -20,22 +20,22 @@ constexpr float kOnboardingJapaneseMinimum = 20;
 
 }  // namespace
 
-TOVIN_COMPONENT(LocaleWiseFontSizeUpdate);
+TOVIN_COMPONENT(FontSizes);
 
-void LocaleWiseFontSizeUpdate::LocaleFontSetting::Describe(Schema& schema) {
+void FontSizes::LocaleFontSetting::Describe(Schema& schema) {
   schema.Field("Language", &LocaleFontSetting::Language)
       .Field("FontSizeMin", &LocaleFontSetting::FontSizeMin)
       .Field("FontSizeMax", &LocaleFontSetting::FontSizeMax);
 }
 
-void LocaleWiseFontSizeUpdate::Describe(Schema& schema) {
-  schema.Field("IsForparentstext", &LocaleWiseFontSizeUpdate::IsForparentstext)
-      .Field("customFontSize", &LocaleWiseFontSizeUpdate::customFontSize)
-      .Field("fontsize", &LocaleWiseFontSizeUpdate::fontsize)
-      .List("size", &LocaleWiseFontSizeUpdate::FontSizeSettings);
+void FontSizes::Describe(Schema& schema) {
+  schema.Field("IsForparentstext", &FontSizes::IsForparentstext)
+      .Field("customFontSize", &FontSizes::customFontSize)
+      .Field("fontsize", &FontSizes::fontsize)
+      .List("size", &FontSizes::FontSizeSettings);
 }
 
-void LocaleWiseFontSizeUpdate::Refresh() {
+void FontSizes::Refresh() {
   const Ref<Text> text = Self().Get<Text>();
   if (!text) return;
   const std::string code = ToUpper(uiLanguage);
@@ -52,7 +52,7 @@ void LocaleWiseFontSizeUpdate::Refresh() {
   if (code == "ZHSI" || code == "ZHTR" || code == "JA") SizeForIdeographs(*text, code);
 }
 
-void LocaleWiseFontSizeUpdate::SizeForIdeographs(Text& text, const std::string& code) const {
+void FontSizes::SizeForIdeographs(Text& text, const std::string& code) const {
   if (!onboardingPopup) {
     text.fontSize = text.minSize = IsForparentstext ? kParentsPageSize : text.maxSize;
   } else if (code == "JA") {

@@ -10,9 +10,9 @@ namespace tovin {
 class Text;
 
 // Gives its Text the range of sizes that suits the interface language.
-//   <LocaleWiseFontSizeUpdate><size Language="HI" FontSizeMin="12"
-//   FontSizeMax="30"/></LocaleWiseFontSizeUpdate>
-class LocaleWiseFontSizeUpdate : public LanguageFollower {
+//   <FontSizes><size Language="HI" FontSizeMin="12"
+//   FontSizeMax="30"/></FontSizes>
+class FontSizes : public LanguageFollower {
  public:
   struct LocaleFontSetting {
     std::string Language;  // A code, or "OTHER" for every code that the game does not know.

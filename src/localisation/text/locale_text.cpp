@@ -19,48 +19,50 @@ bool IsStoredAsShown(std::string_view id) {
 
 }  // namespace
 
-TOVIN_COMPONENT(LocaleText_uGUI);
-TOVIN_COMPONENT(Localetext_ugui_common);
+// With CommonText, a few lines that fill a Text the same way.
+TOVIN_COMPONENT(LocaleText);
+// A few lines beside LocaleText, which fill a Text the same way.
+TOVIN_COMPONENT(CommonText);
 
-void LocaleText_uGUI::Describe(Schema& schema) {
-  schema.Field("iswrappingfixrequired", &LocaleText_uGUI::iswrappingfixrequired)
-      .Field("englishText", &LocaleText_uGUI::englishText)
-      .Field("IsTovinFriendstext", &LocaleText_uGUI::IsTovinFriendstext)
-      .Field("isAboutUs", &LocaleText_uGUI::isAboutUs)
-      .Field("delayedLoad", &LocaleText_uGUI::delayedLoad)
-      .Field("isFadeOutColor", &LocaleText_uGUI::isFadeOutColor);
+void LocaleText::Describe(Schema& schema) {
+  schema.Field("iswrappingfixrequired", &LocaleText::iswrappingfixrequired)
+      .Field("englishText", &LocaleText::englishText)
+      .Field("IsTovinFriendstext", &LocaleText::IsTovinFriendstext)
+      .Field("isAboutUs", &LocaleText::isAboutUs)
+      .Field("delayedLoad", &LocaleText::delayedLoad)
+      .Field("isFadeOutColor", &LocaleText::isFadeOutColor);
 }
 
-void LocaleText_uGUI::AttachToEveryText() {
+void LocaleText::AttachToEveryText() {
   Text::Created().Remove(ThisRun());
   Text::Created().Add(ThisRun(), [](Text& text) { Of(text); });
 }
 
-LocaleText_uGUI& LocaleText_uGUI::Of(Text& text) { return text.Self().GetOrAdd<LocaleText_uGUI>(); }
+LocaleText& LocaleText::Of(Text& text) { return text.Self().GetOrAdd<LocaleText>(); }
 
-void LocaleText_uGUI::OnCreate() {
+void LocaleText::OnCreate() {
   thisText = Self().Get<Text>();
   if (!defaultFont) defaultFont = thisText->font;
 }
 
-void LocaleText_uGUI::OnCopiedFrom(const Component& original) {
-  const auto& source = static_cast<const LocaleText_uGUI&>(original);
+void LocaleText::OnCopiedFrom(const Component& original) {
+  const auto& source = static_cast<const LocaleText&>(original);
   defaultFont = source.defaultFont;
   formation = source.formation;
   alphaBeforeHiding_ = source.alphaBeforeHiding_;
 }
 
-void LocaleText_uGUI::OnActivate() {
-  LocaleManager::OnLocaleChangedEvent.Add(this, &LocaleText_uGUI::OnLocaleChanged);
+void LocaleText::OnActivate() {
+  LocaleManager::OnLocaleChangedEvent.Add(this, &LocaleText::OnLocaleChanged);
   OnLocaleChanged();
 }
 
-void LocaleText_uGUI::OnDeactivate() {
+void LocaleText::OnDeactivate() {
   LocaleManager::OnLocaleChangedEvent.Remove(this);
   StopWaiting();
 }
 
-void LocaleText_uGUI::OnLocaleChanged() {
+void LocaleText::OnLocaleChanged() {
   if (!thisText) return;
   if (const Locale* locale = LocaleManager::currentLocale) {
     thisText->font = locale->LanguageFont && !IsTovinFriendstext ? locale->LanguageFont : *defaultFont;
@@ -68,19 +70,19 @@ void LocaleText_uGUI::OnLocaleChanged() {
   }
   StopWaiting();
   if (delayedLoad > 0 && InterfaceIsRightToLeft()) {
-    Start(&LocaleText_uGUI::ConvertAfterDelay);
+    Start(&LocaleText::ConvertAfterDelay);
   } else {
     stringconversion();
   }
 }
 
-void LocaleText_uGUI::RefreshWords() {
+void LocaleText::RefreshWords() {
   if (LocaleManager::GetTextFromID(thisText->id).empty()) return;
   thisText->text =
       formation ? LocaleManager::GetFormattedTextFromID(thisText->id, *formation) : Localised(thisText->id);
 }
 
-Routine LocaleText_uGUI::ConvertAfterDelay() {
+Routine LocaleText::ConvertAfterDelay() {
   thisText->SetDisplayForm({});
   co_await Seconds(delayedLoad);
   if (isFadeOutColor) alphaBeforeHiding_ = std::exchange(thisText->colour.a, 0.f);
@@ -88,19 +90,19 @@ Routine LocaleText_uGUI::ConvertAfterDelay() {
   stringconversion();
 }
 
-void LocaleText_uGUI::StopWaiting() {
-  Stop(&LocaleText_uGUI::ConvertAfterDelay);
+void LocaleText::StopWaiting() {
+  Stop(&LocaleText::ConvertAfterDelay);
   if (thisText && alphaBeforeHiding_) thisText->colour.a = *std::exchange(alphaBeforeHiding_, {});
 }
 
 // From here on the text converts itself whenever its words or its box change.
-void LocaleText_uGUI::stringconversion() {
+void LocaleText::stringconversion() {
   if (alphaBeforeHiding_) thisText->colour.a = *std::exchange(alphaBeforeHiding_, {});
   thisText->SetDisplayForm(
       [self = Ref(this)](const Text& text) { return self ? self->DisplayForm(text) : std::nullopt; });
 }
 
-std::optional<std::string> LocaleText_uGUI::DisplayForm(const Text& text) const {
+std::optional<std::string> LocaleText::DisplayForm(const Text& text) const {
   const std::string& words = text.text;
   if (englishText || IsStoredAsShown(text.id) || !NeedsDisplayForm(words)) return {};
   if (!InterfaceIsRightToLeft() && !ReadsRightToLeft(words))
@@ -114,11 +116,9 @@ std::optional<std::string> LocaleText_uGUI::DisplayForm(const Text& text) const 
   return ArabicTextCore::CorrectWithLineWrapping(words, text, digits);
 }
 
-void Localetext_ugui_common::Describe(Schema& schema) {
-  schema.Field("txtID", &Localetext_ugui_common::txtID);
-}
+void CommonText::Describe(Schema& schema) { schema.Field("txtID", &CommonText::txtID); }
 
-void Localetext_ugui_common::OnActivate() {
+void CommonText::OnActivate() {
   if (!txtID.empty())
     ShowWords(*Self().Get<Text>(), LocaleManager::GetTextFromIDByLocaleCode(txtID, "common"));
 }

@@ -12,7 +12,7 @@ class Text;
 
 // Keeps a Text's words, font and direction in step with the interface language. Every text gets one by
 // itself; a template names it only to set a field.
-class LocaleText_uGUI : public Component {
+class LocaleText : public Component {
  public:
   bool iswrappingfixrequired = true;  // Right-to-left words wrap; otherwise they stay on one line.
   bool englishText = false;           // Never reversed.
@@ -26,7 +26,7 @@ class LocaleText_uGUI : public Component {
   static void Describe(Schema& schema);
   static void AttachToEveryText();
   // The text's own, added if it has none.
-  static LocaleText_uGUI& Of(Text& text);
+  static LocaleText& Of(Text& text);
 
  private:
   void OnCreate() override;
@@ -46,7 +46,7 @@ class LocaleText_uGUI : public Component {
 };
 
 // Fills its Text from the texts that are the same in every language.
-class Localetext_ugui_common : public Component {
+class CommonText : public Component {
  public:
   std::string txtID;
 

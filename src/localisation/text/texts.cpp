@@ -12,22 +12,22 @@ constexpr std::string_view kEmptyMarker = "@";
 
 }  // namespace
 
-std::string LocalizationExtention::GetTextFromID(std::string_view txtID) {
+std::string LocalizationExtension::GetTextFromID(std::string_view txtID) {
   return LocaleManager::GetTextFromID(txtID);
 }
 
-void LocalizationExtention::setTextWithID(Text& txt, std::string_view txtID) {
+void LocalizationExtension::setTextWithID(Text& txt, std::string_view txtID) {
   if (GetTextFromID(txtID).empty()) return;
   txt.text = Localised(txtID);
   txt.id = txtID;
-  if (const auto follower = txt.Self().Get<LocaleText_uGUI>()) follower->formation.reset();
+  if (const auto follower = txt.Self().Get<LocaleText>()) follower->formation.reset();
 }
 
-void LocalizationExtention::setFormattedTextWithID(Text& txt, std::string_view txtID,
+void LocalizationExtension::setFormattedTextWithID(Text& txt, std::string_view txtID,
                                                    const TextFormation& formation) {
   if (GetTextFromID(txtID).empty()) return;
   txt.id = txtID;
-  LocaleText_uGUI::Of(txt).formation = formation;
+  LocaleText::Of(txt).formation = formation;
   txt.text = LocaleManager::GetFormattedTextFromID(txt.id, formation);
 }
 

@@ -15,7 +15,7 @@
 namespace tovin {
 
 // A text set by id follows the language from then on. An unknown id leaves it as it was.
-struct LocalizationExtention {
+struct LocalizationExtension {
   static std::string GetTextFromID(std::string_view txtID);
   static void setTextWithID(Text& txt, std::string_view txtID);
   static void setFormattedTextWithID(Text& txt, std::string_view txtID, const TextFormation& formation);
@@ -25,9 +25,9 @@ struct LocalizationExtention {
 
 // The words for an id in the interface language; "" for an unknown id or one that the language leaves empty.
 std::string Localised(std::string_view id);
-inline void ShowText(Text& text, std::string_view id) { LocalizationExtention::setTextWithID(text, id); }
+inline void ShowText(Text& text, std::string_view id) { LocalizationExtension::setTextWithID(text, id); }
 inline void ShowText(Text& text, std::string_view id, std::string_view value) {
-  LocalizationExtention::setFormattedTextWithID(text, id, {"###", std::string(value)});
+  LocalizationExtension::setFormattedTextWithID(text, id, {"###", std::string(value)});
 }
 // Words that are the same in every language. The text forgets its id.
 void ShowWords(Text& text, std::string_view words);

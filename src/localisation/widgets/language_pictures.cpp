@@ -9,23 +9,25 @@
 
 namespace tovin {
 
-TOVIN_COMPONENT(ImageLocalization);
-TOVIN_COMPONENT(IconUpdateOnLocaleChange);
+// One of the two pictures that change with the language, each too small for a file of its own.
+TOVIN_COMPONENT(LanguagePictures);
+// One of the two pictures that change with the language, each too small for a file of its own.
+TOVIN_COMPONENT(LanguageIcon);
 
-void ImageLocalization::Describe(Schema& schema) {
-  schema.Field("forceUseLocaleCode", &ImageLocalization::forceUseLocaleCode)
-      .Field("EnlishAndOtherLanOnly", &ImageLocalization::EnlishAndOtherLanOnly);
+void LanguagePictures::Describe(Schema& schema) {
+  schema.Field("forceUseLocaleCode", &LanguagePictures::forceUseLocaleCode)
+      .Field("EnglishAndOtherLangOnly", &LanguagePictures::EnglishAndOtherLangOnly);
 }
 
-std::string ImageLocalization::ChildName() const {
-  if (EnlishAndOtherLanOnly) return Constants::gameplayLocale == "EN" ? "EN" : "Other";
+std::string LanguagePictures::ChildName() const {
+  if (EnglishAndOtherLangOnly) return Constants::gameplayLocale == "EN" ? "EN" : "Other";
   const std::string code = forceUseLocaleCode ? ToUpper(uiLanguage) : Constants::gameplayLocale;
   // A script without case, such as Tamil's, counts as Latin, yet has letters of its own to show where the
   // picture gives it a child.
   return Constants::IsLatinLanguage(code) && !Self().Find(code) ? "EN" : code;
 }
 
-void ImageLocalization::airplaneImageLocalize() {
+void LanguagePictures::airplaneImageLocalize() {
   const std::string shown = ChildName();
   for (const Ref<Object>& child : Self().Children()) child->SetActive(child->name == shown);
 }
@@ -37,18 +39,16 @@ void IconData::Describe(Schema& schema) {
       .Field("ZHandRotation", &IconData::ZHandRotation);
 }
 
-void IconUpdateOnLocaleChange::Describe(Schema& schema) {
-  schema.List("icon", &IconUpdateOnLocaleChange::IconsData)
-      .Field("_image", &IconUpdateOnLocaleChange::_image)
-      .Field("_hand", &IconUpdateOnLocaleChange::_hand);
+void LanguageIcon::Describe(Schema& schema) {
+  schema.List("icon", &LanguageIcon::IconsData)
+      .Field("_image", &LanguageIcon::_image)
+      .Field("_hand", &LanguageIcon::_hand);
 }
 
-void IconUpdateOnLocaleChange::OnLocaleChanged() { UpdateIconandPosition(uiLanguage); }
-void IconUpdateOnLocaleChange::OnGameplayLanguageChanged() {
-  UpdateIconandPosition(Constants::gameplayLocale);
-}
+void LanguageIcon::OnLocaleChanged() { UpdateIconandPosition(uiLanguage); }
+void LanguageIcon::OnGameplayLanguageChanged() { UpdateIconandPosition(Constants::gameplayLocale); }
 
-void IconUpdateOnLocaleChange::UpdateIconandPosition(const std::string& LangId) {
+void LanguageIcon::UpdateIconandPosition(const std::string& LangId) {
   auto icon = std::ranges::find(IconsData, LangId, &IconData::LangId);
   if (icon == IconsData.end()) icon = std::ranges::find(IconsData, "", &IconData::LangId);
   if (icon == IconsData.end()) return;

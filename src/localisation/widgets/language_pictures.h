@@ -11,16 +11,16 @@ namespace tovin {
 
 // Shows the one child that is named for the gameplay language; "EN" serves every language but the Indic ones
 // and those others that have a child of their own.
-class ImageLocalization : public LanguageFollower {
+class LanguagePictures : public LanguageFollower {
  public:
-  bool forceUseLocaleCode = false;     // Goes by the interface language instead.
-  bool EnlishAndOtherLanOnly = false;  // The children are "EN" and "Other".
+  bool forceUseLocaleCode = false;       // Goes by the interface language instead.
+  bool EnglishAndOtherLangOnly = false;  // The children are "EN" and "Other".
 
   static void Describe(Schema& schema);
   void airplaneImageLocalize();
 
  private:
-  void Refresh() override { CallAfter(0, &ImageLocalization::airplaneImageLocalize); }
+  void Refresh() override { CallAfter(0, &LanguagePictures::airplaneImageLocalize); }
   std::string ChildName() const;
 };
 
@@ -35,8 +35,8 @@ struct IconData {
 };
 
 // Shows the icon of whichever language changed last, with a hand pointing at it.
-//   <IconUpdateOnLocaleChange _image="Icon" _hand="Hand"><icon Img="..."/><icon LangId="HI" Img="..."/>...
-class IconUpdateOnLocaleChange : public LanguageFollower {
+//   <LanguageIcon _image="Icon" _hand="Hand"><icon Img="..."/><icon LangId="HI" Img="..."/>...
+class LanguageIcon : public LanguageFollower {
  public:
   std::vector<IconData> IconsData;
   Ref<Object> _image, _hand;

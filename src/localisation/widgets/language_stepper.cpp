@@ -13,33 +13,33 @@ constexpr float kFirstNameDelay = 5;
 
 }  // namespace
 
-TOVIN_COMPONENT(LanguageChangeHandler);
+TOVIN_COMPONENT(LanguageStepper);
 
-void LanguageChangeHandler::Describe(Schema& schema) {
-  schema.Field("languageName", &LanguageChangeHandler::languageName)
-      .Handler("OnNextButtonPressed", &LanguageChangeHandler::OnNextButtonPressed)
-      .Handler("OnPreviousButtonPressed", &LanguageChangeHandler::OnPreviousButtonPressed);
+void LanguageStepper::Describe(Schema& schema) {
+  schema.Field("languageName", &LanguageStepper::languageName)
+      .Handler("OnNextButtonPressed", &LanguageStepper::OnNextButtonPressed)
+      .Handler("OnPreviousButtonPressed", &LanguageStepper::OnPreviousButtonPressed);
 }
 
-void LanguageChangeHandler::OnCreate() {
+void LanguageStepper::OnCreate() {
   if (!Settings().developmentMode || Preferences::GetString("isWithCreator") == "true") Self().Destroy();
 }
 
-void LanguageChangeHandler::OnActivate() {
-  LocaleManager::OnLocaleChangedEvent.Add(this, &LanguageChangeHandler::ShowName);
+void LanguageStepper::OnActivate() {
+  LocaleManager::OnLocaleChangedEvent.Add(this, &LanguageStepper::ShowName);
 }
 // Named at once, so the bar is never blank; and again once the start-up has settled the language.
-void LanguageChangeHandler::OnFirstFrame() {
+void LanguageStepper::OnFirstFrame() {
   ShowName();
-  CallAfter(kFirstNameDelay, &LanguageChangeHandler::ShowName);
+  CallAfter(kFirstNameDelay, &LanguageStepper::ShowName);
 }
-void LanguageChangeHandler::OnDeactivate() { LocaleManager::OnLocaleChangedEvent.Remove(this); }
+void LanguageStepper::OnDeactivate() { LocaleManager::OnLocaleChangedEvent.Remove(this); }
 
-void LanguageChangeHandler::ShowName() {
+void LanguageStepper::ShowName() {
   if (LocaleManager::currentLocale) languageName->text = LocaleManager::currentLocale->languageName;
 }
 
-void LanguageChangeHandler::Step(int places) {
+void LanguageStepper::Step(int places) {
   const std::vector<Locale>& locales = LocaleManager::locales;
   if (LocaleManager::currentLocale) {
     const auto place = LocaleManager::currentLocale - locales.data();

@@ -8,7 +8,7 @@ namespace tovin {
 class Text;
 
 // In development mode, two buttons above every screen that step through the languages.
-class LanguageChangeHandler : public Component {
+class LanguageStepper : public Component {
  public:
   // After every press, for screens that must be rebuilt to follow the language.
   static inline Event<>& OnStepped = PerRun<Event<>>();

@@ -14,7 +14,7 @@
 namespace tovin {
 namespace {
 
-using Label = EnglishToCurrentLocaleTextConvert;
+using Label = LetterLabel;
 
 // A field's name lists the languages that it serves; one left empty leaves them to their own alphabet.
 constexpr struct {
@@ -47,7 +47,7 @@ bool IsPictureBox(const Object* object) { return object && object->name == "Box8
 
 }  // namespace
 
-TOVIN_COMPONENT(EnglishToCurrentLocaleTextConvert);
+TOVIN_COMPONENT(LetterLabel);
 
 void Label::Describe(Schema& schema) {
   schema.Field("isShowText", &Label::isShowText).Field("EnglishChar", &Label::EnglishChar);
@@ -56,7 +56,7 @@ void Label::Describe(Schema& schema) {
 
 void Label::OnCreate() {
   thisText = Self().Get<Text>();
-  LocaleText_uGUI& localeText = LocaleText_uGUI::Of(*thisText);
+  LocaleText& localeText = LocaleText::Of(*thisText);
   localeText.IsTovinFriendstext = true;  // Here the letters decide the font, not the interface.
   defaultFont = localeText.defaultFont.value_or(thisText->font);
 }

@@ -10,8 +10,8 @@ namespace tovin {
 class Text;
 
 // A Text that shows a letter of the gameplay language.
-//   <EnglishToCurrentLocaleTextConvert EnglishChar="A" char_HI_MR_NE="क" char_RU="А"/>
-class EnglishToCurrentLocaleTextConvert : public LanguageFollower {
+//   <LetterLabel EnglishChar="A" char_HI_MR_NE="क" char_RU="А"/>
+class LetterLabel : public LanguageFollower {
  public:
   bool isShowText = true;   // In English.
   std::string EnglishChar;  // Also for a language without a field of its own, where it teaches this letter.

@@ -14,32 +14,32 @@ constexpr Vec2 kPlaceOnSquarishScreens{120, -10};
 
 }  // namespace
 
-TOVIN_COMPONENT(NLBButton);
+TOVIN_COMPONENT(ScriptButton);
 
-void NLBButton::Describe(Schema& schema) {
-  schema.Field("EngNLBBtn", &NLBButton::EngNLBBtn)
-      .Field("OtherNLBbtn", &NLBButton::OtherNLBbtn)
-      .Field("selectedEN", &NLBButton::selectedEN)
-      .Field("deselectedEN", &NLBButton::deselectedEN)
-      .Field("selectedOther", &NLBButton::selectedOther)
-      .Field("deselectedOther", &NLBButton::deselectedOther)
-      .Field("latinContainer", &NLBButton::latinContainer)
-      .Field("nonLatinContainer", &NLBButton::nonLatinContainer)
-      .Field("LatinText", &NLBButton::LatinText)
-      .Handler("ToggleEn", &NLBButton::ToggleEn)
-      .Handler("ToggleOther", &NLBButton::ToggleOther);
+void ScriptButton::Describe(Schema& schema) {
+  schema.Field("EngNLBBtn", &ScriptButton::EngNLBBtn)
+      .Field("OtherNLBbtn", &ScriptButton::OtherNLBbtn)
+      .Field("selectedEN", &ScriptButton::selectedEN)
+      .Field("deselectedEN", &ScriptButton::deselectedEN)
+      .Field("selectedOther", &ScriptButton::selectedOther)
+      .Field("deselectedOther", &ScriptButton::deselectedOther)
+      .Field("latinContainer", &ScriptButton::latinContainer)
+      .Field("nonLatinContainer", &ScriptButton::nonLatinContainer)
+      .Field("LatinText", &ScriptButton::LatinText)
+      .Handler("ToggleEn", &ScriptButton::ToggleEn)
+      .Handler("ToggleOther", &ScriptButton::ToggleOther);
 }
 
-void NLBButton::OnCreate() {
+void ScriptButton::OnCreate() {
   if (!instance) instance = this;
 }
 
-void NLBButton::OnActivate() {
+void ScriptButton::OnActivate() {
   if (ResolutionDetector::AspectRatio < kSquarishAspect) Self().anchoredPosition = kPlaceOnSquarishScreens;
   LanguageFollower::OnActivate();
 }
 
-void NLBButton::setProperVisibility() {
+void ScriptButton::setProperVisibility() {
   const bool isLatin = Constants::IsLatinLanguage();
   const bool playsEnglish = Constants::gameplayLocale == "EN";
   latinContainer->SetActive(isLatin);
@@ -48,15 +48,15 @@ void NLBButton::setProperVisibility() {
   (playsEnglish ? EngNLBBtn : OtherNLBbtn)->SetOn(true);
 }
 
-void NLBButton::ToggleEn(bool isOn) {
+void ScriptButton::ToggleEn(bool isOn) {
   if (isOn) ShowChoice(true);
 }
 
-void NLBButton::ToggleOther(bool isOn) {
+void ScriptButton::ToggleOther(bool isOn) {
   if (isOn) ShowChoice(false);
 }
 
-void NLBButton::ShowChoice(bool isEnglish) {
+void ScriptButton::ShowChoice(bool isEnglish) {
   selectedEN->SetActive(isEnglish);
   deselectedOther->SetActive(isEnglish);
   selectedOther->SetActive(!isEnglish);

@@ -9,9 +9,9 @@ class Toggle;
 
 // Shows whether the games use English letters or the interface language's own: as a pair of toggles for the
 // Indic scripts, in words for the rest. It never changes the gameplay language itself.
-class NLBButton : public LanguageFollower {
+class ScriptButton : public LanguageFollower {
  public:
-  static inline Ref<NLBButton> instance;
+  static inline Ref<ScriptButton> instance;
 
   Ref<Toggle> EngNLBBtn, OtherNLBbtn;
   Ref<Object> selectedEN, deselectedEN, selectedOther, deselectedOther;

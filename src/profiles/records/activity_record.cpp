@@ -4,7 +4,7 @@
 
 #include "app/common/local_time.h"
 #include "engine/core/clock.h"
-#include "profiles/records/xml_parser.h"
+#include "profiles/records/child_records.h"
 #include "profiles/user_data_manager.h"
 
 namespace tovin {
@@ -20,20 +20,20 @@ std::string DisplayTime(const std::string& stored) {
 
 }  // namespace
 
-std::string CaptureScreenshots::ScreenShotName(const std::string& Gamemode, const std::string& LetterChar) {
+std::string ActivityLog::ImageName(const std::string& Gamemode, const std::string& LetterChar) {
   return fmt::format("Letter_{}_{}_{}.png", LetterChar, Gamemode,
                      FormatLocalTime(Clock::WallTime(), "%d %B %Y %H:%M:%S"));
 }
 
-std::string CaptureScreenshots::SaveScreenShot(const std::string& gameMode, const std::string& LetterChar,
-                                               const std::string& localeCode) {
+std::string ActivityLog::RecordFinishedLetter(const std::string& gameMode, const std::string& LetterChar,
+                                              const std::string& localeCode) {
   const std::string seconds = std::to_string(static_cast<int64_t>(Clock::WallTime()));
-  XMLParser::CreateNode(LetterChar, localeCode, seconds, gameMode, ScreenShotName(gameMode, LetterChar));
+  ChildRecords::CreateNode(LetterChar, localeCode, seconds, gameMode, ImageName(gameMode, LetterChar));
   return seconds;
 }
 
-void XMLParser::CreateNode(const std::string& Name, const std::string& langCode, const std::string& time,
-                           const std::string& Mode, const std::string& ImgName) {
+void ChildRecords::CreateNode(const std::string& Name, const std::string& langCode, const std::string& time,
+                              const std::string& Mode, const std::string& ImgName) {
   const XmlNode report = UserDataManager::Records("ReportData");
   if (!report) return;
   const std::string id = std::to_string(report.Descendants("Screen").size() + 1);
@@ -44,15 +44,15 @@ void XMLParser::CreateNode(const std::string& Name, const std::string& langCode,
                            {"Mode", Mode},
                            {"ImageName", ImgName}});
   UserDataManager::SaveStudentData();
-  lstShotsInfo.push_back({Name, langCode, time, Mode, ImgName, time});
+  activities.push_back({Name, langCode, time, Mode, ImgName, time});
 }
 
-void XMLParser::GetdataOfscreenshots() {
-  lstShotsInfo.clear();
+void ChildRecords::LoadActivities() {
+  activities.clear();
   for (const XmlNode entry : UserDataManager::Records("ReportData").Descendants("Screen")) {
     const std::string time = entry.Get("Time");
-    lstShotsInfo.push_back({entry.Get("LetterName"), entry.Get("lang"), DisplayTime(time), entry.Get("Mode"),
-                            entry.Get("ImageName"), time});
+    activities.push_back({entry.Get("LetterName"), entry.Get("lang"), DisplayTime(time), entry.Get("Mode"),
+                          entry.Get("ImageName"), time});
   }
 }
 

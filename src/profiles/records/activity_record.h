@@ -6,7 +6,7 @@
 namespace tovin {
 
 // One finished letter.
-struct clsShotsInfo {
+struct ActivityRecord {
   std::string LetterName;
   std::string LangCode;
   std::string TimeOfDo;  // "02 June 2025 10:13:20 PM", or the stored text if that is not a number.
@@ -16,11 +16,11 @@ struct clsShotsInfo {
 };
 
 // The door through which games write an entry; they check the report switch first. It captures no image.
-struct CaptureScreenshots {
-  static std::string ScreenShotName(const std::string& Gamemode, const std::string& LetterChar);
+struct ActivityLog {
+  static std::string ImageName(const std::string& Gamemode, const std::string& LetterChar);
   // Answers the entry's time, in seconds since 1970.
-  static std::string SaveScreenShot(const std::string& gameMode, const std::string& LetterChar,
-                                    const std::string& localeCode);
+  static std::string RecordFinishedLetter(const std::string& gameMode, const std::string& LetterChar,
+                                          const std::string& localeCode);
 };
 
 }  // namespace tovin

@@ -14,7 +14,7 @@
 #include "engine/ui/scroll/scroll_view.h"
 #include "platform/preferences.h"
 #include "profiles/screens/name_form.h"
-#include "profiles/screens/user_change_button.h"
+#include "profiles/screens/profile_switcher.h"
 #include "profiles/screens/user_contain_edit.h"
 #include "profiles/user_data_manager.h"
 
@@ -89,7 +89,7 @@ void AddUser::OnRowsChanged() {
   DoAddbtnVisible();
   AddSelectableInListForNavigation();
   OnProfilesChanged();
-  if (UserChangebtnMainScreen::Instance) UserChangebtnMainScreen::Instance->LoadUserName();
+  if (ProfileSwitcher::Instance) ProfileSwitcher::Instance->LoadUserName();
 }
 
 // Brings the active child's row into view.
@@ -135,7 +135,10 @@ void AddUser::OnAddUserBtnPressed() {
 void AddUser::CreateUserProfile() {
   StackManager::PlayAudio();
   const std::string name = AddUserContain->Name();
-  if (!UserDataManager::CreateNewUserXML(name)) return AddUserContain->ShowErrorMsg();
+  if (!NameForm::Saved([&] { return UserDataManager::CreateNewUserXML(name); })) {
+    AddUserContain->ShowErrorMsg();
+    return;
+  }
   Preferences::SetInt(kHasNamedChildKey, 1);
   Constants::isNewUserLoaded = true;
   ClearSoon(Constants::isNewUserLoaded);

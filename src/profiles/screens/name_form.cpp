@@ -49,6 +49,13 @@ void NameForm::Focus() {
   InputField->Edit();
 }
 
+bool NameForm::Saved(const std::function<bool()>& save) {
+  const int before = FailedSaves();
+  const bool saved = save();
+  if (!saved) refusedSaves += FailedSaves() - before;
+  return saved;
+}
+
 void NameForm::OnTyped() {
   confirm_->interactable = !Trim(Name()).empty();
   HideErrorMsg();
@@ -60,7 +67,7 @@ void NameForm::OnClear() {
   Focus();
 }
 
-void NameForm::ShowErrorMsg(const std::string& renamed) {
+bool NameForm::ShowErrorMsg(const std::string& renamed) {
   const std::string_view problem = ProblemWith(Name(), renamed);
   // A name that could not be saved was a good one: it stays, and so does the word why, until she types.
   const bool isNameAtFault = problem != kNotSaved;
@@ -70,6 +77,7 @@ void NameForm::ShowErrorMsg(const std::string& renamed) {
   Focus();
   CancelCall(&NameForm::HideErrorMsg);
   if (isNameAtFault) CallAfter(kErrorSeconds, &NameForm::HideErrorMsg);
+  return isNameAtFault;
 }
 
 void NameForm::HideErrorMsg() { ErrorMsg->Self().SetActive(false); }

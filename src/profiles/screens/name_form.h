@@ -1,7 +1,9 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
+#include "engine/core/run.h"
 #include "engine/scene/component.h"
 
 namespace tovin {
@@ -14,6 +16,8 @@ class TextField;
 class NameForm : public Component {
  public:
   static constexpr float kErrorSeconds = 1.3f;
+  // The writes that the disk refused in the saves the form has told of, which FailedSaves counts too.
+  static inline int& refusedSaves = PerRun(0);
 
   static void Describe(Schema& schema);
 
@@ -21,9 +25,11 @@ class NameForm : public Component {
   std::string Name() const;
   void SetName(const std::string& name);
   void Focus();
+  // Runs a save of the typed name; the writes that a failed one had refused are the form's to tell of.
+  static bool Saved(const std::function<bool()>& save);
   // Says why the store refused the name, as `renamed`'s if given: for a moment, emptying the field, if the
-  // name was at fault, or else until the field changes.
-  void ShowErrorMsg(const std::string& renamed = "");
+  // name was at fault, or else until the field changes. True if the name was at fault.
+  bool ShowErrorMsg(const std::string& renamed = "");
 
  private:
   void OnActivate() override;

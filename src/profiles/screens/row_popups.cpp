@@ -6,8 +6,8 @@
 #include "platform/preferences.h"
 #include "profiles/screens/add_user.h"
 #include "profiles/screens/name_form.h"
+#include "profiles/screens/profile_switcher.h"
 #include "profiles/screens/shown_name.h"
-#include "profiles/screens/user_change_button.h"
 #include "profiles/user_data_manager.h"
 
 namespace tovin {
@@ -17,8 +17,10 @@ constexpr float kCloseAfterRenameSeconds = 0.6f;
 
 }  // namespace
 
-TOVIN_COMPONENT(UpdateUser);
-TOVIN_COMPONENT(DeleteUserDataPopup);
+// One of the two popups of a child's row, which share RowPopup.
+TOVIN_COMPONENT(RenameChildPopup);
+// One of the two popups of a child's row, which share RowPopup.
+TOVIN_COMPONENT(DeleteChildPopup);
 
 void RowPopup::Describe(Schema& schema) {
   schema.Handler("OnBackButtonPressed", &RowPopup::OnBackButtonPressed);
@@ -34,45 +36,46 @@ void RowPopup::OnBackButtonPressed() {
   StackManager::close();
 }
 
-void UpdateUser::Describe(Schema& schema) {
+void RenameChildPopup::Describe(Schema& schema) {
   RowPopup::Describe(schema);
-  schema.Field("form", &UpdateUser::form_).Handler("OnSaveBtnClick", &UpdateUser::OnSaveBtnClick);
+  schema.Field("form", &RenameChildPopup::form_).Handler("OnSaveBtnClick", &RenameChildPopup::OnSaveBtnClick);
 }
 
-void UpdateUser::OnFirstFrame() {
+void RenameChildPopup::OnFirstFrame() {
   RowPopup::OnFirstFrame();
   form_->SetName(ShownName(OldName));
   form_->Focus();
 }
 
-Routine UpdateUser::OnSaveBtnClick() {
+Routine RenameChildPopup::OnSaveBtnClick() {
   StackManager::PlayAudio();
   const std::string newName = form_->Name();
-  if (UserDataManager::OnEditUserDetails(newName, OldName)) {
+  if (NameForm::Saved([&] { return UserDataManager::OnEditUserDetails(newName, OldName); })) {
     Preferences::SetInt(AddUser::kHasNamedChildKey, 1);
     OnEditUserDetails(newName, std::exchange(OldName, newName));
-    if (UserChangebtnMainScreen::Instance) UserChangebtnMainScreen::Instance->LoadUserName();
+    if (ProfileSwitcher::Instance) ProfileSwitcher::Instance->LoadUserName();
     form_->SetName("");
     co_await Seconds(kCloseAfterRenameSeconds);
-  } else {
-    form_->ShowErrorMsg(OldName);
+  } else if (form_->ShowErrorMsg(OldName)) {
     co_await Seconds(NameForm::kErrorSeconds);
+  } else {
+    co_return;  // The grown-up may free some room and try again: the name she typed waits with the reason.
   }
   StackManager::close();
 }
 
-void DeleteUserDataPopup::Describe(Schema& schema) {
+void DeleteChildPopup::Describe(Schema& schema) {
   RowPopup::Describe(schema);
-  schema.Field("question", &DeleteUserDataPopup::question_)
-      .Handler("OnYesBtnClick", &DeleteUserDataPopup::OnYesBtnClick);
+  schema.Field("question", &DeleteChildPopup::question_)
+      .Handler("OnYesBtnClick", &DeleteChildPopup::OnYesBtnClick);
 }
 
-void DeleteUserDataPopup::AskAbout(Object& row) {
+void DeleteChildPopup::AskAbout(Object& row) {
   ObjToDelete = row;
   ShowText(*question_, "txtDeleteProfileConfirm", ShownName(row.name));
 }
 
-void DeleteUserDataPopup::OnYesBtnClick() {
+void DeleteChildPopup::OnYesBtnClick() {
   if (!ObjToDelete) return;
   StackManager::PlayAudio();
   if (!UserDataManager::OnDeleteXml(ObjToDelete->name)) return ShowText(*question_, "txt_profileNotSaved");

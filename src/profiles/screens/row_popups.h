@@ -23,7 +23,7 @@ class RowPopup : public Component {
 };
 
 // Renames a child.
-class UpdateUser : public RowPopup {
+class RenameChildPopup : public RowPopup {
  public:
   // With the new name and the old. The store has renamed her by now, and its ActiveName has followed.
   static inline auto& OnEditUserDetails = PerRun<Event<const std::string&, const std::string&>>();
@@ -40,7 +40,7 @@ class UpdateUser : public RowPopup {
 };
 
 // Asks before a child is deleted.
-class DeleteUserDataPopup : public RowPopup {
+class DeleteChildPopup : public RowPopup {
  public:
   static void Describe(Schema& schema);
   void AskAbout(Object& row);

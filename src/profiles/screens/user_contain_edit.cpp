@@ -5,7 +5,7 @@
 #include "engine/scene/schema.h"
 #include "engine/text/text.h"
 #include "engine/ui/toggle.h"
-#include "profiles/records/xml_parser.h"
+#include "profiles/records/child_records.h"
 #include "profiles/screens/add_user.h"
 #include "profiles/screens/row_popups.h"
 #include "profiles/screens/shown_name.h"
@@ -31,7 +31,7 @@ void UserContainEdit::Describe(Schema& schema) {
 
 void UserContainEdit::OnActivate() {
   ShowName(*label_, Self().name);
-  UpdateUser::OnEditUserDetails.Add(this, &UserContainEdit::OnRenamed);
+  RenameChildPopup::OnEditUserDetails.Add(this, &UserContainEdit::OnRenamed);
 }
 
 void UserContainEdit::OnFirstFrame() {
@@ -51,21 +51,21 @@ void UserContainEdit::OnBoolChange(bool isOn) {
   StackManager::PlayAudio();
   UserDataManager::SwitchTo(Self().name);
   Constants::Update_GamePlayerPrefs();
-  XMLParser::OnUserChangeFromMainScreen();
+  ChildRecords::OnUserChangeFromMainScreen();
   OnChangeUser(Self().name, isFromStart);
 }
 
 void UserContainEdit::OnEditBtnClicked() {
   StackManager::PlayAudio();
   if (const Ref<Object> popup = AddUser::Instance->OpenRowPopup("UpdateUser"))
-    popup->Get<UpdateUser>()->OldName = Self().name;
+    popup->Get<RenameChildPopup>()->OldName = Self().name;
 }
 
 void UserContainEdit::DeleteUserAndData() {
   StackManager::PlayAudio();
   if (UserDataManager::CheckUsersCount() < 2) return;
   if (const Ref<Object> popup = AddUser::Instance->OpenRowPopup("DeleteUser"))
-    popup->Get<DeleteUserDataPopup>()->AskAbout(Self());
+    popup->Get<DeleteChildPopup>()->AskAbout(Self());
 }
 
 void UserContainEdit::OnRenamed(const std::string& newXmlName, const std::string& OldXmlName) {

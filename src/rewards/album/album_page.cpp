@@ -9,7 +9,7 @@
 #include "engine/scene/schema.h"
 #include "engine/ui/layout/layout.h"
 #include "platform/preferences.h"
-#include "profiles/records/xml_parser.h"
+#include "profiles/records/child_records.h"
 #include "profiles/user_data_manager.h"
 #include "rewards/album/album.h"
 #include "rewards/album/album_grid_animator.h"
@@ -106,7 +106,9 @@ class AlbumPage : public Component {
 };
 
 class ToyAlbumPage : public AlbumPage {
-  void OnFirstFrame() override { MarkOwned({XMLParser::ToysList.rbegin(), XMLParser::ToysList.rend()}); }
+  void OnFirstFrame() override {
+    MarkOwned({ChildRecords::ToysList.rbegin(), ChildRecords::ToysList.rend()});
+  }
 };
 // One of the three kinds of album page, each a few lines on top of AlbumPage.
 TOVIN_COMPONENT(ToyAlbumPage);

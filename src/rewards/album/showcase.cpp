@@ -7,7 +7,7 @@
 #include "engine/scene/schema.h"
 #include "engine/scene/templates.h"
 #include "engine/ui/button.h"
-#include "profiles/records/xml_parser.h"
+#include "profiles/records/child_records.h"
 #include "rewards/album/album_page.h"
 
 namespace tovin {
@@ -50,7 +50,7 @@ class Showcase : public Component {
   }
 
   std::vector<std::string> Names() const {
-    std::vector<std::string> names = showsToys_ ? XMLParser::ToysList : OwnedStickers();
+    std::vector<std::string> names = showsToys_ ? ChildRecords::ToysList : OwnedStickers();
     if (showsToys_ || std::ssize(names) >= Constants::StickersCount) std::ranges::reverse(names);
     // A record's name goes into a resource's, so it must be a number.
     std::erase_if(names, [](const std::string& name) { return !ParseInt(name); });

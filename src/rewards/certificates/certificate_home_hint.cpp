@@ -67,7 +67,7 @@ class CertificateHomeHint : public SmallPopup {
     StackManager::close();
     if (!CertificatesManager::checkCertificateFree(Latest())) return Album::Open(true);
     Constants::certificateLocale = Constants::tracingLocale;
-    GameplayLanguageContoller::certificateLocalizationtrigger();
+    GameplayLanguage::certificateLocalizationtrigger();
     CertificateZoomPopup::Open(Latest());
   }
 

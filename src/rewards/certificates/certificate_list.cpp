@@ -94,7 +94,7 @@ void CertificateList::OtherBTn(bool isOn) {
 
 void CertificateList::BuildList(const std::string& language) {
   Constants::certificateLocale = language;
-  GameplayLanguageContoller::certificateLocalizationtrigger();
+  GameplayLanguage::certificateLocalizationtrigger();
   const bool latestIsHere = Preferences::GetString(keys::kLatestLanguage, "EN") == language;
   for (const int id : RowOrder(latestIsHere ? Preferences::GetInt(keys::kLatestId, -1) : -1)) {
     const RowState state = StateOfCertificate(id);

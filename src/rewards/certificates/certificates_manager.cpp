@@ -102,7 +102,7 @@ void CertificatesManager::OnActivate() {
   LocaleManager::OnLocaleChangedEvent.Add(
       this, [](const Locale& now) { LoadRecords(LocaleManager::LettersOf(now.languageLocale)); });
   UserDataManager::OnLoadUser.Add(this, loadInterfaceLanguage);
-  using Languages = GameplayLanguageContoller;
+  using Languages = GameplayLanguage;
   Languages::gameplayLocalization.Add(this, [] { LoadRecords(Constants::gameplayLocale); });
   Languages::tracingLocalization.Add(this, [] { LoadRecords(Constants::tracingLocale); });
   Languages::certificateLocalization.Add(this, [] { LoadRecords(Constants::certificateLocale); });
@@ -115,9 +115,9 @@ void CertificatesManager::OnFirstFrame() {
 void CertificatesManager::OnDeactivate() {
   LocaleManager::OnLocaleChangedEvent.Remove(this);
   UserDataManager::OnLoadUser.Remove(this);
-  GameplayLanguageContoller::gameplayLocalization.Remove(this);
-  GameplayLanguageContoller::tracingLocalization.Remove(this);
-  GameplayLanguageContoller::certificateLocalization.Remove(this);
+  GameplayLanguage::gameplayLocalization.Remove(this);
+  GameplayLanguage::tracingLocalization.Remove(this);
+  GameplayLanguage::certificateLocalization.Remove(this);
   OnQuit();
 }
 

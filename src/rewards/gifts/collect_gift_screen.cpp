@@ -10,7 +10,7 @@
 #include "engine/render/canvas.h"
 #include "engine/render/image.h"
 #include "engine/scene/schema.h"
-#include "profiles/records/xml_parser.h"
+#include "profiles/records/child_records.h"
 #include "rewards/gifts/toy_choice.h"
 
 namespace tovin {
@@ -81,8 +81,8 @@ Routine CollectGiftScreen::SetIdleState() {
 }
 
 void CollectGiftScreen::SetToy() {
-  XMLParser::GetAllToys();
-  ToyObj->name = ChooseToy(XMLParser::ToysList);
+  ChildRecords::GetAllToys();
+  ToyObj->name = ChooseToy(ChildRecords::ToysList);
   Image& picture = *ToyObj->Get<Image>();
   picture.sprite = Sprite::Load("toys/" + ToyObj->name);
   picture.SetNativeSize();
@@ -131,7 +131,7 @@ Routine CollectGiftScreen::OpenGiftAfterDelay(Ref<Object> box) {
   }
   co_await Seconds(kRecordDelay);
   SlideTitle(kTitleOutY);
-  XMLParser::CreateToy(ToyObj->name);
+  ChildRecords::CreateToy(ToyObj->name);
   co_await Seconds(kAdmireSeconds);
   HandBack();
 }

@@ -12,7 +12,7 @@
 #include "localisation/text/texts.h"
 #include "platform/files.h"
 #include "platform/preferences.h"
-#include "profiles/records/xml_parser.h"
+#include "profiles/records/child_records.h"
 #include "profiles/screens/add_user.h"
 #include "profiles/screens/shown_name.h"
 #include "profiles/user_data_manager.h"
@@ -32,14 +32,14 @@ std::string TimeOnTwoLines(const std::string& time) {
 }
 
 // None if the file is missing, or the record's time is not fit to name one.
-Sprite LoadImage(const clsShotsInfo& record) {
+Sprite LoadImage(const ActivityRecord& record) {
   const std::string& time = record.TimeOfDo_Unix;
   if (time.empty() || time.find_first_not_of("0123456789") != time.npos) return {};
   const std::string path = JoinPath(UserDataManager::DrawingsFolder(), time + ".png");
   return FileExists(path) ? Sprite::FromFile(path) : Sprite();
 }
 
-void FillRow(Object& row, const clsShotsInfo& record) {
+void FillRow(Object& row, const ActivityRecord& record) {
   ShowWords(*row.Get<Text>("txttime"), TimeOnTwoLines(record.TimeOfDo));
   ShowText(*row.Get<Text>("txtmode"), record.GameMode);
   Text& letter = *row.Get<Text>("txtletter");
@@ -86,8 +86,8 @@ class ReportCard : public Component {
   void OnDeactivate() override { AddUser::isOpenScreen = false; }
 
   void SetCardData() {
-    XMLParser::GetdataOfscreenshots();
-    const std::vector<clsShotsInfo>& records = XMLParser::lstShotsInfo;
+    ChildRecords::LoadActivities();
+    const std::vector<ActivityRecord>& records = ChildRecords::activities;
     const size_t totalCard = std::min<size_t>(records.size(), Constants::ReportCount);
     PanelCard->DestroyChildren();
     for (size_t i = records.size() - totalCard; i < records.size(); ++i)

@@ -177,7 +177,7 @@ void LetterSelect::setTracingLocale() {
   Constants::tracingLocale = own ? ToUpper(uiLanguage) : "EN";
   ShowChosen(*OtherHeader, own);
   ShowChosen(*EnglishHeader, !own);
-  GameplayLanguageContoller::tracingLocalizationtrigger();
+  GameplayLanguage::tracingLocalizationtrigger();
 }
 
 void LetterSelect::GenerateAlphabetBlock(const std::vector<Letter>& letters) {
@@ -238,6 +238,7 @@ void LetterSelect::OnLetterPressed(Ref<Object> button) {
 
 Routine LetterSelect::ChangeScreen(Ref<Object> button) {
   const std::string letter = button->name;
+  isOpeningLetter_ = true;
   AllowToggles(false);
   RabbitBottomGamePlay::instance->RabbitGoesDown();
   StackManager::PlayAudio();
@@ -248,6 +249,7 @@ Routine LetterSelect::ChangeScreen(Ref<Object> button) {
   co_await Curtain::WaitUntilClosed();
   Curtain::Hide();
   if (OpenTracing(letter)) co_return;
+  isOpeningLetter_ = false;
   Destroy(button->Find("SelectedLetter"));
   AllowToggles(true);
 }
@@ -269,6 +271,7 @@ void LetterSelect::OnCloseButtonPressed() {
 }
 
 Routine LetterSelect::CloseScreen() {
+  if (isOpeningLetter_) co_return;  // She gets the letter she picked; back from its game brings her here.
   KeyboardNavigationController::ResetHighlightImageProperties();
   RabbitBottomGamePlay::instance->RabbitGoesDown();
   gameInputController::DisableInputForDelay(Curtain::kSeconds);

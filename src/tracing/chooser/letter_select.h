@@ -52,8 +52,9 @@ class LetterSelect : public Component {
   Ref<Button> btnClose;
   Template letterButton;
   std::vector<Colour> tileColours;
-  bool isEnglishLang = false;  // Only the English letters are offered.
-  bool playaudio = false;      // The toggles click once the grid has been filled.
+  bool isEnglishLang = false;     // Only the English letters are offered.
+  bool playaudio = false;         // The toggles click once the grid has been filled.
+  bool isOpeningLetter_ = false;  // A letter has been picked and its game is on the way.
 };
 
 }  // namespace tovin

@@ -4,7 +4,7 @@
 #include "app/settings/constants.h"
 #include "content/asset_bundle_manager.h"
 #include "engine/scene/templates.h"
-#include "tracing/common/button_bar.h"
+#include "tracing/common/tracing_button_bar.h"
 
 namespace tovin {
 namespace {

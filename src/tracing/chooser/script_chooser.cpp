@@ -13,16 +13,16 @@
 namespace tovin {
 
 // The popup that chooses whose letters the games teach: English or the interface language's own.
-class NLBInitialHelp : public Component {
+class ScriptChooser : public Component {
  public:
   static void Describe(Schema& schema) {
-    schema.Field("EngToggle", &NLBInitialHelp::EngToggle)
-        .Field("OtherToggle", &NLBInitialHelp::OtherToggle)
-        .Field("ImgContainer", &NLBInitialHelp::ImgContainer)
-        .Field("LatinMainText", &NLBInitialHelp::LatinMainText)
-        .Handler("EnglangSelection", &NLBInitialHelp::EnglangSelection)
-        .Handler("OtherLangSelection", &NLBInitialHelp::OtherLangSelection)
-        .Handler("onCloseClick", &NLBInitialHelp::onCloseClick);
+    schema.Field("EngToggle", &ScriptChooser::EngToggle)
+        .Field("OtherToggle", &ScriptChooser::OtherToggle)
+        .Field("ImgContainer", &ScriptChooser::ImgContainer)
+        .Field("LatinMainText", &ScriptChooser::LatinMainText)
+        .Handler("EnglangSelection", &ScriptChooser::EnglangSelection)
+        .Handler("OtherLangSelection", &ScriptChooser::OtherLangSelection)
+        .Handler("onCloseClick", &ScriptChooser::onCloseClick);
   }
 
  private:
@@ -55,12 +55,12 @@ class NLBInitialHelp : public Component {
     Constants::gameplayLocale = language;
     StackManager::PlayAudio();
     Preferences::SetString("gameplayLocale", language);
-    GameplayLanguageContoller::gameplayLocalizationtrigger();
+    GameplayLanguage::gameplayLocalizationtrigger();
     RefreshHomeButton();
   }
 
   static void RefreshHomeButton() {
-    if (NLBButton::instance) NLBButton::instance->setProperVisibility();
+    if (ScriptButton::instance) ScriptButton::instance->setProperVisibility();
   }
 
   void onCloseClick() {
@@ -73,6 +73,6 @@ class NLBInitialHelp : public Component {
   std::string localeCode = "EN";
 };
 
-TOVIN_COMPONENT(NLBInitialHelp);
+TOVIN_COMPONENT(ScriptChooser);
 
 }  // namespace tovin

@@ -160,7 +160,7 @@ void StrokeEngine::ShowProgress() {
 }
 
 void StrokeEngine::Refuse() {
-  if (!std::exchange(beesaidno, true) && BeeSpineAnimation::instance) BeeSpineAnimation::instance->SayNo();
+  if (!std::exchange(beesaidno, true) && RiderBee::instance) RiderBee::instance->SayNo();
 }
 
 void StrokeEngine::PlayTracingAudioNew() {
@@ -191,7 +191,7 @@ Routine StrokeEngine::RemoveStepPixels() {
 
   const int totalParts = board->Letter()->StrokeCount();
   riders->EndStroke();
-  if (BeeSpineAnimation::instance) BeeSpineAnimation::instance->Happy();
+  if (RiderBee::instance) RiderBee::instance->Happy();
   strokeDone(curruntPart, totalParts);
   if (curruntPart < totalParts) {
     co_await ChangePartPressed(curruntPart + 1);

@@ -24,8 +24,8 @@ bool IsTeaching() {
 void CountTracedLetter(const std::string& loadName) {
   const Letter* letter = FindTracedLetter(loadName);
   if (letter && Constants::GenerateReport == 0) {
-    CaptureScreenshots::SaveScreenShot(IsTeaching() ? "Teaching" : "Tracing", letter->show,
-                                       Constants::tracingLocale);
+    ActivityLog::RecordFinishedLetter(IsTeaching() ? "Teaching" : "Tracing", letter->show,
+                                      Constants::tracingLocale);
   }
   AdvanceTracingCertificate(loadName);
 }

@@ -24,7 +24,7 @@ struct CubicPoly {
   T Calc(float t) const { return c0 + c1 * t + c2 * (t * t) + c3 * (t * t * t); }
 };
 
-namespace CurveInterpolations {
+namespace curve_interpolations {
 
 // What each control point adds to a Bezier curve.
 auto QuadraticBezierP0(float t, auto p) { return p * ((1 - t) * (1 - t)); }
@@ -51,5 +51,5 @@ T CatmullRom(float t, T p0, T p1, T p2, T p3) {
   return CubicPoly<T>::InitCatmullRom(p0, p1, p2, p3, 0.5f).Calc(t);
 }
 
-}  // namespace CurveInterpolations
+}  // namespace curve_interpolations
 }  // namespace tovin

@@ -13,13 +13,11 @@ constexpr size_t kFewestForBezier = 5;
 
 }  // namespace
 
-TOVIN_COMPONENT(SplineSceneController);
+TOVIN_COMPONENT(CurvePreview);
 
-void SplineSceneController::Describe(Schema& schema) {
-  schema.Field("tension", &SplineSceneController::tension);
-}
+void CurvePreview::Describe(Schema& schema) { schema.Field("tension", &CurvePreview::tension); }
 
-void SplineSceneController::OnFrame() {
+void CurvePreview::OnFrame() {
   if (!dirty) return;
   dirty = false;
   RemoveLines();
@@ -36,7 +34,7 @@ void SplineSceneController::OnFrame() {
   AddLine("CatmullromSpline", spline(SplineType::Catmullrom), palette::kAmber);
 }
 
-int SplineSceneController::AddLine(std::string name, const BaseCurve& curve, Colour colour) {
+int CurvePreview::AddLine(std::string name, const BaseCurve& curve, Colour colour) {
   const int divisions = int(curve.GetLength() * kDivisionsPerUnit);
   Line& line = Object::Create(std::move(name)).Add<Line>();
   line.points = curve.GetPoints(divisions);
@@ -46,7 +44,7 @@ int SplineSceneController::AddLine(std::string name, const BaseCurve& curve, Col
   return divisions;
 }
 
-void SplineSceneController::RemoveLines() {
+void CurvePreview::RemoveLines() {
   for (const Ref<Object>& line : lines_) Destroy(line);
   lines_.clear();
 }

@@ -10,7 +10,7 @@ namespace tovin {
 class BaseCurve;
 
 // A development aid: draws every kind of curve through the positions of its object's children.
-class SplineSceneController : public Component {
+class CurvePreview : public Component {
  public:
   // Set it to have the curves drawn again.
   bool dirty = true;

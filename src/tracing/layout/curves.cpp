@@ -71,7 +71,7 @@ Vec2 SplineCurve::GetPoint(float t) const {
 
 Vec2 CubicBezierCurve::GetPoint(float t) const {
   const auto& [v0, v1, v2, v3] = points_;
-  return CurveInterpolations::CubicBezier(t, v0, v1, v2, v3);
+  return curve_interpolations::CubicBezier(t, v0, v1, v2, v3);
 }
 
 }  // namespace tovin

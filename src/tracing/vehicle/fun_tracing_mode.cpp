@@ -127,13 +127,13 @@ Routine FunTracingMode::StartLoading() {
     tween::Scale(NewRoot, scale, 0.35f).Ease(Ease::OutBack);
   }
   co_await Seconds(loadingSeconds);
-  if (GameplayUI::Instance) GameplayUI::Instance->ShowPrev(walk_.HasPrevious());
+  if (TracingButtonBar::Instance) TracingButtonBar::Instance->ShowPrev(walk_.HasPrevious());
 }
 
 void FunTracingMode::PutLetterSound() {
   if (isLoaded_) tracer_->Begin();
   BGAnimation::HideLion();
-  if (GameplayUI::Instance) GameplayUI::Instance->ShowCloseHandle(true);
+  if (TracingButtonBar::Instance) TracingButtonBar::Instance->ShowCloseHandle(true);
 }
 
 void FunTracingMode::LetterComplete() {
@@ -142,7 +142,7 @@ void FunTracingMode::LetterComplete() {
 }
 
 void FunTracingMode::EnableButtons() {
-  if (GameplayUI::Instance && walk_.IsWithinList()) GameplayUI::Instance->RevealButtons();
+  if (TracingButtonBar::Instance && walk_.IsWithinList()) TracingButtonBar::Instance->RevealButtons();
 }
 
 void FunTracingMode::animationDone() { Start(&FunTracingMode::TracingComplete, LetterChar); }
@@ -167,7 +167,7 @@ void FunTracingMode::StopLetter() {
   ride_->StopRide();
   lion_->Settle();
   if (std::exchange(hasRabbit_, false)) RabbitMoving::instance->rabbitRetryCalling();
-  if (GameplayUI::Instance) GameplayUI::Instance->HideButtons();
+  if (TracingButtonBar::Instance) TracingButtonBar::Instance->HideButtons();
 }
 
 void FunTracingMode::AutoNext() {
@@ -183,7 +183,7 @@ void FunTracingMode::OnBtnNext() {
   track_->Vanish();
   CrossFadeToTheme();
   if (!std::exchange(isAutoBtn_Audio, false)) StackManager::PlayAudio();
-  ChangeLetter(NextBtnExcution());
+  ChangeLetter(NextBtnExecution());
 }
 
 void FunTracingMode::CrossFadeToTheme() {
@@ -194,7 +194,7 @@ void FunTracingMode::CrossFadeToTheme() {
   FadeBackdrop(*backdrop_, 1);
 }
 
-Routine FunTracingMode::NextBtnExcution() {
+Routine FunTracingMode::NextBtnExecution() {
   co_await Seconds(kNextDelay);
   if (walk_.Advance(false)) {
     co_await OnNext();
@@ -212,7 +212,7 @@ void FunTracingMode::OnBtnPrev() {
 }
 
 Routine FunTracingMode::OnNext() {
-  if (GameplayUI::Instance) GameplayUI::Instance->ShowCloseHandle(false);
+  if (TracingButtonBar::Instance) TracingButtonBar::Instance->ShowCloseHandle(false);
   BgMusicController::stopAllGameplayAudio();
   tween::Scale(NewRoot, 0, 0.2f).Ease(Ease::OutQuart);
   co_await Seconds(kLetterOutSeconds);
@@ -248,9 +248,9 @@ Routine FunTracingMode::OnRetry() {
 }
 
 void FunTracingMode::OnBtnClose() {
-  if (StackManager::IsLeafAnimation() || !GameplayUI::Instance) return;
+  if (StackManager::IsLeafAnimation() || !TracingButtonBar::Instance) return;
   StopLetter();
-  GameplayUI::Instance->LeaveForChooser();
+  TracingButtonBar::Instance->LeaveForChooser();
 }
 
 }  // namespace tovin

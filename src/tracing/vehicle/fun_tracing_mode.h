@@ -3,21 +3,21 @@
 #include <string>
 #include <vector>
 
-#include "tracing/common/button_bar.h"
 #include "tracing/common/traced_letters.h"
+#include "tracing/common/tracing_button_bar.h"
 #include "tracing/vehicle/themes.h"
 
 namespace tovin {
 
-class FuntracingSO;
-class Path_Movement_Spline;
+class ExtraPoints;
+class VehicleRide;
 class StrokeTracer;
 class TrackLayer;
 class VehicleLion;
 
 // Vehicle tracing: the child traces a letter as a road, a railway, a stream or a line of cloud, and a vehicle
 // then rides it. This is the screen's flow from letter to letter; a StrokeTracer takes the strokes,
-// Path_Movement_Spline the ride, and VehicleLion the company.
+// VehicleRide the ride, and VehicleLion the company.
 class FunTracingMode : public Component, public TracingScreen {
  public:
   static inline Ref<FunTracingMode> Instance;
@@ -47,7 +47,7 @@ class FunTracingMode : public Component, public TracingScreen {
 
   // Only one of these runs at a time, through ChangeLetter.
   Routine OnFirstLetter();
-  Routine NextBtnExcution();
+  Routine NextBtnExecution();
   Routine OnNext();
   Routine OnRetry();
   void ChangeLetter(Routine change);
@@ -65,12 +65,12 @@ class FunTracingMode : public Component, public TracingScreen {
 
   std::vector<TrackAndTraceData> _TrackData;
   std::vector<ThemeSpecificData> _themeSpecificDragData;
-  Ref<FuntracingSO> FunTracingSO;
+  Ref<ExtraPoints> FunTracingSO;
   Ref<Object> stage_;
   Ref<Object> NewRoot;
   Ref<StrokeTracer> tracer_;
   Ref<TrackLayer> track_;
-  Ref<Path_Movement_Spline> ride_;
+  Ref<VehicleRide> ride_;
   Ref<VehicleLion> lion_;
 
   LetterWalk walk_;

@@ -27,14 +27,15 @@ Rect InkOf(const Svg& drawing, const std::vector<std::string>& nodes) {
 
 }  // namespace
 
-TOVIN_COMPONENT(LW_LoadLetter);
+TOVIN_COMPONENT(ModelLetter);
+TOVIN_COMPONENT_FORMERLY(ModelLetter, LW_LoadLetter);
 
-void LW_LoadLetter::OnCreate() {
+void ModelLetter::OnCreate() {
   letterAssetBundle = AssetBundleManager::Bundle(AssetBundleManager::LetterWritingModeBundleName);
   if (!letterAssetBundle) LogError("Failed to load letter asset bundle. ");
 }
 
-void LW_LoadLetter::LoadLetterFunction(const std::string& letter) {
+void ModelLetter::LoadLetterFunction(const std::string& letter) {
   const ModelSource source = ModelSource::Of(letter, uiLanguage);
   if (source.isDrawing) {
     LoadDrawing(source);
@@ -45,7 +46,7 @@ void LW_LoadLetter::LoadLetterFunction(const std::string& letter) {
   shown_ = {};
 }
 
-void LW_LoadLetter::LoadDrawing(ModelSource source) {
+void ModelLetter::LoadDrawing(ModelSource source) {
   const std::string file = "art/" + source.loadName + ".svg";
   const auto text = letterAssetBundle ? letterAssetBundle->Read(file) : std::nullopt;
   if (!text) LogError("The model letter {} is missing", file);
@@ -67,7 +68,7 @@ void LW_LoadLetter::LoadDrawing(ModelSource source) {
   Self().anchoredPosition = {0, source.y};
 }
 
-bool LW_LoadLetter::LoadPicture(const std::string& loadName) {
+bool ModelLetter::LoadPicture(const std::string& loadName) {
   const Texture picture = SpriteGetter::Gettexture2D(loadName, Constants::tracingLocale);
   if (!picture) {
     LogError("The model letter {} ({}) is missing", loadName, Constants::tracingLocale);
@@ -80,12 +81,12 @@ bool LW_LoadLetter::LoadPicture(const std::string& loadName) {
   return true;
 }
 
-Coverage LW_LoadLetter::Shape(Vec2 pixels) const {
+Coverage ModelLetter::Shape(Vec2 pixels) const {
   if (picture_) return Coverage::OfMask(picture_.Pixels(), pixels.x / picture_.Size().x);
   return Coverage::OfPicture(drawing_->Render(area_, std::ceil(pixels.x), std::ceil(pixels.y), nodes_), 1);
 }
 
-void LW_LoadLetter::Draw(Painter& painter) {
+void ModelLetter::Draw(Painter& painter) {
   if (!drawing_ && !picture_) return;
   const float density = painter.PixelsPerUnit();
   if (!shown_ || density != shownDensity_) {
@@ -97,7 +98,7 @@ void LW_LoadLetter::Draw(Painter& painter) {
   painter.Draw(shown_, Self().LocalRect(), colour);
 }
 
-Depiction LW_LoadLetter::Depict() const {
+Depiction ModelLetter::Depict() const {
   return drawing_ || picture_ ? Depiction{"picture", actualLetterName} : Depiction();
 }
 

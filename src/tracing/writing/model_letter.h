@@ -15,7 +15,7 @@ struct Coverage;
 
 // The letter to be copied. Its shape comes from a drawing or a picture and is shown in `colour`, with edges
 // made for the display's own pixels.
-class LW_LoadLetter : public Graphic {
+class ModelLetter : public Graphic {
  public:
   const Library* letterAssetBundle = nullptr;
 

@@ -49,13 +49,14 @@ void SetAlpha(Object& object, float alpha) { object.Get<FadeGroup>()->alpha = al
 
 }  // namespace
 
-TOVIN_COMPONENT(LW_Manager);
+TOVIN_COMPONENT(WritingScreen);
+TOVIN_COMPONENT_FORMERLY(WritingScreen, LW_Manager);
 
-void LW_Manager::OnCreate() {
+void WritingScreen::OnCreate() {
   content_ = Self().At("SafeArea");
   Object& section = content_->At("WritingSection");
-  lW_LoadLetter = section.Get<LW_LoadLetter>("LeftPart/Letters");
-  lw_audioManager = Self().Get<LW_AudioManager>();
+  lW_LoadLetter = section.Get<ModelLetter>("LeftPart/Letters");
+  lw_audioManager = Self().Get<WritingSounds>();
   left_ = ConnectBoard(section.At("LeftPart/TraceableArea"));
   right_ = ConnectBoard(section.At("RightPart/Letters/PaintingArea"));
   EraserBtn = section.Get<Button>("BottomRight/EraserButton");
@@ -63,10 +64,10 @@ void LW_Manager::OnCreate() {
   nextButton = content_->Get<Button>("NextButton");
   confetti_ = Instantiate("Confetti_LetterWriting", content_);
 
-  EraserBtn->onClick.Add(this, &LW_Manager::OnEraserBtnPressed);
-  ClearBtn->onClick.Add(this, &LW_Manager::OnClearBtnPressed);
-  nextButton->onClick.Add(this, &LW_Manager::NextLetter);
-  ScreenManager::OnBackToLetterWriting.Add(this, &LW_Manager::PerformNextAfterFunScreen);
+  EraserBtn->onClick.Add(this, &WritingScreen::OnEraserBtnPressed);
+  ClearBtn->onClick.Add(this, &WritingScreen::OnClearBtnPressed);
+  nextButton->onClick.Add(this, &WritingScreen::NextLetter);
+  ScreenManager::OnBackToLetterWriting.Add(this, &WritingScreen::PerformNextAfterFunScreen);
 
   LoadProperLists();
   SetEraser(false);
@@ -76,8 +77,8 @@ void LW_Manager::OnCreate() {
   closeBtn = CloseAnim::Spawn(kName);
 }
 
-LW_Manager::Board LW_Manager::ConnectBoard(Object& object) {
-  const Board board{object.Get<LW_Painting>(), object.Get<LW_PlayerInput>()};
+WritingScreen::Board WritingScreen::ConnectBoard(Object& object) {
+  const Board board{object.Get<Painting>(), object.Get<BrushInput>()};
   board.input->onPress.Add(this, [this] { idlTime = 0; });
   board.input->onStrokeBegan.Add(this, [this] {
     PaintedSomething();
@@ -88,24 +89,24 @@ LW_Manager::Board LW_Manager::ConnectBoard(Object& object) {
   return board;
 }
 
-void LW_Manager::OnFirstFrame() {
+void WritingScreen::OnFirstFrame() {
   tween::Fade(content_, 1, kFadeSeconds).Delay(kEntryDelay);
   OnGameStart();
 }
 
-void LW_Manager::LoadProperLists() {
+void WritingScreen::LoadProperLists() {
   letters_ = WrittenAlphabet();
   const auto chosen = std::ranges::find(letters_, Constants::firstSelectedLetter, &Letter::load);
   currentLetterIndex = chosen == letters_.end() ? 0 : chosen - letters_.begin();
 }
 
-bool LW_Manager::AllowLeftSidePainting() { return !WritesFromPictures(uiLanguage); }
+bool WritingScreen::AllowLeftSidePainting() { return !WritesFromPictures(uiLanguage); }
 
-void LW_Manager::OnGameStart() {
+void WritingScreen::OnGameStart() {
   if (letters_.empty()) return LogError("There are no letters to write in {}", uiLanguage);
   ClearPainting();
   BgMusicController::ChangeBackgroundMusicVolume(BgMusicController::kGameplayMusicVolume);
-  Start(&LW_Manager::IdleCounter);
+  Start(&WritingScreen::IdleCounter);
   nextButton->interactable = false;
   paintedSomething = false;
   keyLayout_.reset();
@@ -128,7 +129,7 @@ void LW_Manager::OnGameStart() {
 
 // With no finger to write with, each press of the key writes one stroke of the letter on the child's page.
 // Once it is all there the frame goes to Next, and the next press presses it.
-void LW_Manager::OnFrame() {
+void WritingScreen::OnFrame() {
   if (!KeyboardNavigationController::isKeyBoardNavigation || !allowInput || !keys::PressDown()) return;
   if (Selection::Current() == &nextButton->Self()) {
     KeyboardNavigationController::ResetHighlightImageProperties();
@@ -137,7 +138,7 @@ void LW_Manager::OnFrame() {
   WriteStrokeByKey();
 }
 
-void LW_Manager::WriteStrokeByKey() {
+void WritingScreen::WriteStrokeByKey() {
   if (!keyLayout_) {
     std::optional<LetterFiles> files = LetterFiles::Load(letters_[lastLetterIndex].load);
     keyLayout_ = std::make_shared<const LetterLayout>(files ? std::move(files->layout) : LetterLayout{});
@@ -157,16 +158,16 @@ void LW_Manager::WriteStrokeByKey() {
   }
 }
 
-void LW_Manager::NextLetter() {
-  Stop(&LW_Manager::IdleCounter);
+void WritingScreen::NextLetter() {
+  Stop(&WritingScreen::IdleCounter);
   AllowInput(false);
   AnimateNext(false);
   if (Constants::GenerateReport == 0) CaptureScreen();
   lw_audioManager->PlayAudio();
-  Start(&LW_Manager::MoveOn, currentFunIndex++ % kLettersPerInterlude == 0);
+  Start(&WritingScreen::MoveOn, currentFunIndex++ % kLettersPerInterlude == 0);
 }
 
-Routine LW_Manager::MoveOn(bool withInterlude) {
+Routine WritingScreen::MoveOn(bool withInterlude) {
   co_await Seconds(kCelebrationSeconds);
   if (!withInterlude) co_return OnGameStart();
   co_await tween::Fade(content_, 0, kFadeSeconds);
@@ -176,21 +177,21 @@ Routine LW_Manager::MoveOn(bool withInterlude) {
   RewardScreen::BeginShow(show);
 }
 
-void LW_Manager::PerformNextAfterFunScreen() {
+void WritingScreen::PerformNextAfterFunScreen() {
   OnGameStart();
   tween::Fade(content_, 1, kReturnSeconds);
 }
 
-void LW_Manager::AllowInput(bool allow) {
+void WritingScreen::AllowInput(bool allow) {
   allowInput = allow;
   for (const Board& board : {right_, left_}) board.input->AllowPainting(allow);
 }
 
-void LW_Manager::PaintedSomething() {
+void WritingScreen::PaintedSomething() {
   if (!std::exchange(paintedSomething, true)) AnimateNext(true);
 }
 
-void LW_Manager::AnimateNext(bool aniamteInside) {
+void WritingScreen::AnimateNext(bool aniamteInside) {
   nextButton->interactable = aniamteInside;
   tween::MoveY(nextButton, aniamteInside ? 0 : kNextHiddenY, kNextSlideSeconds);
   if (aniamteInside) return;
@@ -198,7 +199,7 @@ void LW_Manager::AnimateNext(bool aniamteInside) {
   lw_audioManager->PlayConfettiSound();
 }
 
-bool LW_Manager::AcceptToolPress(Object& button, bool LW_Manager::*allowed) {
+bool WritingScreen::AcceptToolPress(Object& button, bool WritingScreen::*allowed) {
   if (!allowInput || !std::exchange(this->*allowed, false)) return false;
   CallAfter(kToolRestSeconds, [this, allowed] { this->*allowed = true; });
   GameUIController::Object_Scale_Animation(button);
@@ -206,18 +207,18 @@ bool LW_Manager::AcceptToolPress(Object& button, bool LW_Manager::*allowed) {
   return true;
 }
 
-void LW_Manager::OnEraserBtnPressed() {
-  if (AcceptToolPress(EraserBtn->Self(), &LW_Manager::AllowEraserClick)) SetEraser(!isEraserBtnPressed);
+void WritingScreen::OnEraserBtnPressed() {
+  if (AcceptToolPress(EraserBtn->Self(), &WritingScreen::AllowEraserClick)) SetEraser(!isEraserBtnPressed);
 }
 
-void LW_Manager::OnClearBtnPressed() {
-  if (!AcceptToolPress(ClearBtn->Self(), &LW_Manager::allowClearBtnCLick)) return;
+void WritingScreen::OnClearBtnPressed() {
+  if (!AcceptToolPress(ClearBtn->Self(), &WritingScreen::allowClearBtnCLick)) return;
   paintedSomething = false;
   ClearPainting();
 }
 
 // The button shows the tool that it would change to.
-void LW_Manager::SetEraser(bool on) {
+void WritingScreen::SetEraser(bool on) {
   idlTime = 0;
   isEraserBtnPressed = on;
   EraserBtn->Self().At("Eraser").SetActive(!on);
@@ -228,14 +229,14 @@ void LW_Manager::SetEraser(bool on) {
   }
 }
 
-void LW_Manager::ClearPainting() {
+void WritingScreen::ClearPainting() {
   SetEraser(false);
   for (const Board& board : {right_, left_}) board.painting->ClearPainting();
 }
 
-void LW_Manager::RemoveLines() { content_->At("Board Outline/Horizontal Lines").SetActive(false); }
+void WritingScreen::RemoveLines() { content_->At("Board Outline/Horizontal Lines").SetActive(false); }
 
-Routine LW_Manager::IdleCounter() {
+Routine WritingScreen::IdleCounter() {
   co_await Seconds(kIdleDelay);
   for (;;) {
     co_await Seconds(1);
@@ -245,9 +246,9 @@ Routine LW_Manager::IdleCounter() {
   }
 }
 
-void LW_Manager::CaptureScreen() {
+void WritingScreen::CaptureScreen() {
   const std::string time =
-      CaptureScreenshots::SaveScreenShot("writing", letters_[lastLetterIndex].load, uiLanguage);
+      ActivityLog::RecordFinishedLetter("writing", letters_[lastLetterIndex].load, uiLanguage);
   if (!IsSafeFileName(UserDataManager::ActiveName()))
     return LogError("The drawing is not saved: the child's name cannot be a folder's");
   WriteFile(JoinPath(UserDataManager::DrawingsFolder(), time + ".png"),

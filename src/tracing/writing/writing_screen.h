@@ -10,14 +10,14 @@
 namespace tovin {
 
 class Button;
-class LW_AudioManager;
-class LW_LoadLetter;
-class LW_Painting;
-class LW_PlayerInput;
+class WritingSounds;
+class ModelLetter;
+class Painting;
+class BrushInput;
 
 // The letter-writing screen: the child copies one letter after another, and the lion performs after every
 // third. Nothing is judged.
-class LW_Manager : public Component {
+class WritingScreen : public Component {
  public:
   static constexpr const char* kName = "LetterWritingMode";
 
@@ -35,8 +35,8 @@ class LW_Manager : public Component {
 
  private:
   struct Board {
-    Ref<LW_Painting> painting;
-    Ref<LW_PlayerInput> input;
+    Ref<Painting> painting;
+    Ref<BrushInput> input;
   };
 
   void OnCreate() override;
@@ -45,7 +45,7 @@ class LW_Manager : public Component {
   void WriteStrokeByKey();
   Board ConnectBoard(Object& object);
   // The shared start of the two tools' handlers; false if the press is to be ignored.
-  bool AcceptToolPress(Object& button, bool LW_Manager::*allowed);
+  bool AcceptToolPress(Object& button, bool WritingScreen::*allowed);
   void SetEraser(bool on);
   void AllowInput(bool allow);
   void CaptureScreen();
@@ -53,8 +53,8 @@ class LW_Manager : public Component {
   Routine MoveOn(bool withInterlude);
 
   Ref<Object> content_;
-  Ref<LW_LoadLetter> lW_LoadLetter;
-  Ref<LW_AudioManager> lw_audioManager;
+  Ref<ModelLetter> lW_LoadLetter;
+  Ref<WritingSounds> lw_audioManager;
   Board left_;
   Board right_;
   Ref<Object> closeBtn;

@@ -15,17 +15,18 @@ constexpr int kBrushClips = 3;
 
 }  // namespace
 
-TOVIN_COMPONENT(LW_AudioManager);
+TOVIN_COMPONENT(WritingSounds);
+TOVIN_COMPONENT_FORMERLY(WritingSounds, LW_AudioManager);
 
-void LW_AudioManager::Describe(Schema& schema) {
-  schema.Field("ConfettiSound", &LW_AudioManager::ConfettiSound)
-      .Field("CheersSound", &LW_AudioManager::CheersSound)
-      .Field("audioClips", &LW_AudioManager::audioClips);
+void WritingSounds::Describe(Schema& schema) {
+  schema.Field("ConfettiSound", &WritingSounds::ConfettiSound)
+      .Field("CheersSound", &WritingSounds::CheersSound)
+      .Field("audioClips", &WritingSounds::audioClips);
 }
 
-void LW_AudioManager::OnCreate() { audioSource = Self().GetOrAdd<AudioSource>(); }
+void WritingSounds::OnCreate() { audioSource = Self().GetOrAdd<AudioSource>(); }
 
-void LW_AudioManager::FindProperAuioClip(const Letter& letter) {
+void WritingSounds::FindProperAuioClip(const Letter& letter) {
   const LetterClips clips = LetterClips::Of(letter);
   clip_Letter = clips.letter;
   phrase_.clear();
@@ -36,25 +37,25 @@ void LW_AudioManager::FindProperAuioClip(const Letter& letter) {
   phrase_.push_back(Constants::getCapitalSprite() ? clips.words.front() : Random::Pick(clips.words));
 }
 
-void LW_AudioManager::PlayJustLetterAudio() const { PlayVoice(clip_Letter); }
+void WritingSounds::PlayJustLetterAudio() const { PlayVoice(clip_Letter); }
 
-void LW_AudioManager::PlayAudio() {
-  if (!IsRunning(&LW_AudioManager::Speak)) Start(&LW_AudioManager::Speak, phrase_);
+void WritingSounds::PlayAudio() {
+  if (!IsRunning(&WritingSounds::Speak)) Start(&WritingSounds::Speak, phrase_);
 }
 
-Routine LW_AudioManager::Speak(std::vector<AudioClip> clips) {
+Routine WritingSounds::Speak(std::vector<AudioClip> clips) {
   for (const AudioClip& clip : clips) {
     if (clip) co_await Say(clip, LetterPhrase::kGap);
   }
 }
 
-void LW_AudioManager::PlayConfettiSound() const {
+void WritingSounds::PlayConfettiSound() const {
   PlaySound(ConfettiSound);
   PlaySound(CheersSound);
 }
 
 // Each clip has its own draw, so some strokes are silent.
-void LW_AudioManager::SetRandomBrushAudio() {
+void WritingSounds::SetRandomBrushAudio() {
   audioSource->clip = {};
   for (const AudioClip& clip : audioClips) {
     if (clip.Name() != kBrushClipName + std::to_string(Random::Range(1, kBrushClips + 1))) continue;
@@ -63,11 +64,11 @@ void LW_AudioManager::SetRandomBrushAudio() {
   }
 }
 
-void LW_AudioManager::PlayRandomBrushAudio() {
+void WritingSounds::PlayRandomBrushAudio() {
   if (Constants::SoundIsOn()) audioSource->Play();
 }
 
-void LW_AudioManager::StopRandomBrushAudio() {
+void WritingSounds::StopRandomBrushAudio() {
   if (Constants::SoundIsOn()) audioSource->Pause();
 }
 

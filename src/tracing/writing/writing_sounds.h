@@ -11,7 +11,7 @@ class AudioSource;
 struct Letter;
 
 // The writing screen's voice, its cheers and the scratch of its brush.
-class LW_AudioManager : public Component {
+class WritingSounds : public Component {
  public:
   static void Describe(Schema& schema);
 

@@ -1,6 +1,6 @@
 // What twenty well-used profiles add to the start, and what a save costs.
 #include "bench/bench.h"
-#include "profiles/records/xml_parser.h"
+#include "profiles/records/child_records.h"
 #include "profiles/user_data_manager.h"
 
 namespace tovin {
@@ -17,7 +17,7 @@ void FillActiveProfile() {
                            {"lang", "EN"},
                            {"Time", "1748865600"},
                            {"Mode", "Tracing"},
-                           {"ImageName", CaptureScreenshots::ScreenShotName("Tracing", "A")}});
+                           {"ImageName", ActivityLog::ImageName("Tracing", "A")}});
   }
   for (int i = 1; i <= kRewardsOfEachKind; ++i) {
     const std::string id = std::to_string(i);
@@ -32,7 +32,7 @@ void FillActiveProfile() {
 void CreateStore() {
   Object& managers = Object::Create("Managers");
   managers.Add<UserDataManager>();
-  managers.Add<XMLParser>();
+  managers.Add<ChildRecords>();
 }
 
 TOVIN_BENCH(profiles) {
@@ -45,7 +45,7 @@ TOVIN_BENCH(profiles) {
   }
   bench.options.firstScene = [&] { bench.TimeOnce("starting with twenty full profiles", CreateStore); };
   bench.Start();
-  bench.TimeOnce("saving a full profile", [] { CaptureScreenshots::SaveScreenShot("Tracing", "B", "EN"); });
+  bench.TimeOnce("saving a full profile", [] { ActivityLog::RecordFinishedLetter("Tracing", "B", "EN"); });
   bench.TimeOnce("switching to another", [] { UserDataManager::SwitchTo("Child 2"); });
 }
 

@@ -5,8 +5,8 @@
 #include "engine/scene/object.h"
 #include "home/flow/reward_rotation.h"
 #include "tracing/classic/board/letter_board.h"
+#include "tracing/classic/classic_tracing_screen.h"
 #include "tracing/classic/stroke_engine.h"
-#include "tracing/classic/tracing_screen.h"
 #include "tracing/vehicle/fun_tracing_mode.h"
 #include "tracing/vehicle/strokes/stroke_tracer.h"
 
@@ -40,7 +40,7 @@ void TraceClassicLetter(Bench& bench) {
   UntilLetter(bench, TracingScreen::kClassic, [&] { return engine()->OpenStroke() == 1; });
   Object& screen = bench.Get(TracingScreen::kClassic);
   const LetterBoard& board = *screen.GetInChildren<LetterBoard>();
-  const std::string letter = screen.Get<DrawLineTest1>()->LetterChar;
+  const std::string letter = screen.Get<ClassicTracingScreen>()->LetterChar;
   for (const LetterStroke& stroke : board.Letter()->layout.strokes) {
     bench.Until([&] { return engine()->OpenStroke() != 0; });
     std::vector<Vec2> path;
@@ -50,7 +50,7 @@ void TraceClassicLetter(Bench& bench) {
   }
   bench.TapWhenReady("btnNext");
   bench.Until([&] {
-    return bench.Top() != TracingScreen::kClassic || screen.Get<DrawLineTest1>()->LetterChar != letter;
+    return bench.Top() != TracingScreen::kClassic || screen.Get<ClassicTracingScreen>()->LetterChar != letter;
   });
 }
 

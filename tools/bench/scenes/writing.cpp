@@ -16,7 +16,7 @@ TOVIN_BENCH(letter_writing) {
   bench.Wait(2);
   bench.Draw();
   bench.TimeOnce("preparing a letter and drawing it", [&] {
-    bench.Get("LeftPart/Letters").Get<LW_LoadLetter>()->LoadLetterFunction("W");
+    bench.Get("LeftPart/Letters").Get<ModelLetter>()->LoadLetterFunction("W");
     bench.Draw();
   });
 

@@ -38,6 +38,7 @@ constexpr float kAfterEntry = 0.3f;
 constexpr float kLetterMoveSeconds = 0.5f;
 constexpr float kLetterInFrameScale = 0.4f;
 constexpr float kBeforeChocolates = 2;
+constexpr float kFrameTopBelowCloseHandle = -130;
 constexpr float kWordGap = 0.5f;
 constexpr float kWobbleDegrees = 7;
 constexpr float kFallEndDelay = 0.1f;
@@ -162,6 +163,18 @@ void CollectContent::OnActivate() {
   if (shell && shell->clone_Que) shell->clone_Que->SetActive(false);
   CatchingLion::OnTriggerObject.Add(this, &CollectContent::OnTriggerObject);
   if (objDragControl) Random::Shuffle(objDragControl->lstTovinCorrectAnim);
+  PlaceFrameForReading();
+}
+
+// Read from the right, the letter's frame stands at the right, below the close handle, and its bar fills from
+// that side.
+void CollectContent::PlaceFrameForReading() {
+  if (!Constants::IsArabicLanguage() || !imgTarget || !imgTarget->Parent()) return;
+  Object& frame = *imgTarget->Parent();
+  frame.SetAnchors({1, 1});
+  frame.pivot = {1, 1};
+  frame.anchoredPosition = {-std::abs(frame.anchoredPosition.x), kFrameTopBelowCloseHandle};
+  if (progressFill) progressFill->fillOrigin = 1;
 }
 
 void CollectContent::OnDeactivate() {

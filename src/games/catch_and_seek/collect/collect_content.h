@@ -51,6 +51,7 @@ class CollectContent : public Component {
   // --- The level ---
   Routine SetIntroState();
   void PrepareChocolatePictures() const;
+  void PlaceFrameForReading();
   void SpawnTargetLetter();
   Routine PlayObjectSoundForTargetLetter();
   float PlayLetterVoice(const std::string& letter);

@@ -115,8 +115,7 @@ Routine FindLetter::TaskCompleteMusic() {
 
 // All that a right balloon earns, as it is tapped: the celebration after it may be cut short by leaving.
 void FindLetter::CountRightAnswer() {
-  if (Constants::GenerateReport == 0)
-    CaptureScreenshots::SaveScreenShot("Learning", LetterToFind, uiLanguage);
+  if (Constants::GenerateReport == 0) ActivityLog::RecordFinishedLetter("Learning", LetterToFind, uiLanguage);
   const bool capitals = case_ == LetterCase::Capital;
   AdvanceCertificate(capitals ? 3 : 4);
   AdvanceCertificate(capitals ? 13 : 14);

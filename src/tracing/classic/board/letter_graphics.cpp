@@ -13,8 +13,11 @@ constexpr int kPointsToADab = 4;
 
 }  // namespace
 
+// One of the letter's three layers, which differ only in the shape that LetterLayer draws.
 TOVIN_COMPONENT(LetterModel);
+// One of the letter's three layers, which differ only in the shape that LetterLayer draws.
 TOVIN_COMPONENT(LetterOutline);
+// One of the letter's three layers, which differ only in the shape that LetterLayer draws.
 TOVIN_COMPONENT(LetterInk);
 
 void LetterLayer::Show(std::shared_ptr<const PreparedLetter> letter, float density) {

@@ -22,17 +22,19 @@ void Appear(Object& object, Vec2 point, float scale) {
 
 }  // namespace
 
-TOVIN_COMPONENT(BeeSpineAnimation);
+// The bee is the first of the riders, and they keep her feelings while the others ride.
+TOVIN_COMPONENT(RiderBee);
+// The riders, with the bee who leads them.
 TOVIN_COMPONENT(Riders);
 
-void BeeSpineAnimation::OnCreate() {
+void RiderBee::OnCreate() {
   Character::OnCreate();
   RegisterAs(instance);
 }
 
-void BeeSpineAnimation::React(std::string_view animation) { skeleton->ClearAndPlay(animation); }
+void RiderBee::React(std::string_view animation) { skeleton->ClearAndPlay(animation); }
 
-void BeeSpineAnimation::idle() {
+void RiderBee::idle() {
   if (skeleton->Current() != kIdle) skeleton->ClearAndPlay(kIdle, Skeleton::kLoop);
 }
 
@@ -44,7 +46,7 @@ void Riders::TracingSpineAnimation() {
   const std::string animal = kAnimals[LetterCompletedCount / kLettersEach];
   EndPointObj = Fetch(animal + "End");
   CurrentPointObj = Fetch(animal + "Clone");
-  if (BeeSpineAnimation::instance) BeeSpineAnimation::instance->idle();
+  if (RiderBee::instance) RiderBee::instance->idle();
   Hide();
 }
 

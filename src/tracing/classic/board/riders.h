@@ -6,9 +6,9 @@
 namespace tovin {
 
 // The bee's feelings. The later riders leave them to her, even while she is hidden.
-class BeeSpineAnimation : public Character {
+class RiderBee : public Character {
  public:
-  static inline Ref<BeeSpineAnimation> instance;
+  static inline Ref<RiderBee> instance;
 
   void Happy() { React("Happy"); }
   void SayNo() { React("Saying_No"); }

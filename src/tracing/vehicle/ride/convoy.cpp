@@ -16,7 +16,7 @@ void Convoy::AddTrailer(const Template& trailer, float distanceOffset) {
   trailers.push_back({made, joint, distanceOffset});
 }
 
-void Convoy::DestoryTrailersandJoints() {
+void Convoy::DestroyTrailersAndJoints() {
   for (const TrailerInfo& trailer : std::exchange(trailers, {})) {
     Destroy(trailer.trailerObject);
     Destroy(trailer.jointObject);

@@ -30,7 +30,7 @@ class Convoy {
 
   // It keeps `distanceOffset` behind the lead.
   void AddTrailer(const Template& trailer, float distanceOffset);
-  void DestoryTrailersandJoints();
+  void DestroyTrailersAndJoints();
   void ShowTrailers(bool show);
 
   // Puts the lead `distance` along the spline, and the rest behind it.

@@ -23,44 +23,46 @@ Vec2 SmoothStep(Vec2 from, Vec2 to, Vec2& velocity, float smoothingSeconds) {
 
 }  // namespace
 
-TOVIN_COMPONENT(SplineMovement);
+// One of the scenery's movers, which share the header's rule for places and lengths.
+TOVIN_COMPONENT(SplineMover);
+TOVIN_COMPONENT_FORMERLY(SplineMover, SplineMovement);
 
-void SplineMovement::Describe(Schema& schema) {
-  schema.Field("splinePath", &SplineMovement::splinePath)
-      .Field("duration", &SplineMovement::duration)
-      .Field("loop", &SplineMovement::loop)
-      .Field("rotationOffset", &SplineMovement::rotationOffset)
-      .Field("flipSpriteInstead", &SplineMovement::flipSpriteInstead)
-      .Field("trailerPrefab", &SplineMovement::trailerPrefab)
-      .Field("numberOfTrailers", &SplineMovement::numberOfTrailers)
-      .Field("trailerSpacing", &SplineMovement::trailerSpacing)
-      .Field("jointSprite", &SplineMovement::jointSprite)
-      .Field("jointOffset", &SplineMovement::jointOffset)
-      .Field("jointScale", &SplineMovement::jointScale)
-      .Field("jointRotationOffset", &SplineMovement::jointRotationOffset)
-      .Handler("SetNumberOfTrailers", &SplineMovement::SetNumberOfTrailers)
-      .Handler("SetTrailerSpacing", &SplineMovement::SetTrailerSpacing)
-      .Handler("SetJointSprite", &SplineMovement::SetJointSprite)
-      .Handler("SetJointOffset", &SplineMovement::SetJointOffset)
-      .Handler("SetJointScale", &SplineMovement::SetJointScale)
-      .Handler("UpdateLeadObject", &SplineMovement::UpdateLeadObject)
-      .Handler("SetDuration", &SplineMovement::SetDuration)
-      .Handler("RestartMovement", &SplineMovement::RestartMovement);
+void SplineMover::Describe(Schema& schema) {
+  schema.Field("splinePath", &SplineMover::splinePath)
+      .Field("duration", &SplineMover::duration)
+      .Field("loop", &SplineMover::loop)
+      .Field("rotationOffset", &SplineMover::rotationOffset)
+      .Field("flipSpriteInstead", &SplineMover::flipSpriteInstead)
+      .Field("trailerPrefab", &SplineMover::trailerPrefab)
+      .Field("numberOfTrailers", &SplineMover::numberOfTrailers)
+      .Field("trailerSpacing", &SplineMover::trailerSpacing)
+      .Field("jointSprite", &SplineMover::jointSprite)
+      .Field("jointOffset", &SplineMover::jointOffset)
+      .Field("jointScale", &SplineMover::jointScale)
+      .Field("jointRotationOffset", &SplineMover::jointRotationOffset)
+      .Handler("SetNumberOfTrailers", &SplineMover::SetNumberOfTrailers)
+      .Handler("SetTrailerSpacing", &SplineMover::SetTrailerSpacing)
+      .Handler("SetJointSprite", &SplineMover::SetJointSprite)
+      .Handler("SetJointOffset", &SplineMover::SetJointOffset)
+      .Handler("SetJointScale", &SplineMover::SetJointScale)
+      .Handler("UpdateLeadObject", &SplineMover::UpdateLeadObject)
+      .Handler("SetDuration", &SplineMover::SetDuration)
+      .Handler("RestartMovement", &SplineMover::RestartMovement);
 }
 
-void SplineMovement::OnFirstFrame() {
+void SplineMover::OnFirstFrame() {
   convoy_.lead = Self();
   convoy_.spline = Spline(splinePath);
   Rebuild();
   trailerSpacing *= Self().scale.x;
 }
 
-void SplineMovement::OnFrame() {
+void SplineMover::OnFrame() {
   const float length = convoy_.spline.Length();
   if (length > 0) UpdateLeadObject(std::fmod(currentDistance + duration * Clock::kStep, length) / length);
 }
 
-void SplineMovement::UpdateLeadObject(float progress) {
+void SplineMover::UpdateLeadObject(float progress) {
   convoy_.loop = loop;
   convoy_.rotationOffset = rotationOffset;
   convoy_.jointSprite = jointSprite;
@@ -75,34 +77,35 @@ void SplineMovement::UpdateLeadObject(float progress) {
     trailer.trailerObject->scale.x = isMovingLeft ? -Self().scale.x : Self().scale.x;
 }
 
-void SplineMovement::Rebuild() {
-  convoy_.DestoryTrailersandJoints();
+void SplineMover::Rebuild() {
+  convoy_.DestroyTrailersAndJoints();
   if (!trailerPrefab || convoy_.spline.Length() <= 0) return;
   for (int place = 1; place <= numberOfTrailers; ++place)
     convoy_.AddTrailer(trailerPrefab, trailerSpacing * place);
   UpdateLeadObject(currentDistance / convoy_.spline.Length());
 }
 
-void SplineMovement::SetNumberOfTrailers(int count) {
+void SplineMover::SetNumberOfTrailers(int count) {
   numberOfTrailers = std::max(0, count);
   Rebuild();
 }
 
-void SplineMovement::SetTrailerSpacing(float spacing) {
+void SplineMover::SetTrailerSpacing(float spacing) {
   trailerSpacing = std::max(spacing, kClosestTrailers);
   int place = 0;
   for (Convoy::TrailerInfo& trailer : convoy_.trailers) trailer.distanceOffset = trailerSpacing * ++place;
 }
 
-void SplineMovement::SetDuration(float speed) {
+void SplineMover::SetDuration(float speed) {
   if (speed > 0) duration = speed;
 }
 
-void SplineMovement::RestartMovement() {
+void SplineMover::RestartMovement() {
   SetEnabled(true);
   Rebuild();
 }
 
+// One of the scenery's movers, which share the header's rule for places and lengths.
 TOVIN_COMPONENT(PathFollower);
 
 void PathFollower::Describe(Schema& schema) {
@@ -149,22 +152,23 @@ void PathFollower::StopPath() {
   if (!pathPositions.empty()) _MainObjToMove->SetLocalPosition(pathPositions.front());
 }
 
-TOVIN_COMPONENT(MovingObject_Tracing);
+// One of the scenery's movers, which share the header's rule for places and lengths.
+TOVIN_COMPONENT(TrailingChain);
 
-void MovingObject_Tracing::Describe(Schema& schema) {
-  schema.Field("pathPoints", &MovingObject_Tracing::_pathPoints)
-      .Field("targetDist", &MovingObject_Tracing::targetDist)
-      .Field("smoothSpeed", &MovingObject_Tracing::smoothSpeed)
-      .Field("targetDir", &MovingObject_Tracing::targetDir)
-      .Handler("StartAnimation", &MovingObject_Tracing::StartAnimation);
+void TrailingChain::Describe(Schema& schema) {
+  schema.Field("pathPoints", &TrailingChain::_pathPoints)
+      .Field("targetDist", &TrailingChain::targetDist)
+      .Field("smoothSpeed", &TrailingChain::smoothSpeed)
+      .Field("targetDir", &TrailingChain::targetDir)
+      .Handler("StartAnimation", &TrailingChain::StartAnimation);
 }
 
-void MovingObject_Tracing::OnActivate() {
+void TrailingChain::OnActivate() {
   segmentPoses = _pathPoints;
   segmentV.assign(_pathPoints.size(), Vec2());
 }
 
-void MovingObject_Tracing::StartAnimation() {
+void TrailingChain::StartAnimation() {
   if (segmentPoses.empty()) return;
   segmentPoses.front() = targetDir->LocalPosition();
   for (size_t i = 1; i < segmentPoses.size(); ++i) {

@@ -9,7 +9,7 @@
 namespace tovin {
 
 // Drives its object, with trailers, along a spline over and over.
-class SplineMovement : public Component {
+class SplineMover : public Component {
  public:
   static void Describe(Schema& schema);
 
@@ -38,7 +38,7 @@ class SplineMovement : public Component {
  private:
   void OnFirstFrame() override;
   void OnFrame() override;
-  void OnDestroy() override { convoy_.DestoryTrailersandJoints(); }
+  void OnDestroy() override { convoy_.DestroyTrailersAndJoints(); }
   void Rebuild();
 
   Convoy convoy_;
@@ -72,7 +72,7 @@ class PathFollower : public Component {
 };
 
 // Keeps a chain of points behind an object, one step at a call.
-class MovingObject_Tracing : public Component {
+class TrailingChain : public Component {
  public:
   static void Describe(Schema& schema);
 

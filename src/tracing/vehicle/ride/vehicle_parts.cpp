@@ -9,12 +9,12 @@ namespace tovin {
 namespace {
 
 // Sounds the horn and starts the engine whenever the vehicle is shown.
-class FunTracingVechilesAudioControl : public Component {
+class VehicleSounds : public Component {
  public:
-  static void Describe(Schema& schema) { schema.Field("horn", &FunTracingVechilesAudioControl::_hornClip); }
+  static void Describe(Schema& schema) { schema.Field("horn", &VehicleSounds::_hornClip); }
 
  private:
-  void OnActivate() override { Start(&FunTracingVechilesAudioControl::SetAudio); }
+  void OnActivate() override { Start(&VehicleSounds::SetAudio); }
 
   Routine SetAudio() {
     co_await NextFrame();
@@ -25,17 +25,19 @@ class FunTracingVechilesAudioControl : public Component {
 
   AudioClip _hornClip;
 };
-TOVIN_COMPONENT(FunTracingVechilesAudioControl);
+// One of the small parts of the vehicles' and markers' templates, kept in one place.
+TOVIN_COMPONENT(VehicleSounds);
+TOVIN_COMPONENT_FORMERLY(VehicleSounds, FunTracingVechilesAudioControl);
 
 // Switches a vehicle's trail on once it is under way.
-class PlaneTrailControl : public Component {
+class VehicleTrail : public Component {
  public:
-  static void Describe(Schema& schema) { schema.Field("trail", &PlaneTrailControl::_trailObject); }
+  static void Describe(Schema& schema) { schema.Field("trail", &VehicleTrail::_trailObject); }
 
  private:
   static constexpr float kDelay = 0.3f;
 
-  void OnActivate() override { CallAfter(kDelay, &PlaneTrailControl::SetActiveTrail); }
+  void OnActivate() override { CallAfter(kDelay, &VehicleTrail::SetActiveTrail); }
   void OnDeactivate() override {
     CancelCalls();
     if (_trailObject) _trailObject->SetActive(false);
@@ -44,21 +46,21 @@ class PlaneTrailControl : public Component {
 
   Ref<Object> _trailObject;
 };
-TOVIN_COMPONENT(PlaneTrailControl);
+// One of the small parts of the vehicles' and markers' templates, kept in one place.
+TOVIN_COMPONENT(VehicleTrail);
+TOVIN_COMPONENT_FORMERLY(VehicleTrail, PlaneTrailControl);
 
 // Shows part of a marker while the vehicle is near it: at the start until it has left, at the end as it
 // arrives.
-class FunTracingMaskcontrol : public Component {
+class MarkerMask : public Component {
  public:
   static void Describe(Schema& schema) {
-    schema.Field("Mask", &FunTracingMaskcontrol::Mask)
-        .Field("IsStartingButton", &FunTracingMaskcontrol::IsStartingButton);
+    schema.Field("Mask", &MarkerMask::Mask).Field("IsStartingButton", &MarkerMask::IsStartingButton);
   }
 
  private:
   Event<>& Cue() const {
-    return IsStartingButton ? Path_Movement_Spline::OnStartOfAnimation
-                            : Path_Movement_Spline::OnEndOfAnimation;
+    return IsStartingButton ? VehicleRide::OnStartOfAnimation : VehicleRide::OnEndOfAnimation;
   }
   void OnActivate() override {
     Mask->SetActive(IsStartingButton);
@@ -69,7 +71,9 @@ class FunTracingMaskcontrol : public Component {
   Ref<Object> Mask;
   bool IsStartingButton = false;
 };
-TOVIN_COMPONENT(FunTracingMaskcontrol);
+// One of the small parts of the vehicles' and markers' templates, kept in one place.
+TOVIN_COMPONENT(MarkerMask);
+TOVIN_COMPONENT_FORMERLY(MarkerMask, FunTracingMaskcontrol);
 
 }  // namespace
 }  // namespace tovin

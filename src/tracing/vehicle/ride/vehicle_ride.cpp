@@ -23,6 +23,8 @@ constexpr float kLaterSpacing = 1.15f;
 constexpr float kShortestCoupling = 0.3f;
 constexpr float kNearTheEnd = 0.8f;
 constexpr float kDriven = 0.98f;
+// Spelt so in the fun-tracing pack's templates, which older builds have stored.
+constexpr const char* kCarSpeedField = "durationForCarMovemnt";
 
 float RestAfterStroke(TraceTheme theme) {
   switch (theme) {
@@ -40,32 +42,32 @@ float TrailerDistance(float spacing, float vehicleScale) {
 
 }  // namespace
 
-TOVIN_COMPONENT(Path_Movement_Spline);
+TOVIN_COMPONENT(VehicleRide);
+TOVIN_COMPONENT_FORMERLY(VehicleRide, Path_Movement_Spline);
 
-void Path_Movement_Spline::Describe(Schema& schema) {
-  schema.Field("startMarker", &Path_Movement_Spline::_orangeArrowButtonStart)
-      .Field("endMarker", &Path_Movement_Spline::_orangeArrowButtonEnd)
-      .Field("duration", &Path_Movement_Spline::duration)
-      .Field("durationForCarMovemnt", &Path_Movement_Spline::durationForCarMovemnt)
-      .Field("trailerSpacing", &Path_Movement_Spline::trailerSpacing)
-      .Field("numberOfTrailers", &Path_Movement_Spline::numberOfTrailers)
-      .Field("onBegin", &Path_Movement_Spline::onBegin);
+void VehicleRide::Describe(Schema& schema) {
+  schema.Field("startMarker", &VehicleRide::_orangeArrowButtonStart)
+      .Field("endMarker", &VehicleRide::_orangeArrowButtonEnd)
+      .Field("duration", &VehicleRide::duration)
+      .Field(kCarSpeedField, &VehicleRide::durationForCarMovement)
+      .Field("trailerSpacing", &VehicleRide::trailerSpacing)
+      .Field("numberOfTrailers", &VehicleRide::numberOfTrailers)
+      .Field("onBegin", &VehicleRide::onBegin);
 }
 
-void Path_Movement_Spline::OnCreate() {
+void VehicleRide::OnCreate() {
   if (!Instance) Instance = this;
   themes_ = ThemeCycle(uiLanguage);
   _currentTheme = themes_.Draw();
 }
 
-void Path_Movement_Spline::InitAnimation(const LetterPaths& letter, const TrackAndTraceData& look,
-                                         float multiPlier) {
+void VehicleRide::InitAnimation(const LetterPaths& letter, const TrackAndTraceData& look, float multiPlier) {
   StopRide();
   multiPlier_ = multiPlier;
   propScale_ = letter.PropScale();
   for (const StrokePath& stroke : letter.strokes) {
     if (stroke.IsTap()) continue;
-    legs_.push_back({Spline(AddAditionalPointsToTracePoints(stroke.spline.Knots())),
+    legs_.push_back({Spline(AddAdditionalPointsToTracePoints(stroke.spline.Knots())),
                      PlaceOnStroke(_orangeArrowButtonStart, Self(), stroke.spline, 0, propScale_),
                      PlaceOnStroke(_orangeArrowButtonEnd, Self(), stroke.spline, 1, propScale_)});
   }
@@ -76,18 +78,18 @@ void Path_Movement_Spline::InitAnimation(const LetterPaths& letter, const TrackA
   convoy_.lead->name = "Vehicle";
   convoy_.lead->scale = Vec2::All(kVehicleScale * propScale_);
   onBegin();
-  Start(&Path_Movement_Spline::StartAnimation);
+  Start(&VehicleRide::StartAnimation);
 }
 
-void Path_Movement_Spline::StopRide() {
+void VehicleRide::StopRide() {
   StopRoutines();
   CancelCalls();
-  convoy_.DestoryTrailersandJoints();
+  convoy_.DestroyTrailersAndJoints();
   legs_.clear();
   Self().DestroyChildren();
 }
 
-Routine Path_Movement_Spline::StartAnimation() {
+Routine VehicleRide::StartAnimation() {
   for (int ride = 1; ride <= minNoOfAnimationPlay; ++ride) {
     if (ride > 1) co_await Seconds(kBetweenRides);
     rideStarted();
@@ -97,7 +99,7 @@ Routine Path_Movement_Spline::StartAnimation() {
   Destroy(convoy_.lead);
 }
 
-Routine Path_Movement_Spline::RideLeg(Leg leg) {
+Routine VehicleRide::RideLeg(Leg leg) {
   const std::vector<Ref<Object>> markers{leg.StartNode, leg.EndNode};
   for (const Ref<Object>& marker : markers) marker->SetActive(true);
   co_await Seconds(kMarkersLead);
@@ -110,16 +112,16 @@ Routine Path_Movement_Spline::RideLeg(Leg leg) {
   for (const Convoy::TrailerInfo& wagon : convoy_.trailers)
     tween::Move(wagon.trailerObject, convoy_.lead->anchoredPosition, kHandOverSeconds).Ease(Ease::Linear);
   co_await Seconds(RestAfterStroke(_currentTheme));
-  convoy_.DestoryTrailersandJoints();
+  convoy_.DestroyTrailersAndJoints();
   convoy_.lead->SetActive(false);
   for (const Ref<Object>& marker : markers) marker->Get<Animator>()->Play("Exit");
   co_await Seconds(kMarkersExit);
   for (const Ref<Object>& marker : markers) marker->SetActive(false);
 }
 
-Routine Path_Movement_Spline::Drive() {
+Routine VehicleRide::Drive() {
   const float length = convoy_.spline.Length();
-  const float speed = InLetterUnits(_currentTheme == TraceTheme::Road ? durationForCarMovemnt : duration);
+  const float speed = InLetterUnits(_currentTheme == TraceTheme::Road ? durationForCarMovement : duration);
   const float awayFromStart = _currentTheme == TraceTheme::Train ? 0.3f : 0.2f;
   for (float progress = 0; progress < kDriven;) {
     co_await NextFrame();
@@ -130,13 +132,13 @@ Routine Path_Movement_Spline::Drive() {
   }
 }
 
-void Path_Movement_Spline::UpdateLeadObject(float progress) {
+void VehicleRide::UpdateLeadObject(float progress) {
   if (!convoy_.lead) return;
   convoy_.PlaceAt(progress * convoy_.spline.Length());
   convoy_.lead->SetActive(true);
 }
 
-void Path_Movement_Spline::InitializeTrailersAndJoints() {
+void VehicleRide::InitializeTrailersAndJoints() {
   const float spacing = std::exchange(trailerSpacing, kLaterSpacing);
   if (!trailer_) return;
   for (int place = 1; place <= numberOfTrailers; ++place) {
@@ -147,7 +149,7 @@ void Path_Movement_Spline::InitializeTrailersAndJoints() {
   CallAfter(kTrailerDelay, [this] { convoy_.ShowTrailers(true); });
 }
 
-float Path_Movement_Spline::InLetterUnits(float length) const {
+float VehicleRide::InLetterUnits(float length) const {
   return length * kReferenceSize.y / Camera::kWorldHeight / multiPlier_;
 }
 

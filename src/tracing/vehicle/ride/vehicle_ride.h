@@ -11,9 +11,9 @@ namespace tovin {
 
 // Chooses each letter's theme, and drives its vehicle over the finished letter, twice. Its object's space is
 // the letter's, and the vehicle and the markers are its children.
-class Path_Movement_Spline : public Component {
+class VehicleRide : public Component {
  public:
-  static inline Ref<Path_Movement_Spline> Instance;
+  static inline Ref<VehicleRide> Instance;
   // On each stroke: the vehicle has left the start, and it nears the end.
   static inline Event<>& OnStartOfAnimation = PerRun<Event<>>();
   static inline Event<>& OnEndOfAnimation = PerRun<Event<>>();
@@ -55,7 +55,7 @@ class Path_Movement_Spline : public Component {
   Template _orangeArrowButtonStart;
   Template _orangeArrowButtonEnd;
   float duration = 2;  // These two are speeds, in world units a second.
-  float durationForCarMovemnt = 2.5f;
+  float durationForCarMovement = 2.5f;
   float trailerSpacing = 1.4f;
   int numberOfTrailers = 1;
   int minNoOfAnimationPlay = 2;

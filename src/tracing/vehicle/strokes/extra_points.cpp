@@ -8,8 +8,8 @@ namespace tovin {
 
 void CurrentPartRelatedData::Describe(Schema& schema) {
   schema.Field("number", &CurrentPartRelatedData::currentPart)
-      .Field("atStart", &CurrentPartRelatedData::pointeNeedAddAtStart)
-      .Field("atEnd", &CurrentPartRelatedData::pointeNeedAddAtEnd);
+      .Field("atStart", &CurrentPartRelatedData::pointsToAddAtStart)
+      .Field("atEnd", &CurrentPartRelatedData::pointsToAddAtEnd);
 }
 
 void LetterData::Describe(Schema& schema) {
@@ -25,24 +25,23 @@ void ManualDataForFuntracing::Describe(Schema& schema) {
       .List("letters", &ManualDataForFuntracing::lettersContainer);
 }
 
-TOVIN_COMPONENT(FuntracingSO);
+TOVIN_COMPONENT(ExtraPoints);
+TOVIN_COMPONENT_FORMERLY(ExtraPoints, FuntracingSO);
 
-void FuntracingSO::Describe(Schema& schema) {
-  schema.List("language", &FuntracingSO::manualDataForFuntracing);
-}
+void ExtraPoints::Describe(Schema& schema) { schema.List("language", &ExtraPoints::manualDataForFuntracing); }
 
-bool FuntracingSO::IsLettersSameAsEnglish(std::string_view languageCode) {
+bool ExtraPoints::IsLettersSameAsEnglish(std::string_view languageCode) {
   constexpr std::string_view kCodes[] = {"AF", "FR", "IN", "IT", "MS", "DE"};
   return std::count(std::begin(kCodes), std::end(kCodes), languageCode) > 0;
 }
 
-bool FuntracingSO::IsLettersSameAsHindi(std::string_view languageCode) {
+bool ExtraPoints::IsLettersSameAsHindi(std::string_view languageCode) {
   return languageCode == "NE" || languageCode == "MR";
 }
 
-std::vector<CurrentPartRelatedData> FuntracingSO::GetPointsDataForLetter(std::string_view languageCode,
-                                                                         std::string_view letter,
-                                                                         bool isCapitalLetter) const {
+std::vector<CurrentPartRelatedData> ExtraPoints::GetPointsDataForLetter(std::string_view languageCode,
+                                                                        std::string_view letter,
+                                                                        bool isCapitalLetter) const {
   if (IsLettersSameAsEnglish(languageCode)) languageCode = "EN";
   if (IsLettersSameAsHindi(languageCode)) languageCode = "HI";
   const auto language = std::find_if(manualDataForFuntracing.rbegin(), manualDataForFuntracing.rend(),

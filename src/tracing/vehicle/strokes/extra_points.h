@@ -11,8 +11,8 @@ namespace tovin {
 
 struct CurrentPartRelatedData {
   int currentPart = 0;  // From 1.
-  int pointeNeedAddAtStart = 1;
-  int pointeNeedAddAtEnd = 1;
+  int pointsToAddAtStart = 1;
+  int pointsToAddAtEnd = 1;
 
   static void Describe(Schema& schema);
 };
@@ -39,9 +39,9 @@ struct ManualDataForFuntracing {
 };
 
 // The corrections of every language. Of two entries for a language, the later counts.
-//   <FuntracingSO><language code="EN"><letters capital="true"><letter name="Q">
+//   <ExtraPoints><language code="EN"><letters capital="true"><letter name="Q">
 //     <stroke number="2" atStart="1" atEnd="2"/>
-class FuntracingSO : public Component {
+class ExtraPoints : public Component {
  public:
   std::vector<ManualDataForFuntracing> manualDataForFuntracing;
 

@@ -28,9 +28,9 @@ std::vector<Vec2> DotsOf(const LetterStroke& stroke) {
 // The outermost point at each end is no knot, and gets no dot unless it had one.
 StrokePath PathOf(const std::vector<Vec2>& dots, const CurrentPartRelatedData& extra) {
   if (std::ssize(dots) < kFewestKnots) return {dots, {}};
-  const int before = extra.pointeNeedAddAtStart;
-  const int after = extra.pointeNeedAddAtEnd;
-  const std::vector<Vec2> points = AddAditionalPointsToTracePoints(dots, before, after);
+  const int before = extra.pointsToAddAtStart;
+  const int after = extra.pointsToAddAtEnd;
+  const std::vector<Vec2> points = AddAdditionalPointsToTracePoints(dots, before, after);
   const Spline spline(std::vector(points.begin() + 1, points.end() - 1));
   if (std::ssize(spline.Knots()) >= kFewestKnots)
     return {{points.begin() + (before > 0), points.end() - (after > 0)}, spline};
@@ -40,8 +40,8 @@ StrokePath PathOf(const std::vector<Vec2>& dots, const CurrentPartRelatedData& e
 
 }  // namespace
 
-std::vector<Vec2> AddAditionalPointsToTracePoints(std::vector<Vec2> points, int pointsToAddStart,
-                                                  int pointsToAddEnd) {
+std::vector<Vec2> AddAdditionalPointsToTracePoints(std::vector<Vec2> points, int pointsToAddStart,
+                                                   int pointsToAddEnd) {
   for (int added = 0; added < pointsToAddStart; ++added)
     points.insert(points.begin(), Beyond(points[0], points[1], points[2]));
   for (int added = 0; added < pointsToAddEnd; ++added) {

@@ -30,7 +30,7 @@ struct LetterPaths {
 };
 
 // Carries a line of three or more points on beyond its ends, keeping its curve.
-std::vector<Vec2> AddAditionalPointsToTracePoints(std::vector<Vec2> points, int pointsToAddStart = 1,
-                                                  int pointsToAddEnd = 1);
+std::vector<Vec2> AddAdditionalPointsToTracePoints(std::vector<Vec2> points, int pointsToAddStart = 1,
+                                                   int pointsToAddEnd = 1);
 
 }  // namespace tovin

@@ -7,9 +7,9 @@ namespace tovin {
 namespace {
 
 // The vehicle screen's touch surface: passes every finger on to the tracer.
-class FunTracingDrag : public Component, public PressHandler, public DragHandler {
+class TouchSurface : public Component, public PressHandler, public DragHandler {
  public:
-  static void Describe(Schema& schema) { schema.Field("tracer", &FunTracingDrag::tracer_); }
+  static void Describe(Schema& schema) { schema.Field("tracer", &TouchSurface::tracer_); }
 
  private:
   bool DragsAtOnce() const override { return true; }
@@ -22,7 +22,8 @@ class FunTracingDrag : public Component, public PressHandler, public DragHandler
 
   Ref<StrokeTracer> tracer_;
 };
-TOVIN_COMPONENT(FunTracingDrag);
+TOVIN_COMPONENT(TouchSurface);
+TOVIN_COMPONENT_FORMERLY(TouchSurface, FunTracingDrag);
 
 }  // namespace
 }  // namespace tovin

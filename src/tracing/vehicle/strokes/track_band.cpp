@@ -9,9 +9,9 @@ namespace {
 constexpr float kPointSpacing = 6;
 
 // On a band that lies over another: makes its picture flow along the stroke.
-class FuntraceWaterMovement : public Component {
+class BandFlow : public Component {
  public:
-  static void Describe(Schema& schema) { schema.Field("ScrollSpeed", &FuntraceWaterMovement::ScrollSpeed); }
+  static void Describe(Schema& schema) { schema.Field("ScrollSpeed", &BandFlow::ScrollSpeed); }
 
  private:
   static constexpr float kCopies = 10;
@@ -24,10 +24,12 @@ class FuntraceWaterMovement : public Component {
 
   float ScrollSpeed = 1;  // The seconds in which kCopies pass.
 };
-TOVIN_COMPONENT(FuntraceWaterMovement);
+// A few lines that only ever sit on a TrackBand, beside it.
+TOVIN_COMPONENT(BandFlow);
 
 }  // namespace
 
+// With BandFlow, which only ever sits on one of these.
 TOVIN_COMPONENT(TrackBand);
 
 void TrackBand::Describe(Schema& schema) {

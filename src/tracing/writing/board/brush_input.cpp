@@ -27,29 +27,30 @@ Vec2 Bulge(Vec2 before, Vec2 move) {
 
 }  // namespace
 
-TOVIN_COMPONENT(LW_PlayerInput);
+TOVIN_COMPONENT(BrushInput);
+TOVIN_COMPONENT_FORMERLY(BrushInput, LW_PlayerInput);
 
-void LW_PlayerInput::Describe(Schema& schema) { schema.Field("isLeftSide", &LW_PlayerInput::isLeftSide); }
+void BrushInput::Describe(Schema& schema) { schema.Field("isLeftSide", &BrushInput::isLeftSide); }
 
-void LW_PlayerInput::OnCreate() {
-  lw_Painting = Self().Get<LW_Painting>();
+void BrushInput::OnCreate() {
+  lw_Painting = Self().Get<Painting>();
   CloseAnim::allowLetterColoringInput.Add(this, [this](bool allow) {
     closeHandleHeld_ = !allow;
     FinishStroke();
   });
 }
 
-void LW_PlayerInput::AllowPainting(bool allow) {
+void BrushInput::AllowPainting(bool allow) {
   allowPainting = allow;
   if (!allow) FinishStroke();
 }
 
-Vec2 LW_PlayerInput::ScreenToUV(Vec2 screenPoint) const {
+Vec2 BrushInput::ScreenToUV(Vec2 screenPoint) const {
   const Rect rect = Self().LocalRect();
   return (Self().ToLocal(MainCamera().ScreenToWorld(screenPoint)) - rect.min) / rect.size;
 }
 
-void LW_PlayerInput::OnFrame() {
+void BrushInput::OnFrame() {
   if (!allowPainting || closeHandleHeld_ || (isLeftSide && !allowLeftSidePainting)) return;
   const std::vector<Touch>& touches = Input::Touches();
   if (!touches.empty()) Follow(touches.front());
@@ -57,7 +58,7 @@ void LW_PlayerInput::OnFrame() {
   if (touchPositions.empty() && (touches.empty() || touches.front().Lifted())) FinishStroke();
 }
 
-void LW_PlayerInput::Follow(const Touch& touch) {
+void BrushInput::Follow(const Touch& touch) {
   onPress();
   // A new press is never joined to the last, even if that one's stamps are still waiting.
   const bool isNew = touch.phase == TouchPhase::Began || touch.fingerId != finger_;
@@ -78,7 +79,7 @@ void LW_PlayerInput::Follow(const Touch& touch) {
   }
 }
 
-void LW_PlayerInput::QueueLineTo(Vec2 position) {
+void BrushInput::QueueLineTo(Vec2 position) {
   // Short moves add up, so the slowest finger paints too.
   const float distance = Distance(lastPosition, position);
   if (distance <= kDistanceThreshold) return;
@@ -94,14 +95,14 @@ void LW_PlayerInput::QueueLineTo(Vec2 position) {
   }
 }
 
-void LW_PlayerInput::PaintWaiting(size_t limit) {
+void BrushInput::PaintWaiting(size_t limit) {
   for (size_t left = std::min(limit, touchPositions.size()); left > 0; --left) {
     lw_Painting->Paint(touchPositions.front());
     touchPositions.pop_front();
   }
 }
 
-void LW_PlayerInput::PaintStroke(const std::vector<Vec2>& points) {
+void BrushInput::PaintStroke(const std::vector<Vec2>& points) {
   if (!allowPainting || points.empty()) return;
   onPress();
   if (!std::exchange(pressed, true)) onStrokeBegan();
@@ -109,7 +110,7 @@ void LW_PlayerInput::PaintStroke(const std::vector<Vec2>& points) {
   for (const Vec2 to : points) touchPositions.push_back({std::exchange(from, to), to});
 }
 
-void LW_PlayerInput::FinishStroke() {
+void BrushInput::FinishStroke() {
   PaintWaiting(touchPositions.size());
   finger_ = kNoFinger;
   if (std::exchange(pressed, false)) onStrokeEnded();

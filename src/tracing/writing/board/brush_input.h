@@ -8,12 +8,12 @@
 
 namespace tovin {
 
-class LW_Painting;
+class Painting;
 struct Touch;
 
 // Turns the first finger's path into stamps for the board on the same object. Every board watches the same
 // finger, and paints what falls inside it.
-class LW_PlayerInput : public Component {
+class BrushInput : public Component {
  public:
   Event<> onPress;  // Every frame in which a finger is down, wherever it is.
   Event<> onStrokeBegan;
@@ -38,7 +38,7 @@ class LW_PlayerInput : public Component {
   void QueueLineTo(Vec2 position);
   void PaintWaiting(size_t limit);
 
-  Ref<LW_Painting> lw_Painting;
+  Ref<Painting> lw_Painting;
   bool isLeftSide = false;
   bool allowPainting = false;
   bool allowLeftSidePainting = false;

@@ -12,14 +12,15 @@ constexpr float kBrushFactor = 0.125f;
 
 }  // namespace
 
-TOVIN_COMPONENT(LW_Painting);
+TOVIN_COMPONENT(Painting);
+TOVIN_COMPONENT_FORMERLY(Painting, LW_Painting);
 
-void LW_Painting::Describe(Schema& schema) {
+void Painting::Describe(Schema& schema) {
   Graphic::Describe(schema);
-  schema.Field("brushSize", &LW_Painting::brushSize);
+  schema.Field("brushSize", &Painting::brushSize);
 }
 
-void LW_Painting::Paint(const Stamp& stamp) {
+void Painting::Paint(const Stamp& stamp) {
   const float radius = brushSize * kBrushFactor * brushScale / 2 / InkLayer::kSheetSize;
   if (isErasing_) {
     for (InkLayer& layer : layers_) layer.Apply(stamp, radius, true);
@@ -29,24 +30,24 @@ void LW_Painting::Paint(const Stamp& stamp) {
   layers_.back().Apply(stamp, radius, false);
 }
 
-void LW_Painting::SetEraser(bool isEraser) {
+void Painting::SetEraser(bool isEraser) {
   isErasing_ = isEraser;
   brushScale = isEraser ? kEraserScale : kPenScale;
   SetPaintColor(kPenColour);
 }
 
-void LW_Painting::ClearPainting() {
+void Painting::ClearPainting() {
   layers_.clear();
   SetEraser(false);
 }
 
-Bitmap LW_Painting::GetPaintedTexture() const {
+Bitmap Painting::GetPaintedTexture() const {
   Bitmap picture(InkLayer::kSheetSize, InkLayer::kSheetSize);
   for (const InkLayer& layer : layers_) layer.PaintOver(picture);
   return picture;
 }
 
-void LW_Painting::Draw(Painter& painter) {
+void Painting::Draw(Painter& painter) {
   const int side = std::max<int>(1, std::lround(Self().Size().x * painter.PixelsPerUnit()));
   for (InkLayer& layer : layers_) painter.Draw(layer.Shown(side), Self().LocalRect(), layer.colour);
 }

@@ -8,7 +8,7 @@
 namespace tovin {
 
 // A square board and what has been painted on it. Places are fractions of the board, from its bottom left.
-class LW_Painting : public Graphic {
+class Painting : public Graphic {
  public:
   static void Describe(Schema& schema);
 

@@ -138,6 +138,17 @@ TEST_F(CollectLetters, TheLetterToCatchFillsItsFrame) {
   }
 }
 
+// Read from the right, the frame stands at the right, clear of the close handle, and its bar fills from
+// there.
+TEST_F(CollectLetters, InArabicTheLettersFrameStandsOnTheRightClearOfTheCloseHandle) {
+  Open("AR");
+  const Rect frame = RectOf(Content().At("TargetFrame"));
+  const Rect close = RectOf(Get("Close_Right"));
+  EXPECT_GT(frame.min.x, WindowSize().x / 2);
+  EXPECT_TRUE(frame.min.y >= close.Max().y || frame.Max().x <= close.min.x) << "under the close handle";
+  EXPECT_EQ(Content().At("TargetFrame/Bar/Fill").Get<Image>()->fillOrigin, 1);
+}
+
 TEST_F(CollectLetters, ASecondFingerDoesNotTakeTheLion) {
   Open();
   const Vec2 lion = PixelOf(Lion().WorldPosition());

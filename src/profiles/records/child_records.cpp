@@ -1,4 +1,4 @@
-#include "profiles/records/xml_parser.h"
+#include "profiles/records/child_records.h"
 
 #include "app/common/local_time.h"
 #include "app/settings/constants.h"
@@ -10,25 +10,25 @@
 
 namespace tovin {
 
-TOVIN_COMPONENT(XMLParser);
+TOVIN_COMPONENT(ChildRecords);
 
-void XMLParser::OnCreate() {
+void ChildRecords::OnCreate() {
   Constants::SetMarketPlaceLinks();
   OnUserChangeFromMainScreen();
 }
 
-void XMLParser::OnUserChangeFromMainScreen() {
+void ChildRecords::OnUserChangeFromMainScreen() {
   GetAllToys();
-  GetdataOfscreenshots();
+  LoadActivities();
 }
 
-void XMLParser::GetAllToys() {
+void ChildRecords::GetAllToys() {
   ToysList.clear();
   for (const XmlNode toy : UserDataManager::Records("Gifts").Children("ShowCase"))
     ToysList.push_back(toy.Get("ToyName"));
 }
 
-void XMLParser::CreateToy(const std::string& ToyName) {
+void ChildRecords::CreateToy(const std::string& ToyName) {
   const XmlNode gifts = UserDataManager::Records("Gifts");
   if (!gifts) return;
   gifts.Append("ShowCase",
@@ -37,7 +37,7 @@ void XMLParser::CreateToy(const std::string& ToyName) {
   UserDataManager::SaveStudentData();
 }
 
-void XMLParser::ResetCountForMoreAppParent() {
+void ChildRecords::ResetCountForMoreAppParent() {
   constexpr double kSecondsPerWeek = 7 * 24 * 3600;
   const double now = Clock::WallTime();
   const double weeks =
@@ -53,22 +53,22 @@ void XMLParser::ResetCountForMoreAppParent() {
   Preferences::SetString("LastOpenedDay", FormatLocalTime(now));
 }
 
-bool XMLParser::fileExists(const std::string& path, FileLocation location) {
+bool ChildRecords::fileExists(const std::string& path, FileLocation location) {
   return location == FileLocation::ApplicationResource || DocumentExists(path);
 }
 
-XmlDocument XMLParser::ParseXML(const std::string& path, bool isEncrypted) {
+XmlDocument ChildRecords::ParseXML(const std::string& path, bool isEncrypted) {
   XmlDocument stored = ReadDocument(path, isEncrypted);
   if (!stored) return BuiltInDocument(path);
   WriteDocument(stored, path);
   return stored;
 }
 
-bool XMLParser::SaveXML(const XmlDocument& xDoc, const std::string& Filename, bool doEncrypt) {
+bool ChildRecords::SaveXML(const XmlDocument& xDoc, const std::string& Filename, bool doEncrypt) {
   return WriteDocument(xDoc, Filename, doEncrypt);
 }
 
-XmlDocument XMLParser::CreateXMl(const std::string& xmlName, const std::string& resourcePath) {
+XmlDocument ChildRecords::CreateXml(const std::string& xmlName, const std::string& resourcePath) {
   XmlDocument document = ParseXML(resourcePath, true);
   WriteDocument(document, xmlName);
   return document;

@@ -3,9 +3,9 @@
 #include <string>
 
 #include "engine/scene/component.h"
-#include "tracing/common/button_bar.h"
 #include "tracing/common/letter_clips.h"
 #include "tracing/common/traced_letters.h"
+#include "tracing/common/tracing_button_bar.h"
 
 namespace tovin {
 
@@ -16,7 +16,7 @@ class StrokeEngine;
 
 // The classic tracing screen. It walks through the letters and brings in the lion; the LetterBoard shows each
 // letter, the StrokeEngine has it traced and the LetterCelebration rewards it.
-class DrawLineTest1 : public Component, public TracingScreen {
+class ClassicTracingScreen : public Component, public TracingScreen {
  public:
   std::string LetterChar;  // Its load name. At first, unless set, Constants::firstSelectedLetter.
 
@@ -49,7 +49,7 @@ class DrawLineTest1 : public Component, public TracingScreen {
   void AutoNext();
   Routine WaitUnderCertificate();
   void PutLetterAway();
-  Routine NextBtnExcution();
+  Routine NextBtnExecution();
   Routine OnNext();
   Routine OnRetry();
 

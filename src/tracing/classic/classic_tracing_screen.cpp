@@ -1,4 +1,4 @@
-#include "tracing/classic/tracing_screen.h"
+#include "tracing/classic/classic_tracing_screen.h"
 
 #include <algorithm>
 
@@ -17,7 +17,7 @@
 #include "rewards/certificates/certificate_unlock_popup.h"
 #include "tracing/classic/board/letter_board.h"
 #include "tracing/classic/board/riders.h"
-#include "tracing/classic/celebration.h"
+#include "tracing/classic/letter_celebration.h"
 #include "tracing/classic/stroke_engine.h"
 
 namespace tovin {
@@ -37,70 +37,70 @@ constexpr float kLionLeaveDelay = 0.5f;
 
 }  // namespace
 
-TOVIN_COMPONENT(DrawLineTest1);
+TOVIN_COMPONENT(ClassicTracingScreen);
 
-void DrawLineTest1::Describe(Schema& schema) {
-  schema.Field("board", &DrawLineTest1::board)
-      .Field("engine", &DrawLineTest1::engine)
-      .Field("celebration", &DrawLineTest1::celebration)
-      .Field("riders", &DrawLineTest1::riders)
-      .Handler("LionActiveTrue", &DrawLineTest1::LionActiveTrue);
+void ClassicTracingScreen::Describe(Schema& schema) {
+  schema.Field("board", &ClassicTracingScreen::board)
+      .Field("engine", &ClassicTracingScreen::engine)
+      .Field("celebration", &ClassicTracingScreen::celebration)
+      .Field("riders", &ClassicTracingScreen::riders)
+      .Handler("LionActiveTrue", &ClassicTracingScreen::LionActiveTrue);
 }
 
-void DrawLineTest1::OnCreate() {
-  engine->letterTouched.Add(this, &DrawLineTest1::OnLetterTouched);
+void ClassicTracingScreen::OnCreate() {
+  engine->letterTouched.Add(this, &ClassicTracingScreen::OnLetterTouched);
   engine->strokeDone.Add(this, [this](int stroke, int strokeCount) {
     celebration->LineCompleteProcess(LetterChar, stroke, strokeCount);
   });
-  engine->letterDone.Add(this, &DrawLineTest1::OnLetterDone);
-  celebration->waitedLongEnough.Add(this, &DrawLineTest1::AutoNext);
-  LionGameplay::OnLetterSoundDue.Add(this, &DrawLineTest1::LetterSoundPlay);
+  engine->letterDone.Add(this, &ClassicTracingScreen::OnLetterDone);
+  celebration->waitedLongEnough.Add(this, &ClassicTracingScreen::AutoNext);
+  LionGameplay::OnLetterSoundDue.Add(this, &ClassicTracingScreen::LetterSoundPlay);
   // A frame later, when the stage has taken its new scale.
   ResolutionDetector::OnResolutionChangedEvent.Add(
-      this, [this](Vec2) { CallAfter(0, &DrawLineTest1::OnResolutionChanged); });
+      this, [this](Vec2) { CallAfter(0, &ClassicTracingScreen::OnResolutionChanged); });
 }
 
-void DrawLineTest1::OnActivate() {
+void ClassicTracingScreen::OnActivate() {
   Constants::Location = kTracingLocation;
   if (!BGAnimation::Current()) StackManager::ShowGameBG(true);
   BgMusicController::ChangeBackgroundMusicVolume(BgMusicController::kGameplayMusicVolume);
 }
 
-void DrawLineTest1::OnFirstFrame() {
+void ClassicTracingScreen::OnFirstFrame() {
   if (!StackManager::Holds(Self())) StackManager::Push(Self());
   if (LetterChar.empty()) LetterChar = Constants::firstSelectedLetter;
   walk_ = LetterWalk::From(LetterChar);
   Next_Lion();
-  Start(&DrawLineTest1::StartLoading, kFirstLetterPause);
+  Start(&ClassicTracingScreen::StartLoading, kFirstLetterPause);
 }
 
-void DrawLineTest1::OnDeactivate() {
+void ClassicTracingScreen::OnDeactivate() {
   if (!StackManager::Instance()) return;
   StackManager::ShowGameBG(false);
   BgMusicController::stopAllGameplayAudio();
   StackManager::isBackFromGamePlay = true;
 }
 
-void DrawLineTest1::OnResolutionChanged() {
+void ClassicTracingScreen::OnResolutionChanged() {
   PlaceLion(Lion);
   board->Fit();
 }
 
-Routine DrawLineTest1::StartLoading(float pause) {
+Routine ClassicTracingScreen::StartLoading(float pause) {
   LoadLetter();
   co_await Seconds(kLoadSeconds + pause);
   PutLetterSound();
 }
 
-void DrawLineTest1::LoadLetter() {
+void ClassicTracingScreen::LoadLetter() {
   Constants::isTouchAvailable = false;
   RemoveWinConfetti(Self());
   board->Load(LetterChar);
   clips_ = LetterClips::Of(LetterChar);
-  GameplayUI::Instance->ShowPrev(walk_.HasPrevious());
+  TracingButtonBar::Instance->ShowPrev(walk_.HasPrevious());
 }
 
-void DrawLineTest1::PutLetterSound() {
+void ClassicTracingScreen::PutLetterSound() {
   engine->StartLetter();
   isNextPressed = false;
   Constants::isTouchAvailable = true;
@@ -108,33 +108,33 @@ void DrawLineTest1::PutLetterSound() {
   Start(Lion->Get<LionGameplay>()->ShowingAlphabests());
   RabbitBottomGamePlay::instance->DrawLineBottomEntry(LetterChar);
   BGAnimation::HideLion();
-  GameplayUI::Instance->ShowCloseHandle(true);
+  TracingButtonBar::Instance->ShowCloseHandle(true);
 }
 
-void DrawLineTest1::Next_Lion() {
+void ClassicTracingScreen::Next_Lion() {
   Destroy(Lion);
   Lion = CreateLion(Self());
   LionActiveTrue();
 }
 
-void DrawLineTest1::LionActiveTrue() {
+void ClassicTracingScreen::LionActiveTrue() {
   if (Lion) Lion->SetActive(true);
 }
 
-Routine DrawLineTest1::EnableOnNext() {
+Routine ClassicTracingScreen::EnableOnNext() {
   Destroy(Lion);
   co_await Seconds(kSlideInPause);
   Next_Lion();
   PutLetterSound();
 }
 
-void DrawLineTest1::LetterSoundPlay() {
+void ClassicTracingScreen::LetterSoundPlay() {
   PlayVoice(clips_.letter);
   nameSaidAt_ = Clock::Now() + clips_.letter.Length();
 }
 
 // A child who starts at once, or holds the key down, would have the sound said over the letter's name.
-void DrawLineTest1::OnLetterTouched() {
+void ClassicTracingScreen::OnLetterTouched() {
   if (Constants::PhnLetterDisp != 0 || !clips_.phonic) return;
   const float wait = static_cast<float>(std::max(0.0, nameSaidAt_ - Clock::Now()));
   CallAfter(wait, [this] {
@@ -142,7 +142,7 @@ void DrawLineTest1::OnLetterTouched() {
   });
 }
 
-void DrawLineTest1::OnLetterDone() {
+void ClassicTracingScreen::OnLetterDone() {
   LetterPhrase phrase{Constants::tracingLocale == "EN" ? AudioClip() : clips_.letter, clips_.isFor, {}};
   if (!clips_.words.empty()) {
     phrase.word = TracedCase() == LetterCase::Capital ? clips_.words.front() : Random::Pick(clips_.words);
@@ -150,62 +150,62 @@ void DrawLineTest1::OnLetterDone() {
   celebration->Start(&LetterCelebration::LetterComplete, LetterChar, phrase, walk_.IsWithinList());
 }
 
-void DrawLineTest1::AutoNext() {
+void ClassicTracingScreen::AutoNext() {
   if (StackManager::Peek() == &Self()) Next(false);
 }
 
-void DrawLineTest1::Next(bool clicks) {
+void ClassicTracingScreen::Next(bool clicks) {
   if (isNextPressed) return;
   celebration->idlTime = 0;
   if (CertificateUnlockPopup::ShowIfDue()) {
-    Start(&DrawLineTest1::WaitUnderCertificate);
+    Start(&ClassicTracingScreen::WaitUnderCertificate);
     return;
   }
   if (!walk_.IsWithinList()) return;
   RabbitMoving::instance->rabbitNextCalling(kRabbitLeaveDelay);
   if (clicks) StackManager::PlayAudio();
   PutLetterAway();
-  Start(&DrawLineTest1::NextBtnExcution);
+  Start(&ClassicTracingScreen::NextBtnExecution);
 }
 
 // The popup presses Next as it closes, unless the back key dismisses it.
-Routine DrawLineTest1::WaitUnderCertificate() {
-  GameplayUI::Instance->ShowCloseHandle(false);
+Routine ClassicTracingScreen::WaitUnderCertificate() {
+  TracingButtonBar::Instance->ShowCloseHandle(false);
   co_await Seconds(kPressSeconds);
   co_await Until([this] { return StackManager::Peek() == &Self(); });
-  if (!isNextPressed) GameplayUI::Instance->ShowCloseHandle(true);
+  if (!isNextPressed) TracingButtonBar::Instance->ShowCloseHandle(true);
 }
 
-void DrawLineTest1::OnBtnRetry() {
+void ClassicTracingScreen::OnBtnRetry() {
   if (isNextPressed) return;
   RabbitMoving::instance->rabbitRetryCalling();
   StackManager::PlayAudio();
   PutLetterAway();
-  Start(&DrawLineTest1::OnRetry);
+  Start(&ClassicTracingScreen::OnRetry);
 }
 
-void DrawLineTest1::OnBtnPrev() {
+void ClassicTracingScreen::OnBtnPrev() {
   if (isNextPressed || !walk_.HasPrevious()) return;
   RabbitBottomGamePlay::instance->RabbitGoesDown();
   if (RabbitMoving::instance->pellaisDancing) RabbitMoving::instance->rabbitRetryCalling();
   StackManager::PlayAudio();
   PutLetterAway();
   --walk_.nextChar;
-  Start(&DrawLineTest1::OnNext);
+  Start(&ClassicTracingScreen::OnNext);
 }
 
-void DrawLineTest1::PutLetterAway() {
+void ClassicTracingScreen::PutLetterAway() {
   isNextPressed = true;
   engine->StopTracing();
   celebration->stopanimation();
-  GameplayUI::Instance->HideButtons();
+  TracingButtonBar::Instance->HideButtons();
   if (const Ref<LionGameplay> lion = Lion ? Lion->Get<LionGameplay>() : nullptr) {
     lion->userIntract = false;
     Start(lion->Idol());
   }
 }
 
-Routine DrawLineTest1::NextBtnExcution() {
+Routine ClassicTracingScreen::NextBtnExecution() {
   co_await Seconds(kPressSeconds);
   if (walk_.Advance(IsTeachModeOn())) {
     co_await OnNext();
@@ -214,9 +214,9 @@ Routine DrawLineTest1::NextBtnExcution() {
   }
 }
 
-Routine DrawLineTest1::OnNext() {
+Routine ClassicTracingScreen::OnNext() {
   riders->CountLetter();
-  GameplayUI::Instance->ShowCloseHandle(false);
+  TracingButtonBar::Instance->ShowCloseHandle(false);
   BgMusicController::stopAllGameplayAudio();
   board->Expect(walk_.Current());
   tween::Scale(board->Surface(), 0, kNextShrinkSeconds).Ease(Ease::OutQuart);
@@ -227,7 +227,7 @@ Routine DrawLineTest1::OnNext() {
   LoadLetter();
 }
 
-Routine DrawLineTest1::OnRetry() {
+Routine ClassicTracingScreen::OnRetry() {
   co_await Seconds(kPressSeconds);
   riders->CountLetter();
   BgMusicController::stopAllGameplayAudio();
@@ -238,12 +238,12 @@ Routine DrawLineTest1::OnRetry() {
   co_await StartLoading(kRetryPause);
 }
 
-void DrawLineTest1::OnBtnClose() {
-  if (Curtain::IsShowing() || !GameplayUI::Instance) return;
+void ClassicTracingScreen::OnBtnClose() {
+  if (Curtain::IsShowing() || !TracingButtonBar::Instance) return;
   PutLetterAway();
   RemoveWinConfetti(Self());
   CallAfter(kLionLeaveDelay, [this] { Destroy(Lion); });
-  GameplayUI::Instance->LeaveForChooser();
+  TracingButtonBar::Instance->LeaveForChooser();
   StackManager::ShowGameBG(true);
   StopRoutines();
 }

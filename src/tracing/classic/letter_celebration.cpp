@@ -1,4 +1,4 @@
-#include "tracing/classic/celebration.h"
+#include "tracing/classic/letter_celebration.h"
 
 #include "app/audio/bg_music_controller.h"
 #include "app/settings/constants.h"
@@ -9,8 +9,8 @@
 #include "games/common/props.h"
 #include "tracing/classic/board/letter_board.h"
 #include "tracing/classic/board/riders.h"
-#include "tracing/common/button_bar.h"
 #include "tracing/common/letter_progress.h"
+#include "tracing/common/tracing_button_bar.h"
 
 namespace tovin {
 namespace {
@@ -61,7 +61,7 @@ Routine LetterCelebration::LetterComplete(std::string letter, LetterPhrase phras
   co_await Seconds(kStarsSeconds);
 
   if (LionGameplay::instance) Start(LionGameplay::instance->OnCompleteAnimation());
-  if (BeeSpineAnimation::instance) BeeSpineAnimation::instance->Happy();
+  if (RiderBee::instance) RiderBee::instance->Happy();
   co_await Seconds(kRiderJoySeconds);
   riders->ShrinkAway(kRiderShrinkSeconds);
   co_await Seconds(kDanceDelay);
@@ -70,7 +70,7 @@ Routine LetterCelebration::LetterComplete(std::string letter, LetterPhrase phras
 
   if (LionGameplay::instance) LionGameplay::instance->userIntract = false;
   StartRabbitDance(letter);
-  if (offersNext) GameplayUI::Instance->RevealButtons();
+  if (offersNext) TracingButtonBar::Instance->RevealButtons();
 }
 
 Routine LetterCelebration::ManageLetterDance(std::string letter, LetterPhrase phrase) {

@@ -12,11 +12,11 @@ namespace tovin {
 class Dropdown;
 
 // The home screen's drop-down of children. Choosing another child only asks the grown-up gate.
-class UserChangebtnMainScreen : public Component, public ClickHandler, public SubmitHandler {
+class ProfileSwitcher : public Component, public ClickHandler, public SubmitHandler {
  public:
   static constexpr const char* kListName = "Dropdown List";
 
-  static inline Ref<UserChangebtnMainScreen> Instance;
+  static inline Ref<ProfileSwitcher> Instance;
 
   static void Describe(Schema& schema);
   // The active child first, then the others, oldest first.

@@ -7,20 +7,20 @@
 
 namespace tovin {
 
-class EnglishToCurrentLocaleTextConvert;
+class LetterLabel;
 class Image;
 
 // Pictures a word that begins with a label's letter, and can swap a second image when the letters are not
 // English.
-//   <EnglishToCurrentLocaleImageConvert TargetGameObject="Picture" textConverter="Letter" imageSize="80"/>
-class EnglishToCurrentLocaleImageConvert : public LanguageFollower {
+//   <LetterWordPicture TargetGameObject="Picture" textConverter="Letter" imageSize="80"/>
+class LetterWordPicture : public LanguageFollower {
  public:
   Ref<Image> thisImage;          // Keeps its own picture where the letter has none.
   Ref<Object> TargetGameObject;  // If given, its Image is `thisImage`.
   bool isChangeImage = true;
   bool disableMainImageForEnglish = false;  // Hides TargetGameObject.
   Vec2 imageSize{54, 54};
-  Ref<EnglishToCurrentLocaleTextConvert> textConverter;  // By default the nearest, here or above.
+  Ref<LetterLabel> textConverter;  // By default the nearest, here or above.
   bool isHindiSpriteChange = false;
   Sprite hindiLang_Sprite;
   Ref<Object> ImageChangeObject;
@@ -32,7 +32,7 @@ class EnglishToCurrentLocaleImageConvert : public LanguageFollower {
   // The first of the letter's words that has a picture, or "".
   static std::string GetWordForLetter(const std::string& letter);
   void RefreshImage();
-  void SetTextConverter(Ref<EnglishToCurrentLocaleTextConvert> converter);
+  void SetTextConverter(Ref<LetterLabel> converter);
   void SetImageSize(Vec2 size);
 
  private:

@@ -23,11 +23,11 @@ class TracingScreen {
 
 // The buttons above the classic and the vehicle tracing screen. It makes their close handle, and passes every
 // press on to the screen of the chosen design.
-class GameplayUI : public Component {
+class TracingButtonBar : public Component {
  public:
   static constexpr const char* kCloseKey = "gameplay";
 
-  static inline Ref<GameplayUI> Instance;
+  static inline Ref<TracingButtonBar> Instance;
   Ref<Object> closeBtn;  // Hidden until the screen shows it.
 
   static void Describe(Schema& schema);

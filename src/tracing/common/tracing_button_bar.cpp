@@ -1,4 +1,4 @@
-#include "tracing/common/button_bar.h"
+#include "tracing/common/tracing_button_bar.h"
 
 #include "app/keyboard/keyboard_mode.h"
 #include "app/keyboard/next_button_focus.h"
@@ -25,66 +25,74 @@ constexpr float kRiseSeconds = 0.8f;
 constexpr float kFirstPulseDelay = 0.9f;
 constexpr float kPulsePeriod = 4;
 
-void Send(void (TracingScreen::*press)()) {
+std::string_view TracingScreenName() {
   const bool classic = Constants::tracingDesignType == TracingDesignType::Normal;
+  return classic ? TracingScreen::kClassic : TracingScreen::kVehicle;
+}
+
+void Send(void (TracingScreen::*press)()) {
   for (const Ref<Object>& screen : StackManager::popupStack) {
-    if (!screen || screen->name != (classic ? TracingScreen::kClassic : TracingScreen::kVehicle)) continue;
+    if (!screen || screen->name != TracingScreenName()) continue;
     if (TracingScreen* tracing = screen->Pointer<TracingScreen>()) return (tracing->*press)();
   }
 }
 
+// The chooser takes the place of the screen on top. What opened over the game meanwhile, such as a reward's
+// showcase, goes first: else the chooser would take its place and leave the game beneath, and each round
+// would pile another game and chooser onto the stack.
 Routine OpenChooserBehindCurtain() {
   co_await Curtain::WaitUntilClosed();
   Curtain::Hide();
+  StackManager::CloseAbove(TracingScreenName());
   StackManager::SpawnObjectFromResource("UIPrefeb", "LetterSelection");
 }
 
 }  // namespace
 
-TOVIN_COMPONENT(GameplayUI);
+TOVIN_COMPONENT(TracingButtonBar);
 
-void GameplayUI::Describe(Schema& schema) {
-  schema.Field("panelNext", &GameplayUI::panelNext_)
-      .Field("panelRetry", &GameplayUI::panelRetry_)
-      .Field("btnNext", &GameplayUI::btnNext_)
-      .Field("btnRetry", &GameplayUI::btnRetry_)
-      .Field("btnPrev", &GameplayUI::btnPrev_)
-      .Handler("OnPress", &GameplayUI::OnPress);
+void TracingButtonBar::Describe(Schema& schema) {
+  schema.Field("panelNext", &TracingButtonBar::panelNext_)
+      .Field("panelRetry", &TracingButtonBar::panelRetry_)
+      .Field("btnNext", &TracingButtonBar::btnNext_)
+      .Field("btnRetry", &TracingButtonBar::btnRetry_)
+      .Field("btnPrev", &TracingButtonBar::btnPrev_)
+      .Handler("OnPress", &TracingButtonBar::OnPress);
 }
 
-void GameplayUI::OnCreate() {
+void TracingButtonBar::OnCreate() {
   Instance = this;
   HideButtons();
 }
 
-void GameplayUI::OnActivate() {
+void TracingButtonBar::OnActivate() {
   closeBtn = CloseAnim::Spawn(kCloseKey);
   ShowCloseHandle(false);
 }
 
-void GameplayUI::OnBtnNext() { Send(&TracingScreen::OnBtnNext); }
-void GameplayUI::OnBtnRetry() { Send(&TracingScreen::OnBtnRetry); }
-void GameplayUI::OnBtnPrev() { Send(&TracingScreen::OnBtnPrev); }
-void GameplayUI::OnBtnClose() { Send(&TracingScreen::OnBtnClose); }
+void TracingButtonBar::OnBtnNext() { Send(&TracingScreen::OnBtnNext); }
+void TracingButtonBar::OnBtnRetry() { Send(&TracingScreen::OnBtnRetry); }
+void TracingButtonBar::OnBtnPrev() { Send(&TracingScreen::OnBtnPrev); }
+void TracingButtonBar::OnBtnClose() { Send(&TracingScreen::OnBtnClose); }
 
-void GameplayUI::OnPress(Ref<Object> button) {
+void TracingButtonBar::OnPress(Ref<Object> button) {
   if (!gameInputController::canInput()) return;
   if (button == btnNext_) return OnBtnNext();
   if (button == btnRetry_) return OnBtnRetry();
   OnBtnPrev();
 }
 
-void GameplayUI::ShowCloseHandle(bool show) {
+void TracingButtonBar::ShowCloseHandle(bool show) {
   if (closeBtn) closeBtn->SetActive(show);
 }
 
-void GameplayUI::ShowPrev(bool show) { btnPrev_->SetActive(show); }
+void TracingButtonBar::ShowPrev(bool show) { btnPrev_->SetActive(show); }
 
-void GameplayUI::RevealButtons() {
-  if (!IsRunning(&GameplayUI::EnableButtons)) Start(&GameplayUI::EnableButtons);
+void TracingButtonBar::RevealButtons() {
+  if (!IsRunning(&TracingButtonBar::EnableButtons)) Start(&TracingButtonBar::EnableButtons);
 }
 
-Routine GameplayUI::EnableButtons() {
+Routine TracingButtonBar::EnableButtons() {
   co_await Seconds(kRiseDelay);
   btnNext_->SetActive(true);
   btnRetry_->SetActive(true);
@@ -99,8 +107,8 @@ Routine GameplayUI::EnableButtons() {
   }
 }
 
-void GameplayUI::HideButtons() {
-  Stop(&GameplayUI::EnableButtons);
+void TracingButtonBar::HideButtons() {
+  Stop(&TracingButtonBar::EnableButtons);
   if (btnNext_->IsActive()) KeyboardNavigationController::ResetHighlightImageProperties();
   for (const Ref<Object>& button : {btnNext_, btnRetry_}) {
     tween::Kill(button);
@@ -112,7 +120,7 @@ void GameplayUI::HideButtons() {
   panelRetry_->anchoredPosition = kRetryHidden;
 }
 
-void GameplayUI::LeaveForChooser() {
+void TracingButtonBar::LeaveForChooser() {
   ScreenManager::Instance->completedLevels = 0;
   KeyboardNavigationController::ResetHighlightImageProperties();
   Destroy(BGAnimation::Current());

@@ -1,4 +1,4 @@
-#include "profiles/screens/user_change_button.h"
+#include "profiles/screens/profile_switcher.h"
 
 #include "app/audio/bg_music_controller.h"
 #include "app/keyboard/keyboard_mode.h"
@@ -11,7 +11,7 @@
 #include "engine/text/text.h"
 #include "engine/ui/dropdown.h"
 #include "localisation/locale_manager.h"
-#include "profiles/records/xml_parser.h"
+#include "profiles/records/child_records.h"
 #include "profiles/screens/shown_name.h"
 #include "profiles/user_data_manager.h"
 
@@ -25,20 +25,20 @@ constexpr const char* kGate = "GrownUPScreenForUserSelect";
 
 }  // namespace
 
-TOVIN_COMPONENT(UserChangebtnMainScreen);
+TOVIN_COMPONENT(ProfileSwitcher);
 
-void UserChangebtnMainScreen::Describe(Schema& schema) {
-  schema.Field("DropDownBtn", &UserChangebtnMainScreen::DropDownBtn)
-      .Field("Img_BlackBG", &UserChangebtnMainScreen::Img_BlackBG)
-      .Handler("OnDropDown_UserChange", &UserChangebtnMainScreen::OnDropDown_UserChange)
-      .Handler("OnBlackBgClick", &UserChangebtnMainScreen::OnBlackBgClick);
+void ProfileSwitcher::Describe(Schema& schema) {
+  schema.Field("DropDownBtn", &ProfileSwitcher::DropDownBtn)
+      .Field("Img_BlackBG", &ProfileSwitcher::Img_BlackBG)
+      .Handler("OnDropDown_UserChange", &ProfileSwitcher::OnDropDown_UserChange)
+      .Handler("OnBlackBgClick", &ProfileSwitcher::OnBlackBgClick);
 }
 
-void UserChangebtnMainScreen::OnCreate() {
+void ProfileSwitcher::OnCreate() {
   if (!Instance) Instance = this;
 }
 
-void UserChangebtnMainScreen::LoadUserName() {
+void ProfileSwitcher::LoadUserName() {
   names_ = UserDataManager::LoadCreatedUserDataFromAddUser();
   std::erase(names_, UserDataManager::ActiveName());
   names_.insert(names_.begin(), UserDataManager::ActiveName());
@@ -48,14 +48,14 @@ void UserChangebtnMainScreen::LoadUserName() {
   DropDownBtn->SetOptions(std::move(shown));
 }
 
-void UserChangebtnMainScreen::OnActivate() {
+void ProfileSwitcher::OnActivate() {
   LocaleManager::OnLocaleChangedEvent.Add(this, [this](const Locale&) { LoadUserName(); });
 }
 
-void UserChangebtnMainScreen::OnDeactivate() { LocaleManager::OnLocaleChangedEvent.Remove(this); }
+void ProfileSwitcher::OnDeactivate() { LocaleManager::OnLocaleChangedEvent.Remove(this); }
 
 // The drop-down has opened its list on the same tap or key.
-void UserChangebtnMainScreen::OnListOpened() {
+void ProfileSwitcher::OnListOpened() {
   if (!DropDownBtn->IsOpen() || Img_BlackBG->IsActiveSelf()) return;
   if (!GameUIController::AcceptPress(nullptr, kLockSeconds)) return DropDownBtn->Close();
   Object& list = Self().At(kListName);
@@ -70,7 +70,7 @@ void UserChangebtnMainScreen::OnListOpened() {
 }
 
 // However the list was closed, the dimming and its place on the stack go with it.
-void UserChangebtnMainScreen::OnLateFrame() {
+void ProfileSwitcher::OnLateFrame() {
   if (DropDownBtn->IsOpen() || !Img_BlackBG->IsActiveSelf()) return;
   Img_BlackBG->SetActive(false);
   MainScreenNavigation::ClearDropDownChild();
@@ -78,16 +78,16 @@ void UserChangebtnMainScreen::OnLateFrame() {
   if (PopDropDown()) StackManager::EventFireForScreenChange();
 }
 
-bool UserChangebtnMainScreen::PopDropDown() {
+bool ProfileSwitcher::PopDropDown() {
   return StackManager::GetPeekScreenName() == kListName && StackManager::Pop();
 }
 
-void UserChangebtnMainScreen::OnBlackBgClick() {
+void ProfileSwitcher::OnBlackBgClick() {
   gameInputController::DisableInputForDelay(kLockSeconds);
   DropDownBtn->Close();
 }
 
-void UserChangebtnMainScreen::OnDropDown_UserChange(int userIndex) {
+void ProfileSwitcher::OnDropDown_UserChange(int userIndex) {
   if (!gameInputController::canInput() || !PopDropDown()) return LoadUserName();
   NewUser = names_.at(userIndex);
   StackManager::PlayAudio();
@@ -95,18 +95,18 @@ void UserChangebtnMainScreen::OnDropDown_UserChange(int userIndex) {
   StackManager::SpawnUIObjectFromResource(kGateFolder, kGate);
 }
 
-void UserChangebtnMainScreen::OnSuccessfulPasswordMatch() {
+void ProfileSwitcher::OnSuccessfulPasswordMatch() {
   const std::string chosen = std::exchange(NewUser, "");
   if (!UserDataManager::IsStudentAddAlready(chosen)) return;
   gameInputController::instance->OnSuccessUserChange();
   UserDataManager::SwitchTo(chosen);
   if (Instance) Instance->LoadUserName();
   Constants::Update_GamePlayerPrefs();
-  XMLParser::OnUserChangeFromMainScreen();
+  ChildRecords::OnUserChangeFromMainScreen();
   BgMusicController::PlayBGMusic();
 }
 
-void UserChangebtnMainScreen::OnWrongPassword() {
+void ProfileSwitcher::OnWrongPassword() {
   NewUser.clear();
   if (Instance) Instance->LoadUserName();
 }

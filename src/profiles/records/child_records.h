@@ -11,19 +11,19 @@ namespace tovin {
 
 // The record editor: keeps the active child's toys and finished letters as lists, oldest first, and opens
 // the game's other encrypted documents. It is created after the profile store.
-class XMLParser : public Component {
+class ChildRecords : public Component {
  public:
-  enum class FileLocation { ApplicationResource = 1, PersistantResource };
+  enum class FileLocation { ApplicationResource = 1, PersistentResource };
 
   static inline std::vector<std::string>& ToysList = PerRun<std::vector<std::string>>();
-  static inline std::vector<clsShotsInfo>& lstShotsInfo = PerRun<std::vector<clsShotsInfo>>();
+  static inline std::vector<ActivityRecord>& activities = PerRun<std::vector<ActivityRecord>>();
 
   static void CreateToy(const std::string& ToyName);
   static void CreateNode(const std::string& Name, const std::string& langCode, const std::string& time,
                          const std::string& Mode, const std::string& ImgName);
   // These rebuild the lists from the active child's document: one, the other, and both.
   static void GetAllToys();
-  static void GetdataOfscreenshots();
+  static void LoadActivities();
   static void OnUserChangeFromMainScreen();
 
   // Forgets, after a week and again after two, that the more-apps buttons were pressed.
@@ -34,7 +34,7 @@ class XMLParser : public Component {
   static XmlDocument ParseXML(const std::string& path, bool isEncrypted);
   static bool SaveXML(const XmlDocument& xDoc, const std::string& Filename, bool doEncrypt);
   // Copies a built-in document to an encrypted file of its own.
-  static XmlDocument CreateXMl(const std::string& xmlName, const std::string& resourcePath);
+  static XmlDocument CreateXml(const std::string& xmlName, const std::string& resourcePath);
 
  private:
   void OnCreate() override;

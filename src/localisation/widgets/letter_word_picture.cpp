@@ -1,4 +1,4 @@
-#include "localisation/widgets/word_picture.h"
+#include "localisation/widgets/letter_word_picture.h"
 
 #include "app/settings/constants.h"
 #include "content/sprite_getter.h"
@@ -10,14 +10,14 @@
 namespace tovin {
 namespace {
 
-using Picture = EnglishToCurrentLocaleImageConvert;
+using Picture = LetterWordPicture;
 
 // Time for a new language's pictures to be unpacked.
 constexpr float kUnpackingSeconds = 0.3f;
 
 }  // namespace
 
-TOVIN_COMPONENT(EnglishToCurrentLocaleImageConvert);
+TOVIN_COMPONENT(LetterWordPicture);
 
 void Picture::Describe(Schema& schema) {
   schema.Field("thisImage", &Picture::thisImage)
@@ -39,7 +39,7 @@ void Picture::Describe(Schema& schema) {
 void Picture::OnCreate() {
   if (TargetGameObject) thisImage = TargetGameObject->Get<Image>();
   if (thisImage) defaultSprite = thisImage->sprite;
-  if (!textConverter) textConverter = Self().GetInParents<EnglishToCurrentLocaleTextConvert>();
+  if (!textConverter) textConverter = Self().GetInParents<LetterLabel>();
 }
 
 void Picture::OnActivate() {
@@ -65,7 +65,7 @@ void Picture::Refresh() {
 
 void Picture::RefreshImage() { Start(&Picture::ShowWordPicture); }
 
-void Picture::SetTextConverter(Ref<EnglishToCurrentLocaleTextConvert> converter) {
+void Picture::SetTextConverter(Ref<LetterLabel> converter) {
   textConverter = converter;
   RefreshImage();
 }
