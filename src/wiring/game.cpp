@@ -8,8 +8,8 @@
 #include "engine/render/canvas.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/templates.h"
-#include "games/action_a/wire_action_a.h"
-#include "games/action_b/wire_action_b.h"
+#include "games/arcade/wire_arcade.h"
+#include "games/catch_and_seek/wire_catch_and_seek.h"
 #include "games/coloring/gallery/wire_gallery.h"
 #include "games/common/progress.h"
 #include "games/finding/wire_finding.h"
@@ -47,8 +47,8 @@ void WireRooms() {
   WireParents();
   WireFindingGames();
   WireMatchingGames();
-  WireActionAGames();
-  WireActionBGames();
+  WireArcadeGames();
+  WireCatchAndSeekGames();
   WireColoringGallery();
   WireVideoGames();
   // The rooms and the garden cover the home screen whole; hidden, it costs nothing to draw.

@@ -12,7 +12,7 @@
 #include "engine/core/strings.h"
 #include "engine/render/canvas.h"
 #include "engine/scene/schema.h"
-#include "games/action_a/frame/action_game.h"
+#include "games/arcade/frame/action_game.h"
 #include "games/common/letters.h"
 #include "games/common/voices.h"
 #include "home/flow/close_handle.h"
@@ -188,7 +188,7 @@ TEST(ActionFrameRules, LionIdlesUntilTheLimitThenPlaysTheNextSpecial) {
        {"Smile", "Idle_Smiling", "Idle_Smiling", "Idle_EB", "Idle_Smiling", "Idle_Smiling"}},
   };
   for (const Case& test : cases) {
-    LionCycleCounters counters{.IdelCount_Tv = test.cycle.firstCount};
+    LionCycleCounters counters{.IdleCount_Tv = test.cycle.firstCount};
     std::vector<std::string> played;
     for (const std::string& finished : test.finished)
       played.push_back(NextLionAnimation(test.cycle, counters, finished));

@@ -180,7 +180,7 @@ TEST_F(BalloonPop, TheKeysFrameABalloonInTheAirAndPopIt) {
   for (int tries = 0; tries < 60 && InFlight() == 0; ++tries) {
     PressKey("Tab");
     const Ref<Object> framed = Selection::Current();
-    ASSERT_TRUE(framed && framed->Get<BalloonExplosion>());
+    ASSERT_TRUE(framed && framed->Get<RisingBalloon>());
     const Ref<Object> letter = framed->FindBelow("NumberText");
     if (letter && letter->Get<Text>()->text == Wanted()) PressKey("Return");
   }
@@ -189,7 +189,7 @@ TEST_F(BalloonPop, TheKeysFrameABalloonInTheAirAndPopIt) {
   EXPECT_FALSE(frame && frame->IsActive()) << "the popped balloon takes no frame away with it";
 }
 
-TEST_F(BalloonPop, HoldsStillUnderAHandUntilANewChildsFirstPopArrivesAndNeverAgain) {
+TEST_F(BalloonPop, HoldsStillUnderAHandUntilTheFirstPopOfANewChildAndNeverAgain) {
   OpenGame(kGame);
   Tap(Await(Sort::Right));
   EXPECT_EQ(InFlight(), 0);
@@ -236,7 +236,7 @@ TEST_F(BalloonPop, ANewChildPopsTheBalloonUnderTheHandWithTheKeyThatTheFrameOffe
   // either way the next key frames one in view.
   const auto framedInView = [this, &frame] {
     const Ref<Object> framed = Selection::Current();
-    ASSERT_TRUE(framed && framed->Get<BalloonExplosion>());
+    ASSERT_TRUE(framed && framed->Get<RisingBalloon>());
     EXPECT_TRUE(RectOf(*framed).Overlaps({{}, WindowSize()}));
     EXPECT_TRUE(framed->IsInside(Get("BalloonContainer")));
     EXPECT_TRUE(frame->IsActive() && frame->IsInside(*framed));
@@ -253,7 +253,7 @@ TEST_F(BalloonPop, ANewChildPopsTheBalloonUnderTheHandWithTheKeyThatTheFrameOffe
 TEST_F(BalloonPop, EveryEleventhIsAFlyerWhoseOwnPictureIsNamedWhilePressesWait) {
   OpenWithoutHint();
   int launched = 0;
-  Get("BalloonContainer").Get<BalloonLauncher>()->launched.Add(ThisRun(), [&](BalloonExplosion& balloon) {
+  Get("BalloonContainer").Get<BalloonLauncher>()->launched.Add(ThisRun(), [&](RisingBalloon& balloon) {
     EXPECT_EQ(balloon.IsFlyer(), ++launched % 11 == 0);
   });
   std::set<std::string> pictures;

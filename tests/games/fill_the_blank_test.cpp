@@ -181,7 +181,7 @@ TEST_F(FillTheBlank, AsksEachLetterOnceAndNeverShowsAFilteredWord) {
     }
   }
 
-  EXPECT_EQ(BlankQuestions::showOnBaloon({"A", "B", "C", "D"}), (Letters{"C", "A", "D", "B"}));
+  EXPECT_EQ(BlankQuestions::showOnBalloon({"A", "B", "C", "D"}), (Letters{"C", "A", "D", "B"}));
 
   Constants::gameplayLocale = "DE";
   CharactersManager::char_upper_nontracing = {"A", "Ä", "B", "C", "D"};

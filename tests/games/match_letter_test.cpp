@@ -261,7 +261,7 @@ TEST_F(MatchTheLetter, IsPlayedByKeyboard) {
 
 TEST_F(MatchTheLetter, BoxLinesSurviveAPressAndAPair) {
   Begin();
-  Get(kGame).Get<MatchLines>()->lineRenderUSed = false;
+  Get(kGame).Get<MatchLines>()->lineRendererUsed = false;
   Down(CentreOf(Top(1)));
   EXPECT_EQ(Get("LineCube").rotation, 0);
   Up();

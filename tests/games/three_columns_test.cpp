@@ -1,5 +1,3 @@
-#include "games/matching/three_columns/three_columns.h"
-
 #include <algorithm>
 #include <cmath>
 
@@ -10,6 +8,7 @@
 #include "engine/render/image.h"
 #include "games/common/voices.h"
 #include "games/matching/three_columns/level_letters.h"
+#include "games/matching/three_columns/three_columns_mode.h"
 #include "localisation/letters/characters_manager.h"
 #include "localisation/locale_manager.h"
 #include "profiles/user_data_manager.h"
@@ -19,7 +18,7 @@
 namespace tovin {
 namespace {
 
-constexpr const char* kGame = UppercaseLowercaseAndObjectsMode::kName;
+constexpr const char* kGame = ThreeColumnsMode::kName;
 constexpr const char* kButton = "UppercaseLowercaseAndObjectsButton";
 
 class ThreeColumns : public RoundGameTest {

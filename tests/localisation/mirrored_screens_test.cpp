@@ -117,7 +117,7 @@ TEST_F(MirroredScreens, InArabicTheAlbumsPagesBeginOnTheRightAndTurnOnASwipeToTh
 }
 
 TEST_F(MirroredScreens, InArabicTheNewStickersTourRunsTowardsThePagesEnd) {
-  using Album = TabClickManager_StickerShowCase;
+  using Album = Album;
   StartInArabic();
   Preferences::SetInt(Album::kStickersSeen, 0);
   Preferences::SetInt(Album::kStickerBadgeSeen, 0);

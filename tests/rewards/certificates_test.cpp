@@ -21,8 +21,8 @@
 #include "rewards/certificates/certificate_keys.h"
 #include "rewards/certificates/certificate_look.h"
 #include "rewards/certificates/certificate_row.h"
+#include "rewards/certificates/certificate_unlock_popup.h"
 #include "rewards/certificates/certificates_manager.h"
-#include "rewards/certificates/unlock_popup.h"
 #include "support/round_game_test.h"
 
 namespace tovin {
@@ -30,7 +30,6 @@ namespace {
 
 namespace keys = certificate_keys;
 using Manager = CertificatesManager;
-using Album = TabClickManager_StickerShowCase;
 using Names = std::vector<std::string>;
 
 class Rewards : public RoundGameTest {

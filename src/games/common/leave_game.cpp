@@ -7,7 +7,7 @@
 #include "app/navigation/stack_manager.h"
 #include "home/flow/between_rounds_walk.h"
 #include "home/flow/close_handle.h"
-#include "rewards/certificates/unlock_popup.h"
+#include "rewards/certificates/certificate_unlock_popup.h"
 
 namespace tovin {
 namespace {

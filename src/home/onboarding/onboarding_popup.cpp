@@ -189,8 +189,7 @@ void OnboardingPopup::closeButton(Ref<Object> thisObject) {
 // Once their close button shows, the back key leaves the pages as it does. Late, once the screen stack has
 // let the key pass, so that it does not go on to ask the home screen's quit question.
 void OnboardingPopup::OnLateFrame() {
-  if (!Input::KeyDown(Key::Escape) || !closeButtonIcon->IsActive() || !InputLock::canInput())
-    return;
+  if (!Input::KeyDown(Key::Escape) || !closeButtonIcon->IsActive() || !InputLock::canInput()) return;
   if (StackManager::Peek() == &Self()) Close();
 }
 

@@ -168,7 +168,7 @@ void HomeScreen::showCertificateAfterZoomPopup() {
 }
 
 void HomeScreen::showCertificateScren() {
-  if (IsOnTop()) TabClickManager_StickerShowCase::Open(true);
+  if (IsOnTop()) Album::Open(true);
 }
 
 void HomeScreen::EnableSettingButtonHandAnimation() {

@@ -110,6 +110,7 @@ class ShowcaseItem : public Component {
   void Grow() { Self().scale = Vec2::All(kHoverScale); }
   void Settle() { Self().scale = {1, 1}; }
 };
+// An item of the showcase above, which only grows under the pointer.
 TOVIN_COMPONENT(ShowcaseItem);
 
 }  // namespace

@@ -44,7 +44,7 @@ void PartyBalloons::Describe(Schema& schema) {
       .Field("lstBalloonSpawn", &PartyBalloons::lstBalloonSpawn)
       .Field("balloonpop", &PartyBalloons::balloonpop)
       .Field("balloonpopChar", &PartyBalloons::balloonpopChar)
-      .Field("BalloonRealeaseSound", &PartyBalloons::BalloonRealeaseSound);
+      .Field("BalloonReleaseSound", &PartyBalloons::BalloonReleaseSound);
 }
 
 void PartyBalloons::OnCreate() {
@@ -92,7 +92,7 @@ void PartyBalloons::Release(Object& balloon) {
   lstReleaseSequence.push_back(balloon);
   PlayClip(balloonpopChar);
   balloon.Get<Animator>()->SetInt("Release", QuadrantOf(balloon.anchoredPosition));
-  PlayClip(BalloonRealeaseSound);
+  PlayClip(BalloonReleaseSound);
 }
 
 void PartyBalloons::Burst(Object& balloon) {

@@ -34,7 +34,9 @@ constexpr float kPunch = 1.5f;
 
 }  // namespace
 
-TOVIN_COMPONENT(StickerBoardContainer);
+// Where a sticker may be let go, which the board asks when one is dropped.
+TOVIN_COMPONENT(StickerDropArea);
+// A sticker of the board's tray, which hands a key press to the board.
 TOVIN_COMPONENT(StickerCell);
 
 void StickerCell::OnSubmit() {
@@ -142,7 +144,7 @@ void StickerBoard::LetGo(const PointerEvent& event) {
   if (event.cancelled) return PutBack();
   EndHelpForGood();
   const Ref<Object> slot = NearestFreeSlot(slots->ToLocal(event.world));
-  if (StickerBoardContainer::InsideBoardArea && slot) {
+  if (StickerDropArea::InsideBoardArea && slot) {
     Place(*slot);
   } else {
     PutBack();

@@ -14,7 +14,7 @@ struct PointerEvent;
 
 // The reward "StickerScreen": the sticker board and the stamp board by turns, with the lion and the rabbit
 // looking on. It runs by itself from its first frame until its Next button.
-class StickerCollection : public RewardScreen {
+class StickerScreen : public RewardScreen {
  public:
   static void Describe(Schema& schema);
 

@@ -161,7 +161,7 @@ void CertificatesManager::updateCertificateStatus(int certificateID, const std::
   if (complete) Announce(*certificate);
 }
 
-void CertificatesManager::updteSessionCount() {
+void CertificatesManager::updateSessionCount() {
   Preferences::SetInt(kSessionCountKey, ++certificateSessionCount);
 }
 

@@ -14,7 +14,7 @@
 #include "engine/scene/schema.h"
 #include "games/common/props.h"
 #include "home/flow/between_rounds_walk.h"
-#include "rewards/certificates/unlock_popup.h"
+#include "rewards/certificates/certificate_unlock_popup.h"
 #include "tracing/classic/board/letter_board.h"
 #include "tracing/classic/board/riders.h"
 #include "tracing/classic/letter_celebration.h"

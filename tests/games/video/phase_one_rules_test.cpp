@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/colour.h"
-#include "games/video/common/bg_pettern_info.h"
+#include "games/video/common/bg_pattern_info.h"
 #include "games/video/common/video_letters.h"
 #include "games/video/phase_one/card_layout.h"
 #include "localisation/letters/characters_manager.h"

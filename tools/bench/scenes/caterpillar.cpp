@@ -2,7 +2,7 @@
 // frames are mid-drag, right ones to their gaps and wrong ones that shake back.
 #include "bench/bench.h"
 #include "engine/text/text.h"
-#include "games/action_b/caterpillar/caterpillar_mode.h"
+#include "games/catch_and_seek/caterpillar/caterpillar_mode.h"
 
 namespace tovin {
 namespace {

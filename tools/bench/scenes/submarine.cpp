@@ -1,5 +1,5 @@
 #include "bench/bench.h"
-#include "games/action_a/submarine/submarine_mode.h"
+#include "games/arcade/submarine/submarine_mode.h"
 
 constexpr float kChoiceSeconds = 1.5f;
 constexpr float kIntroSeconds = 10;

@@ -61,9 +61,9 @@ void BalloonLauncher::FrameABalloonIfNoneIs() {
       frame->IsInside(*framed)) {
     return;
   }
-  Ref<BalloonExplosion> nearest;
+  Ref<RisingBalloon> nearest;
   float nearestDistance = 0;
-  for (const Ref<BalloonExplosion>& balloon : Balloons()) {
+  for (const Ref<RisingBalloon>& balloon : Balloons()) {
     if (!inSight(balloon->Self())) continue;
     const float distance = Distance(balloon->Self().WorldBounds().Centre(), view.Centre());
     if (!nearest || distance < nearestDistance) nearest = balloon, nearestDistance = distance;
@@ -96,7 +96,7 @@ void BalloonLauncher::SpawnRandomRegular() {
 
   const bool flyer = ++specialBalloonCount % specialBallloonInterval == 0 && !lesson_.words.empty();
   const std::string kind = flyer ? Random::Pick(kFlyers) : skins.TemplateName();
-  BalloonExplosion& balloon = *Instantiate(kind, Self())->Get<BalloonExplosion>();
+  RisingBalloon& balloon = *Instantiate(kind, Self())->Get<RisingBalloon>();
   if (flyer) {
     balloon.CarryWord(Random::Pick(lesson_.words), skins);
   } else {
@@ -108,7 +108,7 @@ void BalloonLauncher::SpawnRandomRegular() {
 }
 
 Routine BalloonLauncher::PopLeftovers() {
-  std::vector<Ref<BalloonExplosion>> left = Balloons();
+  std::vector<Ref<RisingBalloon>> left = Balloons();
   for (int popped = 0; !left.empty(); left.pop_back()) {
     if (!left.back()) continue;
     if (++popped > kLeftoversPopped) {

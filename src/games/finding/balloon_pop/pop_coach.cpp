@@ -24,11 +24,11 @@ void PopCoach::OnCreate() {
   GameLion::OnWrongBlastMissed.Add(this, [this] { hasSmiledAtMistake_ = false; });
 }
 
-void PopCoach::PlayLatter(Ref<GameLion> lion, AudioClip letter) {
+void PopCoach::PlayLetter(Ref<GameLion> lion, AudioClip letter) {
   lion_ = lion;
   clip_LetterPhonic = std::move(letter);
   isIntroLetterCompleted = hasSmiledAtMistake_ = false;
-  CorrentBlastCount = idleTime = 0;
+  CurrentBlastCount = idleTime = 0;
   Start(&PopCoach::NameLetter);
 }
 
@@ -56,13 +56,13 @@ Routine PopCoach::moveLionOutside() {
 
 void PopCoach::RightBalloonPop() {
   ForgetMisses();
-  if (++CorrentBlastCount % kPopsPerThumbsUp == 0 && CorrentBlastCount <= kLastThumbsUp)
+  if (++CurrentBlastCount % kPopsPerThumbsUp == 0 && CurrentBlastCount <= kLastThumbsUp)
     Start(lion_->showProperBalloonBlastAnim());
-  if (isIntroLetterCompleted && !IsRunning(&PopCoach::PlayLatterSountOnTap))
-    Start(&PopCoach::PlayLatterSountOnTap);
+  if (isIntroLetterCompleted && !IsRunning(&PopCoach::PlayLetterSoundOnTap))
+    Start(&PopCoach::PlayLetterSoundOnTap);
 }
 
-Routine PopCoach::PlayLatterSountOnTap() { co_await Say(clip_LetterPhonic, kQuietAfterLetter); }
+Routine PopCoach::PlayLetterSoundOnTap() { co_await Say(clip_LetterPhonic, kQuietAfterLetter); }
 
 void PopCoach::WrongBalloonPop() {
   if (!std::exchange(hasSmiledAtMistake_, true)) Start(lion_->showWrongBalloonBlastAnim());

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "games/common/balloon.h"
+#include "games/common/balloon_skin.h"
 #include "games/common/letters.h"
 
 namespace tovin {

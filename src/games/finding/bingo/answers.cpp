@@ -37,7 +37,7 @@ void BingoMode::OnBingoCellClicked(Ref<BingoCell> cell) {
 Routine BingoMode::OnWrongTap(Ref<BingoCell> cell) {
   Lion->userInteracted = true;
   Start(Lion->WrongClick());
-  playAudio(WrongAnsSound);
+  playAudio(WrongAnswerSound);
   co_await cell->AnimateWrongAnswer();
   SetBoardTappable(true);
   if (++wrongAttemptCount >= kWrongTapsBeforeHint) CallAfter(kHintDelay, &BingoMode::showHandHelp);
@@ -47,7 +47,7 @@ Routine BingoMode::OnWrongTap(Ref<BingoCell> cell) {
 void BingoMode::OnRightTap(BingoCell& cell) {
   wrongAttemptCount = 0;
   cell.isMatched = true;
-  playAudio(CorrectAnsSound);
+  playAudio(CorrectAnswerSound);
   Instantiate("Particles/prefab/stciker/starsBalloon", cell.Card());
   Start(cell.AnimateSuccessCard(SuccessCard));
   const RoutineHandle voices = Start(PlaysInEnglish() ? PlayLetterAndWordSequenceForEnglish(cell)

@@ -66,7 +66,7 @@ class BingoMode : public Component {
   Ref<AudioSource> audioSource;
   Ref<NextPanel> nextBtn;
   Ref<Object> confettiTop;
-  AudioClip cellsEntrySound, CorrectAnsSound, WrongAnsSound, LevelFinishedSound, textPopSound;
+  AudioClip cellsEntrySound, CorrectAnswerSound, WrongAnswerSound, LevelFinishedSound, textPopSound;
 
   Ref<GameLion> Lion;
   std::vector<Ref<BingoCell>> bingoGrid;

@@ -9,7 +9,7 @@
 #include "characters/rabbit/dancing_rabbit.h"
 #include "characters/rabbit/seesaw_rabbit.h"
 #include "engine/scene/schema.h"
-#include "games/common/balloon.h"
+#include "games/common/balloon_skin.h"
 #include "games/common/props.h"
 #include "games/finding/find_letter/collector_card.h"
 #include "games/finding/find_letter/letter_balloon.h"

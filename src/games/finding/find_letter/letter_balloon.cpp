@@ -3,7 +3,7 @@
 #include "app/display/resolution_detector.h"
 #include "app/settings/constants.h"
 #include "engine/scene/schema.h"
-#include "games/common/balloon.h"
+#include "games/common/balloon_skin.h"
 #include "localisation/text/texts.h"
 #include "platform/settings.h"
 

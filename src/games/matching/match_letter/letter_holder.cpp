@@ -7,7 +7,7 @@
 #include "engine/render/outline.h"
 #include "engine/scene/schema.h"
 #include "engine/scene/templates.h"
-#include "games/common/balloon.h"
+#include "games/common/balloon_skin.h"
 #include "localisation/text/texts.h"
 
 namespace tovin {

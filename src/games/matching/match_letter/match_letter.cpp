@@ -11,7 +11,7 @@
 #include "engine/input/input.h"
 #include "engine/input/pointer.h"
 #include "engine/scene/schema.h"
-#include "games/common/balloon.h"
+#include "games/common/balloon_skin.h"
 #include "games/common/progress.h"
 #include "games/common/props.h"
 #include "games/common/voices.h"
@@ -75,7 +75,7 @@ void MatchLetter::OnDeactivate() {
   InputLock::setCanInput(true);
 }
 
-void MatchLetter::ApplyLayout() { lines_->ReDrawLinePostition(); }
+void MatchLetter::ApplyLayout() { lines_->RedrawLinePositions(); }
 
 GameLion& MatchLetter::Tovin() const { return *Lion->Get<GameLion>(); }
 

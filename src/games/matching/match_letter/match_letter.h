@@ -60,7 +60,7 @@ class MatchLetter : public RoundGame {
   bool TakesTouch() const;
 
   // The judge.
-  void LettetMatchDone();
+  void LetterMatchDone();
   void EndPress();
   void OnRightPair(LetterHolder& from, LetterHolder& to);
 

@@ -31,7 +31,7 @@ void MatchLetter::OnLetterDragged(const PointerEvent& event) {
 }
 
 void MatchLetter::OnLetterUped(const PointerEvent& event) {
-  if (event.fingerId == finger_ID) LettetMatchDone();
+  if (event.fingerId == finger_ID) LetterMatchDone();
 }
 
 void MatchLetter::OnLetterPointerEntered(Ref<LetterHolder> holder) {
@@ -51,7 +51,7 @@ void MatchLetter::OnLetterPointerExited() {
 // On a keyboard the press key takes a letter and lets it go, and the line follows the selection.
 void MatchLetter::OnLetterSubmitted(Ref<LetterHolder> holder) {
   if (!letterflag) return BeginPress(*holder, holder->Self().WorldPosition(), kNoFinger);
-  if (finger_ID == kNoFinger) LettetMatchDone();
+  if (finger_ID == kNoFinger) LetterMatchDone();
 }
 
 void MatchLetter::OnLetterSelected(Ref<LetterHolder> holder) {
@@ -62,7 +62,7 @@ void MatchLetter::OnLetterSelected(Ref<LetterHolder> holder) {
 }
 
 void MatchLetter::OnPause(bool paused) {
-  if (!paused) LettetMatchDone();
+  if (!paused) LetterMatchDone();
 }
 
 void MatchLetter::BeginPress(LetterHolder& holder, Vec2 point, int finger) {
@@ -85,7 +85,7 @@ void MatchLetter::DragTo(Vec2 point) {
   dragFlag = true;
   EndPoint = point;
   lines_->DrawALine(StartPoint, EndPoint, *letterflag);
-  if (!pullingAway || isBalloonBlow || !lines_->lineRenderUSed) return;
+  if (!pullingAway || isBalloonBlow || !lines_->lineRendererUsed) return;
   isBalloonBlow = true;
   PlaySound(clip_BalloonBlow);
   letterflag->Inflate();
@@ -95,10 +95,10 @@ void MatchLetter::DragTo(Vec2 point) {
 Routine MatchLetter::PutStarParticleOnAnother(Ref<LetterHolder> partner) {
   partner->ShowStar();
   co_await NextFrame();
-  if (LastEnteredLetter == partner) LettetMatchDone();
+  if (LastEnteredLetter == partner) LetterMatchDone();
 }
 
-void MatchLetter::LettetMatchDone() {
+void MatchLetter::LetterMatchDone() {
   const Ref<LetterHolder> from = letterflag;
   if (!from) return;
   const Ref<LetterHolder> to = dragFlag && TakesTouch() ? LastEnteredLetter : nullptr;

@@ -25,10 +25,10 @@ constexpr int kCertificates[] = {8, 11};
 
 }  // namespace
 
-void MemoryCardScript::OnMemoryCardbuttonPressed(Ref<MemoryCard> ThisBtn) {
+void MemoryGame::OnMemoryCardbuttonPressed(Ref<MemoryCard> ThisBtn) {
   if (!InputLock::canInput() || !ThisBtn->IsFaceDown()) return;
   InputLock::DisableInputForDelay(firstOfPair_ ? kJudgingLock : kTurnLock);
-  Start(&MemoryCardScript::EnableInteractableAfterDelay);
+  Start(&MemoryGame::EnableInteractableAfterDelay);
   ThisBtn->Open();
   Start(PlayClip(MemoryCardOpen, kSoundDelay));
 
@@ -48,13 +48,13 @@ void MemoryCardScript::OnMemoryCardbuttonPressed(Ref<MemoryCard> ThisBtn) {
   }
 }
 
-Routine MemoryCardScript::EnableInteractableAfterDelay() {
+Routine MemoryGame::EnableInteractableAfterDelay() {
   for (const Ref<MemoryCard>& card : lstOfMemoryCardBtn) card->SetInteractable(false);
   co_await Seconds(kCardsRestSeconds);
   for (const Ref<MemoryCard>& card : lstOfMemoryCardBtn) card->SetInteractable(true);
 }
 
-Routine MemoryCardScript::OnRightPair(Ref<MemoryCard> first, Ref<MemoryCard> second) {
+Routine MemoryGame::OnRightPair(Ref<MemoryCard> first, Ref<MemoryCard> second) {
   Start(PlayClip(second->Clip(), kSoundDelay));
   co_await Seconds(0.6f);
   PlaySound(MemoryCardRight);
@@ -72,7 +72,7 @@ Routine MemoryCardScript::OnRightPair(Ref<MemoryCard> first, Ref<MemoryCard> sec
   }
 }
 
-Routine MemoryCardScript::OnWrongPair(Ref<MemoryCard> first, Ref<MemoryCard> second) {
+Routine MemoryGame::OnWrongPair(Ref<MemoryCard> first, Ref<MemoryCard> second) {
   co_await Seconds(0.5f);
   Start(Lion->Get<GameLion>()->WrongClick());
   co_await PlayClip(MemoryCardWrong, 0);
@@ -92,7 +92,7 @@ Routine MemoryCardScript::OnWrongPair(Ref<MemoryCard> first, Ref<MemoryCard> sec
   help_.CheckMemoryCardHint(lstOfMemoryCardBtn);
 }
 
-Routine MemoryCardScript::RabbitPeeks() {
+Routine MemoryGame::RabbitPeeks() {
   if (!SeesawRabbit::instance || IsClosing()) co_return;
   Start(SeesawRabbit::instance->RabbitBottomEntry(0.5f));
   co_await Seconds(1.8f);
@@ -100,7 +100,7 @@ Routine MemoryCardScript::RabbitPeeks() {
   SeesawRabbit::instance->RabbitGoesDown();
 }
 
-Routine MemoryCardScript::OncompleteSecond() {
+Routine MemoryGame::OncompleteSecond() {
   KeyboardMode::ResetHighlightImageProperties();
   PlaySound(Phrase(Random::Pick(kPraise)));
   if (!IsClosing()) InputLock::DisableInputForDelay(kJudgingLock);
@@ -113,7 +113,7 @@ Routine MemoryCardScript::OncompleteSecond() {
   RaiseNextPanel();
 }
 
-void MemoryCardScript::CountWin() {
+void MemoryGame::CountWin() {
   for (const int certificate : kCertificates) AdvanceCertificate(certificate);
 }
 

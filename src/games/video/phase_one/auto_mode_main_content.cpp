@@ -19,9 +19,9 @@
 #include "engine/render/image.h"
 #include "engine/scene/schema.h"
 #include "games/video/characters/auto_mode_spine_character_controller.h"
-#include "games/video/common/player_panel.h"
 #include "games/video/common/show_music.h"
 #include "games/video/common/video_letters.h"
+#include "games/video/common/video_player_panel.h"
 #include "games/video/screen/auto_mode.h"
 #include "localisation/letters/characters_manager.h"
 
@@ -125,7 +125,7 @@ void AutoModeMainContent::LoadLetterList() {
 void AutoModeMainContent::StartIntro() {
   isVideoPlaying = true;
   if (AutoMode::Instance) introClip = AutoMode::Instance->GetAudioFromAssetBundle(kIntroClip);
-  std::vector<BGPetternInfo> greeting = PatternsOfGroups(lstPatternInfo, {2, 5});
+  std::vector<BGPatternInfo> greeting = PatternsOfGroups(lstPatternInfo, {2, 5});
   Helpers::Shuffle(greeting);
   if (!greeting.empty()) ApplyPattern(greeting.front());
   SetUpFriend(0, true);

@@ -17,10 +17,10 @@
 #include "engine/scene/schema.h"
 #include "engine/text/text.h"
 #include "games/video/characters/auto_mode_spine_character_controller.h"
-#include "games/video/common/bg_pettern_info.h"
-#include "games/video/common/player_panel.h"
+#include "games/video/common/bg_pattern_info.h"
 #include "games/video/common/show_music.h"
 #include "games/video/common/video_letters.h"
+#include "games/video/common/video_player_panel.h"
 #include "games/video/screen/auto_mode.h"
 #include "localisation/locale_manager.h"
 
@@ -245,7 +245,7 @@ void AutoModeMainContentPhase2::ShowLetterInItsPlace(const VideoLettersInfo& rec
   WearPattern(record.objPatternInfo, record.curLetter);
 }
 
-void AutoModeMainContentPhase2::WearPattern(const BGPetternInfo& pattern, const std::string& letter) {
+void AutoModeMainContentPhase2::WearPattern(const BGPatternInfo& pattern, const std::string& letter) {
   const bool ownScript = !Constants::IsLatinLanguage(Constants::gameplayLocale);
   for (const Ref<Text>& text : {text1, text2}) {
     if (!text) continue;

@@ -83,7 +83,7 @@ void AdvancePattern(int& patternIndex, size_t patternCount) {
   ++patternIndex;
 }
 
-BGPetternInfo PatternAt(const std::vector<BGPetternInfo>& patterns, int index) {
+BGPatternInfo PatternAt(const std::vector<BGPatternInfo>& patterns, int index) {
   if (patterns.empty()) return {};
   // A table of one pattern has no position 1; every letter then wears the one there is.
   return patterns[static_cast<size_t>(index) % patterns.size()];
@@ -154,7 +154,7 @@ std::vector<int> GetBunchCountPossibilities(int targetSum) {
 std::vector<VideoLettersInfo> PlanBunches(const std::vector<std::string>& letters,
                                           const std::vector<int>& bunchSizes,
                                           const std::vector<LetterSpineAnimationInfo>& danceTable,
-                                          const std::vector<BGPetternInfo>& patterns, int& patternIndex) {
+                                          const std::vector<BGPatternInfo>& patterns, int& patternIndex) {
   std::vector<VideoLettersInfo> plan;
   std::vector<size_t> rows = ShuffledCopy(danceTable.size());
   patternIndex = 0;
