@@ -193,7 +193,7 @@ TEST_F(Frame, KeysSkipHiddenButtonsAndTheFocusReturnsAfterAPopup) {
   PressKey("Tab");
   EXPECT_EQ(Framed(), "C");
 
-  Open("UIPrefeb/QuitConformPopup");
+  Open("UIPrefab/QuitConformPopup");
   Wait(0.7f);
   EXPECT_EQ(Framed(), "btnNo");
   PressKey("Right");
@@ -353,7 +353,7 @@ TEST_F(Frame, TheCarouselWrapsRoundAndASwipeMovesItOnePage) {
 
 TEST_F(Frame, QuittingIgnoresTheLockButStayingDoesNot) {
   Show("");
-  Open("UIPrefeb/QuitConformPopup");
+  Open("UIPrefab/QuitConformPopup");
   Wait(0.5f);
   InputLock::DisableInput();
   Tap("btnNo");
@@ -368,12 +368,12 @@ TEST_F(Frame, EveryPopupClosesOnlyItselfHoweverOftenItIsTapped) {
   int pagesOpened = 0;
   Outward::openExternalURL = [&](const std::string&) { ++pagesOpened; };
   const std::pair<const char*, const char*> popups[] = {
-      {"UIPrefeb/NoInternetConnectionErrorPopup", "btnOk"},
-      {"UIPrefeb/NewSettingFlow/AlertForDataWipeout", "btnOk"},
-      {"UIPrefeb/RateUsPopup", "btnRate"},
-      {"UIPrefeb/ShareKidsEducationPopup", "btnClose"},
-      {"UIPrefeb/EarlyAccessPopup", "btnOk"},
-      {"UIPrefeb/Zelqo_ParentPopup", "btnOk"},
+      {"UIPrefab/NoInternetConnectionErrorPopup", "btnOk"},
+      {"UIPrefab/NewSettingFlow/AlertForDataWipeout", "btnOk"},
+      {"UIPrefab/RateUsPopup", "btnRate"},
+      {"UIPrefab/ShareKidsEducationPopup", "btnClose"},
+      {"UIPrefab/EarlyAccessPopup", "btnOk"},
+      {"UIPrefab/Zelqo_ParentPopup", "btnOk"},
       {"UIScreens/YoutubePopup", "btnClose"},
       {"UIScreens/YoutubeWatchVideoScreen", "btnClose"}};
   for (const auto& [popup, button] : popups) {

@@ -52,10 +52,10 @@ TEST_F(Navigation, PeekDropsOneDestroyedEntryAndCloseAnnouncesTheNewTop) {
 
 TEST_F(Navigation, AMissingScreenIsReportedByFolderAndNameAndOpensNothing) {
   PushScreen("Bottom");
-  EXPECT_FALSE(StackManager::SpawnUIObjectFromResource("UIPrefeb/Nowhere", "NoSuchScreen"));
+  EXPECT_FALSE(StackManager::SpawnUIObjectFromResource("UIPrefab/Nowhere", "NoSuchScreen"));
   const std::vector<std::string> faults = TakeFaults();
   ASSERT_EQ(faults.size(), 1u);
-  EXPECT_TRUE(Contains(faults[0], "UIPrefeb/Nowhere/NoSuchScreen")) << faults[0];
+  EXPECT_TRUE(Contains(faults[0], "UIPrefab/Nowhere/NoSuchScreen")) << faults[0];
   EXPECT_EQ(Stack(), std::vector<std::string>{"Bottom"});
 }
 

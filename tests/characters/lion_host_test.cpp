@@ -54,7 +54,7 @@ class LionHostTest : public GameTest {
   Ref<Object> OpenShow() {
     RewardRotation::OnBackToLetterWriting.Clear();
     RewardRotation::OnBackToLetterWriting.Add(ThisRun(), [this] { ++handBacks; });
-    const Ref<Object> screen = StackManager::SpawnObjectFromResource("UIPrefeb", "TovinSpecialScreen");
+    const Ref<Object> screen = StackManager::SpawnObjectFromResource("UIPrefab", "TovinSpecialScreen");
     RewardScreen::BeginShow(screen);
     Step();
     return screen;
@@ -134,7 +134,7 @@ TEST_F(LionHostTest, ARewardIsDueAtEveryFourthBackgroundAndTheCycleRestarts) {
 
 TEST_F(LionHostTest, ARewardClosesWhateverGameItInterrupted) {
   for (const auto& [key, location] : {std::pair("Match", 2), std::pair("BingoMode", -1)}) {
-    const Ref<Object> screen = StackManager::SpawnObjectFromResource("UIPrefeb", "TovinSpecialScreen");
+    const Ref<Object> screen = StackManager::SpawnObjectFromResource("UIPrefab", "TovinSpecialScreen");
     Step();
     Constants::Location = -1;
     Rotation().CurrentLocation = key;
@@ -217,7 +217,7 @@ TEST_F(LionHostTest, TheShowsLeaveOutEnglishInOtherLanguagesAndObeyTheSoundSwitc
 
 TEST_F(LionHostTest, TheBrushingShowEndsItsScreenToo) {
   Watch();
-  const Ref<Object> screen = StackManager::SpawnObjectFromResource("UIPrefeb", "TovinSpecialScreen");
+  const Ref<Object> screen = StackManager::SpawnObjectFromResource("UIPrefab", "TovinSpecialScreen");
   Rotation().CurrentGameScreen = screen;
   screen->Get<RewardScreen>()->Start(SharedLion::Instance->StartBrushAnimation());
   Until([&] { return !screen; });
@@ -241,7 +241,7 @@ TEST_F(LionHostTest, TheLionOutlivesAScreenThatClosesEarly) {
   EXPECT_TRUE(lion && LionIsHome());
   EXPECT_FALSE(Heard("balloon_away"));
 
-  Open("UIPrefeb/LionInteractionsScreen");
+  Open("UIPrefab/LionInteractionsScreen");
   TapWhenReady("btnJump");
   Wait(2);
   EXPECT_FALSE(LionIsHome());
@@ -251,7 +251,7 @@ TEST_F(LionHostTest, TheLionOutlivesAScreenThatClosesEarly) {
 }
 
 TEST_F(LionHostTest, HeLandsOnEachTrampolineInTurn) {
-  Open("UIPrefeb/LionInteractionsScreen");
+  Open("UIPrefab/LionInteractionsScreen");
   TapWhenReady("btnJump");
   for (const char* name : {"Trampoline1", "Trampoline2", "Trampoline3", "Trampoline4"}) {
     const Object& trampoline = Get(name);

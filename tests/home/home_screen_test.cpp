@@ -534,7 +534,7 @@ TEST_F(Home, TheLionGreetsThenIdlesAndTheRabbitRollsBy) {
 
 TEST_F(Home, TheQuieterLionsKeepMoving) {
   Arrive();
-  Open("UIPrefeb/QuietLions");
+  Open("UIPrefab/QuietLions");
   std::vector<std::string> poses;
   Get("Posing").Get<Skeleton>()->started.Add(&Get("Posing"), [&](const std::string& name) {
     poses.push_back(name.ends_with("_EB") ? "blink" : "stand");

@@ -139,14 +139,14 @@ TEST_F(LeavingGames, APopupOpenedOverTheScreenBeingLeftGoesWithIt) {
   Until("MainScreen");
   for (const bool fromTheGame : {false, true}) {
     SCOPED_TRACE(fromTheGame ? "from the game" : "from the home screen");
-    TapWhenReady("Box1");
+    TapWhenReady("TraceButton");
     if (fromTheGame) {
       TapWhenReady("Letters/A");
       TakeFirstChoice("GamePlay");
       Until([this] { return IsTappable("Close_Right") && InputAllowed(); });
       Leave(Way::BackKey);
     }
-    Driver::Open("UIPrefeb/StickerShowcase");
+    Driver::Open("UIPrefab/StickerShowcase");
     Until("LetterSelection");
     Wait(1);
     EXPECT_EQ(Stack(), std::vector<std::string>{"LetterSelection"});

@@ -48,7 +48,7 @@ class ProfileScreens : public GameTest {
 
   // As the settings open it: above the canvas of most screens.
   void OpenList() {
-    StackManager::SpawnUIObjectFromResource("UIPrefeb/MultiUser", kList, true);
+    StackManager::SpawnUIObjectFromResource("UIPrefab/MultiUser", kList, true);
     Wait(0.6f);
   }
 
@@ -85,7 +85,7 @@ class ProfileScreens : public GameTest {
 
   void ShowSwitcher() {
     Object& home = Object::Create("Home", StackManager::CanvasUIInstance());
-    Instantiate("UIPrefeb/MultiUser/UserNameLogo", home)->anchoredPosition = {0, -250};
+    Instantiate("UIPrefab/MultiUser/UserNameLogo", home)->anchoredPosition = {0, -250};
     StackManager::Push(home);
     Step(2);
   }

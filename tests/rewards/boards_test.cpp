@@ -60,7 +60,7 @@ class Boards : public RoundGameTest {
     if (!Running()) StartIn(*this, "EN");
     UntilInputAllowed();
     while (Top() != "") StackManager::PopAndDestroy();
-    Open("UIPrefeb/StickerScreen");
+    Open("UIPrefab/StickerScreen");
     Wait(wait);
   }
   static void Record(const std::string& id, const std::string& x = "0") {

@@ -390,7 +390,7 @@ TEST_F(Rewards, EveryAlbumPageRestsOnWholeColumnsOnEveryShape) {
 
 TEST_F(Rewards, TheSimplerAlbumShowsOnlyWhatIsOwned) {
   for (int id = 1; id <= 11; ++id) ChildRecords::CreateToy(std::to_string(id));
-  Open("UIPrefeb/Showcase");
+  Open("UIPrefab/Showcase");
   Until("Showcase");
   EXPECT_EQ(FirstOf("Mainscroll/Container", 2), (Names{"11", "10"}));
   EXPECT_TRUE(IsVisible("Footer/page2"));
@@ -409,7 +409,7 @@ TEST_F(Rewards, TheReportCardShowsTheLastThirtyAndDeletesOnlyWhenConfirmed) {
   ChildRecords::CreateNode("B", "EN", "1748865600", "writing", "");
   ChildRecords::CreateNode("C", "EN", "../other", "writing", "");
   for (int i = 0; i < 28; ++i) ChildRecords::CreateNode("क", "HI", "1748865700", "Learning", "");
-  Open("UIPrefeb/ReportCard");
+  Open("UIPrefab/ReportCard");
   Until("ReportCard");
   Object& rows = Get("PanelCard");
   ASSERT_EQ(rows.ChildCount(), 30);

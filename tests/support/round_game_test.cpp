@@ -32,7 +32,7 @@ void RoundGameTest::OpenGame(const std::string& screen, const std::string& langu
   if (!Running()) StartIn(*this, language);
   UntilInputAllowed();
   while (StackManager::Peek()) StackManager::PopAndDestroy();
-  Open("UIPrefeb/" + screen);
+  Open("UIPrefab/" + screen);
   Until(screen);
 }
 

@@ -301,7 +301,7 @@ TEST_F(LetterWriting, TheRightPageIsSavedForTheReportCardOnlyWhileReportsAreOn) 
   EXPECT_EQ(ListFiles(folder).size(), 1u);
 
   Leave();
-  Open("UIPrefeb/ReportCard");
+  Open("UIPrefab/ReportCard");
   Wait(1);
   EXPECT_EQ(std::ranges::count_if(Tree("ReportCard"),
                                   [&](const Sighting& seen) {

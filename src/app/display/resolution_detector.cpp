@@ -105,7 +105,7 @@ void ResolutionDetector::GetNotchInfo() {
 }
 
 void ResolutionDetector::CheckForPauseGame() {
-  if (!GamePause) GamePause = StackManager::SpawnScreen(Template("UIPrefeb/GamePause"), *mainCanvas);
+  if (!GamePause) GamePause = StackManager::SpawnScreen(Template("UIPrefab/GamePause"), *mainCanvas);
 }
 
 void ResolutionDetector::ResumeGame() {

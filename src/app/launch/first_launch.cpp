@@ -81,7 +81,7 @@ void FirstLaunch::OnFirstFrame() {
 }
 
 void FirstLaunch::ShowKeyboardHelp() {
-  StackManager::SpawnUIObjectFromResource("UIPrefeb", kKeyboardHelpScreen);
+  StackManager::SpawnUIObjectFromResource("UIPrefab", kKeyboardHelpScreen);
 }
 
 void FirstLaunch::Greet() {
@@ -127,7 +127,7 @@ void FirstLaunch::OfferOnboarding() {
   Preferences::SetInt(kStageKey, kOnboarded);
   if (StackManager::GetPeekScreenName() == "CommonPopup") StackManager::close();
   if (StackManager::GetPeekScreenName() == "MainScreen")
-    OpenIfPresent("UIPrefeb", "OnBoardingHelpPopup", true);
+    OpenIfPresent("UIPrefab", "OnBoardingHelpPopup", true);
 }
 
 void FirstLaunch::SetPrefsForSelectLanguageFlow() {

@@ -33,7 +33,7 @@ void StackManager::back() {
 }
 
 void StackManager::AskToQuit() {
-  if (const Ref<Object> popup = SpawnObjectFromResource("UIPrefeb", "QuitConformPopup")) Push(popup);
+  if (const Ref<Object> popup = SpawnObjectFromResource("UIPrefab", "QuitConformPopup")) Push(popup);
 }
 
 void StackManager::BackOutOf(Object& screen) {

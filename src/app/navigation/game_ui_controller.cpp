@@ -54,7 +54,7 @@ Routine GameUIController::ChangeFunMode() {
   co_await Seconds(Curtain::kSeconds - (cannon ? 0 : kSubmarineHeadStart));
   if (cannon) Curtain::Hide();
   StackManager::close();
-  StackManager::SpawnObjectFromResource("UIPrefeb", cannon ? "CannonMode" : "SubmarineMode");
+  StackManager::SpawnObjectFromResource("UIPrefab", cannon ? "CannonMode" : "SubmarineMode");
   if (!cannon) Curtain::Hide();
 }
 

@@ -72,7 +72,7 @@ void AssetBundleManager::NoteInstalledGamePacks() {
 }
 
 void AssetBundleManager::LoadGamePacksAtStart() {
-  const bool hasRoom = !Constants::ISRunningLowMemory(Constants::storageReuiredZorurIrovaz);
+  const bool hasRoom = !Constants::ISRunningLowMemory(Constants::kMegabytesForAPack);
   for (const GamePack& game : GamePack::All()) {
     if (hasRoom || game.IsAvailable()) LoadGamePack(game.name);
   }

@@ -18,7 +18,7 @@ constexpr int kKilobyte = 1024;
 }  // namespace
 
 Ref<Object> OnePackFetch::ShowNoInternetPopup() {
-  return StackManager::SpawnObjectFromResource("UIPrefeb", "NoInternetConnectionErrorPopup");
+  return StackManager::SpawnObjectFromResource("UIPrefab", "NoInternetConnectionErrorPopup");
 }
 
 Ref<Object> OnePackFetch::ShowFailurePopup() {

@@ -8,7 +8,7 @@
 namespace tovin {
 namespace {
 
-bool HasRoom() { return !Constants::ISRunningLowMemory(Constants::storageReuiredZorurIrovaz); }
+bool HasRoom() { return !Constants::ISRunningLowMemory(Constants::kMegabytesForAPack); }
 
 }  // namespace
 

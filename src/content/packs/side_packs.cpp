@@ -58,7 +58,7 @@ Routine AssetBundleManager::LoadSpeechBundle() {
   } else if (request->error == DeliveryError::Network &&
              StackManager::GetPeekScreenName() == "Setting_ScreenNew") {
     // Over the panel, in the grown-ups' canvas.
-    StackManager::SpawnUIObjectFromResource("UIPrefeb", "NoInternetConnectionErrorPopup", true);
+    StackManager::SpawnUIObjectFromResource("UIPrefab", "NoInternetConnectionErrorPopup", true);
   }
   OnDownloadSpeechAssetBundle(downloadedSpeech);
 }

@@ -44,7 +44,7 @@ void PlaceLion(const Ref<Object>& lion) {
 
 Ref<Object> ShowHintHand(Object& target, Vec2 at, const std::string& trigger) {
   const Ref<Object> hand =
-      Template("UIPrefeb/Mode/hand_click_Parent").InstantiateAs("hand_click_Parent", target);
+      Template("UIPrefab/Mode/hand_click_Parent").InstantiateAs("hand_click_Parent", target);
   hand->anchoredPosition = at;
   hand->Get<Animator>("hand_click")->SetTrigger(trigger);
   return hand;

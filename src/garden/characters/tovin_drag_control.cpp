@@ -166,7 +166,7 @@ bool TovinDragControl::OnIntroCompleted(const std::string& completed) {
 
 void TovinDragControl::StartHandHelp() {
   handHelpCalled = true;
-  HandHelp = Instantiate("UIPrefeb/HandHelpNewCC", Self().Parent());
+  HandHelp = Instantiate("UIPrefab/HandHelpNewCC", Self().Parent());
   if (HandHelp) Start(&TovinDragControl::NewCCHandHelp);
 }
 

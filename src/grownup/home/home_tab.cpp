@@ -65,7 +65,7 @@ bool Leads(std::string_view address) { return !Settings().Address(address).empty
 bool IsOnline() { return OnePackFetch::IsInternetAvailable(); }
 // Over the panel, in the grown-ups' canvas.
 void ShowOffline() {
-  StackManager::SpawnUIObjectFromResource("UIPrefeb", "NoInternetConnectionErrorPopup", true);
+  StackManager::SpawnUIObjectFromResource("UIPrefab", "NoInternetConnectionErrorPopup", true);
 }
 
 void PanelFeedback() {

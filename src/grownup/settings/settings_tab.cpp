@@ -71,7 +71,7 @@ constexpr SubScreen kProfiles{"0", "8", AddUser::kFolder, "AddUpdateUserPopup", 
 constexpr SubScreen kGuardedScreens[] = {kProfiles,
                                          {"3", "1", "UIScreens", "LanguageChangePopup"},
                                          {"5", "2", "UIPrefab", "TeachMode"},
-                                         {"7", "7", "UIPrefeb", "ReportCard"},
+                                         {"7", "7", "UIPrefab", "ReportCard"},
                                          {"9", "3", "UIPrefab", "PlayerSetting"},
                                          {"10", "10", "UIPrefab", "HideSettingScreen"}};
 constexpr SubScreen kHomeButtons{"", "13", "UIScreens", "HideMainScreenButtons"};
@@ -138,7 +138,7 @@ void SettingsTab::InviteToShareNowAndThen() {
 }
 
 void SettingsTab::OpenShareInvitation() {
-  StackManager::SpawnUIObjectFromResource("UIPrefeb", "ShareKidsEducationPopup", true);
+  StackManager::SpawnUIObjectFromResource("UIPrefab", "ShareKidsEducationPopup", true);
 }
 
 Ref<Toggle> SettingsTab::SwitchOf(std::string_view row) const {
@@ -194,7 +194,7 @@ void SettingsTab::OnVideoButtonPressed() {
   if (OurStoryDownloadController::isVideoDownloadAtPath() || OnePackFetch::IsInternetAvailable()) {
     return kStoryVideo.Open();
   }
-  StackManager::SpawnUIObjectFromResource("UIPrefeb", "NoInternetConnectionErrorPopup", true);
+  StackManager::SpawnUIObjectFromResource("UIPrefab", "NoInternetConnectionErrorPopup", true);
 }
 
 void SettingsTab::OnUserChange(const std::string&, bool isSettingUp) {

@@ -17,7 +17,7 @@
 namespace tovin {
 namespace {
 
-constexpr const char* kFolder = "UIPrefeb";
+constexpr const char* kFolder = "UIPrefab";
 constexpr const char* kName = "GamePlayBG";
 constexpr const char* kLand = "BG1/Land";
 

@@ -32,7 +32,7 @@ void CloseHandle::Describe(Schema& schema) {
 
 Ref<Object> CloseHandle::Spawn(std::string_view closeKey) {
   Destroy(Current());
-  const Ref<Object> handle = StackManager::SpawnObjectFromResource("UIPrefeb", kName);
+  const Ref<Object> handle = StackManager::SpawnObjectFromResource("UIPrefab", kName);
   handle->Get<CloseHandle>()->Location = closeKey;
   return handle;
 }

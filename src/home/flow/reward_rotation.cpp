@@ -11,7 +11,7 @@
 namespace tovin {
 namespace {
 
-constexpr const char* kFolder = "UIPrefeb";
+constexpr const char* kFolder = "UIPrefab";
 // The background that follows a reward counts too, so this is every third round.
 constexpr int kBackgroundsPerReward = 4;
 

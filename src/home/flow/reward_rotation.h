@@ -18,7 +18,7 @@ class RewardRotation : public Component {
 
   // Gameplay backgrounds so far. Closing a game sets it to 0.
   int completedLevels = 1;
-  // The results of NextScreenName; the name is that of a template in "UIPrefeb", or empty.
+  // The results of NextScreenName; the name is that of a template in "UIPrefab", or empty.
   bool spawnSpecialScreen = false;
   std::string nextScreenName;
   // The game that the reward interrupts: "Gameplay", "Find", "Match"...

@@ -68,8 +68,8 @@ std::span<const HomeGame> HomeGame::All() {
 
 bool HomeGame::IsBuilt() const {
   const char* chooser = ChooserOf(road);
-  if (chooser && !StackManager::HasScreen("UIPrefeb", chooser)) return false;
-  return StackManager::HasScreen("UIPrefeb", screen) || (pack && PackRoad::Ships(pack, screen));
+  if (chooser && !StackManager::HasScreen("UIPrefab", chooser)) return false;
+  return StackManager::HasScreen("UIPrefab", screen) || (pack && PackRoad::Ships(pack, screen));
 }
 
 bool HomeGame::IsOffered() const {

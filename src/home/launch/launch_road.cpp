@@ -100,7 +100,7 @@ Routine LaunchRoad::ChangeScreen(std::string screenName) {
   co_await Curtain::WaitUntilClosed();
   Curtain::Hide();
   StackManager::close();
-  if (const Ref<Object> game = StackManager::SpawnObjectFromResource("UIPrefeb", screenName))
+  if (const Ref<Object> game = StackManager::SpawnObjectFromResource("UIPrefab", screenName))
     game->SetActive(true);
 }
 
@@ -109,14 +109,14 @@ Routine LaunchRoad::OpenChooser(std::string chooser, float lockSeconds) {
   InputLock::DisableInputForDelay(lockSeconds);
   co_await NextFrame();
   Curtain::Hide();
-  StackManager::SpawnObjectFromResource("UIPrefeb", chooser);
+  StackManager::SpawnObjectFromResource("UIPrefab", chooser);
 }
 
 Routine LaunchRoad::OpenTraceScreen(Game game) {
   Constants::tracingDesignType = DesignOf(game);
   HomeGame::Of(game).MarkSeen();
   if (game == Game::LetterWriting) {
-    StackManager::SpawnObjectFromResource("UIPrefeb", "LetterSelection");
+    StackManager::SpawnObjectFromResource("UIPrefab", "LetterSelection");
   } else {
     co_await OpenChooser("LetterSelection", Curtain::kSeconds);
   }

@@ -46,7 +46,7 @@ void TellIfNotDelivered(bool delivered, const std::string& pack) {
     case DeliveryError::None: return;  // The source has no such pack: there is nothing to tell.
     case DeliveryError::Unreadable: return ShowOnTop("Prefabs/UIScreens", "DownloadDamaged");
     case DeliveryError::NoStorage: return ShowOnTop("Prefabs/UIScreens", "NewCCSpaceError");
-    default: return ShowOnTop("UIPrefeb", "NoInternetConnectionErrorPopup");
+    default: return ShowOnTop("UIPrefab", "NoInternetConnectionErrorPopup");
   }
 }
 
@@ -84,8 +84,8 @@ void PackRoad::Request(std::string_view pack) {
   bool& requested = RequestFlag(pack);
   if (!PackDelivery::SourceIsAvailable()) {
     requested = false;
-    ShowOnTop("UIPrefeb", "NoInternetConnectionErrorPopup");
-  } else if (Constants::ISRunningLowMemory(Constants::storageReuiredZorurIrovaz)) {
+    ShowOnTop("UIPrefab", "NoInternetConnectionErrorPopup");
+  } else if (Constants::ISRunningLowMemory(Constants::kMegabytesForAPack)) {
     requested = false;
     ShowOnTop("Prefabs/UIScreens", "NewCCSpaceError");
   } else {

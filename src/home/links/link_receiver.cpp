@@ -33,7 +33,7 @@ void OpenLanguages() {
 
 void OpenAlbum(std::initializer_list<const char*> unseenKeys) {
   for (const char* key : unseenKeys) Preferences::SetInt(key, 0);
-  StackManager::SpawnObjectFromResource("UIPrefeb", "StickerShowcase");
+  StackManager::SpawnObjectFromResource("UIPrefab", "StickerShowcase");
 }
 
 // The home screen, ready to take a press.

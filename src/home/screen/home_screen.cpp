@@ -141,7 +141,7 @@ void HomeScreen::ShowSideButtons() {
   const bool hasGate = StackManager::HasScreen("UIScreens", "GrownUPScreen");
   SettingButton->SetActive(hasGate);
   MoreLanguageBtn->SetActive(hasGate && StackManager::HasScreen("UIScreens", "LanguageChangePopup"));
-  btnSticker->SetActive(StackManager::HasScreen("UIPrefeb", "StickerShowcase"));
+  btnSticker->SetActive(StackManager::HasScreen("UIPrefab", "StickerShowcase"));
   TovinRoomBtn->SetActive(!Constants::IsTovinRoomBtn && optional_buttons::HasRoom());
   ForParentsButton()->SetActive(!Constants::IsOurStoryBtn && optional_buttons::HasForParents());
   if (Preferences::GetInt("WhyItsFreeBadgeAnim") == 1) Deactivate_BadgeOnWhyFree_Btn();

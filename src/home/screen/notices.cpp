@@ -36,7 +36,7 @@ constexpr float kAlbumDelay = 0.5f;
 constexpr float kHandDelay = 0.1f;
 constexpr float kBackOnlineSeconds = 3;
 constexpr int kNoNetworkOrder = 11;
-constexpr const char* kGrownUpNotices = "UIPrefeb/NewSettingFlow";
+constexpr const char* kGrownUpNotices = "UIPrefab/NewSettingFlow";
 
 struct Told {
   bool ofFailedSaves = false;
@@ -181,7 +181,7 @@ void HomeScreen::EnableSettingButtonHandAnimation() {
 void HomeScreen::StopRabbit() {
   if (DancingRabbit::instance) DancingRabbit::instance->RabbitStopRoutines();
   if (std::exchange(UserDataManager::isPopupshown, false))
-    StackManager::SpawnUIObjectFromResource("UIPrefeb/NewSettingFlow", "AlertForDataWipeout");
+    StackManager::SpawnUIObjectFromResource("UIPrefab/NewSettingFlow", "AlertForDataWipeout");
 }
 
 void HomeScreen::CheckInternetConnection() {
@@ -202,7 +202,7 @@ void HomeScreen::CheckInternetConnection() {
 void HomeScreen::onNoWIFIbuttonClicked() {
   if (StackManager::IsLeafAnimation()) return;
   StackManager::PlayAudio();
-  if (const Ref<Object> popup = StackManager::SpawnObjectFromResource("UIPrefeb", kNoNetworkPopup))
+  if (const Ref<Object> popup = StackManager::SpawnObjectFromResource("UIPrefab", kNoNetworkPopup))
     popup->GetOrAdd<Canvas>().sorting = Sorting::At(kNoNetworkOrder, SortingLayer::UI);
 }
 

@@ -53,7 +53,7 @@ void HomeScreen::OnSettingsButtonPressed(Ref<Object> button) {
 }
 
 void HomeScreen::OnLanguageButtonClick(Ref<Object> button) {
-  PressSideButton(button, kOpenDelay, [this] { OpenGate(Destination::SelectLangugage); });
+  PressSideButton(button, kOpenDelay, [this] { OpenGate(Destination::SelectLanguage); });
 }
 
 void HomeScreen::OnRateUSButtonPressed() {
@@ -62,7 +62,7 @@ void HomeScreen::OnRateUSButtonPressed() {
 
 void HomeScreen::OnStickersButtonPressed(Ref<Object> button) {
   PressSideButton(button, kOpenDelay,
-                  [] { StackManager::SpawnUIObjectFromResource("UIPrefeb", "StickerShowcase"); });
+                  [] { StackManager::SpawnUIObjectFromResource("UIPrefab", "StickerShowcase"); });
 }
 
 void HomeScreen::OnNumTypeBtn(Ref<Object> button) {

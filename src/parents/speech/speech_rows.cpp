@@ -60,7 +60,7 @@ void SpeechRows::onSpeechNormalPlayButtonClicked(Ref<Object> row) {
   if (!OnePackFetch::IsInternetAvailable()) {
     waitingRow_ = nullptr;
     // The pages with these rows are the grown-ups', which lie in a canvas above the others.
-    StackManager::SpawnUIObjectFromResource("UIPrefeb", "NoInternetConnectionErrorPopup", true);
+    StackManager::SpawnUIObjectFromResource("UIPrefab", "NoInternetConnectionErrorPopup", true);
     return;
   }
   AwaitPack(*row);

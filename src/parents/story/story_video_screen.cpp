@@ -263,7 +263,7 @@ void StoryVideoScreen::onPlayButtonPressed(Ref<Object> button) {
     OurStoryDownloadController::DownloadVideoFromServer();
   } else {
     Show(btn_Play, true);
-    OpenAbove("UIPrefeb", "NoInternetConnectionErrorPopup");
+    OpenAbove("UIPrefab", "NoInternetConnectionErrorPopup");
   }
 }
 
@@ -350,7 +350,7 @@ void StoryVideoScreen::TellWhyNotFetched() {
     case Outcome::ArrivedDamaged: return OpenAbove("Prefabs/UIScreens", "DownloadDamaged");
     case Outcome::NotStored: return OpenAbove("Prefabs/UIScreens", "StoryVideoNotStored");
     case Outcome::Stored:
-    case Outcome::Unreachable: return OpenAbove("UIPrefeb", "NoInternetConnectionErrorPopup");
+    case Outcome::Unreachable: return OpenAbove("UIPrefab", "NoInternetConnectionErrorPopup");
   }
 }
 

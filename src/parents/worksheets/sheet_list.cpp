@@ -28,7 +28,7 @@ WorksheetCatalogue& Catalogue() { return WorksheetCatalogue::Instance(); }
 }  // namespace
 
 void WorksheetList::ShowNoInternetPopup() {
-  StackManager::SpawnUIObjectFromResource("UIPrefeb", "NoInternetConnectionErrorPopup", true);
+  StackManager::SpawnUIObjectFromResource("UIPrefab", "NoInternetConnectionErrorPopup", true);
 }
 
 void WorksheetList::Describe(Schema& schema) {

@@ -115,7 +115,7 @@ void RoomsScreen::OnFirstFrame() {
     modeBundle = garden;
     if (!GardenOpenedBefore()) ShowGardenLooks(false, true);
   } else if (OnePackFetch::IsInternetAvailable() &&
-             !Constants::ISRunningLowMemory(Constants::storageReuiredZorurIrovaz)) {
+             !Constants::ISRunningLowMemory(Constants::kMegabytesForAPack)) {
     StartGardenFetch();
   }
 }
@@ -197,7 +197,7 @@ void RoomsScreen::OnClickToyGarden(Ref<Object> thisTransform) {
   gardenAskedFor_ = true;
   if (isGardenPackRequested) return;
   const bool online = OnePackFetch::IsInternetAvailable();
-  if (!online || Constants::ISRunningLowMemory(Constants::storageReuiredZorurIrovaz)) {
+  if (!online || Constants::ISRunningLowMemory(Constants::kMegabytesForAPack)) {
     isGardenPackRequested = false;
     return SayGardenCannotCome();
   }
@@ -208,8 +208,8 @@ void RoomsScreen::OnClickToyGarden(Ref<Object> thisTransform) {
 // Why the garden cannot come: no room for it, or else no way to fetch it.
 void RoomsScreen::SayGardenCannotCome() {
   gardenAskedFor_ = false;
-  const bool noRoom = OnePackFetch::IsInternetAvailable() &&
-                      Constants::ISRunningLowMemory(Constants::storageReuiredZorurIrovaz);
+  const bool noRoom =
+      OnePackFetch::IsInternetAvailable() && Constants::ISRunningLowMemory(Constants::kMegabytesForAPack);
   const char* popup = noRoom ? "NewCCSpaceError" : "NewCCInternetError";
   if (StackManager::HasScreen("Prefabs/UIScreens", popup)) {
     StackManager::SpawnUIObjectFromResource("Prefabs/UIScreens", popup, true);

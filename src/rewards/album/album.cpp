@@ -34,7 +34,7 @@ void Album::Describe(Schema& schema) {
 }
 
 void Album::Open(bool onCertificateTab) {
-  if (StackManager::SpawnObjectFromResource("UIPrefeb", "StickerShowcase"))
+  if (StackManager::SpawnObjectFromResource("UIPrefab", "StickerShowcase"))
     Instance->isOpenCertificateTab = onCertificateTab;
 }
 

@@ -103,7 +103,7 @@ void StampBoard::OfferHelp() {
 
 Routine StampBoard::StampHelp() {
   co_await Seconds(kHintDelay);
-  _StampHelp = Instantiate("UIPrefeb/Mode/hand_click_Parent", MainPanelHelp);
+  _StampHelp = Instantiate("UIPrefab/Mode/hand_click_Parent", MainPanelHelp);
   _StampHelp->SetLocalPosition(kHintPlace);
 }
 

@@ -66,7 +66,7 @@ void StickerBoard::addStickersOnBoard() {
     const Ref<Object> slot = NearestFreeSlot(saved.place);
     if (!slot) return;
     const Ref<Object> sticker =
-        Template("UIPrefeb/StickerOnBoard").InstantiateAs(std::to_string(saved.id), slot);
+        Template("UIPrefab/StickerOnBoard").InstantiateAs(std::to_string(saved.id), slot);
     sticker->Get<Image>()->sprite = StickerPicture(saved.id);
     saved.record.Set("parent", slot->name);
   }

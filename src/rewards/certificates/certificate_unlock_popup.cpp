@@ -37,7 +37,7 @@ bool CertificateUnlockPopup::ShowIfDue() {
   if (Preferences::GetInt(certificate_keys::kPopupDue) != 1) return false;
   // Two fingers may press Next before the popup's first frame.
   if (!StackManager::CanvasUIInstance().Find("CertificateGetPopup"))
-    StackManager::SpawnObjectFromResource("UIPrefeb", "CertificateGetPopup");
+    StackManager::SpawnObjectFromResource("UIPrefab", "CertificateGetPopup");
   return true;
 }
 

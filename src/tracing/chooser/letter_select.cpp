@@ -256,7 +256,7 @@ Routine LetterSelect::ChangeScreen(Ref<Object> button) {
 
 void LetterSelect::ShowBadge(Object& button) {
   const std::string shown = button.GetInChildren<Text>()->text;
-  const Ref<Object> badge = Template("UIPrefeb/SelectedLetter").InstantiateAs("SelectedLetter", button);
+  const Ref<Object> badge = Template("UIPrefab/SelectedLetter").InstantiateAs("SelectedLetter", button);
   ShowLetter(*badge->Get<Text>("txtLetter"), shown);
 }
 

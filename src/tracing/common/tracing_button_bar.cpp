@@ -44,7 +44,7 @@ Routine OpenChooserBehindCurtain() {
   co_await Curtain::WaitUntilClosed();
   Curtain::Hide();
   StackManager::CloseAbove(TracingScreenName());
-  StackManager::SpawnObjectFromResource("UIPrefeb", "LetterSelection");
+  StackManager::SpawnObjectFromResource("UIPrefab", "LetterSelection");
 }
 
 }  // namespace

@@ -172,7 +172,7 @@ Routine WritingScreen::MoveOn(bool withInterlude) {
   if (!withInterlude) co_return OnGameStart();
   co_await tween::Fade(content_, 0, kFadeSeconds);
   closeBtn->SetActive(false);
-  const Ref<Object> show = StackManager::SpawnUIObjectFromResource("UIPrefeb", "TovinSpecialScreen", true);
+  const Ref<Object> show = StackManager::SpawnUIObjectFromResource("UIPrefab", "TovinSpecialScreen", true);
   RewardRotation::Instance->CurrentGameScreen = show;
   RewardScreen::BeginShow(show);
 }

@@ -10,7 +10,7 @@ TOVIN_BENCH(good_job) {
   bench.Get("MainScreen").SetActive(false);
   tovin::BetweenRoundsWalk::Spawn();
   bench.Wait(4);
-  bench.Open("UIPrefeb/GoodJob");
+  bench.Open("UIPrefab/GoodJob");
   bench.Draw();
   tovin::RewardScreen::BeginShow(bench.Get("GoodJob"));
   bench.Measure([&] {

@@ -218,7 +218,7 @@ void SubmarineMode::StartGame() {
 
 Routine SubmarineMode::SpawnSelectionPrefab() {
   co_await Seconds(kSelectionDelay);
-  StackManager::SpawnUIObjectFromResource("UIPrefeb", kChooserName, true);
+  StackManager::SpawnUIObjectFromResource("UIPrefab", kChooserName, true);
 }
 
 void SubmarineMode::OnSubmarineSelected(SubmarineSelection& /*sender*/,

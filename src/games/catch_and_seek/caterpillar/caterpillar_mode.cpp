@@ -23,7 +23,7 @@
 namespace tovin {
 namespace {
 
-constexpr const char* kFallbackFolder = "UIPrefeb/CaterpillarPrefab/";
+constexpr const char* kFallbackFolder = "UIPrefab/CaterpillarPrefab/";
 constexpr const char *kSmallBody = "Body_26", *kLargeBody = "Body_35";
 constexpr int kSmallBodyLetters = 26, kLargeBodyLetters = 37;
 constexpr const char* kButtonTemplate = "Btn_";

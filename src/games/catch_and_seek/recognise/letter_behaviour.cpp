@@ -24,7 +24,7 @@ constexpr float kShrinkDelay = 0.2f, kEatenScale = 0.35f;
 constexpr float kRemovedAfterEnd = 0.5f;
 constexpr float kHintShare = 0.3f;
 constexpr int kPathResolution = 10;
-constexpr const char* kHintHand = "UIPrefeb/Mode/hand_click_Parent";
+constexpr const char* kHintHand = "UIPrefab/Mode/hand_click_Parent";
 constexpr Vec2 kHandOnLetter{50, -35};
 
 }  // namespace

@@ -25,12 +25,12 @@ void MatchLines::Describe(Schema& schema) {
 
 void MatchLines::DrawALine(Vec2 StartPoint, Vec2 Endpoint, LetterHolder& from) {
   if (!lineRendererUsed) return DrawBox(Endpoint - StartPoint, from);
-  if (!current_) current_ = Instantiate("UIPrefeb/Line", from.Self());
+  if (!current_) current_ = Instantiate("UIPrefab/Line", from.Self());
   current_->Get<Line>()->points = {from.Anchor(), Endpoint};
 }
 
 void MatchLines::DrawBox(Vec2 span, LetterHolder& from) {
-  if (!current_) current_ = Instantiate("UIPrefeb/LineCube", from.Self());
+  if (!current_) current_ = Instantiate("UIPrefab/LineCube", from.Self());
   current_->scale = {kBoxWidth, std::max(span.Length() - 1, 0.f)};
   current_->rotation = span == Vec2() ? 0 : span.Angle() + 90;  // Unturned, it hangs straight down.
 }

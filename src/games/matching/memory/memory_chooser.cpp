@@ -92,7 +92,7 @@ Routine MemoryChooser::ChangeScreen() {
   Curtain::Hide();
   StackManager::close();
   Preferences::SetInt(MemoryGame::kJustChosen, 1);
-  StackManager::SpawnObjectFromResource("UIPrefeb", kMemoryCardFrame.screenName);
+  StackManager::SpawnObjectFromResource("UIPrefab", kMemoryCardFrame.screenName);
   RewardRotation::Instance->CurrentLocation = "Main";
 }
 
