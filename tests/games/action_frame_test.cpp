@@ -107,10 +107,10 @@ class StandIns : public Library {
  private:
   static const char* Template(std::string_view path) {
     const std::string name = ToLower(path);
-    if (name == "templates/uiprefeb/actionstandin.xml") return kStandInTemplate;
-    if (name == "templates/uiprefeb/cannonmode.xml")
+    if (name == "templates/uiprefab/actionstandin.xml") return kStandInTemplate;
+    if (name == "templates/uiprefab/cannonmode.xml")
       return R"(<object anchor="fill"><StandInCannon/></object>)";
-    if (name == "templates/uiprefeb/submarinemode.xml")
+    if (name == "templates/uiprefab/submarinemode.xml")
       return R"(<object anchor="fill"><StandInSubmarine/></object>)";
     return nullptr;
   }

@@ -53,7 +53,7 @@ class EveryScreen : public Library {
   std::string Name() const override { return "stand-ins"; }
   bool Has(std::string_view path) const override {
     const std::string name = ToLower(path);
-    return name.starts_with("templates/uiprefeb/") || name == "templates/uiscreens/grownupscreen.xml";
+    return name.starts_with("templates/uiprefab/") || name == "templates/uiscreens/grownupscreen.xml";
   }
   std::optional<std::string> Read(std::string_view path) const override {
     return Contains(ToLower(path), "quietlions") ? kQuietLions : kStandIn;
