@@ -166,7 +166,8 @@ TEST_F(RecogniseLetters, EveryPathPassesClearOfTheFrogsFaceAndTheControlsInEvery
       for (const Ref<Object>& path : direction->Children()) {
         const std::vector<Ref<Object>> points = path->Children();
         for (size_t leg = 1; leg < points.size(); ++leg) {
-          const Vec2 from = PixelOf(points[leg - 1]->WorldPosition()), to = PixelOf(points[leg]->WorldPosition());
+          const Vec2 from = PixelOf(points[leg - 1]->WorldPosition()),
+                     to = PixelOf(points[leg]->WorldPosition());
           for (int step = 0; step <= kStepsPerLeg; ++step) {
             const Vec2 at = from + (to - from) * (static_cast<float>(step) / kStepsPerLeg);
             const Rect seen{at - letter / 2, letter};
