@@ -2,7 +2,7 @@
 
 #include <pugixml.hpp>
 
-#include "content/extraction/sprite_setter.h"
+#include "content/extraction/language_pack_extractor.h"
 #include "engine/core/strings.h"
 #include "engine/scene/schema.h"
 #include "localisation/language_data.h"
@@ -61,7 +61,7 @@ void AssetBundleManager::LoadSoundBundle() {
   if (uiLanguage != "EN" && inUse != defaultsName) {
     CacheOrDownloadAssetBundleCall(inUse);
     // Every language traces A to Z from the English pack.
-    UpdateImageBundleOnAssetBundle::Extract(englishdownloadedBundle);
+    LanguagePackExtractor::Extract(englishdownloadedBundle);
   } else {
     LoadEnglishBundle();
   }

@@ -63,7 +63,7 @@ class AssetBundleManager : public Component {
   static inline auto& OnDownloadAssetBundle = PerRun<Event<const Pack*>>();
   static inline Ref<Object> loading;  // The progress popup, shown by activating it.
   // The grown-up went on without waiting for the first launch's download.
-  static inline bool& isLanguageDownloadSkiped = PerRun(false);
+  static inline bool& isLanguageDownloadSkipped = PerRun(false);
   static inline bool& isDownloadingCanceledForcefully = PerRun(false);
   static inline bool& isFirstLaunchDetection = PerRun(false);
 
@@ -83,7 +83,7 @@ class AssetBundleManager : public Component {
   // That language arrived after the grown-up had gone on without it, and has not been offered yet.
   static bool IsSkippedLanguageReady();
   static void ForgetSkippedLanguage();
-  static bool IsNewLangBundleAvilableForPatch();
+  static bool IsNewLangBundleAvailableForPatch();
   static void SetEmptyHashValue();
 
   // --- Games (their table is in packs/game_packs.h) ---

@@ -69,7 +69,7 @@ Texture SpriteGetter::Gettexture2D(std::string_view imageId, std::string_view lo
                    imageId, format);
 }
 
-std::optional<std::string> SpriteGetter::GetJsonFileFromPersistantPath(std::string_view imageId,
+std::optional<std::string> SpriteGetter::GetJsonFileFromPersistentPath(std::string_view imageId,
                                                                        std::string_view locale,
                                                                        std::string_view format) {
   return ReadContent(PackOfLetter(imageId, locale), LetterFolder(Constants::getCapitalSprite()), imageId,

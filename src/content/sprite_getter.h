@@ -23,7 +23,7 @@ class SpriteGetter {
   static Texture Gettexture2D(std::string_view imageId, std::string_view locale, std::string_view format = "",
                               bool getCapital = false);
   // A layout of the case being traced.
-  static std::optional<std::string> GetJsonFileFromPersistantPath(std::string_view imageId,
+  static std::optional<std::string> GetJsonFileFromPersistentPath(std::string_view imageId,
                                                                   std::string_view locale,
                                                                   std::string_view format = "_layout.json");
   // Notes an extracted pack in the record file.

@@ -5,10 +5,10 @@
 #include "app/navigation/stack_manager.h"
 #include "content/asset_bundle_manager.h"
 #include "content/language/language_list.h"
+#include "content/language/language_progress_popup.h"
 #include "content/language/language_screen.h"
-#include "content/language/progress_popup.h"
 #include "content/packs/one_pack_fetch.h"
-#include "content/packs/room_packs.h"
+#include "content/packs/room_pack_loader.h"
 #include "localisation/locale_manager.h"
 #include "platform/device.h"
 #include "profiles/store/pack_availability.h"
@@ -26,20 +26,20 @@ void SwitchLanguage(const Pack* pack) {
 }
 
 void WireFirstLaunch() {
-  IntialHelpController::Hooks& hooks = IntialHelpController::hooks;
-  hooks.isInternetAvailable = AllInOneAssetBundleManager::IsInternetAvailable;
+  FirstLaunch::Hooks& hooks = FirstLaunch::hooks;
+  hooks.isInternetAvailable = OnePackFetch::IsInternetAvailable;
   hooks.isCountryServed = [] {
     return !GroupByCountry(LocaleManager::locales, Device::Current().locale.country).suggested.empty();
   };
 }
 
 void WireScreens() {
-  ScreenRules& progress = ScreenRules::For(DownloadingLanguage::kScreenName);
-  progress.close = [](Object& popup) { popup.Get<DownloadingLanguage>()->OnCloseResponce(); };
-  progress.back = [](Object& popup) { popup.Get<DownloadingLanguage>()->OnEscapeBtnPressed(); };
-  ScreenRules::For(ChangeLanguageFromSetting::kScreenName).back = [](Object& screen) {
+  ScreenRules& progress = ScreenRules::For(LanguageProgressPopup::kScreenName);
+  progress.close = [](Object& popup) { popup.Get<LanguageProgressPopup>()->OnCloseResponse(); };
+  progress.back = [](Object& popup) { popup.Get<LanguageProgressPopup>()->OnEscapeBtnPressed(); };
+  ScreenRules::For(LanguageScreen::kScreenName).back = [](Object& screen) {
     if (!Registry::isFirstLaunchDetection) return StackManager::PopAndDestroy();
-    screen.Get<ChangeLanguageFromSetting>()->OnBackButton();
+    screen.Get<LanguageScreen>()->OnBackButton();
   };
 }
 
@@ -50,8 +50,8 @@ void WireContent() {
   WireScreens();
   Registry::OnDownloadAssetBundle.Add(ThisRun(), SwitchLanguage);
   Registry::OnModeBundleDownload.Add(ThisRun(), PackAvailability::OnModeBundleDownload);
-  ZorurIrovazDownloadManager::OnTovinRoomRevampBundleDownload.Add(
-      ThisRun(), PackAvailability::OnTovinRoomRevampBundleDownload);
+  RoomPackLoader::OnTovinRoomRevampBundleDownload.Add(ThisRun(),
+                                                      PackAvailability::OnTovinRoomRevampBundleDownload);
 }
 
 }  // namespace tovin

@@ -28,7 +28,7 @@ void WireGrownUp() {
   for (const auto request : {SettingScreen, MoreApps, WhyItsFree, ShopScreen, Home, TovinFriends}) {
     Gate::ActionFor(request).perform = GrownupPanel::Open;
   }
-  Gate::ActionFor(SelectLangugage).perform = [] {
+  Gate::ActionFor(SelectLanguage).perform = [] {
     StackManager::SpawnUIObjectFromResource("UIScreens", "LanguageChangePopup", true);
   };
 

@@ -3,21 +3,21 @@
 #include "app/launch/first_launch.h"
 #include "app/navigation/screen_rules.h"
 #include "home/greetings/intro_queue.h"
-#include "home/popups/case_chooser.h"
-#include "home/screen/main_screen.h"
+#include "home/popups/letter_case_chooser.h"
+#include "home/screen/home_screen.h"
 
 namespace tovin {
 
 void WireHome() {
-  IntialHelpController::Hooks& help = IntialHelpController::hooks;
-  help.isLanguagePackReady = Mainscreen::IsShowLanguageReadyPopup;
-  help.startCharacterIntro = [] { CharacterIntroController::Instance->StartAnimationFromMainScreen(); };
+  FirstLaunch::Hooks& help = FirstLaunch::hooks;
+  help.isLanguagePackReady = HomeScreen::IsShowLanguageReadyPopup;
+  help.startCharacterIntro = [] { IntroQueue::Instance->StartAnimationFromMainScreen(); };
   help.offerSettingsHand = [] {
-    if (Mainscreen::instance) Mainscreen::instance->EnableSettingButtonHandAnimation();
+    if (HomeScreen::instance) HomeScreen::instance->EnableSettingButtonHandAnimation();
   };
 
   ScreenRules::For("SelectLetterCase").back = [](Object& chooser) {
-    chooser.Get<SelectCaseMode>()->Start(&SelectCaseMode::CloseScreen);
+    chooser.Get<LetterCaseChooser>()->Start(&LetterCaseChooser::CloseScreen);
   };
 }
 

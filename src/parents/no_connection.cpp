@@ -6,7 +6,7 @@
 namespace tovin {
 
 void ShowNoConnectionOver(Object& screen) {
-  StackManager::SpawnScreen(Template("UIPrefeb/NoInternetConnectionErrorPopup"), *screen.Parent());
+  StackManager::SpawnScreen(Template("UIPrefab/NoInternetConnectionErrorPopup"), *screen.Parent());
 }
 
 }  // namespace tovin

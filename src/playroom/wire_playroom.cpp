@@ -5,9 +5,9 @@
 
 namespace tovin {
 
-void WirePlayroom(DovazEvadOrared::HomeHooks home) {
-  DovazEvadOrared::homeHooks = std::move(home);
-  ScreenRules::For(DovazEvadOrared::kScreenName).back = [](Object&) {
+void WirePlayroom(RoomsScreen::HomeHooks home) {
+  RoomsScreen::homeHooks = std::move(home);
+  ScreenRules::For(RoomsScreen::kScreenName).back = [](Object&) {
     if (TovinRoomAnimations::Instance) TovinRoomAnimations::Instance->OnCloseButtonPressed();
   };
 }

@@ -19,12 +19,12 @@ XmlNode Entry(std::string_view key) { return UserDataManager::Records(kEntriesCo
 TOVIN_COMPONENT(UserDataManager);
 
 void UserDataManager::Describe(Schema& schema) {
-  schema.Field("CharcterIntro", &UserDataManager::CharcterIntro);
+  schema.Field("CharacterIntro", &UserDataManager::CharacterIntro);
 }
 
 void UserDataManager::OnCreate() {
   if (!Instance) Instance = this;
-  if (CharcterIntro) CharcterIntro->SetActive(true);
+  if (CharacterIntro) CharacterIntro->SetActive(true);
 
   const bool isFirstRun = !Preferences::HasKey(kActiveProfileKey);
   if (isFirstRun) {

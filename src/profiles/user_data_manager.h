@@ -40,7 +40,7 @@ class UserDataManager : public Component {
   static inline std::vector<StoreTrouble>& troubles = PerRun<std::vector<StoreTrouble>>();
   static void Report(StoredState state, const std::string& child) { troubles.push_back({state, child}); }
 
-  Ref<Object> CharcterIntro;
+  Ref<Object> CharacterIntro;
 
   static void Describe(Schema& schema);
   static bool IsRateUsFlowEnable();
@@ -66,7 +66,7 @@ class UserDataManager : public Component {
 
   static void AddCollectedStampDetails(const std::string& name);
   // Fourteen untouched certificates, for the caller to copy into "CertificatesData".
-  static XmlDocument CertiEmptyNode(const std::string& langCode);
+  static XmlDocument EmptyCertificates(const std::string& langCode);
   // Nothing if the child has no certificates in that language yet.
   static std::optional<std::vector<CertificateRecord>> getCurrentChildElementsBasedOnLocale(
       const std::string& lang);

@@ -25,7 +25,7 @@ void WireProfiles() {
 
   ScreenRules& openList = ScreenRules::For(ProfileSwitcher::kListName);
   openList.close = [](Object& list) {
-    gameInputController::DisableInputForDelay(kListCloseLockSeconds);
+    InputLock::DisableInputForDelay(kListCloseLockSeconds);
     OnEscapedPressed(list);
   };
   openList.back = [](Object& list) {

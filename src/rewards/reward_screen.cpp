@@ -42,9 +42,7 @@ Object& RewardScreen::ShowEffect(const Template& effect, Object& parent, Vec2 po
   return shown;
 }
 
-bool RewardScreen::IsInLionRoom() {
-  return MainScreen_Tovin::Instance && MainScreen_Tovin::Instance->isFromDemoScreen;
-}
+bool RewardScreen::IsInLionRoom() { return LionHost::Instance && LionHost::Instance->isFromDemoScreen; }
 
 void RewardScreen::LeaveLionRoom() {
   if (begun_ && IsInLionRoom()) Self().Destroy();
@@ -62,7 +60,7 @@ void RewardScreen::ShowNextButton() {
   tween::Kill(button);
   button.SetActive(true);
   tween::MoveLocalY(button, kNextRaisedY, kNextRiseSeconds).Delay(kNextRiseDelay).Ease(Ease::Linear).Snap();
-  KeyboardNavigationController::Focus(button);
+  KeyboardMode::Focus(button);
   const Tween pulse = tween::Sequence(button).AppendWait(kPulsePause);
   for (const PulseStep& step : kPulse) pulse.Append(tween::Scale(button, step.scale, step.seconds));
   pulse.Loops();
@@ -75,9 +73,9 @@ void RewardScreen::HideNextButton() {
 }
 
 void RewardScreen::HandBack() {
-  if (std::exchange(handedBack_, true) || !ScreenManager::Instance) return;
-  KeyboardNavigationController::ResetHighlightImageProperties();
-  ScreenManager::Instance->OnCloseButtonPressed();
+  if (std::exchange(handedBack_, true) || !RewardRotation::Instance) return;
+  KeyboardMode::ResetHighlightImageProperties();
+  RewardRotation::Instance->OnCloseButtonPressed();
 }
 
 }  // namespace tovin

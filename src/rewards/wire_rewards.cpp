@@ -3,12 +3,12 @@
 #include "app/navigation/gate.h"
 #include "app/navigation/screen_rules.h"
 #include "rewards/certificates/certificate_list.h"
-#include "rewards/certificates/zoom_popup.h"
+#include "rewards/certificates/certificate_zoom_popup.h"
 
 namespace tovin {
 
 void WireRewards() {
-  Gate::ActionFor(Gate::Request::certificate).perform = certificateScreen::OnGatePassed;
+  Gate::ActionFor(Gate::Request::certificate).perform = CertificateList::OnGatePassed;
   Gate::ActionFor(Gate::Request::certificateFullScreen).perform = CertificateZoomPopup::OnGatePassed;
   ScreenRules::For("DeleteAllPopup").back = ScreenRules::PopAndHide;
 }

@@ -8,8 +8,8 @@
 #include "engine/render/canvas.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/templates.h"
-#include "games/action_a/wire_action_a.h"
-#include "games/action_b/wire_action_b.h"
+#include "games/arcade/wire_arcade.h"
+#include "games/catch_and_seek/wire_catch_and_seek.h"
 #include "games/coloring/gallery/wire_gallery.h"
 #include "games/common/progress.h"
 #include "games/finding/wire_finding.h"
@@ -17,7 +17,7 @@
 #include "games/video/wire_video.h"
 #include "garden/wire_garden.h"
 #include "grownup/wire_grownup.h"
-#include "home/screen/main_screen.h"
+#include "home/screen/home_screen.h"
 #include "home/wire_home.h"
 #include "localisation/text/locale_text.h"
 #include "parents/wire_parents.h"
@@ -47,18 +47,18 @@ void WireRooms() {
   WireParents();
   WireFindingGames();
   WireMatchingGames();
-  WireActionAGames();
-  WireActionBGames();
+  WireArcadeGames();
+  WireCatchAndSeekGames();
   WireColoringGallery();
   WireVideoGames();
   // The rooms and the garden cover the home screen whole; hidden, it costs nothing to draw.
   const auto showHome = [](bool shown) {
-    if (Mainscreen::instance) Mainscreen::instance->Self().SetActive(shown);
+    if (HomeScreen::instance) HomeScreen::instance->Self().SetActive(shown);
   };
   WirePlayroom({.showUserName =
                     [](bool shown) {
-                      if (Mainscreen::instance)
-                        Mainscreen::instance->UserNameLogo->Get<Canvas>()->SetEnabled(shown);
+                      if (HomeScreen::instance)
+                        HomeScreen::instance->UserNameLogo->Get<Canvas>()->SetEnabled(shown);
                     },
                 .showHome = showHome});
   // The garden's scenery covers the game's backdrop too.

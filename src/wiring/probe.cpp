@@ -17,7 +17,7 @@ std::vector<std::string> ScreenNames() {
 
 bool OpenScreen(const std::string& folder, const std::string& name) {
   if (!StackManager::Instance()) return false;
-  gameInputController::EnableInput();
+  InputLock::EnableInput();
   return static_cast<bool>(StackManager::SpawnObjectFromResource(folder, name));
 }
 
@@ -26,7 +26,7 @@ bool OpenScreen(const std::string& folder, const std::string& name) {
 GameProbe MakeProbe() {
   GameProbe probe;
   probe.stack = ScreenNames;
-  probe.inputAllowed = [] { return gameInputController::canInput() && !StackManager::IsLeafAnimation(); };
+  probe.inputAllowed = [] { return InputLock::canInput() && !StackManager::IsLeafAnimation(); };
   const auto watch = std::make_shared<GateWatch>();
   probe.gateBreach = [watch] { return watch->Breach(); };
   probe.open = [watch](const std::string& folder, const std::string& name) {

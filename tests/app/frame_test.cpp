@@ -32,7 +32,7 @@ TEST_F(StartUp, BothShowsFillTheBarAndGrowTheLogoBeforeTheMainScene) {
   options.intro = true;
   for (const auto& [show, track] : {std::pair(1, "good_morning"), std::pair(2, "letter_train")}) {
     Start();
-    Scene::FindComponent<Intro_Video_Friends>()->videoId = show;
+    Scene::FindComponent<IntroShow>()->videoId = show;
     Wait(1.5f);
     EXPECT_TRUE(Heard(track));
     EXPECT_FALSE(IsVisible("Bar"));
@@ -62,7 +62,7 @@ TEST_F(StartUp, WithTheIntroOffTheMainSceneLoadsAtOnce) {
 TEST_F(StartUp, HelpMovesThroughItsStagesAndLaterLaunchesIntroduceTheFriends) {
   int intros = 0;
   options.firstScene = [&] {
-    IntialHelpController::hooks = {.startCharacterIntro = [&] { ++intros; }};
+    FirstLaunch::hooks = {.startCharacterIntro = [&] { ++intros; }};
     Scene::Load("Scenes/Main");
   };
   const struct {
@@ -71,12 +71,12 @@ TEST_F(StartUp, HelpMovesThroughItsStagesAndLaterLaunchesIntroduceTheFriends) {
   } launches[] = {{2, 0, 4.15f}, {3, 1, 2.5f}, {3, 2, 2.5f}};  // The onboarding prolongs the first lock.
   for (const auto& launch : launches) {
     Start();
-    Until(gameInputController::canInput);
+    Until(InputLock::canInput);
     EXPECT_NEAR(Time(), launch.lockSeconds, 0.1);
     EXPECT_EQ(Preferences::GetInt("AppLaunchCountForHelp"), launch.stage);
     EXPECT_EQ(intros, launch.intros);
   }
-  EXPECT_EQ(IntialHelpController::LaunchCountForInitalHelp, 3);
+  EXPECT_EQ(FirstLaunch::LaunchCount, 3);
 }
 
 TEST_F(StartUp, ALostIndexIsOwnedUpToInFrontOfTheAnnouncementsThatFollow) {
@@ -97,11 +97,11 @@ TEST_F(StartUp, KeyboardHelpHoldsTheGreetingBackUntilAKeyIsPressed) {
   Start();
   Wait(2);
   EXPECT_EQ(Top(), "KeyBoardIntialHelp");
-  EXPECT_FALSE(IntialHelpController::isCalledAnyAnimation);
+  EXPECT_FALSE(FirstLaunch::isCalledAnyAnimation);
   PressKey("Escape");
   EXPECT_FALSE(IsVisible("KeyBoardIntialHelp"));
   EXPECT_FALSE(IsVisible("QuitConformPopup"));
-  EXPECT_TRUE(IntialHelpController::isCalledAnyAnimation);
+  EXPECT_TRUE(FirstLaunch::isCalledAnyAnimation);
 }
 
 TEST_F(StartUp, OnTheSecondLaunchTheFrameIsOnTheHomeScreenOnceTheKeyboardHelpCloses) {
@@ -113,7 +113,7 @@ TEST_F(StartUp, OnTheSecondLaunchTheFrameIsOnTheHomeScreenOnceTheKeyboardHelpClo
   ASSERT_EQ(Top(), "KeyBoardIntialHelp");
   PressKey("space");
   Wait(1);
-  const Ref<Object> frame = KeyboardNavigationController::HighlightImage;
+  const Ref<Object> frame = KeyboardMode::HighlightImage;
   ASSERT_TRUE(frame && frame->IsActive());
   EXPECT_TRUE(frame->IsInside(Get("MainScreen")));
 }
@@ -124,8 +124,8 @@ class Frame : public GameTest {
   Frame() {
     options.returning = true;
     options.firstScene = [] {
-      IntialHelpController::hooks = {};
-      KeyboardNavigationController::isKeyBoardHelpShowingOnLaunch = false;
+      FirstLaunch::hooks = {};
+      KeyboardMode::isKeyBoardHelpShowingOnLaunch = false;
       Scene::Load("Scenes/Main");
     };
   }
@@ -133,7 +133,7 @@ class Frame : public GameTest {
   Object& Show(const std::string& contents) {
     Start();
     while (StackManager::Peek()) StackManager::PopAndDestroy();
-    gameInputController::EnableInput();
+    InputLock::EnableInput();
     library_.files["templates/screen.xml"] = "<object anchor='fill'>" + contents + "</object>";
     Object& screen =
         *StackManager::SpawnScreen(Template("Screen", library_), StackManager::CanvasUIInstance());
@@ -143,7 +143,7 @@ class Frame : public GameTest {
   }
 
   static std::string Framed() {
-    const Ref<Object> frame = KeyboardNavigationController::HighlightImage;
+    const Ref<Object> frame = KeyboardMode::HighlightImage;
     return frame && frame->IsActive() ? frame->Parent()->name : "";
   }
 
@@ -154,7 +154,7 @@ class Frame : public GameTest {
 TEST_F(Frame, TheCanvasAndItsObjectsFollowALiveResize) {
   const Object& screen = Show(R"(
       <object name="Cover"><Image sprite="meadow/land"/><FillImageCover/></object>
-      <object name="Scaled"><ObjectScale/><ObjectPosition ExtraTall="0,70" Wide="40,0"/></object>)");
+      <object name="Scaled"><ScaleByScreenClass/><PlaceByScreenClass ExtraTall="0,70" Wide="40,0"/></object>)");
   const struct {
     Vec2 window, canvas;
     float scale;
@@ -184,7 +184,7 @@ TEST_F(Frame, TheSafeAreaKeepsClearOfANotch) {
 
 TEST_F(Frame, KeysSkipHiddenButtonsAndTheFocusReturnsAfterAPopup) {
   options.keyboard = true;
-  Show(R"(<ExplicitKeyboardNavigation first="B, A"/>
+  Show(R"(<ScreenNavigation first="B, A"/>
       <object name="A" at="-450,0"><Button right="B"/></object>
       <object name="B" active="false"><Button right="C"/></object>
       <object name="C" at="450,0"><Toggle/></object>)");
@@ -193,7 +193,7 @@ TEST_F(Frame, KeysSkipHiddenButtonsAndTheFocusReturnsAfterAPopup) {
   PressKey("Tab");
   EXPECT_EQ(Framed(), "C");
 
-  Open("UIPrefeb/QuitConformPopup");
+  Open("UIPrefab/QuitConformPopup");
   Wait(0.7f);
   EXPECT_EQ(Framed(), "btnNo");
   PressKey("Right");
@@ -209,12 +209,12 @@ TEST_F(Frame, KeysSkipHiddenButtonsAndTheFocusReturnsAfterAPopup) {
 
 TEST_F(Frame, AnArrowTowardAnEdgeShowsAFrameThatEscapeHid) {
   options.keyboard = true;
-  Show(R"(<ExplicitKeyboardNavigation first="A"/>
+  Show(R"(<ScreenNavigation first="A"/>
       <object name="A" at="-450,0"><Button/></object>
       <object name="C" at="450,0"><Button/></object>)");
   Wait(0.7f);
   ASSERT_EQ(Framed(), "A");
-  KeyboardNavigationController::ResetHighlightImageProperties();  // What Escape does; the selection stays.
+  KeyboardMode::ResetHighlightImageProperties();  // What Escape does; the selection stays.
   ASSERT_EQ(Framed(), "");
   PressKey("Left");
   EXPECT_EQ(Framed(), "A");
@@ -226,7 +226,7 @@ TEST_F(Frame, AnArrowTowardAnEdgeShowsAFrameThatEscapeHid) {
 
 TEST_F(Frame, ArrowsPreferTheControlInLineToANearerOneAside) {
   options.keyboard = true;
-  Show(R"(<ExplicitKeyboardNavigation first="Children"/>
+  Show(R"(<ScreenNavigation first="Children"/>
       <object name="Title" at="0,240" size="200,60"><Button/></object>
       <object name="Children" at="-205,120" size="380,80"><Button/></object>
       <object name="Language" at="205,120" size="380,80"><Button/></object>
@@ -247,7 +247,7 @@ TEST_F(Frame, ArrowsPreferTheControlInLineToANearerOneAside) {
 // The upper one is seen mirrored.
 TEST_F(Frame, InArabicArrowsGoToTheLinkedControlSeenOnThatSide) {
   options.keyboard = true;
-  std::string rows = R"(<ExplicitKeyboardNavigation first="B1"/>)";
+  std::string rows = R"(<ScreenNavigation first="B1"/>)";
   for (const auto& [row, y, way] : {std::tuple(1, 150, -1), std::tuple(2, -150, 1)}) {
     rows += fmt::format(R"(
         <object name="A{0}" at="{2},{1}"><Button left="Close{0}" right="B{0}"/></object>
@@ -282,7 +282,7 @@ TEST_F(Frame, InArabicArrowsGoToTheLinkedControlSeenOnThatSide) {
 
 TEST_F(Frame, ArrowsScrollAListToTheSelectedRow) {
   options.keyboard = true;
-  Show(R"(<ExplicitKeyboardNavigation/>
+  Show(R"(<ScreenNavigation/>
       <object size="400,300"><ScrollView content="Rows"/><RectMask/>
         <object name="Rows" anchor="fill-top" pivot="top" size="0,800">
           <repeat count="8" step="0,-100"><object name="Row{i}" anchor="top" at="0,-50"><Button/></object></repeat>
@@ -294,10 +294,26 @@ TEST_F(Frame, ArrowsScrollAListToTheSelectedRow) {
   EXPECT_FALSE(IsTappable("Row1"));
 }
 
+// A game pack fetched by an older build stays on the device, its templates naming components as they were.
+TEST_F(Frame, AStoredPacksTemplateStillNavigatesByItsOldNames) {
+  options.keyboard = true;
+  Show(R"(<ExplicitKeyboardNavigation first="Row2"/>
+      <object size="400,300"><ScrollView content="Rows"/><RectMask/>
+        <object name="Rows" anchor="fill-top" pivot="top" size="0,800">
+          <repeat count="8" step="0,-100"><object name="Row{i}" anchor="top" at="0,-50"><Button/>
+            <SelectScrollObject Row_ID="{i}" TotalNoOFRow="8"/></object></repeat>
+      </object></object>)");
+  Wait(0.7f);
+  EXPECT_EQ(Framed(), "Row2");
+  for (int row = 2; row < 8; ++row) PressKey("Down");
+  EXPECT_EQ(Framed(), "Row8");
+  EXPECT_TRUE(IsTappable("Row8"));
+}
+
 TEST_F(Frame, ArrowsSwitchBetweenNextAndRetry) {
   options.keyboard = true;
   Show(R"(<object name="Retry" at="-200,0"><Button/></object>
-      <object name="Next"><Button/><TracingnextbuttonHiglight retryButton="Retry"/></object>)");
+      <object name="Next"><Button/><TracingNextButtonFocus retryButton="Retry"/></object>)");
   for (const char* expected : {"Retry", "Next", "Retry"}) {
     PressKey("Up");
     EXPECT_EQ(Framed(), expected);
@@ -321,7 +337,7 @@ TEST_F(Frame, ANestedListHandsSidewaysDragsToItsPager) {
 TEST_F(Frame, TheCarouselWrapsRoundAndASwipeMovesItOnePage) {
   Show(R"(<object name="Dots"><repeat count="3"><object name="Dot{i}"><Image/></object></repeat></object>
       <object name="Strip" size="5000,400">
-        <QuickFactsScrollManager circlePanel="Dots" circleEnable="kit/disc" circleDisable="kit/ring"/></object>)");
+        <PageCarousel circlePanel="Dots" circleEnable="kit/disc" circleDisable="kit/ring"/></object>)");
   const auto page = [&] { return std::lround(Get("Strip").anchoredPosition.x / -727); };
   for (const int expected : {1, 2, 0}) {
     Wait(5);
@@ -337,9 +353,9 @@ TEST_F(Frame, TheCarouselWrapsRoundAndASwipeMovesItOnePage) {
 
 TEST_F(Frame, QuittingIgnoresTheLockButStayingDoesNot) {
   Show("");
-  Open("UIPrefeb/QuitConformPopup");
+  Open("UIPrefab/QuitConformPopup");
   Wait(0.5f);
-  gameInputController::DisableInput();
+  InputLock::DisableInput();
   Tap("btnNo");
   Wait(0.5f);
   Tap("QuitConformPopup/Panel/btnYes");
@@ -352,12 +368,12 @@ TEST_F(Frame, EveryPopupClosesOnlyItselfHoweverOftenItIsTapped) {
   int pagesOpened = 0;
   Outward::openExternalURL = [&](const std::string&) { ++pagesOpened; };
   const std::pair<const char*, const char*> popups[] = {
-      {"UIPrefeb/NoInternetConnectionErrorPopup", "btnOk"},
-      {"UIPrefeb/NewSettingFlow/AlertForDataWipeout", "btnOk"},
-      {"UIPrefeb/RateUsPopup", "btnRate"},
-      {"UIPrefeb/ShareKidsEducationPopup", "btnClose"},
-      {"UIPrefeb/EarlyAccessPopup", "btnOk"},
-      {"UIPrefeb/Zelqo_ParentPopup", "btnOk"},
+      {"UIPrefab/NoInternetConnectionErrorPopup", "btnOk"},
+      {"UIPrefab/NewSettingFlow/AlertForDataWipeout", "btnOk"},
+      {"UIPrefab/RateUsPopup", "btnRate"},
+      {"UIPrefab/ShareKidsEducationPopup", "btnClose"},
+      {"UIPrefab/EarlyAccessPopup", "btnOk"},
+      {"UIPrefab/Zelqo_ParentPopup", "btnOk"},
       {"UIScreens/YoutubePopup", "btnClose"},
       {"UIScreens/YoutubeWatchVideoScreen", "btnClose"}};
   for (const auto& [popup, button] : popups) {
@@ -376,14 +392,14 @@ TEST_F(Frame, EveryPopupClosesOnlyItselfHoweverOftenItIsTapped) {
 
 TEST_F(Frame, SmallComponentsActOnTimeAndOnCue) {
   const Object& screen = Show(R"(
-      <object name="Once"><DestroyObject Delay="1"/></object>
-      <object name="Twice"><DestroyObjectTwice Delay="1"/></object>
+      <object name="Once"><DestroyAfterActivation Delay="1"/></object>
+      <object name="Twice"><DestroyAfterDoubleDelay Delay="1"/></object>
       <object name="Spring"><ThemeVisibility EasterTheme_isActive="true"/></object>
-      <object name="Chimney"><SmokeAnim/></object>
-      <object name="Toy"><Image/><ChangeSpriteOnEvent Object="." lstofImages="kit/disc, kit/ring" CurrentIndex="1"/></object>
-      <object name="Hand"><HandHelp ButtonClick="Toy"/></object>
-      <object name="Number"><Text/><NumberdigitLangChange/><numberTextEngllishValue EnglishValue="4" OtherLangValue="४"/></object>
-      <object name="Words" scale="64"><Text text="ab cd ef" fontSize="10"/><WrapTextMesh desiredWidthOfMesh="35"/></object>)");
+      <object name="Chimney"><PuffSmoke/></object>
+      <object name="Toy"><Image/><StepThroughPictures Object="." lstofImages="kit/disc, kit/ring" CurrentIndex="1"/></object>
+      <object name="Hand"><HintHandPulse ButtonClick="Toy"/></object>
+      <object name="Number"><Text/><DigitSwitchButton/><DigitSwitchLabel EnglishValue="4" OtherLangValue="४"/></object>
+      <object name="Words" scale="64"><Text text="ab cd ef" fontSize="10"/><WrapToWidth desiredWidthOfMesh="35"/></object>)");
   EXPECT_FALSE(Get("Spring").IsActive());
   EXPECT_EQ(TextOf("Words"), "ab cd \nef ");
   for (const char* digit : {"4", "४", "4"}) {
@@ -405,6 +421,18 @@ TEST_F(Frame, SmallComponentsActOnTimeAndOnCue) {
   EXPECT_TRUE(screen.Find("Twice"));
   Wait(0.5f);
   EXPECT_FALSE(screen.Find("Twice"));
+}
+
+// A game pack fetched and stored by an older build names some components as that build did.
+TEST_F(Frame, APackStoredByAnOlderBuildStillFindsItsComponents) {
+  const Object& screen = Show(R"(
+      <object name="Splash"><DeleteObject Delay="1"/></object>
+      <object name="Photo"><Image/><ChangeSpriteOnEvent Object="." lstofImages="kit/disc, kit/ring" CurrentIndex="1"/></object>)");
+  CallHandler(Get("Photo"), "OnImageChangebuttonClick");
+  EXPECT_EQ(Get("Photo").Get<Image>()->sprite.Name(), "disc");
+  EXPECT_TRUE(screen.Find("Splash"));
+  Wait(1.1f);
+  EXPECT_FALSE(screen.Find("Splash"));
 }
 
 TEST_F(Frame, ResumingRemovesThePauseOverlayAndRestoresTheSpeed) {

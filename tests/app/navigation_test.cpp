@@ -23,8 +23,8 @@ class Navigation : public GameTest {
     options.firstScene = [] { Scene::Load("Scenes/Main"); };
     Start();
     while (StackManager::Peek()) StackManager::PopAndDestroy();
-    gameInputController::IsIntialHelpEnable = false;
-    gameInputController::EnableInput();
+    InputLock::IsFirstLaunchPopupOpen = false;
+    InputLock::EnableInput();
     ScreenRules::For("Game").exitGame = [this](Object&) { ++exits; };
   }
 
@@ -52,10 +52,10 @@ TEST_F(Navigation, PeekDropsOneDestroyedEntryAndCloseAnnouncesTheNewTop) {
 
 TEST_F(Navigation, AMissingScreenIsReportedByFolderAndNameAndOpensNothing) {
   PushScreen("Bottom");
-  EXPECT_FALSE(StackManager::SpawnUIObjectFromResource("UIPrefeb/Nowhere", "NoSuchScreen"));
+  EXPECT_FALSE(StackManager::SpawnUIObjectFromResource("UIPrefab/Nowhere", "NoSuchScreen"));
   const std::vector<std::string> faults = TakeFaults();
   ASSERT_EQ(faults.size(), 1u);
-  EXPECT_TRUE(Contains(faults[0], "UIPrefeb/Nowhere/NoSuchScreen")) << faults[0];
+  EXPECT_TRUE(Contains(faults[0], "UIPrefab/Nowhere/NoSuchScreen")) << faults[0];
   EXPECT_EQ(Stack(), std::vector<std::string>{"Bottom"});
 }
 
@@ -83,20 +83,20 @@ TEST_F(Navigation, AGameIsLeftOnlyByASecondBackPressInTimeAndOnlyOnce) {
   PressKey("Escape");
   EXPECT_EQ(exits, 1);
   Wait(3.3f);
-  EXPECT_FALSE(gameInputController::canInput());
+  EXPECT_FALSE(InputLock::canInput());
   Wait(0.3f);
-  EXPECT_TRUE(gameInputController::canInput());
+  EXPECT_TRUE(InputLock::canInput());
 }
 
 TEST_F(Navigation, TheLatestLockDecides) {
-  gameInputController::DisableInputForDelay(3.5f);
-  gameInputController::DisableInputForDelay(0.3f);
+  InputLock::DisableInputForDelay(3.5f);
+  InputLock::DisableInputForDelay(0.3f);
   Wait(0.3f);
-  EXPECT_TRUE(gameInputController::canInput());
-  gameInputController::DisableInputForDelay(0.2f);
-  gameInputController::DisableInput();
+  EXPECT_TRUE(InputLock::canInput());
+  InputLock::DisableInputForDelay(0.2f);
+  InputLock::DisableInput();
   Wait(0.3f);
-  EXPECT_FALSE(gameInputController::canInput());
+  EXPECT_FALSE(InputLock::canInput());
 }
 
 TEST_F(Navigation, ADelayedActionDiesWithItsButtonAndABounceSettles) {
@@ -136,10 +136,10 @@ TEST_F(Navigation, ResizingReclassifiesAndAddsBarsAtTheExtremes) {
     int width, height;
     ScreenType type;
     bool bars;
-  } cases[] = {{1050, 1000, ScreenType::ExtrTallFold6, true}, {1200, 1000, ScreenType::ExtrTallFold6, false},
-               {1080, 800, ScreenType::ExtraTall, false},     {1500, 1000, ScreenType::Tall, false},
-               {1650, 1000, ScreenType::NormalTall, false},   {1920, 1080, ScreenType::Normal, false},
-               {2000, 1000, ScreenType::Wide, false},         {2850, 1000, ScreenType::ExtraWide, false},
+  } cases[] = {{1050, 1000, ScreenType::NearSquare, true},  {1200, 1000, ScreenType::NearSquare, false},
+               {1080, 800, ScreenType::ExtraTall, false},   {1500, 1000, ScreenType::Tall, false},
+               {1650, 1000, ScreenType::NormalTall, false}, {1920, 1080, ScreenType::Normal, false},
+               {2000, 1000, ScreenType::Wide, false},       {2850, 1000, ScreenType::ExtraWide, false},
                {3200, 1120, ScreenType::ExtraWide, true}};
   size_t events = 0;
   ResolutionDetector::OnResolutionChangedEvent.Add(ThisRun(), [&](Vec2) { ++events; });
@@ -164,9 +164,9 @@ TEST_F(Navigation, SettingsRules) {
     EXPECT_EQ(Constants::IsStickerReloaded, dayIsOver);
   }
 
-  EXPECT_EQ(ExtentionMethods::CustomUpper("i"), "I");
+  EXPECT_EQ(CaseConversion::CustomUpper("i"), "I");
   Constants::gameplayLocale = "TR";
-  EXPECT_EQ(ExtentionMethods::CustomUpper("i"), "İ");
+  EXPECT_EQ(CaseConversion::CustomUpper("i"), "İ");
 }
 
 }  // namespace

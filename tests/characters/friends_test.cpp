@@ -70,16 +70,16 @@ class Friends : public GameTest {
 };
 
 TEST_F(Friends, TheGameLionEncouragesOnlyAnIdleChild) {
-  auto& lion = Bring<LionGameplay>("Animation/LionNew");
+  auto& lion = Bring<GameLion>("Animation/LionNew");
   stage->name = "GamePlay";
   StackManager::Push(stage);
   int letterSounds = 0;
-  LionGameplay::OnLetterSoundDue.Add(&lion, [&] { ++letterSounds; });
+  GameLion::OnLetterSoundDue.Add(&lion, [&] { ++letterSounds; });
   Run(lion.EnterAnimation());
   ExpectNext("Idle Idle Idle Idle Idle Idle_EB Idle_New Showing_Alphabets");
   ExpectNext("Idle Idle Idle Idle Idle_EB Idle_New Showing_Alphabets");
   ExpectNext("Idle Idle Idle Idle Idle_EB Idle_New Showing_Alphabets");
-  lion.userIntract = true;
+  lion.userInteracted = true;
   ExpectNext("Idle Idle Idle Idle Idle_EB Idle Idle Idle Idle Idle Idle_EB Idle");
   const Names lines = {"you_can_do_it", "i_believe_in_you"};
   EXPECT_EQ(HeardAmong(lines), lines);
@@ -87,17 +87,17 @@ TEST_F(Friends, TheGameLionEncouragesOnlyAnIdleChild) {
 }
 
 TEST_F(Friends, EachReactionLeadsWhereItShould) {
-  const std::pair<Routine (LionGameplay::*)(), const char*> cases[] = {
-      {&LionGameplay::ShowingAlphabests_ISpyMode, "Vocal/Tv_Tap_The_Picture Idle Idle"},
-      {&LionGameplay::WrongClick, "Saying_No Idle Idle"},
-      {&LionGameplay::Clapping, "Clapping Idle Idle"},
-      {&LionGameplay::HappyJumping, "Happy_Jumping Idle Idle"},
-      {&LionGameplay::MatchWhistle, "Blowing_Whistle Idle Idle"},
-      {&LionGameplay::playWhistle, "Blowing_Whistle Dance_Pose Dance_Loop Dance_Loop"},
-      {&LionGameplay::MatchComplete, "Dance_Pose Dance_Loop Dance_Loop"},
-      {&LionGameplay::OnCompleteAnimation, "Happy_Jumping Blowing_Whistle Dance_Pose Dance_Loop Dance_Loop"},
-      {&LionGameplay::StopDance, "Dance_Reverse Idle Idle"}};
-  auto& lion = Bring<LionGameplay>("Animation/LionNew");
+  const std::pair<Routine (GameLion::*)(), const char*> cases[] = {
+      {&GameLion::ShowingAlphabets_ISpyMode, "Vocal/Tv_Tap_The_Picture Idle Idle"},
+      {&GameLion::WrongClick, "Saying_No Idle Idle"},
+      {&GameLion::Clapping, "Clapping Idle Idle"},
+      {&GameLion::HappyJumping, "Happy_Jumping Idle Idle"},
+      {&GameLion::MatchWhistle, "Blowing_Whistle Idle Idle"},
+      {&GameLion::playWhistle, "Blowing_Whistle Dance_Pose Dance_Loop Dance_Loop"},
+      {&GameLion::MatchComplete, "Dance_Pose Dance_Loop Dance_Loop"},
+      {&GameLion::OnCompleteAnimation, "Happy_Jumping Blowing_Whistle Dance_Pose Dance_Loop Dance_Loop"},
+      {&GameLion::StopDance, "Dance_Reverse Idle Idle"}};
+  auto& lion = Bring<GameLion>("Animation/LionNew");
   for (const auto& [reaction, animations] : cases) {
     Run((lion.*reaction)());
     ExpectNext(animations);
@@ -111,7 +111,7 @@ TEST_F(Friends, EachReactionLeadsWhereItShould) {
 }
 
 TEST_F(Friends, TwoStrokesAtOnceDoNotStopHimReacting) {
-  auto& lion = Bring<LionGameplay>("Animation/LionNew");
+  auto& lion = Bring<GameLion>("Animation/LionNew");
   Run(lion.LineComplete());
   Run(lion.LineComplete());
   ExpectNext("Clapping Clapping Idle");
@@ -122,9 +122,9 @@ TEST_F(Friends, TwoStrokesAtOnceDoNotStopHimReacting) {
 }
 
 TEST_F(Friends, HeLeansInOnlyFromOutsideAndOneAtATime) {
-  auto& lion = Bring<LionGameplay>("Animation/LionNew");
+  auto& lion = Bring<GameLion>("Animation/LionNew");
   int missed = 0;
-  LionGameplay::OnWrongBlastMissed.Add(&lion, [&] { ++missed; });
+  GameLion::OnWrongBlastMissed.Add(&lion, [&] { ++missed; });
   lion.setSideEntryFlag();
   Run(lion.showProperBalloonBlastAnim());
   lion.SideStepOut();
@@ -141,9 +141,9 @@ TEST_F(Friends, HeLeansInOnlyFromOutsideAndOneAtATime) {
 }
 
 TEST_F(Friends, AtThePondHeCheersDancesAndDives) {
-  auto& lion = Bring<LionGameplay>("Animation/LionNew");
+  auto& lion = Bring<GameLion>("Animation/LionNew");
   int dives = 0;
-  LionGameplay::OnDive.Add(&lion, [&] { ++dives; });
+  GameLion::OnDive.Add(&lion, [&] { ++dives; });
   lion.PlayAnimationForRecogniseLettersMode("Recognize_Letter_Frog/Tv_N_Pop_Up", 0);
   Until([&] { return lion.IsPlaying("Dance_Loop"); });
   EXPECT_EQ(std::exchange(played, {}).size(), 4u);
@@ -156,8 +156,8 @@ TEST_F(Friends, AtThePondHeCheersDancesAndDives) {
 TEST_F(Friends, TheTransitionLionTakesHisShowsInTurn) {
   for (const char* show : {"Running_Animation", "Fan_On_Head_Step_1 Fan_On_Head_Step_2 Fan_On_Head_Step_3",
                            "Skateboard_1 Skateboard_2 Skateboard_2 Skateboard_3", "Running_Animation"}) {
-    auto& lion = Bring<LionTransition>("Animation/LionTransition");
-    Run(LionTransition::instance->TrasactionScreen());
+    auto& lion = Bring<TransitionLion>("Animation/LionTransition");
+    Run(TransitionLion::instance->TransitionScreen());
     Wait(6);
     ExpectNext(show);
     EXPECT_EQ(lion.Self().ChildCount(), 1) << "the dust clears, and leaves his cards";
@@ -166,35 +166,35 @@ TEST_F(Friends, TheTransitionLionTakesHisShowsInTurn) {
 }
 
 TEST_F(Friends, TheTransitionLionGreetsRewardsAndKeepsHisRegistration) {
-  auto& lion = Bring<LionTransition>("Animation/LionTransition");
+  auto& lion = Bring<TransitionLion>("Animation/LionTransition");
   Instantiate("Animation/LionTransition", stage)->SetActive(false);
-  EXPECT_EQ(LionTransition::instance.Get(), &lion);
+  EXPECT_EQ(TransitionLion::instance.Get(), &lion);
 
-  Run(lion.ShowingAlphabests());
+  Run(lion.ShowingAlphabets());
   Wait(20);
   ExpectNext("Showing_Alphabets Idle Idle Idle Idle");
   Run(lion.GiftCollection());
   ExpectNext("Blowing_Whistle Dance_Pose Dance_Loop Dance_Loop");
 
   int taps = 0;
-  LionTransition::OnTapped.Add(&lion, [&] { ++taps; });
+  TransitionLion::OnTapped.Add(&lion, [&] { ++taps; });
   Tap(lion.Self());
   EXPECT_EQ(taps, 1);
   lion.Self().SetActive(false);
-  EXPECT_FALSE(LionTransition::instance);
+  EXPECT_FALSE(TransitionLion::instance);
 }
 
 TEST_F(Friends, TheBoardLionsIdleAndDance) {
-  auto& lion = Bring<LionSticker>("Animation/LionSticker");
+  auto& lion = Bring<StickerLion>("Animation/LionSticker");
   Run(lion.StickerScreen());
   ExpectNext("Showing_Alphabets Idle Idle Idle Idle Idle_EB Idle_New");
-  lion.userIntractSticker = true;
+  lion.userInteractsWithSticker = true;
   ExpectNext("Idle Idle Idle Idle Idle_EB Idle");
   Run(lion.StickeCollect());
   ExpectNext("Clapping Dance_Pose Dance_Loop Dance_Loop");
   lion.Self().Destroy();
 
-  auto& gift = Instantiate("Animation/LionBody", stage)->Add<AsItLionSpineController>();
+  auto& gift = Instantiate("Animation/LionBody", stage)->Add<GiftLion>();
   Watch(gift);
   Run(gift.Idle(true));
   Wait(20);
@@ -204,9 +204,9 @@ TEST_F(Friends, TheBoardLionsIdleAndDance) {
 }
 
 TEST_F(Friends, TracingBringsTheSeesawOrTheBoard) {
-  auto& seesaw = *RabbitBottomGamePlay::instance;
+  auto& seesaw = *SeesawRabbit::instance;
   Watch(seesaw);
-  Watch(*RabbitMoving::instance);
+  Watch(*DancingRabbit::instance);
   seesaw.DrawLineBottomEntry("c");
   seesaw.DrawLineBottomGoes("c", true);
   Wait(3);
@@ -224,14 +224,14 @@ TEST_F(Friends, TracingBringsTheSeesawOrTheBoard) {
     seesaw.DrawLineBottomGoes("A", true);
     Wait(4);
     ExpectNext("Enter_With_Board");
-    EXPECT_FALSE(RabbitMoving::instance->IsActive());
+    EXPECT_FALSE(DancingRabbit::instance->IsActive());
   }
   const Names praise = {"good_job", "well_done"};
   EXPECT_EQ(HeardAmong(praise), praise);
 }
 
 TEST_F(Friends, RoundsAlternateTheSeesawAndTheFlight) {
-  auto& rabbit = *RabbitBottomGamePlay::instance;
+  auto& rabbit = *SeesawRabbit::instance;
   Watch(rabbit);
   for (const char* round : {"See_Board_Entry See_Board_Go", "Jump_Fly", "See_Board_Entry See_Board_Go"}) {
     Run(rabbit.RabbitBottomEntry(0.5f));
@@ -253,7 +253,7 @@ TEST_F(Friends, RoundsAlternateTheSeesawAndTheFlight) {
 }
 
 TEST_F(Friends, TheRabbitDancesRunsOffAndIsClearedAway) {
-  auto& rabbit = *RabbitMoving::instance;
+  auto& rabbit = *DancingRabbit::instance;
   Watch(rabbit);
   rabbit.StartRabbitRoutines(false);
   ExpectNext("Hop_In Dance_P Dance Dance Dance_EB Dance Dance Dance_EB");
@@ -281,7 +281,7 @@ TEST_F(Friends, TheRabbitDancesRunsOffAndIsClearedAway) {
 }
 
 TEST_F(Friends, TheRewardRabbitPeepsOrThrowsConfetti) {
-  auto& rabbit = Bring<RabbitStickerAndGift>("Animation/RabbitSticker");
+  auto& rabbit = Bring<RewardRabbit>("Animation/RabbitSticker");
   for (const bool stickers : {true, false}) {
     Run(rabbit.StickerCollectRabit(stickers));
     Wait(3);
@@ -291,7 +291,7 @@ TEST_F(Friends, TheRewardRabbitPeepsOrThrowsConfetti) {
     EXPECT_FALSE(rabbit.Rabbit->IsActive());
   }
 
-  rabbit.animationState = RabbitStickerAndGift::State::Gift;
+  rabbit.animationState = RewardRabbit::State::Gift;
   rabbit.Rabbit->SetActive(true);
   rabbit.PlayOnce("Sketboard_Loop");
   ExpectNext("Sketboard_Loop Throw_Confetti Sketboard_Kick");
@@ -302,7 +302,7 @@ TEST_F(Friends, TheRewardRabbitPeepsOrThrowsConfetti) {
 template <class Lion>
 void PerformAll(Lion& lion, Driver& driver) {
   void (Lion::*const tricks[])() = {&Lion::Clap,       &Lion::Dance,        &Lion::Jump,   &Lion::Pointing,
-                                    &Lion::RoundJump,  &Lion::Sketing,      &Lion::Spring, &Lion::Train_HI,
+                                    &Lion::RoundJump,  &Lion::Skating,      &Lion::Spring, &Lion::Train_HI,
                                     &Lion::Telling_NO, &Lion::Train_Whistle};
   for (const auto trick : tricks) {
     (lion.*trick)();
@@ -311,7 +311,7 @@ void PerformAll(Lion& lion, Driver& driver) {
 }
 
 TEST_F(Friends, TricksPlayInSilenceAndShowTheirProps) {
-  auto& lion = Bring<LionAnimModel>("Animation/LionNew");
+  auto& lion = Bring<TrickLionWithProps>("Animation/LionNew");
   Run(lion.Flute());
   Wait(1.5f);
   EXPECT_TRUE(IsVisible("flute"));
@@ -322,14 +322,14 @@ TEST_F(Friends, TricksPlayInSilenceAndShowTheirProps) {
   Constants::SOUND_STATUS = 1;
   TakeHeard();
   PerformAll(lion, *this);
-  PerformAll(lion.Self().Add<LionAnim>(), *this);
+  PerformAll(lion.Self().Add<TrickLionWithoutProps>(), *this);
   EXPECT_EQ(played.size(), 21u);
   EXPECT_EQ(TakeHeard(), Names());
   EXPECT_TRUE(IsVisible("spring"));
 }
 
 TEST_F(Friends, BalloonsBurstInTheirColour) {
-  const ParticleHandler& handler = *ParticleHandler::Instance;
+  const BalloonBurst& handler = *BalloonBurst::Instance;
   EXPECT_EQ(handler.TintFor("green_red"), handler.TintFor("red"));
   EXPECT_FALSE(handler.TintFor("shared/balloon"));
 
@@ -346,7 +346,7 @@ TEST_F(Friends, BalloonsBurstInTheirColour) {
 }
 
 TEST_F(Friends, TheCurvedMoverKeepsItsTimeAndLandsExactly) {
-  auto& mover = Object::Create("Prize").Add<SlerpTest2>();
+  auto& mover = Object::Create("Prize").Add<CurvedMover>();
   for (const float seconds : {2.5f, 0.f}) {
     mover.startAnimation({0, 0}, {10, 0}, seconds);
     Wait(1.25f);

@@ -1,5 +1,6 @@
-#include "characters/interludes/input_controller.h"
-#include "characters/interludes/props.h"
+#include "characters/interludes/balloon_stream.h"
+#include "characters/interludes/interlude_input_lock.h"
+#include "characters/interludes/name_label.h"
 #include "engine/effects/particles.h"
 #include "support/scene_test.h"
 
@@ -9,22 +10,22 @@ namespace {
 using Interludes = SceneTest;
 
 TEST_F(Interludes, TheLatestLockDecidesWhenInputComesBack) {
-  InputControllerCC& lock = Object::Create("Lock").Add<InputControllerCC>();
+  InterludeInputLock& lock = Object::Create("Lock").Add<InterludeInputLock>();
   lock.DisableInputForDelay(2);
   Pass(1);
   lock.DisableInputForDelay(2);
   Pass(1.9f);
-  EXPECT_FALSE(InputControllerCC::canInput);
+  EXPECT_FALSE(InterludeInputLock::canInput);
   Pass(0.2f);
-  EXPECT_TRUE(InputControllerCC::canInput);
+  EXPECT_TRUE(InterludeInputLock::canInput);
   lock.DisableInputForDelay(1);
   lock.DisableInput();
   Pass(2);
-  EXPECT_FALSE(InputControllerCC::canInput);
+  EXPECT_FALSE(InterludeInputLock::canInput);
 }
 
 TEST_F(Interludes, ANameThatWasJustHiddenGrowsBackFromNothing) {
-  Char_Name_Handler& handler = Object::Create("Friend").Add<Char_Name_Handler>();
+  NameLabel& handler = Object::Create("Friend").Add<NameLabel>();
   Object& label = Object::Create("Name", handler.Self());
   handler.char_name = label;
   handler.DisableName();
@@ -39,12 +40,12 @@ TEST_F(Interludes, ANameThatWasJustHiddenGrowsBackFromNothing) {
 TEST_F(Interludes, AStreamOfBalloonsGivesWayToOne) {
   Object& stage = Object::Create("Stage");
   Object& stream = Object::Create("balloon-test", stage);
-  stream.Add<EnableBalloonTestParticleCC>();
+  stream.Add<BalloonStreamRestart>();
   const Particles& orange = Object::Create("balloon-orange", stream).Add<Particles>();
   Object& holder = Object::Create("Holder", stage);
   Object& balloon = Object::Create("balloon", holder);
   balloon.SetActive(false);
-  holder.Add<EnableBalloonParticleCC>();
+  holder.Add<BalloonStreamHandOver>();
   Pass(3.5f);
   EXPECT_FALSE(orange.emitting || balloon.IsActive());
   stage.SetActive(false);

@@ -15,8 +15,8 @@
 #include "engine/audio/audio_source.h"
 #include "engine/render/canvas.h"
 #include "engine/scene/scene.h"
+#include "home/flow/between_rounds_walk.h"
 #include "home/flow/game_table.h"
-#include "home/flow/gameplay_background.h"
 #include "home/flow/reward_rotation.h"
 #include "localisation/ui_language.h"
 #include "rewards/reward_screen.h"
@@ -27,20 +27,20 @@ namespace {
 
 using Names = std::vector<std::string>;
 
-class LionHost : public GameTest {
+class LionHostTest : public GameTest {
  protected:
-  LionHost() {
+  LionHostTest() {
     options.firstScene = [] { Scene::Load("Scenes/Main"); };
     Start();
     while (const Ref<Object> screen = StackManager::Pop()) screen->Destroy();
   }
 
-  static MainScreen_Tovin& Host() { return *MainScreen_Tovin::Instance; }
-  static ScreenManager& Rotation() { return *ScreenManager::Instance; }
+  static LionHost& Host() { return *LionHost::Instance; }
+  static RewardRotation& Rotation() { return *RewardRotation::Instance; }
   static Skeleton& Lion() { return Host()._TovinMain(); }
   static bool LionIsHome() {
     return Lion().Self().Parent() == &Host().Self() && !Lion().IsEnabled() &&
-           ManageTovinParent::Instance->_currentTovinState == _TovinState::None;
+           SharedLion::Instance->currentUse == SharedLionUse::None;
   }
 
   // Records the lion's animations, apart from idling.
@@ -52,9 +52,9 @@ class LionHost : public GameTest {
 
   // The way letter writing opens it, which needs no game behind.
   Ref<Object> OpenShow() {
-    ScreenManager::OnBackToLetterWriting.Clear();
-    ScreenManager::OnBackToLetterWriting.Add(ThisRun(), [this] { ++handBacks; });
-    const Ref<Object> screen = StackManager::SpawnObjectFromResource("UIPrefeb", "TovinSpecialScreen");
+    RewardRotation::OnBackToLetterWriting.Clear();
+    RewardRotation::OnBackToLetterWriting.Add(ThisRun(), [this] { ++handBacks; });
+    const Ref<Object> screen = StackManager::SpawnObjectFromResource("UIPrefab", "TovinSpecialScreen");
     RewardScreen::BeginShow(screen);
     Step();
     return screen;
@@ -64,7 +64,7 @@ class LionHost : public GameTest {
   int handBacks = 0;
 };
 
-TEST_F(LionHost, EveryFourCurtainsShowFourStuntsWithTheirSounds) {
+TEST_F(LionHostTest, EveryFourCurtainsShowFourStuntsWithTheirSounds) {
   const std::map<std::string, std::string> sounds = {{"Intro/Loading/Tv_Ball_Jump", "bounce2"},
                                                      {"Intro/Loading/Tv_Football", "kick2"},
                                                      {"Intro/Loading/Tv_Mud_Jump_Dirt", "mud"},
@@ -91,10 +91,10 @@ TEST_F(LionHost, EveryFourCurtainsShowFourStuntsWithTheirSounds) {
     }
     EXPECT_EQ(stunts.size(), 4u);
   }
-  EXPECT_EQ(Scene::World().GetAllInChildren<ManageTovinParent>().size(), 1u);
+  EXPECT_EQ(Scene::World().GetAllInChildren<SharedLion>().size(), 1u);
 }
 
-TEST_F(LionHost, TheColouringCurtainWaitsForItsScreen) {
+TEST_F(LionHostTest, TheColouringCurtainWaitsForItsScreen) {
   int starts = 0;
   GameUIController::StartGameplay.Add(ThisRun(), [&] { ++starts; });
   Constants::currentModeIsLetterColoring = true;
@@ -109,15 +109,15 @@ TEST_F(LionHost, TheColouringCurtainWaitsForItsScreen) {
   EXPECT_TRUE(LionIsHome());
 }
 
-TEST_F(LionHost, TheLionGetsBackACanvasThatTheGiftGameRemoved) {
-  Host().OnInitCharacterInSpecificScreen_Tovin(_TovinState::FindTovinInGift,
+TEST_F(LionHostTest, TheLionGetsBackACanvasThatTheGiftGameRemoved) {
+  Host().OnInitCharacterInSpecificScreen_Tovin(SharedLionUse::FindTovinInGift,
                                                StackManager::CanvasUIInstance());
   Lion().Self().Get<Canvas>()->Remove();
   Host().DisableTovin();
   EXPECT_EQ(Lion().Self().Get<Canvas>()->sorting.order, 3);
 }
 
-TEST_F(LionHost, ARewardIsDueAtEveryFourthBackgroundAndTheCycleRestarts) {
+TEST_F(LionHostTest, ARewardIsDueAtEveryFourthBackgroundAndTheCycleRestarts) {
   Rotation().ScreenNamesforGame.assign(9, "NotInThisBuild");
   Rotation().ScreenNamesforGame[4] = "TovinSpecialScreen";
   std::vector<int> due;
@@ -132,9 +132,9 @@ TEST_F(LionHost, ARewardIsDueAtEveryFourthBackgroundAndTheCycleRestarts) {
   EXPECT_EQ(Rotation().completedLevels, 0);
 }
 
-TEST_F(LionHost, ARewardClosesWhateverGameItInterrupted) {
+TEST_F(LionHostTest, ARewardClosesWhateverGameItInterrupted) {
   for (const auto& [key, location] : {std::pair("Match", 2), std::pair("BingoMode", -1)}) {
-    const Ref<Object> screen = StackManager::SpawnObjectFromResource("UIPrefeb", "TovinSpecialScreen");
+    const Ref<Object> screen = StackManager::SpawnObjectFromResource("UIPrefab", "TovinSpecialScreen");
     Step();
     Constants::Location = -1;
     Rotation().CurrentLocation = key;
@@ -146,7 +146,7 @@ TEST_F(LionHost, ARewardClosesWhateverGameItInterrupted) {
   }
 }
 
-TEST_F(LionHost, TheShowsTakeTurnsAndHandBack) {
+TEST_F(LionHostTest, TheShowsTakeTurnsAndHandBack) {
   const std::string kangaroo = "Tv_Jump_Jump_Jump_Kangaroo_";
   const Names jump = {"Tv_Lets_Jump", kangaroo + "P", kangaroo + "Loop", kangaroo + "Loop", kangaroo + "R"};
   const std::pair<Names, const char*> shows[] = {
@@ -172,9 +172,9 @@ TEST_F(LionHost, TheShowsTakeTurnsAndHandBack) {
   EXPECT_EQ(handBacks, 4);
 }
 
-TEST_F(LionHost, TheTransitionLionStepsAsideForAShowAndComesBack) {
+TEST_F(LionHostTest, TheTransitionLionStepsAsideForAShowAndComesBack) {
   Instantiate("Animation/LionTransition", StackManager::CanvasUIInstance());
-  const Object& corner = LionTransition::instance->Self();
+  const Object& corner = TransitionLion::instance->Self();
   const Ref<Object> screen = OpenShow();
   Wait(3);
   EXPECT_LT(corner.anchoredPosition.x, 0);
@@ -182,7 +182,7 @@ TEST_F(LionHost, TheTransitionLionStepsAsideForAShowAndComesBack) {
   EXPECT_GT(corner.anchoredPosition.x, 0);
 }
 
-TEST_F(LionHost, TheSameGameResumesAfterAShow) {
+TEST_F(LionHostTest, TheSameGameResumesAfterAShow) {
   Constants::Location = 42;
   GameTable::Register({.screenName = "StandIn",
                        .closeKey = "StandIn",
@@ -191,7 +191,7 @@ TEST_F(LionHost, TheSameGameResumesAfterAShow) {
   StackManager::Push(game);
   Rotation().ScreenNamesforGame.assign(9, "TovinSpecialScreen");
   Rotation().completedLevels = 3;
-  BGAnimation::Spawn();
+  BetweenRoundsWalk::Spawn();
   UntilHeard("hop1");
   EXPECT_EQ(Top(), "TovinSpecialScreen");
   EXPECT_FALSE(game.IsActive());
@@ -200,7 +200,7 @@ TEST_F(LionHost, TheSameGameResumesAfterAShow) {
   EXPECT_EQ(Rotation().completedLevels, 5);
 }
 
-TEST_F(LionHost, TheShowsLeaveOutEnglishInOtherLanguagesAndObeyTheSoundSwitch) {
+TEST_F(LionHostTest, TheShowsLeaveOutEnglishInOtherLanguagesAndObeyTheSoundSwitch) {
   Wait(1);
   uiLanguage = "DE";
   Constants::SOUND_STATUS = 1;
@@ -215,23 +215,23 @@ TEST_F(LionHost, TheShowsLeaveOutEnglishInOtherLanguagesAndObeyTheSoundSwitch) {
   EXPECT_EQ(TakeHeard(), Names());
 }
 
-TEST_F(LionHost, TheBrushingShowEndsItsScreenToo) {
+TEST_F(LionHostTest, TheBrushingShowEndsItsScreenToo) {
   Watch();
-  const Ref<Object> screen = StackManager::SpawnObjectFromResource("UIPrefeb", "TovinSpecialScreen");
+  const Ref<Object> screen = StackManager::SpawnObjectFromResource("UIPrefab", "TovinSpecialScreen");
   Rotation().CurrentGameScreen = screen;
-  screen->Get<RewardScreen>()->Start(ManageTovinParent::Instance->StartBrushAnimation());
+  screen->Get<RewardScreen>()->Start(SharedLion::Instance->StartBrushAnimation());
   Until([&] { return !screen; });
   EXPECT_EQ(played, Names({"Hey friend check out my teeth I brush", "Tv_EEE"}));
 }
 
-TEST_F(LionHost, LentToHisRoomHeIntroducesHimselfAndPassesTheTime) {
+TEST_F(LionHostTest, LentToHisRoomHeIntroducesHimselfAndPassesTheTime) {
   Watch();
-  Host().OnInitCharacterInSpecificScreen_Tovin(_TovinState::TovinTouch, StackManager::CanvasUIInstance());
+  Host().OnInitCharacterInSpecificScreen_Tovin(SharedLionUse::TovinTouch, StackManager::CanvasUIInstance());
   Wait(35);
   EXPECT_EQ(played, Names({"Tv_Hi_I'm_Tovin", "Idle_EB", "Tv_Wondering", "Tv_Wondering", "Tv_Hi"}));
 }
 
-TEST_F(LionHost, TheLionOutlivesAScreenThatClosesEarly) {
+TEST_F(LionHostTest, TheLionOutlivesAScreenThatClosesEarly) {
   const Ref<Skeleton> lion = Lion();
   Rotation().TovinSpecialScreenCounter = 2;
   const Ref<Object> show = OpenShow();
@@ -241,17 +241,17 @@ TEST_F(LionHost, TheLionOutlivesAScreenThatClosesEarly) {
   EXPECT_TRUE(lion && LionIsHome());
   EXPECT_FALSE(Heard("balloon_away"));
 
-  Open("UIPrefeb/SelectCharacterInterationsScreen");
+  Open("UIPrefab/LionInteractionsScreen");
   TapWhenReady("btnJump");
   Wait(2);
   EXPECT_FALSE(LionIsHome());
-  TapWhenReady("SelectCharacterInterationsScreen/btnClose");
+  TapWhenReady("LionInteractionsScreen/btnClose");
   Wait(1);
   EXPECT_TRUE(lion && LionIsHome());
 }
 
-TEST_F(LionHost, HeLandsOnEachTrampolineInTurn) {
-  Open("UIPrefeb/SelectCharacterInterationsScreen");
+TEST_F(LionHostTest, HeLandsOnEachTrampolineInTurn) {
+  Open("UIPrefab/LionInteractionsScreen");
   TapWhenReady("btnJump");
   for (const char* name : {"Trampoline1", "Trampoline2", "Trampoline3", "Trampoline4"}) {
     const Object& trampoline = Get(name);
@@ -262,7 +262,7 @@ TEST_F(LionHost, HeLandsOnEachTrampolineInTurn) {
   EXPECT_TRUE(LionIsHome());
 }
 
-TEST_F(LionHost, TheFourthTouchOnTheFacePullsAFace) {
+TEST_F(LionHostTest, TheFourthTouchOnTheFacePullsAFace) {
   const Ref<Skeleton> lion =
       Instantiate("Lion/TouchableLion", StackManager::CanvasUIInstance())->Get<Skeleton>();
   Wait(3);
@@ -275,7 +275,7 @@ TEST_F(LionHost, TheFourthTouchOnTheFacePullsAFace) {
   EXPECT_TRUE(Heard("funny_face"));
 }
 
-TEST_F(LionHost, RepeatedTouchesVaryHisReaction) {
+TEST_F(LionHostTest, RepeatedTouchesVaryHisReaction) {
   const std::pair<const char*, Names> cases[] = {
       {"Ray_Left_Leg",
        {"Touch_Left_Leg", "Touch_Left_Leg", "Touch_Left_Leg", "Touch_Left_Leg_Jump", "Touch_left_Leg2",

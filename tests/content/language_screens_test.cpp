@@ -124,7 +124,7 @@ TEST_F(Languages, TheListOpensOnWholeRowsOnEveryShape) {
 
 TEST_F(Languages, DownFromContinueStaysAtTheBottom) {
   options.keyboard = true;
-  options.beforeStart = [] { KeyboardNavigationController::isKeyBoardHelpShowingOnLaunch = false; };
+  options.beforeStart = [] { KeyboardMode::isKeyBoardHelpShowingOnLaunch = false; };
   Launch();
   OpenScreen();
   Wait(1);
@@ -246,10 +246,10 @@ TEST_F(Languages, TheGameBehindTheOfferKeepsItsLanguageWhileThePackComes) {
 TEST_F(Languages, ASwipeAsTheOnboardingComesUpNeitherTurnsNorClosesIt) {
   LaunchFirstIn("de_DE");
   TapWhenReady("Panel/btnContinue");
-  Until([this] { return Top() == "OnBoardingHelpPopup" && gameInputController::canInput(); });
+  Until([this] { return Top() == "OnBoardingHelpPopup" && InputLock::canInput(); });
   Drag({800, 300}, {500, 300}, 0.2f);
   Until("OnBoardingHelpPopup");
-  EXPECT_EQ(OnBoardingHelpPopup::Instance->currentPageCount, 0);
+  EXPECT_EQ(OnboardingPopup::Instance->currentPageCount, 0);
   ExpectPlayingIn("DE");
 }
 

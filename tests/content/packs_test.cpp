@@ -1,10 +1,10 @@
 #include "app/settings/constants.h"
 #include "content/content_test.h"
 #include "content/extraction/sprite_setter.h"
-#include "content/packs/delivery_requests.h"
 #include "content/packs/game_packs.h"
 #include "content/packs/one_pack_fetch.h"
-#include "content/packs/room_packs.h"
+#include "content/packs/pack_delivery_runner.h"
+#include "content/packs/room_pack_loader.h"
 #include "content/packs/story_video.h"
 #include "content/sprite_getter.h"
 #include "home/launch/pack_road.h"
@@ -39,7 +39,7 @@ class Packs : public ContentTest {
   static void ExpectGermanContent() {
     EXPECT_EQ(SpriteGetter::GetSprite("apfel", "DE").Size(), Vec2(3, 3));
     EXPECT_EQ(SpriteGetter::Gettexture2D("ä", "de").Size(), Vec2(5, 5));
-    EXPECT_EQ(SpriteGetter::GetJsonFileFromPersistantPath("Ä", "DE"), "{\"strokes\":1}");
+    EXPECT_EQ(SpriteGetter::GetJsonFileFromPersistentPath("Ä", "DE"), "{\"strokes\":1}");
     EXPECT_TRUE(SpriteGetter::GetSprite("A", "DE", "-Border", true)) << "from the English pack";
     EXPECT_FALSE(SpriteGetter::GetSprite("Birne", "DE"));
     EXPECT_FALSE(SpriteGetter::GetSprite("../capital/Ä", "DE"));
@@ -130,7 +130,7 @@ TEST_F(Packs, OnlyAFolderThatIsThereOrASecureAddressCountsAsInternet) {
                                                 {"http://127.0.0.1@packs.example/", false}};
   for (const auto& [setting, available] : cases) {
     Settings().packSource = setting;
-    EXPECT_EQ(AllInOneAssetBundleManager::IsInternetAvailable(), available) << setting;
+    EXPECT_EQ(OnePackFetch::IsInternetAvailable(), available) << setting;
   }
 }
 
@@ -142,7 +142,7 @@ TEST_F(Packs, OnePackFetchReportsAMissingInstalledPackAndAnUnknownCachedOneAsFai
                                    {"nothing", InstalledPacksFolder()},
                                    {"sound_de", ""},
                                    {"sound_fr", ""}}) {
-    Registry::Instance->Start(AllInOneAssetBundleManager::DownloadBundleFromCache(
+    Registry::Instance->Start(OnePackFetch::DownloadBundleFromCache(
         name, path, [&](bool success, const Pack*) { outcomes.push_back(success); }));
   }
   Wait(1);
@@ -156,11 +156,11 @@ TEST_F(Packs, APlainTransferIsFollowedUntilItsSourceIsGone) {
   const auto transfer = std::make_shared<Transfer>(PackSource(scratch.Path("source")), "file",
                                                    [](std::string_view) { return DeliveryError::None; });
   transfer->Pump();
-  Registry::Instance->Start(AllInOneAssetBundleManager::ShowProgress(transfer, kBytes));
-  EXPECT_EQ(AllInOneAssetBundleManager::downloadingProgress, 25);
+  Registry::Instance->Start(OnePackFetch::ShowProgress(transfer, kBytes));
+  EXPECT_EQ(OnePackFetch::downloadingProgress, 25);
   Settings().packSource = "";
   Until("NoInternetConnectionErrorPopup");
-  EXPECT_EQ(AllInOneAssetBundleManager::downloadingProgress, 100);
+  EXPECT_EQ(OnePackFetch::downloadingProgress, 100);
 }
 
 TEST_F(Packs, VoicesComeFromTheEnglishPackOrTheCurrentLanguages) {
@@ -234,9 +234,8 @@ TEST_F(Packs, AnInstalledGameNeedsNeitherSourceNorStorage) {
 }
 
 TEST_F(Packs, AFailedGameOrRoomCanBeAskedForAgainEvenIfItWasOnceDelivered) {
-  using Rooms = ZorurIrovazDownloadManager;
-  for (const char* name :
-       {Registry::FishingModeBundleName, Rooms::TovinRoomRevampBundle, Rooms::ZorurIrovazBundle}) {
+  using Rooms = RoomPackLoader;
+  for (const char* name : {Registry::FishingModeBundleName, Rooms::kRoomsPackName, Rooms::kGardenPackName}) {
     server.AddPack(name, {{"data/game.txt", "game"}});
   }
   server.manner = Manner::CutsOff;
@@ -286,14 +285,14 @@ TEST_F(Packs, AGameWhosePackDoesNotComeSaysWhy) {
     server.manner = manner;
     Launch();
     Until("MainScreen");
-    TapWhenReady("Box2");
+    TapWhenReady("FunTraceButton");
     Until(told, 10);
     TapWhenReady("btnOk");
     Until("MainScreen");
     EXPECT_FALSE(PackRoad::IsLoaded(Registry::FunTraceModeBundleName));
   }
   server.manner = Manner::Prompt;
-  TapWhenReady("Box2");
+  TapWhenReady("FunTraceButton");
   Until([] { return PackRoad::IsLoaded(Registry::FunTraceModeBundleName); }, 5);
   Wait(1);
   EXPECT_EQ(Top(), "MainScreen");

@@ -174,7 +174,7 @@ TEST_F(InputTest, AWobblyTapClicksButASwipeOrACoveredReleaseDoesNot) {
   }
 }
 
-TEST_F(InputTest, AnAncestorsDragEndsTheChildsPressAndCanBeHandedOn) {
+TEST_F(InputTest, AnAncestorsDragEndsThePressOnAChildAndCanBeHandedOn) {
   Object& canvas = Show("<object name='Pager'><object name='List'><object name='Row'/></object></object>");
   Object& list = canvas.At("Pager/List");
   Watch(canvas.At("Pager"), "begin");

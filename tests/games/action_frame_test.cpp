@@ -12,7 +12,7 @@
 #include "engine/core/strings.h"
 #include "engine/render/canvas.h"
 #include "engine/scene/schema.h"
-#include "games/action_a/frame/action_game.h"
+#include "games/arcade/frame/action_game.h"
 #include "games/common/letters.h"
 #include "games/common/voices.h"
 #include "home/flow/close_handle.h"
@@ -188,7 +188,7 @@ TEST(ActionFrameRules, LionIdlesUntilTheLimitThenPlaysTheNextSpecial) {
        {"Smile", "Idle_Smiling", "Idle_Smiling", "Idle_EB", "Idle_Smiling", "Idle_Smiling"}},
   };
   for (const Case& test : cases) {
-    LionCycleCounters counters{.IdelCount_Tv = test.cycle.firstCount};
+    LionCycleCounters counters{.IdleCount_Tv = test.cycle.firstCount};
     std::vector<std::string> played;
     for (const std::string& finished : test.finished)
       played.push_back(NextLionAnimation(test.cycle, counters, finished));
@@ -198,8 +198,8 @@ TEST(ActionFrameRules, LionIdlesUntilTheLimitThenPlaysTheNextSpecial) {
 
 TEST(ActionFrameRules, CanvasMatchGoesByScreenClass) {
   using enum ScreenType;
-  const std::pair<ScreenType, std::optional<float>> cases[] = {{BelowExtraTallFold6, std::nullopt},
-                                                               {ExtrTallFold6, 0.f},
+  const std::pair<ScreenType, std::optional<float>> cases[] = {{Unclassified, std::nullopt},
+                                                               {NearSquare, 0.f},
                                                                {ExtraTall, 0.f},
                                                                {Tall, 0.f},
                                                                {NormalTall, 0.f},
@@ -320,11 +320,11 @@ TEST_F(ActionFrameTest, TheScreensOwnCloseControlSpawnsAHandleForThisGame) {
   Open();
   Until([this] { return InputAllowed(); });
   Down(CentreOf("OwnClose"));
-  ASSERT_TRUE(CloseAnim::Current());
-  EXPECT_EQ(CloseAnim::Current()->Get<CloseAnim>()->Location, kStandIn);
+  ASSERT_TRUE(CloseHandle::Current());
+  EXPECT_EQ(CloseHandle::Current()->Get<CloseHandle>()->Location, kStandIn);
   Up();
   Step();
-  EXPECT_FALSE(CloseAnim::Current());
+  EXPECT_FALSE(CloseHandle::Current());
 }
 
 TEST_F(ActionFrameTest, TheWordSequenceSkipsMissingClipsAndTakesOneAtATime) {

@@ -16,12 +16,16 @@ struct Game {
 };
 
 const Game kGames[] = {
-    {{"Box9", "CannonButton"}, "CannonMode", "i_love_cannons_lets_collect_all_the_letter"},
-    {{"Box9", "SubmarineButton"}, "SubmarineMode", "lets_explore_underwater_by_finding_all_the_letter"},
-    {{"Box9", "FishButton"}, "FishingMode_GamePlay", "catch_the_fish_with_the_letter"},
-    {{"Box9", "ISpyButton"}, "ISpyMode", "Tap_the_picture_that_starts_with_letter"},
-    {{"Box9", "RecogniseLetterButton"}, "RecogniseLetterMode_GamePlay", "touch_the_letter_you_hear"},
-    {{"Box9", "CollectLetterButton"}, "CollectLetterMode", "catch_all_the_letters_in_your_basket"},
+    {{"FunModesButton", "CannonButton"}, "CannonMode", "i_love_cannons_lets_collect_all_the_letter"},
+    {{"FunModesButton", "SubmarineButton"},
+     "SubmarineMode",
+     "lets_explore_underwater_by_finding_all_the_letter"},
+    {{"FunModesButton", "FishButton"}, "FishingMode_GamePlay", "catch_the_fish_with_the_letter"},
+    {{"FunModesButton", "ISpyButton"}, "ISpyMode", "Tap_the_picture_that_starts_with_letter"},
+    {{"FunModesButton", "RecogniseLetterButton"},
+     "RecogniseLetterMode_GamePlay",
+     "touch_the_letter_you_hear"},
+    {{"FunModesButton", "CollectLetterButton"}, "CollectLetterMode", "catch_all_the_letters_in_your_basket"},
 };
 
 using ActionInstructions = ActionGameTest;

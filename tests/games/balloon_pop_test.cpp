@@ -96,7 +96,7 @@ class BalloonPop : public RoundGameTest {
     for (int patience = 200; InFlight() <= before && patience > 0; --patience) Tap(Await(Sort::Right));
   }
   void UntilTheLionIsOut() {
-    Until([] { return LionGameplay::instance && LionGameplay::instance->isTovinOutSide; });
+    Until([] { return GameLion::instance && GameLion::instance->isTovinOutSide; });
   }
   // Pops until the next pass's big letter or the end board appears.
   void FinishPass() {
@@ -133,7 +133,7 @@ TEST_F(BalloonPop, IsPlayedFromHomeThroughARewardInEveryLanguage) {
     SCOPED_TRACE(language);
     Stop();
     options.dataFolder = JoinPath(families, language);
-    OpenFromHome({"Box5"}, kGame, language);
+    OpenFromHome({"BalloonPopButton"}, kGame, language);
     const bool twoPasses = Constants::IsLatinLanguage(language);
     std::set<std::string> asked;
     bool rewarded = false;
@@ -144,7 +144,7 @@ TEST_F(BalloonPop, IsPlayedFromHomeThroughARewardInEveryLanguage) {
       EXPECT_TRUE(asked.insert(capital).second);
       EXPECT_FALSE(IsVisible("FinalScreen"));
       for (int pass = 0; pass < (twoPasses ? 2 : 1); ++pass) {
-        EXPECT_EQ(Wanted(), pass == 0 ? capital : ExtentionMethods::CustomLower(capital));
+        EXPECT_EQ(Wanted(), pass == 0 ? capital : CaseConversion::CustomLower(capital));
         Step();
         EXPECT_TRUE(IsVisible("numberContainer/Letter_" + Wanted()));
         TakeHeard();
@@ -174,22 +174,22 @@ TEST_F(BalloonPop, IsPlayedFromHomeThroughARewardInEveryLanguage) {
 
 TEST_F(BalloonPop, TheKeysFrameABalloonInTheAirAndPopIt) {
   options.keyboard = true;
-  options.beforeStart = [] { KeyboardNavigationController::isKeyBoardHelpShowingOnLaunch = false; };
+  options.beforeStart = [] { KeyboardMode::isKeyBoardHelpShowingOnLaunch = false; };
   OpenWithoutHint();
   Await(Sort::Right);
   for (int tries = 0; tries < 60 && InFlight() == 0; ++tries) {
     PressKey("Tab");
     const Ref<Object> framed = Selection::Current();
-    ASSERT_TRUE(framed && framed->Get<BalloonExplosion>());
+    ASSERT_TRUE(framed && framed->Get<RisingBalloon>());
     const Ref<Object> letter = framed->FindBelow("NumberText");
     if (letter && letter->Get<Text>()->text == Wanted()) PressKey("Return");
   }
   EXPECT_EQ(InFlight(), 1);
-  const Ref<Object> frame = KeyboardNavigationController::HighlightImage;
+  const Ref<Object> frame = KeyboardMode::HighlightImage;
   EXPECT_FALSE(frame && frame->IsActive()) << "the popped balloon takes no frame away with it";
 }
 
-TEST_F(BalloonPop, HoldsStillUnderAHandUntilANewChildsFirstPopArrivesAndNeverAgain) {
+TEST_F(BalloonPop, HoldsStillUnderAHandUntilTheFirstPopOfANewChildAndNeverAgain) {
   OpenGame(kGame);
   Tap(Await(Sort::Right));
   EXPECT_EQ(InFlight(), 0);
@@ -222,10 +222,10 @@ TEST_F(BalloonPop, HoldsStillUnderAHandUntilANewChildsFirstPopArrivesAndNeverAga
 
 TEST_F(BalloonPop, ANewChildPopsTheBalloonUnderTheHandWithTheKeyThatTheFrameOffers) {
   options.keyboard = true;
-  options.beforeStart = [] { KeyboardNavigationController::isKeyBoardHelpShowingOnLaunch = false; };
+  options.beforeStart = [] { KeyboardMode::isKeyBoardHelpShowingOnLaunch = false; };
   OpenGame(kGame);
   Until([this] { return IsVisible("hand_click"); });
-  const Ref<Object> frame = KeyboardNavigationController::HighlightImage;
+  const Ref<Object> frame = KeyboardMode::HighlightImage;
   ASSERT_TRUE(frame && frame->IsActive());
   EXPECT_TRUE(Get("hand_click").IsInside(*frame->Parent()));
   PressKey("Return");
@@ -236,7 +236,7 @@ TEST_F(BalloonPop, ANewChildPopsTheBalloonUnderTheHandWithTheKeyThatTheFrameOffe
   // either way the next key frames one in view.
   const auto framedInView = [this, &frame] {
     const Ref<Object> framed = Selection::Current();
-    ASSERT_TRUE(framed && framed->Get<BalloonExplosion>());
+    ASSERT_TRUE(framed && framed->Get<RisingBalloon>());
     EXPECT_TRUE(RectOf(*framed).Overlaps({{}, WindowSize()}));
     EXPECT_TRUE(framed->IsInside(Get("BalloonContainer")));
     EXPECT_TRUE(frame->IsActive() && frame->IsInside(*framed));
@@ -253,7 +253,7 @@ TEST_F(BalloonPop, ANewChildPopsTheBalloonUnderTheHandWithTheKeyThatTheFrameOffe
 TEST_F(BalloonPop, EveryEleventhIsAFlyerWhoseOwnPictureIsNamedWhilePressesWait) {
   OpenWithoutHint();
   int launched = 0;
-  Get("BalloonContainer").Get<BalloonLauncher>()->launched.Add(ThisRun(), [&](BalloonExplosion& balloon) {
+  Get("BalloonContainer").Get<BalloonLauncher>()->launched.Add(ThisRun(), [&](RisingBalloon& balloon) {
     EXPECT_EQ(balloon.IsFlyer(), ++launched % 11 == 0);
   });
   std::set<std::string> pictures;
@@ -454,7 +454,7 @@ TEST_F(BalloonPop, IsLeftAtAnyMomentWhateverWasInterrupted) {
                                            [&] { afterNext(2.5f); }};
   for (const auto& reachMoment : moments) {
     SCOPED_TRACE(&reachMoment - moments);
-    OpenFromHome({"Box5"}, kGame);
+    OpenFromHome({"BalloonPopButton"}, kGame);
     reachMoment();
     Pause();
     Resume();
@@ -472,7 +472,7 @@ TEST_F(BalloonPop, IsLeftAtAnyMomentWhateverWasInterrupted) {
 TEST_F(BalloonPop, AWinIsCountedAsItIsJudgedAndKeptWhenTheChildLeavesAtOnce) {
   StartIn(*this, "EN");
   UserDataManager::SetPrefsValue("IsBalloonPopMode", 1);
-  OpenFromHome({"Box5"}, kGame);
+  OpenFromHome({"BalloonPopButton"}, kGame);
   ExpectCountedAsJudged(*this, {.win = [&] { FinishRound(); },
                                 .untilNext = [&] { UntilTappable("btnFindNext"); },
                                 .next = [&] { PressNext(), UntilNextRound(kGame); },

@@ -68,7 +68,7 @@ TEST_F(Bingo, IsWonTwiceAndLeftInEveryLanguage) {
   for (const std::string& language : OfferedLanguages()) {
     SCOPED_TRACE(language);
     Stop();
-    OpenFromHome({"Box9", "BingoButton"}, kGame, language);
+    OpenFromHome({"FunModesButton", "BingoButton"}, kGame, language);
     for (int round = 1; round <= 2; ++round) {
       UntilAsked();
       Step();
@@ -151,7 +151,7 @@ TEST_F(Bingo, TwoFingersOrADoubleTapOnNextCountOnce) {
 TEST_F(Bingo, NextDuringTheLastWordsStartsACleanRound) {
   OpenGame(kGame);
   Win();
-  gameInputController::EnableInput();
+  InputLock::EnableInput();
   Get("btnFindNext").Get<Button>()->OnSubmit();
   OnEachFrame([this] { EXPECT_FALSE(Get("confettiTop").IsActive()); });
   Choose(true);

@@ -52,7 +52,7 @@ TEST_F(FillTheBlank, IsPlayedThroughARewardAndLeftInEveryLanguage) {
     SCOPED_TRACE(language);
     Stop();
     options.dataFolder = JoinPath(families, language);
-    OpenFromHome({"Box7"}, kGame, language);
+    OpenFromHome({"FillTheBlankButton"}, kGame, language);
     std::set<std::string> asked;
     for (int round = 1; round <= 4; ++round) {
       UntilPlayable();
@@ -104,7 +104,7 @@ TEST_F(FillTheBlank, OneHandComesAtTheSecondMistakeUnlessHelpIsOff) {
 
 TEST_F(FillTheBlank, BoardLettersSpeakWithoutCuttingALockShort) {
   StartIn(*this, "EN");
-  TapWhenReady("Box7");
+  TapWhenReady("FillTheBlankButton");
   Until([this] { return Top() == kGame; });
   const std::string space = Space(ShownPlace());
   const std::string voice = LetterVoice(TextOf(space)).Name();
@@ -181,7 +181,7 @@ TEST_F(FillTheBlank, AsksEachLetterOnceAndNeverShowsAFilteredWord) {
     }
   }
 
-  EXPECT_EQ(BlankQuestions::showOnBaloon({"A", "B", "C", "D"}), (Letters{"C", "A", "D", "B"}));
+  EXPECT_EQ(BlankQuestions::showOnBalloon({"A", "B", "C", "D"}), (Letters{"C", "A", "D", "B"}));
 
   Constants::gameplayLocale = "DE";
   CharactersManager::char_upper_nontracing = {"A", "Ä", "B", "C", "D"};
@@ -191,7 +191,7 @@ TEST_F(FillTheBlank, AsksEachLetterOnceAndNeverShowsAFilteredWord) {
 }
 
 TEST_F(FillTheBlank, AWinIsCountedAsItIsJudgedAndKeptWhenTheChildLeavesAtOnce) {
-  OpenFromHome({"Box7"}, kGame);
+  OpenFromHome({"FillTheBlankButton"}, kGame);
   ExpectCountedAsJudged(*this, {.win = [&] { Choose(true); },
                                 .untilNext = [&] { UntilTappable("btnFindNext"); },
                                 .next = [&] { PressNext(), UntilNextRound(kGame); },

@@ -85,7 +85,7 @@ TEST_F(FindTheLetter, IsPlayedThroughARewardAndLeftInEveryLanguage) {
 }
 
 TEST_F(FindTheLetter, ACertificateForSmallLettersInterruptsNextAndThenGoesOnByItself) {
-  OpenFromHome({"Box3", "btnLowerCase"}, kGame);
+  OpenFromHome({"FindLetterButton", "btnLowerCase"}, kGame);
   std::vector<int> certificates;
   OnCertificateProgress.Add(ThisRun(), [&](int id, auto&, auto&) { certificates.push_back(id); });
   Answer();
@@ -180,7 +180,7 @@ TEST_F(FindTheLetter, BeckonsAnIdleChildUnlessHelpIsOff) {
 
 TEST_F(FindTheLetter, IsPlayedByKeyboardAcrossAResize) {
   options.keyboard = true;
-  options.beforeStart = [] { KeyboardNavigationController::isKeyBoardHelpShowingOnLaunch = false; };
+  options.beforeStart = [] { KeyboardMode::isKeyBoardHelpShowingOnLaunch = false; };
   OpenGame(kGame);
   for (int round = 0; round < 2; ++round) {
     UntilPlayable();
@@ -203,11 +203,11 @@ TEST_F(FindTheLetter, BackKeyLeavesCleanlyAtAnyMomentAfterNext) {
   for (const auto& [seconds, backgrounds] : {std::pair{0.1f, 0}, {1.2f, 0}, {1.2f, 3}, {3.f, 0}}) {
     SCOPED_TRACE(seconds);
     OpenGame(kGame);
-    ScreenManager::Instance->completedLevels = backgrounds;
+    RewardRotation::Instance->completedLevels = backgrounds;
     Answer();
     PressNext();
     Wait(seconds);
-    const std::string reward = ScreenManager::Instance->nextScreenName;
+    const std::string reward = RewardRotation::Instance->nextScreenName;
     PressBackTwice();
     ExpectHome(kGame);
     if (!reward.empty()) {
@@ -218,7 +218,7 @@ TEST_F(FindTheLetter, BackKeyLeavesCleanlyAtAnyMomentAfterNext) {
 
 TEST_F(FindTheLetter, BackKeyJustAfterItsTileDoesNotLeaveTheHomeScreenBeneath) {
   StartIn(*this, "EN");
-  TapWhenReady("Box3");
+  TapWhenReady("FindLetterButton");
   PressKey("Escape");
   OpenFromHome({"btnUpperCase"}, kGame);
   EXPECT_EQ(Stack(), std::vector<std::string>{kGame});
@@ -235,7 +235,7 @@ TEST_F(FindTheLetter, TheHandleClosesOnlyWhenOneFingerDragsItPastTheMark) {
   OpenGame(kGame);
   UntilPlayable();
   std::vector<bool> painting;
-  CloseAnim::allowLetterColoringInput.Add(ThisRun(), [&](bool allowed) { painting.push_back(allowed); });
+  CloseHandle::allowLetterColoringInput.Add(ThisRun(), [&](bool allowed) { painting.push_back(allowed); });
   const Vec2 knob = CentreOf("Close_Right");
 
   Tap("Close_Right");
@@ -247,15 +247,15 @@ TEST_F(FindTheLetter, TheHandleClosesOnlyWhenOneFingerDragsItPastTheMark) {
   Down(knob, 1);
   Move({100, knob.y}, 1);
   Up(1);
-  EXPECT_TRUE(CloseAnim::isCloseAnim && IsVisible("Close_Left") && !Constants::isTouchAvailable);
+  EXPECT_TRUE(CloseHandle::isCloseAnim && IsVisible("Close_Left") && !Constants::isTouchAvailable);
   Pause();
   Resume();
   Wait(0.3f);
-  EXPECT_TRUE(!CloseAnim::isCloseAnim && !IsVisible("Close_Left") && Constants::isTouchAvailable);
+  EXPECT_TRUE(!CloseHandle::isCloseAnim && !IsVisible("Close_Left") && Constants::isTouchAvailable);
   EXPECT_EQ(painting, (std::vector{false, true, false, true, false, true}));
 
   DragHandle();
-  EXPECT_EQ(ScreenManager::Instance->completedLevels, 0);
+  EXPECT_EQ(RewardRotation::Instance->completedLevels, 0);
   ExpectHome(kGame);
 }
 

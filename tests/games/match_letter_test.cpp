@@ -36,7 +36,7 @@ class MatchTheLetter : public RoundGameTest {
   // The first letter below that is, or is not, that column's capital.
   std::string Below(int column, bool partner = true) {
     for (const char* name : {"LetterL_1", "LetterL_2", "LetterL_3"}) {
-      if ((TextOf(name) == ExtentionMethods::CustomLower(TextOf(Top(column)))) == partner) return name;
+      if ((TextOf(name) == CaseConversion::CustomLower(TextOf(Top(column)))) == partner) return name;
     }
     throw DriverError("no such letter");
   }
@@ -59,7 +59,7 @@ TEST_F(MatchTheLetter, IsPlayedThroughARewardAndLeftInEveryLanguage) {
   for (const std::string& language : OfferedLanguages()) {
     SCOPED_TRACE(language);
     Stop();
-    OpenFromHome({"Box4"}, kGame, language);
+    OpenFromHome({"MatchLetterButton"}, kGame, language);
     // Languages that borrow the English letters share its certificates, whose counts stop at their goal.
     std::map<int, int> expected;
     for (const int id : {5, 6}) {
@@ -147,7 +147,7 @@ TEST_F(MatchTheLetter, AnInterruptedPressSnapsBackAndFreesTheOtherLetters) {
 
   Down(CentreOf(Top(1)));
   Constants::isTouchAvailable = false;
-  gameInputController::DisableInputForDelay(2);
+  InputLock::DisableInputForDelay(2);
   Move(CentreOf(Below(1)));
   Up();
   EXPECT_FALSE(IsMatched(Top(1)) || InputAllowed());
@@ -240,7 +240,7 @@ TEST_F(MatchTheLetter, TheFinishingSoundRepeatsUntilNext) {
 
 TEST_F(MatchTheLetter, IsPlayedByKeyboard) {
   options.keyboard = true;
-  options.beforeStart = [] { KeyboardNavigationController::isKeyBoardHelpShowingOnLaunch = false; };
+  options.beforeStart = [] { KeyboardMode::isKeyBoardHelpShowingOnLaunch = false; };
   Begin();
   for (int column = 1; column <= 3; ++column) {
     SteerTo(Top(column));
@@ -250,7 +250,7 @@ TEST_F(MatchTheLetter, IsPlayedByKeyboard) {
   }
   Wait(2.5f);
   ASSERT_EQ(Framed(), "btnFindNext");
-  ASSERT_FALSE(gameInputController::canInput());
+  ASSERT_FALSE(InputLock::canInput());
   PressKey("Return");  // Too soon: refused, and the frame stays to show where to press.
   Step();
   EXPECT_EQ(Framed(), "btnFindNext");
@@ -261,7 +261,7 @@ TEST_F(MatchTheLetter, IsPlayedByKeyboard) {
 
 TEST_F(MatchTheLetter, BoxLinesSurviveAPressAndAPair) {
   Begin();
-  Get(kGame).Get<MatchLines>()->lineRenderUSed = false;
+  Get(kGame).Get<MatchLines>()->lineRendererUsed = false;
   Down(CentreOf(Top(1)));
   EXPECT_EQ(Get("LineCube").rotation, 0);
   Up();
@@ -288,7 +288,7 @@ TEST_F(MatchTheLetter, TheBagRepeatsNothingForEightRoundsAndSpellsNoFilteredWord
 }
 
 TEST_F(MatchTheLetter, AWinIsCountedAsItIsJudgedAndKeptWhenTheChildLeavesAtOnce) {
-  OpenFromHome({"Box4"}, kGame);
+  OpenFromHome({"MatchLetterButton"}, kGame);
   ExpectCountedAsJudged(*this, {.win =
                                     [&] {
                                       UntilPlayable();

@@ -99,7 +99,7 @@ TEST_F(MemoryCards, BothKindsArePlayedThroughARewardAndLeftInEveryLanguage) {
     SCOPED_TRACE(language);
     Stop();
     options.dataFolder = JoinPath(families, language);
-    OpenFromHome({"Box6"}, kChooser, language);
+    OpenFromHome({"MemoryCardsButton"}, kChooser, language);
     // The sample is the first letter that has a picture: Punjabi's chart begins with ੳ, which has none.
     EXPECT_EQ(TextOf("btn_LetterToImage/Left"), LettersWithWords(CharactersManager::Letters()).front());
     Preferences::SetInt("RandomMemoryMatchSelection", 0);
@@ -136,7 +136,7 @@ TEST_F(MemoryCards, BothKindsArePlayedThroughARewardAndLeftInEveryLanguage) {
 }
 
 TEST_F(MemoryCards, TheHandLeadsANewChildAndReturnsAtEverySecondWrongPair) {
-  OpenFromHome({"Box6"}, kChooser);
+  OpenFromHome({"MemoryCardsButton"}, kChooser);
   Begin();
   EXPECT_TRUE(HandIsOn(0));
   Turn(0);
@@ -156,7 +156,7 @@ TEST_F(MemoryCards, TheHandLeadsANewChildAndReturnsAtEverySecondWrongPair) {
 }
 
 TEST_F(MemoryCards, AnOpenOrFoundCardNeverCountsAgainAndALetterWithoutAPictureStaysALetter) {
-  OpenFromHome({"Box6"}, kChooser);
+  OpenFromHome({"MemoryCardsButton"}, kChooser);
   Constants::isLetterToLetterCaseSelected = false;
   Constants::isLetterToImageCaseSelected = true;
   Constants::gameplayLocale = "XX";  // With no alphabet it gets the English letters, but not their words.
@@ -175,7 +175,7 @@ TEST_F(MemoryCards, AnOpenOrFoundCardNeverCountsAgainAndALetterWithoutAPictureSt
 TEST_F(MemoryCards, SurvivesTwoFingersAResizeAPauseAndBackAtAnyMoment) {
   for (const float seconds : {0.f, 2.f, 3.5f, 6.5f, 9.5f, 12.2f, 13.5f, 15.5f}) {
     SCOPED_TRACE(seconds);
-    OpenFromHome({"Box6"}, kChooser);
+    OpenFromHome({"MemoryCardsButton"}, kChooser);
     Begin();
     Down(CentreOf(Card(0)));
     Down(CentreOf(Card(1)), 1);
@@ -196,14 +196,14 @@ TEST_F(MemoryCards, SurvivesTwoFingersAResizeAPauseAndBackAtAnyMoment) {
     }
     PressBackTwice();
     ExpectHome(kGame);
-    EXPECT_FALSE(RabbitBottomGamePlay::instance->isRabbitInGamePlay);
+    EXPECT_FALSE(SeesawRabbit::instance->isRabbitInGamePlay);
     Resize(1136, 640);
   }
 }
 
 TEST_F(MemoryCards, TheChooserRemembersKeepsOneKindTickedAndIgnoresAPressWhileLocked) {
   const auto ticks = [this] { return std::pair{IsTicked(kLetters), IsTicked(kPictures)}; };
-  OpenFromHome({"Box6"}, kChooser);
+  OpenFromHome({"MemoryCardsButton"}, kChooser);
   Tap(kLetters);
   Tap(kPictures);
   EXPECT_EQ(ticks(), std::pair(true, false));
@@ -213,7 +213,7 @@ TEST_F(MemoryCards, TheChooserRemembersKeepsOneKindTickedAndIgnoresAPressWhileLo
   Until("MainScreen");
 
   Restart();
-  OpenFromHome({"Box6"}, kChooser);
+  OpenFromHome({"MemoryCardsButton"}, kChooser);
   EXPECT_EQ(ticks(), std::pair(false, true));
   EXPECT_TRUE(Constants::isLetterToImageCaseSelected && !Constants::isLetterToLetterCaseSelected);
   PressKey("Escape");
@@ -226,13 +226,13 @@ TEST_F(MemoryCards, TheChooserAsksItsQuestionAloud) {
   for (const std::string language : {"EN", "AR"}) {
     SCOPED_TRACE(language);
     Stop();
-    OpenFromHome({"Box6"}, kChooser, language);
+    OpenFromHome({"MemoryCardsButton"}, kChooser, language);
     UntilHeard("select_cards_" + language, 2);
   }
 }
 
 TEST_F(MemoryCards, TheFinishingSoundRepeatsUntilNext) {
-  OpenFromHome({"Box6"}, kChooser);
+  OpenFromHome({"MemoryCardsButton"}, kChooser);
   Begin();
   Finish();
   ExpectRepeatsUntilNext(kGame, "tada");
@@ -250,7 +250,7 @@ TEST_F(MemoryCards, TheDealNeverSpellsAFilteredWord) {
 }
 
 TEST_F(MemoryCards, AWinIsCountedAsItIsJudgedAndKeptWhenTheChildLeavesAtOnce) {
-  OpenFromHome({"Box6"}, kChooser);
+  OpenFromHome({"MemoryCardsButton"}, kChooser);
   TapWhenReady("btnContinue");
   Until([this] { return Top() == kGame; });
   ExpectCountedAsJudged(*this, {.win =

@@ -1,5 +1,3 @@
-#include "games/matching/three_columns/three_columns.h"
-
 #include <algorithm>
 #include <cmath>
 
@@ -10,6 +8,7 @@
 #include "engine/render/image.h"
 #include "games/common/voices.h"
 #include "games/matching/three_columns/level_letters.h"
+#include "games/matching/three_columns/three_columns_mode.h"
 #include "localisation/letters/characters_manager.h"
 #include "localisation/locale_manager.h"
 #include "profiles/user_data_manager.h"
@@ -19,13 +18,13 @@
 namespace tovin {
 namespace {
 
-constexpr const char* kGame = UppercaseLowercaseAndObjectsMode::kName;
+constexpr const char* kGame = ThreeColumnsMode::kName;
 constexpr const char* kButton = "UppercaseLowercaseAndObjectsButton";
 
 class ThreeColumns : public RoundGameTest {
  protected:
   void Begin(const std::string& language = "EN") {
-    OpenFromHome({"Box9", kButton}, kGame, language);
+    OpenFromHome({"FunModesButton", kButton}, kGame, language);
     UntilDealt();
   }
   void UntilDealt() {
@@ -50,14 +49,14 @@ class ThreeColumns : public RoundGameTest {
   }
   std::string Small(int row) {
     for (const char* name : {"Right1", "Right2", "Right3"}) {
-      if (TextOf(name) == ExtentionMethods::CustomLower(TextOf(Capital(row)))) return name;
+      if (TextOf(name) == CaseConversion::CustomLower(TextOf(Capital(row)))) return name;
     }
     throw DriverError("no such small letter");
   }
   void Join(const std::string& from, const std::string& to) { Drag(CentreOf(from), CentreOf(to)); }
   void PlayByKeys() {
     options.keyboard = true;
-    options.beforeStart = [] { KeyboardNavigationController::isKeyBoardHelpShowingOnLaunch = false; };
+    options.beforeStart = [] { KeyboardMode::isKeyBoardHelpShowingOnLaunch = false; };
   }
   void JoinByKeys(const std::string& from, const std::string& to) {
     SteerTo(from);
@@ -89,7 +88,7 @@ TEST_F(ThreeColumns, IsPlayedIntoTheNextLevelAndLeftInEveryLanguage) {
     Stop();
     StartIn(*this, language);
     EXPECT_EQ(Completed(), levels);
-    TapWhenReady("Box9");
+    TapWhenReady("FunModesButton");
     UntilTappable(kButton);
     // A language that borrows the English letters plays as English does, and carries on from its levels.
     const bool english = LocaleManager::LettersOf(language) == "EN";

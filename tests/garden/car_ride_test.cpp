@@ -3,7 +3,7 @@
 #include "app/navigation/input_lock.h"
 #include "engine/physics/collider.h"
 #include "garden/toys/car_activity.h"
-#include "garden/toys/toys_a_routines.h"
+#include "garden/toys/play_toy_routines.h"
 #include "toys_test.h"
 
 namespace tovin {
@@ -18,7 +18,7 @@ class CarRide : public ToysTest {
   bool ColliderOn() { return Content()->Find("Car")->Get<Collider>()->IsEnabled(); }
   // Input, the parked car and its collider are all back, and the copy is gone.
   void ExpectGardenGivenBack() {
-    EXPECT_TRUE(gameInputController::canInput());
+    EXPECT_TRUE(InputLock::canInput());
     EXPECT_TRUE(Parked().IsActive());
     EXPECT_TRUE(ColliderOn());
     EXPECT_FALSE(Car().TempCar);
@@ -30,7 +30,7 @@ TEST_F(CarRide, TheCopyDrivesEightSecondsWithTurningWheelsWhileTheGardenSlidesTo
   StandInCharacter& driver = Character(CharacterName::Pella);
   const std::vector<std::string>& played = Record(driver);
   Car().EnterState(driver);
-  EXPECT_FALSE(gameInputController::canInput());
+  EXPECT_FALSE(InputLock::canInput());
   EXPECT_FALSE(Parked().IsActive());
   EXPECT_FALSE(ColliderOn());
   EXPECT_FALSE(driver.canDrag);
@@ -50,7 +50,7 @@ TEST_F(CarRide, TheCopyDrivesEightSecondsWithTurningWheelsWhileTheGardenSlidesTo
   Pass(6.6f);
   EXPECT_NEAR(Content()->anchoredPosition.x, farEnd, 30);
   EXPECT_TRUE(Parked().IsActive()) << "the parked car is back once the drive is over";
-  EXPECT_FALSE(gameInputController::canInput());
+  EXPECT_FALSE(InputLock::canInput());
 
   ASSERT_TRUE(RunUntil([&] { return driver.status == Status::Idle; }, 4));
   EXPECT_TRUE(Car().IsactivityFree());
@@ -59,7 +59,7 @@ TEST_F(CarRide, TheCopyDrivesEightSecondsWithTurningWheelsWhileTheGardenSlidesTo
   EXPECT_EQ(played.front(), Played(driver.name, r::car::kDrive));
   EXPECT_EQ(played.back(), r::kIdle);
   Pass(1.7f);
-  EXPECT_FALSE(gameInputController::canInput()) << "input waits for the copy's goodbye";
+  EXPECT_FALSE(InputLock::canInput()) << "input waits for the copy's goodbye";
   Pass(0.2f);
   ExpectGardenGivenBack();
 }
@@ -83,7 +83,7 @@ TEST_F(CarRide, AGardenClosedMidRideLeavesNoInputLocked) {
   Car().EnterState(driver);
   Pass(2);
   Content()->Find("Car")->SetActive(false);
-  EXPECT_TRUE(gameInputController::canInput());
+  EXPECT_TRUE(InputLock::canInput());
 }
 
 }  // namespace

@@ -12,7 +12,7 @@ class GardenCharactersPlayed : public GardenTest {
   void OpenAndWaitForTheEntrance() {
     OpenGarden();
     Until([] {
-      return TovinDragControl::Instance && TovinDragControl::Instance->IsCharcterIdleOrIdleWalking();
+      return TovinDragControl::Instance && TovinDragControl::Instance->IsCharacterIdleOrIdleWalking();
     });
   }
   static TovinDragControl& Lion() { return *TovinDragControl::Instance; }

@@ -28,12 +28,12 @@ class StandInToy : public Component, public IGardenActivities {
     held = character;
     free = false;
     character.SetCurrentStatus(Status::BenchActivity);
-    character.CharcterSkeleton()->ClearAndPlay("Idle", true);
-    character.CharcterSkeleton()->interrupted.Add(this, &StandInToy::ExitState);
+    character.CharacterSkeleton()->ClearAndPlay("Idle", true);
+    character.CharacterSkeleton()->interrupted.Add(this, &StandInToy::ExitState);
   }
   void ExitState() override {
     free = true;
-    if (held) held->CharcterSkeleton()->interrupted.Remove(this);
+    if (held) held->CharacterSkeleton()->interrupted.Remove(this);
   }
   Vec2 GetUIElementSize(Ref<Object> element) const override { return element ? element->Size() : Vec2(); }
   bool IsactivityFree() const override { return free; }
@@ -100,7 +100,7 @@ class GardenCharacters : public PointerTest {
     Open();
     for (int second = 0; second < 30 && lion->CurrentStatus() != Status::Idle; ++second) Pass(1);
     ASSERT_EQ(lion->CurrentStatus(), Status::Idle);
-    ASSERT_TRUE(rabbit->IsCharcterIdleOrIdleWalking());
+    ASSERT_TRUE(rabbit->IsCharacterIdleOrIdleWalking());
   }
   // Where a point of the character is, in canvas units from the screen's centre.
   static Vec2 OnCanvas(const Object& object, Vec2 local = {}) { return object.ToWorld(local) * (640.f / 10); }
@@ -108,7 +108,7 @@ class GardenCharacters : public PointerTest {
     return OnCanvas(*character.Self().Find(zone));
   }
   static std::string Playing(const CharacterDragControl& character) {
-    return character.CharcterSkeleton()->Current();
+    return character.CharacterSkeleton()->Current();
   }
 
   Object* canvas = nullptr;
@@ -130,7 +130,7 @@ TEST_F(GardenCharacters, EachComesInAndCanBeTakenOnlyOnceItHasGreeted) {
   EXPECT_EQ(lion->CurrentStatus(), Status::Intro) << "he cannot be taken during his entrance";
   Pass(25);
   EXPECT_EQ(lion->CurrentStatus(), Status::Idle);
-  EXPECT_TRUE(rabbit->IsCharcterIdleOrIdleWalking());
+  EXPECT_TRUE(rabbit->IsCharacterIdleOrIdleWalking());
   EXPECT_EQ(lion->Self().Parent(), content) << "he stands in the garden once it has scrolled";
   EXPECT_FALSE(lion->iSintroAnimation);
 }
@@ -329,17 +329,17 @@ TEST_F(GardenCharacters, OffTheBalloonsTheLionJumpsLeftAndTheRabbitRight) {
   OpenAndWaitForTheIntro();
   for (CharacterDragControl* character :
        {static_cast<CharacterDragControl*>(lion.Get()), static_cast<CharacterDragControl*>(rabbit.Get())}) {
-    character->SetCurrentStatus(Status::BallonActivity);
+    character->SetCurrentStatus(Status::BalloonActivity);
     const float x = character->Self().anchoredPosition.x;
     if (character == lion.Get())
-      lion->BallonCompleteAnimation();
+      lion->BalloonCompleteAnimation();
     else
-      rabbit->BallonCompleteAnimation();
+      rabbit->BalloonCompleteAnimation();
     EXPECT_EQ(Playing(*character), "Toy_Garden/Happy_Jumping");
     Pass(0.7f);
     EXPECT_NEAR(character->Self().anchoredPosition.x - x, character == lion.Get() ? -100 : 100, 0.5f);
     EXPECT_NEAR(character->Self().anchoredPosition.y, -197, 0.5f);
-    EXPECT_EQ(character->CurrentStatus(), Status::BallonActivity) << "the stand gives the character back";
+    EXPECT_EQ(character->CurrentStatus(), Status::BalloonActivity) << "the stand gives the character back";
   }
 }
 
@@ -360,7 +360,7 @@ TEST_F(GardenCharacters, HoweverTheyAreGrabbedFlungAndDroppedBothEndFreeAndSetDo
        {static_cast<CharacterDragControl*>(lion.Get()), static_cast<CharacterDragControl*>(rabbit.Get())}) {
     EXPECT_FALSE(character->IsCharacterDragging()) << character->Self().name;
     EXPECT_TRUE(character->IsCharacterCanDrag()) << character->Self().name;
-    EXPECT_TRUE(character->IsCharcterIdleOrIdleWalking() ||
+    EXPECT_TRUE(character->IsCharacterIdleOrIdleWalking() ||
                 character->CurrentStatus() == Status::BenchActivity)
         << character->Self().name << " is " << static_cast<int>(character->CurrentStatus());
   }

@@ -21,16 +21,16 @@ class GardenBalloonRide : public GardenTest {
     const Vec2 tummy = CentreOf("Tovin/Tummy");
     const Vec2 stand = CentreOf("BallonStand");
     DragAlong({tummy, tummy + Vec2(0, -30), (tummy + stand) / 2, stand}, 1.2f);
-    Until([] { return Lion().CurrentStatus() == Status::BallonActivity; }, 3);
+    Until([] { return Lion().CurrentStatus() == Status::BalloonActivity; }, 3);
   }
   static TovinDragControl& Lion() { return *TovinDragControl::Instance; }
-  static SpawnPartilcleControl& Effects() { return *SpawnPartilcleControl::Instance; }
+  static SpawnParticleControl& Effects() { return *SpawnParticleControl::Instance; }
 };
 
 TEST_F(GardenBalloonRide, TheChildPopsTheBalloonsTheLionJumpsOffAndTheSetGrowsBack) {
   RideTheStand();
-  Until([] { return !Effects()._FirstPopBallon->Find("RelaseImage")->IsActiveSelf(); }, 8);
-  Until([] { return Effects().Ballons.front()->Get<Button>()->IsEnabled(); }, 1);
+  Until([] { return !Effects()._FirstPopBalloon->Find("RelaseImage")->IsActiveSelf(); }, 8);
+  Until([] { return Effects().Balloons.front()->Get<Button>()->IsEnabled(); }, 1);
   for (int i = 1; i <= 6; ++i) {
     const std::string balloon = "Balloon" + std::to_string(i);
     UntilTappable(balloon);
@@ -57,14 +57,14 @@ TEST_F(GardenBalloonRide, ALionLeftAloneOnTheStandPopsTheRestAfterTenSeconds) {
 
 TEST_F(GardenBalloonRide, ALionTakenOffTheStandMidRidePopsTheRestAndTheStandTakesTheNextRider) {
   RideTheStand();
-  Until([] { return Effects().Ballons.front()->Get<Button>()->IsEnabled(); }, 8);
+  Until([] { return Effects().Balloons.front()->Get<Button>()->IsEnabled(); }, 8);
   Tap("Balloon2");
   Wait(0.5f);
   const Vec2 tummy = CentreOf("Tovin/Tummy");
   DragAlong({tummy, tummy + Vec2(0, 40), tummy + Vec2(300, 150)}, 0.8f);
   Wait(1);
   EXPECT_FALSE(IsVisible("Balloon5")) << "the rest pop one after another";
-  EXPECT_NE(Lion().CurrentStatus(), Status::BallonActivity);
+  EXPECT_NE(Lion().CurrentStatus(), Status::BalloonActivity);
   Wait(10);
   EXPECT_TRUE(Effects().BalloonStandParent->IsActiveSelf());
   EXPECT_TRUE(Effects().BalloonStand->Get<BoxCollider>()->IsEnabled()) << "ready for the next ride";

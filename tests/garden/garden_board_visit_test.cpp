@@ -31,7 +31,7 @@ TEST_F(GardenBoardVisit, APictureStaysOnTheBoardAfterLeavingTheGardenAndRestarti
   EXPECT_NE(painted, Bitmap(512, 512, {255, 255, 255, 255}));
 
   TapWhenReady("BackButton");
-  Until(DovazEvadOrared::kScreenName);
+  Until(RoomsScreen::kScreenName);
   TapWhenReady("btnGarden");
   Until(kGarden);
   EXPECT_EQ(Board().pixels, painted);
@@ -73,7 +73,7 @@ TEST_F(GardenBoardVisit, AtTheGardensEndTheArrowsLeaveTheDusterFreeAndARubThereM
     options.beforeStart = [] { Preferences::SetInt("IsIntroHandhelp", 1); };
     OpenGarden();
     Until([] {
-      return TovinDragControl::Instance && TovinDragControl::Instance->IsCharcterIdleOrIdleWalking();
+      return TovinDragControl::Instance && TovinDragControl::Instance->IsCharacterIdleOrIdleWalking();
     });
     ScrollToBoard();
     const Vec2 middle = WindowSize() * Vec2(0.5f, 0.1f);

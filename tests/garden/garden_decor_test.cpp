@@ -83,7 +83,7 @@ TEST_F(GardenDecor, OnlyTheTwoPiecesOfDecorAreEverMoved) {
   finger.dragged = slide;
   finger.world = slide.WorldPosition() + Vec2(1, 1);
   BackGroundMoving::Instance->OnPointerDown(finger);
-  BackGroundMoving::Instance->ObjectDrgging(finger);
+  BackGroundMoving::Instance->ObjectDragging(finger);
   BackGroundMoving::Instance->ObjectEndDrag(finger);
   Pass(0.5f);
   EXPECT_EQ(slide.anchoredPosition, before);

@@ -41,7 +41,7 @@ TEST_F(GardenDecorVisit, EveryPieceOfDecorAnswersATap) {
       EXPECT_TRUE(Get("ShakeParticle").Get<Particles>()->IsPlaying());
     }
     if (!c.particle) continue;
-    const auto& names = SpawnPartilcleControl::Instance->pooledObjectNames;
+    const auto& names = SpawnParticleControl::Instance->pooledObjectNames;
     EXPECT_TRUE(std::ranges::any_of(names, [&](const std::string& name) {
       return name.starts_with(c.particle);
     })) << c.decor;
@@ -50,14 +50,14 @@ TEST_F(GardenDecorVisit, EveryPieceOfDecorAnswersATap) {
 
 TEST_F(GardenDecorVisit, TheBalloonsHangOnSixRopesFromTheStandWithOneMoreThatPopsByItself) {
   OpenGarden();
-  const SpawnPartilcleControl& effects = *SpawnPartilcleControl::Instance;
-  ASSERT_TRUE(effects.BalloonStand && effects.BalloonStandParent && effects._FirstPopBallon);
+  const SpawnParticleControl& effects = *SpawnParticleControl::Instance;
+  ASSERT_TRUE(effects.BalloonStand && effects.BalloonStandParent && effects._FirstPopBalloon);
   EXPECT_EQ(effects.BalloonStand->name, "BallonStand");
   EXPECT_EQ(effects.BalloonStandParent->Parent(), effects.BalloonStand);
-  EXPECT_EQ(effects.Ballons.size(), 6u);
-  EXPECT_TRUE(std::ranges::find(effects.Ballons, effects._FirstPopBallon) == effects.Ballons.end());
+  EXPECT_EQ(effects.Balloons.size(), 6u);
+  EXPECT_TRUE(std::ranges::find(effects.Balloons, effects._FirstPopBalloon) == effects.Balloons.end());
   std::vector<Ref<Object>> ropes;
-  for (const Ref<Object>& balloon : effects.Ballons) ropes.push_back(balloon->Parent());
+  for (const Ref<Object>& balloon : effects.Balloons) ropes.push_back(balloon->Parent());
   std::ranges::sort(ropes, {}, [](const Ref<Object>& rope) { return rope.Get(); });
   EXPECT_EQ(std::ranges::unique(ropes, {}, [](const Ref<Object>& rope) { return rope.Get(); }).begin(),
             ropes.end())

@@ -44,7 +44,7 @@ constexpr const char* kGarden = R"(
       </object>
     </object>
     <object name="Effects">
-      <SpawnPartilcleControl BalloonStand="BallonStand" BalloonStandParent="BallonStand/Balloons"
+      <SpawnParticleControl BalloonStand="BallonStand" BalloonStandParent="BallonStand/Balloons"
         _FirstPopBallon="BallonStand/Balloons/FirstPop" balloonSDelay="0.5" PianoParticle="KeyLight"
         Ballons="Rope1/Balloon1, Rope2/Balloon2, Rope3/Balloon3, Rope4/Balloon4, Rope5/Balloon5, Rope6/Balloon6"/>
       <object name="KeyLight" active="false"><Particles burst="3"/><object name="Key"><Image/></object></object>
@@ -53,7 +53,7 @@ constexpr const char* kGarden = R"(
 
 class GardenEffects : public SceneTest {
  protected:
-  GardenEffects() : garden(Build(kGarden)), effects(*garden.At("Effects").Get<SpawnPartilcleControl>()) {
+  GardenEffects() : garden(Build(kGarden)), effects(*garden.At("Effects").Get<SpawnParticleControl>()) {
     // The first-pop balloon hangs on the first rope.
     garden.At("BallonStand/Balloons/FirstPop")
         .SetParent(garden.Find("BallonStand/Balloons/Rope1"), Keep::Local);
@@ -69,22 +69,22 @@ class GardenEffects : public SceneTest {
   bool StandTakesLandings() const { return garden.At("BallonStand").Get<Collider>()->IsEnabled(); }
   int BalloonsUp() const {
     int up = 0;
-    for (const Ref<Object>& balloon : effects.Ballons) up += balloon->At("RelaseImage").IsActiveSelf();
+    for (const Ref<Object>& balloon : effects.Balloons) up += balloon->At("RelaseImage").IsActiveSelf();
     return up + garden.At("BallonStand/Balloons/Rope1/FirstPop/RelaseImage").IsActiveSelf();
   }
   Object& Balloons() const { return garden.At("BallonStand/Balloons"); }
 
   Object& garden;
-  SpawnPartilcleControl& effects;
+  SpawnParticleControl& effects;
 };
 
 TEST_F(GardenEffects, AParticleIsMadeOnceAndThenMovedAndRestartedWhereverItIsAskedForAgain) {
-  effects.Start(effects.SpawningpartilcesFrompool(garden.Find("Tovin"), "Punch_Hit", {105, 230}, 0));
+  effects.Start(effects.SpawnParticlesFromPool(garden.Find("Tovin"), "Punch_Hit", {105, 230}, 0));
   Step();
   const Ref<Object> first = Pooled("Punch_Hit");
   ASSERT_TRUE(first);
   Pass(2);
-  effects.Start(effects.SpawningpartilcesFrompool(garden.Find("Table"), "Punch_Hit", {1, 2}, 0.5f));
+  effects.Start(effects.SpawnParticlesFromPool(garden.Find("Table"), "Punch_Hit", {1, 2}, 0.5f));
   Pass(0.4f);
   EXPECT_EQ(first->Parent(), garden.Find("Tovin"));
   Pass(0.2f);
@@ -93,7 +93,7 @@ TEST_F(GardenEffects, AParticleIsMadeOnceAndThenMovedAndRestartedWhereverItIsAsk
   EXPECT_EQ(first->anchoredPosition, (Vec2{1, 2}));
   EXPECT_TRUE(first->Get<Particles>()->IsPlaying());
 
-  effects.Start(effects.SpawningpartilcesFrompool(garden.Find("Table"), "No such particle", {}, 0));
+  effects.Start(effects.SpawnParticlesFromPool(garden.Find("Table"), "No such particle", {}, 0));
   Step();
   EXPECT_EQ(effects.pooledObjects.size(), 1u);
   effects.SetInActiveParticle("Punch_Hit");
@@ -113,10 +113,10 @@ TEST_F(GardenEffects, EachToyMomentHasItsParticleInItsPlaceAndOthersHaveNone) {
   };
   constexpr Vec2 kLeft = {0, 0.5f}, kBottom = {0.5f, 0}, kMiddle = {0.5f, 0.5f};
   const Case cases[] = {
-      {Status::WoobleToyActivity, "WoobleToy", true, "Punch_Hit", "Content", {2880, -140}, 0.23f, kLeft},
-      {Status::WoobleToyActivity, "WoobleToy", false, "Punch_Hit", "Content", {2900, -101}, 0.3f, kLeft},
-      {Status::WoobleToyActivity, "Tovin", true, "Punch_Hit", "Tovin", {105, 230}, 0, kBottom},
-      {Status::WoobleToyActivity, "Tovin", false, "TovinDizziness", "Tovin", {0, 270}, 0, kMiddle},
+      {Status::WobbleToyActivity, "WoobleToy", true, "Punch_Hit", "Content", {2880, -140}, 0.23f, kLeft},
+      {Status::WobbleToyActivity, "WoobleToy", false, "Punch_Hit", "Content", {2900, -101}, 0.3f, kLeft},
+      {Status::WobbleToyActivity, "Tovin", true, "Punch_Hit", "Tovin", {105, 230}, 0, kBottom},
+      {Status::WobbleToyActivity, "Tovin", false, "TovinDizziness", "Tovin", {0, 270}, 0, kMiddle},
       {Status::FootBallActivity,
        "FootBall",
        false,
@@ -158,24 +158,24 @@ TEST_F(GardenEffects, EachToyMomentHasItsParticleInItsPlaceAndOthersHaveNone) {
 TEST_F(GardenEffects, PianoKeysLightInSixColoursBeforeAnyRepeatsAndKeySixSitsHigher) {
   std::set<std::tuple<float, float, float>> colours;
   for (int key = 1; key <= 6; ++key) {
-    effects.Pianopartilce(garden.Find("Piano"), key, true);
-    const Colour colour = effects.TempPainoPaticle->Get<Particles>()->colours.at(0);
+    effects.SpawnPianoParticle(garden.Find("Piano"), key, true);
+    const Colour colour = effects.TempPianoParticle->Get<Particles>()->colours.at(0);
     colours.insert({colour.r, colour.g, colour.b});
-    EXPECT_EQ(effects.TempPainoPaticle->At("Key").Get<Image>()->colour, colour.WithAlpha(1)) << "a pale key";
-    EXPECT_EQ(effects.TempPainoPaticle->anchoredPosition.y, key == 6 ? -8 : -15);
+    EXPECT_EQ(effects.TempPianoParticle->At("Key").Get<Image>()->colour, colour.WithAlpha(1)) << "a pale key";
+    EXPECT_EQ(effects.TempPianoParticle->anchoredPosition.y, key == 6 ? -8 : -15);
   }
   EXPECT_EQ(colours.size(), 6u);
-  effects.Pianopartilce(garden.Find("Piano"), 7, true);
+  effects.SpawnPianoParticle(garden.Find("Piano"), 7, true);
   EXPECT_EQ(effects.ColorCode.size(), 5u);
-  EXPECT_EQ(effects.TempPainoPaticle->anchorMin, (Vec2{0, 0.5f}));
-  EXPECT_EQ(effects.TempPainoPaticle->Get<Particles>()->sorting.order, 18);
-  EXPECT_EQ(effects.TempPainoPaticle->Get<Particles>()->sorting.layer, SortingLayer::NewCC);
+  EXPECT_EQ(effects.TempPianoParticle->anchorMin, (Vec2{0, 0.5f}));
+  EXPECT_EQ(effects.TempPianoParticle->Get<Particles>()->sorting.order, 18);
+  EXPECT_EQ(effects.TempPianoParticle->Get<Particles>()->sorting.layer, SortingLayer::NewCC);
   EXPECT_EQ(garden.At("Piano").ChildCount(), 1);
 
   effects.ReleasePianoParticle();
   Step();
   EXPECT_EQ(garden.At("Piano").ChildCount(), 0);
-  EXPECT_FALSE(effects.TempPainoPaticle);
+  EXPECT_FALSE(effects.TempPianoParticle);
 }
 
 TEST_F(GardenEffects, TheFrontTreeDropsSnowInWinterAndLeavesOtherwiseAndBareDecorIgnoresTaps) {
@@ -211,9 +211,9 @@ TEST_F(GardenEffects, TheFlowerPotWaitsOutItsInputLockAndTheBirdHouseDoesNot) {
       garden);
   effects._butterFlyAnimator = pot.At("ButterFly").Get<Animator>();
   Constants::SOUND_STATUS = 1;  // No click: there is no screen stack to play it.
-  gameInputController::setCanInput(true);
+  InputLock::setCanInput(true);
   effects.OnFlowerPotClicked(pot);
-  EXPECT_FALSE(gameInputController::canInput());
+  EXPECT_FALSE(InputLock::canInput());
   Pass(0.7f);
   EXPECT_EQ(effects._butterFlyAnimator->StateName(), "ButterFly_Touch");
   effects._butterFlyAnimator->Play("Rest");
@@ -225,22 +225,22 @@ TEST_F(GardenEffects, TheFlowerPotWaitsOutItsInputLockAndTheBirdHouseDoesNot) {
 }
 
 TEST_F(GardenEffects, ARideEndsWhenEveryBalloonHasPoppedAndTheSetGrowsBackTenSecondsLater) {
-  effects.FirstBallonpopupAnimation();
+  effects.FirstBalloonPopupAnimation();
   EXPECT_FALSE(StandTakesLandings());
   Pass(1.25f);
   EXPECT_EQ(BalloonsUp(), 6);  // The first balloon pops by itself.
-  EXPECT_FALSE(effects.Ballons[0]->Get<Button>()->IsEnabled());
+  EXPECT_FALSE(effects.Balloons[0]->Get<Button>()->IsEnabled());
   Pass(0.3f);
-  EXPECT_TRUE(effects.Ballons[0]->Get<Button>()->IsEnabled());
+  EXPECT_TRUE(effects.Balloons[0]->Get<Button>()->IsEnabled());
 
   std::vector<float> scales;
-  for (const Ref<Object>& balloon : effects.Ballons) {
-    effects.OnBallonButtonClicked(balloon);
+  for (const Ref<Object>& balloon : effects.Balloons) {
+    effects.OnBalloonButtonClicked(balloon);
     Step();
     scales.push_back(effects._ParticleDummy->scale.x);
   }
   EXPECT_EQ(scales, (std::vector<float>{0.4f, 0.4f, 0.3f, 0.3f, 0.3f, 0.3f}));
-  EXPECT_FALSE(effects.Ballons[0]->Get<Image>()->takesPresses) << "a balloon that is down lets taps through";
+  EXPECT_FALSE(effects.Balloons[0]->Get<Image>()->takesPresses) << "a balloon that is down lets taps through";
   EXPECT_EQ(effects._BalloonParticles.size(), 3u);
   Pass(1.1f);
   EXPECT_EQ(effects.RopeCount, 6);
@@ -249,8 +249,8 @@ TEST_F(GardenEffects, ARideEndsWhenEveryBalloonHasPoppedAndTheSetGrowsBackTenSec
   EXPECT_FALSE(Balloons().IsActiveSelf());
 
   // The rider's jump-off asks for the respawn, and so does nothing else in this cycle.
-  effects.Start(&SpawnPartilcleControl::SpawnBallonsAgain);
-  effects.Start(&SpawnPartilcleControl::SpawnBallonsAgain);
+  effects.Start(&SpawnParticleControl::SpawnBalloonsAgain);
+  effects.Start(&SpawnParticleControl::SpawnBalloonsAgain);
   Pass(9.9f);
   EXPECT_FALSE(Balloons().IsActiveSelf());
   Pass(0.4f);
@@ -264,47 +264,47 @@ TEST_F(GardenEffects, ARideEndsWhenEveryBalloonHasPoppedAndTheSetGrowsBackTenSec
 }
 
 TEST_F(GardenEffects, BalloonsPopThemselvesAfterTenIdleSecondsOnceACycle) {
-  effects.PopAllTheBallons();  // Before any ride nothing pops.
-  effects.PopBallonsInBetween();
+  effects.PopAllTheBalloons();  // Before any ride nothing pops.
+  effects.PopBalloonsInBetween();
   Pass(1);
   EXPECT_EQ(BalloonsUp(), 7);
 
-  effects.FirstBallonpopupAnimation();
+  effects.FirstBalloonPopupAnimation();
   Pass(1.6f);
-  effects.OnBallonButtonClicked(effects.Ballons[2]);
+  effects.OnBalloonButtonClicked(effects.Balloons[2]);
   Pass(9);
-  effects.PopAllTheBallons();
+  effects.PopAllTheBalloons();
   Pass(1);
   EXPECT_EQ(BalloonsUp(), 5);
   Pass(1);
-  effects.PopAllTheBallons();
+  effects.PopAllTheBalloons();
   Pass(0.05f);
-  EXPECT_FALSE(effects.Ballons[0]->Get<Button>()->IsEnabled());
+  EXPECT_FALSE(effects.Balloons[0]->Get<Button>()->IsEnabled());
   Pass(2);
   EXPECT_EQ(BalloonsUp(), 0);
   EXPECT_EQ(effects.RopeCount, 6);
 }
 
 TEST_F(GardenEffects, APickUpPopsWhatIsLeftAndTheNextRideCountsEveryBalloonOnce) {
-  effects.FirstBallonpopupAnimation();
+  effects.FirstBalloonPopupAnimation();
   Pass(0.5f);
-  effects.PopBallonsInBetween();  // Picked up before the first balloon has popped.
+  effects.PopBalloonsInBetween();  // Picked up before the first balloon has popped.
   Pass(1.1f);
   EXPECT_EQ(BalloonsUp(), 0);
   // Armed again by the ride's own timer: a tap on a balloon that is already gone counts for nothing.
-  ASSERT_TRUE(effects.Ballons[3]->Get<Button>()->IsEnabled());
-  effects.OnBallonButtonClicked(effects.Ballons[3]);
+  ASSERT_TRUE(effects.Balloons[3]->Get<Button>()->IsEnabled());
+  effects.OnBalloonButtonClicked(effects.Balloons[3]);
   Pass(1.5f);
-  EXPECT_EQ(effects.SetRelaseimages.size(), 7u);
+  EXPECT_EQ(effects.SetReleaseImages.size(), 7u);
   Pass(8.5f);
   EXPECT_EQ(BalloonsUp(), 7);  // ...ten seconds after the last pop.
-  EXPECT_TRUE(effects.DummyBallons.empty());
+  EXPECT_TRUE(effects.DummyBalloons.empty());
 
-  effects.DummyBallons.push_back(effects.Ballons[0]);  // As a cycle cut short leaves behind.
-  effects.FirstBallonpopupAnimation();
-  EXPECT_EQ(effects.DummyBallons.size(), 6u);
+  effects.DummyBalloons.push_back(effects.Balloons[0]);  // As a cycle cut short leaves behind.
+  effects.FirstBalloonPopupAnimation();
+  EXPECT_EQ(effects.DummyBalloons.size(), 6u);
   Pass(1.6f);
-  for (const Ref<Object>& balloon : effects.Ballons) effects.OnBallonButtonClicked(balloon);
+  for (const Ref<Object>& balloon : effects.Balloons) effects.OnBalloonButtonClicked(balloon);
   Pass(1.2f);
   EXPECT_TRUE(effects.balloonCompleteAnimation);
   EXPECT_EQ(effects.RopeCount, 6);

@@ -144,7 +144,7 @@ class GardenMonkey : public GardenTest {
 
   // A child who has gone back to the rooms is taken into the garden again, if the way is open.
   bool BackIntoTheGarden() {
-    if (Top() != DovazEvadOrared::kScreenName) return false;
+    if (Top() != RoomsScreen::kScreenName) return false;
     try {
       TapWhenReady("btnGarden");
       Until(kGarden);

@@ -8,13 +8,13 @@ class GardenOrientation : public SceneTest {};
 
 TEST_F(GardenOrientation, TurningBetweenTheTwoLandscapesIsToldOnceAChangeAndPortraitIsNot) {
   DeviceOrientation held = DeviceOrientation::LandscapeLeft;
-  NewCCOrientationControl::deviceOrientation = [&held] { return held; };
+  OrientationWatch::deviceOrientation = [&held] { return held; };
   int told = 0;
-  NewCCOrientationControl::OnOrientationChange.Add(this, [&told] { ++told; });
-  Object& screen = Build(
-      R"(<object name="Garden" size="1136,640"><NewCCOrientationControl/><NewActivityCCCheckOrientation/></object>)");
+  OrientationWatch::OnOrientationChange.Add(this, [&told] { ++told; });
+  Object& screen =
+      Build(R"(<object name="Garden" size="1136,640"><OrientationWatch/><GardenOrientationCheck/></object>)");
   Step();
-  const NewCCOrientationControl& control = *NewCCOrientationControl::Instance;
+  const OrientationWatch& control = *OrientationWatch::Instance;
   EXPECT_EQ(told, 1) << "the first look";
   EXPECT_TRUE(control.iSLandScapeLeft);
 

@@ -31,31 +31,31 @@ TEST_F(GardenScreen, OpensFromTheRoomsSilentAndScrollingSidewaysAndTheBackButton
   // Across the sky, clear of the characters.
   const Vec2 middle = WindowSize() * Vec2(0.5f, 0.2f);
   const float before = Garden()._ScrollRect->Position().x;
-  BackGroundMoving::EnableDisbaleScrollHandle(false);
+  BackGroundMoving::EnableDisableScrollHandle(false);
   Drag(middle, middle - Vec2(300, 0));
   Wait(1);
   EXPECT_EQ(Garden()._ScrollRect->Position().x, before) << "not while a character or a toy holds the scroll";
-  BackGroundMoving::EnableDisbaleScrollHandle(true);
+  BackGroundMoving::EnableDisableScrollHandle(true);
   Drag(middle, middle - Vec2(300, 0));
   Wait(1);
   EXPECT_GT(Garden()._ScrollRect->Position().x, before) << "a drag to the left shows more of the garden";
 
-  gameInputController::DisableInputForDelay(1);
+  InputLock::DisableInputForDelay(1);
   Tap("BackButton");
   Step();
   EXPECT_EQ(Top(), kGarden) << "not while input is locked";
   TapWhenReady("BackButton");
-  Until(DovazEvadOrared::kScreenName);
-  EXPECT_EQ(Stack().back(), DovazEvadOrared::kScreenName);
+  Until(RoomsScreen::kScreenName);
+  EXPECT_EQ(Stack().back(), RoomsScreen::kScreenName);
   EXPECT_EQ(std::ranges::count(Stack(), std::string(kGarden)), 0);
 }
 
 TEST_F(GardenScreen, TheBackKeyLeadsBackToTheRoomsWithInputFree) {
   OpenGarden();
-  gameInputController::DisableInput();
+  InputLock::DisableInput();
   PressKey("Escape");
-  EXPECT_EQ(Top(), DovazEvadOrared::kScreenName);
-  EXPECT_TRUE(gameInputController::canInput()) << "a toy's lock does not outlive the garden";
+  EXPECT_EQ(Top(), RoomsScreen::kScreenName);
+  EXPECT_TRUE(InputLock::canInput()) << "a toy's lock does not outlive the garden";
 }
 
 TEST_F(GardenScreen, ResizingAndPausingKeepTheGardenWholeAndItsBackButtonShown) {
@@ -80,8 +80,8 @@ TEST_F(GardenScreen, ClosingTheGameDoesNotReopenTheRooms) {
   OpenGarden();
   Scene::NotifyQuit();
   StackManager::close();
-  EXPECT_TRUE(Stack().empty() || Stack().back() != DovazEvadOrared::kScreenName);
-  EXPECT_FALSE(Scene::Find(DovazEvadOrared::kScreenName));
+  EXPECT_TRUE(Stack().empty() || Stack().back() != RoomsScreen::kScreenName);
+  EXPECT_FALSE(Scene::Find(RoomsScreen::kScreenName));
 }
 
 TEST_F(GardenScreen, AMusicToyHopsAndPlaysItsOwnTune) {
@@ -108,7 +108,7 @@ TEST_F(GardenScreen, TheNoConnectionPopupClosesByItsButton) {
   StackManager::SpawnUIObjectFromResource("Prefabs/UIScreens", "NewCCInternetError", true);
   Until("NewCCInternetError");
   TapWhenReady("NewCCInternetError/Panel/btnOk");
-  Until(DovazEvadOrared::kScreenName);
+  Until(RoomsScreen::kScreenName);
   EXPECT_TRUE(Heard("click"));
 }
 

@@ -61,13 +61,13 @@ TEST_F(GardenActivityBase,
   IdleWalkingLeftActivity& activity = swing.Add<IdleWalkingLeftActivity>();
   Step();
   const Vec2 where = character.Self().WorldPosition();
-  activity.SetAltrnateParent(false, &character);
+  activity.SetAlternateParent(false, &character);
   EXPECT_EQ(character.Self().Parent().Get(), garden.FindBelow("Viewport").Get());
   EXPECT_NEAR((character.Self().WorldPosition() - where).Length(), 0, 1e-4f);
-  activity.SetAltrnateParent(true, &character);
+  activity.SetAlternateParent(true, &character);
   EXPECT_EQ(character.Self().Parent().Get(), garden.FindBelow("Content").Get());
   EXPECT_NEAR((character.Self().WorldPosition() - where).Length(), 0, 1e-4f);
-  activity.SetAltrnateParent(true, nullptr);
+  activity.SetAlternateParent(true, nullptr);
 
   // A toy that was put away pops back from nothing, whatever its scale was.
   swing.SetActive(false);

@@ -14,7 +14,7 @@ class GardenTest : public RoomsTest {
   // The rooms offer the garden once its pack has come.
   void OpenGarden() {
     Open();
-    Until([] { return DovazEvadOrared::Instance && DovazEvadOrared::Instance->modeBundle; });
+    Until([] { return RoomsScreen::Instance && RoomsScreen::Instance->modeBundle; });
     UntilIn(PresentRoom::TovinRoom);
     TapWhenReady("btnGarden");
     Until(kGarden);

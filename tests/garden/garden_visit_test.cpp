@@ -20,7 +20,7 @@ constexpr ToyVisit kEveryToy[] = {
     {"Piano", Status::PianoActivity, "Keyboard_Key_W_1", "Keyboard_Key_W_1"},
     {"Plane", Status::PlaneActivity, "Tv_Laugh_3", "Px_Laugh_3"},
     {"Scooter", Status::ScooterActivity, "scooter_ride", "Px_Scooter Ride"},
-    {"WoobleToy", Status::WoobleToyActivity, "Wobble toy Toing", "Wobble toy Toing"},
+    {"WoobleToy", Status::WobbleToyActivity, "Wobble toy Toing", "Wobble toy Toing"},
     {"Trampoline", Status::TrampolineActivity, "Trampoline_Jumping1", "Trampoline_Jumping1"},
     {"Egg", Status::EggFunActivity, "Egg_N_I_am_so_happy_01", "Px_Wave_Wave_and_say_hello"},
     {"Swing", Status::SwingActivity, "Yahoo_2", "Px_Yahoo_2"},
@@ -55,7 +55,7 @@ TEST_F(GardenVisit, EveryToyWithBothCharactersAFlingAPickUpMidRideAPictureTheWal
 
   // The balloons: the first pops by itself, the child pops the rest, and the lion jumps down.
   Carry(Lion(), "BallonStand");
-  Until([] { return Lion().CurrentStatus() == Status::BallonActivity; }, 3);
+  Until([] { return Lion().CurrentStatus() == Status::BalloonActivity; }, 3);
   BringIntoView(Toy("BallonStand"));
   for (int balloon = 1; balloon <= 6; ++balloon) {
     const std::string name = "Balloon" + std::to_string(balloon);
@@ -91,7 +91,7 @@ TEST_F(GardenVisit, EveryToyWithBothCharactersAFlingAPickUpMidRideAPictureTheWal
   Until([] { return Walks(Lion()) || Walks(Rabbit()); }, kWanderSeconds + 5);
 
   TapWhenReady("BackButton");
-  Until(DovazEvadOrared::kScreenName);
+  Until(RoomsScreen::kScreenName);
   UntilIn(PresentRoom::TovinRoom);
   PressKey("escape");
   Until("MainScreen");

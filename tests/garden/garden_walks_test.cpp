@@ -51,7 +51,7 @@ class GardenWalks : public SceneTest {
   std::string Prefixed(const char* name) const {
     return GardenStateInfo::GetActivityWithPrefix(character, name);
   }
-  Skeleton& Figure() const { return *character->CharcterSkeleton(); }
+  Skeleton& Figure() const { return *character->CharacterSkeleton(); }
   // Through the run-up and that many step cycles, to the middle of the next.
   void WalkFor(int cycles) { Pass(kCycle * (1 + cycles) + 0.05f); }
 

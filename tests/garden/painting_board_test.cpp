@@ -99,7 +99,7 @@ class PaintingBoard : public PointerTest {
     Up(to);
   }
   static bool HintPlays(const TexturePainter& board) {
-    return board.DusterAnimtor->IsEnabled() && board.DusterAnimtor->StateName() == "DusterHighlight";
+    return board.DusterAnimator->IsEnabled() && board.DusterAnimator->StateName() == "DusterHighlight";
   }
 
   TemporaryFolder folder;
@@ -185,7 +185,7 @@ TEST_F(PaintingBoard, TheDusterHintPlaysEverySecondStrokeUntilTheDusterIsUsed) {
   EXPECT_TRUE(HintPlays(board));
 
   Down({330, -200});  // Picking the duster up ends the hint.
-  EXPECT_FALSE(board.DusterAnimtor->IsEnabled());
+  EXPECT_FALSE(board.DusterAnimator->IsEnabled());
   MoveTo({0, 0});
   Up({0, 0});
   EXPECT_EQ(Preferences::GetInt("DusterHelp"), 1);

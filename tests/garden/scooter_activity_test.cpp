@@ -4,7 +4,7 @@
 
 #include "app/navigation/input_lock.h"
 #include "garden/screen/back_ground_moving.h"
-#include "garden/toys/toys_c_routines.h"
+#include "garden/toys/ride_toy_routines.h"
 #include "toys_test.h"
 
 namespace tovin {
@@ -14,7 +14,7 @@ class ScooterVisit : public ToysTest {
  protected:
   ScooterVisit() {
     BackGroundMoving::BackButtonTemp = &Object::Create("BackButton", Viewport());
-    gameInputController::EnableInput();
+    InputLock::EnableInput();
   }
 
   ScooterActivity& Scooter() { return *Content()->Find("Scooter")->Get<ScooterActivity>(); }
@@ -43,29 +43,29 @@ TEST_F(ScooterVisit, TheGardenRunsUnderTheRiderForTheRideTimeWithInputAndTheBack
     Ride(rider);
     EXPECT_EQ(rider.status, Status::ScooterActivity);
     EXPECT_FALSE(Performing(who)) << "the scooter never counts its rider as performing";
-    EXPECT_FALSE(gameInputController::canInput());
+    EXPECT_FALSE(InputLock::canInput());
     EXPECT_FALSE(BackButtonShown());
     ASSERT_TRUE(Scooter().TempScooter);
     EXPECT_EQ(Scooter().TempScooter->Parent().Get(), Viewport().Get());
     EXPECT_TRUE(rider.Self().IsInside(*Scooter().TempScooter));
     EXPECT_FALSE(Scooter()._scooter->IsActive());
-    EXPECT_FLOAT_EQ(rider.CharcterSkeleton()->Self().tilt.y, 180);
+    EXPECT_FLOAT_EQ(rider.CharacterSkeleton()->Self().tilt.y, 180);
     const float start = Content()->anchoredPosition.x;
     Pass(7.9f);
     EXPECT_LT(Content()->anchoredPosition.x, start - 100);
     EXPECT_GE(Content()->anchoredPosition.x, Content()->Size().x - Viewport()->Size().x - 8600);
-    EXPECT_FALSE(gameInputController::canInput());
+    EXPECT_FALSE(InputLock::canInput());
     EXPECT_FALSE(Scooter().IsactivityFree());
     EXPECT_EQ(played.at(0), Played(who, routines::scooter::kPaddle));
 
     ASSERT_TRUE(UntilBackInTheGarden(rider));
-    EXPECT_FLOAT_EQ(rider.CharcterSkeleton()->Self().tilt.y, 0);
+    EXPECT_FLOAT_EQ(rider.CharacterSkeleton()->Self().tilt.y, 0);
     ASSERT_TRUE(RunUntil([&] { return rider.status == Status::Idle; }, 3));
-    EXPECT_FALSE(gameInputController::canInput()) << "input comes back 1.75 s after the jump-off";
+    EXPECT_FALSE(InputLock::canInput()) << "input comes back 1.75 s after the jump-off";
     Pass(1.7f);
-    EXPECT_FALSE(gameInputController::canInput());
+    EXPECT_FALSE(InputLock::canInput());
     Pass(0.1f);
-    EXPECT_TRUE(gameInputController::canInput());
+    EXPECT_TRUE(InputLock::canInput());
     ASSERT_TRUE(RunUntil([&] { return BackButtonShown(); }, 2));
     EXPECT_TRUE(Scooter().IsactivityFree());
     EXPECT_FALSE(Scooter().TempScooter);
@@ -79,12 +79,12 @@ TEST_F(ScooterVisit, ARideWhoseTimeRunsOutDuringThePaddleStillEnds) {
   StandInCharacter& rider = Character(CharacterName::Tovin);
   const std::vector<std::string>& played = Record(rider);
   Toy("Scooter");
-  Scooter()._scooterAnimDuaration = 0.5f;
+  Scooter()._scooterAnimDuration = 0.5f;
   Scooter().EnterState(rider);
   ASSERT_TRUE(UntilBackInTheGarden(rider, 3));
   EXPECT_EQ(played.at(0), routines::scooter::kPaddle);
   EXPECT_EQ(played.at(1), routines::kHappyJumpingHalf);
-  ASSERT_TRUE(RunUntil([&] { return BackButtonShown() && gameInputController::canInput(); }, 4));
+  ASSERT_TRUE(RunUntil([&] { return BackButtonShown() && InputLock::canInput(); }, 4));
   EXPECT_TRUE(Scooter().IsactivityFree());
   EXPECT_EQ(rider.status, Status::Idle);
 }
@@ -109,7 +109,7 @@ TEST_F(ScooterVisit, APickUpMidRideGivesTheGardenBackAndKeepsTheScooterBusyToThe
   PickUp(rider);
   EXPECT_EQ(rider.status, Status::TummyDragActivity);
   Pass(1.8f);
-  EXPECT_TRUE(gameInputController::canInput());
+  EXPECT_TRUE(InputLock::canInput());
   EXPECT_TRUE(BackButtonShown());
   EXPECT_FALSE(Scooter().TempScooter);
   EXPECT_TRUE(rider.Self().IsActive());
@@ -125,7 +125,7 @@ TEST_F(ScooterVisit, TheGardenClosingMidRideLeavesNoInputLock) {
   Pass(2);
   Reset();
   Step();
-  EXPECT_TRUE(gameInputController::canInput());
+  EXPECT_TRUE(InputLock::canInput());
 }
 
 }  // namespace

@@ -56,9 +56,9 @@ TEST(ScooterRide, TheGardenRunsToItsFarEndLessTheTravelDistanceFurtherOnTallScre
     ScreenType type;
     float distance;
   };
-  for (const Case c : {Case{ScreenType::ExtrTallFold6, 9500}, Case{ScreenType::ExtraTall, 9500},
-                       Case{ScreenType::Tall, 9500}, Case{ScreenType::NormalTall, 8600},
-                       Case{ScreenType::Normal, 8600}, Case{ScreenType::Wide, 8600}}) {
+  for (const Case c :
+       {Case{ScreenType::NearSquare, 9500}, Case{ScreenType::ExtraTall, 9500}, Case{ScreenType::Tall, 9500},
+        Case{ScreenType::NormalTall, 8600}, Case{ScreenType::Normal, 8600}, Case{ScreenType::Wide, 8600}}) {
     EXPECT_FLOAT_EQ(scooter_ride::TravelDistanceFor(c.type), c.distance);
   }
   EXPECT_FLOAT_EQ(scooter_ride::TargetX(14000, 1136, 8600) - scooter_ride::TargetX(14000, 1136, 9500), 900);

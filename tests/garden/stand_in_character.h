@@ -21,10 +21,10 @@ class StandInCharacter : public Component, public ICharacter {
   bool raysOn = true;
   int timerRestarts = 0;
 
-  Ref<Skeleton> CharcterSkeleton() const override { return Self().GetInChildren<Skeleton>(); }
+  Ref<Skeleton> CharacterSkeleton() const override { return Self().GetInChildren<Skeleton>(); }
   Ref<Object> CharRectTransform() const override { return Self(); }
   Ref<Object> CharacterTransform() const override { return Self(); }
-  Ref<BoxCollider> CharcterCollider() const override { return Self().Get<BoxCollider>(); }
+  Ref<BoxCollider> CharacterCollider() const override { return Self().Get<BoxCollider>(); }
   Status CurrentStatus() const override { return status; }
   void SetCurrentStatus(Status now) override { status = now; }
   float LastActivityTime() const override { return 0; }
@@ -32,13 +32,13 @@ class StandInCharacter : public Component, public ICharacter {
   void CheckCharacterCurrentStatus(Status walk) override {
     if (GardenWalkActivity* activity = Walk(walk)) activity->EnterState(*this);
   }
-  void UpdateChacterTimeStatus() override { ++timerRestarts; }
+  void UpdateCharacterTimeStatus() override { ++timerRestarts; }
   void SetRayCastStatus(bool on) override { raysOn = on; }
   bool SwitchAnimationBool() const override { return switchAnimation; }
   void SetSwitchAnimationBool(bool on) override { switchAnimation = on; }
   bool CharacterIdleAnimBool() const override { return idleAnim; }
   void SetCharacterIdleAnimBool(bool on) override { idleAnim = on; }
-  Event<const CharacterEventArgs&>& CharcterTriggerStatus() override { return trigger_; }
+  Event<const CharacterEventArgs&>& CharacterTriggerStatus() override { return trigger_; }
   Event<Ref<Object>>& SetCharacterBeginDragStatus() override { return beginDrag_; }
   Event<>& SetCharacterEndDragStatus() override { return endDrag_; }
   bool IsCharacterCanDrag() const override { return canDrag; }

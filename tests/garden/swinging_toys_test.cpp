@@ -4,8 +4,8 @@
 
 #include "engine/animation/animator.h"
 #include "garden/toys/plane_activity.h"
+#include "garden/toys/ride_toy_routines.h"
 #include "garden/toys/swing_activity.h"
-#include "garden/toys/toys_c_routines.h"
 #include "toys_test.h"
 
 namespace tovin {
@@ -133,7 +133,7 @@ TEST_F(SwingingToys, APickUpAtAnyMomentFreesTheToyAndNothingOfItMovesTheCharacte
       Pass(1.5f);
       EXPECT_EQ(character.status, Status::TummyDragActivity) << "the toy no longer answers the character";
       EXPECT_EQ(character.Self().anchoredPosition, held) << "nothing of the toy moves the character";
-      EXPECT_EQ(character.CharcterSkeleton()->Current(),
+      EXPECT_EQ(character.CharacterSkeleton()->Current(),
                 Played(CharacterName::Pella, "Toy_Garden/Tv_Hanging_P"));
       const Object& self = *Content()->Find(name);
       if (const Ref<Object> plane = self.Find("SpringPlane")) {

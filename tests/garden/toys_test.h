@@ -2,11 +2,14 @@
 // templates, and stand-ins for the lion and the rabbit with their real rigs.
 #pragma once
 
+#include <fmt/core.h>
+
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "content/packs/room_pack_loader.h"
 #include "engine/assets/zip_library.h"
 #include "engine/core/clock.h"
 #include "engine/render/canvas.h"
@@ -67,14 +70,14 @@ class ToysTest : public SceneTest {
   const std::vector<std::string>& Record(StandInCharacter& character) {
     played_.push_back(std::make_unique<std::vector<std::string>>());
     std::vector<std::string>& played = *played_.back();
-    character.CharcterSkeleton()->started.Add(this,
-                                              [&played](const std::string& name) { played.push_back(name); });
+    character.CharacterSkeleton()->started.Add(
+        this, [&played](const std::string& name) { played.push_back(name); });
     return played;
   }
   // As the carrying code does: the hold replaces the toy's animation without clearing it first.
   static void PickUp(StandInCharacter& character) {
     character.status = Status::TummyDragActivity;
-    character.CharcterSkeleton()->Play(Played(character.name, "Toy_Garden/Tv_Hanging_P"));
+    character.CharacterSkeleton()->Play(Played(character.name, "Toy_Garden/Tv_Hanging_P"));
   }
   static std::string Played(CharacterName who, std::string_view lions) {
     StandInCharacter stand;
@@ -94,7 +97,8 @@ class ToysTest : public SceneTest {
   }
 
  private:
-  std::unique_ptr<Library> pack_ = ZipLibrary::Open(JoinPath(InstalledPacksFolder(), "zorurirovaz.zip"));
+  std::unique_ptr<Library> pack_ = ZipLibrary::Open(
+      JoinPath(InstalledPacksFolder(), fmt::format("{}.zip", RoomPackLoader::kGardenPackName)));
   Object* garden_ = nullptr;
   std::vector<std::unique_ptr<std::vector<std::string>>> played_;
 };

@@ -29,7 +29,7 @@ class GateTest : public GrownUpTest {
     return digits;
   }
   static std::string Framed() {
-    const Ref<Object> frame = KeyboardNavigationController::HighlightImage;
+    const Ref<Object> frame = KeyboardMode::HighlightImage;
     return frame && frame->IsActive() ? frame->Parent()->name : "";
   }
   std::string Typed() const {
@@ -100,7 +100,7 @@ TEST_F(GateTest, LeavingItDoesNothingAndBringsTheHomeScreenBack) {
 
 TEST_F(GateTest, LeftByKeyboardItGivesTheFocusBackToTheHomeScreen) {
   options.keyboard = true;
-  options.beforeStart = [] { KeyboardNavigationController::isKeyBoardHelpShowingOnLaunch = false; };
+  options.beforeStart = [] { KeyboardMode::isKeyBoardHelpShowingOnLaunch = false; };
   Start();
   Until("MainScreen");
   Wait(1);
@@ -197,7 +197,7 @@ TEST_F(GateTest, AParentAddsAChildAndSwitchesOnlyByARightAnswer) {
   EXPECT_TRUE(UserDataManager::Records("Stickers").Child("Sticker"));
 
   Keys(GateAnswer());
-  gameInputController::DisableInputForDelay(2);  // The answer waits for the lock.
+  InputLock::DisableInputForDelay(2);  // The answer waits for the lock.
   Until("MainScreen");
   EXPECT_EQ(Stack(), Names{"MainScreen"});
   EXPECT_EQ(UserDataManager::ActiveName(), "Child 1");

@@ -219,14 +219,14 @@ TEST_F(HomeTabTest, TheCarouselTurnsByItselfAndBySwipeWithTheShopsPageOnlyAfterT
   options.locale = "en_US";
   Start();
   Until("MainScreen");
-  IntialHelpController::LaunchCountForInitalHelp = 1;
+  FirstLaunch::LaunchCount = 1;
   OpenTab();
   EXPECT_EQ(Carousel().PageCount(), 2);
   EXPECT_EQ(Preferences::GetInt("InstaOpenOnce"), 1);
   TapWhenReady("btnClosePanel");
   Until("MainScreen");
 
-  IntialHelpController::LaunchCountForInitalHelp = 2;
+  FirstLaunch::LaunchCount = 2;
   OpenTab();
   EXPECT_EQ(Carousel().PageCount(), 3);
   EXPECT_EQ(Preferences::GetInt("InstaOpenOnce"), 2);

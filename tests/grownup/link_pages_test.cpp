@@ -127,7 +127,7 @@ TEST_F(LinkPagesTest, AfterAPageChangeTheArrowsLeadToThePageShown) {
   const auto selected = [] { return Selection::Current() ? Selection::Current()->name : ""; };
   // As if the arrow keys had brought the frame there.
   const auto press = [&](std::string_view control, std::string_view key) {
-    auto& navigator = *Get(Top()).Get<ExplicitKeyboardNavigation>();
+    auto& navigator = *Get(Top()).Get<ScreenNavigation>();
     navigator.LastSelected = Get(control).Get<Selectable>();
     navigator.SelectFirstSelectable();
     PressKey(key);

@@ -205,8 +205,8 @@ TEST_F(SettingsTest, OnlyThisBuildsGamesAreListedThreeStayOnAndHiddenOnesLeaveHo
   EXPECT_FALSE(UserDataManager::GetPrefsValueBool("IsAutoModeOn", true));
   BackTo(kPanel);
   LeavePanel();
-  UntilTappable("Box1");
-  EXPECT_FALSE(IsTappable("Box3"));
+  UntilTappable("TraceButton");
+  EXPECT_FALSE(IsTappable("FindLetterButton"));
 }
 
 TEST_F(SettingsTest, InArabicTheGamesReadFromTheRightAsOnTheHomeScreen) {
@@ -309,7 +309,7 @@ TEST_F(SettingsTest, TheTaughtLettersOpenOnWholeRows) {
 
 TEST_F(SettingsTest, WorksByKeyboardAlone) {
   options.keyboard = true;
-  options.beforeStart = [] { KeyboardNavigationController::isKeyBoardHelpShowingOnLaunch = false; };
+  options.beforeStart = [] { KeyboardMode::isKeyBoardHelpShowingOnLaunch = false; };
   Start();
   OpenSettings();
   Wait(1);

@@ -1,11 +1,10 @@
-#include "home/flow/gameplay_background.h"
-
 #include "app/navigation/stack_manager.h"
 #include "app/settings/constants.h"
 #include "engine/animation/skeleton/rig_cache.h"
 #include "engine/animation/skeleton/skeleton.h"
 #include "engine/assets/library.h"
 #include "engine/render/fade_group.h"
+#include "home/flow/between_rounds_walk.h"
 #include "home/flow/reward_rotation.h"
 #include "support/round_game_test.h"
 
@@ -29,8 +28,8 @@ class GameplayBackground : public RoundGameTest {
     return screen;
   }
   void Begin(bool withReward) {
-    ScreenManager::Instance->completedLevels = withReward ? 3 : 0;
-    BGAnimation::Spawn();
+    RewardRotation::Instance->completedLevels = withReward ? 3 : 0;
+    BetweenRoundsWalk::Spawn();
     Step();
     begun_ = Time();
   }
@@ -73,10 +72,10 @@ TEST_F(GameplayBackground, KeepsTracingTransparentUntilItReturnsOrTheBackgroundG
 
   Begin(true);
   Wait(4);
-  EXPECT_EQ(Top(), ScreenManager::Instance->nextScreenName);
-  EXPECT_EQ(ScreenManager::Instance->CurrentLocation, "Gameplay");
+  EXPECT_EQ(Top(), RewardRotation::Instance->nextScreenName);
+  EXPECT_EQ(RewardRotation::Instance->CurrentLocation, "Gameplay");
   EXPECT_FALSE(shown());
-  Destroy(BGAnimation::Current());
+  Destroy(BetweenRoundsWalk::Current());
   EXPECT_TRUE(shown());
 }
 
@@ -87,7 +86,7 @@ TEST_F(GameplayBackground, LetsGoOfTheFriendsOfARewardThatClosedAndKeepsTheGames
   double back = 0;
   Object& game = AddGame("Quiz", {.location = 42, .rewardLocation = "Quiz", .onBack = Note(back)});
   Object::Create("Host", game).Add<Skeleton>().SetRig("pella");
-  ScreenManager::Instance->ScreenNamesforGame.assign(9, "GoodJob");
+  RewardRotation::Instance->ScreenNamesforGame.assign(9, "GoodJob");
   Begin(true);
   Until([&] { return Top() == "GoodJob"; });
   Wait(2);
@@ -97,7 +96,7 @@ TEST_F(GameplayBackground, LetsGoOfTheFriendsOfARewardThatClosedAndKeepsTheGames
                                                                    {"dog", LoadRig("dog", Resources())}};
   for (const auto& guest : guests) ASSERT_GT(guest.use_count(), 1) << "the party shows it";
 
-  ScreenManager::Instance->OnCloseButtonPressed();
+  RewardRotation::Instance->OnCloseButtonPressed();
   Until([&] { return back > 0; });
   for (const auto& guest : guests) EXPECT_TRUE(guest.expired());
   for (const auto& [name, rig] : kept) EXPECT_EQ(LoadRig(name, Resources()), rig.lock()) << name;

@@ -78,14 +78,14 @@ TEST_F(GrownUpNotices, ADamagedInstalledPackIsNamedAndItsGamesAreNotOffered) {
     const char* hiddenGame;
   };
   const auto removed = [](const std::string& path) { RemovePath(path); };
-  const Case cases[] = {{"mode_funtrace", Truncate, "Box2"},
-                        {"mode_funtrace", FlipAByteInTheMiddle, "Box2"},
-                        {"mode_funtrace", removed, "Box2"},
-                        {"mode_funtrace", ReplacedByAFolder, "Box2"},
-                        {"mode_funtrace", ReplacedByAFifo, "Box2"},
-                        {"mode_funtrace", ReplacedByALinkToNowhere, "Box2"},
-                        {"sound_en", Truncate, "Box1"},
-                        {"sound_en", removed, "Box3"}};
+  const Case cases[] = {{"mode_funtrace", Truncate, "FunTraceButton"},
+                        {"mode_funtrace", FlipAByteInTheMiddle, "FunTraceButton"},
+                        {"mode_funtrace", removed, "FunTraceButton"},
+                        {"mode_funtrace", ReplacedByAFolder, "FunTraceButton"},
+                        {"mode_funtrace", ReplacedByAFifo, "FunTraceButton"},
+                        {"mode_funtrace", ReplacedByALinkToNowhere, "FunTraceButton"},
+                        {"sound_en", Truncate, "TraceButton"},
+                        {"sound_en", removed, "FindLetterButton"}};
   for (const Case& damaged : cases) {
     const std::string file = std::string(damaged.pack) + ".zip";
     StartInstalledAs([&](const std::string& folder) { damaged.damage(JoinPath(folder, file)); });
@@ -103,7 +103,7 @@ TEST_F(GrownUpNotices, SoundPacksAreCheckedWithoutHoldingUpTheStartAndPassUnrema
   StartInstalledAs([](const std::string&) {});
   Until("MainScreen");
   Wait(3);
-  EXPECT_TRUE(IsVisible("Box1") && IsVisible("Box2"));
+  EXPECT_TRUE(IsVisible("TraceButton") && IsVisible("FunTraceButton"));
   EXPECT_TRUE(InstalledPackCheck::Broken().empty());
   EXPECT_EQ(Stack(), std::vector<std::string>{"MainScreen"});
 }
@@ -123,7 +123,7 @@ TEST_F(GrownUpNotices, ProgressThatCannotBeSavedIsToldOnce) {
   EXPECT_EQ(Preferences::GetInt("played"), 2);
 }
 
-TEST_F(GrownUpNotices, AChildsFileSetAsideOrUnreadableIsToldByHerName) {
+TEST_F(GrownUpNotices, AFileOfAChildSetAsideOrUnreadableIsToldByHerName) {
   Start();
   ASSERT_TRUE(UserDataManager::CreateNewUserXML("Mira"));
   WriteFile(DataPath("Mira.xml"), "<StudentData><a>");

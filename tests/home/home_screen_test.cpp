@@ -1,3 +1,5 @@
+#include "home/screen/home_screen.h"
+
 #include <algorithm>
 #include <cmath>
 #include <tuple>
@@ -16,11 +18,10 @@
 #include "engine/scene/schema.h"
 #include "engine/ui/button.h"
 #include "engine/ui/scroll/scroll_view.h"
-#include "home/greetings/other_friend.h"
+#include "home/greetings/visiting_friend.h"
 #include "home/links/auto_open_flow.h"
 #include "home/links/link_receiver.h"
 #include "home/screen/game_rows.h"
-#include "home/screen/main_screen.h"
 #include "platform/device.h"
 #include "platform/files.h"
 #include "platform/folders.h"
@@ -42,9 +43,9 @@ TOVIN_COMPONENT(StandInScreen);
 constexpr const char* kStandIn = "<object><StandInScreen/></object>";
 constexpr const char* kQuietLions = R"(<object>
     <object name="Posing"><Skeleton rig="tovin" animation="Saying_Hi_From_Left_To_Front"/><AudioSource/>
-      <LionAnimationScript Tovin_Hi="Home/Cat_Hi" Tovin_Laugh="sfx/giggle_tovin"/></object>
+      <BlinkingHomeLion Tovin_Hi="Home/Cat_Hi" Tovin_Laugh="sfx/giggle_tovin"/></object>
     <object name="Animated"><Animator><state name="Rest"><go to="Idle" when="AnimState!=0"/></state><state name="Idle"/></Animator>
-      <AnimationControlTovinMainScreen currentAnimator="."/></object></object>)";
+      <AnimatedHomeLion currentAnimator="."/></object></object>)";
 
 // An empty screen for each one that the build lacks, so that every button is offered.
 class EveryScreen : public Library {
@@ -81,12 +82,12 @@ class Home : public GameTest {
     options.dataFolder = JoinPath(folders, code);
     StartIn(*this, code);
     Until("MainScreen");
-    TapWhenReady("Box3");
+    TapWhenReady("FindLetterButton");
     Until("SelectLetterCase");
   }
 
   void OpenFunModes() {
-    TapWhenReady("Box9");
+    TapWhenReady("FunModesButton");
     Until("FunModesScreen");
     Wait(0.5f);
   }
@@ -97,11 +98,16 @@ class Home : public GameTest {
     return Time() - start;
   }
 
+  // The row's buttons by their places in the home screen's template, from 1.
   std::string Row(const char* row) const {
-    std::vector<std::string> names;
-    for (const Ref<Object>& box : Get("GameplayModeBtn").Get<GameRows>()->Shown(row))
-      names.push_back(box->name.substr(3));
-    return Join(names, "");
+    static constexpr std::string_view kButtons[] = {
+        "TraceButton",        "FunTraceButton",   "FindLetterButton",
+        "MatchLetterButton",  "BalloonPopButton", "MemoryCardsButton",
+        "FillTheBlankButton", "VideoButton",      "FunModesButton"};
+    std::string places;
+    for (const Ref<Object>& button : Get("GameplayModeBtn").Get<GameRows>()->Shown(row))
+      places += std::to_string(std::ranges::find(kButtons, button->name) - std::begin(kButtons) + 1);
+    return places;
   }
 
   std::string After(std::initializer_list<const char*> keys) {
@@ -120,15 +126,15 @@ TEST(HomeRows, ShareTheButtons) {
 
 TEST_F(Home, HidingGamesReflowsTheRowsAndTheArrowKeysFollow) {
   options.keyboard = true;
-  Arrive([] { KeyboardNavigationController::isKeyBoardHelpShowingOnLaunch = false; });
+  Arrive([] { KeyboardMode::isKeyBoardHelpShowingOnLaunch = false; });
   EXPECT_EQ(Row("1") + "/" + Row("2"), "12345/6798");
 
   Constants::isFunTracingModeOn = Constants::isBalloonModeOn = false;
-  Mainscreen::instance->ManageModes();
+  HomeScreen::instance->ManageModes();
   EXPECT_EQ(Row("1") + "/" + Row("2"), "1346/798");
-  EXPECT_EQ(After({"Right"}), "Box3");
-  EXPECT_EQ(After({"Right", "Right", "Down"}), "Box8");
-  EXPECT_EQ(After({"Up"}), "Box4");
+  EXPECT_EQ(After({"Right"}), "FindLetterButton");
+  EXPECT_EQ(After({"Right", "Right", "Down"}), "VideoButton");
+  EXPECT_EQ(After({"Up"}), "MatchLetterButton");
   EXPECT_EQ(After({"Down", "Down"}), "btnMoreApps");
   EXPECT_EQ(After({"Right", "Right"}), "btnSticker");
   EXPECT_EQ(After({"Left"}), "btnWhyFree");
@@ -136,7 +142,7 @@ TEST_F(Home, HidingGamesReflowsTheRowsAndTheArrowKeysFollow) {
 
 TEST_F(Home, TheArrowsFromTheForParentsButtonKeepToTheBottomLine) {
   options.keyboard = true;
-  Arrive([] { KeyboardNavigationController::isKeyBoardHelpShowingOnLaunch = false; });
+  Arrive([] { KeyboardMode::isKeyBoardHelpShowingOnLaunch = false; });
   Get("btnWhyFree").Get<Selectable>()->Select();
   EXPECT_EQ(After({"Right"}), "btnSticker");
   EXPECT_EQ(After({"Left"}), "btnWhyFree");
@@ -147,7 +153,7 @@ TEST_F(Home, TheArrowsFromTheForParentsButtonKeepToTheBottomLine) {
 
 TEST_F(Home, UpFromTheCornerButtonsGoesToTheTileNearestAcross) {
   options.keyboard = true;
-  Arrive([] { KeyboardNavigationController::isKeyBoardHelpShowingOnLaunch = false; });
+  Arrive([] { KeyboardMode::isKeyBoardHelpShowingOnLaunch = false; });
   const GameRows::Line tiles = Get("GameplayModeBtn").Get<GameRows>()->Shown("2");
   for (const char* corner : {"btnSticker", "SettingButton", "btnMoreApps"}) {
     SCOPED_TRACE(corner);
@@ -162,17 +168,17 @@ TEST_F(Home, UpFromTheCornerButtonsGoesToTheTileNearestAcross) {
 
 TEST_F(Home, TheFocusComesBackToTheTileOfTheLastGame) {
   options.keyboard = true;
-  Arrive([] { KeyboardNavigationController::isKeyBoardHelpShowingOnLaunch = false; });
+  Arrive([] { KeyboardMode::isKeyBoardHelpShowingOnLaunch = false; });
   Wait(1);
-  Get("Box7").Get<Selectable>()->Select();
+  Get("FillTheBlankButton").Get<Selectable>()->Select();
   PressKey("Return");
-  Until([] { return !Mainscreen::instance; });
+  Until([] { return !HomeScreen::instance; });
   Wait(1);
   StackManager::close();
   StackManager::ReturnToMainScreen();
   Until("MainScreen");
   Wait(1);
-  EXPECT_EQ(Selection::Current() ? Selection::Current()->name : "", "Box7");
+  EXPECT_EQ(Selection::Current() ? Selection::Current()->name : "", "FillTheBlankButton");
 }
 
 TEST_F(Home, TheLettersSwitchKeepsClearOfTheButtonsBesideItOnEveryShape) {
@@ -214,14 +220,14 @@ TEST_F(Home, TheGarlandNamesSixLettersAndTheTracingTilesShowTheAlphabetBeingTaug
     }
     EXPECT_EQ(letters, garland);
     std::vector<std::string> roads;
-    for (const auto& script : Get("Box2/Face/Picture/Script").ChildList()) {
+    for (const auto& script : Get("FunTraceButton/Face/Picture/Script").ChildList()) {
       if (!script->IsActive()) continue;
       const Image* road = script->GetInChildren<Image>().Get();
       roads.push_back(road ? road->sprite.Name() : "");
     }
     EXPECT_EQ(roads.size(), 1u);
     EXPECT_TRUE(!roads.empty() && roads[0].starts_with("road")) << (roads.empty() ? "" : roads[0]);
-    for (const char* tile : {"Box1", "Box2"}) {
+    for (const char* tile : {"TraceButton", "FunTraceButton"}) {
       std::string shown;
       for (const auto& script : Get(tile + std::string("/Face/Picture/Script")).ChildList())
         if (script->IsActive()) shown += script->name;
@@ -238,15 +244,15 @@ TEST_F(Home, OffersOnlyTheGamesOfThisBuild) {
     if (game.IsInPopup()) continue;
     EXPECT_EQ(IsVisible(game.button), game.IsBuilt()) << game.button;
   }
-  EXPECT_EQ(IsVisible("Box9"), HasFunModes());
+  EXPECT_EQ(IsVisible("FunModesButton"), HasFunModes());
 }
 
 TEST_F(Home, AGameOpensBehindTheCurtainAndOnlyOnce) {
   Arrive();
-  Tap("Box4");
-  Tap("Box7");
+  Tap("MatchLetterButton");
+  Tap("FillTheBlankButton");
   EXPECT_NEAR(SecondsUntil(Curtain::IsShowing), 0.7, 0.1);
-  EXPECT_NEAR(SecondsUntil([] { return !Mainscreen::instance; }), 3, 0.05);
+  EXPECT_NEAR(SecondsUntil([] { return !HomeScreen::instance; }), 3, 0.05);
   Wait(1);
   EXPECT_EQ(Stack(), Screens{"MatchLetter"});
 }
@@ -257,9 +263,9 @@ TEST_F(Home, FunModesScrollByAndStayNewWhileAnyGameIs) {
     if (game.id != Game::UppercaseLowercase) game.MarkSeen();
   }
   StackManager::EventFireForScreenChange();
-  EXPECT_TRUE(IsVisible("Box9/badge_animation"));
+  EXPECT_TRUE(IsVisible("FunModesButton/badge_animation"));
 
-  Tap("Box9");
+  Tap("FunModesButton");
   Until([this] { return Top() == "FunModesScreen"; });
   Step(2);
   const ScrollView& list = *Get("FunModesScreen").GetInChildren<ScrollView>();
@@ -360,7 +366,7 @@ TEST_F(Home, EachPackGameTakesItsOwnRoad) {
 
 TEST_F(Home, WithAKeyboardTheIndicatorFollowsTheConnection) {
   options.keyboard = true;
-  Arrive([] { KeyboardNavigationController::isKeyBoardHelpShowingOnLaunch = false; });
+  Arrive([] { KeyboardMode::isKeyBoardHelpShowingOnLaunch = false; });
   const std::string source = std::exchange(Settings().packSource, "");
   TapWhenReady("wifiObject");
   Until("NoInternetConnectionErrorPopup");
@@ -371,7 +377,7 @@ TEST_F(Home, WithAKeyboardTheIndicatorFollowsTheConnection) {
 
 TEST_F(Home, TheCaseChooserCanBeSkippedByOneChildOnly) {
   Arrive();
-  Tap("Box3");
+  Tap("FindLetterButton");
   Until("SelectLetterCase");
   for (int quickTap = 0; quickTap < 3; ++quickTap) Tap("DontShowAgain");
   EXPECT_TRUE(UserDataManager::GetPrefsValueBool("IsLetterCasePopupShown", false));
@@ -381,12 +387,12 @@ TEST_F(Home, TheCaseChooserCanBeSkippedByOneChildOnly) {
 
   Arrive();
   EXPECT_FALSE(Constants::isUpperCaseSelected);
-  Tap("Box3");
+  Tap("FindLetterButton");
   Until("FindLetter");
 
   UserDataManager::CreateNewUserXML("Mia");
   Arrive();
-  Tap("Box3");
+  Tap("FindLetterButton");
   Until("SelectLetterCase");
   PressKey("Escape");
   Until("MainScreen");
@@ -457,7 +463,7 @@ TEST_F(Home, TheCaseChoosersSmallLettersAreVowelsWhereThereIsNoCase) {
 TEST_F(Home, TheCaseChooserOffersTheVowelsFirstWhereSchoolsDo) {
   const std::string folders = DataFolder();
   options.keyboard = true;
-  options.beforeStart = [] { KeyboardNavigationController::isKeyBoardHelpShowingOnLaunch = false; };
+  options.beforeStart = [] { KeyboardMode::isKeyBoardHelpShowingOnLaunch = false; };
   for (const auto& [code, vowelsFirst] :
        {std::pair{"HI", false}, {"GU", false}, {"MR", true}, {"ML", true}}) {
     SCOPED_TRACE(code);
@@ -493,7 +499,7 @@ TEST_F(Home, MoreAppsComesBackToLifeAndCanBeHidden) {
 
 TEST_F(Home, RatingGoesThroughTheGate) {
   Arrive();
-  Mainscreen::instance->OnRateUSButtonPressed();
+  HomeScreen::instance->OnRateUSButtonPressed();
   Until("GrownUPScreen");
   EXPECT_EQ(Constants::_ScreenToOpen, Constants::ScreenToOpen::PlayStore);
   EXPECT_EQ(Preferences::GetInt("RateUsDone"), 0);
@@ -521,14 +527,14 @@ TEST_F(Home, TheLionGreetsThenIdlesAndTheRabbitRollsBy) {
   EXPECT_EQ(Join(lion, " "),
             "Front_W_S_Hi" + idles + "Front_W_S_Hi" + idles + "Showing_Alphabets" + idles + "Idle_EB");
 
-  MainScreenOtherCharacterIntro::Instance->startCharacterAnimation("Bear", "From_RightSide");
-  Until([] { return !MainScreenOtherCharacterIntro::Instance; });
+  VisitingFriend::Instance->startCharacterAnimation("Bear", "From_RightSide");
+  Until([] { return !VisitingFriend::Instance; });
   EXPECT_TRUE(Heard("Bear_Hi"));
 }
 
 TEST_F(Home, TheQuieterLionsKeepMoving) {
   Arrive();
-  Open("UIPrefeb/QuietLions");
+  Open("UIPrefab/QuietLions");
   std::vector<std::string> poses;
   Get("Posing").Get<Skeleton>()->started.Add(&Get("Posing"), [&](const std::string& name) {
     poses.push_back(name.ends_with("_EB") ? "blink" : "stand");
@@ -542,12 +548,12 @@ TEST_F(Home, TheQuieterLionsKeepMoving) {
 TEST_F(Home, ALinkKeepsOnlyAKnownEvent) {
   options.link = "tovin://open?event=bingo=1";
   Arrive();
-  IOSEventManager& links = *IOSEventManager::Instance;
+  LinkReceiver& links = *LinkReceiver::Instance;
   for (const char* ignored : {"tovin://open", "tovin://open?event=", "tovin://open?event=recognizeletter"})
     links.onDeepLinkActivated(ignored);
   EXPECT_EQ(links.myEventName, "bingo");
 
-  links.Start(&IOSEventManager::IOSEventAction, 0.f);
+  links.Start(&LinkReceiver::OpenLinkedEvent, 0.f);
   Until("FunModesScreen");
   EXPECT_EQ(links.myEventName, "");
 }
@@ -558,8 +564,8 @@ TEST_F(Home, AnAutomaticFlowRunsItsChainOnceAndOutlivesBadSteps) {
   using Type = AutoOpenActionType;
   flow.flows = {{"Open games",
                  " , back, games",
-                 {{Type::CallPublicMethod, "Mainscreen", "Nonsense"},
-                  {Type::CallPublicMethod, "Mainscreen", "OnFunModeButtonPressedNewFun", "Box9"}}},
+                 {{Type::CallPublicMethod, "HomeScreen", "Nonsense"},
+                  {Type::CallPublicMethod, "HomeScreen", "OnFunModeButtonPressedNewFun", "FunModesButton"}}},
                 {"Go back", "", {{Type::DelayOnly}, {Type::GoBack}}}};
   const RoutineHandle run = flow.Start(&AutoOpenFlow::RunFlowAndChained, "games");
   Until("FunModesScreen");

@@ -1,11 +1,13 @@
 // Every game, left by every way out as a child leaves it: what is left behind is the home screen alone, with
 // its own tune.
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "app/audio/bg_music_controller.h"
 #include "engine/audio/audio_source.h"
 #include "engine/ui/selectable.h"
+#include "home/launch/home_game.h"
 #include "support/action_game_test.h"
 #include "support/language_test.h"
 
@@ -33,11 +35,16 @@ class LeavingGames : public ActionGameTest {
 
   void Open(const Road& road, Way way) {
     for (const std::string& press : road.presses) {
-      if (press.ends_with("Button")) ShowFunModeTile(press);
+      if (IsInPopup(press)) ShowFunModeTile(press);
       Press(press, way);
     }
     TakeFirstChoice(road.screen);
     Until([this] { return IsTappable("Close_Right") && InputAllowed(); });
+  }
+
+  static bool IsInPopup(const std::string& button) {
+    return std::ranges::any_of(
+        HomeGame::All(), [&](const HomeGame& game) { return game.IsInPopup() && button == game.button; });
   }
 
   void Press(const std::string& control, Way way) {
@@ -71,15 +78,15 @@ class LeavingGames : public ActionGameTest {
 
 TEST_F(LeavingGames, EveryWayOutOfEveryGameLeavesTheHomeScreenAloneWithItsTune) {
   const Road roads[] = {
-      {"GamePlay", {"Box1", "Letters/A"}, "LetterSelection"},
-      {"FunTracingMode", {"Box2", "Letters/A"}, "LetterSelection"},
+      {"GamePlay", {"TraceButton", "Letters/A"}, "LetterSelection"},
+      {"FunTracingMode", {"FunTraceButton", "Letters/A"}, "LetterSelection"},
       {"LetterWritingMode", {"LetterWritingButton", "Letters/A"}},
       {"FindLetter", FindTheLetterRoad()},
-      {"MatchLetter", {"Box4"}},
-      {"BalloonMode", {"Box5"}},
-      {"MemoryCard", {"Box6", "btnContinue"}},
-      {"FillTheBlankMode", {"Box7"}},
-      {"AutoMode", {"Box8"}},
+      {"MatchLetter", {"MatchLetterButton"}},
+      {"BalloonMode", {"BalloonPopButton"}},
+      {"MemoryCard", {"MemoryCardsButton", "btnContinue"}},
+      {"FillTheBlankMode", {"FillTheBlankButton"}},
+      {"AutoMode", {"VideoButton"}},
       {"BingoMode", {"BingoButton"}},
       {"UppercaseLowercaseAndObjectsMode", {"UppercaseLowercaseAndObjectsButton"}},
       {"CannonMode", {"CannonButton"}},
@@ -132,14 +139,14 @@ TEST_F(LeavingGames, APopupOpenedOverTheScreenBeingLeftGoesWithIt) {
   Until("MainScreen");
   for (const bool fromTheGame : {false, true}) {
     SCOPED_TRACE(fromTheGame ? "from the game" : "from the home screen");
-    TapWhenReady("Box1");
+    TapWhenReady("TraceButton");
     if (fromTheGame) {
       TapWhenReady("Letters/A");
       TakeFirstChoice("GamePlay");
       Until([this] { return IsTappable("Close_Right") && InputAllowed(); });
       Leave(Way::BackKey);
     }
-    Driver::Open("UIPrefeb/StickerShowcase");
+    Driver::Open("UIPrefab/StickerShowcase");
     Until("LetterSelection");
     Wait(1);
     EXPECT_EQ(Stack(), std::vector<std::string>{"LetterSelection"});

@@ -3,7 +3,7 @@
 #include "engine/input/input.h"
 #include "home/greetings/intro_queue.h"
 #include "home/onboarding/onboarding_popup.h"
-#include "home/onboarding/speech_page.h"
+#include "home/onboarding/onboarding_speech.h"
 #include "home/onboarding/speech_player.h"
 #include "localisation/ui_language.h"
 #include "platform/preferences.h"
@@ -27,8 +27,8 @@ class Onboarding : public GameTest {
     Drag({400, 300}, {400 - pixels, 300}, 2);
     Wait(0.4f);
   }
-  static int Page() { return OnBoardingHelpPopup::Instance->currentPageCount; }
-  static int SubPage() { return OnBoarding_Speech::Instance->pageno; }
+  static int Page() { return OnboardingPopup::Instance->currentPageCount; }
+  static int SubPage() { return OnboardingSpeech::Instance->pageno; }
 };
 
 TEST_F(Onboarding, LeadsTheFirstLaunchToTheHomeScreenAndNeverComesBack) {
@@ -36,7 +36,7 @@ TEST_F(Onboarding, LeadsTheFirstLaunchToTheHomeScreenAndNeverComesBack) {
   Start();
   Until(kPopup);
   EXPECT_FALSE(IsVisible("Corner/btnClose"));
-  EXPECT_FALSE(IsTappable("Box1"));
+  EXPECT_FALSE(IsTappable("TraceButton"));
   PressKey("Escape");
   EXPECT_EQ(Stack(), (std::vector<std::string>{"MainScreen", kPopup}));
 
@@ -53,7 +53,7 @@ TEST_F(Onboarding, LeadsTheFirstLaunchToTheHomeScreenAndNeverComesBack) {
   for (int page = 0; page < 3; ++page) TapWhenReady("BottomButtonPanel/btnNext");
   EXPECT_EQ(Stack(), std::vector<std::string>{"MainScreen"});
   EXPECT_TRUE(Input::MultiTouch());
-  Until([] { return CharacterIntroController::Instance->isAnyOtherAnimationWorking; });
+  Until([] { return IntroQueue::Instance->isAnyOtherAnimationWorking; });
   PressKey("Escape");
   EXPECT_EQ(Top(), "QuitConformPopup");
 
@@ -100,13 +100,13 @@ TEST_F(Onboarding, TheBriefFormClosesItselfAndNothingElse) {
   Wait(0.9f);
   uiLanguage = "ET";
   Until(kPopup);
-  EXPECT_EQ(OnBoardingHelpPopup::Instance->lstActiveTabs.size(), 2u);
+  EXPECT_EQ(OnboardingPopup::Instance->lstActiveTabs.size(), 2u);
   EXPECT_FALSE(IsVisible("BottomButtonPanel"));
   Wait(1.1f);
   EXPECT_TRUE(IsVisible("Corner/btnClose"));
   StackManager::CommonPopUp();
   Wait(5.7f);
-  EXPECT_TRUE(OnBoardingHelpPopup::Instance);
+  EXPECT_TRUE(OnboardingPopup::Instance);
   Wait(1);
   EXPECT_EQ(Stack(), (std::vector<std::string>{"MainScreen", "CommonPopup"}));
 }

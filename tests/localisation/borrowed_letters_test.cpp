@@ -53,7 +53,7 @@ TEST_F(BorrowedLetters, OfferOneGroupAndCountAsEnglish) {
     EXPECT_EQ(IsVisible("RightSide"), offersOwn);
     EXPECT_EQ(TextOf("Certificate_1/certificate_name"), Localised("Plimbo_Task_1_Start"));
 
-    Open("UIPrefeb/LetterSelection");
+    Open("UIPrefab/LetterSelection");
     Until("LetterSelection");
     EXPECT_EQ(IsVisible("toggleOtherLeft"), offersOwn);
     EXPECT_EQ(Constants::tracingLocale, countedUnder);

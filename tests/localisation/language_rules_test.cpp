@@ -77,8 +77,8 @@ TEST_F(LanguageRules, LettersChangeCaseAsTheirLanguageWritesThem) {
                {"KK", "ә", "Ә", "ә"}};
   for (const auto& [language, letter, capital, small] : cases) {
     Constants::gameplayLocale = language;
-    EXPECT_EQ(ExtentionMethods::CustomUpper(letter), capital) << language << " " << letter;
-    EXPECT_EQ(ExtentionMethods::CustomLower(letter), small) << language << " " << letter;
+    EXPECT_EQ(CaseConversion::CustomUpper(letter), capital) << language << " " << letter;
+    EXPECT_EQ(CaseConversion::CustomLower(letter), small) << language << " " << letter;
   }
 }
 

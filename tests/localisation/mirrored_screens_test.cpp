@@ -44,7 +44,7 @@ class MirroredScreens : public GameTest {
 
 TEST_F(MirroredScreens, InArabicTheExtraGamesLineUpFromTheRightAndStayReadable) {
   StartInArabic();
-  TapWhenReady("Box9");
+  TapWhenReady("FunModesButton");
   Until("FunModesScreen");
   Wait(1);
   const char* const row[] = {"LetterWritingButton", "UppercaseLowercaseAndObjectsButton", "BingoButton"};
@@ -82,7 +82,7 @@ TEST_F(MirroredScreens, InArabicTheAlbumsTabsBeginOnTheRight) {
 
 TEST_F(MirroredScreens, InArabicTheWritingGamesNextArrowPointsLeftThroughoutItsPulse) {
   StartInArabic();
-  TapWhenReady("Box9");
+  TapWhenReady("FunModesButton");
   Until("FunModesScreen");
   TapWhenReady("LetterWritingButton");
   Until("LetterSelection");
@@ -117,7 +117,7 @@ TEST_F(MirroredScreens, InArabicTheAlbumsPagesBeginOnTheRightAndTurnOnASwipeToTh
 }
 
 TEST_F(MirroredScreens, InArabicTheNewStickersTourRunsTowardsThePagesEnd) {
-  using Album = TabClickManager_StickerShowCase;
+  using Album = Album;
   StartInArabic();
   Preferences::SetInt(Album::kStickersSeen, 0);
   Preferences::SetInt(Album::kStickerBadgeSeen, 0);
@@ -144,8 +144,9 @@ TEST_F(MirroredScreens, InArabicTheLanguageListBeginsAtTheTopRightAndTheArrowsFo
 TEST_F(MirroredScreens, InArabicTheArrowsFollowWhatIsSeenOnTheOtherMirroredScreens) {
   StartInArabic();
   ExpectArrowsFollowSight();
-  const std::pair<const char*, const char*> screens[] = {
-      {"Box9", "FunModesScreen"}, {"btnSticker", "StickerShowcase"}, {"SettingButton", "GrownUPScreen"}};
+  const std::pair<const char*, const char*> screens[] = {{"FunModesButton", "FunModesScreen"},
+                                                         {"btnSticker", "StickerShowcase"},
+                                                         {"SettingButton", "GrownUPScreen"}};
   for (const auto& [button, screen] : screens) {
     SCOPED_TRACE(screen);
     if (Top() != "MainScreen") StackManager::close();
@@ -171,17 +172,17 @@ TEST_F(MirroredScreens, InArabicEveryMessagePopupAndTheKeysHelpReadFromTheRight)
   PressKey("Space");
   Until("MainScreen");
 
-  const char* const popups[] = {"UIPrefeb/QuitConformPopup",
-                                "UIPrefeb/ShareKidsEducationPopup",
-                                "UIPrefeb/NewSettingFlow/AlertForDamagedGame",
-                                "UIPrefeb/NewSettingFlow/AlertForUnsavedPicture",
-                                "UIPrefeb/NewSettingFlow/AlertForUnsavedProgress",
-                                "UIPrefeb/NewSettingFlow/AlertForDataWipeout",
-                                "UIPrefeb/NewSettingFlow/AlertForStoredProgress",
-                                "UIPrefeb/RateUsPopup",
-                                "UIPrefeb/Zelqo_ParentPopup",
-                                "UIPrefeb/EarlyAccessPopup",
-                                "UIPrefeb/NoInternetConnectionErrorPopup",
+  const char* const popups[] = {"UIPrefab/QuitConformPopup",
+                                "UIPrefab/ShareKidsEducationPopup",
+                                "UIPrefab/NewSettingFlow/AlertForDamagedGame",
+                                "UIPrefab/NewSettingFlow/AlertForUnsavedPicture",
+                                "UIPrefab/NewSettingFlow/AlertForUnsavedProgress",
+                                "UIPrefab/NewSettingFlow/AlertForDataWipeout",
+                                "UIPrefab/NewSettingFlow/AlertForStoredProgress",
+                                "UIPrefab/RateUsPopup",
+                                "UIPrefab/Zelqo_ParentPopup",
+                                "UIPrefab/EarlyAccessPopup",
+                                "UIPrefab/NoInternetConnectionErrorPopup",
                                 "UIScreens/YoutubePopup",
                                 "UIScreens/YoutubeWatchVideoScreen",
                                 "UIPrefab/PinterestConfirmationPopup",

@@ -230,9 +230,9 @@ TEST_F(RatingTest, TheInvitationsLeadOutOfTheGame) {
   Start();
   Until("MainScreen");
   Settings().addresses["channel"] = "https://example.org/channel";
-  for (const auto& [popup, button] : {std::pair("UIPrefeb/RateUsPopup", "btnRate"),
+  for (const auto& [popup, button] : {std::pair("UIPrefab/RateUsPopup", "btnRate"),
                                       {"UIScreens/YoutubeWatchVideoScreen", "btnWatch"},
-                                      {"UIPrefeb/ShareKidsEducationPopup", "btnShare"},
+                                      {"UIPrefab/ShareKidsEducationPopup", "btnShare"},
                                       {"UIScreens/YoutubePopup", "btnVideos"}}) {
     Open(popup);
     Wait(0.5f);

@@ -249,7 +249,7 @@ TEST_F(WorksheetsTest, TheGatesWorksheetRequestOpensTheListOfItsOwnWithTheBoard)
 TEST_F(WorksheetsTest, KeyboardModeLeavesPrintAsTheTemplateHasIt) {
   Start();
   Until("MainScreen");
-  KeyboardNavigationController::isKeyBoardNavigation = true;
+  KeyboardMode::isKeyBoardNavigation = true;
   WorksheetList::OpenZoom(1);
   Until("worksheetZoomPopup");
   EXPECT_FALSE(IsVisible("btnPrint"));

@@ -27,16 +27,16 @@ class RoomCharacters : public SceneTest {
         </CharacterManager>
         <object name="Lion"><Skeleton rig="tovin"/></object>
         <object name="Other"><Skeleton rig="tovin"/></object>
-        <object name="Audio"><AudioSource/><TovinRoomAudioController audioSource="."/></object>
+        <object name="Audio"><AudioSource/><RoomAudio audioSource="."/></object>
       </object>)");
     room_ = room.Get<CharacterManager>();
   }
 
   // Taps the character, and gives its clip the frame it waits.
   std::pair<std::string, std::string> Tap(const char* name) {
-    room_->ChacterButtonClick(room_->Self().Find(name));
+    room_->CharacterButtonClick(room_->Self().Find(name));
     Step();
-    const Ref<AudioSource> audio = TovinRoomAudioController::Instance->audioSource;
+    const Ref<AudioSource> audio = RoomAudio::Instance->audioSource;
     return {room_->Self().At(name).Get<Skeleton>()->Current(), audio->clip.Name()};
   }
 
@@ -50,7 +50,7 @@ TEST_F(RoomCharacters, EachTapPlaysTheNextPairAndTheListsTurnRoundEachAtItsOwnLe
   EXPECT_EQ(Tap("Lion"), Pair(kC, "pop")) << "the shorter list of clips has come round";
   EXPECT_EQ(Tap("Lion"), Pair(kA, "tap"));
   // The registry holds the very lists of the template, so both see the turns.
-  EXPECT_EQ(room_->_Characters[0].AnimatioName.front(), kB);
+  EXPECT_EQ(room_->_Characters[0].AnimationName.front(), kB);
 }
 
 TEST_F(RoomCharacters, TheFirstOfANameCountsAndAOneEntryListPlaysTheSameEveryTime) {
@@ -60,13 +60,13 @@ TEST_F(RoomCharacters, TheFirstOfANameCountsAndAOneEntryListPlaysTheSameEveryTim
 }
 
 TEST_F(RoomCharacters, TheClipWaitsForTheRoutinesFirstFrameAndAnUnknownObjectPlaysNothing) {
-  room_->ChacterButtonClick(room_->Self().Find("Lion"));
-  EXPECT_FALSE(TovinRoomAudioController::Instance->audioSource->IsPlaying());
+  room_->CharacterButtonClick(room_->Self().Find("Lion"));
+  EXPECT_FALSE(RoomAudio::Instance->audioSource->IsPlaying());
   Step();
-  EXPECT_TRUE(TovinRoomAudioController::Instance->audioSource->IsPlaying());
+  EXPECT_TRUE(RoomAudio::Instance->audioSource->IsPlaying());
 
-  room_->ChacterButtonClick(room_->Self().Find("Audio"));
-  EXPECT_EQ(room_->_Characters[0].AnimatioName.front(), kB) << "nothing turned";
+  room_->CharacterButtonClick(room_->Self().Find("Audio"));
+  EXPECT_EQ(room_->_Characters[0].AnimationName.front(), kB) << "nothing turned";
 }
 
 TEST(RoomCharacterLists, TurningMovesTheFirstToTheEndAndLeavesShortListsAlone) {

@@ -4,7 +4,7 @@
 #include "engine/animation/skeleton/skeleton.h"
 #include "playroom/cast/room_lion.h"
 #include "playroom/hub/tovin_room_animations.h"
-#include "playroom/screen/dovaz_evad_orared.h"
+#include "playroom/screen/rooms_screen.h"
 #include "rooms_test.h"
 
 namespace tovin {
@@ -19,7 +19,7 @@ constexpr char kMomLove[] = "Room_Game/Mom_N_I am the mom and I love";
 
 // Plays the family room from the home screen, by taps as a child would, and notes when each of the family
 // begins an animation.
-class FamilyRoom : public RoomsTest {
+class FamilyRoomTest : public RoomsTest {
  protected:
   struct Start {
     double time;
@@ -50,7 +50,7 @@ class FamilyRoom : public RoomsTest {
   Skeleton& SkeletonOf(std::string_view who) const {
     return *Get(who == "Tovin" ? "TovinRoomLion/Tovin" : "FamilyPanel/" + std::string(who)).Get<Skeleton>();
   }
-  FamilyRoomAnimations& Room() const { return *Get("FamilyRoom").Get<FamilyRoomAnimations>(); }
+  FamilyRoom& Room() const { return *Get("FamilyRoom").Get<FamilyRoom>(); }
   void UntilIntroOver() {
     Until([this] { return Began("Baby", kBabyIntro) >= 0 && !Room().ISFamilyIntroCoroutineRunning; });
   }
@@ -58,7 +58,7 @@ class FamilyRoom : public RoomsTest {
   std::vector<Start> starts;
 };
 
-TEST_F(FamilyRoom, TheLionIntroducesDadMomAndBabyThenTheyIdleInTurnBabyFatherMother) {
+TEST_F(FamilyRoomTest, TheLionIntroducesDadMomAndBabyThenTheyIdleInTurnBabyFatherMother) {
   WalkIn();
   const double setOff = Began("Tovin", "Common/Happy_Walk/Tv_Idle_To_Happy_Walk_Right");
   UntilIn(PresentRoom::FamilyRoom);
@@ -86,14 +86,14 @@ TEST_F(FamilyRoom, TheLionIntroducesDadMomAndBabyThenTheyIdleInTurnBabyFatherMot
   EXPECT_LT(fatherTurn, Began("Mother", kMomLove));
   // A turn hands the member back to the idle, rather than leaving them standing still.
   Until([this] { return SkeletonOf("Baby").Current() == "Idle"; }, 10);
-  EXPECT_EQ(Room().BabyCharacterState, CharcterState::Idle);
+  EXPECT_EQ(Room().BabyCharacterState, CharacterState::Idle);
   EXPECT_FALSE(SkeletonOf("Baby").IsFinished());
 }
 
-TEST_F(FamilyRoom, ATapOnAMemberEndsTheIntroAndACatTapDoesNot) {
+TEST_F(FamilyRoomTest, ATapOnAMemberEndsTheIntroAndACatTapDoesNot) {
   WalkIn();
   UntilIn(PresentRoom::FamilyRoom);
-  Until([this] { return Room().FatherCharacterState == CharcterState::Intro; });
+  Until([this] { return Room().FatherCharacterState == CharacterState::Intro; });
 
   Tap("FamilyPanel/Cat");
   Step();
@@ -104,27 +104,27 @@ TEST_F(FamilyRoom, ATapOnAMemberEndsTheIntroAndACatTapDoesNot) {
   Tap("FamilyPanel/Mother");
   Step();
   EXPECT_FALSE(Room().ISFamilyIntroCoroutineRunning);
-  EXPECT_EQ(Room().MotherCharacterState, CharcterState::SelfIntro);
-  EXPECT_EQ(Room().FatherCharacterState, CharcterState::Idle);
+  EXPECT_EQ(Room().MotherCharacterState, CharacterState::SelfIntro);
+  EXPECT_EQ(Room().FatherCharacterState, CharacterState::Idle);
   EXPECT_EQ(SkeletonOf("Tovin").Current(), "Room_Game/Tv_N_Idle");
   EXPECT_TRUE(Heard("room_mom_love"));
 
   Wait(8);
   EXPECT_LT(Began("Mother", kMomIntro), 0) << "nothing of the intro comes back";
   EXPECT_FALSE(Heard("room_family_baby"));
-  EXPECT_EQ(Room().MotherCharacterState, CharcterState::Idle);
+  EXPECT_EQ(Room().MotherCharacterState, CharacterState::Idle);
 }
 
-TEST_F(FamilyRoom, LeavingDuringTheIntroForEitherRoomAndComingBackPlaysItAgainFromTheStart) {
+TEST_F(FamilyRoomTest, LeavingDuringTheIntroForEitherRoomAndComingBackPlaysItAgainFromTheStart) {
   WalkIn();
   UntilIn(PresentRoom::FamilyRoom);
   UntilHeard("room_family_dad");
   TapWhenReady("FamilyRoomBottompanel/btnFriends");
   UntilIn(PresentRoom::FriendsRoom);
   EXPECT_FALSE(Room().ISFamilyIntroCoroutineRunning);
-  EXPECT_FALSE(Room().ISFamilyRoomItemsClickble);
+  EXPECT_FALSE(Room().ISFamilyRoomItemsClickable);
   EXPECT_EQ(Room().FamilyRoomBottompanel->anchoredPosition.y, -150);
-  EXPECT_EQ(Room().FatherCharacterState, CharcterState::Idle);
+  EXPECT_EQ(Room().FatherCharacterState, CharacterState::Idle);
 
   TakeHeard();
   TapWhenReady("FrinedsRoomBottompanel/btnFamily");
@@ -144,7 +144,7 @@ TEST_F(FamilyRoom, LeavingDuringTheIntroForEitherRoomAndComingBackPlaysItAgainFr
   EXPECT_LT(Began("Father", kDadExploring), left) << "no turns while the lion is away";
 }
 
-TEST_F(FamilyRoom, AResizeAndAPauseDuringTheIntroLetItFinishAndTheTurnsFollow) {
+TEST_F(FamilyRoomTest, AResizeAndAPauseDuringTheIntroLetItFinishAndTheTurnsFollow) {
   WalkIn();
   UntilIn(PresentRoom::FamilyRoom);
   UntilHeard("room_family_dad");
@@ -160,10 +160,10 @@ TEST_F(FamilyRoom, AResizeAndAPauseDuringTheIntroLetItFinishAndTheTurnsFollow) {
   Until([this] { return SkeletonOf("Mother").Self().scale.x == 1; }, 2);
   UntilIntroOver();
   Until([this] { return Began("Baby", kBabyGiggle) >= 0; }, 15);
-  EXPECT_TRUE(TovinRoomCharacterAnimations::Instance->ButtonsClickble);
+  EXPECT_TRUE(RoomLion::Instance->ButtonsClickable);
 }
 
-TEST_F(FamilyRoom, TheCatGoesOnIdlingWhenHerFirstIdleEndsDuringTheWalk) {
+TEST_F(FamilyRoomTest, TheCatGoesOnIdlingWhenHerFirstIdleEndsDuringTheWalk) {
   WalkIn();
   UntilIn(PresentRoom::FamilyRoom);
   Wait(6);
@@ -172,7 +172,7 @@ TEST_F(FamilyRoom, TheCatGoesOnIdlingWhenHerFirstIdleEndsDuringTheWalk) {
   EXPECT_NE(cat.Current().find("Room_Game/Cat_N_Idle"), std::string::npos);
 }
 
-TEST_F(FamilyRoom, EveryPieceOfFurnitureAnswersATapWithItsStateAndSound) {
+TEST_F(FamilyRoomTest, EveryPieceOfFurnitureAnswersATapWithItsStateAndSound) {
   WalkIn();
   UntilIn(PresentRoom::FamilyRoom);
   struct Piece {
@@ -207,7 +207,7 @@ TEST_F(FamilyRoom, EveryPieceOfFurnitureAnswersATapWithItsStateAndSound) {
   EXPECT_EQ(Get("FamilyPanel/Lamp").Get<Animator>()->StateName(), "Lamp_Off");
 }
 
-TEST_F(FamilyRoom, EachOfTheFamilyAndTheLionAnswersTapsWithTheirNextLineInTurn) {
+TEST_F(FamilyRoomTest, EachOfTheFamilyAndTheLionAnswersTapsWithTheirNextLineInTurn) {
   WalkIn();
   UntilIn(PresentRoom::FamilyRoom);
   UntilIntroOver();
@@ -225,7 +225,7 @@ TEST_F(FamilyRoom, EachOfTheFamilyAndTheLionAnswersTapsWithTheirNextLineInTurn) 
       {"Tovin", "Intro/Tovin_Room_Touch/Touch_Face_Fun", "giggle_tovin"},
   };
   for (const Tapped& tap : taps) {
-    Until([this] { return Room()._Characterisclickable; }, 10);
+    Until([this] { return Room().characterIsClickable; }, 10);
     UntilInputAllowed();
     TakeHeard();
     Tap(tap.who == std::string("Tovin") ? "TovinButton" : "FamilyPanel/" + std::string(tap.who));
@@ -234,11 +234,11 @@ TEST_F(FamilyRoom, EachOfTheFamilyAndTheLionAnswersTapsWithTheirNextLineInTurn) 
     EXPECT_TRUE(Heard(tap.heard)) << tap.heard;
   }
   // Each member's own line hands them back to the idle, and the turns come back.
-  Until([this] { return Room().BabyCharacterState == CharcterState::Idle; }, 10);
+  Until([this] { return Room().BabyCharacterState == CharacterState::Idle; }, 10);
   EXPECT_EQ(SkeletonOf("Baby").Current(), "Idle");
 }
 
-TEST_F(FamilyRoom, TheHolidayPhotoMakesTheLionTalkAndHoldsTheFamilyTillHeHasDone) {
+TEST_F(FamilyRoomTest, TheHolidayPhotoMakesTheLionTalkAndHoldsTheFamilyTillHeHasDone) {
   WalkIn();
   UntilIn(PresentRoom::FamilyRoom);
   UntilIntroOver();
@@ -247,13 +247,13 @@ TEST_F(FamilyRoom, TheHolidayPhotoMakesTheLionTalkAndHoldsTheFamilyTillHeHasDone
   Step();
   EXPECT_EQ(SkeletonOf("Tovin").Current(), "Room_Game/Family/Tv_N_That is my family on vacation");
   EXPECT_TRUE(Heard("room_family_vacation"));
-  EXPECT_FALSE(Room()._Characterisclickable);
+  EXPECT_FALSE(Room().characterIsClickable);
 
   UntilInputAllowed();
   Tap("FamilyPanel/Father");
   Step();
-  EXPECT_NE(Room().FatherCharacterState, CharcterState::SelfIntro) << "the family waits for the lion";
-  Until([this] { return Room()._Characterisclickable; }, 10);
+  EXPECT_NE(Room().FatherCharacterState, CharacterState::SelfIntro) << "the family waits for the lion";
+  Until([this] { return Room().characterIsClickable; }, 10);
 
   // The frame still shows another photo, and a tap now only turns it on.
   UntilInputAllowed();
@@ -261,17 +261,17 @@ TEST_F(FamilyRoom, TheHolidayPhotoMakesTheLionTalkAndHoldsTheFamilyTillHeHasDone
   Tap("FamilyPanel/FamilyPhoto");
   Step();
   EXPECT_FALSE(Heard("room_family_vacation"));
-  EXPECT_TRUE(Room()._Characterisclickable);
+  EXPECT_TRUE(Room().characterIsClickable);
 }
 
-TEST_F(FamilyRoom, InEveryLanguageTheFamilysLinesAreSpokenAndTheLionsEndWithinHisAnimations) {
+TEST_F(FamilyRoomTest, InEveryLanguageTheFamilysLinesAreSpokenAndTheLionsEndWithinHisAnimations) {
   for (const std::string& language : OfferedLanguages()) {
     SCOPED_TRACE(language);
     Stop();
     StartIn(*this, language);
     TapWhenReady("TovinRoomBtn");
-    Until(DovazEvadOrared::kScreenName);
-    const FamilyRoomAnimations& room = Room();
+    Until(RoomsScreen::kScreenName);
+    const FamilyRoom& room = Room();
     const Skeleton& lion = SkeletonOf("Tovin");
     const std::pair<const RoomLine*, const char*> lines[] = {
         {&room.FamilyIntro, "Room_Game/Family/Tv_N_Let me introduce you"},

@@ -22,7 +22,7 @@ TEST(FamilyRules, AnIdleMemberBreathesThreeTimesThenBlinksAndThenEveryThirdTime)
   int counter = 0;
   GreetingCounters greeting;
   const auto played = Chain(kIdle, 6, [&](const std::string& ended) {
-    return AfterMemberAnimation(Member::Mother, CharcterState::Idle, counter, greeting, ended).play;
+    return AfterMemberAnimation(Member::Mother, CharacterState::Idle, counter, greeting, ended).play;
   });
   EXPECT_EQ(played, (std::vector<std::string>{kIdle, kIdle, kIdleBlink, kIdle, kIdle, kIdleBlink}));
 }
@@ -30,29 +30,29 @@ TEST(FamilyRules, AnIdleMemberBreathesThreeTimesThenBlinksAndThenEveryThirdTime)
 TEST(FamilyRules, EachStateAnswersOnlyItsOwnLines) {
   struct Case {
     Member member;
-    CharcterState state;
+    CharacterState state;
     std::string ended;
     std::string play;
-    std::optional<CharcterState> state_after;
+    std::optional<CharacterState> state_after;
     bool schedules_idle;
   };
   const std::vector<Case> cases{
-      {Member::Father, CharcterState::SelfIntro, "Room_Game/N/Dad_N1_Im the dad and I love playing", kIdle,
-       CharcterState::Idle, true},
-      {Member::Mother, CharcterState::SelfIntro, "Room_Game/Mom_N_I am the mom and I love", kIdle,
-       CharcterState::Idle, true},
-      {Member::Baby, CharcterState::SelfIntro, "Room_Game/BG_N1_Giggle", kIdle, CharcterState::Idle, true},
+      {Member::Father, CharacterState::SelfIntro, "Room_Game/N/Dad_N1_Im the dad and I love playing", kIdle,
+       CharacterState::Idle, true},
+      {Member::Mother, CharacterState::SelfIntro, "Room_Game/Mom_N_I am the mom and I love", kIdle,
+       CharacterState::Idle, true},
+      {Member::Baby, CharacterState::SelfIntro, "Room_Game/BG_N1_Giggle", kIdle, CharacterState::Idle, true},
       // Another member's line does not end this one's self-introduction.
-      {Member::Baby, CharcterState::SelfIntro, "Room_Game/Mom_N_I am the mom and I love", "", std::nullopt,
+      {Member::Baby, CharacterState::SelfIntro, "Room_Game/Mom_N_I am the mom and I love", "", std::nullopt,
        false},
-      {Member::Father, CharcterState::Intro, "Room_Game/Dad_N1_This is my dad He is", kIdle,
-       CharcterState::Idle, false},
-      {Member::Mother, CharcterState::Intro, kHiLoopEnd, kIdle, CharcterState::Idle, false},
-      {Member::Baby, CharcterState::Intro, kHiLoopStart, kHiLoop, std::nullopt, false},
+      {Member::Father, CharacterState::Intro, "Room_Game/Dad_N1_This is my dad He is", kIdle,
+       CharacterState::Idle, false},
+      {Member::Mother, CharacterState::Intro, kHiLoopEnd, kIdle, CharacterState::Idle, false},
+      {Member::Baby, CharacterState::Intro, kHiLoopStart, kHiLoop, std::nullopt, false},
       // A line that the idle routine played hands the member back to the idle.
-      {Member::Father, CharcterState::Idle, "Room_Game/Dad_N1_I am the dad I love exploring", kIdle,
+      {Member::Father, CharacterState::Idle, "Room_Game/Dad_N1_I am the dad I love exploring", kIdle,
        std::nullopt, false},
-      {Member::Father, CharcterState::None, kIdle, "", std::nullopt, false},
+      {Member::Father, CharacterState::None, kIdle, "", std::nullopt, false},
   };
   for (const Case& c : cases) {
     int counter = 0;

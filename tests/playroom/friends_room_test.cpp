@@ -17,13 +17,13 @@
 #include "playroom/cast/room_audio.h"
 #include "playroom/cast/room_lion.h"
 #include "playroom/hub/tovin_room_animations.h"
-#include "playroom/screen/dovaz_evad_orared.h"
+#include "playroom/screen/rooms_screen.h"
 #include "rooms_test.h"
 
 namespace tovin {
 namespace {
 
-constexpr const char* kScreen = DovazEvadOrared::kScreenName;
+constexpr const char* kScreen = RoomsScreen::kScreenName;
 constexpr const char* kWhereIsQuindle = "Room_Game/Friends/Tv_N_This is.. wait where did Quindle go";
 constexpr const char* kOneByOne = "Room_Game/N/Tv_N_This is Pella the Rabbit";
 constexpr const char* kLetsMeet = "Room_Game/Friends/Tv_N_Lets meet my amazing friends";
@@ -32,10 +32,10 @@ constexpr float kWalkFromHome = 3.8f;
 
 enum class Intro { OneByOne, AllThere, QuindleLate };
 
-class FriendsRoom : public RoomsTest {
+class FriendsRoomTest : public RoomsTest {
  protected:
-  static FreindsRoomAnimations& Room() { return *Scene::FindComponent<FreindsRoomAnimations>(); }
-  static std::string LionPlays() { return Lion().TovinCCSkelton->Current(); }
+  static FriendsRoom& Room() { return *Scene::FindComponent<FriendsRoom>(); }
+  static std::string LionPlays() { return Lion().lionSkeleton->Current(); }
   std::string Plays(std::string_view name) const { return Get(name).Get<Skeleton>()->Current(); }
   static bool InTheRoom() { return IsIn(PresentRoom::FriendsRoom); }
 
@@ -50,15 +50,16 @@ class FriendsRoom : public RoomsTest {
         const std::string lion = LionPlays();
         return lion == kOneByOne || lion == kLetsMeet;
       });
-      const Intro drawn = LionPlays() == kOneByOne                        ? Intro::OneByOne
-                          : FreindsRoomAnimations::QuindleIsOutSideScreen ? Intro::QuindleLate
-                                                                          : Intro::AllThere;
+      const Intro drawn = LionPlays() == kOneByOne              ? Intro::OneByOne
+                          : FriendsRoom::QuindleIsOutSideScreen ? Intro::QuindleLate
+                                                                : Intro::AllThere;
       if (drawn == wanted) return;
       Until(InTheRoom);
       UntilInputAllowed();
       TapWhenReady("btnBack");
-      Until(
-          [] { return TovinRoomAnimations::TovinState == PresentRoom::TovinRoom && Lion().ButtonsClickble; });
+      Until([] {
+        return TovinRoomAnimations::TovinState == PresentRoom::TovinRoom && Lion().ButtonsClickable;
+      });
     }
     FAIL() << "no seed gave that introduction";
   }
@@ -76,7 +77,7 @@ class FriendsRoom : public RoomsTest {
   }
 };
 
-TEST_F(FriendsRoom, TheLionShowsHisFriendsOneByOneOrAllAtOnceAndQuindleBurstsInWhenHeWasAway) {
+TEST_F(FriendsRoomTest, TheLionShowsHisFriendsOneByOneOrAllAtOnceAndQuindleBurstsInWhenHeWasAway) {
   Open();
   // The intro begins half a second before the walk ends, and the panel comes up after it.
   TapWhenReady("TovinRoomBottompanel/btnFriends");
@@ -90,20 +91,20 @@ TEST_F(FriendsRoom, TheLionShowsHisFriendsOneByOneOrAllAtOnceAndQuindleBurstsInW
   EXPECT_TRUE(Room().ToysAnswer());
   UntilIntroEnds();
   TapWhenReady("btnBack");
-  Until([] { return TovinRoomAnimations::TovinState == PresentRoom::TovinRoom && Lion().ButtonsClickble; });
+  Until([] { return TovinRoomAnimations::TovinState == PresentRoom::TovinRoom && Lion().ButtonsClickable; });
 
   WalkInFor(Intro::OneByOne);
   Until([&] { return Plays("Pella") == "Room_Game/N/Px_N_This is Pella the Rabbit"; });
   UntilHeard("room_friends_pella_the_rabbit");
-  EXPECT_EQ(Room().StateOf("Pella"), CharcterState::Intro);
+  EXPECT_EQ(Room().StateOf("Pella"), CharacterState::Intro);
   UntilHeard("room_friends_sorra_the_cat");
   UntilHeard("room_friends_quindle_the_bear");
   UntilHeard("room_friends_my_name_is_tovin");
   UntilIntroEnds();
   for (const char* pal : {"Pella", "Sorra", "Quindle"})
-    EXPECT_EQ(Room().StateOf(pal), CharcterState::Idle) << pal;
+    EXPECT_EQ(Room().StateOf(pal), CharacterState::Idle) << pal;
   TapWhenReady("btnBack");
-  Until([] { return TovinRoomAnimations::TovinState == PresentRoom::TovinRoom && Lion().ButtonsClickble; });
+  Until([] { return TovinRoomAnimations::TovinState == PresentRoom::TovinRoom && Lion().ButtonsClickable; });
 
   WalkInFor(Intro::QuindleLate);
   const Ref<Object> quindle = Get("FriendsPanel/Floor/Quindle");
@@ -113,7 +114,7 @@ TEST_F(FriendsRoom, TheLionShowsHisFriendsOneByOneOrAllAtOnceAndQuindleBurstsInW
   const double asked = Time();
   Until([&] { return Plays("Quindle") == "Room_Game/Q1_N_Entry_Left"; });
   EXPECT_NEAR(Time() - asked, 3, 0.05) << "2 s of looking about, then a second's wait";
-  EXPECT_FALSE(FreindsRoomAnimations::QuindleIsOutSideScreen);
+  EXPECT_FALSE(FriendsRoom::QuindleIsOutSideScreen);
   // Half way through his slide in from the right he runs to the left, his dust behind him.
   const float parked = quindle->anchoredPosition.x;
   Wait(0.15f);
@@ -123,28 +124,27 @@ TEST_F(FriendsRoom, TheLionShowsHisFriendsOneByOneOrAllAtOnceAndQuindleBurstsInW
   EXPECT_LT(x("nose"), x("hips")) << "facing the way he runs";
   EXPECT_GT(x("dash"), x("hips")) << "the dust behind him";
   Wait(0.2f);
-  EXPECT_FLOAT_EQ(quindle->anchoredPosition.x, FreindsRoomAnimations::QuindlemovingPosition);
+  EXPECT_FLOAT_EQ(quindle->anchoredPosition.x, FriendsRoom::QuindlemovingPosition);
   EXPECT_EQ(Plays("Quindle"), "N2/Q1_Tease_P");
   UntilHeard("room_friends_this_is_quindle");
   UntilHeard("room_friends_best_friends");
   UntilIntroEnds();
   for (const char* pal : {"Pella", "Sorra", "Quindle"})
-    EXPECT_EQ(Room().StateOf(pal), CharcterState::Idle) << pal;
+    EXPECT_EQ(Room().StateOf(pal), CharacterState::Idle) << pal;
 }
 
 // Left in his introduction by a tap, Quindle would hold his last pose for good; he idles with the others.
-TEST_F(FriendsRoom, ATapDuringTheIntroEndsItAndEveryFriendIdlesAgain) {
+TEST_F(FriendsRoomTest, ATapDuringTheIntroEndsItAndEveryFriendIdlesAgain) {
   Open();
   WalkInFor(Intro::QuindleLate);
-  Until([] { return Room().StateOf("Quindle") == CharcterState::Intro; }, 20);
+  Until([] { return Room().StateOf("Quindle") == CharacterState::Intro; }, 20);
   Until(InTheRoom);
   TapWhenReady("Sorra");
   EXPECT_FALSE(Room().IntroRuns());
-  EXPECT_EQ(Room().StateOf("Sorra"), CharcterState::SelfIntro);
-  EXPECT_EQ(Room().StateOf("Quindle"), CharcterState::Idle);
+  EXPECT_EQ(Room().StateOf("Sorra"), CharacterState::SelfIntro);
+  EXPECT_EQ(Room().StateOf("Quindle"), CharacterState::Idle);
   Wait(0.35f);
-  EXPECT_FLOAT_EQ(Get("FriendsPanel/Floor/Quindle").anchoredPosition.x,
-                  FreindsRoomAnimations::QuindlemovingPosition);
+  EXPECT_FLOAT_EQ(Get("FriendsPanel/Floor/Quindle").anchoredPosition.x, FriendsRoom::QuindlemovingPosition);
   // Quindle's idle goes round, rather than holding its last pose.
   int idles = 0;
   OnEachFrame([&] {
@@ -158,7 +158,7 @@ TEST_F(FriendsRoom, ATapDuringTheIntroEndsItAndEveryFriendIdlesAgain) {
   UntilDanceCalled();
 }
 
-TEST_F(FriendsRoom, AfterAQuietSpellAllFourDanceTheThreeSetsInTurnAndTheToysWait) {
+TEST_F(FriendsRoomTest, AfterAQuietSpellAllFourDanceTheThreeSetsInTurnAndTheToysWait) {
   Open();
   WalkInFor(Intro::AllThere);
   UntilIntroEnds();
@@ -168,7 +168,7 @@ TEST_F(FriendsRoom, AfterAQuietSpellAllFourDanceTheThreeSetsInTurnAndTheToysWait
     if (std::string(set) == "Dance_HipMove") {
       EXPECT_NEAR(Time() - ended, 11, 0.05);
     }
-    EXPECT_TRUE(FreindsRoomAnimations::FriendsIDleCoroutineRunning);
+    EXPECT_TRUE(FriendsRoom::FriendsIDleCoroutineRunning);
     const std::string start = std::string("Room_Game/Dance/") + set + "_P";
     Until([&] { return LionPlays() == start; });
     for (const char* pal : {"Pella", "Sorra", "Quindle"}) EXPECT_EQ(Plays(pal), start) << pal;
@@ -182,13 +182,13 @@ TEST_F(FriendsRoom, AfterAQuietSpellAllFourDanceTheThreeSetsInTurnAndTheToysWait
       Step();
       EXPECT_NE(Get("FriendsPanel/SmallCar").Get<Animator>()->StateName(), "Car");
       EXPECT_EQ(TovinRoomAnimations::TovinState, PresentRoom::FriendsRoom);
-      EXPECT_TRUE(FreindsRoomAnimations::FriendsIDleCoroutineRunning);
+      EXPECT_TRUE(FriendsRoom::FriendsIDleCoroutineRunning);
     }
     const std::string closing = std::string("Room_Game/Dance/") + set + "_R";
     Until([&] { return LionPlays() == closing; }, 30);
     for (const char* pal : {"Pella", "Sorra", "Quindle"}) EXPECT_EQ(Plays(pal), closing) << pal;
-    EXPECT_TRUE(FreindsRoomAnimations::FriendsIDleCoroutineRunning) << "until the closing step ends";
-    Until([] { return !FreindsRoomAnimations::FriendsIDleCoroutineRunning; });
+    EXPECT_TRUE(FriendsRoom::FriendsIDleCoroutineRunning) << "until the closing step ends";
+    Until([] { return !FriendsRoom::FriendsIDleCoroutineRunning; });
     EXPECT_EQ(LionPlays(), "Room_Game/Tv_N_Idle");
   }
   // Then the room is the child's again.
@@ -199,7 +199,7 @@ TEST_F(FriendsRoom, AfterAQuietSpellAllFourDanceTheThreeSetsInTurnAndTheToysWait
 
 // A dance lasts over 30 s and comes back every 37 s in a quiet room: a tap on a friend or the way back must
 // end it, or the child is held in the room until it is over.
-TEST_F(FriendsRoom, ATapOnAFriendOrTheWayBackEndsADance) {
+TEST_F(FriendsRoomTest, ATapOnAFriendOrTheWayBackEndsADance) {
   struct Way {
     const char* name;
     bool byKey;
@@ -217,19 +217,19 @@ TEST_F(FriendsRoom, ATapOnAFriendOrTheWayBackEndsADance) {
     UntilInputAllowed();
     way.byKey ? PressKey(way.name) : Tap(way.name);
     Wait(1);
-    EXPECT_FALSE(FreindsRoomAnimations::FriendsIDleCoroutineRunning);
+    EXPECT_FALSE(FriendsRoom::FriendsIDleCoroutineRunning);
     for (const char* pal : {"Pella", "Sorra", "Quindle"})
       EXPECT_EQ(Plays(pal).find("Room_Game/Dance/"), std::string::npos) << pal << " dances on";
     if (way.leaves) {
       Until(
-          [] { return TovinRoomAnimations::TovinState == PresentRoom::TovinRoom && Lion().ButtonsClickble; },
+          [] { return TovinRoomAnimations::TovinState == PresentRoom::TovinRoom && Lion().ButtonsClickable; },
           15);
-      const Ref<AudioSource>& music = TovinRoomAudioController::Instance->audioSource;
+      const Ref<AudioSource>& music = RoomAudio::Instance->audioSource;
       EXPECT_FALSE(music->IsPlaying() && music->clip.Name().find("DanceLoop") != std::string::npos);
       PressKey("escape");
       Until("MainScreen");
     } else if (std::string(way.name) == "Pella") {
-      EXPECT_EQ(Room().StateOf("Pella"), CharcterState::SelfIntro) << "she answers the tap";
+      EXPECT_EQ(Room().StateOf("Pella"), CharacterState::SelfIntro) << "she answers the tap";
     } else {
       EXPECT_EQ(LionPlays().find("Room_Game/Dance/"), std::string::npos);
     }
@@ -238,21 +238,21 @@ TEST_F(FriendsRoom, ATapOnAFriendOrTheWayBackEndsADance) {
 
 // A dance that begins in the moment between a press of a room button and the lion setting off would be
 // stopped with the room still marked as dancing, and every room button refused for the rest of the run.
-TEST_F(FriendsRoom, ADanceCutShortByTheLionLeavingFreesTheButtons) {
+TEST_F(FriendsRoomTest, ADanceCutShortByTheLionLeavingFreesTheButtons) {
   Open();
   WalkInFor(Intro::AllThere);
   UntilIntroEnds();
   // The call to dance comes 11 s after the intro; press half a second before it.
   Wait(10.5f);
   ASSERT_TRUE(Room().DanceWaits());
-  ASSERT_FALSE(FreindsRoomAnimations::FriendsIDleCoroutineRunning);
+  ASSERT_FALSE(FriendsRoom::FriendsIDleCoroutineRunning);
   Tap("FrinedsRoomBottompanel/btnFamily");
-  Until([] { return TovinRoomAnimations::TovinState == PresentRoom::FamilyRoom && Lion().ButtonsClickble; },
+  Until([] { return TovinRoomAnimations::TovinState == PresentRoom::FamilyRoom && Lion().ButtonsClickable; },
         20);
-  EXPECT_FALSE(FreindsRoomAnimations::FriendsIDleCoroutineRunning);
+  EXPECT_FALSE(FriendsRoom::FriendsIDleCoroutineRunning);
   EXPECT_NE(LionPlays(), kCallToDance);
   TapWhenReady("btnBack");
-  Until([] { return TovinRoomAnimations::TovinState == PresentRoom::TovinRoom && Lion().ButtonsClickble; });
+  Until([] { return TovinRoomAnimations::TovinState == PresentRoom::TovinRoom && Lion().ButtonsClickable; });
   PressKey("escape");
   Until("MainScreen");
 }
@@ -264,7 +264,7 @@ struct ToyTap {
   bool putsTheDanceOff = true;
 };
 
-TEST_F(FriendsRoom, EveryToyPlaysAndSoundsAndPutsTheDanceOff) {
+TEST_F(FriendsRoomTest, EveryToyPlaysAndSoundsAndPutsTheDanceOff) {
   Open();
   WalkInFor(Intro::AllThere);
   UntilIntroEnds();
@@ -330,7 +330,7 @@ TEST_F(FriendsRoom, EveryToyPlaysAndSoundsAndPutsTheDanceOff) {
   EXPECT_NEAR(Time() - said, 1.96 + 10, 0.6);
 }
 
-TEST_F(FriendsRoom, BackAResizeAndAPauseAtAnyMomentLeaveNothingStuck) {
+TEST_F(FriendsRoomTest, BackAResizeAndAPauseAtAnyMomentLeaveNothingStuck) {
   Open();
   WalkInFor(Intro::QuindleLate);
   Resize(1024, 768);
@@ -339,7 +339,7 @@ TEST_F(FriendsRoom, BackAResizeAndAPauseAtAnyMomentLeaveNothingStuck) {
   Resume();
   Until(InTheRoom);
   PressKey("escape");
-  Until([] { return TovinRoomAnimations::TovinState == PresentRoom::TovinRoom && Lion().ButtonsClickble; });
+  Until([] { return TovinRoomAnimations::TovinState == PresentRoom::TovinRoom && Lion().ButtonsClickable; });
   EXPECT_FALSE(Room().IntroRuns());
   EXPECT_FALSE(Room().ToysAnswer());
   Resize(1136, 640);
@@ -347,9 +347,9 @@ TEST_F(FriendsRoom, BackAResizeAndAPauseAtAnyMomentLeaveNothingStuck) {
   Until(InTheRoom);
   UntilIntroEnds();
   UntilDanceCalled();
-  Until([] { return !FreindsRoomAnimations::FriendsIDleCoroutineRunning; }, 30);
+  Until([] { return !FriendsRoom::FriendsIDleCoroutineRunning; }, 30);
   TapWhenReady("btnBack");
-  Until([] { return TovinRoomAnimations::TovinState == PresentRoom::TovinRoom && Lion().ButtonsClickble; });
+  Until([] { return TovinRoomAnimations::TovinState == PresentRoom::TovinRoom && Lion().ButtonsClickable; });
   PressKey("escape");
   Until("MainScreen");
 }
@@ -362,7 +362,7 @@ namespace {
 
 // Each step of an introduction waits the length of the lion's animation, and the next line replaces the last:
 // a line longer than its animation would be cut off.
-TEST_F(FriendsRoom, InEveryLanguageEachLineOfTheIntroductionsEndsWithinItsStepAndTheTapsSpeakIt) {
+TEST_F(FriendsRoomTest, InEveryLanguageEachLineOfTheIntroductionsEndsWithinItsStepAndTheTapsSpeakIt) {
   for (const std::string& language : OfferedLanguages()) {
     SCOPED_TRACE(language);
     Stop();
@@ -370,8 +370,8 @@ TEST_F(FriendsRoom, InEveryLanguageEachLineOfTheIntroductionsEndsWithinItsStepAn
     StartIn(*this, language);
     TapWhenReady("TovinRoomBtn");
     Until(kScreen);
-    const Skeleton& lion = *Lion().TovinCCSkelton;
-    const FreindsRoomAnimations& room = Room();
+    const Skeleton& lion = *Lion().lionSkeleton;
+    const FriendsRoom& room = Room();
     constexpr float kLookingAbout = 2;  // Before Pella and Sorra look for Quindle too.
     const std::tuple<const RoomLine*, const char*, float> lines[] = {
         {&room.FriendsRoomIntro1, kLetsMeet, 0},

@@ -46,7 +46,7 @@ TEST(FriendsCues, OnlyAFriendsOwnEventInItsOwnAnimationIsVoiced) {
 }
 
 TEST(FriendsLayout, OnTheTallestScreensQuindleIsPlacedOnlyWhileTheLionIsInTheRoom) {
-  for (const ScreenType type : {ScreenType::ExtrTallFold6, ScreenType::ExtraTall})
+  for (const ScreenType type : {ScreenType::NearSquare, ScreenType::ExtraTall})
     EXPECT_TRUE(FriendsLayoutFor(type).placesQuindleOnlyWhenHere);
   for (const ScreenType type :
        {ScreenType::Tall, ScreenType::NormalTall, ScreenType::Wide, ScreenType::Normal}) {

@@ -2,14 +2,14 @@
 #include <fstream>
 
 #include "app/audio/bg_music_controller.h"
-#include "content/packs/room_packs.h"
+#include "content/packs/room_pack_loader.h"
 #include "engine/audio/audio_source.h"
 #include "platform/files.h"
 #include "platform/folders.h"
 #include "platform/preferences.h"
 #include "platform/settings.h"
 #include "playroom/cast/room_lion.h"
-#include "playroom/screen/dovaz_evad_orared.h"
+#include "playroom/screen/rooms_screen.h"
 #include "rooms_test.h"
 
 namespace tovin {
@@ -19,7 +19,7 @@ namespace {
 // garden's pack.
 class GardenButton : public RoomsTest {
  protected:
-  static DovazEvadOrared& Screen() { return *DovazEvadOrared::Instance; }
+  static RoomsScreen& Screen() { return *RoomsScreen::Instance; }
   bool Shown(std::string_view name) const { return Get(name).IsActiveSelf(); }
 };
 
@@ -30,18 +30,18 @@ TEST_F(GardenButton, TheGardenThatCameWithTheGameIsNewUntilOpenedAndAFailedFetch
   EXPECT_TRUE(Shown("AlertIcon")) << "new, until the garden has been opened once";
   EXPECT_FALSE(Shown("DownloadBadge"));
 
-  Screen().DowloadComplete(false);
+  Screen().DownloadComplete(false);
   EXPECT_TRUE(Shown("DownloadBadge"));
   EXPECT_TRUE(Shown("DownloadBadge/DowloadICon"));
   EXPECT_FALSE(Shown("DownloadBadge/ProgressIcon"));
   EXPECT_FALSE(Shown("AlertIcon"));
-  EXPECT_FALSE(Screen().ISZorurIrovazBundleRequestSend) << "a further tap tries again";
+  EXPECT_FALSE(Screen().isGardenPackRequested) << "a further tap tries again";
 }
 
 // A pack source with every pack that the game ships but the garden's: its fetch fails.
 void ShareAllPacksButTheGarden(const std::string& folder) {
   namespace fs = std::filesystem;
-  const std::string garden = ZorurIrovazDownloadManager::ZorurIrovazBundle;
+  const std::string garden = RoomPackLoader::kGardenPackName;
   fs::create_directories(folder);
   std::ifstream sums(JoinPath(InstalledPacksFolder(), "SHA256SUMS"));
   std::ofstream kept(JoinPath(folder, "SHA256SUMS"));
@@ -65,14 +65,14 @@ TEST_F(GardenButton, AFetchSheAskedForThatFailsSaysSo) {
   };
   Open();
   Wait(1);
-  EXPECT_EQ(Top(), DovazEvadOrared::kScreenName) << "the fetch that the rooms began alone fails quietly";
+  EXPECT_EQ(Top(), RoomsScreen::kScreenName) << "the fetch that the rooms began alone fails quietly";
   ASSERT_TRUE(Shown("btnGarden"));
   EXPECT_TRUE(Shown("DownloadBadge/DowloadICon"));
 
   TapWhenReady("btnGarden");
   Until("NewCCInternetError");
   TapWhenReady("btnOk");
-  Until(DovazEvadOrared::kScreenName);
+  Until(RoomsScreen::kScreenName);
   EXPECT_TRUE(Shown("DownloadBadge/DowloadICon"));
   EXPECT_FALSE(Shown("DownloadBadge/ProgressIcon"));
 }
@@ -80,27 +80,27 @@ TEST_F(GardenButton, AFetchSheAskedForThatFailsSaysSo) {
 TEST_F(GardenButton, APressWaitsForTheLionAndForAFetchAlreadyOnItsWay) {
   Open();
   Wait(1);
-  Screen().ISZorurIrovazBundleRequestSend = true;
-  TovinRoomCharacterAnimations::Instance->ButtonsClickble = false;
+  Screen().isGardenPackRequested = true;
+  RoomLion::Instance->ButtonsClickable = false;
   TakeHeard();
   Screen().OnClickToyGarden(Get("btnGarden"));
   EXPECT_FALSE(Heard("click")) << "not even the click while the lion is busy";
 
-  TovinRoomCharacterAnimations::Instance->ButtonsClickble = true;
+  RoomLion::Instance->ButtonsClickable = true;
   Screen().OnClickToyGarden(Get("btnGarden"));
   Step();
   EXPECT_TRUE(Heard("click"));
-  EXPECT_EQ(Top(), DovazEvadOrared::kScreenName) << "nothing more while the fetch runs";
+  EXPECT_EQ(Top(), RoomsScreen::kScreenName) << "nothing more while the fetch runs";
 }
 
 TEST_F(GardenButton, OnceTheGardenHasBeenOpenedTheDownloadBadgesStayHidden) {
   options.beforeStart = [] { Preferences::SetInt("ISZorurIrovazOpen", 1); };
   Open();
-  Object& screen = Get(DovazEvadOrared::kScreenName);
+  Object& screen = Get(RoomsScreen::kScreenName);
   screen.SetActive(false);
   screen.SetActive(true);
   EXPECT_FALSE(Shown("DownloadBadge"));
-  Screen().DowloadComplete(true);
+  Screen().DownloadComplete(true);
   EXPECT_FALSE(Shown("AlertIcon")) << "nothing is new";
 }
 
@@ -121,7 +121,7 @@ TEST_F(GardenButton, OpeningTheGardenCoversTheRoomsInWhiteAndKeepsTheMusicSilent
   Wait(0.15f);
   EXPECT_NEAR(cover.scale.x, 25, 2);
   Wait(0.2f);
-  EXPECT_NE(Top(), DovazEvadOrared::kScreenName);
+  EXPECT_NE(Top(), RoomsScreen::kScreenName);
   Wait(0.5f);
   EXPECT_FLOAT_EQ(BgMusicController::_instance->_Music->volume, 0);
 }

@@ -6,7 +6,7 @@
 #include "engine/animation/skeleton/skeleton.h"
 #include "playroom/cast/room_lion.h"
 #include "playroom/hub/tovin_room_animations.h"
-#include "playroom/screen/dovaz_evad_orared.h"
+#include "playroom/screen/rooms_screen.h"
 #include "rooms_test.h"
 
 namespace tovin {
@@ -38,10 +38,10 @@ class LionsRoom : public RoomsTest {
     UntilInputAllowed();
   }
   static TovinRoomAnimations& Hub() { return *TovinRoomAnimations::Instance; }
-  static const std::string& LionPlays() { return Lion().TovinCCSkelton->Current(); }
+  static const std::string& LionPlays() { return Lion().lionSkeleton->Current(); }
   // Until he has done what he was given and the room's buttons act again.
   void UntilLionFree() {
-    Until([] { return Lion().ButtonsClickble; });
+    Until([] { return Lion().ButtonsClickable; });
     UntilInputAllowed();
   }
   std::string StateOf(std::string_view toy) const { return Get(toy).Get<Animator>()->StateName(); }
@@ -71,7 +71,7 @@ TEST_F(LionsRoom, WhatHePlaysWithLeavesItsPlaceSoundsAndComesBackInItsTime) {
     Until([&] { return !Shown(played.toy); });
     const double left = Time();
     EXPECT_EQ(LionPlays(), played.animation);
-    EXPECT_FALSE(Lion().ButtonsClickble);
+    EXPECT_FALSE(Lion().ButtonsClickable);
     Until([&] { return Shown(played.toy); });
     EXPECT_NEAR(Time() - left, played.awaySeconds, 0.05);
     for (const char* clip : played.clips) EXPECT_TRUE(Heard(clip)) << clip;
@@ -190,7 +190,7 @@ TEST_F(LionsRoom, ToysWaitWhileHePlaysAndAnswerNothingWhileHeIsAway) {
   UntilLionFree();
 
   Tap("TovinRoomBottompanel/btnFamily");
-  Until([] { return TovinRoomAnimations::TovinState == PresentRoom::FamilyRoom && Lion().ButtonsClickble; });
+  Until([] { return TovinRoomAnimations::TovinState == PresentRoom::FamilyRoom && Lion().ButtonsClickable; });
   UntilInputAllowed();
   const Vec2 size = WindowSize();
   Drag({size.x * 0.85f, size.y * 0.5f}, {size.x * 0.25f, size.y * 0.5f}, 1.5f);
@@ -202,7 +202,7 @@ TEST_F(LionsRoom, ToysWaitWhileHePlaysAndAnswerNothingWhileHeIsAway) {
   EXPECT_TRUE(Shown("Balls"));
 
   Tap("btnBack");
-  Until([] { return TovinRoomAnimations::TovinState == PresentRoom::TovinRoom && Lion().ButtonsClickble; });
+  Until([] { return TovinRoomAnimations::TovinState == PresentRoom::TovinRoom && Lion().ButtonsClickable; });
   UntilInputAllowed();
   TakeHeard();
   Tap("Room/Teddy");

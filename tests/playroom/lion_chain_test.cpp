@@ -61,7 +61,7 @@ TEST(RoomLion, TheFirstGreetingIsFollowedByOneBlinkingIdle) {
 }
 
 TEST(RoomLion, WhileHisButtonsAreLockedIdlesOnlyCountAndTheNameWaitsForThemToBeFree) {
-  const LionReaction locked = LionAfter(kIdle, {.buttonsClickble = false, .idleCounter = 24});
+  const LionReaction locked = LionAfter(kIdle, {.buttonsClickable = false, .idleCounter = 24});
   EXPECT_TRUE(locked.play.empty());
   EXPECT_FALSE(locked.startNameRoutine);
   EXPECT_EQ(locked.counterAfter, 25);
@@ -82,7 +82,7 @@ TEST(RoomLion, InTheOtherRoomsHeBlinksAfterThreeIdlesAndThenAfterEveryTwo) {
   EXPECT_EQ(played,
             (std::vector<std::string>{kIdle, kIdle, kIdle, kIdleBlink, kIdle, kIdle, kIdleBlink, kIdle}));
   EXPECT_TRUE(lion.greetings.empty());
-  EXPECT_EQ(LionAfter(kIdle, {.inHub = false, .buttonsClickble = false, .idleCounter = 7}).play, "");
+  EXPECT_EQ(LionAfter(kIdle, {.inHub = false, .buttonsClickable = false, .idleCounter = 7}).play, "");
 }
 
 TEST(RoomLion, EachEndOfAnActionPutsTheRoomBackAsItsTableSays) {
@@ -106,7 +106,7 @@ TEST(RoomLion, EachEndOfAnActionPutsTheRoomBackAsItsTableSays) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.completed);
-    const LionReaction reaction = LionAfter(c.completed, {.buttonsClickble = false, .idleCounter = 4});
+    const LionReaction reaction = LionAfter(c.completed, {.buttonsClickable = false, .idleCounter = 4});
     EXPECT_EQ(reaction.play, c.play);
     EXPECT_TRUE(reaction.clearTracks);
     EXPECT_EQ(reaction.loop, c.loop);

@@ -1,7 +1,7 @@
 #include "app/navigation/input_lock.h"
 #include "app/settings/constants.h"
 #include "localisation/seasons/theme_visibility.h"
-#include "playroom/screen/halloween_theme.h"
+#include "playroom/screen/halloween_cupboard.h"
 #include "support/game_test.h"
 #include "support/scene_test.h"
 
@@ -33,9 +33,9 @@ TEST_F(RoomDecorations, ADecorationShowsOnlyInTheSeasonsItIsMarkedFor) {
   }
 }
 
-using HalloweenCupboard = GameTest;
+using HalloweenCupboardTest = GameTest;
 
-TEST_F(HalloweenCupboard, ATapTogglesItsLightAndMakesItHopWhenItHasNoAnimation) {
+TEST_F(HalloweenCupboardTest, ATapTogglesItsLightAndMakesItHopWhenItHasNoAnimation) {
   options.returning = true;
   Start();
   Until("MainScreen");
@@ -43,7 +43,7 @@ TEST_F(HalloweenCupboard, ATapTogglesItsLightAndMakesItHopWhenItHasNoAnimation) 
   Object& light = Object::Create("Light", &room);
   light.SetActive(false);
   Object& tapped = Object::Create("Cupboard", &room);
-  HalloweenTheme_Functionality& cupboard = room.Add<HalloweenTheme_Functionality>();
+  HalloweenCupboard& cupboard = room.Add<HalloweenCupboard>();
   cupboard.Hal_Light = &light;
   cupboard.PoseY1 = 30;
 
@@ -59,7 +59,7 @@ TEST_F(HalloweenCupboard, ATapTogglesItsLightAndMakesItHopWhenItHasNoAnimation) 
   cupboard.LightUpHalloween(&tapped);
   EXPECT_FALSE(light.IsActiveSelf());
 
-  gameInputController::DisableInputForDelay(1);
+  InputLock::DisableInputForDelay(1);
   cupboard.LightUpHalloween(&tapped);
   EXPECT_FALSE(light.IsActiveSelf()) << "not while input is locked";
 }

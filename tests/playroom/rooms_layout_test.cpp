@@ -104,7 +104,7 @@ TEST_F(RoomsLayout, AtTheEndOfEachWalkTheRoomIsCentredEveryThingInItAnswersATapA
       }
       if (!visit.things) continue;
       // Quindle may come late in the friends' introduction.
-      Until([] { return !Scene::FindComponent<FreindsRoomAnimations>()->IntroRuns(); }, 40);
+      Until([] { return !Scene::FindComponent<FriendsRoom>()->IntroRuns(); }, 40);
       EXPECT_LE(OffCentre(visit.centre), 3);
       const std::vector<std::string> things = ThingsToTapIn(visit.things);
       EXPECT_GE(things.size(), 10u);

@@ -8,7 +8,7 @@
 #include "engine/ui/button.h"
 #include "playroom/cast/room_lion.h"
 #include "playroom/hub/tovin_room_animations.h"
-#include "playroom/screen/dovaz_evad_orared.h"
+#include "playroom/screen/rooms_screen.h"
 #include "support/game_test.h"
 #include "support/language_test.h"
 
@@ -21,12 +21,12 @@ class RoomsTest : public GameTest {
     options.returning = true;
     if (!Running()) StartIn(*this, "EN");
     TapWhenReady("TovinRoomBtn");
-    Until(DovazEvadOrared::kScreenName);
+    Until(RoomsScreen::kScreenName);
   }
-  static TovinRoomCharacterAnimations& Lion() { return *TovinRoomCharacterAnimations::Instance; }
+  static RoomLion& Lion() { return *RoomLion::Instance; }
   // The lion has arrived in the room and its buttons take presses.
   static bool IsIn(PresentRoom room) {
-    return TovinRoomAnimations::TovinState == room && Lion().ButtonsClickble;
+    return TovinRoomAnimations::TovinState == room && Lion().ButtonsClickable;
   }
   void UntilIn(PresentRoom room) {
     Until([room] { return IsIn(room); });

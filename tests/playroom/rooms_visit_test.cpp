@@ -11,10 +11,10 @@ class RoomsVisit : public RoomsTest {
   void TapEverythingIn(std::string_view room) {
     for (const std::string& thing : ThingsToTapIn(room)) {
       SCOPED_TRACE(thing);
-      Until([] { return Lion().ButtonsClickble; });
+      Until([] { return Lion().ButtonsClickable; });
       TapWhenReady(thing);
     }
-    Until([] { return Lion().ButtonsClickble; });
+    Until([] { return Lion().ButtonsClickable; });
   }
 };
 
@@ -38,9 +38,9 @@ TEST_F(RoomsVisit, EveryRoomIsWalkedToAndEverythingTappedWhileTheRoomsIdleAndDan
   TapWhenReady("TovinButton");
   TapEverythingIn("FriendsPanel");
   // Once the room is quiet all four dance a set, and the room is free again after it.
-  Until([] { return FreindsRoomAnimations::FriendsIDleCoroutineRunning; }, 60);
+  Until([] { return FriendsRoom::FriendsIDleCoroutineRunning; }, 60);
   UntilHeard("DanceLoop");
-  Until([] { return !FreindsRoomAnimations::FriendsIDleCoroutineRunning; }, 60);
+  Until([] { return !FriendsRoom::FriendsIDleCoroutineRunning; }, 60);
 
   TapWhenReady("btnBack");
   UntilIn(PresentRoom::TovinRoom);

@@ -12,14 +12,14 @@
 #include "playroom/cast/room_lion.h"
 #include "playroom/friends/friends_room.h"
 #include "playroom/hub/tovin_room_animations.h"
-#include "playroom/screen/dovaz_evad_orared.h"
+#include "playroom/screen/rooms_screen.h"
 #include "playtest/monkey.h"
 #include "rooms_test.h"
 
 namespace tovin {
 namespace {
 
-constexpr const char* kScreen = DovazEvadOrared::kScreenName;
+constexpr const char* kScreen = RoomsScreen::kScreenName;
 constexpr float kFrame = 1 / 60.f;
 
 // What the hub tells the other rooms, and when.
@@ -64,7 +64,7 @@ class PlayRooms : public RoomsTest {
   }
   static PresentRoom Room() { return TovinRoomAnimations::TovinState; }
   static Object& LionBody() { return Lion().Self(); }
-  static float ContentX() { return DovazEvadOrared::Instance->screen_Main->anchoredPosition.x; }
+  static float ContentX() { return RoomsScreen::Instance->screen_Main->anchoredPosition.x; }
   // How tall the lion stands beside Pella, once he has walked into the friends room.
   float LionToPella() {
     TapWhenReady("TovinRoomBottompanel/btnFriends");
@@ -127,7 +127,7 @@ TEST_F(PlayRooms, APressForTheRoomTheLionIsAlreadyInIsRefused) {
   Get("TovinRoomBottompanel/btnFamily").Get<Button>()->OnSubmit();
   Wait(1);
   EXPECT_TRUE(events.heard.empty());
-  EXPECT_TRUE(Lion().ButtonsClickble)
+  EXPECT_TRUE(Lion().ButtonsClickable)
       << "a walk that the room would not answer would lock the buttons for good";
   TapWhenReady("btnBack");
   UntilIn(PresentRoom::TovinRoom);
@@ -249,7 +249,7 @@ TEST_F(RoomLionAlone, LeftAloneAtHomeHeGreetsAndAsksOnceWhetherTheChildRemembers
   ASSERT_GE(spoken.size(), 4u);
   EXPECT_EQ(std::vector<std::string>(spoken.begin(), spoken.begin() + 4), lines);
   EXPECT_EQ(std::ranges::count(spoken, "room_tv_yes_i_am_tovin"), 1) << "he spells his name once a visit";
-  EXPECT_TRUE(Lion().ButtonsClickble);
+  EXPECT_TRUE(Lion().ButtonsClickable);
 }
 
 TEST_F(RoomLionAlone, ATouchOnHimAtHomeIsAnsweredAndStartsHisCountAfresh) {
@@ -257,9 +257,9 @@ TEST_F(RoomLionAlone, ATouchOnHimAtHomeIsAnsweredAndStartsHisCountAfresh) {
   Wait(7);
   EXPECT_GT(Lion().TovinIdleAnimCounter, 0);
   TapWhenReady("Ray_Tummy");
-  const std::string reaction = Lion().TovinCCSkelton->Current();
+  const std::string reaction = Lion().lionSkeleton->Current();
   EXPECT_TRUE(reaction.starts_with("Intro/Tovin_Room_Touch/Touch_Tummy")) << reaction;
-  Until([] { return Lion().TovinCCSkelton->Current() == "Room_Game/Tv_N_Idle"; });
+  Until([] { return Lion().lionSkeleton->Current() == "Room_Game/Tv_N_Idle"; });
   EXPECT_EQ(Lion().TovinIdleAnimCounter, 0);
 }
 
@@ -277,11 +277,11 @@ TEST_F(RoomLionAlone, InEveryLanguageHeSaysEachLineAndTheNameRoutinesLinesEndWit
     StartIn(*this, language);
     TapWhenReady("TovinRoomBtn");
     Until(kScreen);
-    const Skeleton& skeleton = *Lion().TovinCCSkelton;
+    const Skeleton& skeleton = *Lion().lionSkeleton;
     const std::pair<const RoomLine*, const char*> lines[] = {
         {&Lion().Touch_Hi_iam_Tovin, nullptr},
         {&Lion().Touch_Hi, nullptr},
-        {&Lion().DoyouRemeber, lion_chain::kAskName},
+        {&Lion().DoYouRemember, lion_chain::kAskName},
         {&Lion().IamTovin, lion_chain::kSpellName},
     };
     for (const auto& [line, animation] : lines) {

@@ -19,14 +19,10 @@ TEST(RoomWalks, TheLionStopsBesideEachRoomsCentreAndWalksSmallerOnTallScreens) {
     float scroll;
   };
   const Case cases[] = {
-      {ScreenType::ExtrTallFold6, 0.8f, 920, 0.9f},
-      {ScreenType::ExtraTall, 0.8f, 920, 0.9f},
-      {ScreenType::Tall, 0.8f, 920, 0.9f},
-      {ScreenType::NormalTall, 0.8f, 870, 0.9f},
-      {ScreenType::Normal, 1, 870, 1},
-      {ScreenType::Wide, 1, 870, 1},
-      {ScreenType::ExtraWide, 1, 870, 1},
-      {ScreenType::BelowExtraTallFold6, 1, 870, 1},
+      {ScreenType::NearSquare, 0.8f, 920, 0.9f}, {ScreenType::ExtraTall, 0.8f, 920, 0.9f},
+      {ScreenType::Tall, 0.8f, 920, 0.9f},       {ScreenType::NormalTall, 0.8f, 870, 0.9f},
+      {ScreenType::Normal, 1, 870, 1},           {ScreenType::Wide, 1, 870, 1},
+      {ScreenType::ExtraWide, 1, 870, 1},        {ScreenType::Unclassified, 1, 870, 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.type));

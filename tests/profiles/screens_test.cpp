@@ -41,14 +41,14 @@ class ProfileScreens : public GameTest {
     Wait(2);
     StackManager::CanvasUIInstance().DestroyChildren();
     StackManager::Reset();
-    gameInputController::IsIntialHelpEnable = false;
-    gameInputController::EnableInput();
+    InputLock::IsFirstLaunchPopupOpen = false;
+    InputLock::EnableInput();
     for (const std::string& name : children) ASSERT_TRUE(Store::CreateNewUserXML(name));
   }
 
   // As the settings open it: above the canvas of most screens.
   void OpenList() {
-    StackManager::SpawnUIObjectFromResource("UIPrefeb/MultiUser", kList, true);
+    StackManager::SpawnUIObjectFromResource("UIPrefab/MultiUser", kList, true);
     Wait(0.6f);
   }
 
@@ -85,7 +85,7 @@ class ProfileScreens : public GameTest {
 
   void ShowSwitcher() {
     Object& home = Object::Create("Home", StackManager::CanvasUIInstance());
-    Instantiate("UIPrefeb/MultiUser/UserNameLogo", home)->anchoredPosition = {0, -250};
+    Instantiate("UIPrefab/MultiUser/UserNameLogo", home)->anchoredPosition = {0, -250};
     StackManager::Push(home);
     Step(2);
   }
@@ -300,7 +300,7 @@ TEST_F(ProfileScreens, WorksByKeyboardAlone) {
   keys("Escape");
 
   ShowSwitcher();
-  Get("Home").Add<MainScreenNavigation>();
+  Get("Home").Add<HomeScreenNavigation>();
   Wait(0.7f);
   keys("Return Down Return");
   ProfileSwitcher::OnSuccessfulPasswordMatch();

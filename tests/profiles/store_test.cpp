@@ -121,7 +121,7 @@ TEST_F(ProfileStore, MissingAndUnreadableEntriesGiveDefaults) {
 
 TEST_F(ProfileStore, CertificatesAreKeptPerLanguage) {
   Start();
-  Store::Records("CertificatesData").AppendCopy(Store::CertiEmptyNode("EN").Root());
+  Store::Records("CertificatesData").AppendCopy(Store::EmptyCertificates("EN").Root());
   Store::updateCertificateDataInStudentDataBasedOnLocale("3", "today", "50", "EN");
   Store::updateCertificateDataInStudentDataBasedOnLocale("4", "today", "50", "FR");
   Restart();
@@ -420,7 +420,7 @@ TEST_F(ProfileStore, LostPreferencesDoNotChangeWhoIsPlaying) {
 
 TEST_F(ProfileStore, LostIndexStartsOverWithoutHarmingTheChildren) {
   Start();
-  Store::Records("CertificatesData").AppendCopy(Store::CertiEmptyNode("EN").Root());
+  Store::Records("CertificatesData").AppendCopy(Store::EmptyCertificates("EN").Root());
   Store::SaveStudentData();
   StartWithAnn();
   Preferences::SetInt("LaunchCount", 9);

@@ -32,7 +32,7 @@ Ids Span(int first, int last, Ids before = {}) {
 class Boards : public RoundGameTest {
  protected:
   void PlayUntilTheBoard() {
-    for (std::string& reward : ScreenManager::Instance->ScreenNamesforGame) reward = kScreen;
+    for (std::string& reward : RewardRotation::Instance->ScreenNamesforGame) reward = kScreen;
     while (Top() != kScreen) {
       UntilPlayable();
       for (const char* name : {"Letter_1", "Letter_2", "Letter_3", "Letter_4"}) {
@@ -60,7 +60,7 @@ class Boards : public RoundGameTest {
     if (!Running()) StartIn(*this, "EN");
     UntilInputAllowed();
     while (Top() != "") StackManager::PopAndDestroy();
-    Open("UIPrefeb/StickerScreen");
+    Open("UIPrefab/StickerScreen");
     Wait(wait);
   }
   static void Record(const std::string& id, const std::string& x = "0") {
@@ -79,7 +79,7 @@ class Boards : public RoundGameTest {
 };
 
 TEST_F(Boards, TakeTurnsBetweenRoundsAndWhatIsEarnedStaysWithThatChild) {
-  OpenFromHome({"Box3", "btnUpperCase"}, kGame);
+  OpenFromHome({"FindLetterButton", "btnUpperCase"}, kGame);
   PlayUntilTheBoard();
   EXPECT_TRUE(Heard("take_a_sticker_EN"));
   EXPECT_TRUE(IsVisible("StickerScreen/Lion") && !IsVisible("GamePlayBG/Lion") &&
@@ -119,7 +119,7 @@ TEST_F(Boards, OnlyADragThatEndsOnTheBoardPlacesASticker) {
   const Vec2 cell = CentreOf("StickerParent/92");
   const auto expectBack = [&] {
     EXPECT_EQ(CentreOf("StickerParent/92"), cell);
-    EXPECT_FALSE(LionSticker::instance->userIntractSticker);
+    EXPECT_FALSE(StickerLion::instance->userInteractsWithSticker);
     EXPECT_EQ(Count("Trace"), 0);
     EXPECT_TRUE(OwnedStickers().empty());
   };
@@ -146,9 +146,9 @@ TEST_F(Boards, OnlyADragThatEndsOnTheBoardPlacesASticker) {
 
 TEST_F(Boards, TheKeyboardPutsTheFramedStickerOnTheBoard) {
   options.keyboard = true;
-  options.beforeStart = [] { KeyboardNavigationController::isKeyBoardHelpShowingOnLaunch = false; };
+  options.beforeStart = [] { KeyboardMode::isKeyBoardHelpShowingOnLaunch = false; };
   OpenBoard();
-  const auto framed = [] { return KeyboardNavigationController::HighlightImage->Parent()->name; };
+  const auto framed = [] { return KeyboardMode::HighlightImage->Parent()->name; };
   EXPECT_EQ(framed(), "92");
   PressKey("Right");
   EXPECT_EQ(framed(), "93");

@@ -21,8 +21,8 @@
 #include "rewards/certificates/certificate_keys.h"
 #include "rewards/certificates/certificate_look.h"
 #include "rewards/certificates/certificate_row.h"
+#include "rewards/certificates/certificate_unlock_popup.h"
 #include "rewards/certificates/certificates_manager.h"
-#include "rewards/certificates/unlock_popup.h"
 #include "support/round_game_test.h"
 
 namespace tovin {
@@ -30,7 +30,6 @@ namespace {
 
 namespace keys = certificate_keys;
 using Manager = CertificatesManager;
-using Album = TabClickManager_StickerShowCase;
 using Names = std::vector<std::string>;
 
 class Rewards : public RoundGameTest {
@@ -175,7 +174,7 @@ TEST_F(Rewards, ThePopupCongratulatesAndThenLetsTheGameGoOnOnce) {
 
 TEST_F(Rewards, TheTenthWinOfAGameLeadsAllTheWayToTheAlbum) {
   for (int win = 1; win < 10; ++win) Manager::updateCertificateStatus(3, "EN");
-  OpenFromHome({"Box3", "btnUpperCase"}, "FindLetter");
+  OpenFromHome({"FindLetterButton", "btnUpperCase"}, "FindLetter");
   UntilPlayable();
   for (const char* balloon : {"Letter_1", "Letter_2", "Letter_3", "Letter_4"}) {
     if (TextOf(balloon) != TextOf("txt_letter")) continue;
@@ -230,7 +229,7 @@ class KeyedRewards : public Rewards {
  protected:
   void SetUp() override {
     options.keyboard = true;
-    options.beforeStart = [] { KeyboardNavigationController::isKeyBoardHelpShowingOnLaunch = false; };
+    options.beforeStart = [] { KeyboardMode::isKeyBoardHelpShowingOnLaunch = false; };
     Rewards::SetUp();
   }
 };
@@ -391,7 +390,7 @@ TEST_F(Rewards, EveryAlbumPageRestsOnWholeColumnsOnEveryShape) {
 
 TEST_F(Rewards, TheSimplerAlbumShowsOnlyWhatIsOwned) {
   for (int id = 1; id <= 11; ++id) ChildRecords::CreateToy(std::to_string(id));
-  Open("UIPrefeb/Showcase");
+  Open("UIPrefab/Showcase");
   Until("Showcase");
   EXPECT_EQ(FirstOf("Mainscroll/Container", 2), (Names{"11", "10"}));
   EXPECT_TRUE(IsVisible("Footer/page2"));
@@ -410,7 +409,7 @@ TEST_F(Rewards, TheReportCardShowsTheLastThirtyAndDeletesOnlyWhenConfirmed) {
   ChildRecords::CreateNode("B", "EN", "1748865600", "writing", "");
   ChildRecords::CreateNode("C", "EN", "../other", "writing", "");
   for (int i = 0; i < 28; ++i) ChildRecords::CreateNode("क", "HI", "1748865700", "Learning", "");
-  Open("UIPrefeb/ReportCard");
+  Open("UIPrefab/ReportCard");
   Until("ReportCard");
   Object& rows = Get("PanelCard");
   ASSERT_EQ(rows.ChildCount(), 30);

@@ -60,7 +60,7 @@ class LetterAfterAReward : public GameTest {
   }
 
   void OpenTracingAt(const std::string& letter) {
-    TapWhenReady("Box1");
+    TapWhenReady("TraceButton");
     Until("LetterSelection");
     TapWhenReady("Letters/" + letter);
     Until("GamePlay");
@@ -79,8 +79,8 @@ class LetterAfterAReward : public GameTest {
   }
   // The rotation's next turn is this reward.
   static void Due(const std::string& reward) {
-    ScreenManager::Instance->ScreenNamesforGame.assign(9, reward);
-    ScreenManager::Instance->completedLevels = 3;
+    RewardRotation::Instance->ScreenNamesforGame.assign(9, reward);
+    RewardRotation::Instance->completedLevels = 3;
   }
   // As a child does: pops, picks, or watches, until the reward hands back.
   void PlayThrough(const std::string& reward) {
@@ -127,7 +127,7 @@ TEST_F(LetterAfterAReward, TracingSaysTheNextLetterWholeAfterEachReward) {
 
 TEST_F(LetterAfterAReward, AKeyboardChildWhoPressesAtOnceHearsTheLetterBeforeItsSound) {
   options.keyboard = true;
-  options.beforeStart = [] { KeyboardNavigationController::isKeyBoardHelpShowingOnLaunch = false; };
+  options.beforeStart = [] { KeyboardMode::isKeyBoardHelpShowingOnLaunch = false; };
   Start();
   Wait(5);
   if (Top() != "MainScreen") StackManager::close();
@@ -158,7 +158,7 @@ TEST_F(LetterAfterAReward, AKeyboardChildWhoPressesAtOnceHearsTheLetterBeforeIts
 TEST_F(LetterAfterAReward, WritingSaysTheNextLetterWholeAfterTheLionsShow) {
   Start();
   Until("MainScreen");
-  TapWhenReady("Box9");
+  TapWhenReady("FunModesButton");
   Until("FunModesScreen");
   TapWhenReady("LetterWritingButton");
   Until("LetterSelection");

@@ -40,8 +40,8 @@ class Treats : public RoundGameTest {
   void Earn(const std::string& reward) {
     if (!Running()) OpenFindTheLetter();
     UntilPlayable();
-    ScreenManager::Instance->ScreenNamesforGame.assign(9, reward);
-    ScreenManager::Instance->completedLevels = 3;
+    RewardRotation::Instance->ScreenNamesforGame.assign(9, reward);
+    RewardRotation::Instance->completedLevels = 3;
     for (const char* balloon : {"Letter_1", "Letter_2", "Letter_3", "Letter_4"}) {
       if (TextOf(balloon) != TextOf("txt_letter")) continue;
       Tap(balloon);
@@ -65,7 +65,7 @@ class Treats : public RoundGameTest {
   }
   int TimesHeard(const std::string& clip) { return std::ranges::count(TakeHeard(), clip); }
   static std::string Balloon(int number) { return "Balloon_" + std::to_string(number); }
-  static MainScreen_Tovin& Host() { return *MainScreen_Tovin::Instance; }
+  static LionHost& Host() { return *LionHost::Instance; }
   static Skeleton& Lion() { return Host()._TovinMain(); }
 
  private:
@@ -185,7 +185,7 @@ TEST_F(Treats, TheShellGameGivesBackWhomeverItHoldsWhenClosedEarly) {
     Wait(1);
     TapWhenReady("GiftBox_2");
     Wait(1);
-    ScreenManager::Instance->OnCloseButtonPressed();
+    RewardRotation::Instance->OnCloseButtonPressed();
     UntilHandedBack();
     Until([this] { return Constants::isTouchAvailable; });
     ASSERT_TRUE(InputAllowed());

@@ -24,7 +24,7 @@ constexpr float kPopupSettles = 0.5f;
 void ActionGameTest::OpenFunMode(const std::string& button, const std::string& screen,
                                  const std::string& language) {
   if (!Running()) StartIn(*this, language);
-  for (const char* tapped : {"Box9", button.c_str()}) TapWhenReady(tapped);
+  for (const char* tapped : {"FunModesButton", button.c_str()}) TapWhenReady(tapped);
   TakeFirstChoice(screen);
 }
 
@@ -46,7 +46,7 @@ void ActionGameTest::LeaveByHandle(const std::string& screen) {
 }
 
 void ActionGameTest::ShowFunModeTile(const std::string& button) {
-  TapWhenReady("Box9");
+  TapWhenReady("FunModesButton");
   Until("FunModesScreen");
   Wait(kPopupSettles);
   // A tile of the last row lies below the popup's fold until a finger pushes the list up.

@@ -32,7 +32,7 @@ void RoundGameTest::OpenGame(const std::string& screen, const std::string& langu
   if (!Running()) StartIn(*this, language);
   UntilInputAllowed();
   while (StackManager::Peek()) StackManager::PopAndDestroy();
-  Open("UIPrefeb/" + screen);
+  Open("UIPrefab/" + screen);
   Until(screen);
 }
 
@@ -44,8 +44,8 @@ void RoundGameTest::OpenFromHome(const std::vector<std::string>& buttons, const 
 }
 
 std::vector<std::string> RoundGameTest::FindTheLetterRoad() {
-  if (CharactersManager::SmallsAreCapitals()) return {"Box3"};
-  return {"Box3", "btnUpperCase"};
+  if (CharactersManager::SmallsAreCapitals()) return {"FindLetterButton"};
+  return {"FindLetterButton", "btnUpperCase"};
 }
 
 void RoundGameTest::UntilPlayable() {
@@ -91,7 +91,7 @@ void RoundGameTest::UntilNextRound(const std::string& screen) {
   if (Top() != screen) {
     // Each reward has tests of its own.
     Wait(2);
-    ScreenManager::Instance->OnCloseButtonPressed();
+    RewardRotation::Instance->OnCloseButtonPressed();
   }
   Until([&] { return game.IsActive() && !tween::IsTweening(game); });
   Step(2);
@@ -129,7 +129,7 @@ void RoundGameTest::SteerTo(const std::string& name) {
 }
 
 std::string RoundGameTest::Framed() {
-  const Ref<Object> frame = KeyboardNavigationController::HighlightImage;
+  const Ref<Object> frame = KeyboardMode::HighlightImage;
   return frame && frame->IsActive() ? frame->Parent()->name : "";
 }
 

@@ -8,7 +8,7 @@ namespace tovin {
 
 class RoundGameTest : public GameTest {
  protected:
-  // Starts the game in that language, if it is not running, and opens "UIPrefeb/<screen>" in place of the
+  // Starts the game in that language, if it is not running, and opens "UIPrefab/<screen>" in place of the
   // home screen.
   void OpenGame(const std::string& screen, const std::string& language = "EN");
   // The same by the player's road: taps those buttons in turn.

@@ -265,7 +265,7 @@ TEST_F(ClassicTracing, TheLastLetterOfACertificateBringsItsPopupBeforeTheNextLet
 
 // Where the rabbit is drawn: what changes when she is hidden, in window pixels from the top left.
 Rect DrawnRabbit() {
-  Object& rabbit = *RabbitBottomGamePlay::instance->RabbitBottom;
+  Object& rabbit = *SeesawRabbit::instance->RabbitBottom;
   const Bitmap with = CaptureFrame();
   rabbit.SetActive(false);
   const Bitmap without = CaptureFrame();
@@ -291,11 +291,11 @@ TEST_F(ClassicTracing, TheRabbitsSeeSawKeepsClearOfTheLetterCardOnEveryShape) {
     options.width = width;
     options.height = height;
     StartAtHome();
-    TapWhenReady("Box1");
+    TapWhenReady("TraceButton");
     Until("LetterSelection");
     TapWhenReady("C");
     Until("GamePlay");
-    Until([] { return RabbitBottomGamePlay::instance->isRabbitInGamePlay; });
+    Until([] { return SeesawRabbit::instance->isRabbitInGamePlay; });
     Wait(0.5f);
     const Rect rabbit = DrawnRabbit();
     ASSERT_GT(rabbit.size.x, 0) << "she is on her see-saw";
@@ -317,7 +317,7 @@ TEST_F(ClassicTracing, RidersChangeEverySecondLetter) {
 
 TEST_F(ClassicTracing, FromHomeThroughTheLastLettersAndBack) {
   StartAtHome();
-  Tap("Box1");
+  Tap("TraceButton");
   Until("LetterSelection");
   Tap("Letters/Y");
   Until("GamePlay");
@@ -346,7 +346,7 @@ TEST_F(ClassicTracing, FromHomeThroughTheLastLettersAndBack) {
 // Back pressed while the picked letter's badge shows neither drops the pick nor skips the chooser.
 TEST_F(ClassicTracing, BackJustAfterPickingALetterStillOpensItAndLeadsBackToTheChooser) {
   StartAtHome();
-  Tap("Box1");
+  Tap("TraceButton");
   Until("LetterSelection");
   const std::vector<std::string> chooser = Stack();
   Tap("Letters/Y");
@@ -383,7 +383,7 @@ TEST_F(ClassicTracing, TheKeyboardPicksALetterTracesItAndPressesNext) {
   Start();
   Wait(5);
   if (Top() != "MainScreen") StackManager::close();
-  Open("UIPrefeb/LetterSelection");
+  Open("UIPrefab/LetterSelection");
   Until("LetterSelection");
   Wait(1);
   ASSERT_TRUE(Selection::Current());
@@ -410,7 +410,7 @@ TEST_F(ClassicTracing, TheKeyboardPicksALetterTracesItAndPressesNext) {
 TEST_F(ClassicTracing, TeachModeOffersOnlyTheTaughtLettersAndWraps) {
   StartAtHome();
   Teach("T/?/L/");
-  Open("UIPrefeb/LetterSelection");
+  Open("UIPrefab/LetterSelection");
   Step(2);
   EXPECT_EQ(Get("Letters").ChildCount(), 2);
   Begin("T");
@@ -459,7 +459,7 @@ TEST_F(LetterChoosers, TogglesChangeTheAlphabetAndWritingOffersEnglishCapitalsOn
   options.returning = true;
   Start();
   Until("MainScreen");
-  Open("UIPrefeb/LetterSelection");
+  Open("UIPrefab/LetterSelection");
   Until("LetterSelection");
   EXPECT_FALSE(Heard("click") || IsVisible("toggleOtherLeft"));
   Tap("toggleEnSmall");
@@ -467,7 +467,7 @@ TEST_F(LetterChoosers, TogglesChangeTheAlphabetAndWritingOffersEnglishCapitalsOn
   EXPECT_TRUE(Heard("click") && IsVisible("Letters/q"));
 
   Constants::tracingDesignType = TracingDesignType::LetterWriting;
-  Open("UIPrefeb/LetterSelection");
+  Open("UIPrefab/LetterSelection");
   Step(2);
   EXPECT_TRUE(IsVisible("Letters/Q") && !IsVisible("toggleEnSmall"));
 }
@@ -485,7 +485,7 @@ TEST_F(LetterChoosers, TheListOpensOnWholeRowsAndShowsThatThereIsMoreOnEveryShap
       options.dataFolder = JoinPath(folders, fmt::format("{}{}", code, width));
       StartIn(*this, code);
       Until("MainScreen");
-      Open("UIPrefeb/LetterSelection");
+      Open("UIPrefab/LetterSelection");
       Until("LetterSelection");
       Wait(1);
       const Rect view = RectOf(Get("Grid/View"));
@@ -527,7 +527,7 @@ TEST_F(LetterChoosers, TheScriptChooserStoresEachChoiceAtOnce) {
 
 TEST_F(ClassicTracing, ALetterIsCountedAsItIsFinishedAndKeptWhenTheChildLeavesAtOnce) {
   StartAtHome();
-  TapWhenReady("Box1");
+  TapWhenReady("TraceButton");
   TapWhenReady("Letters/A");
   Until("GamePlay");
   Watch();

@@ -278,7 +278,7 @@ TEST_F(VehicleTracing, TheKeyboardTracesPressesNextAndRetryAndLeaves) {
 }
 
 TEST_F(VehicleTracing, IsReachedFromHomeAndTheLastLetterLeadsBack) {
-  OpenFromHome({"Box2", "Letters/Z"}, "FunTracingMode");
+  OpenFromHome({"FunTraceButton", "Letters/Z"}, "FunTracingMode");
   ASSERT_TRUE(TraceLetter());
   TapWhenReady("btnNext");
   Until("LetterSelection");
@@ -306,7 +306,7 @@ TEST_F(VehicleTracing, ALetterIsCountedAsItIsFinishedAndKeptWhenTheChildLeavesAt
   StartIn(*this, "EN");
   Until("MainScreen");
   SelectAlphabet(Constants::kEnglishCapitals);
-  OpenFromHome({"Box2", "Letters/A"}, "FunTracingMode");
+  OpenFromHome({"FunTraceButton", "Letters/A"}, "FunTracingMode");
   ExpectCountedAsJudged(*this,
                         {.win = [&] { ASSERT_TRUE(TraceLetter()); },
                          .untilNext = [&] { UntilTappable("btnNext"); },

@@ -91,7 +91,7 @@ TEST_F(LetterWriting, IsPlayedFromHomeThroughAnInterludeAndBackInEveryLanguage) 
   for (const std::string& code : OfferedLanguages()) {
     SCOPED_TRACE(code);
     StartIn(*this, code);
-    TapWhenReady("Box9");
+    TapWhenReady("FunModesButton");
     Until("FunModesScreen");
     TapWhenReady("LetterWritingButton");
     Until("LetterSelection");
@@ -125,7 +125,7 @@ TEST_F(LetterWriting, IsPlayedFromHomeThroughAnInterludeAndBackInEveryLanguage) 
       EXPECT_EQ(Shown(), letter.load);
     }
     Leave();
-    EXPECT_FALSE(ScreenManager::OnBackToLetterWriting.HasListeners());
+    EXPECT_FALSE(RewardRotation::OnBackToLetterWriting.HasListeners());
   }
 }
 
@@ -203,7 +203,7 @@ TEST_F(LetterWriting, TheBrushIsHeardAsLoudAsAnyEffect) {
 
 TEST_F(LetterWriting, TheKeysWriteTheLetterStrokeByStrokeAndThenPressNext) {
   options.keyboard = true;
-  options.beforeStart = [] { KeyboardNavigationController::isKeyBoardHelpShowingOnLaunch = false; };
+  options.beforeStart = [] { KeyboardMode::isKeyBoardHelpShowingOnLaunch = false; };
   Begin("A");
   const std::string first = Shown();
   const size_t strokes = LetterFiles::Load("A")->layout.strokes.size();
@@ -214,7 +214,7 @@ TEST_F(LetterWriting, TheKeysWriteTheLetterStrokeByStrokeAndThenPressNext) {
     EXPECT_FALSE(Painted() == before) << stroke;
   }
   EXPECT_TRUE(IsTappable("NextButton"));
-  const Ref<Object> frame = KeyboardNavigationController::HighlightImage;
+  const Ref<Object> frame = KeyboardMode::HighlightImage;
   ASSERT_TRUE(frame && frame->IsActive());
   EXPECT_EQ(frame->Parent()->name, "NextButton");
   PressKey("Return");
@@ -301,7 +301,7 @@ TEST_F(LetterWriting, TheRightPageIsSavedForTheReportCardOnlyWhileReportsAreOn) 
   EXPECT_EQ(ListFiles(folder).size(), 1u);
 
   Leave();
-  Open("UIPrefeb/ReportCard");
+  Open("UIPrefab/ReportCard");
   Wait(1);
   EXPECT_EQ(std::ranges::count_if(Tree("ReportCard"),
                                   [&](const Sighting& seen) {

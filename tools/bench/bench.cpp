@@ -168,7 +168,7 @@ void Bench::UntilNextRound(const std::string& screen) {
   Until([&] { return game.IsActive() || Top() != screen; });
   if (Top() != screen) {
     Wait(kRewardSeconds);
-    ScreenManager::Instance->OnCloseButtonPressed();
+    RewardRotation::Instance->OnCloseButtonPressed();
   }
   Until([&] { return game.IsActive() && !tween::IsTweening(game); });
 }

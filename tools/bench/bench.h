@@ -3,7 +3,7 @@
 //   TOVIN_BENCH(balloons) {
 //     bench.Start();
 //     bench.Until("MainScreen");
-//     bench.TimeOnce("opening", [&] { bench.Open("UIPrefeb/BalloonPop"); });
+//     bench.TimeOnce("opening", [&] { bench.Open("UIPrefab/BalloonPop"); });
 //     bench.Measure([&] { bench.Wait(10); });
 //   }
 #pragma once

@@ -51,7 +51,7 @@ void Driver::Start() {
   state_->run.emplace(options, options.seed);
   MainCamera().SetDisplaySize(Vec2(options.width, options.height));
   Clock::FixWallTime(options.wallTime);
-  if (options.returning) IntialHelpController::SkipFirstLaunches();
+  if (options.returning) FirstLaunch::SkipFirstLaunches();
   if (options.beforeStart) options.beforeStart();
   state_->probe = MakeProbe();
   if (options.firstScene) {

@@ -2,8 +2,6 @@
 
 #include <cmath>
 
-#include "engine/scene/schema.h"
-
 namespace tovin {
 namespace {
 
@@ -12,27 +10,6 @@ constexpr float kSqueezeSeconds = 0.05f;
 // The height peaks before the width does, which is what makes it wobble.
 constexpr Vec2 kSwellSeconds{0.15f, 0.07f};
 constexpr Vec2 kSettleSeconds{0.1f, 0.18f};
-
-// Springs its object up to its own size whenever it appears.
-class PopIn : public Component {
- public:
-  static void Describe(Schema& schema) {
-    schema.Field("from", &PopIn::from_).Field("seconds", &PopIn::seconds_).Field("delay", &PopIn::delay_);
-  }
-
- private:
-  void OnActivate() override {
-    growing_.Complete();
-    const Vec2 full = Self().scale;
-    growing_ = tween::Scale(Self(), full, seconds_).From(full * from_).Delay(delay_).Ease(Ease::OutBack);
-  }
-
-  float from_ = 0.8f;
-  float seconds_ = 0.25f;
-  float delay_ = 0;
-  Tween growing_;
-};
-TOVIN_COMPONENT(PopIn);
 
 }  // namespace
 

@@ -30,10 +30,10 @@ std::string Convert(std::string_view letter, std::span<const SpecialCase> cases,
 
 }  // namespace
 
-std::string ExtentionMethods::CustomUpper(std::string_view letter) {
+std::string CaseConversion::CustomUpper(std::string_view letter) {
   return Convert(letter, kCapitals, ToCapitalLettersIn);
 }
-std::string ExtentionMethods::CustomLower(std::string_view letter) {
+std::string CaseConversion::CustomLower(std::string_view letter) {
   return Convert(letter, {}, ToSmallLettersIn);
 }
 

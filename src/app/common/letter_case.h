@@ -6,7 +6,7 @@
 namespace tovin {
 
 // The other case of one letter or letter group, by the rules of the gameplay language.
-struct ExtentionMethods {
+struct CaseConversion {
   static std::string CustomUpper(std::string_view letter);
   static std::string CustomLower(std::string_view letter);
 };

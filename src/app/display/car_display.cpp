@@ -5,11 +5,11 @@
 
 namespace tovin {
 
-TOVIN_COMPONENT(AndroidAutoDetection);
+TOVIN_COMPONENT(CarDisplay);
 
-void AndroidAutoDetection::OnCreate() {
-  isRunningOnAutomotiveOS = Settings().carDisplay;
-  Log("IsAutomotiveOS Detection 3:{}", isRunningOnAutomotiveOS ? "True" : "False");
+void CarDisplay::OnCreate() {
+  isBuiltIntoCar = Settings().carDisplay;
+  Log("In a car: {}", isBuiltIntoCar ? "True" : "False");
 }
 
 }  // namespace tovin

@@ -5,13 +5,14 @@
 namespace tovin {
 
 // Finds out once whether the screen is in a car, where whatever leads out of the game is hidden.
-class AndroidAutoDetection : public Component {
+class CarDisplay : public Component {
  public:
-  // Projected from a phone, which a desktop never is.
-  static inline bool& isRunningOnAndroidAuto = PerRun(false);
-  static inline bool& isRunningOnAutomotiveOS = PerRun(false);
+  // Shown by a phone on the car's screen, which a desktop never is.
+  static inline bool& isProjectedFromPhone = PerRun(false);
+  // The car's own computer, as the device settings tell.
+  static inline bool& isBuiltIntoCar = PerRun(false);
 
-  static bool IsInCar() { return isRunningOnAndroidAuto || isRunningOnAutomotiveOS; }
+  static bool IsInCar() { return isProjectedFromPhone || isBuiltIntoCar; }
 
  private:
   void OnCreate() override;

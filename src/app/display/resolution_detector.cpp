@@ -1,6 +1,6 @@
 #include "app/display/resolution_detector.h"
 
-#include "app/display/screen_fit.h"
+#include "app/display/canvas_fit.h"
 #include "app/navigation/game_ui_controller.h"
 #include "app/navigation/stack_manager.h"
 #include "app/settings/constants.h"
@@ -21,19 +21,11 @@ constexpr float kCanvasAspectDelay = 0.1f;
 
 float AspectOf(Vec2 size) { return size.x / size.y; }
 
-// Shrinks its object once on squarer screens.
-class resolutionchange : public Component {
-  void OnCreate() override {
-    if (AspectOf(MainCamera().DisplaySize()) < 1.5f) Self().scale = Vec2::All(0.9f);
-  }
-};
-TOVIN_COMPONENT(resolutionchange);
-
 }  // namespace
 
 ScreenType ClassifyScreen(Vec2 pixels) {
   const float aspect = AspectOf(pixels);
-  if (aspect <= 1.2f) return ScreenType::ExtrTallFold6;
+  if (aspect <= 1.2f) return ScreenType::NearSquare;
   if (aspect <= 1.35f) return ScreenType::ExtraTall;
   if (aspect <= 1.5f) return ScreenType::Tall;
   if (aspect <= 1.65f) return ScreenType::NormalTall;
@@ -69,7 +61,7 @@ void ResolutionDetector::Describe(Schema& schema) {
 void ResolutionDetector::OnCreate() {
   if (!Instance) Instance = this;
   currentResolution = MainCamera().DisplaySize();
-  CalculateAspectRation();
+  CalculateAspectRatio();
   MainCamera().resized.Add(this, &ResolutionDetector::CheckResolution);
 }
 
@@ -81,16 +73,16 @@ void ResolutionDetector::CheckResolution() {
 
 void ResolutionDetector::CheckResolutionManually() {
   currentResolution = MainCamera().DisplaySize();
-  CalculateAspectRation();
+  CalculateAspectRatio();
   OnResolutionChangedEvent(currentResolution);
 }
 
-void ResolutionDetector::CalculateAspectRation() {
+void ResolutionDetector::CalculateAspectRatio() {
   AspectRatio = AspectOf(currentResolution);
   screenType = ClassifyScreen(currentResolution);
   screenTypeSettingScreen = ClassifySettingsScreen(currentResolution);
   UpdateLetterboxing();
-  CanvasAutoScalar::RefitAll();  // Now, so that those who hear of the change find the new sizes.
+  CanvasFit::RefitAll();  // Now, so that those who hear of the change find the new sizes.
   GetNotchInfo();
 }
 
@@ -113,7 +105,7 @@ void ResolutionDetector::GetNotchInfo() {
 }
 
 void ResolutionDetector::CheckForPauseGame() {
-  if (!GamePause) GamePause = StackManager::SpawnScreen(Template("UIPrefeb/GamePause"), *mainCanvas);
+  if (!GamePause) GamePause = StackManager::SpawnScreen(Template("UIPrefab/GamePause"), *mainCanvas);
 }
 
 void ResolutionDetector::ResumeGame() {

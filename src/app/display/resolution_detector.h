@@ -7,8 +7,8 @@ namespace tovin {
 
 // The screen's class by its width over its height. The numbers are stored in tables and masks.
 enum class ScreenType {
-  BelowExtraTallFold6,
-  ExtrTallFold6,
+  Unclassified,  // Before the screen has been measured.
+  NearSquare,
   ExtraTall,
   Tall,
   Wide,
@@ -46,7 +46,7 @@ class ResolutionDetector : public Component {
  private:
   void OnCreate() override;
   void OnFirstFrame() override;
-  void CalculateAspectRation();
+  void CalculateAspectRatio();
   void UpdateLetterboxing();
   void GetAspectAfterDelay();
   void GetNotchInfo();

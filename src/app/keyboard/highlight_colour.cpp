@@ -21,21 +21,21 @@ constexpr std::string_view kSettingsLikeScreens[] = {
 
 }  // namespace
 
-TOVIN_COMPONENT(HighlightColorChange);
+TOVIN_COMPONENT(HighlightColour);
 
-void HighlightColorChange::Describe(Schema& schema) {
-  schema.Field("defaultColor", &HighlightColorChange::defaultColor)
-      .Field("SettingColor", &HighlightColorChange::SettingColor)
-      .Field("SettingColor_New", &HighlightColorChange::SettingColor_New);
+void HighlightColour::Describe(Schema& schema) {
+  schema.Field("defaultColor", &HighlightColour::defaultColor)
+      .Field("SettingColor", &HighlightColour::SettingColor)
+      .Field("SettingColor_New", &HighlightColour::SettingColor_New);
 }
 
-void HighlightColorChange::OnCreate() {
+void HighlightColour::OnCreate() {
   if (!Instance) Instance = this;
-  StackManager::OnScreenStatusUpdatedEvent.Add(this, &HighlightColorChange::OnScreenStatusUpdatedEventFire);
+  StackManager::OnScreenStatusUpdatedEvent.Add(this, &HighlightColour::OnScreenStatusUpdatedEventFire);
   OnScreenStatusUpdatedEventFire(true, StackManager::GetPeekScreenName());
 }
 
-void HighlightColorChange::OnScreenStatusUpdatedEventFire(bool, const std::string& screenName) {
+void HighlightColour::OnScreenStatusUpdatedEventFire(bool, const std::string& screenName) {
   Log("Highlighter{}", screenName);
   Colour tint = std::ranges::count(kSettingsLikeScreens, screenName) > 0 ? SettingColor : defaultColor;
   if (screenName == "Setting_ScreenNew" || screenName == "OurStoryScreen") tint = SettingColor_New;

@@ -6,9 +6,9 @@
 namespace tovin {
 
 // Tints the keyboard's frame so that it stands out on the top screen.
-class HighlightColorChange : public Component {
+class HighlightColour : public Component {
  public:
-  static inline Ref<HighlightColorChange> Instance;
+  static inline Ref<HighlightColour> Instance;
 
   Colour defaultColor;
   Colour SettingColor;

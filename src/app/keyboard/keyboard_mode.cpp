@@ -25,40 +25,38 @@ bool isChromeBook() {
 
 }  // namespace
 
-TOVIN_COMPONENT(KeyboardNavigationController);
+TOVIN_COMPONENT(KeyboardMode);
 
-void KeyboardNavigationController::Describe(Schema& schema) {
-  schema.Field("canvas", &KeyboardNavigationController::canvas);
-}
+void KeyboardMode::Describe(Schema& schema) { schema.Field("canvas", &KeyboardMode::canvas); }
 
-void KeyboardNavigationController::OnCreate() {
+void KeyboardMode::OnCreate() {
   if (!Instance) Instance = this;
   CheckKeyboard();
   Selection::SetNavigation(isKeyBoardNavigation);
   setDefaultCursor();
-  CallEvery(kCheckPeriod, kCheckPeriod, &KeyboardNavigationController::CheckKeyboard);
+  CallEvery(kCheckPeriod, kCheckPeriod, &KeyboardMode::CheckKeyboard);
 }
 
-void KeyboardNavigationController::OnFrame() {
-  if (Input::PointerDown()) setClickCurson();
+void KeyboardMode::OnFrame() {
+  if (Input::PointerDown()) setClickCursor();
   if (Input::PointerUp()) setDefaultCursor();
 }
 
-void KeyboardNavigationController::setDefaultCursor() { SetPointerCursor(Sprite::Load("app/cursor")); }
-void KeyboardNavigationController::setClickCurson() { SetPointerCursor(Sprite::Load("app/cursor_pressed")); }
+void KeyboardMode::setDefaultCursor() { SetPointerCursor(Sprite::Load("app/cursor")); }
+void KeyboardMode::setClickCursor() { SetPointerCursor(Sprite::Load("app/cursor_pressed")); }
 
-void KeyboardNavigationController::CheckKeyboard() { isKeyBoardNavigation = isChromeBook(); }
+void KeyboardMode::CheckKeyboard() { isKeyBoardNavigation = isChromeBook(); }
 
-void KeyboardNavigationController::Focus(Ref<Object> control) {
+void KeyboardMode::Focus(Ref<Object> control) {
   if (!isKeyBoardNavigation || !control) return;
   Selection::Select(control);
   SetHighlightImageForSelectedUI(control);
 }
 
-void KeyboardNavigationController::SetHighlightImageForSelectedUI(Ref<Object> selected) {
+void KeyboardMode::SetHighlightImageForSelectedUI(Ref<Object> selected) {
   if (!selected) return;
   if (!HighlightImage) {
-    Log("Called HighlighImage 2");
+    Log("Called HighlightImage 2");
     HighlightImage = StackManager::SpawnUIObjectFromResource("High", "HighLightImage");
     if (!HighlightImage) return;  // Already reported; the keys still move the selection.
   }
@@ -67,20 +65,20 @@ void KeyboardNavigationController::SetHighlightImageForSelectedUI(Ref<Object> se
   SetImageRectForHover(*HighlightImage, *selected);
 }
 
-void KeyboardNavigationController::SetImageRectForHover(Object& frame, const Object& selected) {
+void KeyboardMode::SetImageRectForHover(Object& frame, const Object& selected) {
   frame.anchoredPosition = {};
   frame.sizeDelta = selected.Size() * kFrameGrowth;
   frame.scale = {1, 1};
   frame.rotation = 0;
 }
 
-void KeyboardNavigationController::ResetHighlightImageProperties() {
+void KeyboardMode::ResetHighlightImageProperties() {
   if (!HighlightImage || !Instance || HighlightImage->Parent() == Instance->canvas) return;
   HighlightImage->SetParent(Instance->canvas, Keep::Local);
   HighlightImage->SetActive(false);
 }
 
-void KeyboardNavigationController::updateSendNavigationEventsFlag(bool send) {
+void KeyboardMode::updateSendNavigationEventsFlag(bool send) {
   if (isKeyBoardNavigation) Selection::SetNavigation(send);
 }
 

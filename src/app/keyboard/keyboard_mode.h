@@ -5,9 +5,9 @@
 namespace tovin {
 
 // Decides whether the game is driven by keyboard, and owns the frame that marks the selected control.
-class KeyboardNavigationController : public Component {
+class KeyboardMode : public Component {
  public:
-  static inline Ref<KeyboardNavigationController> Instance;
+  static inline Ref<KeyboardMode> Instance;
   static inline bool& isKeyBoardNavigation = PerRun(false);
   // The keyboard help has not been shown in this run yet.
   static inline bool& isKeyBoardHelpShowingOnLaunch = PerRun(true);
@@ -24,7 +24,7 @@ class KeyboardNavigationController : public Component {
   // Switches the engine's own arrow-key navigation, in keyboard mode only.
   static void updateSendNavigationEventsFlag(bool send);
   static void setDefaultCursor();
-  static void setClickCurson();
+  static void setClickCursor();
 
  private:
   void OnCreate() override;

@@ -9,7 +9,7 @@
 namespace tovin::keys {
 
 // Presses the selected control, besides return, enter and space.
-inline constexpr Key ChromReturn = Key::LineFeed;
+inline constexpr Key LineFeed = Key::LineFeed;
 
 inline bool MouseDown() { return Input::KeyDown(Key::MouseLeft) || Input::KeyDown(Key::MouseRight); }
 
@@ -20,7 +20,7 @@ inline bool ArrowDown() {
 
 inline bool PressDown() {
   return Input::KeyDown(Key::Return) || Input::KeyDown(Key::KeypadEnter) || Input::KeyDown(Key::Space) ||
-         Input::KeyDown(ChromReturn);
+         Input::KeyDown(LineFeed);
 }
 
 // By an arrow or tab. In a text field, left and right belong to the caret.

@@ -8,54 +8,55 @@
 namespace tovin {
 namespace {
 
-using Keyboard = KeyboardNavigationController;
+using Keyboard = KeyboardMode;
 
 constexpr float kResumeDelay = 0.5f;
 
 }  // namespace
 
-TOVIN_COMPONENT(nextbuttonHiglight);
-TOVIN_COMPONENT(TracingnextbuttonHiglight);
+TOVIN_COMPONENT(NextButtonFocus);
+// Tracing's next button is the same focus with the retry button beside it, so the two live together.
+TOVIN_COMPONENT(TracingNextButtonFocus);
 
-void nextbuttonHiglight::OnCreate() { Keyboard::updateSendNavigationEventsFlag(true); }
-void nextbuttonHiglight::SelectthisObject() { Keyboard::Focus(Self()); }
+void NextButtonFocus::OnCreate() { Keyboard::updateSendNavigationEventsFlag(true); }
+void NextButtonFocus::FocusNextButton() { Keyboard::Focus(Self()); }
 // A press while input is locked is refused, and the frame stays to show where to press again.
-void nextbuttonHiglight::OnSubmit() {
+void NextButtonFocus::OnSubmit() {
   if (couldPress_) Keyboard::ResetHighlightImageProperties();
 }
 
 // Keys are delivered before the frame's components run, and the press itself may lock input.
-void nextbuttonHiglight::OnLateFrame() { couldPress_ = gameInputController::canInput(); }
+void NextButtonFocus::OnLateFrame() { couldPress_ = InputLock::canInput(); }
 
-void nextbuttonHiglight::OnFrame() {
+void NextButtonFocus::OnFrame() {
   if (!Keyboard::isKeyBoardNavigation) return;
-  if (Input::KeyDown(keys::ChromReturn)) Keyboard::ResetHighlightImageProperties();
+  if (Input::KeyDown(keys::LineFeed)) Keyboard::ResetHighlightImageProperties();
   if (keys::ArrowDown() || keys::MouseDown()) Refocus();
 }
 
-void nextbuttonHiglight::OnPause(bool paused) {
-  if (!paused) return CallAfter(kResumeDelay, [this] { SelectthisObject(); });
+void NextButtonFocus::OnPause(bool paused) {
+  if (!paused) return CallAfter(kResumeDelay, [this] { FocusNextButton(); });
   if (!Keyboard::isKeyBoardNavigation) return;
   Selection::SendDeselect(Self());
   Keyboard::ResetHighlightImageProperties();
 }
 
-void TracingnextbuttonHiglight::Describe(Schema& schema) {
-  schema.Field("retryButton", &TracingnextbuttonHiglight::retryButton);
+void TracingNextButtonFocus::Describe(Schema& schema) {
+  schema.Field("retryButton", &TracingNextButtonFocus::retryButton);
 }
 
-void TracingnextbuttonHiglight::SelectthisObject() {
-  nextselected = true;
+void TracingNextButtonFocus::FocusNextButton() {
+  nextFocused = true;
   Keyboard::Focus(Self());
 }
 
-void TracingnextbuttonHiglight::SelectotherObject() {
-  nextselected = false;
+void TracingNextButtonFocus::FocusRetryButton() {
+  nextFocused = false;
   Keyboard::Focus(retryButton);
 }
 
-void TracingnextbuttonHiglight::Refocus() {
-  nextselected&& retryButton && retryButton->IsActive() ? SelectotherObject() : SelectthisObject();
+void TracingNextButtonFocus::Refocus() {
+  nextFocused&& retryButton && retryButton->IsActive() ? FocusRetryButton() : FocusNextButton();
 }
 
 }  // namespace tovin

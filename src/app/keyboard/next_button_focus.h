@@ -6,15 +6,15 @@
 namespace tovin {
 
 // On the next button that ends a round: keeps the keyboard's focus there.
-class nextbuttonHiglight : public Component, public SubmitHandler {
+class NextButtonFocus : public Component, public SubmitHandler {
  public:
   // Does nothing outside keyboard mode.
-  virtual void SelectthisObject();
+  virtual void FocusNextButton();
   void OnSubmit() override;
 
  protected:
   // An arrow key or a mouse button went down.
-  virtual void Refocus() { SelectthisObject(); }
+  virtual void Refocus() { FocusNextButton(); }
 
  private:
   void OnCreate() override;
@@ -26,16 +26,16 @@ class nextbuttonHiglight : public Component, public SubmitHandler {
 };
 
 // On the tracing screens' next button: the arrows switch between it and the retry button.
-class TracingnextbuttonHiglight : public nextbuttonHiglight {
+class TracingNextButtonFocus : public NextButtonFocus {
  public:
   static void Describe(Schema& schema);
-  void SelectthisObject() override;
-  void SelectotherObject();
+  void FocusNextButton() override;
+  void FocusRetryButton();
 
  private:
   void Refocus() override;
 
-  bool nextselected = true;
+  bool nextFocused = true;
   Ref<Object> retryButton;
 };
 

@@ -12,12 +12,11 @@
 #include "engine/scene/schema.h"
 #include "engine/ui/button.h"
 #include "engine/ui/scroll/scroll_view.h"
-#include "engine/ui/toggle.h"
 
 namespace tovin {
 namespace {
 
-using Keyboard = KeyboardNavigationController;
+using Keyboard = KeyboardMode;
 
 constexpr float kFirstSelectionDelay = 0.6f;
 constexpr float kAfterHintDelay = 0.5f;
@@ -32,17 +31,18 @@ bool IsFormHint(const Ref<Object>& object) {
 
 }  // namespace
 
-TOVIN_COMPONENT(ExplicitKeyboardNavigation);
-TOVIN_COMPONENT(MainScreenNavigation);
-TOVIN_COMPONENT(ExplicitNavigation);
+TOVIN_COMPONENT(ScreenNavigation);
+TOVIN_COMPONENT_FORMERLY(ScreenNavigation, ExplicitKeyboardNavigation);
+// The home screen's navigator is the screen navigator with a memory across games, so it lives beside it.
+TOVIN_COMPONENT(HomeScreenNavigation);
 
-void Explicit_Selectable::Describe(Schema& schema) {
-  schema.Field("selectableObject", &Explicit_Selectable::selectableObject)
-      .Field("HighLightParent", &Explicit_Selectable::HighLightParent);
+void ListedControl::Describe(Schema& schema) {
+  schema.Field("selectableObject", &ListedControl::selectableObject)
+      .Field("HighLightParent", &ListedControl::HighLightParent);
 }
 
-void ExplicitKeyboardNavigation::Describe(Schema& schema) {
-  using Navigator = ExplicitKeyboardNavigation;
+void ScreenNavigation::Describe(Schema& schema) {
+  using Navigator = ScreenNavigation;
   schema.List("control", &Navigator::lstOfExplicitSelectables)
       .Field("onlyListed", &Navigator::onlyListed)
       .Field("first", &Navigator::lstOfDefaultSelectables)
@@ -51,13 +51,13 @@ void ExplicitKeyboardNavigation::Describe(Schema& schema) {
       .Handler("SelectFirstSelectable", &Navigator::SelectFirstSelectable);
 }
 
-void ExplicitKeyboardNavigation::OnFirstFrame() {
+void ScreenNavigation::OnFirstFrame() {
   if (!Keyboard::isKeyBoardNavigation) return;
   if (!SelectedControl()) DeselectSelectable();
-  CallAfter(kFirstSelectionDelay, &ExplicitKeyboardNavigation::SelectFirstIfOnTop);
+  CallAfter(kFirstSelectionDelay, &ScreenNavigation::SelectFirstIfOnTop);
 }
 
-void ExplicitKeyboardNavigation::OnDeactivate() {
+void ScreenNavigation::OnDeactivate() {
   if (Keyboard::HighlightImage && Keyboard::HighlightImage->IsInside(Self())) {
     Keyboard::ResetHighlightImageProperties();
   }
@@ -67,14 +67,14 @@ void ExplicitKeyboardNavigation::OnDeactivate() {
   if (std::exchange(tookOverArrows_, false)) Keyboard::updateSendNavigationEventsFlag(true);
 }
 
-bool ExplicitKeyboardNavigation::IsOnTop() const {
+bool ScreenNavigation::IsOnTop() const {
   const std::vector<Ref<Object>>& stack = StackManager::popupStack;
   const std::string top = StackManager::GetPeekScreenName();
   if (top != "Dropdown List") return top == Self().name;
   return stack.size() >= 2 && stack[stack.size() - 2] == &Self();
 }
 
-void ExplicitKeyboardNavigation::OnFrame() {
+void ScreenNavigation::OnFrame() {
   if (!Keyboard::isKeyBoardNavigation) return;
   if (!IsOnTop()) {
     wasCovered_ = wasOnTop_;
@@ -93,28 +93,28 @@ void ExplicitKeyboardNavigation::OnFrame() {
   if (std::exchange(lastKeyFrame, Clock::Frame()) != Clock::Frame()) HandleKeys();
 }
 
-void ExplicitKeyboardNavigation::HandleKeys() {
+void ScreenNavigation::HandleKeys() {
   if (keys::MouseDown()) OnMouseDown();
   if (const std::optional<Side> side = keys::Direction()) HandleHotKeySelect(*side);
   if (keys::PressDown() && !Selection::IsTyping()) onPressKey.HasListeners() ? onPressKey() : InvokeMethod();
   if (Input::KeyDown(Key::Escape)) DeselectSelectable();
 }
 
-void ExplicitKeyboardNavigation::OnMouseDown() {
+void ScreenNavigation::OnMouseDown() {
   Keyboard::ResetHighlightImageProperties();
   if (IsFormHint(Selection::Current())) SelectFirstSelectableAfterDelay(kAfterHintDelay);
 }
 
-void ExplicitKeyboardNavigation::DeselectSelectable() { Keyboard::ResetHighlightImageProperties(); }
+void ScreenNavigation::DeselectSelectable() { Keyboard::ResetHighlightImageProperties(); }
 
 // None when the selection was left behind on a screen that this one covers.
-Ref<Selectable> ExplicitKeyboardNavigation::SelectedControl() const {
+Ref<Selectable> ScreenNavigation::SelectedControl() const {
   const Ref<Object> selected = Selection::Current();
   if (!selected || !selected->IsActive()) return nullptr;
   return selected->IsInside(Self()) || FindTapPoint(*selected) ? selected->Get<Selectable>() : nullptr;
 }
 
-void ExplicitKeyboardNavigation::HandleHotKeySelect(Side side) {
+void ScreenNavigation::HandleHotKeySelect(Side side) {
   Ref<Selectable> control = SelectedControl();
   if (!control) return SelectFirstSelectable();
   const Ref<Selectable> from = control;
@@ -133,17 +133,17 @@ void ExplicitKeyboardNavigation::HandleHotKeySelect(Side side) {
   CanStopAt(*from) ? Choose(*from) : SelectFirstSelectable();
 }
 
-void ExplicitKeyboardNavigation::SelectFirstSelectable() {
+void ScreenNavigation::SelectFirstSelectable() {
   if (!Keyboard::isKeyBoardNavigation) return;
   if (const Ref<Selectable> control = FirstControl()) Choose(*control);
 }
 
-Ref<Selectable> ExplicitKeyboardNavigation::FirstControl() const {
+Ref<Selectable> ScreenNavigation::FirstControl() const {
   const bool remembers = LastSelected && LastSelected->Self().IsActive();
   return remembers ? LastSelected : DefaultControl();
 }
 
-void ExplicitKeyboardNavigation::SelectFirstIfOnTop() {
+void ScreenNavigation::SelectFirstIfOnTop() {
   if (!IsOnTop()) {
     // Covered from the start, by the keyboard help for one: the first selection waits until it is on top.
     firstSelectionMissed_ = !wasOnTop_;
@@ -152,11 +152,11 @@ void ExplicitKeyboardNavigation::SelectFirstIfOnTop() {
   if (IsListLoaded) SelectFirstSelectable();
 }
 
-void ExplicitKeyboardNavigation::SelectFirstSelectableAfterDelay(float seconds) {
-  CallAfter(seconds, &ExplicitKeyboardNavigation::SelectFirstSelectable);
+void ScreenNavigation::SelectFirstSelectableAfterDelay(float seconds) {
+  CallAfter(seconds, &ScreenNavigation::SelectFirstSelectable);
 }
 
-Ref<Selectable> ExplicitKeyboardNavigation::DefaultControl() const {
+Ref<Selectable> ScreenNavigation::DefaultControl() const {
   for (const Ref<Selectable>& control : lstOfDefaultSelectables) {
     if (control && control->Self().IsActive()) return control;
   }
@@ -166,21 +166,20 @@ Ref<Selectable> ExplicitKeyboardNavigation::DefaultControl() const {
   return nullptr;
 }
 
-const Explicit_Selectable* ExplicitKeyboardNavigation::EntryOf(const Ref<Selectable>& control) const {
-  const auto entry =
-      std::ranges::find(lstOfExplicitSelectables, control, &Explicit_Selectable::selectableObject);
+const ListedControl* ScreenNavigation::EntryOf(const Ref<Selectable>& control) const {
+  const auto entry = std::ranges::find(lstOfExplicitSelectables, control, &ListedControl::selectableObject);
   return entry == lstOfExplicitSelectables.end() ? nullptr : &*entry;
 }
 
-void ExplicitKeyboardNavigation::Choose(Selectable& control) {
+void ScreenNavigation::Choose(Selectable& control) {
   control.Select();
   if (!control.Self().Get<ScrollCompanion>()) UIExtensions::Reveal(control.Self());
-  const Explicit_Selectable* entry = EntryOf(control);
+  const ListedControl* entry = EntryOf(control);
   Keyboard::SetHighlightImageForSelectedUI(entry && entry->HighLightParent ? *entry->HighLightParent
                                                                            : control.Self());
 }
 
-void ExplicitKeyboardNavigation::InvokeMethod() {
+void ScreenNavigation::InvokeMethod() {
   const Ref<Selectable> control = SelectedControl();
   if (!control) return;
   Selection::Submit(control->Self());
@@ -191,51 +190,51 @@ void ExplicitKeyboardNavigation::InvokeMethod() {
   if (selected && selected != control) Choose(*selected);
 }
 
-void ExplicitKeyboardNavigation::AfterPress(Object& pressed) {
+void ScreenNavigation::AfterPress(Object& pressed) {
   if (!pressed.Get<Button>()) return;
   if (IsFormHint(pressed)) SelectFirstSelectable();
   OnButtonPressed();
 }
 
-void MainScreenNavigation::OnCreate() {
+void HomeScreenNavigation::OnCreate() {
   if (!Instance) Instance = this;
 }
 
-void MainScreenNavigation::MainMenuSelectFirstSelectable() {
+void HomeScreenNavigation::MainMenuSelectFirstSelectable() {
   if (Instance) Instance->SelectFirstSelectable();
 }
 
-void MainScreenNavigation::DeselectSelectable() {
+void HomeScreenNavigation::DeselectSelectable() {
   Selection::Clear();
   Keyboard::ResetHighlightImageProperties();
 }
 
-void MainScreenNavigation::OnMouseDown() {
+void HomeScreenNavigation::OnMouseDown() {
   if (!Selection::Current()) Keyboard::ResetHighlightImageProperties();
 }
 
 // A game replaces the home screen, and the one that comes back puts the frame where the child left.
-void MainScreenNavigation::OnFirstFrame() {
+void HomeScreenNavigation::OnFirstFrame() {
   if (!LastSelected && !lastPressed.empty()) {
     const Ref<Object> pressed = Self().FindBelow(lastPressed);
     LastSelected = pressed ? pressed->Get<Selectable>() : nullptr;
   }
-  ExplicitKeyboardNavigation::OnFirstFrame();
+  ScreenNavigation::OnFirstFrame();
 }
 
 // The profile switcher fills its list on a click.
-void MainScreenNavigation::AfterPress(Object& pressed) {
+void HomeScreenNavigation::AfterPress(Object& pressed) {
   lastPressed = pressed.name;
   if (pressed.name == "UserNameLogo") SendPointerEvent(pressed, PointerAction::Click, {});
 }
 
-void MainScreenNavigation::AddDropDownChildIntoSelectable(const std::vector<Ref<Selectable>>& items,
+void HomeScreenNavigation::AddDropDownChildIntoSelectable(const std::vector<Ref<Selectable>>& items,
                                                           Ref<Object> content, Ref<Object> scrollView) {
   if (!Instance) return;
   int row = 1;
   for (const Ref<Selectable>& item : items) {
-    if (!item->Self().Get<SelectScrollObject>()) {
-      SelectScrollObject& companion = item->Self().Add<SelectScrollObject>();
+    if (!item->Self().Get<VerticalScrollCompanion>()) {
+      VerticalScrollCompanion& companion = item->Self().Add<VerticalScrollCompanion>();
       companion.itemScrollbar = scrollView->Get<ScrollView>();
       companion.ScrollContent = content;
       companion.Row_ID = row++;
@@ -245,48 +244,9 @@ void MainScreenNavigation::AddDropDownChildIntoSelectable(const std::vector<Ref<
   }
 }
 
-void MainScreenNavigation::ClearDropDownChild() {
+void HomeScreenNavigation::ClearDropDownChild() {
   if (!Instance) return;
   std::erase_if(Instance->lstOfExplicitSelectables, [](const auto& entry) { return entry.IsDropDownChild; });
-}
-
-void ExplicitNavigation::Describe(Schema& schema) {
-  schema.Field("Firstselectable", &ExplicitNavigation::Firstselectable)
-      .Field("isCallFromGamePlay", &ExplicitNavigation::isCallFromGamePlay);
-}
-
-void ExplicitNavigation::OnActivate() {
-  if (isCallFromGamePlay) CallAfter(kFirstSelectionDelay, &ExplicitNavigation::SelectFirstSelectable);
-}
-
-void ExplicitNavigation::OnFirstFrame() {
-  if (!isCallFromGamePlay) CallAfter(kFirstSelectionDelay, &ExplicitNavigation::SelectFirstSelectable);
-}
-
-void ExplicitNavigation::SelectFirstSelectable() {
-  if (Firstselectable) Keyboard::Focus(Firstselectable->Self());
-}
-
-void ExplicitNavigation::HandleHotKeySelect() {
-  const Ref<Object> selected = Selection::Current();
-  if (!selected || !selected->Get<Selectable>()) return SelectFirstSelectable();
-  Keyboard::SetHighlightImageForSelectedUI(selected);
-}
-
-void ExplicitNavigation::OnFrame() {
-  if (!Keyboard::isKeyBoardNavigation) return;
-  if (keys::MouseDown()) Keyboard::ResetHighlightImageProperties();
-  if (StackManager::GetPeekScreenName() != Self().name) return;
-  Selection::SetNavigation(true);
-  if (keys::ArrowDown()) HandleHotKeySelect();
-  const Ref<Object> selected = Selection::Current();
-  if (Input::KeyDown(keys::ChromReturn) && selected && !selected->Get<Toggle>()) Selection::Submit(selected);
-}
-
-void ExplicitNavigation::OnDeactivate() { Keyboard::ResetHighlightImageProperties(); }
-
-void ExplicitNavigation::OnPause(bool paused) {
-  if (!paused) SelectFirstSelectable();
 }
 
 }  // namespace tovin

@@ -5,7 +5,7 @@
 
 namespace tovin {
 
-struct Explicit_Selectable {
+struct ListedControl {
   Ref<Selectable> selectableObject;
   Ref<Object> HighLightParent;  // Where the frame goes; the control itself if none.
   bool IsDropDownChild = false;
@@ -15,13 +15,13 @@ struct Explicit_Selectable {
 
 // Moves the selection and the frame by arrows and tab, and presses by return and space, while its screen is
 // on top. Controls are reached by their links or else by position, and need no listing.
-class ExplicitKeyboardNavigation : public Component {
+class ScreenNavigation : public Component {
  public:
   // Raised after a key has pressed a button on any screen.
   static inline Event<>& OnButtonPressed = PerRun<Event<>>();
 
   // Controls whose frame goes on a child, and with `onlyListed` all that may be reached.
-  std::vector<Explicit_Selectable> lstOfExplicitSelectables;
+  std::vector<ListedControl> lstOfExplicitSelectables;
   bool onlyListed = false;
   // The selection starts on the first of these that is shown, or else on the screen's first control.
   std::vector<Ref<Selectable>> lstOfDefaultSelectables;
@@ -49,7 +49,7 @@ class ExplicitKeyboardNavigation : public Component {
   Ref<Selectable> DefaultControl() const;
   virtual void OnMouseDown();
   virtual void AfterPress(Object& pressed);
-  const Explicit_Selectable* EntryOf(const Ref<Selectable>& control) const;
+  const ListedControl* EntryOf(const Ref<Selectable>& control) const;
 
   void OnFirstFrame() override;
   void OnDeactivate() override;
@@ -69,9 +69,9 @@ class ExplicitKeyboardNavigation : public Component {
 };
 
 // The home screen's navigator.
-class MainScreenNavigation : public ExplicitKeyboardNavigation {
+class HomeScreenNavigation : public ScreenNavigation {
  public:
-  static inline Ref<MainScreenNavigation> Instance;
+  static inline Ref<HomeScreenNavigation> Instance;
 
   // These three do nothing without a home screen.
   static void MainMenuSelectFirstSelectable();
@@ -92,24 +92,6 @@ class MainScreenNavigation : public ExplicitKeyboardNavigation {
   bool CanStopAt(const Selectable& control) const override { return control.Self().IsActive(); }
   void OnMouseDown() override;
   void AfterPress(Object& pressed) override;
-};
-
-// Leaves moving and pressing to the engine, and only keeps the frame on whatever is selected.
-class ExplicitNavigation : public Component {
- public:
-  Ref<Selectable> Firstselectable;
-  bool isCallFromGamePlay = false;  // Select it on every activation, not only the first.
-
-  static void Describe(Schema& schema);
-  void SelectFirstSelectable();
-  void HandleHotKeySelect();
-
- private:
-  void OnActivate() override;
-  void OnFirstFrame() override;
-  void OnFrame() override;
-  void OnDeactivate() override;
-  void OnPause(bool paused) override;
 };
 
 }  // namespace tovin

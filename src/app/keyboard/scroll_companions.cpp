@@ -17,9 +17,13 @@ constexpr float kShopShift = 52.5f;
 
 }  // namespace
 
-TOVIN_COMPONENT(SelectScrollObject);
-TOVIN_COMPONENT(SelectScrollObjectHorizontal);
-TOVIN_COMPONENT(HOrizontalKeyboardScroll);
+// The companions are three small variants of one base, so they live together.
+TOVIN_COMPONENT(VerticalScrollCompanion);
+TOVIN_COMPONENT_FORMERLY(VerticalScrollCompanion, SelectScrollObject);
+// The companions are three small variants of one base, so they live together.
+TOVIN_COMPONENT(HorizontalScrollCompanion);
+// The companions are three small variants of one base, so they live together.
+TOVIN_COMPONENT(SignallingScrollCompanion);
 
 void ScrollCompanion::Describe(Schema& schema) {
   schema.Field("itemScrollbar", &ScrollCompanion::itemScrollbar)
@@ -37,16 +41,16 @@ Object& ScrollCompanion::Content() const { return ScrollContent ? *ScrollContent
 
 void ScrollCompanion::OnFrame() {
   if (!keys::MouseDown() || !Selection::Current() || Selection::IsTyping()) return;
-  KeyboardNavigationController::ResetHighlightImageProperties();
+  KeyboardMode::ResetHighlightImageProperties();
   Selection::Clear();
 }
 
-void SelectScrollObject::Describe(Schema& schema) {
+void VerticalScrollCompanion::Describe(Schema& schema) {
   ScrollCompanion::Describe(schema);
-  schema.Field("isUseExtensionMethod", &SelectScrollObject::isUseExtensionMethod);
+  schema.Field("isUseExtensionMethod", &VerticalScrollCompanion::isUseExtensionMethod);
 }
 
-void SelectScrollObject::OnSelect() {
+void VerticalScrollCompanion::OnSelect() {
   if (isnavHelp) {
     OnHelpItemSelected();
     if (isUseExtensionMethod) OnScrollToCurrentItem();
@@ -58,15 +62,15 @@ void SelectScrollObject::OnSelect() {
   if (Row_ID <= pinnedRows) Content().anchoredPosition = {};
 }
 
-void SelectScrollObject::OnScrollToCurrentItem() { UIExtensions::ScrollToCeneter(View(), Self()); }
+void VerticalScrollCompanion::OnScrollToCurrentItem() { UIExtensions::ScrollToCentre(View(), Self()); }
 
-void SelectScrollObjectHorizontal::Describe(Schema& schema) {
+void HorizontalScrollCompanion::Describe(Schema& schema) {
   ScrollCompanion::Describe(schema);
-  schema.Field("isFromParentGames", &SelectScrollObjectHorizontal::isFromParentGames)
-      .Field("isShopScreen", &SelectScrollObjectHorizontal::isShopScreen);
+  schema.Field("isFromParentGames", &HorizontalScrollCompanion::isFromParentGames)
+      .Field("isShopScreen", &HorizontalScrollCompanion::isShopScreen);
 }
 
-void SelectScrollObjectHorizontal::OnSelect() {
+void HorizontalScrollCompanion::OnSelect() {
   if (isnavHelp || Input::PointerDown()) return;
   View().SetHorizontalPosition(Row_ID / TotalNoOFRow);
   const bool pinned = Row_ID <= kPinnedRows;
@@ -77,11 +81,11 @@ void SelectScrollObjectHorizontal::OnSelect() {
   }
 }
 
-void HOrizontalKeyboardScroll::Describe(Schema& schema) {
-  schema.Field("onTriggered", &HOrizontalKeyboardScroll::onTriggered);
+void SignallingScrollCompanion::Describe(Schema& schema) {
+  schema.Field("onTriggered", &SignallingScrollCompanion::onTriggered);
 }
 
-void HOrizontalKeyboardScroll::OnSelect() {
+void SignallingScrollCompanion::OnSelect() {
   if (Input::PointerDown()) return;
   Log("Triggered");
   onTriggered();

@@ -28,7 +28,7 @@ class ScrollCompanion : public Component, public SelectHandler {
   void OnFrame() override;
 };
 
-class SelectScrollObject : public ScrollCompanion {
+class VerticalScrollCompanion : public ScrollCompanion {
  public:
   // An `isnavHelp` item was selected, which counts as activity.
   static inline Event<>& OnHelpItemSelected = PerRun<Event<>>();
@@ -39,7 +39,7 @@ class SelectScrollObject : public ScrollCompanion {
   void OnScrollToCurrentItem();
 };
 
-class SelectScrollObjectHorizontal : public ScrollCompanion {
+class HorizontalScrollCompanion : public ScrollCompanion {
  public:
   bool isFromParentGames = false;
   bool isShopScreen = false;
@@ -49,7 +49,7 @@ class SelectScrollObjectHorizontal : public ScrollCompanion {
 };
 
 // On the story's speech area: onTriggered turns it back to its first page.
-class HOrizontalKeyboardScroll : public ScrollCompanion {
+class SignallingScrollCompanion : public ScrollCompanion {
  public:
   Signal<> onTriggered;
 

@@ -8,7 +8,7 @@ namespace tovin {
 
 // Counts the launches and decides what greets the player over the home screen: a language offer and the
 // onboarding the first time, the friends' introduction later. It is also what first opens the input lock.
-class IntialHelpController : public Component {
+class FirstLaunch : public Component {
  public:
   // What later rooms tell or do; each fills in its own when it is wired.
   struct Hooks {
@@ -21,23 +21,25 @@ class IntialHelpController : public Component {
   };
 
   static Hooks& hooks;
-  static inline Ref<IntialHelpController> Instance;
+  static inline Ref<FirstLaunch> Instance;
   // 1 on the first launch; 0 until the main scene's first frame.
-  static inline int& LaunchCountForInitalHelp = PerRun(0);
+  static inline int& LaunchCount = PerRun(0);
   // The language offer was started in this run.
   static inline bool& isCalledAnyAnimation = PerRun(false);
   static inline bool& isMainScreenHandShow = PerRun(true);
 
   static int EarlierLaunches();
+  // The installation's very first launch, before its onboarding.
+  static bool IsVeryFirst();
   // Stores that the first launches, with all their help, are over.
   static void SkipFirstLaunches();
 
   static void InitialHelp();
   // The onboarding step; it runs only once in the life of an installation.
-  static void InvokeInvokeSpawnChangeLanguageInitialHelp();
+  static void OfferOnboarding();
   // The language screens call this when they are done.
   static void SetPrefsForSelectLanguageFlow();
-  static void CallKeyboardIntialHelp();
+  static void ShowKeyboardHelp();
   static void mainScreenHandHideSet() { isMainScreenHandShow = false; }
   // What the keyboard help holds back until it closes.
   static void Greet();

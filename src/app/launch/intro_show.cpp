@@ -39,10 +39,10 @@ constexpr float kLogoHoldSeconds = 0.3f;
 
 }  // namespace
 
-TOVIN_COMPONENT(Intro_Video_Friends);
+TOVIN_COMPONENT(IntroShow);
 
-void Intro_Video_Friends::Describe(Schema& schema) {
-  using Intro = Intro_Video_Friends;
+void IntroShow::Describe(Schema& schema) {
+  using Intro = IntroShow;
   schema.Field("stage", &Intro::stage)
       .Field("friends", &Intro::friends)
       .Field("wagons", &Intro::wagons)
@@ -58,7 +58,7 @@ void Intro_Video_Friends::Describe(Schema& schema) {
       .Field("_LoadingScreen", &Intro::_LoadingScreen);
 }
 
-void Intro_Video_Friends::OnLayout() {
+void IntroShow::OnLayout() {
   const Vec2 size = Self().Size();
   if (std::exchange(laidOutFor_, size) == size) return;
   const Heights heights = HeightsFor(size.x / size.y);
@@ -67,7 +67,7 @@ void Intro_Video_Friends::OnLayout() {
   _imgLogo->anchoredPosition.y = heights.logo;
 }
 
-Routine Intro_Video_Friends::StartVideoAnimations() {
+Routine IntroShow::StartVideoAnimations() {
   if (videoId == 2) {
     for (size_t i = 0; i < wagons.size(); ++i) wagons[i]->sprite = wagonPictures[i];
   }
@@ -81,10 +81,10 @@ Routine Intro_Video_Friends::StartVideoAnimations() {
     friends[i]->ClearAndPlay(fmt::format("New_Intro/{}_Intro_N{}", kRoles[i].initials, videoId));
   }
   tween::Fade(mainContent, 1, kShrinkSeconds).From(0);
-  friends.back()->completed.Add(this, [this](const std::string&) { Start(&Intro_Video_Friends::Finish); });
+  friends.back()->completed.Add(this, [this](const std::string&) { Start(&IntroShow::Finish); });
 }
 
-Routine Intro_Video_Friends::Finish() {
+Routine IntroShow::Finish() {
   for (const Ref<Skeleton>& character : friends) {
     tween::Scale(character->Self().Parent(), 0, kShrinkSeconds).Delay(kShrinkSeconds).Ease(Ease::InBack);
   }

@@ -15,7 +15,7 @@ class LoadingScreen;
 class Skeleton;
 
 // Plays one of the four friends' two start-up shows, and then lets the logo take the screen.
-class Intro_Video_Friends : public Component {
+class IntroShow : public Component {
  public:
   int videoId = 1;  // 1 is the good morning, 2 the letter train.
 

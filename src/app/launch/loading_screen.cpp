@@ -25,11 +25,11 @@ constexpr int kMostSteps = 14;
 constexpr int kFull = 100;
 
 // Puts bars round the start-up scene where the screen is too square or too long.
-class LoadingCanvasAdjust : public Component {
+class StartupLetterbox : public Component {
  public:
   static void Describe(Schema& schema) {
-    schema.Field("targetAspectRatioHeight", &LoadingCanvasAdjust::targetAspectRatioHeight)
-        .Field("targetAspectRatioWidth", &LoadingCanvasAdjust::targetAspectRatioWidth);
+    schema.Field("targetAspectRatioHeight", &StartupLetterbox::targetAspectRatioHeight)
+        .Field("targetAspectRatioWidth", &StartupLetterbox::targetAspectRatioWidth);
   }
 
  private:
@@ -38,16 +38,17 @@ class LoadingCanvasAdjust : public Component {
   float targetAspectRatioHeight = 1.4f;
   float targetAspectRatioWidth = 2.6f;
 };
-TOVIN_COMPONENT(LoadingCanvasAdjust);
+// The letterbox serves only the start-up scene, so it lives beside its screen.
+TOVIN_COMPONENT(StartupLetterbox);
 
 // Handlers for the events of a logo animation that stands in for the show.
-class EnableLogo : public Component {
+class LogoAnimationEvents : public Component {
  public:
   static void Describe(Schema& schema) {
-    schema.Field("logo", &EnableLogo::logo)
-        .Field("AnimationController", &EnableLogo::AnimationController)
-        .Handler("EnableLogoImage", &EnableLogo::EnableLogoImage)
-        .Handler("AnimationFinish", &EnableLogo::AnimationFinish);
+    schema.Field("logo", &LogoAnimationEvents::logo)
+        .Field("AnimationController", &LogoAnimationEvents::AnimationController)
+        .Handler("EnableLogoImage", &LogoAnimationEvents::EnableLogoImage)
+        .Handler("AnimationFinish", &LogoAnimationEvents::AnimationFinish);
   }
 
  private:
@@ -57,7 +58,8 @@ class EnableLogo : public Component {
   Ref<Object> logo;
   Ref<LoadingScreen> AnimationController;
 };
-TOVIN_COMPONENT(EnableLogo);
+// The logo's events drive only the start-up scene, so they live beside its screen.
+TOVIN_COMPONENT(LogoAnimationEvents);
 
 }  // namespace
 
@@ -94,7 +96,7 @@ Routine LoadingScreen::Begin() {
   objIntro_Video_Friends->videoId = Random::Range(1, 3);
   co_await Seconds(kShowDelay);
   Start(objIntro_Video_Friends->StartVideoAnimations());
-  yt_btn->SetActive(IntialHelpController::EarlierLaunches() % 2 == 1);
+  yt_btn->SetActive(FirstLaunch::EarlierLaunches() % 2 == 1);
   co_await BarFill();
 }
 
@@ -113,14 +115,14 @@ Routine LoadingScreen::BarFill() {
   ShowPercentage(0);
   co_await Seconds(kFirstStepDelay);
   for (size_t i = 0; i < steps.size(); ++i) {
-    Start(&LoadingScreen::CallDealy, steps[i], i + 1 < steps.size() ? steps[i + 1] : kFull);
+    Start(&LoadingScreen::CountUp, steps[i], i + 1 < steps.size() ? steps[i + 1] : kFull);
     txtPercentage->text = fmt::format("{} %", steps[i]);
     co_await Seconds(kBarSeconds / steps.size());
   }
   ShowPercentage(kFull);
 }
 
-Routine LoadingScreen::CallDealy(int startValue, int stopValue) {
+Routine LoadingScreen::CountUp(int startValue, int stopValue) {
   for (int percent = startValue; percent < stopValue; ++percent) {
     ShowPercentage(percent);
     co_await NextFrame();

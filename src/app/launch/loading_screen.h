@@ -7,7 +7,7 @@
 namespace tovin {
 
 class Image;
-class Intro_Video_Friends;
+class IntroShow;
 class Text;
 
 // The start-up scene: a caption, the friends' show over a make-believe progress bar, then the main scene.
@@ -24,14 +24,14 @@ class LoadingScreen : public Component {
   void OnFirstFrame() override { Start(&LoadingScreen::Begin); }
   Routine Begin();
   Routine BarFill();
-  Routine CallDealy(int startValue, int stopValue);
+  Routine CountUp(int startValue, int stopValue);
   void ShowPercentage(int percent);
 
   Ref<Text> txtLoadingScreen;
   Ref<Text> txtPercentage;
   Ref<Image> PercentageFill;
   Ref<Object> yt_btn;  // Skips the show.
-  Ref<Intro_Video_Friends> objIntro_Video_Friends;
+  Ref<IntroShow> objIntro_Video_Friends;
 };
 
 }  // namespace tovin

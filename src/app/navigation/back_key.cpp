@@ -15,7 +15,7 @@ constexpr float kExitLockSeconds = 3.5f;
 
 void StackManager::OnFrame() {
   if (!Input::KeyDown(Key::Escape)) return;
-  if (!isbackButtonAvailable || IsLeafAnimation() || gameInputController::IsIntialHelpEnable) return;
+  if (!isbackButtonAvailable || IsLeafAnimation() || InputLock::IsFirstLaunchPopupOpen) return;
   const auto& intercept = ScreenRules::For(GetPeekScreenName()).interceptBackKey;
   if (!intercept || !intercept(*popupStack.back())) back();
 }
@@ -25,15 +25,15 @@ void StackManager::back() {
   Log("SM:back peekObjName {}", name);
   if (name == "MainScreen") return AskToQuit();
 
-  Log("on back Press | {} | {}", name, gameInputController::canInput() ? "True" : "False");
+  Log("on back Press | {} | {}", name, InputLock::canInput() ? "True" : "False");
   isbackButtonAvailable = true;
   if (!name.empty()) BackOutOf(*popupStack.back());
-  if (GetPeekScreenName() == "OnBoardingHelpPopup") gameInputController::IsIntialHelpEnable = true;
+  if (GetPeekScreenName() == "OnBoardingHelpPopup") InputLock::IsFirstLaunchPopupOpen = true;
   EventFireForScreenChange();
 }
 
 void StackManager::AskToQuit() {
-  if (const Ref<Object> popup = SpawnObjectFromResource("UIPrefeb", "QuitConformPopup")) Push(popup);
+  if (const Ref<Object> popup = SpawnObjectFromResource("UIPrefab", "QuitConformPopup")) Push(popup);
 }
 
 void StackManager::BackOutOf(Object& screen) {
@@ -49,7 +49,7 @@ void StackManager::ExitGameOnSecondPress(Object& game) {
   if (!GamePlayAccidentalBack->RegisterPress()) return;
   OnGameExiting();
   BgMusicController::stopAllGameplayAudio();
-  gameInputController::DisableInputForDelay(kExitLockSeconds);
+  InputLock::DisableInputForDelay(kExitLockSeconds);
   ScreenRules::For(game.name).exitGame(game);
   OnGameExited();
 }

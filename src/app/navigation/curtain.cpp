@@ -6,7 +6,7 @@ namespace tovin {
 
 void Curtain::Lower() {
   Show();
-  gameInputController::DisableInputForDelay(kSeconds);
+  InputLock::DisableInputForDelay(kSeconds);
 }
 
 Routine Curtain::WaitUntilClosed() {

@@ -27,10 +27,10 @@ constexpr float kSubmarineHeadStart = 0.1f;
 }  // namespace
 
 bool GameUIController::AcceptPress(Ref<Object> button, float lockSeconds) {
-  if (!gameInputController::canInput()) return false;
+  if (!InputLock::canInput()) return false;
   StackManager::PlayAudio();
   if (button) Object_Scale_Animation(button);
-  if (lockSeconds > 0) gameInputController::DisableInputForDelay(lockSeconds);
+  if (lockSeconds > 0) InputLock::DisableInputForDelay(lockSeconds);
   return true;
 }
 
@@ -44,7 +44,7 @@ void GameUIController::GameplayObject_Scale_Animation(Ref<Object> thisTransform,
 
 void GameUIController::Popup_Open_Delay(Ref<Object> thisTransform, float SetDelay,
                                         std::function<void()> callback) {
-  gameInputController::DisableInputForDelay(kOpenLockSeconds);
+  InputLock::DisableInputForDelay(kOpenLockSeconds);
   if (callback) tween::Timer(thisTransform, SetDelay + kOpenSeconds).Then(thisTransform, callback);
 }
 
@@ -54,7 +54,7 @@ Routine GameUIController::ChangeFunMode() {
   co_await Seconds(Curtain::kSeconds - (cannon ? 0 : kSubmarineHeadStart));
   if (cannon) Curtain::Hide();
   StackManager::close();
-  StackManager::SpawnObjectFromResource("UIPrefeb", cannon ? "CannonMode" : "SubmarineMode");
+  StackManager::SpawnObjectFromResource("UIPrefab", cannon ? "CannonMode" : "SubmarineMode");
   if (!cannon) Curtain::Hide();
 }
 
@@ -64,7 +64,7 @@ Routine GameUIController::CloseScreen() {
 }
 
 Routine GameUIController::CloseScreenLetterWritingMode() {
-  KeyboardNavigationController::ResetHighlightImageProperties();
+  KeyboardMode::ResetHighlightImageProperties();
   Destroy(Scene::Find("GamePlayBG"));
   StackManager::ShowGameBG(false);
   Curtain::Lower();
@@ -75,7 +75,7 @@ Routine GameUIController::CloseScreenLetterWritingMode() {
 }
 
 void GameUIController::OpenShop(std::string URL) {
-  gameInputController::DisableInputForDelay(kShopLockSeconds);
+  InputLock::DisableInputForDelay(kShopLockSeconds);
   Start(&GameUIController::OpenCutsomURL, std::move(URL));
 }
 

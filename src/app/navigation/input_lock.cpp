@@ -30,43 +30,41 @@ void ReleaseIfDue() {
 
 }  // namespace
 
-TOVIN_COMPONENT(gameInputController);
+TOVIN_COMPONENT(InputLock);
 
-void gameInputController::Describe(Schema& schema) {
-  schema.Field("ChangeUserSuccessPopup", &gameInputController::ChangeUserSuccessPopup);
+void InputLock::Describe(Schema& schema) {
+  schema.Field("ChangeUserSuccessPopup", &InputLock::ChangeUserSuccessPopup);
 }
 
-void gameInputController::OnCreate() {
+void InputLock::OnCreate() {
   if (!instance) instance = this;
 }
 
-bool gameInputController::canInput() {
+bool InputLock::canInput() {
   ReleaseIfDue();
   return allowed;
 }
 
-void gameInputController::setCanInput(bool allowedNow) {
+void InputLock::setCanInput(bool allowedNow) {
   ReleaseIfDue();
   allowed = allowedNow;
 }
 
-void gameInputController::DisableInputForDelay(float seconds) {
+void InputLock::DisableInputForDelay(float seconds) {
   if (seconds <= 0) return EnableInput();
   Set(false, Clock::FrameAfter(seconds));
 }
 
-void gameInputController::DisableInput() {
+void InputLock::DisableInput() {
   Log("DisableInput");
   Set(false);
 }
 
-void gameInputController::EnableInput() { Set(true); }
+void InputLock::EnableInput() { Set(true); }
 
-void gameInputController::Object_Scale_Animation(Ref<Object> button, float delay) {
-  kStrongBounce.Play(button, delay);
-}
+void InputLock::Object_Scale_Animation(Ref<Object> button, float delay) { kStrongBounce.Play(button, delay); }
 
-void gameInputController::OnSuccessUserChange() {
+void InputLock::OnSuccessUserChange() {
   ChangeUserSuccessPopup->SetActive(true);
   const Ref<FadeGroup> contents = ChangeUserSuccessPopup->Get<FadeGroup>("Contain");
   tween::Fade(contents, kNoticeLastAlpha, kNoticeFadeSeconds)

@@ -5,11 +5,11 @@
 namespace tovin {
 
 // The global input lock. It blocks nothing by itself: handlers ask canInput before they act.
-class gameInputController : public Component {
+class InputLock : public Component {
  public:
-  static inline Ref<gameInputController> instance;
+  static inline Ref<InputLock> instance;
   // A first-launch popup has the player's attention, so the back key is ignored.
-  static inline bool& IsIntialHelpEnable = PerRun(false);
+  static inline bool& IsFirstLaunchPopupOpen = PerRun(false);
 
   static void Describe(Schema& schema);
 

@@ -58,13 +58,13 @@ Ref<Object> StackManager::ShowKeptOnboarding() {
 
 void StackManager::ReturnToMainScreen() {
   Constants::isBackToMain = true;
-  SpawnObjectFromResource("UIPrefeb", "MainScreen");
+  SpawnObjectFromResource("UIPrefab", "MainScreen");
 }
 
 void StackManager::CommonPopUp() {
   Log("CommonPopup");
   if (isCommonPopup) return;
-  if (const Ref<Object> popup = SpawnObjectFromResource("UIPrefeb", "NoInternetConnectionErrorPopup")) {
+  if (const Ref<Object> popup = SpawnObjectFromResource("UIPrefab", "NoInternetConnectionErrorPopup")) {
     popup->name = "CommonPopup";
   }
 }

@@ -62,7 +62,7 @@ void StackManager::OnActivate() {
   Log(" Stack manager AppLaunchCountForHelp : {}", launch);
   if (launch < 2) return;
   if (onBoardingScreen) {
-    Log("Destroy OnBoardingHelpPopup : {}", onBoardingScreen->name);
+    Log("Destroy OnboardingPopup : {}", onBoardingScreen->name);
     onBoardingScreen->Destroy();
   } else {
     Log("OnBoardingHelpPopup is null");

@@ -3,17 +3,6 @@
 #include "engine/scene/schema.h"
 
 namespace tovin {
-namespace {
-
-// Makes the wheel move its scroll view in finer steps.
-class ChangeScrollSpeed : public Component {
-  void OnFirstFrame() override {
-    if (const Ref<ScrollView> view = Self().Get<ScrollView>()) view->wheelStep = 30;
-  }
-};
-TOVIN_COMPONENT(ChangeScrollSpeed);
-
-}  // namespace
 
 TOVIN_COMPONENT(ScrollHandler);
 

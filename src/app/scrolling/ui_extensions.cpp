@@ -31,7 +31,7 @@ Vec2 UIExtensions::NormalizeScrollDistance(const ScrollView& view, Vec2 distance
   return {hidden.x > 0 ? distance.x / hidden.x : 0, hidden.y > 0 ? distance.y / hidden.y : 0};
 }
 
-void UIExtensions::ScrollToCeneter(ScrollView& view, const Object& target) {
+void UIExtensions::ScrollToCentre(ScrollView& view, const Object& target) {
   const Vec2 offCentre = TransformBoundsTo(target, view.View()).Centre() - view.View().LocalRect().Centre();
   ScrollBy(view, {0, offCentre.y});
 }

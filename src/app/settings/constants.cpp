@@ -47,7 +47,7 @@ void Constants::setIntital() {
 
 float Constants::TovinScale() {
   switch (ResolutionDetector::screenType) {
-    case ScreenType::ExtrTallFold6:
+    case ScreenType::NearSquare:
     case ScreenType::ExtraTall: return 0.16f;
     case ScreenType::Tall: return 0.18f;
     case ScreenType::NormalTall: return 0.2f;

@@ -31,7 +31,7 @@ class Constants : public Component {
     PlayStore,
     ShopStore,
     ShopStoreBook,
-    SelectLangugage,
+    SelectLanguage,
     HomeYoutubeVideo,
     TovinFriends,
     WoodenToyStore,
@@ -51,7 +51,7 @@ class Constants : public Component {
   static constexpr int NativePopupHours = 120;
   static constexpr int ReportCount = 30;
   static constexpr int StickersCount = 50;
-  static constexpr float storageReuiredZorurIrovaz = 500;  // Megabytes needed before a pack is fetched.
+  static constexpr float kMegabytesForAPack = 500;  // Megabytes needed before a pack is fetched.
 
   // The active child's switches, where 0 means on or shown. Whoever changes one also stores it.
   static inline int& SOUND_STATUS = PerRun(0);

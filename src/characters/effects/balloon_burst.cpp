@@ -22,22 +22,22 @@ const char* EffectFor(int mode) {
 
 }  // namespace
 
-TOVIN_COMPONENT(ParticleHandler);
+TOVIN_COMPONENT(BalloonBurst);
 
-void ParticleHandler::Describe(Schema& schema) {
-  schema.Field("colorBlue", &ParticleHandler::colorBlue)
-      .Field("colorGreen", &ParticleHandler::colorGreen)
-      .Field("colorPink", &ParticleHandler::colorPink)
-      .Field("colorRed", &ParticleHandler::colorRed)
-      .Field("colorYellow", &ParticleHandler::colorYellow)
-      .Field("colorPurple", &ParticleHandler::colorPurple);
+void BalloonBurst::Describe(Schema& schema) {
+  schema.Field("colorBlue", &BalloonBurst::colorBlue)
+      .Field("colorGreen", &BalloonBurst::colorGreen)
+      .Field("colorPink", &BalloonBurst::colorPink)
+      .Field("colorRed", &BalloonBurst::colorRed)
+      .Field("colorYellow", &BalloonBurst::colorYellow)
+      .Field("colorPurple", &BalloonBurst::colorPurple);
 }
 
-void ParticleHandler::OnCreate() {
+void BalloonBurst::OnCreate() {
   if (!Instance) Instance = this;
 }
 
-std::optional<Colour> ParticleHandler::TintFor(std::string_view pictureName) const {
+std::optional<Colour> BalloonBurst::TintFor(std::string_view pictureName) const {
   // Without its folder, or every picture in "shared/" would be red.
   const std::string_view name = pictureName.substr(pictureName.rfind('/') + 1);
   const std::pair<const char*, Colour> tints[] = {{"blue", colorBlue},     {"red", colorRed},
@@ -49,7 +49,7 @@ std::optional<Colour> ParticleHandler::TintFor(std::string_view pictureName) con
   return std::nullopt;
 }
 
-void ParticleHandler::spawnBalloonParticle(const Object& balloon, int mode, Ref<Object> parent, bool) const {
+void BalloonBurst::spawnBalloonParticle(const Object& balloon, int mode, Ref<Object> parent, bool) const {
   const char* name = EffectFor(mode);
   if (!name) return;
   const Ref<Object> effect = Instantiate(name, parent);

@@ -9,9 +9,9 @@
 namespace tovin {
 
 // Bursts balloons and bubbles, a balloon in the colour that its picture's name mentions.
-class ParticleHandler : public Component {
+class BalloonBurst : public Component {
  public:
-  static inline Ref<ParticleHandler> Instance;
+  static inline Ref<BalloonBurst> Instance;
 
   static void Describe(Schema& schema);
 

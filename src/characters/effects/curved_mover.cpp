@@ -9,16 +9,16 @@
 
 namespace tovin {
 
-TOVIN_COMPONENT(SlerpTest2);
+TOVIN_COMPONENT(CurvedMover);
 
-void SlerpTest2::Describe(Schema& schema) { schema.Field("timeToTravel", &SlerpTest2::timeToTravel); }
+void CurvedMover::Describe(Schema& schema) { schema.Field("timeToTravel", &CurvedMover::timeToTravel); }
 
-void SlerpTest2::startAnimation(Vec2 start, Vec2 end, float seconds) {
+void CurvedMover::startAnimation(Vec2 start, Vec2 end, float seconds) {
   if (seconds != 0) timeToTravel = seconds;
   Start(MoveToPosition(start, end));
 }
 
-Routine SlerpTest2::MoveToPosition(Vec2 start, Vec2 end) {
+Routine CurvedMover::MoveToPosition(Vec2 start, Vec2 end) {
   co_await NextFrame();
   const Vec2 bending{Random::Range(-0.2f, 0.2f), Random::Range(-1.f, 2.f)};
   const double began = Clock::Now();

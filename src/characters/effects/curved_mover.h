@@ -5,7 +5,7 @@
 namespace tovin {
 
 // Carries its object from one point to another along a path that bulges a little, differently each time.
-class SlerpTest2 : public Component {
+class CurvedMover : public Component {
  public:
   float timeToTravel = 1;
 

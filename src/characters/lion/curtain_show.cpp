@@ -20,15 +20,15 @@ constexpr int kOrderAfterCurtain = 3;
 
 }  // namespace
 
-struct LoadingScreen_CC::Stunt {
+struct CurtainShow::Stunt {
   const char* animation;
   float scale;
   float y;
-  AudioClip LoadingScreen_CC::*sounds[2];
+  AudioClip CurtainShow::*sounds[2];
 };
 
-const LoadingScreen_CC::Stunt& LoadingScreen_CC::StuntNumbered(int number) {
-  using Show = LoadingScreen_CC;
+const CurtainShow::Stunt& CurtainShow::StuntNumbered(int number) {
+  using Show = CurtainShow;
   static constexpr Stunt kStunts[] = {
       {"Intro/Loading/Tv_Ball_Jump", 0.8f, 55, {&Show::ball_Jump_big_1, &Show::ball_Jump_big_2}},
       {"Intro/Loading/Tv_Football", 1, 55, {&Show::ball_Jump_small_1, &Show::ball_Jump_small_2}},
@@ -37,41 +37,41 @@ const LoadingScreen_CC::Stunt& LoadingScreen_CC::StuntNumbered(int number) {
   return kStunts[number - 1];
 }
 
-TOVIN_COMPONENT(LoadingScreen_CC);
+TOVIN_COMPONENT(CurtainShow);
 
-void LoadingScreen_CC::Describe(Schema& schema) {
-  schema.Field("_TovinContainer", &LoadingScreen_CC::_TovinContainer)
-      .Field("mudImage", &LoadingScreen_CC::mudImage)
-      .Field("ball_Jump_big_1", &LoadingScreen_CC::ball_Jump_big_1)
-      .Field("ball_Jump_big_2", &LoadingScreen_CC::ball_Jump_big_2)
-      .Field("ball_Jump_small_1", &LoadingScreen_CC::ball_Jump_small_1)
-      .Field("ball_Jump_small_2", &LoadingScreen_CC::ball_Jump_small_2)
-      .Field("pogo_Stick_1", &LoadingScreen_CC::pogo_Stick_1)
-      .Field("pogo_Stick_2", &LoadingScreen_CC::pogo_Stick_2)
-      .Field("mud_Jump", &LoadingScreen_CC::mud_Jump)
-      .Field("rustle", &LoadingScreen_CC::rustle_);
+void CurtainShow::Describe(Schema& schema) {
+  schema.Field("_TovinContainer", &CurtainShow::_TovinContainer)
+      .Field("mudImage", &CurtainShow::mudImage)
+      .Field("ball_Jump_big_1", &CurtainShow::ball_Jump_big_1)
+      .Field("ball_Jump_big_2", &CurtainShow::ball_Jump_big_2)
+      .Field("ball_Jump_small_1", &CurtainShow::ball_Jump_small_1)
+      .Field("ball_Jump_small_2", &CurtainShow::ball_Jump_small_2)
+      .Field("pogo_Stick_1", &CurtainShow::pogo_Stick_1)
+      .Field("pogo_Stick_2", &CurtainShow::pogo_Stick_2)
+      .Field("mud_Jump", &CurtainShow::mud_Jump)
+      .Field("rustle", &CurtainShow::rustle_);
 }
 
-void LoadingScreen_CC::OnCreate() { Random::Shuffle(lstLoadingAnimNumbers); }
+void CurtainShow::OnCreate() { Random::Shuffle(lstLoadingAnimNumbers); }
 
-void LoadingScreen_CC::InitLoadingScreen(Skeleton& lionChar) {
+void CurtainShow::InitLoadingScreen(Skeleton& lionChar) {
   BgMusicController::StopBackgroundMusicinOurStory();
   BgMusicController::playAudio(rustle_, SoundType::_SFX);
   // He may come straight from a show, or from a curtain that is still up.
-  MainScreen_Tovin::Instance->DisableTovin();
-  Stop(&LoadingScreen_CC::SetLoadingAnimation);
+  LionHost::Instance->DisableTovin();
+  Stop(&CurtainShow::SetLoadingAnimation);
 
   _lionSpineChar = lionChar;
   lionChar.Self().SetParent(_TovinContainer, Keep::Local);
   lionChar.Self().SetActive(true);
   lionChar.SetEnabled(true);
-  lionChar.cued.Add(this, &LoadingScreen_CC::OnLionEvent);
-  ManageTovinParent::Instance->_currentTovinState = _TovinState::LoadingScreen;
+  lionChar.cued.Add(this, &CurtainShow::OnLionEvent);
+  SharedLion::Instance->currentUse = SharedLionUse::LoadingScreen;
   CurrentAnimNumber = DrawStuntNumber();
-  Start(&LoadingScreen_CC::SetLoadingAnimation, CurrentAnimNumber);
+  Start(&CurtainShow::SetLoadingAnimation, CurrentAnimNumber);
 }
 
-int LoadingScreen_CC::DrawStuntNumber() {
+int CurtainShow::DrawStuntNumber() {
   if (CurrentAnimIndex >= lstLoadingAnimNumbers.size()) {
     CurrentAnimIndex = 0;
     Random::Shuffle(lstLoadingAnimNumbers);
@@ -79,7 +79,7 @@ int LoadingScreen_CC::DrawStuntNumber() {
   return lstLoadingAnimNumbers[CurrentAnimIndex++];
 }
 
-Routine LoadingScreen_CC::SetLoadingAnimation(int number) {
+Routine CurtainShow::SetLoadingAnimation(int number) {
   const Stunt& stunt = StuntNumbered(number);
   Object& lion = _lionSpineChar->Self();
   count = 0;
@@ -90,17 +90,17 @@ Routine LoadingScreen_CC::SetLoadingAnimation(int number) {
   _lionSpineChar->ClearAndPlay(stunt.animation, Skeleton::kLoop);
 
   // Usually the caller hides the curtain now. The colouring screen leaves that to us, once it has loaded.
-  co_await Seconds(MainScreen_Tovin::LoadingScreenTime);
+  co_await Seconds(LionHost::LoadingScreenTime);
   co_await Until([] { return Constants::isLetterColoringModeLoaded; });
   _lionSpineChar->Clear();
-  MainScreen_Tovin::Instance->BoneRoot().SetActive(false);
-  if (RabbitMoving::instance) RabbitMoving::instance->pellaisDancing = false;
+  LionHost::Instance->BoneRoot().SetActive(false);
+  if (DancingRabbit::instance) DancingRabbit::instance->pellaisDancing = false;
   if (!Constants::currentModeIsLetterColoring) co_return;
   GameUIController::StartGameplayEvent();
-  MainScreen_Tovin::Instance->CloseActiveScreen();
+  LionHost::Instance->CloseActiveScreen();
 }
 
-void LoadingScreen_CC::OnLionEvent(const std::string& event, const std::string& animation) {
+void CurtainShow::OnLionEvent(const std::string& event, const std::string& animation) {
   const Stunt& stunt = StuntNumbered(CurrentAnimNumber);
   if (event != "Play_Audio" || animation != stunt.animation) return;
   if (CurrentAnimNumber == kMudJump) mudImage->At("choclate_bowl_splash").SetActive(true);
@@ -108,12 +108,12 @@ void LoadingScreen_CC::OnLionEvent(const std::string& event, const std::string& 
   count = 1 - count;
 }
 
-void LoadingScreen_CC::OnDeactivate() {
+void CurtainShow::OnDeactivate() {
   const Ref<Skeleton> lion = std::exchange(_lionSpineChar, nullptr);
   // The host is inactive when the whole scene is going.
-  if (!lion || !MainScreen_Tovin::Instance || !MainScreen_Tovin::Instance->IsActive()) return;
-  if (!MainScreen_Tovin::Instance->isFromDemoScreen) MainScreen_Tovin::Instance->DisableTovin();
-  MainScreen_Tovin::OnCurtainChanged(false);
+  if (!lion || !LionHost::Instance || !LionHost::Instance->IsActive()) return;
+  if (!LionHost::Instance->isFromDemoScreen) LionHost::Instance->DisableTovin();
+  LionHost::OnCurtainChanged(false);
   lion->Play(kLionIdle, Skeleton::kLoop);
   BgMusicController::StartBackgroundMusicinOurStory();
   lion->Self().GetOrAdd<Canvas>().sorting.order = kOrderAfterCurtain;

@@ -11,7 +11,7 @@ namespace tovin {
 class Skeleton;
 
 // The lion's stunt on the loading curtain: each of the four once, in a new order every time round.
-class LoadingScreen_CC : public Component {
+class CurtainShow : public Component {
  public:
   static void Describe(Schema& schema);
 

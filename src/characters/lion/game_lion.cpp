@@ -37,124 +37,124 @@ bool StandsInFindLetter(const Object& lion) {
 
 }  // namespace
 
-TOVIN_COMPONENT(LionGameplay);
+TOVIN_COMPONENT(GameLion);
 
-void LionGameplay::Describe(Schema& schema) {
+void GameLion::Describe(Schema& schema) {
   CornerLion::Describe(schema);
   schema
-      .Choice("AnimationStateGamePlay", &LionGameplay::AnimationStateGamePlay,
+      .Choice("AnimationStateGamePlay", &GameLion::AnimationStateGamePlay,
               {"Normal", "MatchLetter", "TouchComplete", "Tracing", "MatchComplete", "complete", "sticker"})
-      .Field("isCallFromStatusUpdate", &LionGameplay::isCallFromStatusUpdate)
-      .Field("lionNotchScale", &LionGameplay::lionNotchScale)
-      .Field("clip_jump", &LionGameplay::clip_jump)
-      .Field("clip_No", &LionGameplay::clip_No)
-      .Field("clip_Whistle", &LionGameplay::clip_Whistle)
-      .Field("clip_clap", &LionGameplay::clip_clap)
-      .Field("Tovin_Laugh", &LionGameplay::Tovin_Laugh);
+      .Field("isCallFromStatusUpdate", &GameLion::isCallFromStatusUpdate)
+      .Field("lionNotchScale", &GameLion::lionNotchScale)
+      .Field("clip_jump", &GameLion::clip_jump)
+      .Field("clip_No", &GameLion::clip_No)
+      .Field("clip_Whistle", &GameLion::clip_Whistle)
+      .Field("clip_clap", &GameLion::clip_clap)
+      .Field("Tovin_Laugh", &GameLion::Tovin_Laugh);
 }
 
-void LionGameplay::OnCreate() {
+void GameLion::OnCreate() {
   CornerLion::OnCreate();
   RegisterAs(instance);
 }
 
-void LionGameplay::BackToNormal() {
+void GameLion::BackToNormal() {
   AnimationStateGamePlay = State::Normal;
-  idelcount = 0;
+  idleCount = 0;
 }
 
-void LionGameplay::Clap() {
+void GameLion::Clap() {
   PlayOnce(kClap);
   Sound(clip_clap, kSoundDelay);
 }
 
-void LionGameplay::Whistle() {
+void GameLion::Whistle() {
   PlayOnce(kWhistle);
   Sound(clip_Whistle, kWhistleSoundDelay);
 }
 
-Routine LionGameplay::Jump(State state) {
+Routine GameLion::Jump(State state) {
   AnimationStateGamePlay = state;
   co_await EndOfFrame();
   PlayOnce(kJump);
   Sound(clip_jump, kSoundDelay);
 }
 
-Routine LionGameplay::PlayAfter(float delay, std::string animation) {
+Routine GameLion::PlayAfter(float delay, std::string animation) {
   co_await Seconds(delay);
   PlayOnce(animation);
 }
 
-Routine LionGameplay::WhistleAfterPause(State state) {
+Routine GameLion::WhistleAfterPause(State state) {
   if (IsPlaying(kClap) || IsPlaying(kJump)) co_return;
   AnimationStateGamePlay = state;
   co_await Seconds(0.3f);
   Whistle();
 }
 
-Routine LionGameplay::EnterAnimation() {
+Routine GameLion::EnterAnimation() {
   BackToNormal();
   co_await EndOfFrame();
   PlayOnce(kIdle);
 }
 
-Routine LionGameplay::ShowingAlphabests() {
+Routine GameLion::ShowingAlphabets() {
   BackToNormal();
   PlayOnce(kShowLetters);
   co_return;
 }
 
-Routine LionGameplay::ShowingAlphabests_ISpyMode() {
+Routine GameLion::ShowingAlphabets_ISpyMode() {
   BackToNormal();
   co_await Seconds(0.2f);
   PlayOnce(kTapThePicture);
 }
 
-Routine LionGameplay::InitialAnimation_UpperLower() {
+Routine GameLion::InitialAnimation_UpperLower() {
   AnimationStateGamePlay = State::Normal;
   co_await Seconds(0.8f);
   skeleton->Clear();
   OnInstructionDue();
 }
 
-Routine LionGameplay::TovinEntry_UpperLower() {
+Routine GameLion::TovinEntry_UpperLower() {
   AnimationStateGamePlay = State::Normal;
   co_await Seconds(0.2f);
   PlayOnce("Screen_Entry");
 }
 
-Routine LionGameplay::Idle_UpperLower() {
+Routine GameLion::Idle_UpperLower() {
   AnimationStateGamePlay = State::Normal;
   co_await Seconds(0.2f);
   PlayOnce(kIdle);
 }
 
-Routine LionGameplay::Idol() {
+Routine GameLion::Idle() {
   BackToNormal();
   PlayOnce(kDanceEnd);
   co_return;
 }
 
-Routine LionGameplay::WrongClick() {
+Routine GameLion::WrongClick() {
   co_await EndOfFrame();
   PlayOnce(kSayNo);
   Sound(clip_No, kSoundDelay);
 }
 
-Routine LionGameplay::Clapping() {
+Routine GameLion::Clapping() {
   if (IsPlaying(kJump) || IsPlaying(kWhistle)) co_return;
   AnimationStateGamePlay = State::MatchLetter;
   Clap();
 }
 
-Routine LionGameplay::HappyJumping() {
+Routine GameLion::HappyJumping() {
   if (IsPlaying(kClap) || IsPlaying(kWhistle)) co_return;
   co_await Jump(State::MatchLetter);
 }
 
-Routine LionGameplay::MatchWhistle() { return WhistleAfterPause(State::MatchLetter); }
+Routine GameLion::MatchWhistle() { return WhistleAfterPause(State::MatchLetter); }
 
-Routine LionGameplay::LineComplete() {
+Routine GameLion::LineComplete() {
   const bool clapsNext = animationCount == 0;
   if (clapsNext ? IsPlaying(kDanceStep) || IsPlaying(kShowLetters) : IsPlaying(kClap)) co_return;
   co_await Seconds(0.15f);
@@ -164,7 +164,7 @@ Routine LionGameplay::LineComplete() {
   if (clapsNext) BgMusicController::playAudio(clip_clap, SoundType::_SFX);
 }
 
-Routine LionGameplay::Tracing() {
+Routine GameLion::Tracing() {
   co_await EndOfFrame();
   if (tracingcount++ % 2 == 1) {
     PlayOnce(kDanceStep);
@@ -173,59 +173,59 @@ Routine LionGameplay::Tracing() {
   }
 }
 
-Routine LionGameplay::playWhistle() { return WhistleAfterPause(State::Normal); }
+Routine GameLion::playWhistle() { return WhistleAfterPause(State::Normal); }
 
-Routine LionGameplay::MatchWhistleUpperLower() {
+Routine GameLion::MatchWhistleUpperLower() {
   AnimationStateGamePlay = State::Normal;
   Whistle();
   co_return;
 }
 
-Routine LionGameplay::MatchComplete() {
+Routine GameLion::MatchComplete() {
   AnimationStateGamePlay = State::MatchComplete;
   co_await Seconds(0.1f);
   PlayOnce(kDancePose);
 }
 
-Routine LionGameplay::MatchCompleteUpperLower() {
+Routine GameLion::MatchCompleteUpperLower() {
   AnimationStateGamePlay = State::Normal;
   co_await Seconds(0.1f);
   PlayOnce(kDancePose);
 }
 
-Routine LionGameplay::TouchHappyJumping() { return Jump(State::TouchComplete); }
+Routine GameLion::TouchHappyJumping() { return Jump(State::TouchComplete); }
 
-Routine LionGameplay::Jumping() { return Jump(State::Tracing); }
+Routine GameLion::Jumping() { return Jump(State::Tracing); }
 
-Routine LionGameplay::OnCompleteAnimation() {
+Routine GameLion::OnCompleteAnimation() {
   animationCount = 0;
   co_await Jumping();
 }
 
-void LionGameplay::PlayAnimationForRecogniseLettersMode(std::string name, float delay) {
+void GameLion::PlayAnimationForRecogniseLettersMode(std::string name, float delay) {
   Start(PlayAfter(delay, std::move(name)));
 }
 
-void LionGameplay::SideStepIn(bool) {
+void GameLion::SideStepIn(bool) {
   AnimationStateGamePlay = State::TouchComplete;
   isTovinOutSide = false;
   StepIn();
 }
 
-void LionGameplay::SideStepOut() {
+void GameLion::SideStepOut() {
   AnimationStateGamePlay = State::TouchComplete;
   isTovinOutSide = true;
   StepOut();
 }
 
-Routine LionGameplay::ExitFromScreen() {
+Routine GameLion::ExitFromScreen() {
   RunAndSkid();
   co_return;
 }
 
 // What follows a finished animation.
 
-void LionGameplay::OnAnimationEnd(const std::string& finished) {
+void GameLion::OnAnimationEnd(const std::string& finished) {
   switch (AnimationStateGamePlay) {
     case State::Normal: return FollowNormally(finished);
     case State::TouchComplete:
@@ -245,54 +245,54 @@ void LionGameplay::OnAnimationEnd(const std::string& finished) {
   }
 }
 
-void LionGameplay::FollowNormally(const std::string& finished) {
+void GameLion::FollowNormally(const std::string& finished) {
   FollowIdle(finished);
   if (IsPresenting(finished) || finished == kClap || finished == kDanceStep) {
     PlayOnce(kIdle);
   } else if (finished == kSayNo || finished == kPopDown) {
-    idelcount = 0;
+    idleCount = 0;
     PlayOnce(kIdle);
   } else if (finished == kDanceEnd) {
     EndDance();
   } else if (finished == kWhistle) {
     BeginDance();
   } else if (finished == kPopUp) {
-    idelcount = 0;
+    idleCount = 0;
     PlayOnce(Random::Pick(kCheers));
   } else if (IsCheer(finished)) {
-    idelcount = 0;
+    idleCount = 0;
     BeginDance();
   }
 }
 
 // Whatever has ended counts towards the blink. After that he waves to a child who has touched nothing.
-void LionGameplay::FollowIdle(const std::string& finished) {
-  const bool restless = idelcount >= kPlainIdles;
-  if (!restless) ++idelcount;
+void GameLion::FollowIdle(const std::string& finished) {
+  const bool restless = idleCount >= kPlainIdles;
+  if (!restless) ++idleCount;
 
   if (finished == kIdle) {
     PlayOnce(restless ? kIdleBlink : kIdle);
   } else if (finished == kIdleBlink) {
-    idelcount = 0;
-    if (userIntract && !restless) {
-      Start(Idol1());
+    idleCount = 0;
+    if (userInteracted && !restless) {
+      Start(IdleAfterPause());
     } else {
-      PlayOnce(restless && !userIntract ? kIdleWave : kIdle);
+      PlayOnce(restless && !userInteracted ? kIdleWave : kIdle);
     }
   } else if (finished == kIdleWave && !restless) {
-    idelcount = 0;
-    if (userIntract) return PlayOnce(kIdle);
+    idleCount = 0;
+    if (userInteracted) return PlayOnce(kIdle);
     Start(LionMotivation());
   }
 }
 
-Routine LionGameplay::Idol1() {
+Routine GameLion::IdleAfterPause() {
   co_await Seconds(0.5f);
   PlayOnce(kIdle);
 }
 
 // By turns: "you can do it", the letter's sound, "I believe in you", the letter's sound.
-Routine LionGameplay::LionMotivation() {
+Routine GameLion::LionMotivation() {
   PlayOnce(kShowLetters);
   co_await Seconds(0.1f);
   if (tracingcount >= 3) tracingcount = 0;
@@ -305,7 +305,7 @@ Routine LionGameplay::LionMotivation() {
   }
 }
 
-void LionGameplay::FollowCelebration(const std::string& finished) {
+void GameLion::FollowCelebration(const std::string& finished) {
   // In find the letter he takes a breath between the jump and the whistle.
   const bool pauses = StandsInFindLetter(Self());
   if (pauses && finished == kJump) {
@@ -319,22 +319,22 @@ void LionGameplay::FollowCelebration(const std::string& finished) {
   }
 }
 
-void LionGameplay::FollowOnStickerBoard(const std::string& finished) {
+void GameLion::FollowOnStickerBoard(const std::string& finished) {
   if (finished == kClap) {
     BeginDance();
-  } else if (idelcount <= 1 && (IsPresenting(finished) || finished == kIdle)) {
+  } else if (idleCount <= 1 && (IsPresenting(finished) || finished == kIdle)) {
     PlayOnce(kIdle);
   } else if (finished == kIdle) {
     PlayOnce(kIdleBlink);
   }
 }
 
-void LionGameplay::BeginDance() {
+void GameLion::BeginDance() {
   AnimationStateGamePlay = State::Complete;
   PlayOnce(kDancePose);
 }
 
-void LionGameplay::EndDance() {
+void GameLion::EndDance() {
   if (!OnDive.HasListeners()) return PlayOnce(kIdle);
   PlayOnce(kPopDown);
   OnDive();

@@ -6,13 +6,13 @@
 namespace tovin {
 
 // The lion beside a game ("Animation/LionNew"): he reacts to the child, and encourages one who sits idle.
-// A game runs his routines on itself:   Start(LionGameplay::instance->Clapping());
-class LionGameplay : public CornerLion {
+// A game runs his routines on itself:   Start(GameLion::instance->Clapping());
+class GameLion : public CornerLion {
  public:
   // Decides what follows a finished animation.
   enum class State { Normal, MatchLetter, TouchComplete, Tracing, MatchComplete, Complete, Sticker };
 
-  static inline Ref<LionGameplay> instance;
+  static inline Ref<GameLion> instance;
 
   // What he needs of the games, which subscribe for as long as they live.
   // Tracing ("GamePlay" is the top screen): say the letter's sound again.
@@ -25,7 +25,7 @@ class LionGameplay : public CornerLion {
   static inline Event<>& OnDive = PerRun<Event<>>();
 
   State AnimationStateGamePlay = State::Normal;
-  bool userIntract = false;        // The child has touched something in this round.
+  bool userInteracted = false;     // The child has touched something in this round.
   bool TovinIntroRunning = false;  // The balloon game's own introduction.
   bool isTovinOutSide = false;
 
@@ -33,13 +33,13 @@ class LionGameplay : public CornerLion {
 
   // Beginning a round, and coming to rest.
   Routine EnterAnimation();
-  Routine ShowingAlphabests();
-  Routine ShowingAlphabests_ISpyMode();
+  Routine ShowingAlphabets();
+  Routine ShowingAlphabets_ISpyMode();
   Routine InitialAnimation_UpperLower();
   Routine TovinEntry_UpperLower();
   Routine Idle_UpperLower();
-  Routine Idol();
-  Routine StopDance() { return Idol(); }
+  Routine Idle();
+  Routine StopDance() { return Idle(); }
 
   // Short reactions. Clapping, HappyJumping and MatchWhistle do not interrupt one another.
   Routine WrongClick();
@@ -89,14 +89,14 @@ class LionGameplay : public CornerLion {
   void FollowOnStickerBoard(const std::string& finished);
   void EndDance();
   void BeginDance();
-  Routine Idol1();
+  Routine IdleAfterPause();
   Routine LionMotivation();
 
   void LeanIn();
   Routine LeanOutLater();
   Routine resetPos();
 
-  int idelcount = 0;
+  int idleCount = 0;
   int animationCount = 0;
   int tracingcount = 0;
   int tracingwordCount = 0;

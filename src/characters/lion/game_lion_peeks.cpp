@@ -19,14 +19,14 @@ constexpr Vec2 kWaitingPlace{-200, -206};
 
 }  // namespace
 
-Routine LionGameplay::showEntry_Pointing() {
+Routine GameLion::showEntry_Pointing() {
   if (isAnimStart) co_return;
   LeanIn();
   PlayOnce("Entry_Pointing");
   co_await LeanOutLater();
 }
 
-Routine LionGameplay::showProperBalloonBlastAnim() {
+Routine GameLion::showProperBalloonBlastAnim() {
   if (isAnimStart || !isTovinOutSide) co_return;
   if (isCallFromStatusUpdate) co_await Seconds(kStatusUpdateDelay);
   LeanIn();
@@ -36,7 +36,7 @@ Routine LionGameplay::showProperBalloonBlastAnim() {
   co_await LeanOutLater();
 }
 
-Routine LionGameplay::showWrongBalloonBlastAnim() {
+Routine GameLion::showWrongBalloonBlastAnim() {
   if (isAnimStart || TovinIntroRunning || !isTovinOutSide) {
     OnWrongBlastMissed();
     co_return;
@@ -48,7 +48,7 @@ Routine LionGameplay::showWrongBalloonBlastAnim() {
   co_await LeanOutLater();
 }
 
-void LionGameplay::LeanIn() {
+void GameLion::LeanIn() {
   isAnimStart = true;
   AnimationStateGamePlay = State::TouchComplete;
   tween::Rotate(this, kLeanDegrees, kLeanSeconds);
@@ -56,13 +56,13 @@ void LionGameplay::LeanIn() {
   if (Constants::isNotchDevice) Self().scale = Vec2::All(lionNotchScale);
 }
 
-Routine LionGameplay::LeanOutLater() {
+Routine GameLion::LeanOutLater() {
   co_await Seconds(kStaySeconds);
   TakeStandardScale();
   Start(resetPos());
 }
 
-Routine LionGameplay::resetPos() {
+Routine GameLion::resetPos() {
   AnimationStateGamePlay = State::TouchComplete;
   PlayOnce(lion::kIdle);
   co_await NextFrame();

@@ -15,19 +15,19 @@ constexpr Vec2 kCorner{125, 50};
 
 }  // namespace
 
-TOVIN_COMPONENT(AsItLionSpineController);
+TOVIN_COMPONENT(GiftLion);
 
-void AsItLionSpineController::Describe(Schema& schema) {
+void GiftLion::Describe(Schema& schema) {
   Character::Describe(schema);
-  schema.Handler("GiftCollect", &AsItLionSpineController::GiftCollect);
+  schema.Handler("GiftCollect", &GiftLion::GiftCollect);
 }
 
-void AsItLionSpineController::OnCreate() {
+void GiftLion::OnCreate() {
   Character::OnCreate();
   RegisterAs(Instance);
 }
 
-Routine AsItLionSpineController::Idle(bool isJumpLion) {
+Routine GiftLion::Idle(bool isJumpLion) {
   if (isJumpLion) {
     Object& body = skeleton->Self();
     body.SetAnchors({});
@@ -36,37 +36,37 @@ Routine AsItLionSpineController::Idle(bool isJumpLion) {
     PlayOnce("C_Entry");
     co_await Seconds(0.9f);
   }
-  IdelCount = 0;
-  _currentTovinState = AsItLionState::Normal;
+  IdleCount = 0;
+  currentState = State::Normal;
   PlayOnce(kIdle);
 }
 
-Routine AsItLionSpineController::ShowingAlphabats(float time) {
+Routine GiftLion::ShowingAlphabats(float time) {
   co_await Seconds(time);
-  _currentTovinState = AsItLionState::Normal;
+  currentState = State::Normal;
   PlayOnce(kShowLetters);
 }
 
-void AsItLionSpineController::GiftCollect() {
+void GiftLion::GiftCollect() {
   DanceLoop = 0;
-  _currentTovinState = AsItLionState::GiftCollect;
+  currentState = State::GiftCollect;
   PlayOnce(kWhistle);
 }
 
-void AsItLionSpineController::OnAnimationEnd(const std::string& finished) {
-  if (_currentTovinState == AsItLionState::Normal) return FollowIdle(finished);
-  if (_currentTovinState == AsItLionState::GiftCollect) FollowDance(finished);
+void GiftLion::OnAnimationEnd(const std::string& finished) {
+  if (currentState == State::Normal) return FollowIdle(finished);
+  if (currentState == State::GiftCollect) FollowDance(finished);
 }
 
-void AsItLionSpineController::FollowIdle(const std::string& finished) {
+void GiftLion::FollowIdle(const std::string& finished) {
   if (finished == kShowLetters) {
     Start(Idle(false));
-  } else if (const int idles = IdelCount++; idles <= kPlainIdles) {
+  } else if (const int idles = IdleCount++; idles <= kPlainIdles) {
     PlayOnce(idles < kPlainIdles ? kIdle : kIdleBlink);
   }
 }
 
-void AsItLionSpineController::FollowDance(const std::string& finished) {
+void GiftLion::FollowDance(const std::string& finished) {
   if (finished == kWhistle) {
     PlayOnce(kDancePose);
   } else if (DanceLoop < kPlainDances) {

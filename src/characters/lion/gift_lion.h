@@ -5,11 +5,11 @@
 namespace tovin {
 
 // A lion who idles for a while, and whistles and dances when a gift is collected.
-class AsItLionSpineController : public Character {
+class GiftLion : public Character {
  public:
-  enum class AsItLionState { None, Normal, GiftCollect };
+  enum class State { None, Normal, GiftCollect };
 
-  static inline Ref<AsItLionSpineController> Instance;
+  static inline Ref<GiftLion> Instance;
 
   static void Describe(Schema& schema);
 
@@ -24,8 +24,8 @@ class AsItLionSpineController : public Character {
   void FollowIdle(const std::string& finished);
   void FollowDance(const std::string& finished);
 
-  AsItLionState _currentTovinState = AsItLionState::None;
-  int IdelCount = 0;
+  State currentState = State::None;
+  int IdleCount = 0;
   int DanceLoop = 0;
 };
 

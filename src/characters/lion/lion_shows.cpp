@@ -55,9 +55,9 @@ PeekPlace PeekPlaceAt(float side, float stageWidth) {
   return {{side * stageWidth * 785 / 1136, -720}, {side * (stageWidth / 2 - 60), -205}, side * 14};
 }
 
-ManageTovinParent& Tovin() { return *ManageTovinParent::Instance; }
-MainScreen_Tovin& Host() { return *MainScreen_Tovin::Instance; }
-Object& Stage() { return *ScreenManager::Instance->CurrentGameScreen; }
+SharedLion& Tovin() { return *SharedLion::Instance; }
+LionHost& Host() { return *LionHost::Instance; }
+Object& Stage() { return *RewardRotation::Instance->CurrentGameScreen; }
 bool SpeaksEnglish() { return uiLanguage == "EN"; }
 
 bool IsWideScreen() {
@@ -82,7 +82,7 @@ void LionShows::Describe(Schema& schema) {
       .Field("Tummy1", &LionShows::Tummy1)
       .Field("count123", &LionShows::count123)
       .Field("releaseBalloonlaugh", &LionShows::releaseBalloonlaugh)
-      .Field("BalloonRealeaseSound", &LionShows::BalloonRealeaseSound)
+      .Field("BalloonReleaseSound", &LionShows::BalloonReleaseSound)
       .Field("brush", &LionShows::brush)
       .Field("teethdisplay", &LionShows::teethdisplay);
 }
@@ -100,9 +100,9 @@ void LionShows::Reset() {
 
 Routine LionShows::Jump() {
   // Unlike the others, this show needs the whole stage even in the lion's room.
-  if (LionTransition::instance && Host().isFromDemoScreen) LionTransition::instance->SideStepOutCC();
+  if (TransitionLion::instance && Host().isFromDemoScreen) TransitionLion::instance->SideStepOutCC();
   co_await ClearTheStage(7, kStepAsideSeconds);
-  TakeTheStage(_TovinState::Jump, kStandingLine, IsWideScreen() ? 1.9f : 1.7f);
+  TakeTheStage(SharedLionUse::Jump, kStandingLine, IsWideScreen() ? 1.9f : 1.7f);
   co_await Rise(0);
   if (SpeaksEnglish()) {
     Tovin().Sound(letshavesomeFun);
@@ -129,7 +129,7 @@ Routine LionShows::TovinLeftRightMove() {
 
 Routine LionShows::Peekaboo() {
   co_await ClearTheStage(7, 2.5f);
-  TakeTheStage(_TovinState::PeekBoo, kPeekingLine, IsWideScreen() ? 1.95f : 1.8f);
+  TakeTheStage(SharedLionUse::PeekBoo, kPeekingLine, IsWideScreen() ? 1.95f : 1.8f);
   std::array<float, 3> sides = {-1, 0, 1};
   Random::Shuffle(sides);
   for (const float side : sides) {
@@ -154,7 +154,7 @@ Routine LionShows::Peekaboo() {
 
 Routine LionShows::ReleaseBalloon() {
   co_await ClearTheStage(10, kStepAsideSeconds);
-  TakeTheStage(_TovinState::BalloonRelease, kStandingLine, 1.8f);
+  TakeTheStage(SharedLionUse::BalloonRelease, kStandingLine, 1.8f);
   Host().BoneRoot().SetActive(true);
   BalloonwithHand->SetActive(true);
   co_await Rise((550 - Stage().Size().x) / 2);
@@ -179,14 +179,14 @@ void LionShows::LetBalloonGo() {
   const Ref<Object> balloon = Balloon.Instantiate(Self().Parent());
   balloon->SetWorldPosition(BalloonwithHand->WorldPosition());
   balloon->Get<Animator>("BalloonContainer/BalloonAnim")
-      ->SetTrigger(++BallonPath % 2 ? "release_1" : "release_2");
+      ->SetTrigger(++balloonPath % 2 ? "release_1" : "release_2");
   BalloonwithHand->SetActive(false);
-  Tovin().Sound(BalloonRealeaseSound);
+  Tovin().Sound(BalloonReleaseSound);
 }
 
 Routine LionShows::BrushTeeth() {
   co_await ClearTheStage(15, kStepAsideSeconds);
-  TakeTheStage(_TovinState::Brush, kStandingLine, 1.7f);
+  TakeTheStage(SharedLionUse::Brush, kStandingLine, 1.7f);
   co_await Rise(0);
   Tovin().Sound(brush);
   co_await Perform("Intro/Hey friend check out my teeth I brush");
@@ -208,13 +208,13 @@ void LionShows::OnAnimationEvent(const std::string& event, const std::string& an
 }
 
 Routine LionShows::ClearTheStage(float lockSeconds, float waitSeconds) {
-  gameInputController::DisableInputForDelay(lockSeconds);
-  if (LionTransition::instance && !Host().isFromDemoScreen) LionTransition::instance->SideStepOutCC();
+  InputLock::DisableInputForDelay(lockSeconds);
+  if (TransitionLion::instance && !Host().isFromDemoScreen) TransitionLion::instance->SideStepOutCC();
   co_await Seconds(waitSeconds);
 }
 
-void LionShows::TakeTheStage(_TovinState state, float groundLine, float scale) {
-  Tovin()._currentTovinState = state;
+void LionShows::TakeTheStage(SharedLionUse state, float groundLine, float scale) {
+  Tovin().currentUse = state;
   Tovin().TovinIdleAnimCounter = 0;
   Self().SetParent(Stage(), Keep::Local);
   Self().anchorMin = Self().anchorMax = {0.5f, groundLine / Stage().Size().y};
@@ -241,10 +241,10 @@ Routine LionShows::SinkAndFinish(float delay) {
 }
 
 void LionShows::Finish() {
-  Tovin()._currentTovinState = _TovinState::None;
+  Tovin().currentUse = SharedLionUse::None;
   Self().rotation = 0;
   lion_->SetEnabled(false);
-  Host().Start(&MainScreen_Tovin::moveLionInside);
+  Host().Start(&LionHost::moveLionInside);
   Host().UpdateStatusForGameplay(CharacterModuleStatus::EnableNext, true);
 }
 

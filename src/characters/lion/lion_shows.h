@@ -11,7 +11,7 @@ namespace tovin {
 
 class Skeleton;
 
-// The scripts of the lion's four shows, for ManageTovinParent on the same object.
+// The scripts of the lion's four shows, for SharedLion on the same object.
 class LionShows : public Component {
  public:
   static void Describe(Schema& schema);
@@ -28,7 +28,7 @@ class LionShows : public Component {
   void OnAnimationEvent(const std::string& event, const std::string& animation);
 
   Routine ClearTheStage(float lockSeconds, float waitSeconds);
-  void TakeTheStage(_TovinState state, float groundLine, float scale);
+  void TakeTheStage(SharedLionUse state, float groundLine, float scale);
   Routine Rise(float x);
   Routine Perform(std::string animation);
   Routine SinkAndFinish(float delay = 0);
@@ -42,13 +42,13 @@ class LionShows : public Component {
   Ref<Object> BalloonwithHand;
   AudioClip letshavesomeFun, jump, jumpLocalize, Big_Ball_1, Big_Ball_2;
   AudioClip peekaboo_In, pickaboo, Tummy1;
-  AudioClip count123, releaseBalloonlaugh, BalloonRealeaseSound;
+  AudioClip count123, releaseBalloonlaugh, BalloonReleaseSound;
   AudioClip brush, teethdisplay;
 
   Ref<Skeleton> lion_;
   int jumpSoundCounter = 1;
   int jumpCounter = 0;
-  int BallonPath = 0;
+  int balloonPath = 0;
 };
 
 }  // namespace tovin

@@ -3,7 +3,7 @@
 namespace tovin {
 
 // What the shared lion is being used for.
-enum class _TovinState {
+enum class SharedLionUse {
   None,
   LoadingScreen,
   TovinTouch,

@@ -34,48 +34,48 @@ constexpr IdleStep kIdleSteps[] = {{kIntroduction, kBlink, true},
 
 }  // namespace
 
-TOVIN_COMPONENT(ManageTovinParent);
+TOVIN_COMPONENT(SharedLion);
 
-void ManageTovinParent::Describe(Schema& schema) {
+void SharedLion::Describe(Schema& schema) {
   Character::Describe(schema);
-  schema.Field("src_audio", &ManageTovinParent::src_audio)
-      .Field("BalloonPop", &ManageTovinParent::BalloonPop)
-      .Field("letsjump", &ManageTovinParent::letsjump)
-      .Field("balloonPop", &ManageTovinParent::balloonPop)
-      .Field("Touch_Hi_iam_Tovin", &ManageTovinParent::Touch_Hi_iam_Tovin)
-      .Field("Touch_Hi", &ManageTovinParent::Touch_Hi)
-      .List("cue", &ManageTovinParent::cues_);
+  schema.Field("src_audio", &SharedLion::src_audio)
+      .Field("BalloonPop", &SharedLion::BalloonPop)
+      .Field("letsjump", &SharedLion::letsjump)
+      .Field("balloonPop", &SharedLion::balloonPop)
+      .Field("Touch_Hi_iam_Tovin", &SharedLion::Touch_Hi_iam_Tovin)
+      .Field("Touch_Hi", &SharedLion::Touch_Hi)
+      .List("cue", &SharedLion::cues_);
 }
 
-void ManageTovinParent::OnCreate() {
+void SharedLion::OnCreate() {
   Character::OnCreate();
   RegisterAs(Instance);
   shows_ = Self().Get<LionShows>();
-  skeleton->started.Add(this, &ManageTovinParent::OnAnimationStarted);
+  skeleton->started.Add(this, &SharedLion::OnAnimationStarted);
 }
 
-Routine ManageTovinParent::StartJumpAnimation() { return shows_->Jump(); }
-Routine ManageTovinParent::StartPickabooAnimation() { return shows_->Peekaboo(); }
-Routine ManageTovinParent::StartBalloonReleaseAnimation() { return shows_->ReleaseBalloon(); }
-Routine ManageTovinParent::StartBrushAnimation() { return shows_->BrushTeeth(); }
+Routine SharedLion::StartJumpAnimation() { return shows_->Jump(); }
+Routine SharedLion::StartPickabooAnimation() { return shows_->Peekaboo(); }
+Routine SharedLion::StartBalloonReleaseAnimation() { return shows_->ReleaseBalloon(); }
+Routine SharedLion::StartBrushAnimation() { return shows_->BrushTeeth(); }
 
-void ManageTovinParent::EndUse() {
+void SharedLion::EndUse() {
   StopRoutines();
   src_audio->Stop();
   shows_->Reset();
-  _currentTovinState = _TovinState::None;
+  currentUse = SharedLionUse::None;
 }
 
-void ManageTovinParent::OnAnimationStarted(const std::string& animation) {
-  if (_currentTovinState != _TovinState::BalloonPop || animation != kBubble) return;
+void SharedLion::OnAnimationStarted(const std::string& animation) {
+  if (currentUse != SharedLionUse::BalloonPop || animation != kBubble) return;
   if (uiLanguage == "EN") Sound(balloonPop);
   OnBubbleStarted();
 }
 
-void ManageTovinParent::OnAnimationEvent(const std::string& event) { Sound(SoundCue::Find(cues_, event)); }
+void SharedLion::OnAnimationEvent(const std::string& event) { Sound(SoundCue::Find(cues_, event)); }
 
-void ManageTovinParent::OnAnimationEnd(const std::string& animation) {
-  const bool inRoom = _currentTovinState == _TovinState::TovinTouch;
+void SharedLion::OnAnimationEnd(const std::string& animation) {
+  const bool inRoom = currentUse == SharedLionUse::TovinTouch;
   for (const IdleStep& step : kIdleSteps) {
     if (animation != step.after) continue;
     ++TovinIdleAnimCounter;
@@ -95,12 +95,12 @@ void ManageTovinParent::OnAnimationEnd(const std::string& animation) {
   }
 }
 
-void ManageTovinParent::ContinueIdling() {
+void SharedLion::ContinueIdling() {
   const bool plain = TovinIdleAnimCounter < kPlainIdles;
   skeleton->Play(plain ? kLionIdle : kBlink, plain);
 }
 
-void ManageTovinParent::ContinueIdlingInRoom() {
+void SharedLion::ContinueIdlingInRoom() {
   if (TovinIdleAnimCounter >= kRoomTurns) TovinIdleAnimCounter = 0;
   switch (TovinIdleAnimCounter) {
     case kIntroductionTurn: Sound(Touch_Hi_iam_Tovin); return skeleton->Play(kIntroduction);

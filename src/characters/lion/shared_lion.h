@@ -13,21 +13,21 @@ namespace tovin {
 class LionShows;
 
 // Drives the host's lion: his idling, the sounds that his animations call for, and his shows.
-class ManageTovinParent : public Character {
+class SharedLion : public Character {
  public:
   // Exists once the host has created the lion.
-  static inline Ref<ManageTovinParent> Instance;
+  static inline Ref<SharedLion> Instance;
   // The lion, lent for BalloonPop, has begun "Intro/Tv_Woow_Pop_Bubble". It bursts 4.9 s later.
   static inline Event<>& OnBubbleStarted = PerRun<Event<>>();
 
-  _TovinState _currentTovinState = _TovinState::None;
+  SharedLionUse currentUse = SharedLionUse::None;
   int TovinIdleAnimCounter = 0;
   Ref<AudioSource> src_audio;
   Ref<Object> BalloonPop;  // Where his bubble bursts.
 
   static void Describe(Schema& schema);
 
-  // Each plays one show on ScreenManager's CurrentGameScreen and then ends that screen. Start it there.
+  // Each plays one show on RewardRotation's CurrentGameScreen and then ends that screen. Start it there.
   Routine StartJumpAnimation();
   Routine StartPickabooAnimation();
   Routine StartBalloonReleaseAnimation();

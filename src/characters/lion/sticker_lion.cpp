@@ -9,36 +9,36 @@ namespace tovin {
 
 using namespace lion;
 
-TOVIN_COMPONENT(LionSticker);
+TOVIN_COMPONENT(StickerLion);
 
-void LionSticker::Describe(Schema& schema) {
+void StickerLion::Describe(Schema& schema) {
   Character::Describe(schema);
   schema
-      .Choice("StickerAnimStateGamePlay", &LionSticker::StickerAnimStateGamePlay,
+      .Choice("StickerAnimStateGamePlay", &StickerLion::StickerAnimStateGamePlay,
               {"sticker", "Normal", "complete"})
-      .Field("Clip_clap", &LionSticker::Clip_clap);
+      .Field("Clip_clap", &StickerLion::Clip_clap);
 }
 
-void LionSticker::OnCreate() {
+void StickerLion::OnCreate() {
   Character::OnCreate();
   RegisterAs(instance);
-  ResolutionDetector::OnResolutionChangedEvent.Add(this, &LionSticker::ResolutionUpdate);
+  ResolutionDetector::OnResolutionChangedEvent.Add(this, &StickerLion::ResolutionUpdate);
 }
 
-void LionSticker::ResolutionUpdate() {
+void StickerLion::ResolutionUpdate() {
   if (!IsActive()) return;
   Self().scale = Vec2::All(Constants::TovinScale());
   Self().anchoredPosition = Constants::TovinPos();
 }
 
-Routine LionSticker::StickerScreen() {
+Routine StickerLion::StickerScreen() {
   co_await Seconds(0.3f);
   idlecount = 0;
   StickerAnimStateGamePlay = State::Normal;
   PlayOnce(kShowLetters);
 }
 
-Routine LionSticker::StickeCollect() {
+Routine StickerLion::StickeCollect() {
   co_await NextFrame();
   idlecount = 0;
   StickerAnimStateGamePlay = State::Sticker;
@@ -46,7 +46,7 @@ Routine LionSticker::StickeCollect() {
   Sound(Clip_clap, 0.1f);
 }
 
-void LionSticker::OnAnimationEnd(const std::string& finished) {
+void StickerLion::OnAnimationEnd(const std::string& finished) {
   if (StickerAnimStateGamePlay == State::Complete) {
     KeepDancing(finished);
   } else if (StickerAnimStateGamePlay == State::Normal) {
@@ -63,7 +63,7 @@ void LionSticker::OnAnimationEnd(const std::string& finished) {
   }
 }
 
-void LionSticker::FollowIdle(const std::string& finished) {
+void StickerLion::FollowIdle(const std::string& finished) {
   const bool restless = idlecount >= kPlainIdles;
   if (!restless) ++idlecount;
 
@@ -73,7 +73,7 @@ void LionSticker::FollowIdle(const std::string& finished) {
     PlayOnce(restless ? kIdleBlink : kIdle);
   } else if (finished == kIdleBlink && restless) {
     idlecount = 0;
-    PlayOnce(userIntractSticker ? kIdle : kIdleWave);
+    PlayOnce(userInteractsWithSticker ? kIdle : kIdleWave);
   }
 }
 

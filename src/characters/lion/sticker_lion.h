@@ -5,14 +5,14 @@
 namespace tovin {
 
 // The lion beside the sticker and stamp boards ("Animation/LionSticker"). The board runs his routines.
-class LionSticker : public Character {
+class StickerLion : public Character {
  public:
   enum class State { Sticker, Normal, Complete };
 
-  static inline Ref<LionSticker> instance;
+  static inline Ref<StickerLion> instance;
 
   State StickerAnimStateGamePlay = State::Sticker;
-  bool userIntractSticker = false;  // The child is holding a sticker.
+  bool userInteractsWithSticker = false;  // The child is holding a sticker.
 
   static void Describe(Schema& schema);
 

@@ -26,30 +26,30 @@ constexpr Vec2 kDustPlace{-1.13f, 0.28f};
 
 }  // namespace
 
-TOVIN_COMPONENT(LionTransition);
+TOVIN_COMPONENT(TransitionLion);
 
-void LionTransition::Describe(Schema& schema) {
+void TransitionLion::Describe(Schema& schema) {
   CornerLion::Describe(schema);
-  schema.Field("TrigName", &LionTransition::TrigName)
-      .Field("Clip_FanUp", &LionTransition::Clip_FanUp)
-      .Field("Clip_Fan", &LionTransition::Clip_Fan)
-      .Field("Clip_LionFanVoice", &LionTransition::Clip_LionFanVoice)
-      .Field("Clip_LionOnSkate", &LionTransition::Clip_LionOnSkate)
-      .Field("Clip_Whistle", &LionTransition::Clip_Whistle)
-      .Handler("OnTovinClick", &LionTransition::OnTovinClick);
+  schema.Field("TrigName", &TransitionLion::TrigName)
+      .Field("Clip_FanUp", &TransitionLion::Clip_FanUp)
+      .Field("Clip_Fan", &TransitionLion::Clip_Fan)
+      .Field("Clip_LionFanVoice", &TransitionLion::Clip_LionFanVoice)
+      .Field("Clip_LionOnSkate", &TransitionLion::Clip_LionOnSkate)
+      .Field("Clip_Whistle", &TransitionLion::Clip_Whistle)
+      .Handler("OnTovinClick", &TransitionLion::OnTovinClick);
 }
 
-void LionTransition::OnCreate() {
+void TransitionLion::OnCreate() {
   CornerLion::OnCreate();
   RegisterAs(instance);
-  ResolutionDetector::OnResolutionChangedEvent.Add(this, &LionTransition::TakeStandardScale);
+  ResolutionDetector::OnResolutionChangedEvent.Add(this, &TransitionLion::TakeStandardScale);
 }
 
-void LionTransition::OnDeactivate() {
+void TransitionLion::OnDeactivate() {
   if (instance == this) instance = nullptr;
 }
 
-Routine LionTransition::TrasactionScreen() {
+Routine TransitionLion::TransitionScreen() {
   AnimationState = State::Travelling;
   co_await Seconds(0.5f);
   const int show = Constants::LionTransitionAnimationCount;
@@ -57,7 +57,7 @@ Routine LionTransition::TrasactionScreen() {
   switch (show) {
     case kRun:
       RunAndSkid();
-      CallAfter(kDustDelay, &LionTransition::SkidParticle);
+      CallAfter(kDustDelay, &TransitionLion::SkidParticle);
       break;
     case kFan:
       PlayOnce(kFanOn);
@@ -68,49 +68,49 @@ Routine LionTransition::TrasactionScreen() {
   }
 }
 
-void LionTransition::SkidParticle() {
+void TransitionLion::SkidParticle() {
   Instantiate("Particles/prefab/dust_skid", Self())->SetLocalPosition(kDustPlace);
 }
 
-void LionTransition::SideStepInCC() {
+void TransitionLion::SideStepInCC() {
   AnimationState = State::Greeting;
   StepIn();
 }
 
-void LionTransition::SideStepOutCC() {
+void TransitionLion::SideStepOutCC() {
   AnimationState = State::Greeting;
   StepOut();
 }
 
-Routine LionTransition::ShowingAlphabests() {
-  idelcount = 0;
+Routine TransitionLion::ShowingAlphabets() {
+  idleCount = 0;
   AnimationState = State::Greeting;
   co_await Seconds(0.2f);
   PlayOnce(kShowLetters);
 }
 
-Routine LionTransition::GiftCollection() {
+Routine TransitionLion::GiftCollection() {
   co_await NextFrame();
-  idelcount = 0;
+  idleCount = 0;
   AnimationState = State::Greeting;
   PlayOnce(kWhistle);
   Sound(Clip_Whistle, 0.4f);
 }
 
-Routine LionTransition::GoodJobAnimation() {
+Routine TransitionLion::GoodJobAnimation() {
   AnimationState = State::Greeting;
   PlayOnce(kDancePose);
   co_return;
 }
 
-void LionTransition::SetCanvasEnabled(bool enabled) { Self().Get<Canvas>()->SetEnabled(enabled); }
+void TransitionLion::SetCanvasEnabled(bool enabled) { Self().Get<Canvas>()->SetEnabled(enabled); }
 
-void LionTransition::OnAnimationEnd(const std::string& finished) {
+void TransitionLion::OnAnimationEnd(const std::string& finished) {
   if (AnimationState == State::Travelling) return FollowTravel(finished);
   FollowGreeting(finished);
 }
 
-void LionTransition::FollowTravel(const std::string& finished) {
+void TransitionLion::FollowTravel(const std::string& finished) {
   if (finished == kFanOn) {
     PlayOnce(kFanFlight);
     Sound(Clip_LionFanVoice, 0.12f);
@@ -125,8 +125,8 @@ void LionTransition::FollowTravel(const std::string& finished) {
   }
 }
 
-void LionTransition::FollowGreeting(const std::string& finished) {
-  const bool idlesOn = idelcount++ < kPlainIdles;
+void TransitionLion::FollowGreeting(const std::string& finished) {
+  const bool idlesOn = idleCount++ < kPlainIdles;
   if (finished == kWhistle) {
     PlayOnce(kDancePose);
   } else if (finished == kShowLetters || (finished == kIdle && idlesOn)) {

@@ -7,20 +7,20 @@ namespace tovin {
 
 // The lion who travels from one round to the next ("Animation/LionTransition"), and stays in his corner to
 // greet a reward screen. Callers test `instance`, and run his routines on themselves.
-class LionTransition : public CornerLion {
+class TransitionLion : public CornerLion {
  public:
-  static inline Ref<LionTransition> instance;
+  static inline Ref<TransitionLion> instance;
   static inline Event<>& OnTapped = PerRun<Event<>>();
   std::string TrigName;  // A trigger of his animator, if he has one, for the background to reset.
 
   static void Describe(Schema& schema);
 
   // A run, a flight under a fan or a skateboard ride, by turns.
-  Routine TrasactionScreen();
+  Routine TransitionScreen();
 
   void SideStepInCC();
   void SideStepOutCC();
-  Routine ShowingAlphabests();
+  Routine ShowingAlphabets();
   Routine GiftCollection();
   Routine GoodJobAnimation();
   void OnTovinClick() { OnTapped(); }
@@ -39,7 +39,7 @@ class LionTransition : public CornerLion {
 
   State AnimationState = State::Travelling;
   int sketingcount = 0;
-  int idelcount = 0;
+  int idleCount = 0;
   AudioClip Clip_FanUp, Clip_Fan, Clip_LionFanVoice, Clip_LionOnSkate, Clip_Whistle;
 };
 

@@ -15,7 +15,7 @@ void DescribeTricks(Schema& schema) {
   schema.Handler("Dance", &Lion::Dance)
       .Handler("Flute", &Lion::Flute)
       .Handler("RoundJump", &Lion::RoundJump)
-      .Handler("Sketing", &Lion::Sketing)
+      .Handler("Skating", &Lion::Skating)
       .Handler("Spring", &Lion::Spring)
       .Handler("Train_HI", &Lion::Train_HI)
       .Handler("Train_Whistle", &Lion::Train_Whistle);
@@ -66,60 +66,62 @@ void TrickLion::Clap() {
   SoundInTurn(kWindUpSeconds, {clip_Clap});
 }
 
-TOVIN_COMPONENT(LionAnim);
+// The two kinds of trick lion live together: they share their tricks and the way templates reach them.
+TOVIN_COMPONENT(TrickLionWithoutProps);
 
-void LionAnim::Describe(Schema& schema) { DescribeTricks<LionAnim>(schema); }
+void TrickLionWithoutProps::Describe(Schema& schema) { DescribeTricks<TrickLionWithoutProps>(schema); }
 
-void LionAnim::Flute() {
+void TrickLionWithoutProps::Flute() {
   Perform("flute");
   SoundInTurn(kFluteGap, {clip_Flute});
 }
 
-void LionAnim::RoundJump() {
+void TrickLionWithoutProps::RoundJump() {
   Perform("round_jump");
   SoundInTurn(kQuickGap, {clip_Rotate1, clip_Rotate2, clip_Rotate3});
 }
 
-void LionAnim::Spring() {
+void TrickLionWithoutProps::Spring() {
   Perform("springjump_start");
   SpringSounds();
 }
 
-TOVIN_COMPONENT(LionAnimModel);
+// Beside the lion without props, for the tricks they share.
+TOVIN_COMPONENT(TrickLionWithProps);
 
-void LionAnimModel::Describe(Schema& schema) {
-  DescribeTricks<LionAnimModel>(schema);
-  schema.Field("clip_Whistle", &LionAnimModel::clip_Whistle)
-      .Handler("PlayStickerAudio", &LionAnimModel::PlayStickerAudio);
+void TrickLionWithProps::Describe(Schema& schema) {
+  DescribeTricks<TrickLionWithProps>(schema);
+  schema.Field("clip_Whistle", &TrickLionWithProps::clip_Whistle)
+      .Handler("PlayStickerAudio", &TrickLionWithProps::PlayStickerAudio);
 }
 
-Routine LionAnimModel::Flute() {
+Routine TrickLionWithProps::Flute() {
   Perform("flute");
   co_await Seconds(kFluteGap);
   Self().At("flute").SetActive(true);
   Start(PlayFluteSound());
 }
 
-Routine LionAnimModel::PlayFluteSound() {
+Routine TrickLionWithProps::PlayFluteSound() {
   co_await Seconds(kFluteGap);
   Sound(clip_Flute);
   co_await Seconds(1.2f);
   Self().At("flute").SetActive(false);
 }
 
-void LionAnimModel::RoundJump() {
+void TrickLionWithProps::RoundJump() {
   Perform("lion_fly");
   SoundInTurn(kQuickGap, {clip_Rotate3});
   SoundInTurn(kQuickGap, {clip_Rotate1, clip_Rotate2, clip_Rotate1});
 }
 
-void LionAnimModel::Spring() {
+void TrickLionWithProps::Spring() {
   Self().At("spring").SetActive(true);
   Perform("spring_jump");
   SpringSounds();
 }
 
-void LionAnimModel::Train_Whistle() {
+void TrickLionWithProps::Train_Whistle() {
   Perform("chain_pull");
   SoundInTurn(kWindUpSeconds, {clip_Whistle});
 }

@@ -32,28 +32,28 @@ class TrickLion : public Character {
 };
 
 // The tricks of a lion with no props of his own.
-class LionAnim : public TrickLion {
+class TrickLionWithoutProps : public TrickLion {
  public:
   static void Describe(Schema& schema);
 
   void Dance() { Perform("dance_start"); }
   void Flute();
   void RoundJump();
-  void Sketing() { Perform("skate_start", clip_Skate); }
+  void Skating() { Perform("skate_start", clip_Skate); }
   void Spring();
   void Train_HI() { Perform("train_hi", clip_Hi); }
   void Train_Whistle() { Perform("train_whistle"); }
 };
 
 // The tricks of the game lion, who has the children "flute" and "spring".
-class LionAnimModel : public TrickLion {
+class TrickLionWithProps : public TrickLion {
  public:
   static void Describe(Schema& schema);
 
   void Dance() { Perform("dance"); }
   Routine Flute();
   void RoundJump();
-  void Sketing() { Perform("sket", clip_Skate); }
+  void Skating() { Perform("sket", clip_Skate); }
   void Spring();
   void Train_HI() { Perform("hand_wave", clip_Hi); }
   void Train_Whistle();

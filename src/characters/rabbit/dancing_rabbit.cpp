@@ -32,7 +32,7 @@ constexpr float kFarRight = 950;
 
 Vec2 DanceSpot() {
   switch (ResolutionDetector::screenType) {
-    case ScreenType::ExtrTallFold6:
+    case ScreenType::NearSquare:
     case ScreenType::ExtraTall:
     case ScreenType::Tall: return {-100, kWings.y};
     case ScreenType::NormalTall:
@@ -53,38 +53,38 @@ Lean BoardLean() {
 
 }  // namespace
 
-TOVIN_COMPONENT(RabbitMoving);
+TOVIN_COMPONENT(DancingRabbit);
 
-void RabbitMoving::OnCreate() {
+void DancingRabbit::OnCreate() {
   Character::OnCreate();
   RegisterAs(instance);
-  skeleton->started.Add(this, &RabbitMoving::OnAnimationStart);
-  ResolutionDetector::OnResolutionChangedEvent.Add(this, &RabbitMoving::UpdateResolution);
+  skeleton->started.Add(this, &DancingRabbit::OnAnimationStart);
+  ResolutionDetector::OnResolutionChangedEvent.Add(this, &DancingRabbit::UpdateResolution);
 }
 
-void RabbitMoving::UpdateResolution() {
+void DancingRabbit::UpdateResolution() {
   if (pellaisDancing) Self().anchoredPosition = DanceSpot();
 }
 
 // The rest of an earlier show must not drag her away from this one.
-void RabbitMoving::BeginShow(State state, Vec2 position) {
+void DancingRabbit::BeginShow(State state, Vec2 position) {
   tween::Kill(this);
-  Stop(&RabbitMoving::RabbitMoveOnNext);
+  Stop(&DancingRabbit::RabbitMoveOnNext);
   animationState = state;
   skeleton->sorting = Sorting::At(kSortingOrder, SortingLayer::UI);
   Self().anchoredPosition = position;
   Self().scale = Vec2::All(Constants::TovinScale());
 }
 
-void RabbitMoving::GoBehindTheGame() { skeleton->sorting = Sorting::At(kSortingOrder); }
+void DancingRabbit::GoBehindTheGame() { skeleton->sorting = Sorting::At(kSortingOrder); }
 
-void RabbitMoving::StartRabbitRoutines(bool isComingLetterLastLetter) {
+void DancingRabbit::StartRabbitRoutines(bool isComingLetterLastLetter) {
   isLastLetter = isComingLetterLastLetter;
   Self().SetActive(true);
-  Start(&RabbitMoving::RabbitDanceOnComplete);
+  Start(&DancingRabbit::RabbitDanceOnComplete);
 }
 
-Routine RabbitMoving::RabbitDanceOnComplete() {
+Routine DancingRabbit::RabbitDanceOnComplete() {
   BeginShow(State::Normal, kWings);
   rabbitdance = 0;
   Self().rotation = 0;
@@ -96,9 +96,9 @@ Routine RabbitMoving::RabbitDanceOnComplete() {
   pellaisDancing = true;
 }
 
-void RabbitMoving::rabbitNextCalling(float wait) { Start(&RabbitMoving::RabbitMoveOnNext, wait); }
+void DancingRabbit::rabbitNextCalling(float wait) { Start(&DancingRabbit::RabbitMoveOnNext, wait); }
 
-Routine RabbitMoving::RabbitMoveOnNext(float wait) {
+Routine DancingRabbit::RabbitMoveOnNext(float wait) {
   animationState = State::Normal;
   if (isLastLetter) {
     skeleton->Clear();
@@ -112,9 +112,9 @@ Routine RabbitMoving::RabbitMoveOnNext(float wait) {
   pellaisDancing = false;
 }
 
-void RabbitMoving::rabbitRetryCalling() { Start(RabbitMoveOnRetry()); }
+void DancingRabbit::rabbitRetryCalling() { Start(RabbitMoveOnRetry()); }
 
-Routine RabbitMoving::RabbitMoveOnRetry() {
+Routine DancingRabbit::RabbitMoveOnRetry() {
   co_await NextFrame();
   animationState = State::Normal;
   PlayOnce(kDancePose);
@@ -124,7 +124,7 @@ Routine RabbitMoving::RabbitMoveOnRetry() {
   });
 }
 
-Routine RabbitMoving::RabbitEnterWithBoard() {
+Routine DancingRabbit::RabbitEnterWithBoard() {
   RabbitEnterWithBoardCount = 1 - RabbitEnterWithBoardCount;
   Self().SetActive(false);
   BeginShow(State::GoodJobBoard, kParked);
@@ -138,34 +138,34 @@ Routine RabbitMoving::RabbitEnterWithBoard() {
   Sound(AssetBundleManager::LoadAudioFromAssetBundle(praise, ""), 0.2f);
 }
 
-void RabbitMoving::RabbitStopRoutines() {
+void DancingRabbit::RabbitStopRoutines() {
   Self().SetActive(true);
-  Stop(&RabbitMoving::RabbitDanceOnComplete);
+  Stop(&DancingRabbit::RabbitDanceOnComplete);
   skeleton->Clear();
   WhenscreenClosed();
 }
 
-void RabbitMoving::WhenscreenClosed() {
+void DancingRabbit::WhenscreenClosed() {
   tween::Kill(this);
-  CallAfter(1, &RabbitMoving::ChangePositionAfterSometime);
+  CallAfter(1, &DancingRabbit::ChangePositionAfterSometime);
 }
 
-void RabbitMoving::ChangePositionAfterSometime() {
+void DancingRabbit::ChangePositionAfterSometime() {
   Self().anchoredPosition = kParked;
   pellaisDancing = false;
   skeleton->Clear();
-  if (const Ref<RabbitBottomGamePlay> seesaw = RabbitBottomGamePlay::instance) {
+  if (const Ref<SeesawRabbit> seesaw = SeesawRabbit::instance) {
     seesaw->DrawLineBottomGoes("C", true);
-    seesaw->CancelCall(&RabbitBottomGamePlay::RabbitGoodJobAndWellDonePresent);
+    seesaw->CancelCall(&SeesawRabbit::RabbitGoodJobAndWellDonePresent);
   }
 }
 
-void RabbitMoving::OnAnimationStart(const std::string& animation) {
+void DancingRabbit::OnAnimationStart(const std::string& animation) {
   Self().scale = Vec2::All(Constants::TovinScale());
   skeleton->timeScale = animation == kRunOff ? kRunOffTimeScale : 1;
 }
 
-void RabbitMoving::OnAnimationEnd(const std::string& finished) {
+void DancingRabbit::OnAnimationEnd(const std::string& finished) {
   if (animationState == State::Normal) return FollowDance(finished);
   if (finished != kShowBoard) return;
   tween::Move(this, kParked, kLeanSeconds).Then(this, [this] {
@@ -175,7 +175,7 @@ void RabbitMoving::OnAnimationEnd(const std::string& finished) {
   });
 }
 
-void RabbitMoving::FollowDance(const std::string& finished) {
+void DancingRabbit::FollowDance(const std::string& finished) {
   if (finished == kDanceEnd) {
     PlayOnce(kRunOff);
   } else if (finished == kRunOff) {

@@ -6,9 +6,9 @@ namespace tovin {
 
 // Pella at the right edge of the games: she dances beside a finished letter, or leans in with her good-job
 // board. She lives in the main scene.
-class RabbitMoving : public Character {
+class DancingRabbit : public Character {
  public:
-  static inline Ref<RabbitMoving> instance;
+  static inline Ref<DancingRabbit> instance;
 
   bool pellaisDancing = false;  // She stands at her dance spot.
 

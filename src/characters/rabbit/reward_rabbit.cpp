@@ -28,7 +28,7 @@ struct Fit {
 
 Fit FitForScreen() {
   switch (ResolutionDetector::screenType) {
-    case ScreenType::ExtrTallFold6:
+    case ScreenType::NearSquare:
     case ScreenType::ExtraTall: return {18, 180};
     case ScreenType::Tall: return {20, 180};
     default: return {22, 210};
@@ -37,24 +37,24 @@ Fit FitForScreen() {
 
 }  // namespace
 
-TOVIN_COMPONENT(RabbitStickerAndGift);
+TOVIN_COMPONENT(RewardRabbit);
 
-void RabbitStickerAndGift::Describe(Schema& schema) {
+void RewardRabbit::Describe(Schema& schema) {
   Character::Describe(schema);
-  schema.Choice("animationState", &RabbitStickerAndGift::animationState, {"Normal", "Sticker", "Gift"})
-      .Field("Rabbit", &RabbitStickerAndGift::Rabbit)
-      .Field("GiftConfitteSound", &RabbitStickerAndGift::GiftConfitteSound)
-      .Field("GiftHappySound", &RabbitStickerAndGift::GiftHappySound)
-      .Field("StickerLaughSound", &RabbitStickerAndGift::StickerLaughSound);
+  schema.Choice("animationState", &RewardRabbit::animationState, {"Normal", "Sticker", "Gift"})
+      .Field("Rabbit", &RewardRabbit::Rabbit)
+      .Field("GiftConfettiSound", &RewardRabbit::GiftConfettiSound)
+      .Field("GiftHappySound", &RewardRabbit::GiftHappySound)
+      .Field("StickerLaughSound", &RewardRabbit::StickerLaughSound);
 }
 
-void RabbitStickerAndGift::OnCreate() {
+void RewardRabbit::OnCreate() {
   Character::OnCreate();
   RegisterAs(instance);
-  ResolutionDetector::OnResolutionChangedEvent.Add(this, &RabbitStickerAndGift::ResolutionUpdate);
+  ResolutionDetector::OnResolutionChangedEvent.Add(this, &RewardRabbit::ResolutionUpdate);
 }
 
-Routine RabbitStickerAndGift::StickerCollectRabit(bool isStickerScreen) {
+Routine RewardRabbit::StickerCollectRabit(bool isStickerScreen) {
   animationState = State::Sticker;
   Rabbit->SetActive(false);
   co_await Seconds(2);
@@ -72,13 +72,13 @@ Routine RabbitStickerAndGift::StickerCollectRabit(bool isStickerScreen) {
   Sound(StickerLaughSound);
 }
 
-void RabbitStickerAndGift::LeanOut() {
+void RewardRabbit::LeanOut() {
   const float scale = FitForScreen().scale;
   Rabbit->rotation = kLeanDegrees;
   Rabbit->scale = {-scale, scale};
 }
 
-void RabbitStickerAndGift::Withdraw() {
+void RewardRabbit::Withdraw() {
   tween::Rotate(Rabbit, 0, kMoveSeconds);
   tween::Move(Rabbit, kBehindBoard, kMoveSeconds).Then(this, [this] {
     Rabbit->SetActive(false);
@@ -86,29 +86,29 @@ void RabbitStickerAndGift::Withdraw() {
   });
 }
 
-void RabbitStickerAndGift::ResolutionUpdate() {
+void RewardRabbit::ResolutionUpdate() {
   Pos.x = FitForScreen().stampX;
   if (!isStampScreen || !Rabbit->IsActive()) return;
   LeanOut();
   if (isUpdateRabbitPos) Rabbit->anchoredPosition = Pos;
 }
 
-void RabbitStickerAndGift::OnAnimationEnd(const std::string& finished) {
+void RewardRabbit::OnAnimationEnd(const std::string& finished) {
   if (animationState == State::Gift) return FollowSkating(finished);
   if (animationState == State::Sticker && finished == kPeep) Withdraw();
 }
 
-void RabbitStickerAndGift::FollowSkating(const std::string& finished) {
+void RewardRabbit::FollowSkating(const std::string& finished) {
   if (finished == "Sketboard_Loop") {
     PlayOnce(kThrow);
-    Sound(GiftConfitteSound, 1);
+    Sound(GiftConfettiSound, 1);
     Sound(GiftHappySound, 0.6f);
   } else if (finished == kThrow || finished == kKick) {
     PlayOnce(kKick);
   }
 }
 
-void RabbitStickerAndGift::OnAnimationEvent(const std::string& event) {
+void RewardRabbit::OnAnimationEvent(const std::string& event) {
   if (event != "Confetti_Start") return;
   for (const Vec2 place : kConfettiPlaces)
     Instantiate("Particles/prefab/Rabbit/rabbit_throw_confetti", Self())->SetLocalPosition(place);

@@ -6,11 +6,11 @@ namespace tovin {
 
 // Pella on the reward screens ("Animation/RabbitSticker"): she peeps out from behind the sticker or stamp
 // board, or, in the gift state, skates and throws confetti.
-class RabbitStickerAndGift : public Character {
+class RewardRabbit : public Character {
  public:
   enum class State { Normal, Sticker, Gift };
 
-  static inline Ref<RabbitStickerAndGift> instance;
+  static inline Ref<RewardRabbit> instance;
 
   State animationState = State::Normal;
   Ref<Object> Rabbit;
@@ -29,7 +29,7 @@ class RabbitStickerAndGift : public Character {
   void Withdraw();
   void ResolutionUpdate();
 
-  AudioClip GiftConfitteSound, GiftHappySound, StickerLaughSound;
+  AudioClip GiftConfettiSound, GiftHappySound, StickerLaughSound;
   bool isStampScreen = false;
   bool isUpdateRabbitPos = false;
   Vec2 Pos{210, -130};  // Her place at the stamp board.

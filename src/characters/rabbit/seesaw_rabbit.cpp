@@ -32,24 +32,24 @@ bool IsSeesawLetter(std::string_view letter) { return letter.size() == 1 && Cont
 
 float pellaScale() {
   const ScreenType type = ResolutionDetector::screenType;
-  return type == ScreenType::ExtrTallFold6 || type == ScreenType::ExtraTall ? 0.18f : 0.2f;
+  return type == ScreenType::NearSquare || type == ScreenType::ExtraTall ? 0.18f : 0.2f;
 }
 
 }  // namespace
 
-TOVIN_COMPONENT(RabbitBottomGamePlay);
+TOVIN_COMPONENT(SeesawRabbit);
 
-void RabbitBottomGamePlay::Describe(Schema& schema) {
+void SeesawRabbit::Describe(Schema& schema) {
   Character::Describe(schema);
-  schema.Field("RabbitBottom", &RabbitBottomGamePlay::RabbitBottom)
-      .Choice("LastAnimationState", &RabbitBottomGamePlay::LastAnimationState,
+  schema.Field("RabbitBottom", &SeesawRabbit::RabbitBottom)
+      .Choice("LastAnimationState", &SeesawRabbit::LastAnimationState,
               {"Normal", "RabbitEntry", "GamePlay", "RabbitExit"})
-      .Field("isRabbitInScreen", &RabbitBottomGamePlay::isRabbitInScreen)
-      .Field("FlyjumpSound", &RabbitBottomGamePlay::FlyjumpSound)
-      .Field("FlyHappySound", &RabbitBottomGamePlay::FlyHappySound);
+      .Field("isRabbitInScreen", &SeesawRabbit::isRabbitInScreen)
+      .Field("FlyjumpSound", &SeesawRabbit::FlyjumpSound)
+      .Field("FlyHappySound", &SeesawRabbit::FlyHappySound);
 }
 
-void RabbitBottomGamePlay::OnCreate() {
+void SeesawRabbit::OnCreate() {
   Character::OnCreate();
   RegisterAs(instance);
   skeleton->started.Add(this, [this](const std::string&) {
@@ -57,44 +57,44 @@ void RabbitBottomGamePlay::OnCreate() {
   });
 }
 
-void RabbitBottomGamePlay::DrawLineBottomEntry(std::string_view LetterChar) {
+void SeesawRabbit::DrawLineBottomEntry(std::string_view LetterChar) {
   if (!isRabbitInGamePlay && IsSeesawLetter(LetterChar)) Start(BottomEntry1());
 }
 
-void RabbitBottomGamePlay::DrawLineBottomGoes(std::string_view LetterChar, bool isDefaultCalled) {
+void SeesawRabbit::DrawLineBottomGoes(std::string_view LetterChar, bool isDefaultCalled) {
   if (IsSeesawLetter(ToUpper(LetterChar))) {
     if (isRabbitInGamePlay) RabbitGoesDown();
   } else if (isDefaultCalled && !isRabbitInGamePlay) {
-    CallAfter(0.2f, &RabbitBottomGamePlay::RabbitGoodJobAndWellDonePresent);
+    CallAfter(0.2f, &SeesawRabbit::RabbitGoodJobAndWellDonePresent);
   }
 }
 
-void RabbitBottomGamePlay::RabbitGoodJobAndWellDonePresent() {
-  if (RabbitMoving::instance) Start(RabbitMoving::instance->RabbitEnterWithBoard());
+void SeesawRabbit::RabbitGoodJobAndWellDonePresent() {
+  if (DancingRabbit::instance) Start(DancingRabbit::instance->RabbitEnterWithBoard());
 }
 
-Routine RabbitBottomGamePlay::BottomEntry1() {
-  gameInputController::DisableInputForDelay(kLockSeconds);
+Routine SeesawRabbit::BottomEntry1() {
+  InputLock::DisableInputForDelay(kLockSeconds);
   co_await NextFrame();
   co_await Enter(0.5f);
 }
 
-Routine RabbitBottomGamePlay::RabbitBottomEntry(float time) {
+Routine SeesawRabbit::RabbitBottomEntry(float time) {
   if (CountForJumpAndBoard % 2 == 1) co_return;
-  gameInputController::DisableInputForDelay(kLockSeconds);
+  InputLock::DisableInputForDelay(kLockSeconds);
   co_await Enter(time);
 }
 
-Routine RabbitBottomGamePlay::Enter(float delay) {
+Routine SeesawRabbit::Enter(float delay) {
   RabbitBottom->SetActive(false);
   Place(kAway, kSeesawDegrees);
   co_await Seconds(delay);
   RabbitBottom->SetActive(true);
-  tween::Move(RabbitBottom, kSeesaw, kMoveSeconds).Then(this, &RabbitBottomGamePlay::SitDown);
+  tween::Move(RabbitBottom, kSeesaw, kMoveSeconds).Then(this, &SeesawRabbit::SitDown);
 }
 
 // Drops what is left of an exit, whose end would otherwise carry her off again.
-void RabbitBottomGamePlay::Place(Vec2 position, float degrees) {
+void SeesawRabbit::Place(Vec2 position, float degrees) {
   tween::Kill(RabbitBottom);
   if (LastAnimationState == State::RabbitExit) skeleton->Clear();
   RabbitBottom->anchoredPosition = position;
@@ -102,50 +102,50 @@ void RabbitBottomGamePlay::Place(Vec2 position, float degrees) {
   RabbitBottom->scale = Vec2::All(pellaScale());
 }
 
-void RabbitBottomGamePlay::SitDown() {
+void SeesawRabbit::SitDown() {
   isRabbitInGamePlay = true;
   LastAnimationState = State::RabbitEntry;
   PlayOnce(kHopOn);
 }
 
-void RabbitBottomGamePlay::RabbitGoesDown() {
+void SeesawRabbit::RabbitGoesDown() {
   if (LastAnimationState != State::RabbitEntry && LastAnimationState != State::GamePlay) return;
   LastAnimationState = State::RabbitExit;
   PlayOnce(kHopOff);
-  CallAfter(0.5f, &RabbitBottomGamePlay::RabbitNotInScreen);
+  CallAfter(0.5f, &SeesawRabbit::RabbitNotInScreen);
 }
 
-void RabbitBottomGamePlay::RabbitNotInScreen() { isRabbitInScreen = isRabbitInGamePlay = false; }
+void SeesawRabbit::RabbitNotInScreen() { isRabbitInScreen = isRabbitInGamePlay = false; }
 
-void RabbitBottomGamePlay::RabbitBottomCompleteRandom() {
+void SeesawRabbit::RabbitBottomCompleteRandom() {
   if (CountForJumpAndBoard++ % 2 == 0) return RabbitGoesDown();
   if (isRabbitInScreen) return;
   Start(FlyJumpRabbit());
   CountForJumpAndBoard = 0;
 }
 
-Routine RabbitBottomGamePlay::FlyJumpRabbit() {
+Routine SeesawRabbit::FlyJumpRabbit() {
   if (StackManager::IsLeafAnimation()) co_return;
   Start(FlyJumpRabbit1());
   co_await NextFrame();
 }
 
-Routine RabbitBottomGamePlay::FlyJumpRabbit1() {
+Routine SeesawRabbit::FlyJumpRabbit1() {
   if (isRabbitInScreen) co_return;
   const Vec2 screen = Self().Size();
   Place(screen.x / screen.y > kNarrowAspect ? kFlightStartWide : kFlightStartNarrow, 0);
   co_await Seconds(0.5f);
   RabbitBottom->SetActive(true);
-  tween::MoveY(RabbitBottom, kFlightY, kMoveSeconds).OnStart(this, &RabbitBottomGamePlay::TakeOff);
+  tween::MoveY(RabbitBottom, kFlightY, kMoveSeconds).OnStart(this, &SeesawRabbit::TakeOff);
 }
 
-void RabbitBottomGamePlay::TakeOff() {
+void SeesawRabbit::TakeOff() {
   PlayOnce("Jump_Fly");
   Sound(FlyjumpSound, 0.2f);
   Sound(FlyHappySound, 0.65f);
 }
 
-void RabbitBottomGamePlay::OnAnimationEnd(const std::string& finished) {
+void SeesawRabbit::OnAnimationEnd(const std::string& finished) {
   switch (LastAnimationState) {
     case State::Normal: break;
     case State::RabbitEntry: FollowOnSeesaw(finished, 2); break;
@@ -156,7 +156,7 @@ void RabbitBottomGamePlay::OnAnimationEnd(const std::string& finished) {
   }
 }
 
-void RabbitBottomGamePlay::FollowOnSeesaw(const std::string& finished, int plainIdles) {
+void SeesawRabbit::FollowOnSeesaw(const std::string& finished, int plainIdles) {
   if (finished == kHopOn || finished == kRockAndWave) {
     PlayOnce(kRock);
   } else if (finished == kRock) {

@@ -6,11 +6,11 @@ namespace tovin {
 
 // Pella at the bottom edge of the games: she rides a see-saw during a round, or flies across the screen.
 // She lives in the main scene. Screens run the routines on themselves.
-class RabbitBottomGamePlay : public Character {
+class SeesawRabbit : public Character {
  public:
   enum class State { Normal, RabbitEntry, GamePlay, RabbitExit };
 
-  static inline Ref<RabbitBottomGamePlay> instance;
+  static inline Ref<SeesawRabbit> instance;
   // Even: a see-saw round. Odd: a flying one.
   static inline int& CountForJumpAndBoard = PerRun(0);
 

@@ -1,11 +1,10 @@
 #include "content/extraction/sprite_setter.h"
 
 #include <algorithm>
+#include <set>
 
-#include "content/asset_bundle_manager.h"
-#include "content/sprite_getter.h"
 #include "engine/core/strings.h"
-#include "engine/scene/schema.h"
+#include "platform/delivery/pack.h"
 #include "platform/files.h"
 #include "platform/folders.h"
 #include "profiles/store/data_encryptor.h"
@@ -62,24 +61,5 @@ Routine SpriteSetter::SaveAssetBundleSprite(const Pack* bundle, Callback callBac
 }
 
 bool SpriteSetter::IsInStorage(const Pack& bundle) { return packsInStorage.contains(&bundle); }
-
-TOVIN_COMPONENT(UpdateImageBundleOnAssetBundle);
-
-void UpdateImageBundleOnAssetBundle::OnActivate() {
-  instance_ = this;
-  AssetBundleManager::OnDownloadAssetBundle.Add(this, Extract);
-}
-
-void UpdateImageBundleOnAssetBundle::OnDeactivate() {
-  AssetBundleManager::OnDownloadAssetBundle.Remove(this);
-}
-
-void UpdateImageBundleOnAssetBundle::Extract(const Pack* bundle) {
-  if (!bundle || !instance_ || SpriteSetter::IsInStorage(*bundle)) return;
-  const auto record = [bundle](bool imagesSaved, bool) {
-    if (imagesSaved) SpriteGetter::AddDownloadedBundleToList(1, bundle->name);
-  };
-  instance_->Start(SpriteSetter::SaveAssetBundleSprite(bundle, record, SpriteSetter::kImageFormat));
-}
 
 }  // namespace tovin

@@ -24,17 +24,4 @@ class SpriteSetter {
   static bool IsInStorage(const Pack& bundle);
 };
 
-// Extracts each language pack that is announced.
-class UpdateImageBundleOnAssetBundle : public Component {
- public:
-  // Does nothing for null, or for a pack that this run has extracted already.
-  static void Extract(const Pack* bundle);
-
- private:
-  void OnActivate() override;
-  void OnDeactivate() override;
-
-  static inline Ref<UpdateImageBundleOnAssetBundle> instance_;
-};
-
 }  // namespace tovin

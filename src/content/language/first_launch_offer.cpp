@@ -26,8 +26,8 @@ constexpr BoxLook kWithLetters{10, 36};
 constexpr BoxLook kWithScript{-54, 26};
 
 // The first launch's choice between English and the device's language, whose download begins at once.
-class InitialLanguageSelect : public Component {
-  using Offer = InitialLanguageSelect;
+class FirstLaunchOffer : public Component {
+  using Offer = FirstLaunchOffer;
 
  public:
   static void Describe(Schema& schema) {
@@ -42,8 +42,8 @@ class InitialLanguageSelect : public Component {
   }
 
  private:
-  void OnActivate() override { gameInputController::IsIntialHelpEnable = true; }
-  void OnDeactivate() override { gameInputController::IsIntialHelpEnable = false; }
+  void OnActivate() override { InputLock::IsFirstLaunchPopupOpen = true; }
+  void OnDeactivate() override { InputLock::IsFirstLaunchPopupOpen = false; }
 
   void OnFirstFrame() override {
     StackManager::Push(Self());
@@ -105,14 +105,13 @@ class InitialLanguageSelect : public Component {
     } else if (!SwitchToDeviceLanguage()) {
       return;  // The progress popup hands over to the onboarding when it closes.
     }
-    IntialHelpController::InvokeInvokeSpawnChangeLanguageInitialHelp();
+    FirstLaunch::OfferOnboarding();
   }
 
   // False while the pack has yet to come. Asking again covers a first attempt that has failed.
   bool SwitchToDeviceLanguage() const {
     Preferences::SetString("FirstLaunchDownloadingBundle", DeviceSystemLanguage);
-    if (IntialHelpController::LaunchCountForInitalHelp == 1 &&
-        Preferences::GetInt("SelectLanguagePopupShown") == 0) {
+    if (FirstLaunch::LaunchCount == 1 && Preferences::GetInt("SelectLanguagePopupShown") == 0) {
       Registry::isFirstLaunchDetection = true;
       Preferences::SetInt("SelectLanguagePopupShown", 1);
     }
@@ -132,7 +131,7 @@ class InitialLanguageSelect : public Component {
   Ref<Text> HeadingLocalized, HeadingEnglish;
 };
 
-TOVIN_COMPONENT(InitialLanguageSelect);
+TOVIN_COMPONENT(FirstLaunchOffer);
 
 }  // namespace
 }  // namespace tovin

@@ -10,8 +10,8 @@
 namespace tovin {
 
 // Offers the language that the grown-up did not wait for, now that it has come.
-class PreferedLangugaeDownloadedPopup : public Component {
-  using Popup = PreferedLangugaeDownloadedPopup;
+class LanguageReadyPopup : public Component {
+  using Popup = LanguageReadyPopup;
 
  public:
   static void Describe(Schema& schema) {
@@ -51,6 +51,6 @@ class PreferedLangugaeDownloadedPopup : public Component {
   Ref<Text> buttonLeft_text_main, buttonLeft_text_sub, buttonRight_text, txtTitle;
 };
 
-TOVIN_COMPONENT(PreferedLangugaeDownloadedPopup);
+TOVIN_COMPONENT(LanguageReadyPopup);
 
 }  // namespace tovin

@@ -22,7 +22,7 @@ namespace tovin {
 namespace {
 
 using Registry = AssetBundleManager;
-using Screen = ChangeLanguageFromSetting;
+using Screen = LanguageScreen;
 
 constexpr const char* kOfferShownKey = "SelectLanguagePopupShown";
 constexpr float kLockSeconds = 0.5f;
@@ -41,7 +41,7 @@ void ClearOwnTeachLists() {
 
 }  // namespace
 
-TOVIN_COMPONENT(ChangeLanguageFromSetting);
+TOVIN_COMPONENT(LanguageScreen);
 
 void Screen::Describe(Schema& schema) {
   schema.Field("btn_close", &Screen::btn_close)
@@ -81,15 +81,14 @@ void Screen::OnActivate() {
 void Screen::OnFirstFrame() {
   StackManager::Push(Self());
   detectedRegion = Device::Current().locale.country;
-  const bool firstLaunch =
-      IntialHelpController::LaunchCountForInitalHelp == 1 && Preferences::GetInt(kOfferShownKey) == 0;
+  const bool firstLaunch = FirstLaunch::LaunchCount == 1 && Preferences::GetInt(kOfferShownKey) == 0;
   Registry::isFirstLaunchDetection = firstLaunch;
   if (firstLaunch) Preferences::SetInt(kOfferShownKey, 1);
 
   const std::string deviceLanguage =
       Preferences::GetString("getDeviceSystemLanguage", LocaleManager::DeviceSystemLanguage);
   const bool offersBoth = firstLaunch && deviceLanguage != "EN";
-  if (offersBoth && detectedRegion != "GB") gameInputController::IsIntialHelpEnable = true;
+  if (offersBoth && detectedRegion != "GB") InputLock::IsFirstLaunchPopupOpen = true;
   btnOtherLang->Parent()->SetActive(offersBoth);
   ScrollContent->At("Friends").SetActive(!offersBoth);  // There is room for one or the other.
   // Only where the settings say where the remark goes.
@@ -108,7 +107,7 @@ void Screen::OnFirstFrame() {
 void Screen::OnDeactivate() {
   Registry::OnDownloadAssetBundle.Remove(this);
   ResolutionDetector::OnResolutionChangedEvent.Remove(this);
-  gameInputController::IsIntialHelpEnable = false;
+  InputLock::IsFirstLaunchPopupOpen = false;
   if (!StackManager::Instance()) return;
   if (const Ref<Object> home = StackManager::CanvasUIInstance().Find("MainScreen")) home->SetActive(true);
 }
@@ -136,11 +135,11 @@ void Screen::onCloseBtn(Ref<Object> button) {
   } else {
     CallAfter(kCloseSeconds, &Screen::OnClose);
   }
-  gameInputController::DisableInputForDelay(kLockSeconds);
+  InputLock::DisableInputForDelay(kLockSeconds);
 }
 
 void Screen::OnBackButton() {
-  if (!Registry::isFirstLaunchDetection || !gameInputController::canInput()) return;
+  if (!Registry::isFirstLaunchDetection || !InputLock::canInput()) return;
   isOtherSelected = false;
   OnContinueButtonClick();
 }
@@ -164,16 +163,16 @@ void Screen::ContinueOnFirstLaunch(const std::string& code) {
     Download(code);  // The pack is at hand, so this switches at once.
   }
   OnClose();
-  IntialHelpController::SetPrefsForSelectLanguageFlow();
+  FirstLaunch::SetPrefsForSelectLanguageFlow();
 }
 
 void Screen::Download(const std::string& code) {
   const std::string packName = Registry::PackNameFor(code);
-  if (!Registry::isBundleContains(packName) && !AllInOneAssetBundleManager::IsInternetAvailable()) {
-    return ShowAbove(AllInOneAssetBundleManager::ShowNoInternetPopup());
+  if (!Registry::isBundleContains(packName) && !OnePackFetch::IsInternetAvailable()) {
+    return ShowAbove(OnePackFetch::ShowNoInternetPopup());
   }
   if (Registry::isFirstLaunchDetection) OnClose();
-  Registry::isLanguageDownloadSkiped = false;
+  Registry::isLanguageDownloadSkipped = false;
   Registry::loading->SetActive(true);
   Preferences::SetString("SelectedLanguageForDownload", code);
   Registry::CacheOrDownloadAssetBundleCall(packName);
@@ -187,7 +186,7 @@ void Screen::onDownloadAssetBundle(const Pack* pack) {
   if (!pack) {
     // The screen stays, so that the grown-up can try again.
     Registry::loading->SetActive(false);
-    if (wasAwaited) ShowAbove(AllInOneAssetBundleManager::ShowFailurePopup());
+    if (wasAwaited) ShowAbove(OnePackFetch::ShowFailurePopup());
   } else if (!Registry::isFirstLaunchDetection && (!wasCancelled || uiLanguage == "EN")) {
     OnClose();
   }

@@ -14,7 +14,7 @@ struct LanguageGroups;
 struct Locale;
 
 // The screen on which a grown-up chooses the language of the whole game. Its titles try out the tapped one.
-class ChangeLanguageFromSetting : public Component {
+class LanguageScreen : public Component {
  public:
   static constexpr const char* kScreenName = "LanguageChangePopup";
 

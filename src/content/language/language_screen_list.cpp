@@ -18,7 +18,7 @@
 namespace tovin {
 namespace {
 
-using Screen = ChangeLanguageFromSetting;
+using Screen = LanguageScreen;
 
 constexpr float kScrollDelaySeconds = 0.6f;
 // Less than this is rounding.
@@ -37,7 +37,7 @@ struct ListShape {
 
 ListShape ShapeFor(ScreenType screen) {
   switch (screen) {
-    case ScreenType::ExtrTallFold6:
+    case ScreenType::NearSquare:
     case ScreenType::ExtraTall: return {13, {1048, 570}, {170, 91}, 560};
     case ScreenType::Tall: return {40, {1095, 580}, {180, 91}, 530};
     case ScreenType::ExtraWide: return {15, {1360, 465}, {233, 66}, 400};
@@ -122,7 +122,7 @@ void Screen::BringIntoView(const std::string& code) {
 
 void Screen::ScrollToSelectedItem() {
   if (selectedItemForScroll)
-    UIExtensions::ScrollToCeneter(*ScrollParent->Get<ScrollView>(), *selectedItemForScroll);
+    UIExtensions::ScrollToCentre(*ScrollParent->Get<ScrollView>(), *selectedItemForScroll);
 }
 
 void Screen::OnScrollValueChanged(Vec2 position) {

@@ -16,28 +16,28 @@ constexpr float kDeafSeconds = 2;
 constexpr float kLockSeconds = 0.5f;
 
 // After an update that brought new languages, points once at the home screen's language button.
-class IntialLanguageHelp : public Component {
+class NewLanguagesHelp : public Component {
  public:
   static void Describe(Schema& schema) {
-    schema.Field("black_bg", &IntialLanguageHelp::black_bg)
-        .Field("maskContainer", &IntialLanguageHelp::maskContainer)
-        .Field("arrow", &IntialLanguageHelp::arrow)
-        .Handler("onBlockBtnClick", &IntialLanguageHelp::onBlockBtnClick)
-        .Handler("onCloseClick", &IntialLanguageHelp::onCloseClick);
+    schema.Field("black_bg", &NewLanguagesHelp::black_bg)
+        .Field("maskContainer", &NewLanguagesHelp::maskContainer)
+        .Field("arrow", &NewLanguagesHelp::arrow)
+        .Handler("onBlockBtnClick", &NewLanguagesHelp::onBlockBtnClick)
+        .Handler("onCloseClick", &NewLanguagesHelp::onCloseClick);
   }
 
  private:
   void OnFirstFrame() override {
     Preferences::SetInt("NewLanguagesAdded", 1);
     StackManager::Push(Self());
-    CallAfter(kDeafSeconds, &IntialLanguageHelp::enableclose);
+    CallAfter(kDeafSeconds, &NewLanguagesHelp::enableclose);
     languageButton_ = StackManager::CanvasUIInstance().FindBelow(kLanguageButton);
     maskContainer->SetActive(languageButton_ && languageButton_->IsActive());
     if (!languageButton_) return;
     lift_ = languageButton_->Add<Canvas>();
     lift_->sorting = kAboveOverlay;
     // The button acts for itself while it is lifted, and its gate must not open beneath this.
-    languageButton_->Get<Button>()->onClick.Add(this, &IntialLanguageHelp::StepAside);
+    languageButton_->Get<Button>()->onClick.Add(this, &NewLanguagesHelp::StepAside);
   }
 
   // The button may still be sliding into place.
@@ -51,7 +51,7 @@ class IntialLanguageHelp : public Component {
   void OnDeactivate() override {
     CancelCalls();
     if (lift_) lift_->Remove();
-    MainScreenNavigation::MainMenuSelectFirstSelectable();
+    HomeScreenNavigation::MainMenuSelectFirstSelectable();
   }
 
   void enableclose() { black_bg->interactable = true; }
@@ -63,7 +63,7 @@ class IntialLanguageHelp : public Component {
   }
 
   void onBlockBtnClick() {
-    if (!gameInputController::canInput()) return;
+    if (!InputLock::canInput()) return;
     StackManager::close();
     if (languageButton_) languageButton_->Get<Button>()->OnSubmit();
   }
@@ -77,7 +77,7 @@ class IntialLanguageHelp : public Component {
   Ref<Canvas> lift_;
 };
 
-TOVIN_COMPONENT(IntialLanguageHelp);
+TOVIN_COMPONENT(NewLanguagesHelp);
 
 }  // namespace
 }  // namespace tovin

@@ -5,7 +5,7 @@
 #include "app/navigation/stack_manager.h"
 #include "content/asset_bundle_manager.h"
 #include "content/language/foreign_texts.h"
-#include "content/language/progress_popup.h"
+#include "content/language/language_progress_popup.h"
 #include "engine/core/strings.h"
 #include "engine/scene/schema.h"
 #include "engine/text/text.h"
@@ -15,7 +15,7 @@
 namespace tovin {
 namespace {
 
-using Popup = SlowInternetConnectionErrorPopup;
+using Popup = SlowConnectionPopup;
 
 constexpr float kLockSeconds = 0.5f;
 constexpr float kCloseSeconds = 0.4f;
@@ -29,7 +29,7 @@ std::string LanguageInUse() {
 
 }  // namespace
 
-TOVIN_COMPONENT(SlowInternetConnectionErrorPopup);
+TOVIN_COMPONENT(SlowConnectionPopup);
 
 void Popup::Describe(Schema& schema) {
   schema.Field("btn_Wait", &Popup::btn_Wait)
@@ -58,27 +58,27 @@ void Popup::OnFirstFrame() {
 }
 
 void Popup::OnDeactivate() {
-  MainScreenNavigation::MainMenuSelectFirstSelectable();
+  HomeScreenNavigation::MainMenuSelectFirstSelectable();
   CancelCalls();
-  if (!AssetBundleManager::isLanguageDownloadSkiped) return;
+  if (!AssetBundleManager::isLanguageDownloadSkipped) return;
   LocaleManager::ChangeLocale(LanguageInUse());
-  if (const auto progress = DownloadingLanguage::Shown()) progress->OnCloseResponce();
+  if (const auto progress = LanguageProgressPopup::Shown()) progress->OnCloseResponse();
 }
 
 bool Popup::Answer(Ref<Object> button, bool skip) {
   if (!GameUIController::AcceptPress(button, kLockSeconds)) return false;
-  AssetBundleManager::isLanguageDownloadSkiped = skip;
+  AssetBundleManager::isLanguageDownloadSkipped = skip;
   CallAfter(kCloseSeconds, StackManager::close);
   return true;
 }
 
 void Popup::OnWaitButtonClick(Ref<Object> button) {
-  const auto progress = DownloadingLanguage::Shown();
+  const auto progress = LanguageProgressPopup::Shown();
   if (Answer(button, false) && progress) progress->WaitLanguagePackDownloadScreen();
 }
 
 void Popup::AutoCloseScreen() {
-  if (const auto progress = DownloadingLanguage::Shown()) progress->AutoCloseScreen();
+  if (const auto progress = LanguageProgressPopup::Shown()) progress->AutoCloseScreen();
 }
 
 }  // namespace tovin

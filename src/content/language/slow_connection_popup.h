@@ -8,7 +8,7 @@ class Text;
 
 // Asks whether to wait for the first launch's language or go on in English. The second time there is no
 // waiting, and it soon goes on by itself.
-class SlowInternetConnectionErrorPopup : public Component {
+class SlowConnectionPopup : public Component {
  public:
   static constexpr const char* kScreenName = "SlowInternetConnectionErrorPopup";
 

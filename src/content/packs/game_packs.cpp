@@ -5,7 +5,7 @@
 
 #include "app/settings/constants.h"
 #include "content/asset_bundle_manager.h"
-#include "content/packs/delivery_requests.h"
+#include "content/packs/pack_delivery_runner.h"
 #include "engine/core/run.h"
 #include "platform/preferences.h"
 #include "profiles/user_data_manager.h"
@@ -72,7 +72,7 @@ void AssetBundleManager::NoteInstalledGamePacks() {
 }
 
 void AssetBundleManager::LoadGamePacksAtStart() {
-  const bool hasRoom = !Constants::ISRunningLowMemory(Constants::storageReuiredZorurIrovaz);
+  const bool hasRoom = !Constants::ISRunningLowMemory(Constants::kMegabytesForAPack);
   for (const GamePack& game : GamePack::All()) {
     if (hasRoom || game.IsAvailable()) LoadGamePack(game.name);
   }
@@ -96,7 +96,7 @@ Routine AssetBundleManager::RunGameLoader(const GamePack* game) {
     game->requested = true;
     OnModeBundleRequest(name);
     DeliveryError error = DeliveryError::None;
-    co_await GoogleAssetBundleManager::Deliver(name, &pack, &error);
+    co_await PackDeliveryRunner::Deliver(name, &pack, &error);
     lastErrors[name] = error;
     if (pack) {
       Register(*pack);
@@ -114,7 +114,7 @@ Routine AssetBundleManager::RunGameLoader(const GamePack* game) {
 
 Routine AssetBundleManager::LoadModeBundle() {
   const Pack* pack = nullptr;
-  co_await GoogleAssetBundleManager::Deliver(funmodeBundleName, &pack);
+  co_await PackDeliveryRunner::Deliver(funmodeBundleName, &pack);
   if (pack) Register(*pack);
 }
 

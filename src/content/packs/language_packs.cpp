@@ -69,10 +69,8 @@ void AssetBundleManager::StartFetch(const std::string& assetName) {
 
 Routine AssetBundleManager::FetchLanguage(std::string assetName) {
   if (Preferences::GetInt(kPatchState) == kPatchShowsProgress && loading) loading->SetActive(true);
-  const AllInOneAssetBundleManager::Callback fetched = [&](bool, const Pack* pack) {
-    OnLanguageFetched(assetName, pack);
-  };
-  co_await AllInOneAssetBundleManager::DownloadBundleFromCache(assetName, assetName, fetched);
+  const OnePackFetch::Callback fetched = [&](bool, const Pack* pack) { OnLanguageFetched(assetName, pack); };
+  co_await OnePackFetch::DownloadBundleFromCache(assetName, assetName, fetched);
 }
 
 void AssetBundleManager::OnLanguageFetched(const std::string& assetName, const Pack* pack) {
@@ -94,7 +92,7 @@ void AssetBundleManager::OnLanguageFetched(const std::string& assetName, const P
     Announce(pack);
   }
 
-  if (skipped) isLanguageDownloadSkiped = false;
+  if (skipped) isLanguageDownloadSkipped = false;
   Preferences::SetInt("IsDone_" + assetName, 1);
 }
 
@@ -115,7 +113,7 @@ std::string AssetBundleManager::FirstLaunchDownloadingBundle() {
 }
 
 bool AssetBundleManager::IsSkipped(std::string_view assetName) {
-  return isLanguageDownloadSkiped && assetName == FirstLaunchPack();
+  return isLanguageDownloadSkipped && assetName == FirstLaunchPack();
 }
 
 bool AssetBundleManager::IsSkippedLanguageReady() {
@@ -124,7 +122,7 @@ bool AssetBundleManager::IsSkippedLanguageReady() {
 
 void AssetBundleManager::ForgetSkippedLanguage() { Preferences::SetString(ReadyKey(FirstLaunchPack()), ""); }
 
-bool AssetBundleManager::IsNewLangBundleAvilableForPatch() {
+bool AssetBundleManager::IsNewLangBundleAvailableForPatch() {
   return uiLanguage == "HU" || uiLanguage == "FI" || uiLanguage == "DE";
 }
 

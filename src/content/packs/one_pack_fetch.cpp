@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "app/navigation/stack_manager.h"
-#include "content/packs/delivery_requests.h"
+#include "content/packs/pack_delivery_runner.h"
 #include "engine/core/strings.h"
 #include "platform/delivery/transfer.h"
 #include "platform/folders.h"
@@ -17,11 +17,11 @@ constexpr int kKilobyte = 1024;
 
 }  // namespace
 
-Ref<Object> AllInOneAssetBundleManager::ShowNoInternetPopup() {
-  return StackManager::SpawnObjectFromResource("UIPrefeb", "NoInternetConnectionErrorPopup");
+Ref<Object> OnePackFetch::ShowNoInternetPopup() {
+  return StackManager::SpawnObjectFromResource("UIPrefab", "NoInternetConnectionErrorPopup");
 }
 
-Ref<Object> AllInOneAssetBundleManager::ShowFailurePopup() {
+Ref<Object> OnePackFetch::ShowFailurePopup() {
   switch (lastError_) {
     case DeliveryError::NoStorage:
       return StackManager::SpawnObjectFromResource("Prefabs/UIScreens", "NewCCSpaceError");
@@ -31,8 +31,8 @@ Ref<Object> AllInOneAssetBundleManager::ShowFailurePopup() {
   }
 }
 
-Routine AllInOneAssetBundleManager::DownloadBundleFromCache(std::string assetName, std::string assetPath,
-                                                            Callback callback) {
+Routine OnePackFetch::DownloadBundleFromCache(std::string assetName, std::string assetPath,
+                                              Callback callback) {
   if (Contains(assetPath, InstalledPacksFolder())) {
     const Pack* pack = PackDelivery::OpenInstalled(assetName);
     callback(pack != nullptr, pack);
@@ -49,28 +49,28 @@ Routine AllInOneAssetBundleManager::DownloadBundleFromCache(std::string assetNam
   Preferences::SetString("DownloadingProgress", "Bundle");
   const PackDelivery::Request request = PackDelivery::Retrieve(assetName);
   Instance().Start(ShowProgress(request));
-  co_await GoogleAssetBundleManager::LoadAssetBundleCoroutine(request, nullptr);
+  co_await PackDeliveryRunner::LoadAssetBundleCoroutine(request, nullptr);
   lastError_ = request->error;
   callback(request->pack != nullptr, request->pack);
   co_await NextFrame();
 }
 
-Routine AllInOneAssetBundleManager::LoadDefaultAssetBundle(std::string BundleName,
-                                                           std::function<void(const Pack*)> callback) {
+Routine OnePackFetch::LoadDefaultAssetBundle(std::string BundleName,
+                                             std::function<void(const Pack*)> callback) {
   const Pack* pack = nullptr;
-  co_await GoogleAssetBundleManager::Deliver(BundleName, &pack);
+  co_await PackDeliveryRunner::Deliver(BundleName, &pack);
   co_await NextFrame();
   callback(pack);
 }
 
-Routine AllInOneAssetBundleManager::ShowProgress(PackDelivery::Request bundleRequest) {
+Routine OnePackFetch::ShowProgress(PackDelivery::Request bundleRequest) {
   while (!bundleRequest->done) {
     downloadingProgress = std::nearbyint(bundleRequest->progress * 100);
     co_await Seconds(kProgressPeriodSeconds);
   }
 }
 
-Routine AllInOneAssetBundleManager::ShowProgress(std::weak_ptr<const Transfer> www, int downloadSize) {
+Routine OnePackFetch::ShowProgress(std::weak_ptr<const Transfer> www, int downloadSize) {
   isBreakProgress = false;
   const int kilobytes = downloadSize / kKilobyte;
   while (!www.expired() && !isBreakProgress) {

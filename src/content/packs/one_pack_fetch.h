@@ -11,7 +11,7 @@ namespace tovin {
 class Transfer;
 
 // Fetches one pack for a screen that shows the progress. The caller starts the routines on a component.
-class AllInOneAssetBundleManager : public Singleton<AllInOneAssetBundleManager> {
+class OnePackFetch : public Singleton<OnePackFetch> {
  public:
   using Callback = std::function<void(bool success, const Pack* pack)>;
 

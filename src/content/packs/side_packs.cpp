@@ -1,8 +1,8 @@
 // The registry's two packs for grown-ups: the more-apps banners and the founder's speech.
 #include "app/navigation/stack_manager.h"
 #include "content/asset_bundle_manager.h"
-#include "content/packs/delivery_requests.h"
 #include "content/packs/one_pack_fetch.h"
+#include "content/packs/pack_delivery_runner.h"
 #include "engine/render/sprite.h"
 #include "platform/preferences.h"
 #include "platform/settings.h"
@@ -25,7 +25,7 @@ Routine AssetBundleManager::LoadBannerBundle() {
     downloadedMoreAppsBannerBundle = PackDelivery::OpenInstalled(defaultsMoreAppsBannerName);
   } else {
     const Pack* pack = nullptr;
-    co_await GoogleAssetBundleManager::Deliver(defaultsMoreAppsBannerName, &pack);
+    co_await PackDeliveryRunner::Deliver(defaultsMoreAppsBannerName, &pack);
     if (pack) {
       downloadedMoreAppsBannerBundle = pack;
       Register(*pack);
@@ -48,8 +48,8 @@ Routine AssetBundleManager::LoadSpeechBundle() {
   }
   isSpeechBundleRequested = true;
   const PackDelivery::Request request = PackDelivery::Retrieve(kSpeechPack);
-  Instance->Start(AllInOneAssetBundleManager::ShowProgress(request));  // For the row that waits for it.
-  co_await GoogleAssetBundleManager::LoadAssetBundleCoroutine(request, nullptr);
+  Instance->Start(OnePackFetch::ShowProgress(request));  // For the row that waits for it.
+  co_await PackDeliveryRunner::LoadAssetBundleCoroutine(request, nullptr);
   isSpeechBundleRequested = false;
   if (request->pack) {
     Preferences::SetInt(kSpeechDelivered, 1);
@@ -58,14 +58,14 @@ Routine AssetBundleManager::LoadSpeechBundle() {
   } else if (request->error == DeliveryError::Network &&
              StackManager::GetPeekScreenName() == "Setting_ScreenNew") {
     // Over the panel, in the grown-ups' canvas.
-    StackManager::SpawnUIObjectFromResource("UIPrefeb", "NoInternetConnectionErrorPopup", true);
+    StackManager::SpawnUIObjectFromResource("UIPrefab", "NoInternetConnectionErrorPopup", true);
   }
   OnDownloadSpeechAssetBundle(downloadedSpeech);
 }
 
 bool AssetBundleManager::IsSpeechBundleDownloaded() {
   if (downloadedSpeech) return true;
-  if (AllInOneAssetBundleManager::IsInternetAvailable()) Instance->Start(LoadSpeechBundle());
+  if (OnePackFetch::IsInternetAvailable()) Instance->Start(LoadSpeechBundle());
   return downloadedSpeech != nullptr;
 }
 

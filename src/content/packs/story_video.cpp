@@ -4,7 +4,7 @@
 
 #include "app/navigation/outward.h"
 #include "app/navigation/stack_manager.h"
-#include "content/packs/delivery_requests.h"
+#include "content/packs/pack_delivery_runner.h"
 #include "engine/core/log.h"
 #include "platform/delivery/pack.h"
 #include "platform/files.h"
@@ -56,7 +56,7 @@ void OurStoryDownloadController::ForgetDamagedVideo() {
 Routine OurStoryDownloadController::Fetch() {
   const PackDelivery::Request request = PackDelivery::Retrieve(kPack);
   Start(ReportProgress(request));
-  co_await GoogleAssetBundleManager::LoadAssetBundleCoroutine(request, nullptr);
+  co_await PackDeliveryRunner::LoadAssetBundleCoroutine(request, nullptr);
   outcome_ = Save(*request);
   IsCalledFromDownload = outcome_ == Outcome::Stored;
   OnVideoDownloadCompleted(IsCalledFromDownload);

@@ -29,12 +29,14 @@ void Ribbon::Draw(Painter& painter) {
   painter.Mesh(sprite, {copyLength, width}, mesh.vertices, mesh.indices, tiled || offset != Vec2());
 }
 
+// Lines and trails are the two kinds of ribbon, so they live with their base.
 TOVIN_COMPONENT(Line);
 void Line::Describe(Schema& schema) {
   Ribbon::Describe(schema);
   schema.Field("points", &Line::points);
 }
 
+// Lines and trails are the two kinds of ribbon, so they live with their base.
 TOVIN_COMPONENT(Trail);
 void Trail::Describe(Schema& schema) {
   Ribbon::Describe(schema);

@@ -35,6 +35,7 @@ Rect Collider::Bounds() const {
 void Collider::OnActivate() { physics::Enlist(*this); }
 void Collider::OnDeactivate() { physics::Withdraw(*this); }
 
+// The three colliders differ only in their shape, so they live together.
 TOVIN_COMPONENT(BoxCollider);
 void BoxCollider::Describe(Schema& schema) {
   Collider::Describe(schema);
@@ -46,6 +47,7 @@ ColliderShape BoxCollider::Shape() const {
   return {{rect.min, rect.At({1, 0}), rect.Max(), rect.At({0, 1})}};
 }
 
+// The three colliders differ only in their shape, so they live together.
 TOVIN_COMPONENT(CircleCollider);
 void CircleCollider::Describe(Schema& schema) {
   Collider::Describe(schema);
@@ -54,6 +56,7 @@ void CircleCollider::Describe(Schema& schema) {
 
 ColliderShape CircleCollider::Shape() const { return {{Vec2()}, radius}; }
 
+// The three colliders differ only in their shape, so they live together.
 TOVIN_COMPONENT(PolygonCollider);
 void PolygonCollider::Describe(Schema& schema) {
   Collider::Describe(schema);

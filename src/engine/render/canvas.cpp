@@ -5,6 +5,7 @@
 namespace tovin {
 
 TOVIN_COMPONENT(Canvas);
+// The scaler sizes a canvas's root, so it lives beside the canvas.
 TOVIN_COMPONENT(CanvasScaler);
 
 void Canvas::Describe(Schema& schema) {

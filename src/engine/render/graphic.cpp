@@ -7,6 +7,7 @@
 
 namespace tovin {
 
+// A hit area is a graphic that draws nothing, so it lives with the base of all graphics.
 TOVIN_COMPONENT(HitArea);
 
 void Graphic::Describe(Schema& schema) {

@@ -5,6 +5,7 @@
 namespace tovin {
 
 TOVIN_COMPONENT(Mask);
+// The rectangular mask is the cheaper form of the mask, so it lives beside it.
 TOVIN_COMPONENT(RectMask);
 
 void Mask::Describe(Schema& schema) { schema.Field("showGraphic", &Mask::showGraphic); }

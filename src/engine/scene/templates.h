@@ -10,7 +10,7 @@ namespace tovin {
 class Template {
  public:
   Template() = default;
-  // A built-in one, such as "UIPrefeb/MainScreen".
+  // A built-in one, such as "UIPrefab/MainScreen".
   explicit Template(std::string_view name);
   // One in a pack. What it names is sought in the pack first, then among the built-in resources.
   Template(std::string_view name, const Library& library);

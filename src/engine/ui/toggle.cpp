@@ -18,6 +18,7 @@ std::vector<Ref<Toggle>> TogglesOnIn(const ToggleGroup& group) {
 
 }  // namespace
 
+// A group exists only to serve its toggles, so it lives beside them.
 TOVIN_COMPONENT(ToggleGroup);
 TOVIN_COMPONENT(Toggle);
 

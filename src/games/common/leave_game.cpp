@@ -5,9 +5,9 @@
 #include "app/navigation/game_ui_controller.h"
 #include "app/navigation/input_lock.h"
 #include "app/navigation/stack_manager.h"
+#include "home/flow/between_rounds_walk.h"
 #include "home/flow/close_handle.h"
-#include "home/flow/gameplay_background.h"
-#include "rewards/certificates/unlock_popup.h"
+#include "rewards/certificates/certificate_unlock_popup.h"
 
 namespace tovin {
 namespace {
@@ -17,7 +17,7 @@ Ref<Object> leaving;
 Routine ReturnHomeFrom(Ref<Object> screen) {
   co_await Seconds(Curtain::kSeconds);
   Curtain::Hide();
-  Destroy(CloseAnim::Current());
+  Destroy(CloseHandle::Current());
   if (screen && StackManager::Holds(*screen)) {
     while (StackManager::popupStack.back() != screen) StackManager::PopAndDestroy();
     StackManager::close();
@@ -32,8 +32,8 @@ Routine ReturnHomeFrom(Ref<Object> screen) {
 void LeaveGame(Object& screen, Backdrop backdrop) {
   if (IsLeaving(screen)) return;
   leaving = screen;
-  KeyboardNavigationController::ResetHighlightImageProperties();
-  Destroy(BGAnimation::Current());
+  KeyboardMode::ResetHighlightImageProperties();
+  Destroy(BetweenRoundsWalk::Current());
   StackManager::ShowGameBG(backdrop == Backdrop::Gameplay);
   Curtain::Lower();
   GameUIController::Instance().Start(ReturnHomeFrom(screen));
@@ -43,7 +43,7 @@ bool IsLeaving(const Object& screen) { return leaving == &screen; }
 
 Routine LeaveChooser(Ref<Object> chooser) {
   chooser->scale = {};
-  gameInputController::DisableInputForDelay(Curtain::kSeconds);
+  InputLock::DisableInputForDelay(Curtain::kSeconds);
   co_await NextFrame();
   Curtain::Hide();
   std::erase(StackManager::popupStack, chooser);

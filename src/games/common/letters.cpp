@@ -79,14 +79,14 @@ std::string WordCaption(std::string_view letter, LetterCase letterCase, const Pi
       fmt::format("{}-{}_{}", capital || latin ? "con" : "vowel", LetterNumber(letter), word.id);
   const std::string caption = LocaleManager::GetTextFromIDByLocaleCode(id, Constants::gameplayLocale);
   if (!latin || caption.empty()) return caption;
-  if (!capital) return ByLetter(caption, ExtentionMethods::CustomLower);
+  if (!capital) return ByLetter(caption, CaseConversion::CustomLower);
   if (Constants::forceFullCasing()) return ToCapitalLettersIn(Constants::gameplayLocale, caption);
   // A letter of two begins its word as it is written in capitals: the Dutch "IJs", not "Ijs".
-  const std::string small = ExtentionMethods::CustomLower(letter);
+  const std::string small = CaseConversion::CustomLower(letter);
   if (ToCodePoints(small).size() > 1 && caption.starts_with(small))
     return std::string(letter) + caption.substr(small.size());
   const std::u32string points = ToCodePoints(caption);
-  return ExtentionMethods::CustomUpper(ToUtf8(points.substr(0, 1))) + ToUtf8(points.substr(1));
+  return CaseConversion::CustomUpper(ToUtf8(points.substr(0, 1))) + ToUtf8(points.substr(1));
 }
 
 }  // namespace tovin

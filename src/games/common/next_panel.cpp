@@ -18,7 +18,7 @@ TOVIN_COMPONENT(NextPanel);
 void NextPanel::Raise(const Timing& timing) {
   Hide();
   NextButton().SetActive(true);
-  if (timing.inputLock > 0) gameInputController::DisableInputForDelay(timing.inputLock);
+  if (timing.inputLock > 0) InputLock::DisableInputForDelay(timing.inputLock);
   tween::MoveY(Self(), timing.shownY, timing.riseSeconds).Delay(timing.riseDelay);
   tween::Scale(Self(), 1, timing.riseSeconds).Delay(timing.riseDelay).Ease(Ease::OutBack);
   Start(&NextPanel::nextAnim, timing);
@@ -52,7 +52,7 @@ void NextPanel::PlaceInCorner() {
 
 Routine NextPanel::nextAnim(Timing timing) {
   co_await Seconds(timing.focusDelay);
-  NextButton().Get<nextbuttonHiglight>()->SelectthisObject();
+  NextButton().Get<NextButtonFocus>()->FocusNextButton();
   if (timing.standsStill) co_return;
   if (timing.pulsesWithoutRest) {
     Heartbeat(NextButton(), 0.35f, 0.85f).Delay(2).Loops();

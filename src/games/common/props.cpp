@@ -14,7 +14,7 @@ constexpr float kBannerHiddenY = 575;
 
 float ConfettiHeight() {
   switch (ResolutionDetector::screenType) {
-    case ScreenType::ExtrTallFold6:
+    case ScreenType::NearSquare:
     case ScreenType::ExtraTall: return 800;
     case ScreenType::Tall: return 750;
     default: return 550;
@@ -38,13 +38,13 @@ Ref<Object> CreateLion(Object& parent, std::string_view name) {
 void PlaceLion(const Ref<Object>& lion) {
   if (!lion) return;
   lion->scale = {Constants::TovinScale(), Constants::TovinScale()};
-  const Ref<LionGameplay> player = lion->Get<LionGameplay>();
+  const Ref<GameLion> player = lion->Get<GameLion>();
   if (!player || !player->isTovinOutSide) lion->anchoredPosition = Constants::TovinPos();
 }
 
 Ref<Object> ShowHintHand(Object& target, Vec2 at, const std::string& trigger) {
   const Ref<Object> hand =
-      Template("UIPrefeb/Mode/hand_click_Parent").InstantiateAs("hand_click_Parent", target);
+      Template("UIPrefab/Mode/hand_click_Parent").InstantiateAs("hand_click_Parent", target);
   hand->anchoredPosition = at;
   hand->Get<Animator>("hand_click")->SetTrigger(trigger);
   return hand;

@@ -9,7 +9,7 @@ namespace tovin {
 
 struct RoundFrame {
   const char* screenName;
-  const char* closeKey;  // Also its ScreenManager::CurrentLocation.
+  const char* closeKey;  // Also its RewardRotation::CurrentLocation.
   int location;
   const char* instruction;
   Rabbits rabbits = Rabbits::None;

@@ -12,8 +12,8 @@
 #include "engine/scene/schema.h"
 #include "games/common/props.h"
 #include "games/common/voices.h"
+#include "home/flow/between_rounds_walk.h"
 #include "home/flow/close_handle.h"
-#include "home/flow/gameplay_background.h"
 #include "home/flow/reward_rotation.h"
 
 namespace tovin {
@@ -53,7 +53,7 @@ void RoundGame::OnActivate() {
   clip_Title = Phrase(frame_.instruction);
   ResolutionDetector::OnResolutionChangedEvent.Add(this, &RoundGame::OnDisplayChanged);
   Constants::OnOrientationChange.Add(this, &RoundGame::OnDisplayChanged);
-  if (frame_.ownsArrowKeys) KeyboardNavigationController::updateSendNavigationEventsFlag(false);
+  if (frame_.ownsArrowKeys) KeyboardMode::updateSendNavigationEventsFlag(false);
 }
 
 void RoundGame::OnFirstFrame() {
@@ -67,7 +67,7 @@ void RoundGame::OnFirstFrame() {
 void RoundGame::OnDeactivate() {
   ResolutionDetector::OnResolutionChangedEvent.Remove(this);
   Constants::OnOrientationChange.Remove(this);
-  if (frame_.ownsArrowKeys) KeyboardNavigationController::updateSendNavigationEventsFlag(true);
+  if (frame_.ownsArrowKeys) KeyboardMode::updateSendNavigationEventsFlag(true);
   if (StackManager::Instance()) StackManager::ShowGameBG(false);
   StackManager::isBackFromGamePlay = true;
 }
@@ -85,14 +85,14 @@ void RoundGame::EnsureLion() {
 void RoundGame::ShowLion() {
   EnsureLion();
   Lion->SetActive(true);
-  BGAnimation::HideLion();
+  BetweenRoundsWalk::HideLion();
 }
 
 void RoundGame::ShowCloseHandle() {
   if (IsClosing()) return;
-  if (!closeBtn) closeBtn = CloseAnim::Spawn(frame_.closeKey);
+  if (!closeBtn) closeBtn = CloseHandle::Spawn(frame_.closeKey);
   closeBtn->SetActive(true);
-  ScreenManager::Instance->CurrentLocation = frame_.closeKey;
+  RewardRotation::Instance->CurrentLocation = frame_.closeKey;
 }
 
 void RoundGame::RepeatTaskComplete() {
@@ -103,8 +103,8 @@ void RoundGame::RepeatTaskComplete() {
 void RoundGame::PlayTaskComplete() { PlaySound(clip_TaskComplete); }
 
 void RoundGame::OnNextButtonPressed() {
-  if (!gameInputController::canInput() || betweenRounds_ || IsClosing()) return;
-  if (frame_.ownsArrowKeys) KeyboardNavigationController::updateSendNavigationEventsFlag(true);
+  if (!InputLock::canInput() || betweenRounds_ || IsClosing()) return;
+  if (frame_.ownsArrowKeys) KeyboardMode::updateSendNavigationEventsFlag(true);
   if (ShowPendingCertificate()) {
     if (closeBtn && frame_.hidesHandleForCertificate) closeBtn->SetActive(false);
     return;
@@ -117,8 +117,8 @@ void RoundGame::OnNextButtonPressed() {
   Next().Hide();
   GameUIController::AcceptPress(nullptr, kNextLockSeconds);
   if (Lion) {
-    Lion->Get<LionGameplay>()->userIntract = false;
-    Start(Lion->Get<LionGameplay>()->Idol());
+    Lion->Get<GameLion>()->userInteracted = false;
+    Start(Lion->Get<GameLion>()->Idle());
   }
   CallAfter(frame_.handOverDelay, &RoundGame::ForLionReverseAnimation);
   OnNext();
@@ -127,7 +127,7 @@ void RoundGame::OnNextButtonPressed() {
 void RoundGame::ForLionReverseAnimation() {
   if (!frame_.keepsLion) Destroy(Lion);
   if (Lion) Lion->SetActive(false);
-  OnHandedOver(*BGAnimation::Spawn());
+  OnHandedOver(*BetweenRoundsWalk::Spawn());
 }
 
 void RoundGame::OnBGAnimComplete() {
@@ -135,13 +135,13 @@ void RoundGame::OnBGAnimComplete() {
   EnsureLion();
   Next().Hide();
   StartNextRound();
-  if (const auto navigator = Self().Get<ExplicitKeyboardNavigation>()) navigator->SelectFirstSelectable();
+  if (const auto navigator = Self().Get<ScreenNavigation>()) navigator->SelectFirstSelectable();
 }
 
 void RoundGame::OnCloseButtonPressed() {
   if (StackManager::IsLeafAnimation()) return;
   StackManager::PlayAudio();
-  ScreenManager::Instance->completedLevels = 0;
+  RewardRotation::Instance->completedLevels = 0;
   CloseScreen();
 }
 
@@ -149,7 +149,7 @@ void RoundGame::CloseScreen() {
   if (IsClosing()) return;
   CancelCall(&RoundGame::ForLionReverseAnimation);
   CancelCall(&RoundGame::PlayTaskComplete);
-  if (Lion) Lion->Get<LionGameplay>()->userIntract = false;
+  if (Lion) Lion->Get<GameLion>()->userInteracted = false;
   OnClosing();
   LeaveGame(Self(), frame_.closingBackdrop);
 }

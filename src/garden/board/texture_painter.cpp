@@ -35,6 +35,7 @@ bool IsOverSurface(const PointerEvent& event) { return event.hit && event.hit->n
 }  // namespace
 
 void TexturePainter::Describe(Schema& schema) {
+  // The fields and handlers are named as the published pack's templates name them, misspelt or not.
   schema.Field("textureWidth", &TexturePainter::textureWidth)
       .Field("textureHeight", &TexturePainter::textureHeight)
       .Field("brushHardness", &TexturePainter::brushHardness)
@@ -44,7 +45,7 @@ void TexturePainter::Describe(Schema& schema) {
       .Field("DusterMoving", &TexturePainter::DusterMoving)
       .Field("Duster", &TexturePainter::Duster)
       .Field("DusteroffSetPos", &TexturePainter::DusteroffSetPos)
-      .Field("DusterAnimtor", &TexturePainter::DusterAnimtor)
+      .Field("DusterAnimtor", &TexturePainter::DusterAnimator)
       .Field("ActivePencil", &TexturePainter::ActivePencil)
       .Field("OldColor", &TexturePainter::OldColor)
       .Field("parentRectTransform", &TexturePainter::parentRectTransform)
@@ -63,7 +64,7 @@ std::string TexturePainter::SavedTexturePath() const { return DataPath(savedText
 // Life.
 
 void TexturePainter::OnCreate() {
-  if (DusterMoving) DuterDefaultposition = DusterMoving->anchoredPosition;
+  if (DusterMoving) DusterDefaultPosition = DusterMoving->anchoredPosition;
   if (!rawImage) rawImage = Self().Get<Image>();
   UpdatePaintColor(currentColor);
   OldColor = currentColor;
@@ -203,9 +204,9 @@ void TexturePainter::OnDrag(const PointerEvent& event) {
 void TexturePainter::OnPointerUp(const PointerEvent&) {
   if (Preferences::GetInt(kDusterHelpKey) != 0 || DusterHelpCounter != kStrokesPerHint) return;
   DusterHelpCounter = 0;
-  if (!DusterAnimtor) return;
-  DusterAnimtor->SetEnabled(true);
-  DusterAnimtor->Play(kDusterHint);
+  if (!DusterAnimator) return;
+  DusterAnimator->SetEnabled(true);
+  DusterAnimator->Play(kDusterHint);
 }
 
 // Colours and pencils.
@@ -227,7 +228,7 @@ Colour TexturePainter::GetCurrentColor() const {
   return Colour::Bytes(paintColor32.r, paintColor32.g, paintColor32.b, paintColor32.a);
 }
 
-PaintColor TexturePainter::SelctedColor(std::string_view name) {
+PaintColor TexturePainter::SelectedColor(std::string_view name) {
   if (name == "Skyblue") return PaintColor::SkyBlue;
   if (name == "Green") return PaintColor::Green;
   if (name == "Yellow") return PaintColor::Yellow;
@@ -237,20 +238,20 @@ PaintColor TexturePainter::SelctedColor(std::string_view name) {
 
 void TexturePainter::CycleToNextColor(Ref<Object> pencil) {
   if (!pencil) return;
-  const PaintColor colour = SelctedColor(pencil->name);
+  const PaintColor colour = SelectedColor(pencil->name);
   ChoosePencil(pencil, colour);
   OldColor = colour;
 }
 
 void TexturePainter::SetColorAfterClear(Ref<Object> pencil) {
-  Log("CalingSetColorAfterClear ");
+  Log("Calling SetColorAfterClear");
   if (pencil) ChoosePencil(pencil, OldColor);
 }
 
 void TexturePainter::ChoosePencil(Ref<Object> pencil, PaintColor colour) {
   SetBrushSize(kPencilBrush);
   IsDusterMoving = false;
-  gameInputController::DisableInputForDelay(kPencilLock);
+  InputLock::DisableInputForDelay(kPencilLock);
   const auto pullOut = [this, pencil] {
     if (!pencil) return;
     tween::MoveX(pencil, kPencilOut, kPencilSlide).Ease(Ease::Linear);
@@ -279,9 +280,9 @@ void TexturePainter::RestDuster() {
 }
 
 void TexturePainter::OnDusterPointerDown(const PointerEvent& event) {
-  Log("OnDusetr ponterDown");
-  if (DusterAnimtor && DusterAnimtor->IsEnabled()) {
-    DusterAnimtor->SetEnabled(false);
+  Log("OnDuster pointerDown");
+  if (DusterAnimator && DusterAnimator->IsEnabled()) {
+    DusterAnimator->SetEnabled(false);
     RestDuster();
   }
   if (DusterMoving) DusterMoving->SetActive(true);
@@ -306,17 +307,17 @@ void TexturePainter::OnDusterDrag(const PointerEvent& event) {
   PaintTo(event.LocalTo(Self()));
 }
 
-void TexturePainter::OnDusterPointerUp(const PointerEvent&) { ResetDusterDefaultPoisition(); }
+void TexturePainter::OnDusterPointerUp(const PointerEvent&) { ResetDusterDefaultPosition(); }
 
-void TexturePainter::ResetDusterDefaultPoisition() {
-  Log("Caling ResetDusterDefaultPoisition");
+void TexturePainter::ResetDusterDefaultPosition() {
+  Log("Calling ResetDusterDefaultPosition");
   if (!IsDusterMoving) return;
   RestDuster();
   IsDusterMoving = false;
   if (Duster) Duster->SetActive(true);
   if (DusterMoving) {
     DusterMoving->SetActive(false);
-    DusterMoving->anchoredPosition = DuterDefaultposition;
+    DusterMoving->anchoredPosition = DusterDefaultPosition;
   }
   if (ActivePencil) {
     SetColorAfterClear(ActivePencil);

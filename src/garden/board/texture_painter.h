@@ -34,9 +34,9 @@ class TexturePainter : public Component, public PressHandler, public DragHandler
 
   Ref<Object> DusterMoving;  // Follows the finger while it rubs.
   Ref<Object> Duster;        // At rest, in its holder.
-  Vec2 DuterDefaultposition;
+  Vec2 DusterDefaultPosition;
   Vec2 DusteroffSetPos{100, 50};
-  Ref<Animator> DusterAnimtor;  // Enabled only for the hint.
+  Ref<Animator> DusterAnimator;  // Enabled only for the hint.
   int DusterHelpCounter = 0;
   bool Dusterhelp = false;
   Ref<Object> ActivePencil;
@@ -62,7 +62,7 @@ class TexturePainter : public Component, public PressHandler, public DragHandler
   Colour GetCurrentColor() const;
   const Texture& GetTexture() const { return drawTexture; }
   // The five pencils' names; any other paints red.
-  static PaintColor SelctedColor(std::string_view name);
+  static PaintColor SelectedColor(std::string_view name);
   // Takes the pencil out again after the duster, in the colour it had.
   void SetColorAfterClear(Ref<Object> pencil);
 
@@ -90,7 +90,7 @@ class TexturePainter : public Component, public PressHandler, public DragHandler
   // Paints from the last point to this one, if that is another texel, and remembers it.
   void PaintTo(Vec2 local);
   void ChoosePencil(Ref<Object> pencil, PaintColor colour);
-  void ResetDusterDefaultPoisition();
+  void ResetDusterDefaultPosition();
   void RestDuster();
   Vec2 DusterPlaceFor(Vec2 world) const;
 

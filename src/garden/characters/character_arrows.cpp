@@ -73,7 +73,7 @@ void CharacterDragControl::HandleArrowUI() {
     } else if (ArrowLeft->IsActiveSelf()) {
       HideArrow(ArrowLeft, LeftArrowTween, leftArrowAnchorpos);
     } else if (ArrowRight->IsActiveSelf()) {
-      HideArrow(ArrowRight, RightArrowTween, RightArrowAnchospos);
+      HideArrow(ArrowRight, RightArrowTween, RightArrowAnchorPos);
     }
     ReplaceArrowOnceScrolled();
   }
@@ -134,7 +134,7 @@ void CharacterDragControl::ReplaceArrowOnceScrolled() {
     HideArrow(ArrowLeft, LeftArrowTween, leftArrowAnchorpos);
     ShowArrow(ArrowLeft, LeftArrowTween, kArrowNudge);
   } else if (ArrowRight && ArrowRight->IsActiveSelf()) {
-    HideArrow(ArrowRight, RightArrowTween, RightArrowAnchospos);
+    HideArrow(ArrowRight, RightArrowTween, RightArrowAnchorPos);
     ShowArrow(ArrowRight, RightArrowTween, -kArrowNudge);
   }
 }
@@ -175,7 +175,7 @@ void CharacterDragControl::ArrowButtonClicked() {
   if (traits_.honoursInputLock && !InputAllowed()) return;
   if (!_Content) return;
   float target = 0;
-  if (IsCharcterIdleOrIdleWalking()) {
+  if (IsCharacterIdleOrIdleWalking()) {
     // The walk stops listening first, so that a later walk is not driven twice.
     if (IGardenActivities* walk = WalkFor(characterStatus_)) walk->ExitState();
     SetIdleState();
@@ -210,27 +210,27 @@ void CharacterDragControl::UpdateArrowPosition() {
     CallAfter(kOneSideNotchDelay, &CharacterDragControl::SetAnchorPosForOneSideNotch);
   }
   leftArrowAnchorpos = ArrowLeft->anchoredPosition.x;
-  RightArrowAnchospos = ArrowRight->anchoredPosition.x;
+  RightArrowAnchorPos = ArrowRight->anchoredPosition.x;
 }
 
 void CharacterDragControl::ResolutionDetector_OnResolutionChangedEvent(Vec2 /*Pos*/) {
   UpdateArrowPosition();
-  CallAfter(kCornersDelay, &CharacterDragControl::UpdateViewPortCornesrWithDelay);
+  CallAfter(kCornersDelay, &CharacterDragControl::UpdateViewPortCornersWithDelay);
 }
 
-void CharacterDragControl::UpdateViewPortCornesrWithDelay() { StoreViewportCorners(); }
+void CharacterDragControl::UpdateViewPortCornersWithDelay() { StoreViewportCorners(); }
 
 void CharacterDragControl::SetAnchorPosForOneSideNotch() {
   if (!ArrowLeft || !ArrowRight) return;
   const float notch = GameUIController::NotchDifference;
   const float height = Self().anchoredPosition.y + kArrowRise;
-  switch (NewCCOrientationControl::deviceOrientation()) {
+  switch (OrientationWatch::deviceOrientation()) {
     case DeviceOrientation::LandscapeLeft:
-      ArrowRight->anchoredPosition = {RightArrowAnchospos + notch, height};
+      ArrowRight->anchoredPosition = {RightArrowAnchorPos + notch, height};
       ArrowLeft->anchoredPosition = {leftArrowAnchorpos, ArrowRight->anchoredPosition.y};
       break;
     case DeviceOrientation::LandscapeRight:
-      ArrowRight->anchoredPosition = {RightArrowAnchospos, ArrowRight->anchoredPosition.y};
+      ArrowRight->anchoredPosition = {RightArrowAnchorPos, ArrowRight->anchoredPosition.y};
       ArrowLeft->anchoredPosition = {leftArrowAnchorpos - notch, height};
       break;
     default: break;
@@ -249,7 +249,7 @@ void CharacterDragControl::SetArrowPositionOnOrientationChange() {
                 .Yoyo();
   };
   if (ArrowRight->IsActiveSelf() && RightArrowTween.IsAlive()) {
-    renudge(ArrowRight, RightArrowTween, RightArrowAnchospos, -kArrowNudge);
+    renudge(ArrowRight, RightArrowTween, RightArrowAnchorPos, -kArrowNudge);
   } else if (ArrowLeft->IsActiveSelf() && LeftArrowTween.IsAlive()) {
     renudge(ArrowLeft, LeftArrowTween, leftArrowAnchorpos, kArrowNudge);
   } else {

@@ -21,7 +21,7 @@
 #include "garden/effects/spawn_particle_control.h"
 #include "garden/screen/back_ground_moving.h"
 #include "garden/screen/orientation_watch.h"
-#include "garden/sound/audio_control_new_cc.h"
+#include "garden/sound/garden_sound_board.h"
 #include "platform/preferences.h"
 
 namespace tovin {
@@ -145,7 +145,7 @@ void CharacterDragControl::OnCreate() {
   happyIdleWalkingRightActivity = &Self().GetOrAdd<HappyIdleWalkingRightActivity>();
   idleWalkingLeftActivity = &Self().GetOrAdd<IdleWalkingLeftActivity>();
   idleWalkingRightActivity = &Self().GetOrAdd<IdleWalkingRightActivity>();
-  idleWalkingLeftActivity->thresold = kWalkTurnMargin;
+  idleWalkingLeftActivity->threshold = kWalkTurnMargin;
   // Only the pick-up zones take presses; the rest of the character lets them through to the garden.
   SetTakesPresses(Self(), false);
   StandOverTheView();
@@ -166,8 +166,7 @@ void CharacterDragControl::StandOverTheView() {
 void CharacterDragControl::OnActivate() {
   ResolutionDetector::OnResolutionChangedEvent.Add(
       this, &CharacterDragControl::ResolutionDetector_OnResolutionChangedEvent);
-  NewCCOrientationControl::OnOrientationChange.Add(
-      this, &CharacterDragControl::SetArrowPositionOnOrientationChange);
+  OrientationWatch::OnOrientationChange.Add(this, &CharacterDragControl::SetArrowPositionOnOrientationChange);
   if (!characterSkeleton_) return;
   characterSkeleton_->completed.Add(this, &CharacterDragControl::OnCompleted);
   characterSkeleton_->cued.Add(this, &CharacterDragControl::OnCued);
@@ -175,7 +174,7 @@ void CharacterDragControl::OnActivate() {
 
 void CharacterDragControl::OnDeactivate() {
   ResolutionDetector::OnResolutionChangedEvent.Remove(this);
-  NewCCOrientationControl::OnOrientationChange.Remove(this);
+  OrientationWatch::OnOrientationChange.Remove(this);
   if (!characterSkeleton_) return;
   characterSkeleton_->completed.Remove(this);
   characterSkeleton_->cued.Remove(this);
@@ -188,8 +187,8 @@ void CharacterDragControl::OnFirstFrame() {
   _ContentRectTransform = _Content;
   rb = Self().Get<Body>();
   SetRayCastStatus(false);
-  ArrowLeftRecTrasnfrom = ArrowLeft;
-  ArrowRightRectTranform = ArrowRight;
+  ArrowLeftRectTransform = ArrowLeft;
+  ArrowRightRectTransform = ArrowRight;
   UpdateArrowPosition();
   StoreViewportCorners();
   if (Whitetransition) {
@@ -234,7 +233,7 @@ void CharacterDragControl::UpdateCanvasOfCharacter(std::string_view Name, IChara
     SetGardenSortingOrder(*rect, rules::LayerOrder(Name));
 }
 
-Ref<BoxCollider> CharacterDragControl::CharcterCollider() const { return Self().Get<BoxCollider>(); }
+Ref<BoxCollider> CharacterDragControl::CharacterCollider() const { return Self().Get<BoxCollider>(); }
 
 std::string CharacterDragControl::Prefixed(std::string_view name) const {
   return rules::Prefixed(name, traits_.name);
@@ -242,18 +241,18 @@ std::string CharacterDragControl::Prefixed(std::string_view name) const {
 
 void CharacterDragControl::PlaySound(std::string_view clip) const {
   // Every request names the lion: the board picks the voice by the clip's name.
-  if (AudioControlNewCC::Instance)
-    AudioControlNewCC::Instance->SetSpicificAudio(std::string(clip), 0, CharacterName::Tovin);
+  if (GardenSoundBoard::Instance)
+    GardenSoundBoard::Instance->SetSpecificAudio(std::string(clip), 0, CharacterName::Tovin);
 }
 
 void CharacterDragControl::ClearAndPlay(std::string_view animation) {
   if (characterSkeleton_) characterSkeleton_->ClearAndPlay(animation);
 }
 
-bool CharacterDragControl::InputAllowed() const { return gameInputController::canInput(); }
+bool CharacterDragControl::InputAllowed() const { return InputLock::canInput(); }
 
 void CharacterDragControl::SetGardenScrolling(bool on) const {
-  BackGroundMoving::EnableDisbaleScrollHandle(on);
+  BackGroundMoving::EnableDisableScrollHandle(on);
 }
 
 void CharacterDragControl::SetCanvasOrder(int order) { SetGardenSortingOrder(Self(), order); }
@@ -266,14 +265,14 @@ void CharacterDragControl::SetRayCastStatus(bool on) {
   }
 }
 
-void CharacterDragControl::SetAltrnateParent(bool IsContent) {
+void CharacterDragControl::SetAlternateParent(bool IsContent) {
   const Ref<Object> parent = IsContent ? _Content : _Viewport;
   if (parent && Self().Parent() != parent) Self().SetParent(parent, Keep::World);
 }
 
-void CharacterDragControl::UpdateChacterTimeStatus() { lastActivityTime_ = walkingStartTime_ = Now(); }
+void CharacterDragControl::UpdateCharacterTimeStatus() { lastActivityTime_ = walkingStartTime_ = Now(); }
 
-bool CharacterDragControl::IsCharcterIdleOrIdleWalking() const {
+bool CharacterDragControl::IsCharacterIdleOrIdleWalking() const {
   switch (characterStatus_) {
     case Status::Idle:
     case Status::IdleWalkingLeft:
@@ -364,20 +363,20 @@ void CharacterDragControl::OnBeginDrag(const PointerEvent& data) {
     rb->velocity = {};
   }
   _isDragging = true;
-  charcterTriggerStatus_(CharacterEventArgs{this, 1});
+  characterTriggerStatus_(CharacterEventArgs{this, 1});
   setCharacterBeginDragStatus_(&Self());
-  if (characterStatus_ == Status::BallonActivity && SpawnPartilcleControl::Instance) {
-    SpawnPartilcleControl::Instance->PopBallonsInBetween();
+  if (characterStatus_ == Status::BalloonActivity && SpawnParticleControl::Instance) {
+    SpawnParticleControl::Instance->PopBalloonsInBetween();
   }
   if (!HandHintDone()) EndHandHintForGood();
   SetGardenScrolling(false);
   SetWallsEnabled(false);
   _isthrown = false;
   _startTime = Now();
-  if (AudioControlNewCC::Instance) {
-    AudioControlNewCC::Instance->SetSpicificAudio(std::string(traits_.pickUpClip), 0, CharacterName::Tovin);
-    AudioControlNewCC::Instance->SetRandomAudioFromList(std::string(traits_.pickUpList), 0,
-                                                        CharacterName::Tovin);
+  if (GardenSoundBoard::Instance) {
+    GardenSoundBoard::Instance->SetSpecificAudio(std::string(traits_.pickUpClip), 0, CharacterName::Tovin);
+    GardenSoundBoard::Instance->SetRandomAudioFromList(std::string(traits_.pickUpList), 0,
+                                                       CharacterName::Tovin);
   }
   SetRayCastStatus(false);
   SetCanvasOrder(rules::LayerOrder("Drag"));
@@ -389,7 +388,7 @@ void CharacterDragControl::OnBeginDrag(const PointerEvent& data) {
   // The toy that let the character go may have given it a status of its own.
   characterStatus_ = hold;
   MovePosition = Self().LocalPosition();
-  SetAltrnateParent(false);
+  SetAlternateParent(false);
   SetLayerTriggers(true);
 }
 
@@ -428,11 +427,11 @@ void CharacterDragControl::OnPointerUp(const PointerEvent& data) {
   SetContentTakesPresses(true);
   if (data.fingerId == dragFinger_ || !_isDragging) pressAccepted_ = false;
   if (!canDrag_ || RidesTheCar() || !_isDragging || data.fingerId != dragFinger_) return;
-  charcterTriggerStatus_(CharacterEventArgs{this, 0});
+  characterTriggerStatus_(CharacterEventArgs{this, 0});
   SetGardenScrolling(true);
   pointerposition = data.world;
   SetWallsEnabled(true);
-  if (!PerformingFlag()) SetAltrnateParent(true);
+  if (!PerformingFlag()) SetAlternateParent(true);
   if (const Ref<Object> toy = HighlightedGameobject) {
     const Ref<Collider> collider = toy->Get<Collider>();
     if (!collider) return;
@@ -456,7 +455,7 @@ void CharacterDragControl::OnEndDrag(const PointerEvent& data) {
   SetContentTakesPresses(true);
   if (rb) rb->velocity = {};
   if (!canDrag_ || RidesTheCar()) return;
-  if (TovinisThrown) charcterTriggerStatus_(CharacterEventArgs{this, 0});
+  if (TovinisThrown) characterTriggerStatus_(CharacterEventArgs{this, 0});
   const float seconds = std::max(Now() - _startTime, Clock::kStep);
   const Vec2 moved = Self().WorldPosition() - Startpos;
   const Vec2 velocity = moved / seconds;
@@ -477,12 +476,12 @@ void CharacterDragControl::OnEndDrag(const PointerEvent& data) {
     SetColliders(ignoreFloors);
   } else {
     if (rb) rb->gravityScale = 0;
-    SetTovinAccrodingTolayer(ignoreFloors);
+    SetTovinAccordingToLayer(ignoreFloors);
   }
 }
 
-bool CharacterDragControl::CheckItsIgnoreBoard(const Ref<Object>& Raycastobjet) const {
-  if (Raycastobjet) return Raycastobjet->name == "_texturePainter" || Raycastobjet->name == "DrawingBoard";
+bool CharacterDragControl::CheckItsIgnoreBoard(const Ref<Object>& RaycastObject) const {
+  if (RaycastObject) return RaycastObject->name == "_texturePainter" || RaycastObject->name == "DrawingBoard";
   const float x = Self().anchoredPosition.x;
   return x >= kBoardFrom && x <= kBoardTo;
 }
@@ -511,7 +510,7 @@ void CharacterDragControl::SetColliders(bool IsignoreTovinPosition) {
   }
 }
 
-void CharacterDragControl::SetTovinAccrodingTolayer(bool IsignoreTovinPosition) {
+void CharacterDragControl::SetTovinAccordingToLayer(bool IsignoreTovinPosition) {
   const auto fall = [this] {
     if (!rb) return;
     rb->gravityScale = kThrowGravity;
@@ -537,8 +536,8 @@ void CharacterDragControl::SettleOn(Ref<Object> layer, std::string_view layerNam
                 .Ease(LineareaseType)
                 .Then(this, [this, scale] {
                   _isthrown = false;
-                  dragActivity_->SetRealeaseAnimation();
-                  charcterTriggerStatus_(CharacterEventArgs{this, 1});
+                  dragActivity_->SetReleaseAnimation();
+                  characterTriggerStatus_(CharacterEventArgs{this, 1});
                   setCharacterEndDragStatus_();
                   Self().scale = Vec2::All(scale);
                 });
@@ -580,8 +579,8 @@ void CharacterDragControl::SetDownIfStuck() {
 }
 
 void CharacterDragControl::Landed() {
-  dragActivity_->SetRealeaseAnimation();
-  charcterTriggerStatus_(CharacterEventArgs{this, 1});
+  dragActivity_->SetReleaseAnimation();
+  characterTriggerStatus_(CharacterEventArgs{this, 1});
   setCharacterEndDragStatus_();
   _isthrown = false;
   SetLayerTriggers(true);
@@ -685,13 +684,13 @@ void CharacterDragControl::SetSpecificAnimationOfTovin(Ref<Object> toy) {
   if (IsRide(toy->name) && _Content) {
     _Content->anchoredPosition = {WidthofViewport * 0.5f - toy->anchoredPosition.x, 0};
   }
-  SetSpeciFicAnimation(toy);
+  SetSpecificAnimation(toy);
 }
 
-void CharacterDragControl::SetSpeciFicAnimation(Ref<Object> OnDropItem) {
+void CharacterDragControl::SetSpecificAnimation(Ref<Object> OnDropItem) {
   Log("On Drop Item {}", OnDropItem->name);
   dragActivity_->ExitState();
-  charcterTriggerStatus_(CharacterEventArgs{this, 1});
+  characterTriggerStatus_(CharacterEventArgs{this, 1});
   IGardenActivities* activity = OnDropItem->Pointer<IGardenActivities>();
   if (activity && activity->IsactivityFree()) {
     activity->EnterState(*this);
@@ -702,7 +701,7 @@ void CharacterDragControl::SetSpeciFicAnimation(Ref<Object> OnDropItem) {
           OnDropItem, screenX < MainCamera().DisplaySize().x / 2, traits_.name);
     }
   } else {
-    dragActivity_->SetRealeaseAnimation();
+    dragActivity_->SetReleaseAnimation();
   }
   setCharacterEndDragStatus_();
 }
@@ -710,9 +709,9 @@ void CharacterDragControl::SetSpeciFicAnimation(Ref<Object> OnDropItem) {
 // ---- The balloon ride's end ----
 
 void CharacterDragControl::JumpOffBalloons() {
-  if (characterStatus_ != Status::BallonActivity) return;
-  if (SpawnPartilcleControl::Instance)
-    SpawnPartilcleControl::Instance->Start(SpawnPartilcleControl::Instance->SpawnBallonsAgain());
+  if (characterStatus_ != Status::BalloonActivity) return;
+  if (SpawnParticleControl::Instance)
+    SpawnParticleControl::Instance->Start(SpawnParticleControl::Instance->SpawnBalloonsAgain());
   ClearAndPlay("Toy_Garden/Happy_Jumping");
   const Vec2 at = Self().anchoredPosition;
   tween::MoveY(Self(), -197, 0.3f).Delay(0.3f).Ease(LineareaseType);

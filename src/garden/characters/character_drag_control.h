@@ -55,7 +55,7 @@ class CharacterDragControl : public Component,
 
   // The character was let go over a highlighted toy.
   void SetSpecificAnimationOfTovin(Ref<Object> toy);
-  virtual void SetSpeciFicAnimation(Ref<Object> OnDropItem);
+  virtual void SetSpecificAnimation(Ref<Object> OnDropItem);
   // Starts (ISKILL false) or ends (true) the pulse of a toy under the finger.
   virtual void HighLightingtheObject(Ref<Object> thisGameobject, bool ISKILL);
 
@@ -76,28 +76,28 @@ class CharacterDragControl : public Component,
   void ArrowButtonClicked();
   void OnWalkingRight();
   void OnWalkingLeft();
-  void SetWalkingAccodingTopos(float Size);
-  bool IsCharcterIdleOrIdleWalking() const;
+  void SetWalkingAccordingToPos(float Size);
+  bool IsCharacterIdleOrIdleWalking() const;
   // The character puts its parent under the content (true) or the fixed viewport (false).
-  void SetAltrnateParent(bool IsContent);
+  void SetAlternateParent(bool IsContent);
 
   // ICharacter.
-  Ref<Skeleton> CharcterSkeleton() const override { return characterSkeleton_; }
+  Ref<Skeleton> CharacterSkeleton() const override { return characterSkeleton_; }
   Ref<Object> CharRectTransform() const override { return &Self(); }
   Ref<Object> CharacterTransform() const override { return &Self(); }
-  Ref<BoxCollider> CharcterCollider() const override;
+  Ref<BoxCollider> CharacterCollider() const override;
   Status CurrentStatus() const override { return characterStatus_; }
   void SetCurrentStatus(Status status) override { characterStatus_ = status; }
   float LastActivityTime() const override { return lastActivityTime_; }
   float WalkingStartTime() const override { return walkingStartTime_; }
   void CheckCharacterCurrentStatus(Status status) override;
-  void UpdateChacterTimeStatus() override;
+  void UpdateCharacterTimeStatus() override;
   void SetRayCastStatus(bool on) override;
   bool SwitchAnimationBool() const override { return switchingAnimation_; }
   void SetSwitchAnimationBool(bool on) override { switchingAnimation_ = on; }
   bool CharacterIdleAnimBool() const override { return setIdle_; }
   void SetCharacterIdleAnimBool(bool on) override { setIdle_ = on; }
-  Event<const CharacterEventArgs&>& CharcterTriggerStatus() override { return charcterTriggerStatus_; }
+  Event<const CharacterEventArgs&>& CharacterTriggerStatus() override { return characterTriggerStatus_; }
   Event<Ref<Object>>& SetCharacterBeginDragStatus() override { return setCharacterBeginDragStatus_; }
   Event<>& SetCharacterEndDragStatus() override { return setCharacterEndDragStatus_; }
   bool IsCharacterCanDrag() const override { return canDrag_; }
@@ -120,7 +120,7 @@ class CharacterDragControl : public Component,
 
   // Taken when the character is made or first shown.
   Ref<Object> TovinrectTransform, _ContentRectTransform;
-  Ref<Object> ArrowLeftRecTrasnfrom, ArrowRightRectTranform;
+  Ref<Object> ArrowLeftRectTransform, ArrowRightRectTransform;
   Ref<Body> rb;
   Ref<BoxCollider> Layer1Collider, Layer2Collider, Layer4Collider;
   // World corners of the viewport: bottom left, top left, top right, bottom right.
@@ -161,7 +161,7 @@ class CharacterDragControl : public Component,
 
   // The arrows and the voice.
   Tween LeftArrowTween, RightArrowTween;
-  float RightArrowAnchospos = 0, leftArrowAnchorpos = 0;
+  float RightArrowAnchorPos = 0, leftArrowAnchorpos = 0;
   float fadeDuration = 0.25f;
   float originalVolume = 1;
 
@@ -200,7 +200,7 @@ class CharacterDragControl : public Component,
   void ResolutionDetector_OnResolutionChangedEvent(Vec2 Pos);
   void SetArrowPositionOnOrientationChange();
   void SetAnchorPosForOneSideNotch();
-  void UpdateViewPortCornesrWithDelay();
+  void UpdateViewPortCornersWithDelay();
   void SetIdleState();
 
   Status characterStatus_ = Status::Intro;
@@ -220,12 +220,12 @@ class CharacterDragControl : public Component,
   void PuffSkidDust();
   void FallToGround();
   void SetColliders(bool IsignoreTovinPosition);
-  void SetTovinAccrodingTolayer(bool IsignoreTovinPosition);
+  void SetTovinAccordingToLayer(bool IsignoreTovinPosition);
   void SettleOn(Ref<Object> layer, std::string_view layerName, float drop);
   void LandOn(const Ref<Collider>& floor);
   void SetDownIfStuck();
   void Landed();
-  bool CheckItsIgnoreBoard(const Ref<Object>& Raycastobjet) const;
+  bool CheckItsIgnoreBoard(const Ref<Object>& RaycastObject) const;
   void SetLayerTriggers(bool triggers) const;
   void SetWallsEnabled(bool on) const;
   void SetContentTakesPresses(bool on) const;
@@ -247,7 +247,7 @@ class CharacterDragControl : public Component,
 
   const CharacterTraits& traits_;
   Ref<DragActivity> dragActivity_;
-  Event<const CharacterEventArgs&> charcterTriggerStatus_;
+  Event<const CharacterEventArgs&> characterTriggerStatus_;
   Event<Ref<Object>> setCharacterBeginDragStatus_;
   Event<> setCharacterEndDragStatus_;
   // The drag that the pointer handlers are following; a second finger on the character is ignored.

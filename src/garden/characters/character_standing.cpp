@@ -53,18 +53,18 @@ void CharacterDragControl::PuffSkidDust() {
 }
 
 void CharacterDragControl::CheckingInput() {
-  if (!IsCharcterIdleOrIdleWalking()) return;
+  if (!IsCharacterIdleOrIdleWalking()) return;
   const float now = Now();
   if (!ISWalking && now - lastActivityTime_ >= IdleTime) {
     walkingStartTime_ = now;
     setIdle_ = false;
     lastActivityTime_ = now;
-    SetWalkingAccodingTopos(_ContentRectTransform ? _ContentRectTransform->Size().x : 0);
+    SetWalkingAccordingToPos(_ContentRectTransform ? _ContentRectTransform->Size().x : 0);
     ISWalking = true;
     Log("Setting Walking");
   } else if (ISWalking && now - walkingStartTime_ >= IdleTime) {
     ISWalking = false;
-    UpdateChacterTimeStatus();
+    UpdateCharacterTimeStatus();
     setIdle_ = true;
     Log("Setting IdleCondition");
   }
@@ -73,7 +73,7 @@ void CharacterDragControl::CheckingInput() {
 // Touches do not move the phases, whichever device they come from.
 void CharacterDragControl::CheckingInputMouse() { CheckingInput(); }
 
-void CharacterDragControl::SetWalkingAccodingTopos(float Size) {
+void CharacterDragControl::SetWalkingAccordingToPos(float Size) {
   if (iSintroAnimation) return;
   if (Self().anchoredPosition.x >= Size / 2) {
     OnWalkingRight();
@@ -108,7 +108,7 @@ void CharacterDragControl::HandleCharacterIdleMovement() {
     direction = 1;
   }
   if (direction == 0) return;
-  SetAltrnateParent(true);
+  SetAlternateParent(true);
   const Vec2 at = Self().WorldPosition();
   Self().SetWorldPosition({at.x + direction * speed_ * Clock::kStep, at.y});
 }

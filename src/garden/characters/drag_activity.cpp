@@ -21,7 +21,7 @@ void DragActivity::Describe(Schema& schema) { GardenStateInfo::Describe(schema);
 
 void DragActivity::EnterState(ICharacter& character) {
   _character = character;
-  const Ref<Skeleton> skeleton = character.CharcterSkeleton();
+  const Ref<Skeleton> skeleton = character.CharacterSkeleton();
   if (!skeleton) return;
   skeleton->completed.Add(this, &DragActivity::OnCompleted);
   skeleton->interrupted.Add(this, &DragActivity::OnInterrupted);
@@ -31,7 +31,7 @@ void DragActivity::EnterState(ICharacter& character) {
 
 void DragActivity::ExitState() {
   if (!_character) return;
-  if (const Ref<Skeleton> skeleton = _character->CharcterSkeleton()) {
+  if (const Ref<Skeleton> skeleton = _character->CharacterSkeleton()) {
     skeleton->completed.Remove(this, &DragActivity::OnCompleted);
     skeleton->interrupted.Remove(this, &DragActivity::OnInterrupted);
   }
@@ -49,18 +49,18 @@ void DragActivity::OnCompleted(const std::string& animation) {
   } else {
     return;
   }
-  if (const Ref<Skeleton> skeleton = _character->CharcterSkeleton()) {
+  if (const Ref<Skeleton> skeleton = _character->CharacterSkeleton()) {
     skeleton->ClearAndPlay(character_rules::Prefixed(hold, name));
   }
 }
 
-void DragActivity::SetRealeaseAnimation() {
+void DragActivity::SetReleaseAnimation() {
   if (!_character) return;
-  if (const Ref<Skeleton> skeleton = _character->CharcterSkeleton()) {
+  if (const Ref<Skeleton> skeleton = _character->CharacterSkeleton()) {
     skeleton->ClearAndPlay(character_rules::Prefixed(kLetGo, _character->characterName()));
   }
   _character->SetRayCastStatus(true);
-  _character->UpdateChacterTimeStatus();
+  _character->UpdateCharacterTimeStatus();
   _character->SetCurrentStatus(Status::Idle);
   ExitState();
 }

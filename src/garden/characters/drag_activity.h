@@ -20,7 +20,7 @@ class DragActivity : public GardenStateInfo {
   void ExitState() override;
   bool IsactivityFree() const override { return true; }
   // Let go where there is no toy: the character lands, takes presses again and stands idle.
-  void SetRealeaseAnimation();
+  void SetReleaseAnimation();
   void SetCurrentRaycastObjectName(std::string name) { _currentrayCastObjName = std::move(name); }
 
  private:

@@ -27,7 +27,7 @@ void GardenCharacterManager::OnActivate() {
     }
   }
   for (ICharacter* character : Characters()) {
-    character->CharcterTriggerStatus().Add(this, &GardenCharacterManager::CharcterTriggerStatus);
+    character->CharacterTriggerStatus().Add(this, &GardenCharacterManager::CharacterTriggerStatus);
     character->SetCharacterBeginDragStatus().Add(this, &GardenCharacterManager::SetCharacterDragStatus);
     character->SetCharacterEndDragStatus().Add(this, &GardenCharacterManager::SetCharacterEndDragStatus);
   }
@@ -35,15 +35,15 @@ void GardenCharacterManager::OnActivate() {
 
 void GardenCharacterManager::OnDeactivate() {
   for (ICharacter* character : Characters()) {
-    character->CharcterTriggerStatus().Remove(this);
+    character->CharacterTriggerStatus().Remove(this);
     character->SetCharacterBeginDragStatus().Remove(this);
     character->SetCharacterEndDragStatus().Remove(this);
   }
 }
 
-void GardenCharacterManager::CharcterTriggerStatus(const CharacterEventArgs& characterArgs) {
+void GardenCharacterManager::CharacterTriggerStatus(const CharacterEventArgs& characterArgs) {
   if (!characterArgs.Character) return;
-  if (Ref<BoxCollider> collider = characterArgs.Character->CharcterCollider()) {
+  if (Ref<BoxCollider> collider = characterArgs.Character->CharacterCollider()) {
     collider->isTrigger = characterArgs.Status != 0;
   }
 }

@@ -17,7 +17,7 @@ class GardenCharacterManager : public Component {
   // object.
   std::vector<Ref<Object>> characters;
 
-  void CharcterTriggerStatus(const CharacterEventArgs& characterArgs);
+  void CharacterTriggerStatus(const CharacterEventArgs& characterArgs);
   // Only the character being carried may be dragged.
   void SetCharacterDragStatus(Ref<Object> currentCharacter);
   void SetCharacterEndDragStatus();

@@ -3,7 +3,7 @@
 #include "engine/animation/skeleton/skeleton.h"
 #include "engine/audio/audio_source.h"
 #include "engine/scene/schema.h"
-#include "garden/sound/audio_control_new_cc.h"
+#include "garden/sound/garden_sound_board.h"
 #include "platform/preferences.h"
 
 namespace tovin {
@@ -34,7 +34,7 @@ PellaDragControl::PellaDragControl() : CharacterDragControl(kRabbitTraits) {}
 
 Ref<AudioSource> PellaDragControl::VoiceSource() const {
   if (const Ref<AudioSource> own = Self().Get<AudioSource>()) return own;
-  return AudioControlNewCC::Instance ? AudioControlNewCC::Instance->pellaAudioSource : nullptr;
+  return GardenSoundBoard::Instance ? GardenSoundBoard::Instance->pellaAudioSource : nullptr;
 }
 
 void PellaDragControl::Describe(Schema& schema) { CharacterDragControl::Describe(schema); }
@@ -50,7 +50,7 @@ void PellaDragControl::PellaIntroIntoGarden() {
   Self().SetAnchors({0, 0.5f});
   Self().anchoredPosition = kIntroPlace;
   Self().scale = {1, 1};
-  UpdateChacterTimeStatus();
+  UpdateCharacterTimeStatus();
   introPlaced_ = true;
 }
 
@@ -72,7 +72,7 @@ void PellaDragControl::PlayPellaAnimation(std::string_view animationName) {
   if (characterSkeleton_) characterSkeleton_->Play(animationName);
 }
 
-void PellaDragControl::BallonCompleteAnimation() { JumpOffBalloons(); }
+void PellaDragControl::BalloonCompleteAnimation() { JumpOffBalloons(); }
 
 void PellaDragControl::KIllIntroHandHelp() { Preferences::SetInt("IsIntroHandhelp", 1); }
 

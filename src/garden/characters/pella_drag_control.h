@@ -20,7 +20,7 @@ class PellaDragControl : public CharacterDragControl {
 
   // Plays once on her skeleton, interrupting what runs.
   void PlayPellaAnimation(std::string_view animationName);
-  void BallonCompleteAnimation();
+  void BalloonCompleteAnimation();
   // Only sets the preference: the hint itself is the lion's.
   void KIllIntroHandHelp();
   void PellaIntroIntoGarden();
@@ -35,7 +35,7 @@ class PellaDragControl : public CharacterDragControl {
   float& WalkingPellaStartTime = walkingStartTime_;
   float& SpeedofPella = speed_;
   bool& SetPellaIdle = setIdle_;
-  bool& SwicthingPellaAnimation = switchingAnimation_;
+  bool& SwitchingPellaAnimation = switchingAnimation_;
 
  protected:
   void OnCreate() override;

@@ -9,7 +9,7 @@
 #include "engine/scene/templates.h"
 #include "garden/characters/character_rules.h"
 #include "garden/characters/pella_drag_control.h"
-#include "garden/sound/audio_control_new_cc.h"
+#include "garden/sound/garden_sound_board.h"
 #include "platform/preferences.h"
 
 namespace tovin {
@@ -41,7 +41,7 @@ TovinDragControl::TovinDragControl() : CharacterDragControl(kLionTraits) {}
 
 Ref<AudioSource> TovinDragControl::VoiceSource() const {
   if (const Ref<AudioSource> own = Self().Get<AudioSource>()) return own;
-  return AudioControlNewCC::Instance ? AudioControlNewCC::Instance->tovinAudioSource : nullptr;
+  return GardenSoundBoard::Instance ? GardenSoundBoard::Instance->tovinAudioSource : nullptr;
 }
 
 void TovinDragControl::Describe(Schema& schema) {
@@ -74,8 +74,8 @@ void TovinDragControl::BeginIntro() {
   characterStatus_ = Status::Intro;
   ClearAndPlay(kRunIn);
   Start(&TovinDragControl::WaitForPella);
-  if (AudioControlNewCC::Instance)
-    AudioControlNewCC::Instance->SetSpicificAudio("lets_go_Starting", 0, CharacterName::Tovin);
+  if (GardenSoundBoard::Instance)
+    GardenSoundBoard::Instance->SetSpecificAudio("lets_go_Starting", 0, CharacterName::Tovin);
   Container = Self().Parent();
   Width = Container ? Container->Size().x : 0;
   tween::MoveX(Self(), Width, kRunSeconds)
@@ -92,9 +92,9 @@ Routine TovinDragControl::WaitForPella() {
 // Out of the room and into the garden, where he walks in from the left as the white cover clears.
 void TovinDragControl::RunIntoGarden() {
   SetCanvasOrder(character_rules::LayerOrder("Intro"));
-  if (AudioControlNewCC::Instance) AudioControlNewCC::Instance->StartBackgroundAudioClip();
+  if (GardenSoundBoard::Instance) GardenSoundBoard::Instance->StartBackgroundAudioClip();
   ScreenBounds = MainCamera().ScreenToWorld(MainCamera().DisplaySize());
-  SetAltrnateParent(false);
+  SetAlternateParent(false);
   // The garden opens at its start.
   if (_Content) _Content->anchoredPosition = {};
   Self().SetAnchors({0, 0.5f});
@@ -125,7 +125,7 @@ void TovinDragControl::WalkInAndScroll() {
 }
 
 void TovinDragControl::IntroScrollEnded() {
-  SetAltrnateParent(true);
+  SetAlternateParent(true);
   iSintroAnimation = false;
   SetGardenScrolling(true);
 }
@@ -152,7 +152,7 @@ bool TovinDragControl::OnIntroCompleted(const std::string& completed) {
     SetRayCastStatus(true);
     if (HandHintDone() || handHelpCalled) {
       ClearAndPlay("Idle");
-      UpdateChacterTimeStatus();
+      UpdateCharacterTimeStatus();
       characterStatus_ = Status::Idle;
     } else {
       StartHandHelp();
@@ -166,7 +166,7 @@ bool TovinDragControl::OnIntroCompleted(const std::string& completed) {
 
 void TovinDragControl::StartHandHelp() {
   handHelpCalled = true;
-  HandHelp = Instantiate("UIPrefeb/HandHelpNewCC", Self().Parent());
+  HandHelp = Instantiate("UIPrefab/HandHelpNewCC", Self().Parent());
   if (HandHelp) Start(&TovinDragControl::NewCCHandHelp);
 }
 
@@ -217,6 +217,6 @@ void TovinDragControl::KIllIntroHandHelp() {
   handHelpCalled = false;
 }
 
-void TovinDragControl::BallonCompleteAnimation() { JumpOffBalloons(); }
+void TovinDragControl::BalloonCompleteAnimation() { JumpOffBalloons(); }
 
 }  // namespace tovin

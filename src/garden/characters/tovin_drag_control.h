@@ -26,7 +26,7 @@ class TovinDragControl : public CharacterDragControl {
 
   // Ends the first-visit hand hint for good.
   void KIllIntroHandHelp();
-  void BallonCompleteAnimation();
+  void BalloonCompleteAnimation();
 
   // Set in the template.
   Ref<Object> _Room;
@@ -47,7 +47,7 @@ class TovinDragControl : public CharacterDragControl {
   float& WalkingTovinStartTime = walkingStartTime_;
   float& SpeedofTovin = speed_;
   bool& SetTovinIdle = setIdle_;
-  bool& SwicthingTovinAnimation = switchingAnimation_;
+  bool& SwitchingTovinAnimation = switchingAnimation_;
 
  protected:
   void OnCreate() override;

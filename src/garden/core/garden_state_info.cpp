@@ -5,7 +5,7 @@
 #include "engine/scene/schema.h"
 #include "garden/core/garden_places.h"
 #include "garden/effects/spawn_particle_control.h"
-#include "garden/sound/audio_control_new_cc.h"
+#include "garden/sound/garden_sound_board.h"
 
 namespace tovin {
 namespace {
@@ -66,7 +66,7 @@ void GardenStateInfo::SetActivityLayer(Object& toy) {
   if (layered != order) SetGardenSortingOrder(toy, layered);
 }
 
-void GardenStateInfo::SetAltrnateParent(bool IsContent, ICharacter* character) const {
+void GardenStateInfo::SetAlternateParent(bool IsContent, ICharacter* character) const {
   if (!character) return;
   const Ref<Object> parent = IsContent ? _Content : _Viewport;
   if (const Ref<Object> self = character->CharacterTransform(); self && parent) self->SetParent(parent);
@@ -74,9 +74,9 @@ void GardenStateInfo::SetAltrnateParent(bool IsContent, ICharacter* character) c
 
 void GardenStateInfo::ReSpawnObjects(Status status, Ref<Object> toy, float scale) {
   if (!toy) return;
-  if (SpawnPartilcleControl::Instance) SpawnPartilcleControl::Instance->OnActivityStart(status, toy, false);
-  if (AudioControlNewCC::Instance)
-    AudioControlNewCC::Instance->SetSpicificAudio("Ball_Appear_1", 0, CharacterName::Tovin);
+  if (SpawnParticleControl::Instance) SpawnParticleControl::Instance->OnActivityStart(status, toy, false);
+  if (GardenSoundBoard::Instance)
+    GardenSoundBoard::Instance->SetSpecificAudio("Ball_Appear_1", 0, CharacterName::Tovin);
   toy->scale = {0, 0};
   toy->SetActive(true);
   tween::Scale(toy, scale, kRespawnSeconds).Ease(LineareaseType);

@@ -42,7 +42,7 @@ class GardenStateInfo : public Component, public IGardenActivities {
   static void SetActivityLayer(Object& toy);
   static int ActivityLayerOrder(float anchoredY, int unchanged);
   // Puts the character under the content (true) or the viewport (false), where it is on the screen.
-  void SetAltrnateParent(bool IsContent, ICharacter* character) const;
+  void SetAlternateParent(bool IsContent, ICharacter* character) const;
   // Makes a hidden toy pop back: its particles, "Ball_Appear_1", and a scale from 0 in 0.15 s.
   void ReSpawnObjects(Status status, Ref<Object> toy, float scale);
 

@@ -28,9 +28,9 @@ enum class Status : std::int32_t {
   TummyDragActivity = 7,
   SkateRampActivity = 8,
   CarActivity = 9,
-  BallonActivity = 10,
+  BalloonActivity = 10,
   PianoActivity = 11,
-  WoobleToyActivity = 12,
+  WobbleToyActivity = 12,
   BathTubActivity = 13,
   FootBallActivity = 14,
   CarpetActivity = 15,
@@ -74,10 +74,10 @@ class ICharacter {
  public:
   virtual ~ICharacter() = default;
 
-  virtual Ref<Skeleton> CharcterSkeleton() const = 0;
+  virtual Ref<Skeleton> CharacterSkeleton() const = 0;
   virtual Ref<Object> CharRectTransform() const = 0;
   virtual Ref<Object> CharacterTransform() const = 0;
-  virtual Ref<BoxCollider> CharcterCollider() const = 0;
+  virtual Ref<BoxCollider> CharacterCollider() const = 0;
   virtual Status CurrentStatus() const = 0;
   virtual void SetCurrentStatus(Status status) = 0;
   virtual float LastActivityTime() const = 0;
@@ -85,14 +85,14 @@ class ICharacter {
   // For a walk status, enters the matching walk; any other status does nothing.
   virtual void CheckCharacterCurrentStatus(Status status) = 0;
   // Restarts both idle timers; every activity calls it when it hands the character back.
-  virtual void UpdateChacterTimeStatus() = 0;
+  virtual void UpdateCharacterTimeStatus() = 0;
   // Whether the pick-up zones take touches.
   virtual void SetRayCastStatus(bool on) = 0;
   virtual bool SwitchAnimationBool() const = 0;
   virtual void SetSwitchAnimationBool(bool on) = 0;
   virtual bool CharacterIdleAnimBool() const = 0;
   virtual void SetCharacterIdleAnimBool(bool on) = 0;
-  virtual Event<const CharacterEventArgs&>& CharcterTriggerStatus() = 0;
+  virtual Event<const CharacterEventArgs&>& CharacterTriggerStatus() = 0;
   // Raised with the character's own transform when a drag of it begins.
   virtual Event<Ref<Object>>& SetCharacterBeginDragStatus() = 0;
   virtual Event<>& SetCharacterEndDragStatus() = 0;

@@ -52,15 +52,19 @@ IdleWalkingRightActivity::IdleWalkingRightActivity() : GardenWalkActivity(kIdleR
 HappyIdleWalkingLeftActivity::HappyIdleWalkingLeftActivity() : GardenWalkActivity(kHappyLeft) {}
 HappyIdleWalkingRightActivity::HappyIdleWalkingRightActivity() : GardenWalkActivity(kHappyRight) {}
 
+// The four walks are one walk, GardenWalkActivity, run on four tables of names; they live together.
 TOVIN_COMPONENT(IdleWalkingLeftActivity);
+// One of the four walks, kept with the other three (see above).
 TOVIN_COMPONENT(IdleWalkingRightActivity);
+// One of the four walks, kept with the other three (see above).
 TOVIN_COMPONENT(HappyIdleWalkingLeftActivity);
+// One of the four walks, kept with the other three (see above).
 TOVIN_COMPONENT(HappyIdleWalkingRightActivity);
 
 void GardenWalkActivity::EnterState(ICharacter& character) {
   ExitState();
   _character = character;
-  const Ref<Skeleton> skeleton = character.CharcterSkeleton();
+  const Ref<Skeleton> skeleton = character.CharacterSkeleton();
   if (!skeleton) return;
   Log(" EnterState State {}", animations_.activity);
   skeleton->completed.Add(this, &GardenWalkActivity::TovinEvent_Complete_CallBack);
@@ -73,7 +77,7 @@ void GardenWalkActivity::ExitState() {
   listening_ = false;
   Log(" Exit State {}", animations_.activity);
   if (!_character) return;
-  if (const Ref<Skeleton> skeleton = _character->CharcterSkeleton()) {
+  if (const Ref<Skeleton> skeleton = _character->CharacterSkeleton()) {
     skeleton->completed.Remove(this);
     skeleton->interrupted.Remove(this);
   }
@@ -81,7 +85,7 @@ void GardenWalkActivity::ExitState() {
 
 void GardenWalkActivity::Play(const char* animation) const {
   if (!_character) return;
-  if (const Ref<Skeleton> skeleton = _character->CharcterSkeleton())
+  if (const Ref<Skeleton> skeleton = _character->CharacterSkeleton())
     skeleton->ClearAndPlay(GetActivityWithPrefix(_character, animation));
 }
 
@@ -106,7 +110,7 @@ bool GardenWalkActivity::PastTheEnd() const {
   const float x = self->anchoredPosition.x;
   if (!animations_.towardLargerX) return x < kLowTurn;
   const Ref<Object> content = self->Parent();
-  return content && content->Size().x < x + thresold;
+  return content && content->Size().x < x + threshold;
 }
 
 void GardenWalkActivity::StopOrTurn() {

@@ -31,7 +31,7 @@ class GardenWalkActivity : public GardenStateInfo {
   static constexpr float kLowTurn = 500;
 
   // How near the content's right end, in anchored units, a walk toward larger x turns.
-  float thresold = 200;
+  float threshold = 200;
 
   explicit GardenWalkActivity(const WalkAnimations& animations) : animations_(animations) {}
 

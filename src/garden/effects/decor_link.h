@@ -7,7 +7,7 @@
 namespace tovin {
 
 // Sits on a piece of decor, whose template cannot reach the garden's effects or its scroll view, and hands
-// taps on to SpawnPartilcleControl::Instance and the drags of the mushroom and the flower to
+// taps on to SpawnParticleControl::Instance and the drags of the mushroom and the flower to
 // BackGroundMoving::Instance, under their own handler names: <Button onClick="OnBushesScaleAnimation"/>.
 class DecorLink : public Component {
  public:
@@ -18,7 +18,7 @@ class DecorLink : public Component {
   void OnBushesScaleAnimation(Ref<Object> decor) { Forward(&Reactions::OnBushesScaleAnimation, decor); }
   void OnMushRoomButtonClick(Ref<Object> decor) { Forward(&Reactions::OnMushRoomButtonClick, decor); }
   void OnleafButtonClick(Ref<Object> decor) { Forward(&Reactions::OnleafButtonClick, decor); }
-  void OnThemsTreeAnimation(Ref<Object> decor) { Forward(&Reactions::OnThemsTreeAnimation, decor); }
+  void OnThemeTreeAnimation(Ref<Object> decor) { Forward(&Reactions::OnThemeTreeAnimation, decor); }
   void OnFlowerPotClicked(Ref<Object> decor) { Forward(&Reactions::OnFlowerPotClicked, decor); }
   void OnHouseShoesButtonClick(Ref<Object> decor) { Forward(&Reactions::OnHouseShoesButtonClick, decor); }
 
@@ -26,11 +26,11 @@ class DecorLink : public Component {
   void ObjectBeginDragging(const PointerEvent& event) {
     Forward(&BackGroundMoving::ObjectBeginDragging, event);
   }
-  void ObjectDrgging(const PointerEvent& event) { Forward(&BackGroundMoving::ObjectDrgging, event); }
+  void ObjectDragging(const PointerEvent& event) { Forward(&BackGroundMoving::ObjectDragging, event); }
   void ObjectEndDrag(const PointerEvent& event) { Forward(&BackGroundMoving::ObjectEndDrag, event); }
 
  private:
-  using Reactions = SpawnPartilcleControl;
+  using Reactions = SpawnParticleControl;
   static void Forward(void (Reactions::*reaction)(Ref<Object>), Ref<Object> decor);
   static void Forward(void (BackGroundMoving::*handler)(const PointerEvent&), const PointerEvent& event);
 };

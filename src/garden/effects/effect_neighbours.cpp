@@ -3,18 +3,18 @@
 #include "garden/characters/pella_drag_control.h"
 #include "garden/characters/tovin_drag_control.h"
 #include "garden/effects/spawn_particle_control.h"
-#include "garden/sound/audio_control_new_cc.h"
-#include "garden/toys/ballon_activity.h"
+#include "garden/sound/garden_sound_board.h"
+#include "garden/toys/balloon_activity.h"
 
 namespace tovin::garden_effects {
 
 void PlayClip(const std::string& clipName, CharacterName character) {
-  if (const Ref<AudioControlNewCC> board = AudioControlNewCC::Instance)
-    board->SetSpicificAudio(clipName, 0, character);
+  if (const Ref<GardenSoundBoard> board = GardenSoundBoard::Instance)
+    board->SetSpecificAudio(clipName, 0, character);
 }
 
 void PlayClipFromList(const std::string& listName, CharacterName character) {
-  if (const Ref<AudioControlNewCC> board = AudioControlNewCC::Instance) {
+  if (const Ref<GardenSoundBoard> board = GardenSoundBoard::Instance) {
     board->SetRandomAudioFromList(listName, 0, character);
   }
 }
@@ -25,17 +25,17 @@ CharacterName BalloonPopVoice() {
 
 void EndBalloonRide(const std::string& riderName) {
   if (riderName == "Tovin" && TovinDragControl::Instance)
-    TovinDragControl::Instance->BallonCompleteAnimation();
+    TovinDragControl::Instance->BalloonCompleteAnimation();
   if (riderName == "Pella" && PellaDragControl::Instance)
-    PellaDragControl::Instance->BallonCompleteAnimation();
+    PellaDragControl::Instance->BalloonCompleteAnimation();
 }
 
-void ListenForIdlePopping(SpawnPartilcleControl& effects) {
-  BallonActivity::AllBalloonPop.Add(&effects, &SpawnPartilcleControl::PopAllTheBallons);
+void ListenForIdlePopping(SpawnParticleControl& effects) {
+  BalloonActivity::AllBalloonPop.Add(&effects, &SpawnParticleControl::PopAllTheBalloons);
 }
 
-void StopListeningForIdlePopping(SpawnPartilcleControl& effects) {
-  BallonActivity::AllBalloonPop.Remove(&effects, &SpawnPartilcleControl::PopAllTheBallons);
+void StopListeningForIdlePopping(SpawnParticleControl& effects) {
+  BalloonActivity::AllBalloonPop.Remove(&effects, &SpawnParticleControl::PopAllTheBalloons);
 }
 
 }  // namespace tovin::garden_effects

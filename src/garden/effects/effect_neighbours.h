@@ -6,7 +6,7 @@
 
 namespace tovin {
 
-class SpawnPartilcleControl;
+class SpawnParticleControl;
 
 // What the effects ask of the rest of the garden: the sound board, the balloon ride and its riders.
 namespace garden_effects {
@@ -18,8 +18,8 @@ CharacterName BalloonPopVoice();
 // The last balloon has gone: the rider of that name jumps off.
 void EndBalloonRide(const std::string& riderName);
 // The balloon ride's waiting loop asks, now and then, whether the balloons should pop by themselves.
-void ListenForIdlePopping(SpawnPartilcleControl& effects);
-void StopListeningForIdlePopping(SpawnPartilcleControl& effects);
+void ListenForIdlePopping(SpawnParticleControl& effects);
+void StopListeningForIdlePopping(SpawnParticleControl& effects);
 
 }  // namespace garden_effects
 

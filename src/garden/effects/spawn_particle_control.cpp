@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/common/extensions.h"
+#include "app/common/helpers.h"
 #include "app/navigation/game_ui_controller.h"
 #include "app/navigation/input_lock.h"
 #include "app/navigation/stack_manager.h"
@@ -22,12 +22,13 @@
 
 namespace tovin {
 
-TOVIN_COMPONENT(SpawnPartilcleControl);
+TOVIN_COMPONENT(SpawnParticleControl);
+TOVIN_COMPONENT_FORMERLY(SpawnParticleControl, SpawnPartilcleControl);
 
 namespace {
 
 constexpr const char* kScaleAnimation = "ScaleAnimation";
-constexpr const char* kReleaseImage = "RelaseImage";
+constexpr const char* kReleaseImage = "RelaseImage";  // Spelt as in the published pack's balloons.
 constexpr const char* kRadio = "Radio";
 // The piano light's child that is the key itself.
 constexpr const char* kLitKey = "Key";
@@ -71,40 +72,41 @@ bool IsCharacter(const Ref<Object>& object) {
 
 }  // namespace
 
-SpawnPartilcleControl::SpawnPartilcleControl()
+SpawnParticleControl::SpawnParticleControl()
     : ColorCode{Rgba8(240, 255, 0, 160), Rgba8(169, 0, 255, 160), Rgba8(255, 0, 223, 160),
                 Rgba8(255, 81, 0, 160),  Rgba8(0, 255, 56, 160),  Rgba8(0, 204, 255, 160)},
       PianoParticlePosition{{70, -15},  {174, -15}, {265, -15}, {370, -15},
                             {455, -15}, {550, -8},  {655, -15}} {}
 
-void SpawnPartilcleControl::Describe(Schema& schema) {
-  schema.Field("_FirstPopBallon", &SpawnPartilcleControl::_FirstPopBallon)
-      .Field("Ballons", &SpawnPartilcleControl::Ballons)
-      .Field("PianoParticlePosition", &SpawnPartilcleControl::PianoParticlePosition)
-      .Field("BalloonStand", &SpawnPartilcleControl::BalloonStand)
-      .Field("BalloonStandParent", &SpawnPartilcleControl::BalloonStandParent)
-      .Field("balloonSDelay", &SpawnPartilcleControl::balloonSDelay)
-      .Field("PianoParticle", &SpawnPartilcleControl::PianoParticle)
-      .Field("_treeShakeParticleTheme", &SpawnPartilcleControl::_treeShakeParticleTheme)
-      .Field("_butterFlyAnimator", &SpawnPartilcleControl::_butterFlyAnimator)
-      .Handler("OnFrontTreeAnimation", &SpawnPartilcleControl::OnFrontTreeAnimation)
-      .Handler("BackTreeAnimation", &SpawnPartilcleControl::BackTreeAnimation)
-      .Handler("OnBushesScaleAnimation", &SpawnPartilcleControl::OnBushesScaleAnimation)
-      .Handler("OnMushRoomButtonClick", &SpawnPartilcleControl::OnMushRoomButtonClick)
-      .Handler("OnleafButtonClick", &SpawnPartilcleControl::OnleafButtonClick)
-      .Handler("OnThemsTreeAnimation", &SpawnPartilcleControl::OnThemsTreeAnimation)
-      .Handler("OnFlowerPotClicked", &SpawnPartilcleControl::OnFlowerPotClicked)
-      .Handler("OnHouseShoesButtonClick", &SpawnPartilcleControl::OnHouseShoesButtonClick)
-      .Handler("OnBallonButtonClicked", &SpawnPartilcleControl::OnBallonButtonClicked);
+void SpawnParticleControl::Describe(Schema& schema) {
+  // The fields and handlers are named as the published pack's templates name them, misspelt or not.
+  schema.Field("_FirstPopBallon", &SpawnParticleControl::_FirstPopBalloon)
+      .Field("Ballons", &SpawnParticleControl::Balloons)
+      .Field("PianoParticlePosition", &SpawnParticleControl::PianoParticlePosition)
+      .Field("BalloonStand", &SpawnParticleControl::BalloonStand)
+      .Field("BalloonStandParent", &SpawnParticleControl::BalloonStandParent)
+      .Field("balloonSDelay", &SpawnParticleControl::balloonSDelay)
+      .Field("PianoParticle", &SpawnParticleControl::PianoParticle)
+      .Field("_treeShakeParticleTheme", &SpawnParticleControl::_treeShakeParticleTheme)
+      .Field("_butterFlyAnimator", &SpawnParticleControl::_butterFlyAnimator)
+      .Handler("OnFrontTreeAnimation", &SpawnParticleControl::OnFrontTreeAnimation)
+      .Handler("BackTreeAnimation", &SpawnParticleControl::BackTreeAnimation)
+      .Handler("OnBushesScaleAnimation", &SpawnParticleControl::OnBushesScaleAnimation)
+      .Handler("OnMushRoomButtonClick", &SpawnParticleControl::OnMushRoomButtonClick)
+      .Handler("OnleafButtonClick", &SpawnParticleControl::OnleafButtonClick)
+      .Handler("OnThemsTreeAnimation", &SpawnParticleControl::OnThemeTreeAnimation)
+      .Handler("OnFlowerPotClicked", &SpawnParticleControl::OnFlowerPotClicked)
+      .Handler("OnHouseShoesButtonClick", &SpawnParticleControl::OnHouseShoesButtonClick)
+      .Handler("OnBallonButtonClicked", &SpawnParticleControl::OnBalloonButtonClicked);
 }
 
-void SpawnPartilcleControl::OnCreate() {
+void SpawnParticleControl::OnCreate() {
   if (!Instance) Instance = this;
 }
 
-void SpawnPartilcleControl::OnActivate() { garden_effects::ListenForIdlePopping(*this); }
+void SpawnParticleControl::OnActivate() { garden_effects::ListenForIdlePopping(*this); }
 
-void SpawnPartilcleControl::OnFirstFrame() {
+void SpawnParticleControl::OnFirstFrame() {
   if (!BalloonStand) BalloonStand = FindNear(kBalloonStandName);
   if (!_treeShakeParticleTheme) {
     if (const Ref<Object> shake = FindNear(kThemeTreeParticle))
@@ -121,14 +123,14 @@ void SpawnPartilcleControl::OnFirstFrame() {
   if (BalloonStandParent) PrepareShown(*BalloonStandParent);
 }
 
-Ref<Object> SpawnPartilcleControl::FindNear(std::string_view path) const {
+Ref<Object> SpawnParticleControl::FindNear(std::string_view path) const {
   for (Ref<Object> above = Self().Parent(); above; above = above->Parent()) {
     if (const Ref<Object> found = above->FindBelow(path)) return found;
   }
   return nullptr;
 }
 
-void SpawnPartilcleControl::OnDeactivate() {
+void SpawnParticleControl::OnDeactivate() {
   garden_effects::StopListeningForIdlePopping(*this);
   for (const Ref<Object>& particle : pooledObjects) Destroy(particle);
   pooledObjects.clear();
@@ -137,18 +139,18 @@ void SpawnPartilcleControl::OnDeactivate() {
 
 // The pool.
 
-Routine SpawnPartilcleControl::SpawningpartilcesFrompool(Ref<Object> ParentgameObject,
-                                                         std::string partilceSpawnName, Vec2 Particleposition,
-                                                         float Delay, Vec2 anchors) {
+Routine SpawnParticleControl::SpawnParticlesFromPool(Ref<Object> ParentgameObject,
+                                                     std::string particleSpawnName, Vec2 Particleposition,
+                                                     float Delay, Vec2 anchors) {
   co_await Seconds(Delay);
   if (!ParentgameObject) co_return;
   const auto pooled =
       std::find_if(pooledObjects.begin(), pooledObjects.end(),
-                   [&](const Ref<Object>& object) { return object && object->name == partilceSpawnName; });
+                   [&](const Ref<Object>& object) { return object && object->name == particleSpawnName; });
   if (pooled != pooledObjects.end()) {
     _SpawnedParticle = *pooled;
-    Log("=========ExistingParticle|{}", partilceSpawnName);
-    if (partilceSpawnName == kRadio) RadioParticle = _SpawnedParticle;
+    Log("=========ExistingParticle|{}", particleSpawnName);
+    if (particleSpawnName == kRadio) RadioParticle = _SpawnedParticle;
     _SpawnedParticle->SetParent(ParentgameObject, Keep::Local);
     _SpawnedParticle->SetAnchors(anchors);
     _SpawnedParticle->anchoredPosition = Particleposition;
@@ -157,49 +159,49 @@ Routine SpawnPartilcleControl::SpawningpartilcesFrompool(Ref<Object> ParentgameO
     _SpawnedParticle->SetActive(true);
     co_return;
   }
-  const Template particle(partilceSpawnName);
+  const Template particle(particleSpawnName);
   if (!particle) co_return;
-  _SpawnedParticle = particle.InstantiateAs(partilceSpawnName, ParentgameObject);
+  _SpawnedParticle = particle.InstantiateAs(particleSpawnName, ParentgameObject);
   if (!_SpawnedParticle) co_return;
-  Log("_partilceSpawnName|{}::{}", partilceSpawnName, _SpawnedParticle->name);
-  if (partilceSpawnName == kRadio) RadioParticle = _SpawnedParticle;
+  Log("_particleSpawnName|{}::{}", particleSpawnName, _SpawnedParticle->name);
+  if (particleSpawnName == kRadio) RadioParticle = _SpawnedParticle;
   _SpawnedParticle->SetAnchors(anchors);
   _SpawnedParticle->anchoredPosition = Particleposition;
-  pooledObjectNames.push_back(partilceSpawnName);
+  pooledObjectNames.push_back(particleSpawnName);
   pooledObjects.push_back(_SpawnedParticle);
 }
 
-void SpawnPartilcleControl::Spawn(Ref<Object> parent, const std::string& name, Vec2 position, float delay,
-                                  Vec2 anchors) {
-  Start(&SpawnPartilcleControl::SpawningpartilcesFrompool, parent, name, position, delay, anchors);
+void SpawnParticleControl::Spawn(Ref<Object> parent, const std::string& name, Vec2 position, float delay,
+                                 Vec2 anchors) {
+  Start(&SpawnParticleControl::SpawnParticlesFromPool, parent, name, position, delay, anchors);
 }
 
 // The toys' places, and the garden's own numbers for these moments, count from where the toy is anchored in
 // its parent (the garden's left edge and middle), not from the parent's middle.
-void SpawnPartilcleControl::SpawnBeside(const Ref<Object>& object, const std::string& name, Vec2 position,
-                                        float delay) {
+void SpawnParticleControl::SpawnBeside(const Ref<Object>& object, const std::string& name, Vec2 position,
+                                       float delay) {
   Spawn(ParentOf(object), name, position, delay, object->anchorMin);
 }
 
-void SpawnPartilcleControl::SetInActiveParticle(const std::string& particleName) {
+void SpawnParticleControl::SetInActiveParticle(const std::string& particleName) {
   for (const Ref<Object>& particle : pooledObjects) {
     if (particle && particle->name == particleName) particle->SetActive(false);
   }
 }
 
-void SpawnPartilcleControl::ReturnToPool(Ref<Object> thisgameobject) {
+void SpawnParticleControl::ReturnToPool(Ref<Object> thisgameobject) {
   if (thisgameobject) thisgameobject->SetActive(false);
 }
 
 // The toys' moments.
 
-void SpawnPartilcleControl::OnActivityStart(Status status, Ref<Object> thisgameobject, bool IsFirstAnim) {
+void SpawnParticleControl::OnActivityStart(Status status, Ref<Object> thisgameobject, bool IsFirstAnim) {
   if (!thisgameobject) return;
   const std::string& name = thisgameobject->name;
   Log("===>Spawned OnActivityStart|{}|{}", static_cast<int>(status), name);
   const Vec2 at = AnchoredOf(thisgameobject);
   switch (status) {
-    case Status::WoobleToyActivity:
+    case Status::WobbleToyActivity:
       if (name == "WoobleToy") {
         Log("{}", IsFirstAnim ? "===Punch" : "===Kick");
         if (IsFirstAnim)
@@ -238,7 +240,7 @@ void SpawnPartilcleControl::OnActivityStart(Status status, Ref<Object> thisgameo
   }
 }
 
-void SpawnPartilcleControl::OnActivityEnd() {
+void SpawnParticleControl::OnActivityEnd() {
   if (_SpawnedParticle) Log("_SpawnedParticle|{}", _SpawnedParticle->name);
   if (RadioParticle) RadioParticle->SetActive(false);
   if (_SpawnedParticle) _SpawnedParticle->SetActive(false);
@@ -246,57 +248,57 @@ void SpawnPartilcleControl::OnActivityEnd() {
 
 // The piano's key light.
 
-void SpawnPartilcleControl::Pianopartilce(Ref<Object> Spawn, int jumpCount, bool iSLeft) {
+void SpawnParticleControl::SpawnPianoParticle(Ref<Object> Spawn, int jumpCount, bool iSLeft) {
   if (jumpCount < 1 || jumpCount > static_cast<int>(PianoParticlePosition.size())) return;
   if (ColorCode.empty()) {
     ColorCode = std::move(DummyColorCode);
     DummyColorCode.clear();
   }
-  ExtentionMenthods::Shuffle(ColorCode);
+  Helpers::Shuffle(ColorCode);
   const Colour colour = ColorCode.front();
   DummyColorCode.push_back(colour);
   ColorCode.erase(ColorCode.begin());
 
-  if (!TempPainoPaticle) {
+  if (!TempPianoParticle) {
     if (!PianoParticle || !Spawn) return;
-    TempPainoPaticle = PianoParticle->Copy(Spawn);
-    TempPainoPaticle->name = PianoParticle->name;
+    TempPianoParticle = PianoParticle->Copy(Spawn);
+    TempPianoParticle->name = PianoParticle->name;
     // On the garden's own sorting layer, or it would be drawn behind the whole garden.
-    for (const Ref<Particles>& layer : TempPainoPaticle->GetAllInChildren<Particles>()) {
+    for (const Ref<Particles>& layer : TempPianoParticle->GetAllInChildren<Particles>()) {
       layer->sorting = Sorting::At(kPianoParticleOrder, SortingLayer::NewCC);
     }
-    TempPainoPaticle->SetAnchors({iSLeft ? 0.f : 1.f, 0.5f});
+    TempPianoParticle->SetAnchors({iSLeft ? 0.f : 1.f, 0.5f});
   } else {
-    TempPainoPaticle->SetActive(false);
+    TempPianoParticle->SetActive(false);
   }
-  if (const Ref<Particles> light = TempPainoPaticle->Get<Particles>()) light->Tint(colour);
+  if (const Ref<Particles> light = TempPianoParticle->Get<Particles>()) light->Tint(colour);
   // The glow's colours are see-through, and pale on a white key: the key itself lights in the full colour.
-  if (const Ref<Object> key = TempPainoPaticle->Find(kLitKey)) {
+  if (const Ref<Object> key = TempPianoParticle->Find(kLitKey)) {
     if (const Ref<Image> face = key->Get<Image>()) face->colour = colour.WithAlpha(1);
   }
-  TempPainoPaticle->anchoredPosition = PianoParticlePosition[jumpCount - 1];
-  TempPainoPaticle->SetActive(true);
+  TempPianoParticle->anchoredPosition = PianoParticlePosition[jumpCount - 1];
+  TempPianoParticle->SetActive(true);
 }
 
-void SpawnPartilcleControl::ReleasePianoParticle() {
-  Destroy(TempPainoPaticle);
-  TempPainoPaticle = nullptr;
+void SpawnParticleControl::ReleasePianoParticle() {
+  Destroy(TempPianoParticle);
+  TempPianoParticle = nullptr;
 }
 
 // The decor.
 
-bool SpawnPartilcleControl::PlayScaleAnimation(Ref<Object> decor) {
+bool SpawnParticleControl::PlayScaleAnimation(Ref<Object> decor) {
   const Ref<Animator> animator = decor ? decor->Get<Animator>() : nullptr;
   if (!animator) return false;
   animator->Play(kScaleAnimation);
   return true;
 }
 
-void SpawnPartilcleControl::PlayDecorSound(Ref<Object> decor) {
+void SpawnParticleControl::PlayDecorSound(Ref<Object> decor) {
   garden_effects::PlayClip(decor->name, CharacterName::Tovin);
 }
 
-void SpawnPartilcleControl::OnFrontTreeAnimation(Ref<Object> tree) {
+void SpawnParticleControl::OnFrontTreeAnimation(Ref<Object> tree) {
   if (!PlayScaleAnimation(tree)) return;
   PlayDecorSound(tree);
   const bool winter = Constants::ActiveTheme == Themes::WinterTheme;
@@ -304,43 +306,43 @@ void SpawnPartilcleControl::OnFrontTreeAnimation(Ref<Object> tree) {
   Spawn(tree, winter ? "Snow falling Tree" : "Tree_Shaking_Leaf_1", {0, 60}, 0);
 }
 
-void SpawnPartilcleControl::BackTreeAnimation(Ref<Object> tree) {
+void SpawnParticleControl::BackTreeAnimation(Ref<Object> tree) {
   if (!PlayScaleAnimation(tree)) return;
   PlayDecorSound(tree);
   Spawn(tree, Random::Range(0, 2) == 0 ? "Tree_Shaking_Leaf_3" : "Tree_Shaking_Leaf_2", {0, 60}, 0);
 }
 
-void SpawnPartilcleControl::OnBushesScaleAnimation(Ref<Object> bush) {
+void SpawnParticleControl::OnBushesScaleAnimation(Ref<Object> bush) {
   if (!PlayScaleAnimation(bush)) return;
   PlayDecorSound(bush);
   Spawn(bush, "Bushes_Shaking", {0, 22}, 0);
 }
 
-void SpawnPartilcleControl::OnMushRoomButtonClick(Ref<Object> mushroom) {
+void SpawnParticleControl::OnMushRoomButtonClick(Ref<Object> mushroom) {
   if (PlayScaleAnimation(mushroom)) PlayDecorSound(mushroom);
 }
 
-void SpawnPartilcleControl::OnleafButtonClick(Ref<Object> leaf) { PlayScaleAnimation(leaf); }
+void SpawnParticleControl::OnleafButtonClick(Ref<Object> leaf) { PlayScaleAnimation(leaf); }
 
-void SpawnPartilcleControl::OnThemsTreeAnimation(Ref<Object> tree) {
+void SpawnParticleControl::OnThemeTreeAnimation(Ref<Object> tree) {
   if (!PlayScaleAnimation(tree)) return;
   PlayDecorSound(tree);
   if (_treeShakeParticleTheme) _treeShakeParticleTheme->Play();
 }
 
-void SpawnPartilcleControl::OnFlowerPotClicked(Ref<Object> pot) {
-  if (!gameInputController::canInput() || !pot) return;
-  gameInputController::DisableInputForDelayKeyboard(kFlowerPotLock);
+void SpawnParticleControl::OnFlowerPotClicked(Ref<Object> pot) {
+  if (!InputLock::canInput() || !pot) return;
+  InputLock::DisableInputForDelayKeyboard(kFlowerPotLock);
   StackManager::PlayAudio();
   GameUIController::Object_Scale_Animation(pot, 0, 1);
   const Ref<Animator> butterfly = _butterFlyAnimator;
-  const std::string state = _butterFlyToucjanimName;
+  const std::string state = _butterFlyTouchAnimName;
   GameUIController::Popup_Open_Delay(pot, kButterflyDelay, [butterfly, state] {
     if (butterfly) butterfly->Play(state);
   });
 }
 
-void SpawnPartilcleControl::OnHouseShoesButtonClick(Ref<Object> house) {
+void SpawnParticleControl::OnHouseShoesButtonClick(Ref<Object> house) {
   Log("on OnHouseShoesButtonClick");
   StackManager::PlayAudio();
   if (const Ref<Animator> animator = house ? house->Get<Animator>() : nullptr)
@@ -349,49 +351,49 @@ void SpawnPartilcleControl::OnHouseShoesButtonClick(Ref<Object> house) {
 
 // The balloon stand.
 
-bool SpawnPartilcleControl::IsPopped(const Ref<Object>& balloon) const {
+bool SpawnParticleControl::IsPopped(const Ref<Object>& balloon) const {
   const Ref<Object> shown = balloon ? balloon->Find(kReleaseImage) : nullptr;
   return !shown || !shown->IsActiveSelf();
 }
 
-void SpawnPartilcleControl::FirstBallonpopupAnimation() {
+void SpawnParticleControl::FirstBalloonPopupAnimation() {
   if (BalloonStand) {
     if (const Ref<Collider> collider = BalloonStand->Get<Collider>()) collider->SetEnabled(false);
   }
-  isAlredySpawning = true;
-  ISAlredyPoping = false;
+  isAlreadySpawning = true;
+  ISAlreadyPopping = false;
   balloonCompleteAnimation = false;
   // A cycle cut short by a pick-up may have left balloons behind.
-  DummyBallons = Ballons;
-  CancelCall(&SpawnPartilcleControl::PopFirstBallon);
-  CallAfter(kFirstPopDelay, &SpawnPartilcleControl::PopFirstBallon);
-  CancelCall(&SpawnPartilcleControl::SetBallonsAndRaycasting);
-  CallAfter(kTappableDelay, &SpawnPartilcleControl::SetBallonsAndRaycasting);
-  std::erase(DummyBallons, _FirstPopBallon);
+  DummyBalloons = Balloons;
+  CancelCall(&SpawnParticleControl::PopFirstBalloon);
+  CallAfter(kFirstPopDelay, &SpawnParticleControl::PopFirstBalloon);
+  CancelCall(&SpawnParticleControl::SetBalloonsAndRaycasting);
+  CallAfter(kTappableDelay, &SpawnParticleControl::SetBalloonsAndRaycasting);
+  std::erase(DummyBalloons, _FirstPopBalloon);
 }
 
-void SpawnPartilcleControl::PopFirstBallon() {
-  Start(&SpawnPartilcleControl::PopBallons, _FirstPopBallon, 0.f);
+void SpawnParticleControl::PopFirstBalloon() {
+  Start(&SpawnParticleControl::PopBalloons, _FirstPopBalloon, 0.f);
 }
 
-void SpawnPartilcleControl::SetBallonsAndRaycasting() {
-  BallonpopIdleTime = 0;
-  LastballonPopTime = static_cast<float>(Clock::Now());
-  Log("========SetBallonsAndRaycasting");
-  for (const Ref<Object>& balloon : Ballons) {
+void SpawnParticleControl::SetBalloonsAndRaycasting() {
+  BalloonPopIdleTime = 0;
+  LastBalloonPopTime = static_cast<float>(Clock::Now());
+  Log("========SetBalloonsAndRaycasting");
+  for (const Ref<Object>& balloon : Balloons) {
     if (!balloon) continue;
     TakeTaps(*balloon, true);
   }
 }
 
-void SpawnPartilcleControl::OnBallonButtonClicked(Ref<Object> balloon) {
-  Log("==========OnBallonButtonClicked");
-  LastballonPopTime = static_cast<float>(Clock::Now());
-  Start(&SpawnPartilcleControl::PopBallons, balloon, 0.f);
-  std::erase(DummyBallons, balloon);
+void SpawnParticleControl::OnBalloonButtonClicked(Ref<Object> balloon) {
+  Log("==========OnBalloonButtonClicked");
+  LastBalloonPopTime = static_cast<float>(Clock::Now());
+  Start(&SpawnParticleControl::PopBalloons, balloon, 0.f);
+  std::erase(DummyBalloons, balloon);
 }
 
-Routine SpawnPartilcleControl::PopBallons(Ref<Object> balloon, float delay) {
+Routine SpawnParticleControl::PopBalloons(Ref<Object> balloon, float delay) {
   co_await Seconds(delay);
   // Popped already, by a tap on a balloon that was armed again, say: counting it twice would end the ride
   // early or never.
@@ -414,7 +416,7 @@ Routine SpawnPartilcleControl::PopBallons(Ref<Object> balloon, float delay) {
     ++Randint;
     std::erase_if(_BalloonParticles, [](const Ref<Object>& particle) { return !particle; });
     if (!_BalloonParticles.empty()) {
-      ExtentionMenthods::Shuffle(_BalloonParticles);
+      Helpers::Shuffle(_BalloonParticles);
       _ParticleDummy = _BalloonParticles.front();
       Log("else block For Spawning|{}", _ParticleDummy->name);
       _ParticleDummy->SetParent(balloon, Keep::Local);
@@ -428,12 +430,12 @@ Routine SpawnPartilcleControl::PopBallons(Ref<Object> balloon, float delay) {
   TakeTaps(*balloon, false);
   if (const Ref<Object> shown = balloon->Find(kReleaseImage)) {
     shown->SetActive(false);
-    SetRelaseimages.push_back(shown);
+    SetReleaseImages.push_back(shown);
   }
-  Start(&SpawnPartilcleControl::CheckParent, balloon->Parent());
+  Start(&SpawnParticleControl::CheckParent, balloon->Parent());
 }
 
-Routine SpawnPartilcleControl::CheckParent(Ref<Object> rope) {
+Routine SpawnParticleControl::CheckParent(Ref<Object> rope) {
   if (!rope) co_return;
   Log("==========CheckParent{}", rope->name);
   Count = 0;
@@ -450,7 +452,7 @@ Routine SpawnPartilcleControl::CheckParent(Ref<Object> rope) {
   co_await Seconds(kRopeFadeSeconds);
   rope->SetActive(false);
   ++RopeCount;
-  if (SetRelaseimages.size() != Ballons.size() + 1 || balloonCompleteAnimation) co_return;
+  if (SetReleaseImages.size() != Balloons.size() + 1 || balloonCompleteAnimation) co_return;
   balloonCompleteAnimation = true;
   if (BalloonStand) {
     for (const Ref<Object>& child : BalloonStand->Children()) {
@@ -462,53 +464,53 @@ Routine SpawnPartilcleControl::CheckParent(Ref<Object> rope) {
   }
   co_await Seconds(balloonSDelay);
   if (BalloonStandParent) BalloonStandParent->SetActive(false);
-  DummyBallons.clear();
+  DummyBalloons.clear();
 }
 
-void SpawnPartilcleControl::PopAllTheBallons() {
-  Log(" Invoke =============== PopAllTheBallons");
-  BallonpopIdleTime = static_cast<float>(Clock::Now()) - LastballonPopTime;
-  if (BallonpopIdleTime < kIdlePopSeconds || DummyBallons.empty() || ISAlredyPoping) return;
+void SpawnParticleControl::PopAllTheBalloons() {
+  Log(" Invoke =============== PopAllTheBalloons");
+  BalloonPopIdleTime = static_cast<float>(Clock::Now()) - LastBalloonPopTime;
+  if (BalloonPopIdleTime < kIdlePopSeconds || DummyBalloons.empty() || ISAlreadyPopping) return;
   StartAutoPopping();
 }
 
-void SpawnPartilcleControl::PopBallonsInBetween() {
-  if (ISAlredyPoping) return;
+void SpawnParticleControl::PopBalloonsInBetween() {
+  if (ISAlreadyPopping) return;
   StartAutoPopping();
 }
 
-void SpawnPartilcleControl::StartAutoPopping() {
-  ISAlredyPoping = true;
-  for (const Ref<Object>& balloon : DummyBallons) {
+void SpawnParticleControl::StartAutoPopping() {
+  ISAlreadyPopping = true;
+  for (const Ref<Object>& balloon : DummyBalloons) {
     if (balloon) TakeTaps(*balloon, false);
-    LastballonPopTime = static_cast<float>(Clock::Now());
+    LastBalloonPopTime = static_cast<float>(Clock::Now());
   }
-  Start(&SpawnPartilcleControl::AutopopUpballoonWithDelay);
+  Start(&SpawnParticleControl::AutopopUpballoonWithDelay);
 }
 
-Routine SpawnPartilcleControl::AutopopUpballoonWithDelay() {
+Routine SpawnParticleControl::AutopopUpballoonWithDelay() {
   Log("===========AutopopUpballoonWithDelay========");
   // A copy: a pop may end the cycle, which empties the list.
-  const std::vector<Ref<Object>> remaining = DummyBallons;
+  const std::vector<Ref<Object>> remaining = DummyBalloons;
   for (const Ref<Object>& balloon : remaining) {
     co_await Seconds(kAutoPopGap);
-    LastballonPopTime = static_cast<float>(Clock::Now());
-    Start(&SpawnPartilcleControl::PopBallons, balloon, 0.f);
+    LastBalloonPopTime = static_cast<float>(Clock::Now());
+    Start(&SpawnParticleControl::PopBalloons, balloon, 0.f);
   }
-  Start(&SpawnPartilcleControl::SpawnBallonsAgain);
+  Start(&SpawnParticleControl::SpawnBalloonsAgain);
 }
 
-Routine SpawnPartilcleControl::SpawnBallonsAgain() {
-  if (!isAlredySpawning) co_return;
+Routine SpawnParticleControl::SpawnBalloonsAgain() {
+  if (!isAlreadySpawning) co_return;
   Randint = 1;
-  isAlredySpawning = false;
+  isAlreadySpawning = false;
   co_await Seconds(kPopParticlesLinger);
   for (const Ref<Object>& particle : _BalloonParticles) Destroy(particle);
   _BalloonParticles.clear();
   Log("_BalloonParticleDummy|{}", _BalloonParticles.size());
   co_await Seconds(kRegrowWait);
-  Log("Ropes:{}::{}", Ropes.size(), SetRelaseimages.size());
-  for (const Ref<Object>& shown : SetRelaseimages) {
+  Log("Ropes:{}::{}", Ropes.size(), SetReleaseImages.size());
+  for (const Ref<Object>& shown : SetReleaseImages) {
     if (shown) shown->SetActive(true);
   }
   for (const Ref<Object>& rope : Ropes) {
@@ -523,9 +525,9 @@ Routine SpawnPartilcleControl::SpawnBallonsAgain() {
     BalloonStandParent->SetActive(true);
     tween::Scale(BalloonStandParent, 1, kRegrowSeconds).Delay(kRegrowDelay).Ease(Ease::Linear);
   }
-  SetRelaseimages.clear();
+  SetReleaseImages.clear();
   Ropes.clear();
-  Log("Ropes:{}::{}", Ropes.size(), SetRelaseimages.size());
+  Log("Ropes:{}::{}", Ropes.size(), SetReleaseImages.size());
   RopeCount = 0;
   if (BalloonStand) {
     if (const Ref<Collider> collider = BalloonStand->Get<Collider>()) collider->SetEnabled(true);

@@ -16,25 +16,25 @@ class Particles;
 // The garden's effects: the decor's tap reactions, the balloon stand's balloons, the particles that the toys
 // ask for at moments of their routines, and the pool those particles come from. Particles are built-in
 // templates loaded by name once and then moved and restarted wherever they are asked for again.
-class SpawnPartilcleControl : public Component {
+class SpawnParticleControl : public Component {
  public:
-  static inline Ref<SpawnPartilcleControl> Instance;
+  static inline Ref<SpawnParticleControl> Instance;
 
-  // The balloon stand. `Ballons` are the tappable balloons; `_FirstPopBallon`, not among them, pops by itself
-  // when a ride starts. Each balloon has an Image, a Button and a child "RelaseImage"; its parent is its
-  // rope.
+  // The balloon stand. `Balloons` are the tappable balloons; `_FirstPopBalloon`, not among them, pops by
+  // itself when a ride starts. Each balloon has an Image, a Button and a child "RelaseImage"; its parent is
+  // its rope.
   std::vector<Ref<Object>> _BalloonParticles;
-  Ref<Object> _FirstPopBallon;
-  std::vector<Ref<Object>> Ballons;
-  std::vector<Ref<Object>> DummyBallons;  // Still up in this cycle.
-  std::vector<Ref<Object>> Ropes;         // Emptied in this cycle.
-  std::vector<Ref<Object>> SetRelaseimages;
+  Ref<Object> _FirstPopBalloon;
+  std::vector<Ref<Object>> Balloons;
+  std::vector<Ref<Object>> DummyBalloons;  // Still up in this cycle.
+  std::vector<Ref<Object>> Ropes;          // Emptied in this cycle.
+  std::vector<Ref<Object>> SetReleaseImages;
   Ref<Object> BalloonStand;        // Has a box collider; the riding character is its child.
   Ref<Object> BalloonStandParent;  // The whole set of ropes and balloons.
-  float BallonpopIdleTime = 0;
-  float LastballonPopTime = 0;
-  bool isAlredySpawning = false;
-  bool ISAlredyPoping = true;  // So that nothing pops before the first ride.
+  float BalloonPopIdleTime = 0;
+  float LastBalloonPopTime = 0;
+  bool isAlreadySpawning = false;
+  bool ISAlreadyPopping = true;  // So that nothing pops before the first ride.
   int Randint = 1;
   Ref<Object> _ParticleDummy;
   int Count = 0;
@@ -47,7 +47,7 @@ class SpawnPartilcleControl : public Component {
   std::vector<Colour> DummyColorCode;
   std::vector<Colour> ColorCode;
   Ref<Object> PianoParticle;
-  Ref<Object> TempPainoPaticle;
+  Ref<Object> TempPianoParticle;
   std::vector<Vec2> PianoParticlePosition;
 
   std::vector<Ref<Object>> pooledObjects;
@@ -56,10 +56,10 @@ class SpawnPartilcleControl : public Component {
   Ref<Object> RadioParticle;
   Ref<Particles> _treeShakeParticleTheme;
   Ref<Animator> _butterFlyAnimator;
-  std::string _butterFlyToucjanimName = "ButterFly_Touch";
+  std::string _butterFlyTouchAnimName = "ButterFly_Touch";
   std::string _houseScaleAnimName = "BirdHouse";
 
-  SpawnPartilcleControl();
+  SpawnParticleControl();
   static void Describe(Schema& schema);
 
   // The particle of a moment of a toy's routine; a status or object it does not know spawns nothing.
@@ -71,23 +71,23 @@ class SpawnPartilcleControl : public Component {
   // After `Delay`, the pooled particle of that name under the parent at `Particleposition` (restarted), or a
   // new one from the built-in template of that name. The position counts from `anchors` in the parent: its
   // middle, unless the particle stands among the parent's children where one of them does.
-  Routine SpawningpartilcesFrompool(Ref<Object> ParentgameObject, std::string partilceSpawnName,
-                                    Vec2 Particleposition, float Delay, Vec2 anchors = kMiddle);
+  Routine SpawnParticlesFromPool(Ref<Object> ParentgameObject, std::string particleSpawnName,
+                                 Vec2 Particleposition, float Delay, Vec2 anchors = kMiddle);
   static constexpr Vec2 kMiddle = {0.5f, 0.5f};
 
   // `jumpCount` is the piano key, 1 to 7.
-  void Pianopartilce(Ref<Object> Spawn, int jumpCount, bool iSLeft);
+  void SpawnPianoParticle(Ref<Object> Spawn, int jumpCount, bool iSLeft);
   void ReleasePianoParticle();
 
   // A ride on the balloon stand begins.
-  void FirstBallonpopupAnimation();
+  void FirstBalloonPopupAnimation();
   // The rider was picked up: pop what is left at once.
-  void PopBallonsInBetween();
+  void PopBalloonsInBetween();
   // Grows the set back 10 s after the ride; only the first request of a cycle counts.
-  Routine SpawnBallonsAgain();
+  Routine SpawnBalloonsAgain();
 
   // Raised by the balloon ride while it waits: pops what is left once no balloon has popped for 10 s.
-  void PopAllTheBallons();
+  void PopAllTheBalloons();
 
   // Wired to the decor's buttons, with the tapped object.
   void OnFrontTreeAnimation(Ref<Object> tree);
@@ -95,10 +95,10 @@ class SpawnPartilcleControl : public Component {
   void OnBushesScaleAnimation(Ref<Object> bush);
   void OnMushRoomButtonClick(Ref<Object> mushroom);
   void OnleafButtonClick(Ref<Object> leaf);
-  void OnThemsTreeAnimation(Ref<Object> tree);
+  void OnThemeTreeAnimation(Ref<Object> tree);
   void OnFlowerPotClicked(Ref<Object> pot);
   void OnHouseShoesButtonClick(Ref<Object> house);
-  void OnBallonButtonClicked(Ref<Object> balloon);
+  void OnBalloonButtonClicked(Ref<Object> balloon);
 
  private:
   void OnCreate() override;
@@ -116,9 +116,9 @@ class SpawnPartilcleControl : public Component {
   bool PlayScaleAnimation(Ref<Object> decor);
   void PlayDecorSound(Ref<Object> decor);
 
-  void PopFirstBallon();
-  void SetBallonsAndRaycasting();
-  Routine PopBallons(Ref<Object> balloon, float delay);
+  void PopFirstBalloon();
+  void SetBalloonsAndRaycasting();
+  Routine PopBalloons(Ref<Object> balloon, float delay);
   Routine CheckParent(Ref<Object> rope);
   void StartAutoPopping();
   Routine AutopopUpballoonWithDelay();

@@ -6,7 +6,7 @@
 #include "garden/core/garden_places.h"
 #include "garden/egg/egg_names.h"
 #include "garden/egg/garden_egg_control.h"
-#include "garden/sound/audio_control_new_cc.h"
+#include "garden/sound/garden_sound_board.h"
 
 namespace tovin {
 namespace {
@@ -53,14 +53,14 @@ void GardenEggActivity::Enter(ICharacter& character) {
   PlayStep(song);
   if (const Ref<GardenEggControl> egg = Egg())
     egg->OnEnterEggFunActivity(GetActivityWithPrefix(_character, song));
-  if (AudioControlNewCC::Instance) AudioControlNewCC::Instance->StopContentBackgroundMusic();
+  if (GardenSoundBoard::Instance) GardenSoundBoard::Instance->StopContentBackgroundMusic();
 }
 
 bool GardenEggActivity::OnCompleted(std::string_view finished) {
   // The next step of the chain follows as well.
   if (Is(finished, egg::kFriendHappySong.front())) isEggFirstVariationPlayed = true;
   if (!Is(finished, egg::kFriendWaveSong) && !Is(finished, egg::kFriendHappySong.back())) return false;
-  if (AudioControlNewCC::Instance) AudioControlNewCC::Instance->StartBackgroundAudioClip();
+  if (GardenSoundBoard::Instance) GardenSoundBoard::Instance->StartBackgroundAudioClip();
   HandBack();
   ExitState();
   return true;
@@ -72,9 +72,9 @@ void GardenEggActivity::OnCue(std::string_view event) {
 }
 
 void GardenEggActivity::Interrupted() {
-  SetAltrnateParent(true, _character.Get());
-  if (const Ref<GardenEggControl> egg = Egg()) egg->TriggerIntruption();
-  if (AudioControlNewCC::Instance) AudioControlNewCC::Instance->StartBackgroundAudioClip();
+  SetAlternateParent(true, _character.Get());
+  if (const Ref<GardenEggControl> egg = Egg()) egg->TriggerInterruption();
+  if (GardenSoundBoard::Instance) GardenSoundBoard::Instance->StartBackgroundAudioClip();
   // The finger that took the friend has already raised it above the garden; leaving the egg must not put it
   // back among the toys while it is held.
   const int carried = _character ? GardenSortingOrder(CharacterObject()) : 0;

@@ -233,7 +233,7 @@ void GardenEggControl::OnEnterEggFunActivity(const std::string& tovinAnimName) {
   ClearAndPlay(wave ? egg::kWaveSong : egg::kHappySong.front());
 }
 
-void GardenEggControl::TriggerIntruption() {
+void GardenEggControl::TriggerInterruption() {
   if (_eggAudioSource) _eggAudioSource->Stop();
   isEventAlreadyPlaying = false;
   _isTouChAnimCounter = 0;
@@ -245,7 +245,7 @@ void GardenEggControl::TriggerIntruption() {
 
 void GardenEggControl::ExitState() {
   OnDeactivate();
-  TriggerIntruption();
+  TriggerInterruption();
 }
 
 void GardenEggControl::CheckEggVisibilityAndSetVolume() {

@@ -45,7 +45,7 @@ class GardenEggControl : public Component, public PressHandler {
   // A friend has come to sing: `tovinAnimName` is the friend's first part, which picks her song.
   void OnEnterEggFunActivity(const std::string& tovinAnimName);
   // Back to her idle at once, silent, with the touch order from the start.
-  void TriggerIntruption();
+  void TriggerInterruption();
   void ExitState();
   void CheckEggVisibilityAndSetVolume();
   // Whether any corner of the element's rectangle lies on the screen.

@@ -7,7 +7,7 @@
 #include "app/navigation/input_lock.h"
 #include "app/navigation/stack_manager.h"
 #include "app/scrolling/scroll_handler.h"
-#include "content/packs/room_packs.h"
+#include "content/packs/room_pack_loader.h"
 #include "engine/animation/tween.h"
 #include "engine/render/camera.h"
 #include "engine/render/canvas.h"
@@ -77,6 +77,7 @@ bool IsDecorPiece(const Ref<Object>& object) {
 TOVIN_COMPONENT(BackGroundMoving);
 
 void BackGroundMoving::Describe(Schema& schema) {
+  // The fields and handlers are named as the published pack's templates name them, misspelt or not.
   using B = BackGroundMoving;
   schema.Field("_ScrollRect", &B::_ScrollRect)
       .Field("_Layer4RectTransform", &B::_Layer4RectTransform)
@@ -88,7 +89,7 @@ void BackGroundMoving::Describe(Schema& schema) {
       .Handler("OnValueChanged", &B::OnValueChanged)
       .Handler("OnPointerDown", &B::OnPointerDown)
       .Handler("ObjectBeginDragging", &B::ObjectBeginDragging)
-      .Handler("ObjectDrgging", &B::ObjectDrgging)
+      .Handler("ObjectDrgging", &B::ObjectDragging)
       .Handler("ObjectEndDrag", &B::ObjectEndDrag);
 }
 
@@ -136,7 +137,7 @@ void BackGroundMoving::SetParentReferenceResolution(Vec2 resolution) const {
   }
 }
 
-void BackGroundMoving::EnableDisbaleScrollHandle(bool IsEnable) {
+void BackGroundMoving::EnableDisableScrollHandle(bool IsEnable) {
   if (scrollHandler) scrollHandler->horizontal = IsEnable;
 }
 
@@ -150,7 +151,7 @@ void BackGroundMoving::OnValueChanged(Vec2 position) {
 }
 
 void BackGroundMoving::OnBackButtonPressed() {
-  if (!gameInputController::canInput()) return;
+  if (!InputLock::canInput()) return;
   SetParentReferenceResolution(CanvasreferenceResolution);
   StackManager::close();
 }
@@ -165,16 +166,16 @@ void BackGroundMoving::OnDeactivate() {
     // The garden's pictures would otherwise stay in a large window's cache beside the rooms'.
     ForgetUnshownPictures();
   }
-  gameInputController::EnableInput();
+  InputLock::EnableInput();
 }
 
 void BackGroundMoving::LoadTovinRoom() const {
   if (BgMusicController::_instance) BgMusicController::PlayBGMusic();
-  const auto& packs = ZorurIrovazDownloadManager::dictDownloadedBundles;
-  const auto found = packs.find(ZorurIrovazDownloadManager::TovinRoomRevampBundle);
+  const auto& packs = RoomPackLoader::dictDownloadedBundles;
+  const auto found = packs.find(RoomPackLoader::kRoomsPackName);
   const Template room =
       found != packs.end() && found->second ? Template(kRoomScreen, *found->second) : Template();
-  if (!room) return LogError("ist null");
+  if (!room) return LogError("the rooms' screen is missing");
   StackManager::Push(room.InstantiateAs(kRoomScreen, StackManager::Instance()->CanvasUI));
 }
 
@@ -242,7 +243,7 @@ void BackGroundMoving::ObjectBeginDragging(const PointerEvent& data) {
   if (DraggedObject->Get<Canvas>()) SetGardenSortingOrder(*DraggedObject, kDraggedDecorOrder);
 }
 
-void BackGroundMoving::ObjectDrgging(const PointerEvent& data) {
+void BackGroundMoving::ObjectDragging(const PointerEvent& data) {
   if (!IsDecorPiece(data.pressed) || !data.dragged) return;
   const Vec2 target = data.world + offset;
   const float x =

@@ -44,7 +44,7 @@ class BackGroundMoving : public Component {
   static void Describe(Schema& schema);
 
   // Switches the child's sideways scrolling; a drag across a switched-off scroll goes to what lies below.
-  static void EnableDisbaleScrollHandle(bool IsEnable);
+  static void EnableDisableScrollHandle(bool IsEnable);
   static Ref<Object> BackButtonGameObject() { return BackButtonTemp; }
 
   // Scrolls the view in 0.5 s so that the toy stands clear of the left edge (alignLeft) or the right one.
@@ -55,7 +55,7 @@ class BackGroundMoving : public Component {
   // The decor pieces' pointer events.
   void OnPointerDown(const PointerEvent& data);
   void ObjectBeginDragging(const PointerEvent& data);
-  void ObjectDrgging(const PointerEvent& data);
+  void ObjectDragging(const PointerEvent& data);
   void ObjectEndDrag(const PointerEvent& data);
 
  private:

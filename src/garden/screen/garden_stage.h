@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/display/screen_fit.h"
+#include "app/display/follows_resolution.h"
 
 namespace tovin {
 

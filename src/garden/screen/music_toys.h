@@ -10,7 +10,7 @@ namespace tovin {
 class Animator;
 
 // The garden's four music toys: a tap plays the toy's own hop and its tune on the sound board.
-class ZorurIrovazMusicToys : public Component {
+class MusicToys : public Component {
  public:
   Ref<Animator> musicToyAnimator;
   const std::map<std::string, int, std::less<>> toyAudioIndices = {

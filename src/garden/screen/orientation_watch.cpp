@@ -13,46 +13,48 @@ bool IsLandscape(DeviceOrientation orientation) {
 
 }  // namespace
 
-TOVIN_COMPONENT(NewCCOrientationControl);
-TOVIN_COMPONENT(CheckOrientation);
-TOVIN_COMPONENT(NewActivityCCCheckOrientation);
+TOVIN_COMPONENT(OrientationWatch);
+TOVIN_COMPONENT_FORMERLY(OrientationWatch, NewCCOrientationControl);
+// A screen's watcher only asks the watch to look again, so it lives beside it.
+TOVIN_COMPONENT(OrientationCheck);
+// The garden's watcher is the screen's under the garden's own name, and lives beside it too.
+TOVIN_COMPONENT(GardenOrientationCheck);
+TOVIN_COMPONENT_FORMERLY(GardenOrientationCheck, NewActivityCCCheckOrientation);
 
-void NewCCOrientationControl::OnCreate() {
+void OrientationWatch::OnCreate() {
   if (!Instance) Instance = this;
 }
 
-void NewCCOrientationControl::OnActivate() {
-  OnOrientationChange.Add(this, &NewCCOrientationControl::RecordOrientation);
-}
+void OrientationWatch::OnActivate() { OnOrientationChange.Add(this, &OrientationWatch::RecordOrientation); }
 
-void NewCCOrientationControl::OnDeactivate() { OnOrientationChange.Remove(this); }
+void OrientationWatch::OnDeactivate() { OnOrientationChange.Remove(this); }
 
-void NewCCOrientationControl::OnFirstFrame() {
+void OrientationWatch::OnFirstFrame() {
   CheckForOrientationChange();
   RecordOrientation();
 }
 
-void NewCCOrientationControl::CheckForOrientationChange() {
+void OrientationWatch::CheckForOrientationChange() {
   const DeviceOrientation now = deviceOrientation ? deviceOrientation() : DeviceOrientation::Unknown;
   if (!IsLandscape(now) || now == orientation) return;
   orientation = now;
   OnOrientationChange();
 }
 
-void NewCCOrientationControl::RecordOrientation() {
+void OrientationWatch::RecordOrientation() {
   iSLandScapeLeft = orientation == DeviceOrientation::LandscapeLeft;
   iSLandScapeRight = orientation == DeviceOrientation::LandscapeRight;
 }
 
-void CheckOrientation::OnLayout() {
+void OrientationCheck::OnLayout() {
   const Vec2 size = Self().Size();
   if (size == std::exchange(size_, size) || checkPending_) return;
   checkPending_ = true;
-  CallAfter(kCheckDelay, &CheckOrientation::ChangeOrientation);
+  CallAfter(kCheckDelay, &OrientationCheck::ChangeOrientation);
 }
 
-void CheckOrientation::ChangeOrientation() {
-  if (NewCCOrientationControl::Instance) NewCCOrientationControl::Instance->CheckForOrientationChange();
+void OrientationCheck::ChangeOrientation() {
+  if (OrientationWatch::Instance) OrientationWatch::Instance->CheckForOrientationChange();
   checkPending_ = false;
 }
 

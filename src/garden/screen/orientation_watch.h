@@ -11,13 +11,13 @@ namespace tovin {
 enum class DeviceOrientation { Unknown, Portrait, PortraitUpsideDown, LandscapeLeft, LandscapeRight, FaceUp };
 
 // Tells the garden's characters when the screen turns between landscape left and landscape right.
-class NewCCOrientationControl : public Component {
+class OrientationWatch : public Component {
  public:
   // The platform's answer; a test may turn the device.
   static inline std::function<DeviceOrientation()>& deviceOrientation =
       PerRun<std::function<DeviceOrientation()>>([] { return DeviceOrientation::LandscapeLeft; });
   static inline Event<>& OnOrientationChange = PerRun<Event<>>();
-  static inline Ref<NewCCOrientationControl> Instance;
+  static inline Ref<OrientationWatch> Instance;
   static inline DeviceOrientation& orientation = PerRun(DeviceOrientation::Unknown);
 
   bool iSLandScapeLeft = true;
@@ -36,7 +36,7 @@ class NewCCOrientationControl : public Component {
 };
 
 // On a screen's root: when its rectangle changes size, asks for an orientation check 0.2 s later.
-class CheckOrientation : public Component {
+class OrientationCheck : public Component {
  public:
   static void Describe(Schema&) {}
   void ChangeOrientation();
@@ -49,6 +49,6 @@ class CheckOrientation : public Component {
 };
 
 // The same, on the garden's root.
-class NewActivityCCCheckOrientation : public CheckOrientation {};
+class GardenOrientationCheck : public OrientationCheck {};
 
 }  // namespace tovin

@@ -2,7 +2,7 @@
 
 #include "engine/scene/schema.h"
 #include "garden/effects/spawn_particle_control.h"
-#include "garden/toys/toys_a_routines.h"
+#include "garden/toys/play_toy_routines.h"
 
 namespace tovin {
 
@@ -49,7 +49,7 @@ bool BenchActivity::OnCompleted(std::string_view finished) {
   if (Is(finished, routines::kHappyJumpingHalf)) {
     ExitState();
     Tovin_ZzzParticleDone = false;
-    if (SpawnPartilcleControl::Instance) SpawnPartilcleControl::Instance->OnActivityEnd();
+    if (SpawnParticleControl::Instance) SpawnParticleControl::Instance->OnActivityEnd();
     AnimCounter = 0;
     SetCharacterOrder(thisActivitiesCanvasSortingOrder + 1);
     HandBack();
@@ -61,15 +61,15 @@ bool BenchActivity::OnCompleted(std::string_view finished) {
 void BenchActivity::OnCue(std::string_view event) {
   if (event != kSleepParticle || Tovin_ZzzParticleDone) return;
   Tovin_ZzzParticleDone = true;
-  if (SpawnPartilcleControl::Instance) {
-    SpawnPartilcleControl::Instance->OnActivityStart(Character().CurrentStatus(), CharacterObject(), false);
+  if (SpawnParticleControl::Instance) {
+    SpawnParticleControl::Instance->OnActivityStart(Character().CurrentStatus(), CharacterObject(), false);
   }
 }
 
 void BenchActivity::ResetBenchActivity() {
   Tovin_ZzzParticleDone = false;
-  if (SpawnPartilcleControl::Instance)
-    SpawnPartilcleControl::Instance->SetInActiveParticle(std::string(kSleepParticle));
+  if (SpawnParticleControl::Instance)
+    SpawnParticleControl::Instance->SetInActiveParticle(std::string(kSleepParticle));
   AnimCounter = 0;
 }
 

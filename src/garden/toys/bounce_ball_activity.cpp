@@ -2,8 +2,8 @@
 
 #include "engine/scene/schema.h"
 #include "garden/core/garden_places.h"
-#include "garden/sound/audio_control_new_cc.h"
-#include "garden/toys/toys_a_routines.h"
+#include "garden/sound/garden_sound_board.h"
+#include "garden/toys/play_toy_routines.h"
 
 namespace tovin {
 
@@ -89,15 +89,15 @@ Routine BounceBallActivity::SetJumpFromBouncyBall() {
 }
 
 void BounceBallActivity::OnCue(std::string_view event) {
-  if (event != kCheer || !AudioControlNewCC::Instance) return;
-  AudioControlNewCC::Instance->SetRandomAudioFromList(IsLion() ? "SkateRampActivity" : "Px_SkateBoardSounds",
-                                                      0, CharacterName::Tovin);
+  if (event != kCheer || !GardenSoundBoard::Instance) return;
+  GardenSoundBoard::Instance->SetRandomAudioFromList(IsLion() ? "SkateRampActivity" : "Px_SkateBoardSounds",
+                                                     0, CharacterName::Tovin);
 }
 
 void BounceBallActivity::ResetToy() {
   Stop(&BounceBallActivity::SetJumpFromBouncyBall);
   BringBallBack(Character().CurrentStatus());
-  if (AudioControlNewCC::Instance) AudioControlNewCC::Instance->StopAudioloop();
+  if (GardenSoundBoard::Instance) GardenSoundBoard::Instance->StopAudioloop();
 }
 
 void BounceBallActivity::BringBallBack(Status status) { PopBack(status, RestingBall(), 1, BouncyBall); }

@@ -6,9 +6,9 @@
 #include "engine/scene/schema.h"
 #include "garden/core/garden_places.h"
 #include "garden/screen/back_ground_moving.h"
-#include "garden/sound/audio_control_new_cc.h"
+#include "garden/sound/garden_sound_board.h"
 #include "garden/toys/garden_ride.h"
-#include "garden/toys/toys_a_routines.h"
+#include "garden/toys/play_toy_routines.h"
 
 namespace tovin {
 
@@ -44,12 +44,12 @@ void CarActivity::Describe(Schema& schema) {
   schema.Field("_Car", &CarActivity::_Car)
       .Field("curve", &CarActivity::curve)
       .Field("duration", &CarActivity::duration)
-      .Field("_carAnimDuaration", &CarActivity::_carAnimDuaration);
+      .Field("_carAnimDuration", &CarActivity::_carAnimDuration);
 }
 
 void CarActivity::Enter(ICharacter& character) {
   if (const Ref<Object> back = BackGroundMoving::BackButtonGameObject()) back->SetActive(false);
-  gameInputController::DisableInput();
+  InputLock::DisableInput();
   holdsInput_ = true;
   CarActivityFun();
   character.SetIsCharacterCanDrag(false);
@@ -74,7 +74,7 @@ void CarActivity::CarActivityFun() {
   SetGardenSortingOrder(*TempCar, kCopyOrder);
   SetCharacterOrder(kDriverOrder);
 
-  BackGroundMoving::EnableDisbaleScrollHandle(false);
+  BackGroundMoving::EnableDisableScrollHandle(false);
   Start(&CarActivity::MoveContent);
   Say("Car_Start");
   Say("Car_Engine_loop", {}, kEngineDelay);
@@ -98,7 +98,7 @@ Routine CarActivity::MoveContent() {
   co_await Seconds(kStartOff);
 
   timeElapsed = 0;
-  while (timeElapsed < _carAnimDuaration && _Content) {
+  while (timeElapsed < _carAnimDuration && _Content) {
     timeElapsed += Clock::kStep;
     _Content->anchoredPosition.x =
         RideStepX(_Content->anchoredPosition.x, -Diff, timeElapsed, duration, curve);
@@ -135,13 +135,13 @@ bool CarActivity::OnCompleted(std::string_view finished) {
   if (Is(finished, routines::kHappyJumpingHalf)) {
     ExitState();
     AnimCounter = 0;
-    BackGroundMoving::EnableDisbaleScrollHandle(true);
-    Character().UpdateChacterTimeStatus();
+    BackGroundMoving::EnableDisableScrollHandle(true);
+    Character().UpdateCharacterTimeStatus();
     PlayStep(routines::kIdle);
     Character().SetCurrentStatus(Status::Idle);
     Character().SetRayCastStatus(true);
-    SetAltrnateParent(true, _character.Get());
-    if (AudioControlNewCC::Instance) AudioControlNewCC::Instance->StopAudioloop();
+    SetAlternateParent(true, _character.Get());
+    if (GardenSoundBoard::Instance) GardenSoundBoard::Instance->StopAudioloop();
     if (TempCar) {
       Start(&CarActivity::DestroyCar, TempCar);
     } else {
@@ -170,9 +170,9 @@ Routine CarActivity::DestroyCar(Ref<Object> car) {
 
 void CarActivity::ResetCarActivity() {
   Stop(&CarActivity::MoveContent);
-  if (AudioControlNewCC::Instance) AudioControlNewCC::Instance->StopAudioloop();
+  if (GardenSoundBoard::Instance) GardenSoundBoard::Instance->StopAudioloop();
   AnimCounter = 0;
-  BackGroundMoving::EnableDisbaleScrollHandle(true);
+  BackGroundMoving::EnableDisableScrollHandle(true);
   iScarActivityEnd = true;
   StopWheels();
   if (TempCar) {
@@ -204,15 +204,15 @@ void CarActivity::EndRideWithoutCopy() {
 void CarActivity::GiveBackGarden() {
   if (const Ref<Object> back = BackGroundMoving::BackButtonGameObject()) back->SetActive(true);
   if (_Car) _Car->SetActive(true);
-  BackGroundMoving::EnableDisbaleScrollHandle(true);
+  BackGroundMoving::EnableDisableScrollHandle(true);
   if (const Ref<Collider> collider = ToyCollider(Self())) collider->SetEnabled(true);
-  if (holdsInput_) gameInputController::EnableInput();
+  if (holdsInput_) InputLock::EnableInput();
   holdsInput_ = false;
 }
 
 // The garden closing mid-ride takes the ride's routines with it: the lock must not outlive them.
 void CarActivity::OnDeactivate() {
-  if (holdsInput_) gameInputController::EnableInput();
+  if (holdsInput_) InputLock::EnableInput();
   holdsInput_ = false;
   ToyActivity::OnDeactivate();
 }

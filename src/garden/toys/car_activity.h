@@ -31,7 +31,7 @@ class CarActivity : public ToyActivity {
   float timeElapsed = 0;
   Tween Tire1Tweener;
   Tween Tire2Tweener;
-  float _carAnimDuaration = 8;
+  float _carAnimDuration = 8;
   bool iScarActivityEnd = false;
   // The driving copy, for one ride.
   Ref<Object> TempCar;

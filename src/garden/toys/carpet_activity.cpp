@@ -1,7 +1,7 @@
 #include "garden/toys/carpet_activity.h"
 
 #include "engine/scene/schema.h"
-#include "garden/toys/toys_a_routines.h"
+#include "garden/toys/play_toy_routines.h"
 
 namespace tovin {
 
@@ -73,7 +73,7 @@ void CarpetActivity::OnCue(std::string_view event) {
   if (event == kRelease && _planeAnimator) _planeAnimator->SetActive(true);
 }
 
-void CarpetActivity::ResetcarpetAcivity() {
+void CarpetActivity::ResetCarpetActivity() {
   ReSpawnObjects(Status::CarpetActivity, _Plane, 1);
   if (_planeAnimator) _planeAnimator->SetActive(false);
 }

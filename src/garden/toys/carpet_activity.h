@@ -17,7 +17,7 @@ class CarpetActivity : public ToyActivity {
   Ref<Object> _Plane;
   Ref<Object> _planeAnimator;
 
-  void ResetcarpetAcivity();
+  void ResetCarpetActivity();
 
  protected:
   Status ToyStatus() const override { return Status::CarpetActivity; }
@@ -25,7 +25,7 @@ class CarpetActivity : public ToyActivity {
   void Enter(ICharacter& character) override;
   bool OnCompleted(std::string_view finished) override;
   void OnCue(std::string_view event) override;
-  void ResetToy() override { ResetcarpetAcivity(); }
+  void ResetToy() override { ResetCarpetActivity(); }
 };
 
 }  // namespace tovin

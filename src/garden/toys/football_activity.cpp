@@ -1,7 +1,7 @@
 #include "garden/toys/football_activity.h"
 
 #include "engine/scene/schema.h"
-#include "garden/toys/toys_a_routines.h"
+#include "garden/toys/play_toy_routines.h"
 
 namespace tovin {
 
@@ -78,7 +78,7 @@ void FootballActivity::ResetToy() {
   ReSpawnObjects(Status::FootBallActivity, _footBall, kBallScale);
 }
 
-void FootballActivity::ResetFootBallAcivity() {
+void FootballActivity::ResetFootBallActivity() {
   ResetToy();
   ExitState();
   SetCharacterOrder(kCarriedOrder);

@@ -16,7 +16,7 @@ class FootballActivity : public ToyActivity {
   int _counter = 0;
   int thisSortingOrder = 0;
 
-  void ResetFootBallAcivity();
+  void ResetFootBallActivity();
 
  protected:
   Status ToyStatus() const override { return Status::FootBallActivity; }
@@ -27,7 +27,7 @@ class FootballActivity : public ToyActivity {
   bool OnCompleted(std::string_view finished) override;
   void OnCue(std::string_view event) override;
   void ResetToy() override;
-  void Interrupted() override { ResetFootBallAcivity(); }
+  void Interrupted() override { ResetFootBallActivity(); }
   void OnExit() override { SetCharacterOrder(thisSortingOrder + 1); }
 };
 

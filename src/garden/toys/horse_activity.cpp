@@ -4,8 +4,8 @@
 
 #include "engine/scene/schema.h"
 #include "garden/characters/character_rules.h"
-#include "garden/sound/audio_control_new_cc.h"
-#include "garden/toys/toys_b_routines.h"
+#include "garden/sound/garden_sound_board.h"
+#include "garden/toys/lively_toy_routines.h"
 
 namespace tovin {
 namespace {
@@ -26,7 +26,7 @@ constexpr EventSound kSounds[] = {
 };
 
 void StopLoops() {
-  if (AudioControlNewCC::Instance) AudioControlNewCC::Instance->StopAudioloop();
+  if (GardenSoundBoard::Instance) GardenSoundBoard::Instance->StopAudioloop();
 }
 
 }  // namespace

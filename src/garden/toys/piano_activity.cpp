@@ -10,8 +10,8 @@
 #include "garden/characters/tovin_drag_control.h"
 #include "garden/core/garden_places.h"
 #include "garden/effects/spawn_particle_control.h"
-#include "garden/sound/audio_control_new_cc.h"
-#include "garden/toys/toys_b_routines.h"
+#include "garden/sound/garden_sound_board.h"
+#include "garden/toys/lively_toy_routines.h"
 
 namespace tovin {
 namespace {
@@ -85,11 +85,11 @@ void PianoActivity::PianoActivityFun(Ref<Object> toy) {
   TempObjpos = toy->Find(start.marker);
   if (TempObjpos) player.anchoredPosition = TempObjpos->anchoredPosition;
 
-  if (AudioControlNewCC::Instance) AudioControlNewCC::Instance->StopContentBackgroundMusic();
+  if (GardenSoundBoard::Instance) GardenSoundBoard::Instance->StopContentBackgroundMusic();
   Say(BgPianoSound1 ? "BgPianoSound1" : "BgPianoSound2", {}, 0, true);
   BgPianoSound1 = !BgPianoSound1;
 
-  PianoMusicpartilce = toy->Find("Music_note_infinite");
+  PianoMusicParticle = toy->Find("Music_note_infinite");
   ShowMusicNotes(true);
   PlayStep(routines::kHanging_R);
 }
@@ -115,10 +115,10 @@ bool PianoActivity::OnCompleted(std::string_view finished) {
     PlayStep(routines::kHappyJumping);
     CancelCall(&PianoActivity::SetPianoEndAnimation);
     CallAfter(kEndDelay, &PianoActivity::SetPianoEndAnimation);
-    if (AudioControlNewCC::Instance) AudioControlNewCC::Instance->StartBackgroundAudioClip();
+    if (GardenSoundBoard::Instance) GardenSoundBoard::Instance->StartBackgroundAudioClip();
     ShowMusicNotes(false);
     AnimCounter = 0;
-    if (SpawnPartilcleControl::Instance) SpawnPartilcleControl::Instance->ReleasePianoParticle();
+    if (SpawnParticleControl::Instance) SpawnParticleControl::Instance->ReleasePianoParticle();
   } else if (Is(finished, routines::kHappyJumping)) {
     SetCharacterOrder(thisActivitiesCanvasSortingOrder + 2);
     ExitState();
@@ -132,12 +132,12 @@ bool PianoActivity::OnCompleted(std::string_view finished) {
 
 void PianoActivity::OnCue(std::string_view event) {
   if (event != "Play_Audio") return;
-  if (AudioControlNewCC::Instance) {
-    AudioControlNewCC::Instance->SetRandomAudioFromList("PianoActivity", 0, Character().characterName());
+  if (GardenSoundBoard::Instance) {
+    GardenSoundBoard::Instance->SetRandomAudioFromList("PianoActivity", 0, Character().characterName());
   }
   // The key lights under the character before its step for this hit moves it on.
-  if (SpawnPartilcleControl::Instance) {
-    SpawnPartilcleControl::Instance->Pianopartilce(CharacterObject().Parent(), KeyCount, true);
+  if (SpawnParticleControl::Instance) {
+    SpawnParticleControl::Instance->SpawnPianoParticle(CharacterObject().Parent(), KeyCount, true);
   }
   CheckforTime();
 }
@@ -166,25 +166,25 @@ void PianoActivity::SetPianoEndAnimation() {
   Object& player = CharacterObject();
   const Vec2 at = player.anchoredPosition;
   tween::Move(player, {JumpOffX(at.x), kHopY}, kHopSeconds).Ease(LineareaseType).Then(this, [this] {
-    SetAltrnateParent(true, _character.Get());
+    SetAlternateParent(true, _character.Get());
     tween::MoveY(CharacterObject(), kLandY, kLandSeconds - kHopSeconds).Ease(LineareaseType);
   });
 }
 
 void PianoActivity::ShowMusicNotes(bool on) {
-  if (PianoMusicpartilce) PianoMusicpartilce->SetActive(on);
+  if (PianoMusicParticle) PianoMusicParticle->SetActive(on);
 }
 
 void PianoActivity::ResetPianoActivity() {
   _pianoJumpTween.Kill();
   _pianoJumpTween = {};
-  if (AudioControlNewCC::Instance) {
-    AudioControlNewCC::Instance->StartBackgroundAudioClip();
-    AudioControlNewCC::Instance->StopAudioloop();
+  if (GardenSoundBoard::Instance) {
+    GardenSoundBoard::Instance->StartBackgroundAudioClip();
+    GardenSoundBoard::Instance->StopAudioloop();
   }
   ShowMusicNotes(false);
   AnimCounter = 0;
-  if (SpawnPartilcleControl::Instance) SpawnPartilcleControl::Instance->ReleasePianoParticle();
+  if (SpawnParticleControl::Instance) SpawnParticleControl::Instance->ReleasePianoParticle();
 }
 
 }  // namespace tovin

@@ -28,7 +28,7 @@ class PianoActivity : public ToyActivity {
   // The step of that key hit of a jump begun at the marker of that name, or none.
   static const MovementConfig* FindMove(std::string_view position, int jumpCount);
 
-  Ref<Object> PianoMusicpartilce;
+  Ref<Object> PianoMusicParticle;
   // Which tune plays next: false "BgPianoSound2", true "BgPianoSound1"; flips at every visit.
   bool BgPianoSound1 = false;
   Ref<Object> TempObjpos;

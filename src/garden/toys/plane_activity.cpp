@@ -3,8 +3,8 @@
 #include "engine/core/random.h"
 #include "engine/scene/schema.h"
 #include "garden/characters/character_rules.h"
-#include "garden/sound/audio_control_new_cc.h"
-#include "garden/toys/toys_c_routines.h"
+#include "garden/sound/garden_sound_board.h"
+#include "garden/toys/ride_toy_routines.h"
 
 namespace tovin {
 
@@ -62,7 +62,7 @@ bool PlaneActivity::OnCompleted(std::string_view finished) {
   }
   if (Is(finished, routines::kHappyJumpingHalf)) {
     ExitState();
-    Character().UpdateChacterTimeStatus();
+    Character().UpdateCharacterTimeStatus();
     PlayStep(routines::kIdle);
     Character().SetCurrentStatus(Status::Idle);
     return true;
@@ -96,7 +96,7 @@ void PlaneActivity::Land() {
   if (_springPlane) _springPlane->SetActive(true);
   if (_dummyPlane) _dummyPlane->SetActive(false);
   if (!_character) return;
-  SetAltrnateParent(true, _character.Get());
+  SetAlternateParent(true, _character.Get());
   SetCharacterOrder(character_rules::LayerOrder(kLandingFloor));
   CharacterObject().scale = Vec2::All(character_rules::LayerScale(kLandingFloor));
   Character().SetRayCastStatus(true);
@@ -108,8 +108,8 @@ void PlaneActivity::ResetToy() {
 }
 
 void PlaneActivity::ReSetPlaneActivity() {
-  if (AudioControlNewCC::Instance) AudioControlNewCC::Instance->StopAudioloop();
-  SetAltrnateParent(true, _character.Get());
+  if (GardenSoundBoard::Instance) GardenSoundBoard::Instance->StopAudioloop();
+  SetAlternateParent(true, _character.Get());
   if (_springPlane) _springPlane->SetActive(true);
   if (_dummyPlane) _dummyPlane->SetActive(false);
 }

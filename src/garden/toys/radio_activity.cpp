@@ -2,8 +2,8 @@
 
 #include "engine/scene/schema.h"
 #include "garden/effects/spawn_particle_control.h"
-#include "garden/sound/audio_control_new_cc.h"
-#include "garden/toys/toys_b_routines.h"
+#include "garden/sound/garden_sound_board.h"
+#include "garden/toys/lively_toy_routines.h"
 
 namespace tovin {
 namespace {
@@ -13,7 +13,7 @@ namespace names = routines::radio;
 // The dancer stands at the table's nearer end, on the ground.
 constexpr float kDancerY = -65;
 
-AudioControlNewCC* Board() { return AudioControlNewCC::Instance.Get(); }
+GardenSoundBoard* Board() { return GardenSoundBoard::Instance.Get(); }
 
 }  // namespace
 
@@ -37,8 +37,8 @@ void RadioActivity::Enter(ICharacter& character) {
   PlayStep(names::kDance);
   if (Board()) Board()->StopContentBackgroundMusic();
   Say("Radio_Dance", {}, 0, true);
-  if (SpawnPartilcleControl::Instance) {
-    SpawnPartilcleControl::Instance->OnActivityStart(Status::TableActivity, &Self(), false);
+  if (SpawnParticleControl::Instance) {
+    SpawnParticleControl::Instance->OnActivityStart(Status::TableActivity, &Self(), false);
   }
 }
 
@@ -47,7 +47,7 @@ bool RadioActivity::OnCompleted(std::string_view finished) {
   ExitState();
   if (Board()) Board()->StartBackgroundAudioClip();
   if (Radio) Radio->SetActive(true);
-  if (SpawnPartilcleControl::Instance) SpawnPartilcleControl::Instance->OnActivityEnd();
+  if (SpawnParticleControl::Instance) SpawnParticleControl::Instance->OnActivityEnd();
   SetCharacterOrder(thisActivitiesCanvasSortingOrder + 1);
   HandBack();
   return true;
@@ -59,7 +59,7 @@ void RadioActivity::ReSetRadioActivity() {
     Board()->StopAudioloop();
   }
   if (Radio) Radio->SetActive(true);
-  if (SpawnPartilcleControl::Instance) SpawnPartilcleControl::Instance->SetInActiveParticle("Radio");
+  if (SpawnParticleControl::Instance) SpawnParticleControl::Instance->SetInActiveParticle("Radio");
 }
 
 }  // namespace tovin

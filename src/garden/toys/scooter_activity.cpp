@@ -8,8 +8,8 @@
 #include "engine/render/canvas.h"
 #include "engine/scene/schema.h"
 #include "garden/screen/back_ground_moving.h"
-#include "garden/sound/audio_control_new_cc.h"
-#include "garden/toys/toys_c_routines.h"
+#include "garden/sound/garden_sound_board.h"
+#include "garden/toys/ride_toy_routines.h"
 
 namespace tovin {
 
@@ -29,12 +29,12 @@ constexpr float kBeforePuff = 0.5f;
 constexpr float kPuffSeconds = 0.3f;
 constexpr float kBackButtonAfter = 1;
 
-AudioControlNewCC* Sound() { return AudioControlNewCC::Instance.Get(); }
+GardenSoundBoard* Sound() { return GardenSoundBoard::Instance.Get(); }
 
 // What turns the rider round: its figure, so that the character's own object, which its body moves, is never
 // mirrored.
 Object& FacingOf(ICharacter& character) {
-  const Ref<Skeleton> skeleton = character.CharcterSkeleton();
+  const Ref<Skeleton> skeleton = character.CharacterSkeleton();
   return skeleton ? skeleton->Self() : *character.CharacterTransform();
 }
 
@@ -46,7 +46,7 @@ void ScooterActivity::Describe(Schema& schema) {
   GardenStateInfo::Describe(schema);
   schema.Field("_scooter", &ScooterActivity::_scooter)
       .Field("curve", &ScooterActivity::curve)
-      .Field("_scooterAnimDuaration", &ScooterActivity::_scooterAnimDuaration)
+      .Field("_scooterAnimDuration", &ScooterActivity::_scooterAnimDuration)
       .Field("durationScooter", &ScooterActivity::durationScooter);
 }
 
@@ -65,7 +65,7 @@ void ScooterActivity::EnterState(ICharacter& character) {
   IsActivityFree = false;
   rideTimeOver_ = false;
   if (const Ref<Object> back = BackGroundMoving::BackButtonGameObject()) back->SetActive(false);
-  gameInputController::DisableInput();
+  InputLock::DisableInput();
   holdsInput_ = true;
   Scooter_Name_Idle = GetActivityWithPrefix(&character, routines::scooter::kRide);
   Scooter_Name_Idle_EB = GetActivityWithPrefix(&character, routines::scooter::kSpecial);
@@ -85,7 +85,7 @@ void ScooterActivity::ScooterActivityFun() {
   TempScooter = &copy;
   if (const Ref<BoxCollider> collider = copy.Get<BoxCollider>()) collider->SetEnabled(false);
   SetRiderOrder(scooter_ride::kRiderOrder);
-  BackGroundMoving::EnableDisbaleScrollHandle(false);
+  BackGroundMoving::EnableDisableScrollHandle(false);
   _scooter->SetActive(false);
   Object& rider = *_character->CharacterTransform();
   rider.SetParent(&copy);
@@ -103,7 +103,7 @@ void ScooterActivity::ScooterActivityFun() {
   if (Sound()) {
     Sound()->StopContentBackgroundMusic();
     const bool lion = _character->characterName() == CharacterName::Tovin;
-    Sound()->SetSpicificAudio(lion ? "scooter_ride" : "Px_Scooter Ride", 0, _character->characterName());
+    Sound()->SetSpecificAudio(lion ? "scooter_ride" : "Px_Scooter Ride", 0, _character->characterName());
   }
 }
 
@@ -113,7 +113,7 @@ Routine ScooterActivity::MoveContent() {
   Diff = scooter_ride::TargetX(content->Size().x, _Viewport->Size().x, _travelDistance);
   co_await EndOfFrame();
   Play(ScooterMove::Paddle);
-  for (float elapsed = 0; elapsed < _scooterAnimDuaration;) {
+  for (float elapsed = 0; elapsed < _scooterAnimDuration;) {
     elapsed += Clock::kStep;
     if (!content) co_return;
     content->anchoredPosition.x =
@@ -163,7 +163,7 @@ void ScooterActivity::Landed() {
   Self().scale = Vec2::All(1);
   if (TempScooter) Start(&ScooterActivity::DestroyScooter, TempScooter);
   if (!_character) return;
-  SetAltrnateParent(true, _character.Get());
+  SetAlternateParent(true, _character.Get());
   FacingOf(*_character).tilt = {};
 }
 
@@ -173,13 +173,13 @@ Routine ScooterActivity::DestroyScooter(Ref<Object> copy) {
     if (const Ref<Object> puff = copy->Find("CarParticle")) {
       puff->anchoredPosition = kCopyScooterAt;
       puff->SetActive(true);
-      if (Sound()) Sound()->SetSpicificAudio("Car_Change", 0, CharacterName::Tovin);
+      if (Sound()) Sound()->SetSpecificAudio("Car_Change", 0, CharacterName::Tovin);
     }
   }
   co_await Seconds(kPuffSeconds);
   if (_character) {
     // A rider still on board would go with the copy.
-    if (copy && _character->CharacterTransform()->IsInside(*copy)) SetAltrnateParent(true, _character.Get());
+    if (copy && _character->CharacterTransform()->IsInside(*copy)) SetAlternateParent(true, _character.Get());
     FacingOf(*_character).tilt = {};
   }
   if (copy) copy->Destroy();
@@ -194,8 +194,8 @@ void ScooterActivity::FreeWhenClear() {
 }
 
 void ScooterActivity::GiveBack() {
-  BackGroundMoving::EnableDisbaleScrollHandle(true);
-  if (holdsInput_) gameInputController::DisableInputForDelay(kInputBackAfter);
+  BackGroundMoving::EnableDisableScrollHandle(true);
+  if (holdsInput_) InputLock::DisableInputForDelay(kInputBackAfter);
   holdsInput_ = false;
   if (Sound()) Sound()->StartBackgroundAudioClip();
   if (_character) _character->SetRayCastStatus(true);
@@ -206,7 +206,7 @@ void ScooterActivity::ExitState() {
   if (_character) {
     _character->SetCurrentStatus(Status::Idle);
     Play(routines::kIdle);
-    _character->UpdateChacterTimeStatus();
+    _character->UpdateCharacterTimeStatus();
   }
   GiveBack();
 }
@@ -225,13 +225,13 @@ void ScooterActivity::ResetScooterActivity() {
 
 // The garden closing mid-ride takes the ride's routines with it: the lock must not outlive them.
 void ScooterActivity::OnDeactivate() {
-  if (holdsInput_) gameInputController::EnableInput();
+  if (holdsInput_) InputLock::EnableInput();
   holdsInput_ = false;
   GardenStateInfo::OnDeactivate();
 }
 
 void ScooterActivity::Attach(ICharacter& character) {
-  attachedTo_ = character.CharcterSkeleton();
+  attachedTo_ = character.CharacterSkeleton();
   if (!attachedTo_) return;
   attachedTo_->completed.Add(this, &ScooterActivity::TovinEvent_Complete_CallBack);
   attachedTo_->interrupted.Add(this, &ScooterActivity::TovinAnimation_Interrupt_Callback);

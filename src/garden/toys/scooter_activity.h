@@ -36,7 +36,7 @@ class ScooterActivity : public GardenStateInfo {
   Ref<Object> _scooter;
   Curve curve;
   std::string Scooter_Name_Idle, Scooter_Name_Idle_EB, Scooter_Name_Paddle;
-  float _scooterAnimDuaration = scooter_ride::kRideSeconds;
+  float _scooterAnimDuration = scooter_ride::kRideSeconds;
   float durationScooter = scooter_ride::kCurveTimeScale;
   int thisActivitiesCanvasSortingOrder = scooter_ride::kOrderWithoutCanvas;
   Ref<Object> TempScooter;

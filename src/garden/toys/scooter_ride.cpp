@@ -4,7 +4,7 @@ namespace tovin {
 
 float scooter_ride::TravelDistanceFor(ScreenType type) {
   const bool tall =
-      type == ScreenType::ExtrTallFold6 || type == ScreenType::ExtraTall || type == ScreenType::Tall;
+      type == ScreenType::NearSquare || type == ScreenType::ExtraTall || type == ScreenType::Tall;
   return tall ? kTallTravelDistance : kTravelDistance;
 }
 

@@ -2,8 +2,8 @@
 
 #include "engine/render/canvas.h"
 #include "engine/scene/schema.h"
-#include "garden/sound/audio_control_new_cc.h"
-#include "garden/toys/toys_c_routines.h"
+#include "garden/sound/garden_sound_board.h"
+#include "garden/toys/ride_toy_routines.h"
 
 namespace tovin {
 
@@ -77,9 +77,9 @@ Routine SkateRampActivity::HopOff() {
 void SkateRampActivity::ResetToy() { Stop(&SkateRampActivity::HopOff); }
 
 void SkateRampActivity::OnCue(std::string_view event) {
-  if (event != kCheer || !AudioControlNewCC::Instance) return;
-  AudioControlNewCC::Instance->SetRandomAudioFromList(IsLion() ? "SkateRampActivity" : "Px_SkateBoardSounds",
-                                                      0, CharacterName::Tovin);
+  if (event != kCheer || !GardenSoundBoard::Instance) return;
+  GardenSoundBoard::Instance->SetRandomAudioFromList(IsLion() ? "SkateRampActivity" : "Px_SkateBoardSounds",
+                                                     0, CharacterName::Tovin);
 }
 
 }  // namespace tovin

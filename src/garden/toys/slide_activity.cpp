@@ -3,7 +3,7 @@
 #include "engine/animation/skeleton/skeleton.h"
 #include "engine/render/canvas.h"
 #include "engine/scene/schema.h"
-#include "garden/toys/toys_c_routines.h"
+#include "garden/toys/ride_toy_routines.h"
 
 namespace tovin {
 
@@ -40,7 +40,7 @@ void SlideActivity::Enter(ICharacter& character) {
   Object& rider = *character.CharacterTransform();
   rider.SetParent(&Self());
   rider.scale = Vec2::All(_tovinActivityScale);
-  if (const Ref<Skeleton> skeleton = character.CharcterSkeleton()) skeleton->Clear();
+  if (const Ref<Skeleton> skeleton = character.CharacterSkeleton()) skeleton->Clear();
   SetFrontRailOwnOrder(true);
   character.SetCharacterBeginDragStatus().Add(this, &SlideActivity::OnPickedUp);
   climb_ = Hold(tween::Move(rider, kTopOfTheSlide, kClimbSeconds)
@@ -72,10 +72,10 @@ bool SlideActivity::OnCompleted(std::string_view finished) {
     Hold(tween::Move(CharacterObject(), _slideAnimationEndPos2, kStepOffSeconds).Ease(LineareaseType));
     PlayStep(routines::slide::kUp);
   } else if (Is(finished, routines::slide::kUp)) {
-    Character().UpdateChacterTimeStatus();
+    Character().UpdateCharacterTimeStatus();
     PlayStep(routines::kIdle);
     ExitState();
-    SetAltrnateParent(true, _character.Get());
+    SetAlternateParent(true, _character.Get());
     SetCharacterOrder(kLandedOrder);
     Character().SetCurrentStatus(Status::Idle);
     SetFrontRailOwnOrder(false);

@@ -3,7 +3,7 @@
 #include "engine/animation/animator.h"
 #include "engine/animation/skeleton/skeleton.h"
 #include "engine/scene/schema.h"
-#include "garden/toys/toys_c_routines.h"
+#include "garden/toys/ride_toy_routines.h"
 
 namespace tovin {
 
@@ -48,7 +48,7 @@ void SwingActivity::Enter(ICharacter& character) {
   SwingAnim_Name2 = GetActivityWithPrefix(&character, routines::swing::kFront2);
   if (_swing) _swing->SetActive(false);
   _swingAnimCounter = 0;
-  if (const Ref<Skeleton> skeleton = character.CharcterSkeleton())
+  if (const Ref<Skeleton> skeleton = character.CharacterSkeleton())
     skeleton->ClearAndPlay(SwingAnim_Name2, Skeleton::kLoop);
   SetSwingAnimator(true);
   // The drop code switches the zones back on as soon as this returns.
@@ -74,7 +74,7 @@ bool SwingActivity::OnCompleted(std::string_view finished) {
     ExitState();
     if (_swing) _swing->SetActive(true);
     PlayStep(routines::kIdle);
-    SetAltrnateParent(true, _character.Get());
+    SetAlternateParent(true, _character.Get());
     Character().SetCurrentStatus(Status::Idle);
   } else {
     return false;
@@ -91,7 +91,7 @@ Routine SwingActivity::SetJumpFromSwing() {
   rider.anchoredPosition = _beforeJumpFromSwing;
   const Vec2 landing = {JumpOffX(_beforeJumpFromSwing.x), _swingDownMovingYValue};
   Hold(tween::Move(rider, landing, kJumpSeconds).Ease(LineareaseType).Then(this, &SwingActivity::Land));
-  Character().UpdateChacterTimeStatus();
+  Character().UpdateCharacterTimeStatus();
   co_await Seconds(kSeatSwingsOn);
   SetSwingAnimator(false);
 }

@@ -6,8 +6,8 @@
 #include "garden/characters/tovin_drag_control.h"
 #include "garden/core/garden_places.h"
 #include "garden/effects/spawn_particle_control.h"
-#include "garden/sound/audio_control_new_cc.h"
-#include "garden/toys/toys_a_routines.h"
+#include "garden/sound/garden_sound_board.h"
+#include "garden/toys/play_toy_routines.h"
 
 namespace tovin {
 
@@ -29,7 +29,7 @@ void ToyActivity::EnterState(ICharacter& character) {
   IsActivityFree = false;
   _character = character;
   heldTweens_.clear();
-  attachedTo_ = character.CharcterSkeleton();
+  attachedTo_ = character.CharacterSkeleton();
   if (attachedTo_) {
     attachedTo_->completed.Add(this, &ToyActivity::TovinEvent_Complete_CallBack);
     attachedTo_->cued.Add(this, &ToyActivity::TovinEventCallBack);
@@ -91,15 +91,15 @@ bool ToyActivity::Is(std::string_view finished, std::string_view lionName) const
 
 void ToyActivity::PlayStep(std::string_view lionName) {
   if (!_character) return;
-  const Ref<Skeleton> skeleton = _character->CharcterSkeleton();
+  const Ref<Skeleton> skeleton = _character->CharacterSkeleton();
   if (skeleton) skeleton->ClearAndPlay(GetActivityWithPrefix(_character.Get(), lionName));
 }
 
 void ToyActivity::Say(std::string_view lionClip, std::string_view rabbitClip, float delay, bool byPerformer) {
-  if (!AudioControlNewCC::Instance || !_character) return;
+  if (!GardenSoundBoard::Instance || !_character) return;
   const bool rabbit = !IsLion() && !rabbitClip.empty();
   const CharacterName who = byPerformer ? _character->characterName() : CharacterName::Tovin;
-  AudioControlNewCC::Instance->SetSpicificAudio(std::string(rabbit ? rabbitClip : lionClip), delay, who);
+  GardenSoundBoard::Instance->SetSpecificAudio(std::string(rabbit ? rabbitClip : lionClip), delay, who);
 }
 
 float ToyActivity::JumpOffX(float x, float distance) const { return IsLion() ? x - distance : x + distance; }
@@ -120,8 +120,8 @@ void ToyActivity::SetCharacterPerformingActivityStatus(bool performing) const {
 
 void ToyActivity::HandBack() {
   if (!_character) return;
-  SetAltrnateParent(true, _character.Get());
-  _character->UpdateChacterTimeStatus();
+  SetAlternateParent(true, _character.Get());
+  _character->UpdateCharacterTimeStatus();
   PlayStep(routines::kIdle);
   _character->SetCurrentStatus(Status::Idle);
 }
@@ -130,11 +130,11 @@ void ToyActivity::PopBack(Status status, const Ref<Object>& thing, float scale,
                           Ref<Object> particlesAt) const {
   constexpr float kPopSeconds = 0.3f;
   if (!thing) return;
-  if (SpawnPartilcleControl::Instance) {
-    SpawnPartilcleControl::Instance->OnActivityStart(status, particlesAt ? particlesAt : thing, false);
+  if (SpawnParticleControl::Instance) {
+    SpawnParticleControl::Instance->OnActivityStart(status, particlesAt ? particlesAt : thing, false);
   }
-  if (AudioControlNewCC::Instance)
-    AudioControlNewCC::Instance->SetSpicificAudio("Ball_Appear_1", 0, CharacterName::Tovin);
+  if (GardenSoundBoard::Instance)
+    GardenSoundBoard::Instance->SetSpecificAudio("Ball_Appear_1", 0, CharacterName::Tovin);
   thing->scale = Vec2::All(0);
   thing->SetActive(true);
   tween::Scale(thing, scale, kPopSeconds).Ease(LineareaseType);

@@ -6,7 +6,7 @@
 #include "engine/animation/skeleton/skeleton.h"
 #include "engine/scene/schema.h"
 #include "garden/effects/spawn_particle_control.h"
-#include "garden/toys/toys_b_routines.h"
+#include "garden/toys/lively_toy_routines.h"
 
 namespace tovin {
 namespace {
@@ -54,9 +54,9 @@ void TrampolineActivity::Enter(ICharacter& character) {
   bouncer.scale = Vec2::All(_tovinActivityScale);
   if (TrampolineSpine) TrampolineSpine->cued.Add(this, &TrampolineActivity::TrampolineEventCallBack);
   PlayStep(routines::kHanging_R);
-  if (Constants::ActiveTheme == Themes::WinterTheme && SpawnPartilcleControl::Instance) {
-    SpawnPartilcleControl& particles = *SpawnPartilcleControl::Instance;
-    particles.Start(particles.SpawningpartilcesFrompool(&Self(), "Trempoline_Snow", kSnowPlace, 0));
+  if (Constants::ActiveTheme == Themes::WinterTheme && SpawnParticleControl::Instance) {
+    SpawnParticleControl& particles = *SpawnParticleControl::Instance;
+    particles.Start(particles.SpawnParticlesFromPool(&Self(), "Trampoline_Snow", kSnowPlace, 0));
   }
 }
 
@@ -94,7 +94,7 @@ void TrampolineActivity::LeapOff() {
   Character().SetRayCastStatus(false);
   AnimCounter = 0;
   PlayBed(names::kBedJumps);
-  SetAltrnateParent(true, &Character());
+  SetAlternateParent(true, &Character());
   PlayStep(routines::kJumpToIdle);
   Say("Tovin_Jump", "Tovin_Jump", kLeapSoundDelay);
   CancelCall(&TrampolineActivity::SetTrampolineToIdle);

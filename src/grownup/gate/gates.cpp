@@ -50,7 +50,7 @@ void GrownupGate::Leave(Object& gate) {
 void ChildSwitchGate::OnCreate() { StackManager::close(); }
 
 Routine ChildSwitchGate::OnRightAnswer() {
-  co_await Until(gameInputController::canInput);
+  co_await Until(InputLock::canInput);
   DoesCodeMatch = true;
   Gate::OnAnswered();
   GiveWayToHomeScreen(Self());

@@ -62,10 +62,10 @@ constexpr SocialPage kSocialPages[] = {
     {"Instagram", "instagram"}, {"Facebook", "facebook"}, {"Twitter", "twitter"}, {"Pinterest", "pinterest"}};
 
 bool Leads(std::string_view address) { return !Settings().Address(address).empty(); }
-bool IsOnline() { return AllInOneAssetBundleManager::IsInternetAvailable(); }
+bool IsOnline() { return OnePackFetch::IsInternetAvailable(); }
 // Over the panel, in the grown-ups' canvas.
 void ShowOffline() {
-  StackManager::SpawnUIObjectFromResource("UIPrefeb", "NoInternetConnectionErrorPopup", true);
+  StackManager::SpawnUIObjectFromResource("UIPrefab", "NoInternetConnectionErrorPopup", true);
 }
 
 void PanelFeedback() {
@@ -164,7 +164,7 @@ void HomeTab::OnResolutionChangedEvent(Vec2) {
 
 // In a car nothing leads out of the game.
 void HomeTab::UpdateIconVisibility() {
-  const bool outward = !AndroidAutoDetection::IsInCar();
+  const bool outward = !CarDisplay::IsInCar();
   btnRateUs->SetActive(Preferences::GetInt("IsAndroidVersionAboveSix") != 0 &&
                        UserDataManager::IsRateUsFlowEnable());
   btnOurstory->SetActive(HasStoryVideo());
@@ -189,7 +189,7 @@ void HomeTab::UpdateIconVisibility() {
 // The shop's own page turns with the others from the second launch in a shop country, when there is a shop.
 void HomeTab::ChooseCarousel() {
   const bool shopCountry = ShopController::IsValidCountryForShop;
-  const bool firstLaunch = IntialHelpController::LaunchCountForInitalHelp == 1;
+  const bool firstLaunch = FirstLaunch::LaunchCount == 1;
   const bool withShop = shopCountry && !firstLaunch && !Settings().Table("shop").empty();
   shopPage_->SetActive(withShop);
   shopDot_->SetActive(withShop);
@@ -197,11 +197,11 @@ void HomeTab::ChooseCarousel() {
 }
 
 bool HomeTab::Accept(Ref<Object> button, float lockSeconds) {
-  if (!gameInputController::canInput()) return false;
+  if (!InputLock::canInput()) return false;
   speech_->StopSoundifPlaying();
   PanelFeedback();
-  gameInputController::DisableInputForDelay(lockSeconds);
-  gameInputController::Object_Scale_Animation(button);
+  InputLock::DisableInputForDelay(lockSeconds);
+  InputLock::Object_Scale_Animation(button);
   return true;
 }
 

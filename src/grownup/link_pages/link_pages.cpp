@@ -33,7 +33,7 @@ constexpr float kBelowHeading = 8;  // From the heading's foot to the top of the
 
 bool IsTallPanel() {
   using enum ScreenType;
-  return ResolutionDetector::screenType == ExtrTallFold6 ||
+  return ResolutionDetector::screenType == NearSquare ||
          ResolutionDetector::screenTypeSettingScreen == Tall ||
          ResolutionDetector::screenTypeSettingScreen == ExtraTall;
 }
@@ -56,8 +56,8 @@ TOVIN_COMPONENT(VideoLinksPage);
 TOVIN_COMPONENT(LinkPageText);
 
 bool PressLinkButton(Ref<Object> button, float lockSeconds, float delay, std::function<void()> action) {
-  if (!gameInputController::canInput()) return false;
-  gameInputController::DisableInputForDelay(lockSeconds);
+  if (!InputLock::canInput()) return false;
+  InputLock::DisableInputForDelay(lockSeconds);
   if (GrownupPanel::Instance) GrownupPanel::Instance->BtnClickRingParticle();
   GrownupPanel::onButtonClickSoundForSetting();
   GameUIController::Object_Scale_Animation(button);

@@ -67,7 +67,7 @@ void GrownupPanel::OnFirstFrame() {
   StackManager::Push(Self());
   for (const auto& [which, tab] : tabs) {
     const bool isOffered = !tab.isOffered || tab.isOffered();
-    if (isOffered && (!tab.leadsOutward || !AndroidAutoDetection::IsInCar())) AddTab(which, tab);
+    if (isOffered && (!tab.leadsOutward || !CarDisplay::IsInCar())) AddTab(which, tab);
   }
   SwitchTo(FirstTab());
 }
@@ -94,7 +94,7 @@ void GrownupPanel::HeaderButtonClick(ScreenList which) {
 
 Routine GrownupPanel::ScaleAnimation(ScreenList which) {
   StackManager::PlayAudio();
-  gameInputController::DisableInputForDelay(kTabLockSeconds);
+  InputLock::DisableInputForDelay(kTabLockSeconds);
   const Ref<Object> button = shown_.at(which).button;
   co_await tween::Scale(button, 0.96f, 0.05f);
   co_await tween::Scale(button, 1.07f, 0.15f);
@@ -115,10 +115,10 @@ void GrownupPanel::SwitchTo(ScreenList which) {
 }
 
 void GrownupPanel::onCloseButtonPressed(Ref<Object> button) {
-  if (!gameInputController::canInput()) return;
+  if (!InputLock::canInput()) return;
   onButtonClickSoundForSetting();
-  gameInputController::DisableInputForDelay(kCloseSeconds);
-  gameInputController::Object_Scale_Animation(button);
+  InputLock::DisableInputForDelay(kCloseSeconds);
+  InputLock::Object_Scale_Animation(button);
   if (currentActiveScreen != FirstTab()) return SwitchTo(FirstTab());
   CallAfter(kCloseSeconds, &GrownupPanel::Close);
 }
@@ -145,7 +145,7 @@ void GrownupPanel::BtnClickRingParticle() {
 void GrownupPanel::RequestForDownloadBannerBundle() {
   if (AssetBundleManager::downloadedMoreAppsBannerBundle || isRequestedForDownloadBanner) return;
   const bool isKept = Preferences::GetInt("isMoreAppsBannerBundleDownloaded") == 1;
-  if (!isKept && !AllInOneAssetBundleManager::IsInternetAvailable()) return;
+  if (!isKept && !OnePackFetch::IsInternetAvailable()) return;
   isRequestedForDownloadBanner = true;
   Start(AssetBundleManager::LoadBannerBundle());
 }
@@ -161,7 +161,7 @@ Routine GrownupPanel::CheckReviewConditions() {
 
 Routine GrownupPanel::ShowNativeReviewAfterDelay(float delay) {
   co_await Seconds(delay);
-  if (!AllInOneAssetBundleManager::IsInternetAvailable()) co_return;
+  if (!OnePackFetch::IsInternetAvailable()) co_return;
   ReviewManager& manager = ReviewManager::Instance();
   // With no card from the store and none of our own to show, the store's page has to do.
   manager.DisplayReviewConditions(0, !review::UsesOwnCard() && !manager.isRequestSuccess);

@@ -71,7 +71,7 @@ constexpr SubScreen kProfiles{"0", "8", AddUser::kFolder, "AddUpdateUserPopup", 
 constexpr SubScreen kGuardedScreens[] = {kProfiles,
                                          {"3", "1", "UIScreens", "LanguageChangePopup"},
                                          {"5", "2", "UIPrefab", "TeachMode"},
-                                         {"7", "7", "UIPrefeb", "ReportCard"},
+                                         {"7", "7", "UIPrefab", "ReportCard"},
                                          {"9", "3", "UIPrefab", "PlayerSetting"},
                                          {"10", "10", "UIPrefab", "HideSettingScreen"}};
 constexpr SubScreen kHomeButtons{"", "13", "UIScreens", "HideMainScreenButtons"};
@@ -133,12 +133,12 @@ void SettingsTab::OnDeactivate() {
 // Only while the game can reach the world, and where it can share at all.
 void SettingsTab::InviteToShareNowAndThen() {
   if (++openings != kInvitingOpening) return;
-  if (!AllInOneAssetBundleManager::IsInternetAvailable() || !UserDataManager::IsNativeShareEnable()) return;
+  if (!OnePackFetch::IsInternetAvailable() || !UserDataManager::IsNativeShareEnable()) return;
   CallAfter(kInvitationDelay, &SettingsTab::OpenShareInvitation);
 }
 
 void SettingsTab::OpenShareInvitation() {
-  StackManager::SpawnUIObjectFromResource("UIPrefeb", "ShareKidsEducationPopup", true);
+  StackManager::SpawnUIObjectFromResource("UIPrefab", "ShareKidsEducationPopup", true);
 }
 
 Ref<Toggle> SettingsTab::SwitchOf(std::string_view row) const {
@@ -191,11 +191,10 @@ void SettingsTab::OnVideoButtonPressed() {
   if (!GameUIController::AcceptPress(nullptr, kRowLockSeconds)) return;
   if (!PlaysVideo()) return kForParents.Open();
   Constants::AboutUsNativeReview_IOS = false;
-  if (OurStoryDownloadController::isVideoDownloadAtPath() ||
-      AllInOneAssetBundleManager::IsInternetAvailable()) {
+  if (OurStoryDownloadController::isVideoDownloadAtPath() || OnePackFetch::IsInternetAvailable()) {
     return kStoryVideo.Open();
   }
-  StackManager::SpawnUIObjectFromResource("UIPrefeb", "NoInternetConnectionErrorPopup", true);
+  StackManager::SpawnUIObjectFromResource("UIPrefab", "NoInternetConnectionErrorPopup", true);
 }
 
 void SettingsTab::OnUserChange(const std::string&, bool isSettingUp) {

@@ -161,7 +161,7 @@ Routine TeachPicker::OpenLetterSelectionScreen() {
   Curtain::Hide();
   StackManager::close();
   Constants::tracingDesignType = TracingDesignType::Normal;
-  StackManager::SpawnObjectFromResource("UIPrefeb", "LetterSelection");
+  StackManager::SpawnObjectFromResource("UIPrefab", "LetterSelection");
 }
 
 void TeachPicker::OnCloseButtonPressed() {

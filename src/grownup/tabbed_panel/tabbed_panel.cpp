@@ -120,11 +120,11 @@ void TabbedPanel::OnFirstFrame() {
   // The other apps come from the settings; without them there is nothing to show.
   MainTabBtnSelect.at(2).btnTab->SetActive(!Settings().Table("app").empty());
   ShowRateUsRow();
-  IntialHelpController::mainScreenHandHideSet();
+  FirstLaunch::mainScreenHandHideSet();
   CallAfter(kBackgroundDelay, &TabbedPanel::AdjustBackground);
 }
 
-void TabbedPanel::OnDeactivate() { IntialHelpController::mainScreenHandHideSet(); }
+void TabbedPanel::OnDeactivate() { FirstLaunch::mainScreenHandHideSet(); }
 
 void TabbedPanel::ShowBadges() {
   const bool kidsSeen = Pref("MoreAppKidsClicked") == 1;
@@ -154,12 +154,12 @@ void TabbedPanel::OpenRequestedTab() {
 }
 
 void TabbedPanel::OnTabBtnClick(Ref<Object> button) {
-  if (!gameInputController::canInput()) return;
+  if (!InputLock::canInput()) return;
   for (const TabSelection& tab : MainTabBtnSelect) {
     if (tab.btnTab == button) Select(tab);
   }
-  if (KeyboardNavigationController::isKeyBoardNavigation && HighlightColorChange::Instance)
-    HighlightColorChange::Instance->OnScreenStatusUpdatedEventFire(true, "Setting_ScreenNew");
+  if (KeyboardMode::isKeyBoardNavigation && HighlightColour::Instance)
+    HighlightColour::Instance->OnScreenStatusUpdatedEventFire(true, "Setting_ScreenNew");
 }
 
 void TabbedPanel::Select(const TabSelection& tab) {
@@ -203,7 +203,7 @@ void TabbedPanel::ShowRateUsRow() {
     if (settingsTab) settingsTab->down = VideoRow().GetInChildren<Selectable>();
     dislikes = 2;
   }
-  const int launches = IntialHelpController::LaunchCountForInitalHelp;
+  const int launches = FirstLaunch::LaunchCount;
   const bool removed = Pref("RemoveRateUsInSettingScreen") == 1;
   if (aboveSix != 1 || dislikes > 1 || launches < 2) {
     if (dislikes > 1 && (launches < Pref("ShowEnjoyingGamePopupInSettingScreen", 2) || aboveSix != 1)) {
@@ -227,13 +227,13 @@ void TabbedPanel::RateUsPromptStep(int launchCount) {
     Preferences::SetInt("RemoveRateUsInSettingScreen", 0);
     Preferences::SetInt("ShowEnjoyingGamePopupInSettingScreen", launchCount + kPromptEvery);
     if (Pref("ShowRateUsPopupInSettingScreen") == 0) {
-      gameInputController::DisableInputForDelay(kPromptLockSeconds);
+      InputLock::DisableInputForDelay(kPromptLockSeconds);
       CallAfter(kStarsDelay, [] { OpenRatingPopup("StarForGame"); });
       return;
     }
   }
   if (Pref("ShowRateUsPopupInSettingScreen") != 1) return;
-  gameInputController::DisableInputForDelay(kPromptLockSeconds);
+  InputLock::DisableInputForDelay(kPromptLockSeconds);
   Preferences::SetInt("ShowRateUsPopupInSettingScreen", 1);
   CallAfter(kReviewDelay, &TabbedPanel::OfferReviewLater);
 }
@@ -270,7 +270,7 @@ void TabbedPanel::AdjustBackground() {
 }
 
 void TabbedPanel::OnRateUsRow() {
-  if (!gameInputController::canInput()) return;
+  if (!InputLock::canInput()) return;
   StackManager::PlayAudio();
   StackManager::SpawnScreen(Template("UIPrefab/RateUsScreen"), *Self().Parent());
 }
@@ -282,8 +282,8 @@ void TabbedPanel::OnCloseBtnClicked() {
 }
 
 void TabbedPanel::OnNativeShareBtnClick(std::string app) {
-  if (!gameInputController::canInput()) return;
-  gameInputController::DisableInputForDelayKeyboard(kShareLockSeconds);
+  if (!InputLock::canInput()) return;
+  InputLock::DisableInputForDelayKeyboard(kShareLockSeconds);
   StackManager::PlayAudio();
   Outward::share(app, "", "");
 }

@@ -18,14 +18,14 @@ class WhyItsFreePage : public SmallPopup {
 
  private:
   void OnShareBtn(std::string app) {
-    if (!gameInputController::canInput()) return;
+    if (!InputLock::canInput()) return;
     StackManager::PlayAudio();
-    gameInputController::DisableInputForDelay(kShareLockSeconds);
+    InputLock::DisableInputForDelay(kShareLockSeconds);
     Outward::share(app, "", "");
   }
 
   void OnCloseBtnClicked() {
-    if (gameInputController::canInput()) ClickAndClose();
+    if (InputLock::canInput()) ClickAndClose();
   }
 };
 

@@ -21,46 +21,46 @@ constexpr float kSpringBackSeconds = 0.2f;
 
 }  // namespace
 
-TOVIN_COMPONENT(CloseAnim);
+TOVIN_COMPONENT(CloseHandle);
 
-void CloseAnim::Describe(Schema& schema) {
-  schema.Field("Location", &CloseAnim::Location)
-      .Handler("OnDowned", &CloseAnim::OnDowned)
-      .Handler("onDrag", &CloseAnim::onDrag)
-      .Handler("OnUpped", &CloseAnim::OnUpped);
+void CloseHandle::Describe(Schema& schema) {
+  schema.Field("Location", &CloseHandle::Location)
+      .Handler("OnDowned", &CloseHandle::OnDowned)
+      .Handler("onDrag", &CloseHandle::onDrag)
+      .Handler("OnUpped", &CloseHandle::OnUpped);
 }
 
-Ref<Object> CloseAnim::Spawn(std::string_view closeKey) {
+Ref<Object> CloseHandle::Spawn(std::string_view closeKey) {
   Destroy(Current());
-  const Ref<Object> handle = StackManager::SpawnObjectFromResource("UIPrefeb", kName);
-  handle->Get<CloseAnim>()->Location = closeKey;
+  const Ref<Object> handle = StackManager::SpawnObjectFromResource("UIPrefab", kName);
+  handle->Get<CloseHandle>()->Location = closeKey;
   return handle;
 }
 
-Ref<Object> CloseAnim::Current() { return StackManager::CanvasUIInstance().Find(kName); }
+Ref<Object> CloseHandle::Current() { return StackManager::CanvasUIInstance().Find(kName); }
 
-void CloseAnim::OnCreate() {
+void CloseHandle::OnCreate() {
   knob_ = Self().At("Close_Right");
   mark_ = Self().At("Close_Left");
   Pos_right = knob_->anchoredPosition;
   SetOff(false);
 }
 
-void CloseAnim::OnActivate() { KeyboardNavigationController::updateSendNavigationEventsFlag(true); }
+void CloseHandle::OnActivate() { KeyboardMode::updateSendNavigationEventsFlag(true); }
 
-void CloseAnim::OnDeactivate() {
+void CloseHandle::OnDeactivate() {
   FromPause();
   Constants::isTouchAvailable = true;
-  KeyboardNavigationController::updateSendNavigationEventsFlag(false);
+  KeyboardMode::updateSendNavigationEventsFlag(false);
 }
 
-void CloseAnim::OnPause(bool paused) {
+void CloseHandle::OnPause(bool paused) {
   if (paused) return;
   Constants::MatchletterTouchID = kNoFinger;
   FromPause();
 }
 
-void CloseAnim::OnDowned(const PointerEvent& event) {
+void CloseHandle::OnDowned(const PointerEvent& event) {
   if (finger_ID != kNoFinger || Constants::MatchletterTouchID != kNoFinger) return;
   finger_ID = event.fingerId;
   allowLetterColoringInput(false);
@@ -70,7 +70,7 @@ void CloseAnim::OnDowned(const PointerEvent& event) {
   SetOff(true);
 }
 
-void CloseAnim::onDrag(const PointerEvent& event) {
+void CloseHandle::onDrag(const PointerEvent& event) {
   if (event.fingerId != finger_ID) return;
   Self().At("hand").SetActive(false);
   knob_->SetWorldPosition({event.world.x, knob_->WorldPosition().y});
@@ -79,11 +79,11 @@ void CloseAnim::onDrag(const PointerEvent& event) {
   if (knob_->LocalPosition().x < closeLeftX) CloseGame();
 }
 
-void CloseAnim::OnUpped(const PointerEvent& event) {
+void CloseHandle::OnUpped(const PointerEvent& event) {
   if (event.fingerId == finger_ID) FromPause();
 }
 
-void CloseAnim::FromPause() {
+void CloseHandle::FromPause() {
   if (finger_ID == kNoFinger) return;
   finger_ID = kNoFinger;
   allowLetterColoringInput(true);
@@ -92,15 +92,15 @@ void CloseAnim::FromPause() {
   SetOff(false);
 }
 
-void CloseAnim::SetOff(bool show) {
+void CloseHandle::SetOff(bool show) {
   isCloseAnim = show;
   for (const char* aid : kAids) Self().At(aid).SetActive(show);
 }
 
-void CloseAnim::CloseGame() {
+void CloseHandle::CloseGame() {
   Log("Location:{}", Location);
-  ScreenManager::Instance->completedLevels = 0;
-  KeyboardNavigationController::ResetHighlightImageProperties();
+  RewardRotation::Instance->completedLevels = 0;
+  KeyboardMode::ResetHighlightImageProperties();
   const RunningGame game = GameTable::WithCloseKey(Location);
   // The handle goes first, because going switches touch back on.
   Self().Destroy();

@@ -12,7 +12,7 @@ struct PointerEvent;
 
 // The handle in a game's corner. A tap does nothing: its knob has to be dragged all the way to the house,
 // which closes the game registered in the GameTable under `Location`.
-class CloseAnim : public Component {
+class CloseHandle : public Component {
  public:
   static inline bool& isCloseAnim = PerRun(false);  // A handle is being held.
   // Raised with false when a handle is pressed and with true when it is let go.

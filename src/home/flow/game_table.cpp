@@ -34,9 +34,8 @@ RunningGame FindRunning(Test matches) {
 }
 
 void SendAway(Rabbits rabbits) {
-  if (rabbits != Rabbits::None && RabbitMoving::instance) RabbitMoving::instance->WhenscreenClosed();
-  if (rabbits == Rabbits::Both && RabbitBottomGamePlay::instance)
-    RabbitBottomGamePlay::instance->RabbitGoesDown();
+  if (rabbits != Rabbits::None && DancingRabbit::instance) DancingRabbit::instance->WhenscreenClosed();
+  if (rabbits == Rabbits::Both && SeesawRabbit::instance) SeesawRabbit::instance->RabbitGoesDown();
 }
 
 void ShowTracing(Object& screen, bool show) {
@@ -77,7 +76,7 @@ void GameTable::Register(GameEntry entry) {
   rules.nextRound = kept.next;
   rules.exitGame = [&kept](Object& screen) {
     Close({&kept, screen});
-    Destroy(CloseAnim::Current());
+    Destroy(CloseHandle::Current());
     if (kept.rabbits == Rabbits::None) SendAway(Rabbits::GoodJob);
   };
 }

@@ -39,7 +39,7 @@ struct RoundChange {
   };
 
   int location = -1;  // The game's Constants::Location.
-  // The game's ScreenManager::CurrentLocation during a reward. Empty: it never has one.
+  // The game's RewardRotation::CurrentLocation during a reward. Empty: it never has one.
   std::string rewardLocation = {};
   float sceneryDelay = 0.85f;
   Pace game = {1.8f, 1.74f};
@@ -65,7 +65,7 @@ enum class Rabbits { None, GoodJob, Both };
 
 struct GameEntry {
   std::string screenName;  // Of its object on the screen stack.
-  std::string closeKey;    // What it gives CloseAnim::Spawn. Several screens may share one.
+  std::string closeKey;    // What it gives CloseHandle::Spawn. Several screens may share one.
   // Run by the close handle and by a second back press, which both remove the handle themselves. Between
   // rounds the screen may be inactive.
   GameAction close = {};

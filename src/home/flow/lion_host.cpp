@@ -32,7 +32,7 @@ constexpr Sorting kRabbitHomeSorting = Sorting::At(5, SortingLayer::UI);
 
 float BalloonPopScale() {
   switch (ResolutionDetector::screenType) {
-    case ScreenType::ExtrTallFold6:
+    case ScreenType::NearSquare:
     case ScreenType::ExtraTall: return 0.64f;
     case ScreenType::Tall: return 0.725f;
     case ScreenType::NormalTall: return 0.8f;
@@ -42,54 +42,53 @@ float BalloonPopScale() {
 
 }  // namespace
 
-TOVIN_COMPONENT(MainScreen_Tovin);
+TOVIN_COMPONENT(LionHost);
 
-void MainScreen_Tovin::Describe(Schema& schema) {
-  schema.Field("LoadingScreen", &MainScreen_Tovin::LoadingScreen)
-      .Field("TovinCC", &MainScreen_Tovin::TovinCC)
-      .Field("_PellaCC", &MainScreen_Tovin::_PellaCC)
-      .Field("PellaCCparent", &MainScreen_Tovin::PellaCCparent);
+void LionHost::Describe(Schema& schema) {
+  schema.Field("LoadingScreen", &LionHost::LoadingScreen)
+      .Field("TovinCC", &LionHost::TovinCC)
+      .Field("_PellaCC", &LionHost::_PellaCC)
+      .Field("PellaCCparent", &LionHost::PellaCCparent);
 }
 
-void MainScreen_Tovin::OnCreate() {
+void LionHost::OnCreate() {
   if (Instance) return;
   Instance = this;
   Curtain::Provide(*this, *this);
 }
 
-void MainScreen_Tovin::OnActivate() { CallAfter(kSpawnDelay, &MainScreen_Tovin::SpawnTovinCC); }
+void LionHost::OnActivate() { CallAfter(kSpawnDelay, &LionHost::SpawnTovinCC); }
 
-void MainScreen_Tovin::SpawnTovinCC() {
+void LionHost::SpawnTovinCC() {
   if (!lion_) lion_ = TovinCC.InstantiateAs("Tovin_CC", Self())->Get<Skeleton>();
 }
 
-Skeleton& MainScreen_Tovin::_TovinMain() {
+Skeleton& LionHost::_TovinMain() {
   SpawnTovinCC();
   return *lion_;
 }
 
-Object& MainScreen_Tovin::BoneRoot() { return _TovinMain().Self().Child(0); }
+Object& LionHost::BoneRoot() { return _TovinMain().Self().Child(0); }
 
-void MainScreen_Tovin::OnLoadingScreen() {
+void LionHost::OnLoadingScreen() {
   OnCurtainChanged(true);
   BgMusicController::stopAllGameplayAudio();
   LoadingScreen->SetActive(true);
-  LoadingScreen->Get<LoadingScreen_CC>()->InitLoadingScreen(_TovinMain());
+  LoadingScreen->Get<CurtainShow>()->InitLoadingScreen(_TovinMain());
 }
 
-void MainScreen_Tovin::CloseActiveScreen() { LoadingScreen->SetActive(false); }
+void LionHost::CloseActiveScreen() { LoadingScreen->SetActive(false); }
 
-void MainScreen_Tovin::OnInitCharacterInSpecificScreen_Tovin(_TovinState state, Ref<Object> parent) {
+void LionHost::OnInitCharacterInSpecificScreen_Tovin(SharedLionUse state, Ref<Object> parent) {
   oldTovinLayer = kNoLayer;
-  if (state == _TovinState::TovinTouch) LendForTouch(parent);
-  if (state == _TovinState::BalloonPop) LendForBalloonPop(parent);
-  if (state == _TovinState::FindTovinInGift) LendForGiftGame(parent);
+  if (state == SharedLionUse::TovinTouch) LendForTouch(parent);
+  if (state == SharedLionUse::BalloonPop) LendForBalloonPop(parent);
+  if (state == SharedLionUse::FindTovinInGift) LendForGiftGame(parent);
 }
 
-Object& MainScreen_Tovin::PlaceLion(_TovinState state, Ref<Object> parent, Vec2 position, float scale,
-                                    bool shown) {
+Object& LionHost::PlaceLion(SharedLionUse state, Ref<Object> parent, Vec2 position, float scale, bool shown) {
   Object& lion = _TovinMain().Self();
-  ManageTovinParent::Instance->_currentTovinState = state;
+  SharedLion::Instance->currentUse = state;
   lion.SetParent(parent, Keep::Local);
   lion.anchoredPosition = position;
   lion.scale = Vec2::All(scale);
@@ -99,32 +98,32 @@ Object& MainScreen_Tovin::PlaceLion(_TovinState state, Ref<Object> parent, Vec2 
   return lion;
 }
 
-void MainScreen_Tovin::LendForTouch(Ref<Object> parent) {
-  PlaceLion(_TovinState::TovinTouch, parent, kTouchPosition, kTouchScale, true);
-  ManageTovinParent::Instance->TovinIdleAnimCounter = 0;
+void LionHost::LendForTouch(Ref<Object> parent) {
+  PlaceLion(SharedLionUse::TovinTouch, parent, kTouchPosition, kTouchScale, true);
+  SharedLion::Instance->TovinIdleAnimCounter = 0;
   lion_->ClearAndPlay(kLionIdle, Skeleton::kLoop);
   BgMusicController::StopBackgroundMusicinOurStory();
 }
 
-void MainScreen_Tovin::LendForBalloonPop(Ref<Object> parent) {
-  Object& lion = PlaceLion(_TovinState::BalloonPop, parent, Constants::TovinPos(), BalloonPopScale(), true);
+void LionHost::LendForBalloonPop(Ref<Object> parent) {
+  Object& lion = PlaceLion(SharedLionUse::BalloonPop, parent, Constants::TovinPos(), BalloonPopScale(), true);
   lion.SetAnchors({0, 0.5f});
   lion.pivot = {0.5f, 0.5f};
   if (isFromDemoScreen) {
     lion_->ClearAndPlay("Intro/Tv_Woow_Pop_Bubble_Idle");
-  } else if (LionTransition::instance) {
-    LionTransition::instance->SetCanvasEnabled(false);
+  } else if (TransitionLion::instance) {
+    TransitionLion::instance->SetCanvasEnabled(false);
   }
 }
 
-void MainScreen_Tovin::LendForGiftGame(Ref<Object> parent) {
-  const Object& lion = PlaceLion(_TovinState::None, parent, kInGiftPosition, 0, false);
+void LionHost::LendForGiftGame(Ref<Object> parent) {
+  const Object& lion = PlaceLion(SharedLionUse::None, parent, kInGiftPosition, 0, false);
   if (const Ref<Canvas> canvas = lion.Get<Canvas>()) oldTovinLayer = canvas->sorting.order;
 }
 
-void MainScreen_Tovin::DisableTovin() {
+void LionHost::DisableTovin() {
   Object& lion = _TovinMain().Self();
-  ManageTovinParent::Instance->EndUse();
+  SharedLion::Instance->EndUse();
   tween::Kill(lion);
   lion.SetParent(Self(), Keep::Local);
   lion.scale = {};
@@ -139,13 +138,13 @@ void MainScreen_Tovin::DisableTovin() {
     lion.Add<Canvas>().sorting = Sorting::At(oldTovinLayer);
 }
 
-void MainScreen_Tovin::TakeLionBackFrom(const Object& borrower) {
+void LionHost::TakeLionBackFrom(const Object& borrower) {
   if (Instance && Instance->IsActive() && Instance->lion_ && Instance->lion_->Self().IsInside(borrower))
     Instance->DisableTovin();
 }
 
-void MainScreen_Tovin::OnInitCharacterInSpecificScreen_Pella(_TovinState state, Ref<Object>) {
-  if (state != _TovinState::FindTovinInGift) return;
+void LionHost::OnInitCharacterInSpecificScreen_Pella(SharedLionUse state, Ref<Object>) {
+  if (state != SharedLionUse::FindTovinInGift) return;
   Object& rabbit = _PellaCC->Self();
   rabbit.SetParent(Self().At("Main-Board"), Keep::Local);
   rabbit.anchoredPosition = kInGiftPosition;
@@ -156,7 +155,7 @@ void MainScreen_Tovin::OnInitCharacterInSpecificScreen_Pella(_TovinState state, 
   if (const Ref<Canvas> canvas = rabbit.Get<Canvas>()) canvas->sorting.order = kRabbitInGiftOrder;
 }
 
-void MainScreen_Tovin::DisablePella() {
+void LionHost::DisablePella() {
   Object& rabbit = _PellaCC->Self();
   tween::Kill(rabbit);
   rabbit.SetParent(PellaCCparent, Keep::Local);
@@ -168,23 +167,23 @@ void MainScreen_Tovin::DisablePella() {
   if (const Ref<Canvas> canvas = rabbit.Get<Canvas>()) canvas->sorting = kRabbitHomeSorting;
 }
 
-void MainScreen_Tovin::TakeRabbitBackFrom(const Object& borrower) {
+void LionHost::TakeRabbitBackFrom(const Object& borrower) {
   if (Instance && Instance->IsActive() && Instance->_PellaCC && Instance->_PellaCC->Self().IsInside(borrower))
     Instance->DisablePella();
 }
 
-Routine MainScreen_Tovin::moveLionInside() {
+Routine LionHost::moveLionInside() {
   if (isFromDemoScreen) co_return;
   DisableTovin();
-  if (LionTransition::instance) LionTransition::instance->SideStepInCC();
+  if (TransitionLion::instance) TransitionLion::instance->SideStepInCC();
   co_await Seconds(kStepInSeconds);
-  gameInputController::EnableInput();
-  if (ScreenManager::Instance) ScreenManager::Instance->OnCloseButtonPressed();
+  InputLock::EnableInput();
+  if (RewardRotation::Instance) RewardRotation::Instance->OnCloseButtonPressed();
 }
 
-void MainScreen_Tovin::UpdateStatusForGameplay(CharacterModuleStatus status, bool autoNext) {
+void LionHost::UpdateStatusForGameplay(CharacterModuleStatus status, bool autoNext) {
   if (status == CharacterModuleStatus::EnableNext && autoNext)
-    CallAfter(kAutoNextDelay, gameInputController::EnableInput);
+    CallAfter(kAutoNextDelay, InputLock::EnableInput);
 }
 
 }  // namespace tovin

@@ -23,10 +23,10 @@ enum class CharacterModuleStatus {
 };
 
 // The lion host: owns the loading curtain, and the one lion and the rabbit that screens borrow.
-class MainScreen_Tovin : public Component, private Curtain::Provider {
+class LionHost : public Component, private Curtain::Provider {
  public:
   static constexpr float LoadingScreenTime = Curtain::kSeconds;
-  static inline Ref<MainScreen_Tovin> Instance;
+  static inline Ref<LionHost> Instance;
   // Raised with true before the curtain shows and with false as it hides: the home lion hides meanwhile.
   static inline Event<bool>& OnCurtainChanged = PerRun<Event<bool>>();
 
@@ -50,11 +50,11 @@ class MainScreen_Tovin : public Component, private Curtain::Provider {
   void CloseActiveScreen();
 
   // Lends the lion for TovinTouch, BalloonPop or FindTovinInGift. Give him back before `parent` is destroyed.
-  void OnInitCharacterInSpecificScreen_Tovin(_TovinState state, Ref<Object> parent);
+  void OnInitCharacterInSpecificScreen_Tovin(SharedLionUse state, Ref<Object> parent);
   void DisableTovin();
   // For a borrower's OnDeactivate: takes the lion back only if he is still inside that object.
   static void TakeLionBackFrom(const Object& borrower);
-  void OnInitCharacterInSpecificScreen_Pella(_TovinState state, Ref<Object> parent = nullptr);
+  void OnInitCharacterInSpecificScreen_Pella(SharedLionUse state, Ref<Object> parent = nullptr);
   void DisablePella();
   static void TakeRabbitBackFrom(const Object& borrower);
 
@@ -72,7 +72,7 @@ class MainScreen_Tovin : public Component, private Curtain::Provider {
   void HideCurtain() override { CloseActiveScreen(); }
   bool IsCurtainShowing() const override { return LoadingScreen->IsActiveSelf(); }
 
-  Object& PlaceLion(_TovinState state, Ref<Object> parent, Vec2 position, float scale, bool shown);
+  Object& PlaceLion(SharedLionUse state, Ref<Object> parent, Vec2 position, float scale, bool shown);
   void LendForTouch(Ref<Object> parent);
   void LendForBalloonPop(Ref<Object> parent);
   void LendForGiftGame(Ref<Object> parent);

@@ -5,13 +5,13 @@
 #include "engine/core/random.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/schema.h"
-#include "home/flow/gameplay_background.h"
+#include "home/flow/between_rounds_walk.h"
 #include "localisation/ui_language.h"
 
 namespace tovin {
 namespace {
 
-constexpr const char* kFolder = "UIPrefeb";
+constexpr const char* kFolder = "UIPrefab";
 // The background that follows a reward counts too, so this is every third round.
 constexpr int kBackgroundsPerReward = 4;
 
@@ -21,9 +21,9 @@ constexpr std::pair<std::string_view, int> kLocations[] = {
 
 }  // namespace
 
-TOVIN_COMPONENT(ScreenManager);
+TOVIN_COMPONENT(RewardRotation);
 
-void ScreenManager::OnCreate() {
+void RewardRotation::OnCreate() {
   if (!Instance) Instance = this;
   Random::Shuffle(ScreenNamesforGame);
   StackManager::OnGameExiting.Add(this, [this] {
@@ -32,7 +32,7 @@ void ScreenManager::OnCreate() {
   });
 }
 
-void ScreenManager::NextScreenName() {
+void RewardRotation::NextScreenName() {
   if (++completedLevels > kBackgroundsPerReward * std::ssize(ScreenNamesforGame)) {
     completedLevels = 0;
     Random::Shuffle(ScreenNamesforGame);
@@ -42,7 +42,7 @@ void ScreenManager::NextScreenName() {
   spawnSpecialScreen = !nextScreenName.empty();
 }
 
-std::string ScreenManager::RewardFrom(size_t turn) const {
+std::string RewardRotation::RewardFrom(size_t turn) const {
   for (size_t skipped = 0; skipped < ScreenNamesforGame.size(); ++skipped) {
     std::string name = ScreenNamesforGame[(turn + skipped) % ScreenNamesforGame.size()];
     if (name == "TovinBalloonPopScreen" && uiLanguage != "EN") name = "GoodJob";
@@ -51,7 +51,7 @@ std::string ScreenManager::RewardFrom(size_t turn) const {
   return {};
 }
 
-void ScreenManager::OnCloseButtonPressed() {
+void RewardRotation::OnCloseButtonPressed() {
   const bool writing = OnBackToLetterWriting.HasListeners();
   if (!writing) StartNextRound();
   StackManager::close();
@@ -59,9 +59,9 @@ void ScreenManager::OnCloseButtonPressed() {
   if (writing) OnBackToLetterWriting();
 }
 
-void ScreenManager::StartNextRound() {
+void RewardRotation::StartNextRound() {
   StackManager::Instance()->GameplayBackground->SetActive(true);
-  BGAnimation::Spawn();
+  BetweenRoundsWalk::Spawn();
   for (const auto& [key, location] : kLocations) {
     if (key == CurrentLocation) Constants::Location = location;
   }

@@ -9,16 +9,16 @@
 namespace tovin {
 
 // The reward rotation: decides which reward screen, if any, comes between two rounds, and ends it.
-class ScreenManager : public Component {
+class RewardRotation : public Component {
  public:
-  static inline Ref<ScreenManager> Instance;
+  static inline Ref<RewardRotation> Instance;
   // Letter writing listens for as long as it is open: a reward then ends by raising this, with no gameplay
   // background.
   static inline Event<>& OnBackToLetterWriting = PerRun<Event<>>();
 
   // Gameplay backgrounds so far. Closing a game sets it to 0.
   int completedLevels = 1;
-  // The results of NextScreenName; the name is that of a template in "UIPrefeb", or empty.
+  // The results of NextScreenName; the name is that of a template in "UIPrefab", or empty.
   bool spawnSpecialScreen = false;
   std::string nextScreenName;
   // The game that the reward interrupts: "Gameplay", "Find", "Match"...

@@ -9,12 +9,12 @@
 #include "engine/scene/schema.h"
 #include "home/flow/lion_host.h"
 #include "home/greetings/intro_queue.h"
-#include "home/screen/main_screen.h"
+#include "home/screen/home_screen.h"
 
 namespace tovin {
 namespace {
 
-using Lion = LionSpineMainScreenController;
+using Lion = HomeLion;
 
 constexpr const char* kIdle = "Idle";
 constexpr const char* kGreeting = "Front_W_S_Hi";
@@ -24,7 +24,7 @@ constexpr float kCapSeconds = 0.1f;
 
 }  // namespace
 
-TOVIN_COMPONENT(LionSpineMainScreenController);
+TOVIN_COMPONENT(HomeLion);
 
 void Lion::Describe(Schema& schema) {
   schema.Field("LionIntrodSound", &Lion::LionIntrodSound)
@@ -36,7 +36,7 @@ void Lion::OnCreate() {
   if (Instance) return Self().Destroy();
   Instance = this;
   Character::OnCreate();
-  MainScreen_Tovin::OnCurtainChanged.Add(this, &Lion::OnCurtainChanged);
+  LionHost::OnCurtainChanged.Add(this, &Lion::OnCurtainChanged);
   PutOnCap();
 }
 
@@ -79,7 +79,7 @@ void Lion::MainScreenLionIdleAnimation() {
 }
 
 void Lion::StartIdling() {
-  IdelCount = 0;
+  IdleCount = 0;
   isIdling_ = true;
   PlayOnce(kIdle);
 }
@@ -88,16 +88,16 @@ void Lion::OnAnimationEnd(const std::string& animation) {
   if (isShowIntroLionAnimation) {
     if (animation != kGreeting) return PlayOnce(kGreeting);
     isShowIntroLionAnimation = false;
-    if (CharacterIntroController::Instance) CharacterIntroController::Instance->AgainCounterForAnimation();
+    if (IntroQueue::Instance) IntroQueue::Instance->AgainCounterForAnimation();
     return StartIdling();
   }
-  IdelCount = (IdelCount + 1) % (kIdlesBeforeSpecial + 1);
-  const bool isSpecial = IdelCount == kIdlesBeforeSpecial;
+  IdleCount = (IdleCount + 1) % (kIdlesBeforeSpecial + 1);
+  const bool isSpecial = IdleCount == kIdlesBeforeSpecial;
   PlayOnce(isSpecial ? kSpecials[++OtherObjectCount % std::size(kSpecials)] : kIdle);
 }
 
 void Lion::OnAnimationEvent(const std::string& event) {
-  if (!Mainscreen::IsOnTop()) return;
+  if (!HomeScreen::IsOnTop()) return;
   if (event == "Lion_Lipsing") BgMusicController::playAudio(LionIntrodSound, SoundType::_SFX);
   if (event == "Lion_Smiling") BgMusicController::playAudio(LionLaughSound, SoundType::_SFX);
 }

@@ -7,9 +7,9 @@
 namespace tovin {
 
 // Tovin on the home screen: he greets the child, then idles, with something special after every four idles.
-class LionSpineMainScreenController : public Character {
+class HomeLion : public Character {
  public:
-  static inline Ref<LionSpineMainScreenController> Instance;
+  static inline Ref<HomeLion> Instance;
 
   static void Describe(Schema& schema);
   void MainScreenLionIdleAnimation();
@@ -31,7 +31,7 @@ class LionSpineMainScreenController : public Character {
 
   AudioClip LionIntrodSound, LionLaughSound;
   Ref<Object> cap;
-  int IdelCount = 0;
+  int IdleCount = 0;
   int OtherObjectCount = 1;
   bool isShowIntroLionAnimation = true;
   bool isIdling_ = false;

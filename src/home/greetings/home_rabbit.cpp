@@ -5,7 +5,7 @@
 #include "engine/animation/tween.h"
 #include "engine/scene/schema.h"
 #include "home/greetings/intro_queue.h"
-#include "home/screen/main_screen.h"
+#include "home/screen/home_screen.h"
 
 namespace tovin {
 namespace {
@@ -20,35 +20,33 @@ constexpr float kCrossingSeconds = 9;
 
 }  // namespace
 
-TOVIN_COMPONENT(MainScreenRabbit);
+TOVIN_COMPONENT(HomeRabbit);
 
-void MainScreenRabbit::Describe(Schema& schema) { schema.Field("Rabbit_Hi", &MainScreenRabbit::Rabbit_Hi); }
+void HomeRabbit::Describe(Schema& schema) { schema.Field("Rabbit_Hi", &HomeRabbit::Rabbit_Hi); }
 
-void MainScreenRabbit::OnCreate() {
+void HomeRabbit::OnCreate() {
   RegisterAs(instance);
   Character::OnCreate();
 }
 
-Routine MainScreenRabbit::RabbitSayHiOnSkateBoard(float delay) {
+Routine HomeRabbit::RabbitSayHiOnSkateBoard(float delay) {
   tween::Kill(this);
   Self().anchoredPosition = kStart;
   Self().scale = Vec2::All(kScale);
   skeleton->Clear();
   SayHi = false;
   co_await Seconds(delay);
-  tween::MoveLocalX(this, kEndX, kCrossingSeconds)
-      .Ease(Ease::Linear)
-      .Then(this, &MainScreenRabbit::OnCrossed);
+  tween::MoveLocalX(this, kEndX, kCrossingSeconds).Ease(Ease::Linear).Then(this, &HomeRabbit::OnCrossed);
   skeleton->SetEnabled(true);
   PlayOnce(kRoll);
 }
 
-void MainScreenRabbit::OnCrossed() {
+void HomeRabbit::OnCrossed() {
   skeleton->SetEnabled(false);
-  CharacterIntroController::Instance->AgainCounterForAnimation();
+  IntroQueue::Instance->AgainCounterForAnimation();
 }
 
-void MainScreenRabbit::OnAnimationEnd(const std::string& animation) {
+void HomeRabbit::OnAnimationEnd(const std::string& animation) {
   if (animation == kRoll && !SayHi) {
     SayHi = true;
     BgMusicController::playAudio(Rabbit_Hi, SoundType::_Motivation);
@@ -56,13 +54,13 @@ void MainScreenRabbit::OnAnimationEnd(const std::string& animation) {
   } else if (animation == kHi) {
     PlayOnce(kKick);
   } else if (animation == kKick) {
-    Sketboard_KickCount = 1 - Sketboard_KickCount;
-    PlayOnce(Sketboard_KickCount == 1 ? kKick : kRoll);
+    skateboardKickCount = 1 - skateboardKickCount;
+    PlayOnce(skateboardKickCount == 1 ? kKick : kRoll);
   }
 }
 
-void MainScreenRabbit::OnAnimationEvent(const std::string& event) {
-  if (event == "Rabbit_Lipsing" && Mainscreen::IsOnTop())
+void HomeRabbit::OnAnimationEvent(const std::string& event) {
+  if (event == "Rabbit_Lipsing" && HomeScreen::IsOnTop())
     BgMusicController::playAudio(Rabbit_Hi, SoundType::_Motivation);
 }
 

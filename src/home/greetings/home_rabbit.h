@@ -7,9 +7,9 @@
 namespace tovin {
 
 // Pella, who greets the child by rolling across the home screen on her skateboard.
-class MainScreenRabbit : public Character {
+class HomeRabbit : public Character {
  public:
-  static inline Ref<MainScreenRabbit> instance;
+  static inline Ref<HomeRabbit> instance;
 
   static void Describe(Schema& schema);
   Routine RabbitSayHiOnSkateBoard(float delay);
@@ -22,7 +22,7 @@ class MainScreenRabbit : public Character {
 
   AudioClip Rabbit_Hi;
   bool SayHi = false;
-  int Sketboard_KickCount = 0;
+  int skateboardKickCount = 0;
 };
 
 }  // namespace tovin

@@ -4,7 +4,7 @@
 #include "engine/core/strings.h"
 #include "engine/scene/schema.h"
 #include "home/greetings/home_rabbit.h"
-#include "home/screen/main_screen.h"
+#include "home/screen/home_screen.h"
 
 namespace tovin {
 namespace {
@@ -17,33 +17,32 @@ constexpr float kRabbitDelay = 3;
 
 }  // namespace
 
-TOVIN_COMPONENT(CharacterIntroController);
+TOVIN_COMPONENT(IntroQueue);
 
-void CharacterIntroController::Describe(Schema& schema) {
-  schema.Field("isLionShowInSplashScreen", &CharacterIntroController::isLionShowInSplashScreen);
+void IntroQueue::Describe(Schema& schema) {
+  schema.Field("isLionShowInSplashScreen", &IntroQueue::isLionShowInSplashScreen);
 }
 
-void CharacterIntroController::OnCreate() {
+void IntroQueue::OnCreate() {
   if (Instance) return Self().Destroy();
   Instance = this;
 }
 
-void CharacterIntroController::StartAnimationFromMainScreen() {
-  StackManager::OnScreenStatusUpdatedEvent.Add(this,
-                                               &CharacterIntroController::OnScreenStatusUpdatedEventFire);
+void IntroQueue::StartAnimationFromMainScreen() {
+  StackManager::OnScreenStatusUpdatedEvent.Add(this, &IntroQueue::OnScreenStatusUpdatedEventFire);
   isAnyOtherAnimationWorking = false;
   lstCharacterName = {kLion, kRabbit};
   if (isLionShowInSplashScreen) std::erase(lstCharacterName, kLion);
   startMainScreenAnimation = true;
-  if (Mainscreen::IsOnTop()) TimeNextTurn(kFirstTurnSeconds);
+  if (HomeScreen::IsOnTop()) TimeNextTurn(kFirstTurnSeconds);
 }
 
-void CharacterIntroController::StopAnimationFromMainScreen() {
+void IntroQueue::StopAnimationFromMainScreen() {
   startMainScreenAnimation = isAnyOtherAnimationWorking = isLionShowInSplashScreen = false;
-  CancelCall(&CharacterIntroController::StartFirstAnimation);
+  CancelCall(&IntroQueue::StartFirstAnimation);
 }
 
-void CharacterIntroController::AgainCounterForAnimation() {
+void IntroQueue::AgainCounterForAnimation() {
   isAnyOtherAnimationWorking = false;
   if (lstCharacterName.empty()) {
     startMainScreenAnimation = false;
@@ -52,18 +51,18 @@ void CharacterIntroController::AgainCounterForAnimation() {
   }
 }
 
-void CharacterIntroController::OnScreenStatusUpdatedEventFire(bool, const std::string& screenName) {
+void IntroQueue::OnScreenStatusUpdatedEventFire(bool, const std::string& screenName) {
   if (!startMainScreenAnimation) return;
-  CancelCall(&CharacterIntroController::StartFirstAnimation);
-  if (Contains(screenName, Mainscreen::kName)) TimeNextTurn(kNextTurnSeconds);
+  CancelCall(&IntroQueue::StartFirstAnimation);
+  if (Contains(screenName, HomeScreen::kName)) TimeNextTurn(kNextTurnSeconds);
 }
 
-void CharacterIntroController::TimeNextTurn(float seconds) {
-  CancelCall(&CharacterIntroController::StartFirstAnimation);
-  CallAfter(seconds, &CharacterIntroController::StartFirstAnimation);
+void IntroQueue::TimeNextTurn(float seconds) {
+  CancelCall(&IntroQueue::StartFirstAnimation);
+  CallAfter(seconds, &IntroQueue::StartFirstAnimation);
 }
 
-void CharacterIntroController::StartFirstAnimation() {
+void IntroQueue::StartFirstAnimation() {
   if (lstCharacterName.empty()) return;
   auto turn = lstCharacterName.begin();
   if (lstCharacterName.size() == 2) {
@@ -75,8 +74,8 @@ void CharacterIntroController::StartFirstAnimation() {
   isAnyOtherAnimationWorking = true;
 
   // The lion needs no cue: he greets by himself as the home screen appears.
-  if (name == kRabbit && MainScreenRabbit::instance)
-    Start(MainScreenRabbit::instance->RabbitSayHiOnSkateBoard(kRabbitDelay));
+  if (name == kRabbit && HomeRabbit::instance)
+    Start(HomeRabbit::instance->RabbitSayHiOnSkateBoard(kRabbitDelay));
 }
 
 }  // namespace tovin

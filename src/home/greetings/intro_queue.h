@@ -8,9 +8,9 @@
 namespace tovin {
 
 // Hands the lion and the rabbit their turns to greet the child while the home screen is on top.
-class CharacterIntroController : public Component {
+class IntroQueue : public Component {
  public:
-  static inline Ref<CharacterIntroController> Instance;
+  static inline Ref<IntroQueue> Instance;
 
   bool isAnyOtherAnimationWorking = false;
   bool isLionShowInSplashScreen = false;  // He has greeted already, and sits out until the next stop.

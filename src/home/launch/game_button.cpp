@@ -2,7 +2,7 @@
 
 #include "app/navigation/stack_manager.h"
 #include "content/asset_bundle_manager.h"
-#include "content/packs/room_packs.h"
+#include "content/packs/room_pack_loader.h"
 #include "engine/scene/schema.h"
 #include "home/launch/pack_road.h"
 #include "platform/preferences.h"
@@ -11,7 +11,7 @@ namespace tovin {
 namespace {
 
 // The lion's room, on the home screen and wherever else its state is shown.
-class RoomButton : public PackButton {
+class PlayRoomButton : public PackButton {
   void OnCreate() override { pack = PackRoad::kRoomPack; }
   bool IsNew() const override {
     return PackRoad::WasDelivered(pack) && Preferences::GetInt("isnewTovinRoomOpened") == 0;
@@ -23,7 +23,9 @@ class FunModesButton : public PackButton {
   bool IsNew() const override { return HasNewFunModes(); }
 };
 
-TOVIN_COMPONENT(RoomButton);
+// Beside GameButton: a pack button that differs from it only in what makes it new.
+TOVIN_COMPONENT(PlayRoomButton);
+// Beside GameButton too: the fun modes' button, new while any game in them is.
 TOVIN_COMPONENT(FunModesButton);
 
 }  // namespace
@@ -39,8 +41,8 @@ void PackButton::Describe(Schema& schema) {
 void PackButton::OnActivate() {
   AssetBundleManager::OnModeBundleRequest.Add(this, &PackButton::Refresh);
   AssetBundleManager::OnModeBundleDownload.Add(this, &PackButton::Refresh);
-  ZorurIrovazDownloadManager::OnTovinRoomRevampBundleRequest.Add(this, &PackButton::Refresh);
-  ZorurIrovazDownloadManager::OnTovinRoomRevampBundleDownload.Add(this, &PackButton::Refresh);
+  RoomPackLoader::OnTovinRoomRevampBundleRequest.Add(this, &PackButton::Refresh);
+  RoomPackLoader::OnTovinRoomRevampBundleDownload.Add(this, &PackButton::Refresh);
   StackManager::OnScreenStatusUpdatedEvent.Add(this, &PackButton::Refresh);
   Refresh();
 }

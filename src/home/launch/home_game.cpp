@@ -30,18 +30,18 @@ const char* ChooserOf(Road road) {
 std::span<const HomeGame> HomeGame::All() {
   // clang-format off
   static const HomeGame games[] = {
-    {Game::Trace, "Box1", Road::LetterChooser, "GamePlayNew", nullptr, {}, &Constants::IsHideTracing},
-    {Game::FunTrace, "Box2", Road::LetterChooser, "FunTracingMode", "mode_funtrace", {"IsFunTracingModeBadge"},
+    {Game::Trace, "TraceButton", Road::LetterChooser, "GamePlayNew", nullptr, {}, &Constants::IsHideTracing},
+    {Game::FunTrace, "FunTraceButton", Road::LetterChooser, "FunTracingMode", "mode_funtrace", {"IsFunTracingModeBadge"},
      &Constants::isFunTracingModeOn},
-    {Game::Learn, "Box3", Road::CaseChooser, "FindLetter", nullptr, {}, &Constants::IsHideLearn},
-    {Game::Match, "Box4", Road::Curtain, "MatchLetter", nullptr, {}, &Constants::IsHideMatch},
-    {Game::Balloon, "Box5", Road::Curtain, "BalloonMode", nullptr, DeviceBadge("BalloonModeUpdate"),
+    {Game::Learn, "FindLetterButton", Road::CaseChooser, "FindLetter", nullptr, {}, &Constants::IsHideLearn},
+    {Game::Match, "MatchLetterButton", Road::Curtain, "MatchLetter", nullptr, {}, &Constants::IsHideMatch},
+    {Game::Balloon, "BalloonPopButton", Road::Curtain, "BalloonMode", nullptr, DeviceBadge("BalloonModeUpdate"),
      &Constants::isBalloonModeOn},
-    {Game::Memory, "Box6", Road::MemoryChooser, "SelectMemoryCase", nullptr, DeviceBadge("IsMemoryModeBadge", 1),
+    {Game::Memory, "MemoryCardsButton", Road::MemoryChooser, "SelectMemoryCase", nullptr, DeviceBadge("IsMemoryModeBadge", 1),
      &Constants::isMemoryCardModeOn},
-    {Game::FillTheBlank, "Box7", Road::Curtain, "FillTheBlankMode", nullptr, DeviceBadge("New_filltheblankMode", 1),
+    {Game::FillTheBlank, "FillTheBlankButton", Road::Curtain, "FillTheBlankMode", nullptr, DeviceBadge("New_filltheblankMode", 1),
      &Constants::IsHideFillTheBlank},
-    {Game::Video, "Box8", Road::Curtain, "AutoMode", "mode_video",
+    {Game::Video, "VideoButton", Road::Curtain, "AutoMode", "mode_video",
      {.key = "IsAutoModeBadge", .cleared = Cleared::AtPress, .seen = 2}, &Constants::isAutoModeOn},
 
     {Game::LetterWriting, "LetterWritingButton", Road::LetterChooser, "LetterWritingMode", "mode_letterwriting",
@@ -68,8 +68,8 @@ std::span<const HomeGame> HomeGame::All() {
 
 bool HomeGame::IsBuilt() const {
   const char* chooser = ChooserOf(road);
-  if (chooser && !StackManager::HasScreen("UIPrefeb", chooser)) return false;
-  return StackManager::HasScreen("UIPrefeb", screen) || (pack && PackRoad::Ships(pack, screen));
+  if (chooser && !StackManager::HasScreen("UIPrefab", chooser)) return false;
+  return StackManager::HasScreen("UIPrefab", screen) || (pack && PackRoad::Ships(pack, screen));
 }
 
 bool HomeGame::IsOffered() const {

@@ -54,7 +54,7 @@ struct HomeGame {
   Game id;
   const char* button;  // Its object's name.
   Road road;
-  const char* screen;  // A template in "UIPrefeb", or in the pack.
+  const char* screen;  // A template in "UIPrefab", or in the pack.
   const char* pack = nullptr;
   Badge badge = {};
   const bool* shown = nullptr;  // The grown-up's switch. The popup's games have none of their own.

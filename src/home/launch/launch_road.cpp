@@ -8,7 +8,7 @@
 #include "engine/animation/animator.h"
 #include "engine/scene/schema.h"
 #include "home/launch/pack_road.h"
-#include "home/screen/main_screen.h"
+#include "home/screen/home_screen.h"
 #include "localisation/letters/characters_manager.h"
 #include "platform/preferences.h"
 #include "profiles/user_data_manager.h"
@@ -23,7 +23,7 @@ constexpr float kPressDelay = 0.4f;
 constexpr float kPressLockSeconds = 1;
 constexpr float kCurtainLingerSeconds = 0.1f;
 
-bool CanLaunch() { return gameInputController::canInput() && !StackManager::IsLeafAnimation(); }
+bool CanLaunch() { return InputLock::canInput() && !StackManager::IsLeafAnimation(); }
 
 void ShowPressed(const Ref<Object>& button) {
   if (const Ref<Animator> animator = button->Get<Animator>()) animator->SetTrigger("Pressed");
@@ -55,7 +55,7 @@ TOVIN_COMPONENT(LaunchRoad);
 bool LaunchRoad::Press(const HomeGame& game, Ref<Object> button) {
   if (!CanLaunch()) return false;
   if (game.IsInPopup()) StackManager::PlayAudio();
-  if (game.id == Game::Video) gameInputController::DisableInputForDelay(kPressLockSeconds);
+  if (game.id == Game::Video) InputLock::DisableInputForDelay(kPressLockSeconds);
   if (game.pack && !PackRoad::IsLoaded(game.pack)) {
     PackRoad::Request(game.pack);
     return false;
@@ -77,10 +77,10 @@ Routine LaunchRoad::Open(const HomeGame* game) {
   // The game or chooser takes the place of the screen she pressed on, not of a popup opened over it since.
   // Leaving the games' popup leaves the home screen, and not what the popup came over, such as the child
   // switcher's list: else the home screen would stay beneath the game and still take her keys.
-  StackManager::CloseAbove(game->IsInPopup() ? kFunModes : Mainscreen::kName);
+  StackManager::CloseAbove(game->IsInPopup() ? kFunModes : HomeScreen::kName);
   if (game->IsInPopup() && game->road != Road::CurtainOverPopup) {
     StackManager::close();
-    StackManager::CloseAbove(Mainscreen::kName);
+    StackManager::CloseAbove(HomeScreen::kName);
   }
   switch (game->road) {
     case Road::Curtain: co_await ChangeScreen(game->screen); break;
@@ -105,23 +105,23 @@ Routine LaunchRoad::ChangeScreen(std::string screenName) {
   co_await Curtain::WaitUntilClosed();
   Curtain::Hide();
   StackManager::close();
-  if (const Ref<Object> game = StackManager::SpawnObjectFromResource("UIPrefeb", screenName))
+  if (const Ref<Object> game = StackManager::SpawnObjectFromResource("UIPrefab", screenName))
     game->SetActive(true);
 }
 
 Routine LaunchRoad::OpenChooser(std::string chooser, float lockSeconds) {
   StackManager::PlayAudio();
-  gameInputController::DisableInputForDelay(lockSeconds);
+  InputLock::DisableInputForDelay(lockSeconds);
   co_await NextFrame();
   Curtain::Hide();
-  StackManager::SpawnObjectFromResource("UIPrefeb", chooser);
+  StackManager::SpawnObjectFromResource("UIPrefab", chooser);
 }
 
 Routine LaunchRoad::OpenTraceScreen(Game game) {
   Constants::tracingDesignType = DesignOf(game);
   HomeGame::Of(game).MarkSeen();
   if (game == Game::LetterWriting) {
-    StackManager::SpawnObjectFromResource("UIPrefeb", "LetterSelection");
+    StackManager::SpawnObjectFromResource("UIPrefab", "LetterSelection");
   } else {
     co_await OpenChooser("LetterSelection", Curtain::kSeconds);
   }
@@ -185,7 +185,7 @@ bool LaunchRoad::PressRoom(Ref<Object> button) {
 void LaunchRoad::OpenRoom() {
   if (!PackRoad::IsLoaded(PackRoad::kRoomPack)) return PackRoad::Request(PackRoad::kRoomPack);
   const Template room = PackRoad::Screen(PackRoad::kRoomPack, PackRoad::kRoomScreen);
-  if (!room) return Log("ist null");
+  if (!room) return Log("is null");
   Preferences::SetInt("isnewTovinRoomOpened", 1);
   StackManager::Push(StackManager::SpawnScreen(room, StackManager::CanvasUIInstance()));
 }

@@ -18,7 +18,7 @@ class LaunchRoad : public Component {
   bool PressLastFunMode(Ref<Object> button);
   bool PressRoom(Ref<Object> button);
 
-  // Replaces the top screen with one from "UIPrefeb", behind the curtain.
+  // Replaces the top screen with one from "UIPrefab", behind the curtain.
   static Routine ChangeScreen(std::string screenName);
   Routine OpenMemoryCardSelectionPanel() { return OpenChooser("SelectMemoryCase", kChooserLockSeconds); }
   static void RemoveMainScreenFromStack();

@@ -7,7 +7,7 @@
 #include "app/settings/constants.h"
 #include "content/asset_bundle_manager.h"
 #include "content/packs/game_packs.h"
-#include "content/packs/room_packs.h"
+#include "content/packs/room_pack_loader.h"
 #include "engine/core/run.h"
 #include "platform/delivery/installed_check.h"
 #include "platform/delivery/pack_delivery.h"
@@ -16,7 +16,7 @@
 namespace tovin {
 namespace {
 
-using Rooms = ZorurIrovazDownloadManager;
+using Rooms = RoomPackLoader;
 
 const Pack* Loaded(std::string_view pack) {
   const auto room = Rooms::dictDownloadedBundles.find(pack);
@@ -46,7 +46,7 @@ void TellIfNotDelivered(bool delivered, const std::string& pack) {
     case DeliveryError::None: return;  // The source has no such pack: there is nothing to tell.
     case DeliveryError::Unreadable: return ShowOnTop("Prefabs/UIScreens", "DownloadDamaged");
     case DeliveryError::NoStorage: return ShowOnTop("Prefabs/UIScreens", "NewCCSpaceError");
-    default: return ShowOnTop("UIPrefeb", "NoInternetConnectionErrorPopup");
+    default: return ShowOnTop("UIPrefab", "NoInternetConnectionErrorPopup");
   }
 }
 
@@ -84,8 +84,8 @@ void PackRoad::Request(std::string_view pack) {
   bool& requested = RequestFlag(pack);
   if (!PackDelivery::SourceIsAvailable()) {
     requested = false;
-    ShowOnTop("UIPrefeb", "NoInternetConnectionErrorPopup");
-  } else if (Constants::ISRunningLowMemory(Constants::storageReuiredZorurIrovaz)) {
+    ShowOnTop("UIPrefab", "NoInternetConnectionErrorPopup");
+  } else if (Constants::ISRunningLowMemory(Constants::kMegabytesForAPack)) {
     requested = false;
     ShowOnTop("Prefabs/UIScreens", "NewCCSpaceError");
   } else {

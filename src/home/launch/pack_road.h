@@ -8,6 +8,7 @@ namespace tovin {
 
 // What the home screen needs of the packs that hold games and the lion's room, each known by its name.
 struct PackRoad {
+  // The rooms' pack and its screen keep the names they are published and stored under on devices.
   static constexpr const char* kRoomPack = "dovazevadorared";
   static constexpr const char* kRoomScreen = "DovazEvadOrared";
 

@@ -66,7 +66,7 @@ Routine AutoOpenFlow::RunFlowAndChained(std::string flowName) {
 }
 
 Routine AutoOpenFlow::RunStep(Step step) {
-  gameInputController::EnableInput();
+  InputLock::EnableInput();
   switch (step.actionType) {
     case AutoOpenActionType::CallPublicMethod: InvokeScriptMethod(step, false); break;
     case AutoOpenActionType::CallPrivateMethod: InvokeScriptMethod(step, true); break;

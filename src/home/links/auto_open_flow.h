@@ -31,7 +31,7 @@ struct AutoFlowDefinition {
 };
 
 // A developer's aid that walks through screens by itself. The game never starts it.
-//   <AutoOpenFlow><flow flowName="Album"><step scriptTypeName="Mainscreen"
+//   <AutoOpenFlow><flow flowName="Album"><step scriptTypeName="HomeScreen"
 //   methodName="OnStickersButtonPressed"/>
 // A component's public methods are its described handlers. It lists a private one as a handler whose name
 // begins with "private ", which no template can bind.

@@ -7,7 +7,7 @@
 #include "engine/core/strings.h"
 #include "engine/scene/schema.h"
 #include "home/launch/launch_road.h"
-#include "home/screen/main_screen.h"
+#include "home/screen/home_screen.h"
 #include "platform/device.h"
 #include "platform/preferences.h"
 #include "profiles/user_data_manager.h"
@@ -27,22 +27,22 @@ constexpr std::string_view kAcceptedEvents[] = {
     "christmasthemenew", "bingo",           "newmixmode",     "caterpillar"};
 
 void OpenLanguages() {
-  IOSEventManager::Instance->trace25Event = true;
+  LinkReceiver::Instance->trace25Event = true;
   StackManager::SpawnObjectFromResource("UIScreens", "LanguageChangePopup");
 }
 
 void OpenAlbum(std::initializer_list<const char*> unseenKeys) {
   for (const char* key : unseenKeys) Preferences::SetInt(key, 0);
-  StackManager::SpawnObjectFromResource("UIPrefeb", "StickerShowcase");
+  StackManager::SpawnObjectFromResource("UIPrefab", "StickerShowcase");
 }
 
 // The home screen, ready to take a press.
-Mainscreen& Home() {
-  gameInputController::EnableInput();
-  return *Mainscreen::instance;
+HomeScreen& Home() {
+  InputLock::EnableInput();
+  return *HomeScreen::instance;
 }
 
-void OpenRoom() { Home().OnTovinRoombuttonPressed(Mainscreen::instance->TovinRoomBtn); }
+void OpenRoom() { Home().OnTovinRoombuttonPressed(HomeScreen::instance->TovinRoomBtn); }
 
 void OpenGarden() {
   OpenRoom();
@@ -51,15 +51,15 @@ void OpenGarden() {
 
 void OpenSubmarine() {
   Preferences::SetInt("LastModeId", LaunchRoad::kSubmarineModeId);
-  Home().OnFunModeButtonPressed(Mainscreen::instance->newModeBadge->Parent());
+  Home().OnFunModeButtonPressed(HomeScreen::instance->newModeBadge->Parent());
 }
 
 void OpenFunTracing() {
-  Home().OnFunTraceModeButtonPressed(Mainscreen::instance->funTracingModeBadge->Parent());
+  Home().OnFunTraceModeButtonPressed(HomeScreen::instance->funTracingModeBadge->Parent());
 }
 
 void OpenFunModes() {
-  if (Mainscreen::instance) Home().OnFunModeButtonPressedNewFun(Mainscreen::instance->newModeBadge->Parent());
+  if (HomeScreen::instance) Home().OnFunModeButtonPressedNewFun(HomeScreen::instance->newModeBadge->Parent());
 }
 
 void OpenColoring() {
@@ -82,7 +82,7 @@ template <Game game>
 void OpenThenBadge() {
   Constants::OpenEventForFunMode = true;
   OpenFunModes();
-  IOSEventManager::Instance->CallAfter(kBadgeDelay, RenewBadge<game>);
+  LinkReceiver::Instance->CallAfter(kBadgeDelay, RenewBadge<game>);
 }
 
 constexpr struct EventAction {
@@ -103,8 +103,8 @@ constexpr struct EventAction {
     {"bingo", OpenThenBadge<Game::Bingo>},
     {"newmixmode", OpenThenBadge<Game::UppercaseLowercase>},
     {"caterpillar", OpenThenBadge<Game::Caterpillar>},
-    {"newbubbleupdate", [] { Mainscreen::instance->OnBalloonModeButtonPressed(nullptr); }, false},
-    {"memorymatchmode", [] { Mainscreen::instance->OpenMemoryCardSelectionPanel(); }},
+    {"newbubbleupdate", [] { HomeScreen::instance->OnBalloonModeButtonPressed(nullptr); }, false},
+    {"memorymatchmode", [] { HomeScreen::instance->OpenMemoryCardSelectionPanel(); }},
     {"submarineupdates submarineoptions", OpenSubmarine},
     {"funtracing", OpenFunTracing},
     {"chocolateday", OpenFunModes},
@@ -113,29 +113,29 @@ constexpr struct EventAction {
     {"recognizeletter", OpenFunModes, false},
     {"coloralphabet", OpenColoring, true, false},
     {"ispymode", OpenColoring, false, false},
-    {"environmentday halloween", gameInputController::EnableInput, true, false},
+    {"environmentday halloween", InputLock::EnableInput, true, false},
     {"backtoschool wintertheme", [] {}},
 };
 
 }  // namespace
 
-TOVIN_COMPONENT(IOSEventManager);
+TOVIN_COMPONENT(LinkReceiver);
 
-void IOSEventManager::OnCreate() {
+void LinkReceiver::OnCreate() {
   if (!Instance) Instance = this;
 }
 
-void IOSEventManager::OnActivate() {
+void LinkReceiver::OnActivate() {
   if (const std::string& link = Device::Current().launchLink; !link.empty()) onDeepLinkActivated(link);
 }
 
-bool IOSEventManager::TakeEvent(std::string_view name) {
+bool LinkReceiver::TakeEvent(std::string_view name) {
   if (!Instance || Instance->myEventName != name) return false;
   Instance->myEventName.clear();
   return true;
 }
 
-void IOSEventManager::onDeepLinkActivated(std::string_view url) {
+void LinkReceiver::onDeepLinkActivated(std::string_view url) {
   Log("onDeepLinkActivated url : {}", url);
   const auto pieces = Split(url, '=');
   if (pieces.size() < 2) return;
@@ -143,11 +143,11 @@ void IOSEventManager::onDeepLinkActivated(std::string_view url) {
   if (std::ranges::count(kAcceptedEvents, pieces[1]) > 0) myEventName = pieces[1];
 }
 
-Routine IOSEventManager::IOSEventAction(float delay) {
+Routine LinkReceiver::OpenLinkedEvent(float delay) {
   co_await Seconds(delay);
   for (const EventAction& action : kActions) {
     if (std::ranges::count(Split(action.events, ' '), myEventName) == 0) continue;
-    if (action.needsHome && !(Mainscreen::instance && Mainscreen::IsOnTop())) break;
+    if (action.needsHome && !(HomeScreen::instance && HomeScreen::IsOnTop())) break;
     action.act();
     if (action.clearsName) myEventName.clear();
     break;

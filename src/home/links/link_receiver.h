@@ -8,10 +8,10 @@
 namespace tovin {
 
 // Keeps the name of the event in the link that the game was opened with: "tovin://open?event=bingo".
-class IOSEventManager : public Component {
+class LinkReceiver : public Component {
  public:
   static constexpr const char* trace25EventLocales[] = {"HU", "TE", "TR", "ML", "AF"};
-  static inline Ref<IOSEventManager> Instance;
+  static inline Ref<LinkReceiver> Instance;
 
   std::string myEventName;
   bool trace25Event = false;
@@ -21,7 +21,7 @@ class IOSEventManager : public Component {
   // A link that names no known event is ignored.
   void onDeepLinkActivated(std::string_view url);
   // Opens whatever the stored event is about.
-  Routine IOSEventAction(float delay);
+  Routine OpenLinkedEvent(float delay);
 
  private:
   void OnCreate() override;

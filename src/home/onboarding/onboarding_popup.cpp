@@ -72,10 +72,10 @@ void PlayPress(Object& button) {
 
 }  // namespace
 
-TOVIN_COMPONENT(OnBoardingHelpPopup);
+TOVIN_COMPONENT(OnboardingPopup);
 
-void OnBoardingHelpPopup::Describe(Schema& schema) {
-  using Popup = OnBoardingHelpPopup;
+void OnboardingPopup::Describe(Schema& schema) {
+  using Popup = OnboardingPopup;
   schema.Field("screenContainer", &Popup::screenContainer)
       .Field("BottomButtonPanel", &Popup::BottomButtonPanel)
       .Field("closeButtonIcon", &Popup::closeButtonIcon)
@@ -89,23 +89,23 @@ void OnBoardingHelpPopup::Describe(Schema& schema) {
       .Handler("closeButton", &Popup::closeButton);
 }
 
-void OnBoardingHelpPopup::OnCreate() {
+void OnboardingPopup::OnCreate() {
   if (!Instance) Instance = this;
   FontSizes::onboardingPopup = Self();
-  LanguageStepper::OnStepped.Add(this, &OnBoardingHelpPopup::ForEditorLocalization);
+  LanguageStepper::OnStepped.Add(this, &OnboardingPopup::ForEditorLocalization);
 }
 
-void OnBoardingHelpPopup::OnActivate() {
-  if (Preferences::GetInt(kShownBeforeKey) == 0) gameInputController::IsIntialHelpEnable = true;
+void OnboardingPopup::OnActivate() {
+  if (Preferences::GetInt(kShownBeforeKey) == 0) InputLock::IsFirstLaunchPopupOpen = true;
   for (const char* key : {kShownBeforeKey, "LanguageDetectionCompleted", "SelectLanguagePopupShown"}) {
     Preferences::SetInt(key, 1);
   }
   Input::SetMultiTouch(false);
   // Shown again, it carries on where it was.
-  if (lstActiveTabs.empty()) CallAfter(kInitialiseDelay, &OnBoardingHelpPopup::InitializePopup);
+  if (lstActiveTabs.empty()) CallAfter(kInitialiseDelay, &OnboardingPopup::InitializePopup);
 }
 
-void OnBoardingHelpPopup::OnFirstFrame() {
+void OnboardingPopup::OnFirstFrame() {
   for (const Tween& move :
        {tween::AnchorMin(imgLogo, kLogoAnchor, kLogoSeconds),
         tween::AnchorMax(imgLogo, kLogoAnchor, kLogoSeconds), tween::Move(imgLogo, kLogoPlace, kLogoSeconds),
@@ -114,15 +114,15 @@ void OnBoardingHelpPopup::OnFirstFrame() {
   }
 }
 
-void OnBoardingHelpPopup::OnDeactivate() {
+void OnboardingPopup::OnDeactivate() {
   Input::SetMultiTouch(true);
-  CancelCall(&OnBoardingHelpPopup::InitializePopup);
-  CancelCall(&OnBoardingHelpPopup::Close);
-  if (CharacterIntroController::Instance) CharacterIntroController::Instance->StartAnimationFromMainScreen();
-  gameInputController::IsIntialHelpEnable = false;
+  CancelCall(&OnboardingPopup::InitializePopup);
+  CancelCall(&OnboardingPopup::Close);
+  if (IntroQueue::Instance) IntroQueue::Instance->StartAnimationFromMainScreen();
+  InputLock::IsFirstLaunchPopupOpen = false;
 }
 
-void OnBoardingHelpPopup::InitializePopup() {
+void OnboardingPopup::InitializePopup() {
   if (!StackManager::Holds(Self())) StackManager::Push(Self());
   lstActiveTabs = {OurImpactTab, OurstoryTab, ForParentsTab};
   currentPageCount = 0;
@@ -130,18 +130,18 @@ void OnBoardingHelpPopup::InitializePopup() {
   if (brief) {
     std::erase(lstActiveTabs, OurstoryTab);
     BottomButtonPanel->SetActive(false);
-    CallAfter(kAutoCloseDelay, &OnBoardingHelpPopup::Close);
+    CallAfter(kAutoCloseDelay, &OnboardingPopup::Close);
   }
   MirrorPages();
   SayHowToLeave();
   screenContainer->SetActive(true);
-  gameInputController::DisableInputForDelay(kOpeningLockSeconds);
+  InputLock::DisableInputForDelay(kOpeningLockSeconds);
   ShowCurrentPage();
   onboarding::FadeInSheet(CurrentPage());
-  CallAfter(brief ? kShortCloseButtonDelay : kCloseButtonDelay, &OnBoardingHelpPopup::EnableClose);
+  CallAfter(brief ? kShortCloseButtonDelay : kCloseButtonDelay, &OnboardingPopup::EnableClose);
 }
 
-void OnBoardingHelpPopup::MirrorPages() {
+void OnboardingPopup::MirrorPages() {
   if (pagesMirrored == Constants::IsArabicLanguage()) return;
   pagesMirrored = !pagesMirrored;
   for (const char* page : kPageNames) {
@@ -152,66 +152,63 @@ void OnBoardingHelpPopup::MirrorPages() {
 }
 
 // By keyboard a game is left with Escape, not by sliding the red button.
-void OnBoardingHelpPopup::SayHowToLeave() {
+void OnboardingPopup::SayHowToLeave() {
   Object& point = screenContainer->At("ForParentsTab").At("ScreenContent").At("Body_2");
-  const bool keys = KeyboardNavigationController::isKeyBoardNavigation;
+  const bool keys = KeyboardMode::isKeyBoardNavigation;
   point.At("txt").SetActive(!keys);
   point.At("txtKeys").SetActive(keys);
 }
 
-void OnBoardingHelpPopup::ForEditorLocalization() {
-  lstActiveTabs = {OurImpactTab, OurstoryTab, ForParentsTab};
-}
+void OnboardingPopup::ForEditorLocalization() { lstActiveTabs = {OurImpactTab, OurstoryTab, ForParentsTab}; }
 
-void OnBoardingHelpPopup::Close() {
+void OnboardingPopup::Close() {
   if (StackManager::Peek() == &Self()) return StackManager::close();
   // Whatever has opened above it stays.
   std::erase_if(StackManager::popupStack, [this](const Ref<Object>& screen) { return screen == &Self(); });
   Self().Destroy();
 }
 
-void OnBoardingHelpPopup::onNextButtonClick(Ref<Object> thisObject) {
+void OnboardingPopup::onNextButtonClick(Ref<Object> thisObject) {
   if (!GameUIController::AcceptPress(nullptr, kPressLockSeconds)) return;
   Vibrate();
   PlayPress(*thisObject);
-  Start(&OnBoardingHelpPopup::ChangePage, 1);
+  Start(&OnboardingPopup::ChangePage, 1);
 }
 
-void OnBoardingHelpPopup::onPreviousButtonclick(Ref<Object> thisObject) {
+void OnboardingPopup::onPreviousButtonclick(Ref<Object> thisObject) {
   if (!GameUIController::AcceptPress(nullptr, kPressLockSeconds)) return;
   Vibrate();
-  GameUIController::Popup_Open_Delay(thisObject, 0, [this] { Start(&OnBoardingHelpPopup::ChangePage, -1); });
+  GameUIController::Popup_Open_Delay(thisObject, 0, [this] { Start(&OnboardingPopup::ChangePage, -1); });
 }
 
-void OnBoardingHelpPopup::closeButton(Ref<Object> thisObject) {
+void OnboardingPopup::closeButton(Ref<Object> thisObject) {
   if (!GameUIController::AcceptPress(thisObject, kPressLockSeconds)) return;
   GameUIController::Popup_Open_Delay(thisObject, 0.1f, [this] { Close(); });
 }
 
 // Once their close button shows, the back key leaves the pages as it does. Late, once the screen stack has
 // let the key pass, so that it does not go on to ask the home screen's quit question.
-void OnBoardingHelpPopup::OnLateFrame() {
-  if (!Input::KeyDown(Key::Escape) || !closeButtonIcon->IsActive() || !gameInputController::canInput())
-    return;
+void OnboardingPopup::OnLateFrame() {
+  if (!Input::KeyDown(Key::Escape) || !closeButtonIcon->IsActive() || !InputLock::canInput()) return;
   if (StackManager::Peek() == &Self()) Close();
 }
 
 // Until the pages are set up there is none to turn, and a swipe would close the popup unread.
-void OnBoardingHelpPopup::OnBeginDrag(const PointerEvent& event) {
+void OnboardingPopup::OnBeginDrag(const PointerEvent& event) {
   touchDownPos.reset();
-  if (gameInputController::canInput() && !lstActiveTabs.empty()) touchDownPos = event.LocalTo(Self());
+  if (InputLock::canInput() && !lstActiveTabs.empty()) touchDownPos = event.LocalTo(Self());
 }
 
-void OnBoardingHelpPopup::OnDrag(const PointerEvent& event) {
-  if (!touchDownPos || !gameInputController::canInput()) return;
+void OnboardingPopup::OnDrag(const PointerEvent& event) {
+  if (!touchDownPos || !InputLock::canInput()) return;
   if (ForwardTravel(touchDownPos->x, event.LocalTo(Self()).x) <= kSwipeDistance) return;
   touchDownPos.reset();
   Vibrate();
-  Start(&OnBoardingHelpPopup::ChangePage, 1);
+  Start(&OnboardingPopup::ChangePage, 1);
 }
 
-Routine OnBoardingHelpPopup::ChangePage(int step) {
-  gameInputController::DisableInputForDelay(kTurnLockSeconds);
+Routine OnboardingPopup::ChangePage(int step) {
+  InputLock::DisableInputForDelay(kTurnLockSeconds);
   const int next = currentPageCount + step;
   if (next < 0) co_return;
   if (next >= std::ssize(lstActiveTabs)) {
@@ -224,14 +221,14 @@ Routine OnBoardingHelpPopup::ChangePage(int step) {
   currentPageCount = next;
   ShowCurrentPage();
   ButtonOnOff(next + 1);
-  if (!KeyboardNavigationController::isKeyBoardNavigation) co_return;
-  const Ref<ExplicitKeyboardNavigation> keys = Self().Get<ExplicitKeyboardNavigation>();
+  if (!KeyboardMode::isKeyBoardNavigation) co_return;
+  const Ref<ScreenNavigation> keys = Self().Get<ScreenNavigation>();
   keys->LastSelected = nullptr;
-  KeyboardNavigationController::ResetHighlightImageProperties();
+  KeyboardMode::ResetHighlightImageProperties();
   keys->SelectFirstSelectableAfterDelay(kFocusDelay);
 }
 
-void OnBoardingHelpPopup::ShowCurrentPage() {
+void OnboardingPopup::ShowCurrentPage() {
   Object& shown = CurrentPage();
   for (const char* name : kPageNames) screenContainer->At(name).SetActive(name == shown.name);
   for (int i = 0; i < std::ssize(dots); ++i) dots[i]->sprite = i == currentPageCount ? whiteDOT : GreenDOT;
@@ -239,7 +236,7 @@ void OnBoardingHelpPopup::ShowCurrentPage() {
 }
 
 // Next is never disabled: on the last page it closes the popup.
-void OnBoardingHelpPopup::ButtonOnOff(int currentPageNo) {
+void OnboardingPopup::ButtonOnOff(int currentPageNo) {
   const bool first = currentPageNo == 1;
   Object& previous = BottomButtonPanel->At("btnPrev");
   previous.At("iconDisable").SetActive(first);
@@ -247,18 +244,18 @@ void OnBoardingHelpPopup::ButtonOnOff(int currentPageNo) {
   previous.Get<Button>()->interactable = !first;
 }
 
-EnumOnBoardingHelp OnBoardingHelpPopup::GetActiveTab(int index) const {
+EnumOnBoardingHelp OnboardingPopup::GetActiveTab(int index) const {
   if (lstActiveTabs.empty()) {
-    LogError("[OnBoardingHelpPopup.GetActiveTab] lstActiveTabs is empty or null. TabIndex: {}", index);
+    LogError("[OnboardingPopup.GetActiveTab] lstActiveTabs is empty or null. TabIndex: {}", index);
     return OurImpactTab;
   }
   if (index >= 0 && index < std::ssize(lstActiveTabs)) return lstActiveTabs[index];
-  LogError("[OnBoardingHelpPopup.GetActiveTab] TabIndex {} is out of range. List count: {}", index,
+  LogError("[OnboardingPopup.GetActiveTab] TabIndex {} is out of range. List count: {}", index,
            lstActiveTabs.size());
   return lstActiveTabs.front();
 }
 
-Object& OnBoardingHelpPopup::CurrentPage() const {
+Object& OnboardingPopup::CurrentPage() const {
   return screenContainer->At(kPageNames[static_cast<int>(GetActiveTab(currentPageCount))]);
 }
 

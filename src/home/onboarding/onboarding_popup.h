@@ -14,9 +14,9 @@ class Image;
 enum class EnumOnBoardingHelp { OurImpactTab, OurstoryTab, ForParentsTab };
 
 // The pages that cover the home screen on the first launch, and tell a grown-up what the game is.
-class OnBoardingHelpPopup : public Component, public DragHandler {
+class OnboardingPopup : public Component, public DragHandler {
  public:
-  static inline Ref<OnBoardingHelpPopup> Instance;
+  static inline Ref<OnboardingPopup> Instance;
 
   std::vector<EnumOnBoardingHelp> lstActiveTabs;
   int currentPageCount = 0;  // The shown page's index in lstActiveTabs.

@@ -10,7 +10,7 @@
 #include "engine/ui/scroll/scroll_view.h"
 #include "home/launch/game_button.h"
 #include "home/links/link_receiver.h"
-#include "home/screen/main_screen.h"
+#include "home/screen/home_screen.h"
 
 namespace tovin {
 namespace {
@@ -23,26 +23,26 @@ constexpr float kOneLineScale = 1.3f;
 
 }  // namespace
 
-TOVIN_COMPONENT(FunModepopupScript);
+TOVIN_COMPONENT(FunModesPopup);
 
-void FunModepopupScript::Describe(Schema& schema) {
-  schema.Field("FunmodeScrollRect", &FunModepopupScript::FunmodeScrollRect)
-      .Handler("OnGamePressed", &FunModepopupScript::OnGamePressed)
-      .Handler("OnCloseButtonClick", &FunModepopupScript::OnCloseButtonClick);
+void FunModesPopup::Describe(Schema& schema) {
+  schema.Field("FunmodeScrollRect", &FunModesPopup::FunmodeScrollRect)
+      .Handler("OnGamePressed", &FunModesPopup::OnGamePressed)
+      .Handler("OnCloseButtonClick", &FunModesPopup::OnCloseButtonClick);
 }
 
-void FunModepopupScript::OnActivate() { Start(&FunModepopupScript::ScrollThroughList); }
+void FunModesPopup::OnActivate() { Start(&FunModesPopup::ScrollThroughList); }
 
-void FunModepopupScript::OnFirstFrame() {
+void FunModesPopup::OnFirstFrame() {
   ShowOfferedGames();
   StackManager::Push(Self());
-  if (IOSEventManager::TakeEvent("recognizeletter")) {
+  if (LinkReceiver::TakeEvent("recognizeletter")) {
     Self().FindBelow(HomeGame::Of(Game::RecogniseLetter).button)->Get<GameButton>()->badge->SetActive(true);
   }
 }
 
 // These two end the list.
-void FunModepopupScript::OnLateFrame() {
+void FunModesPopup::OnLateFrame() {
   const Ref<Object> selected = Selection::Current();
   if (!Input::AnyKeyDown() || !selected) return;
   for (const Game game : {Game::CollectLetter, Game::Bingo}) {
@@ -50,7 +50,7 @@ void FunModepopupScript::OnLateFrame() {
   }
 }
 
-void FunModepopupScript::ShowOfferedGames() {
+void FunModesPopup::ShowOfferedGames() {
   Object& list = *FunmodeScrollRect->content;
   int shown = 0;
   for (const Ref<GameButton>& button : list.GetAllInChildren<GameButton>()) {
@@ -62,7 +62,7 @@ void FunModepopupScript::ShowOfferedGames() {
 }
 
 // So that the child sees the whole list go by.
-Routine FunModepopupScript::ScrollThroughList() {
+Routine FunModesPopup::ScrollThroughList() {
   co_await NextFrame();
   FunmodeScrollRect->SetVerticalPosition(0);
   tween::Value(this, 0.f, 1.f, kScrollSeconds, [this](float position) {
@@ -70,11 +70,11 @@ Routine FunModepopupScript::ScrollThroughList() {
   }).Ease(Ease::Linear);
 }
 
-void FunModepopupScript::OnGamePressed(Ref<Object> button) {
-  if (Mainscreen::instance) Mainscreen::instance->Launch(button->Get<GameButton>()->Row().id, button);
+void FunModesPopup::OnGamePressed(Ref<Object> button) {
+  if (HomeScreen::instance) HomeScreen::instance->Launch(button->Get<GameButton>()->Row().id, button);
 }
 
-void FunModepopupScript::OnCloseButtonClick(Ref<Object> button) {
+void FunModesPopup::OnCloseButtonClick(Ref<Object> button) {
   if (GameUIController::AcceptPress(button, kCloseLockSeconds))
     GameUIController::Popup_Open_Delay(button, 0, StackManager::close);
 }

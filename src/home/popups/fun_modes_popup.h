@@ -8,9 +8,9 @@ class ScrollView;
 
 // The popup that lists the extra games. Its buttons hand their presses to the home screen, and look after
 // their own badges and download icons.
-class FunModepopupScript : public Component {
+class FunModesPopup : public Component {
  public:
-  static inline Ref<FunModepopupScript> instance;
+  static inline Ref<FunModesPopup> instance;
 
   static void Describe(Schema& schema);
   void OnCloseButtonClick(Ref<Object> button);

@@ -14,18 +14,18 @@ constexpr float kQuietSeconds = 0.5f;
 constexpr float kCloseLockSeconds = 0.9f;
 
 // The grown-up's popup that hides side buttons of the home screen from the active child.
-class HideMainScreenButtons : public Component {
+class HideButtonsPopup : public Component {
  public:
   static void Describe(Schema& schema) {
-    schema.Field("IsMoreBtn", &HideMainScreenButtons::IsMoreBtn)
-        .Field("IsTovinRoomBtn", &HideMainScreenButtons::IsTovinRoomBtn)
-        .Field("IsOurStorybtn", &HideMainScreenButtons::IsOurStorybtn)
-        .Field("IsOurStoryContainer", &HideMainScreenButtons::IsOurStoryContainer)
-        .Field("MoreAppsContainer", &HideMainScreenButtons::MoreAppsContainer)
-        .Handler("IsMoreApp", &HideMainScreenButtons::IsMoreApp)
-        .Handler("IsTovinRoom", &HideMainScreenButtons::IsTovinRoom)
-        .Handler("IsOurStory", &HideMainScreenButtons::IsOurStory)
-        .Handler("onCloseClick", &HideMainScreenButtons::onCloseClick);
+    schema.Field("IsMoreBtn", &HideButtonsPopup::IsMoreBtn)
+        .Field("IsTovinRoomBtn", &HideButtonsPopup::IsTovinRoomBtn)
+        .Field("IsOurStorybtn", &HideButtonsPopup::IsOurStorybtn)
+        .Field("IsOurStoryContainer", &HideButtonsPopup::IsOurStoryContainer)
+        .Field("MoreAppsContainer", &HideButtonsPopup::MoreAppsContainer)
+        .Handler("IsMoreApp", &HideButtonsPopup::IsMoreApp)
+        .Handler("IsTovinRoom", &HideButtonsPopup::IsTovinRoom)
+        .Handler("IsOurStory", &HideButtonsPopup::IsOurStory)
+        .Handler("onCloseClick", &HideButtonsPopup::onCloseClick);
   }
 
  private:
@@ -36,7 +36,7 @@ class HideMainScreenButtons : public Component {
     ShowText(*IsOurStoryContainer->Get<Text>("Bg/Text"),
              Constants::IsMessageForAdultsEnable() ? "For_Parents" : "txtOurStorySettingsNew");
     MoreAppsContainer->At("Shop_Non_Amazon").SetActive(!Constants::WoodenToyButtonVisibility());
-    Start(&HideMainScreenButtons::SetToggleValue);
+    Start(&HideButtonsPopup::SetToggleValue);
   }
 
   void OnFirstFrame() override { StackManager::Push(Self()); }
@@ -70,7 +70,7 @@ class HideMainScreenButtons : public Component {
   bool playAudio = true;
 };
 
-TOVIN_COMPONENT(HideMainScreenButtons);
+TOVIN_COMPONENT(HideButtonsPopup);
 
 }  // namespace
 }  // namespace tovin

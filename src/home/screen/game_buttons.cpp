@@ -3,64 +3,64 @@
 #include "engine/scene/schema.h"
 #include "home/launch/game_button.h"
 #include "home/launch/launch_road.h"
-#include "home/screen/main_screen.h"
+#include "home/screen/home_screen.h"
 
 namespace tovin {
 
-void Mainscreen::DescribeGameButtons(Schema& schema) {
-  schema.Handler("OnTraceButtonPressed", &Mainscreen::OnTraceButtonPressed)
-      .Handler("OnFunTraceModeButtonPressed", &Mainscreen::OnFunTraceModeButtonPressed)
-      .Handler("OnLearnButtonPressed", &Mainscreen::OnLearnButtonPressed)
-      .Handler("OnMatchButtonPressed", &Mainscreen::OnMatchButtonPressed)
-      .Handler("OnBalloonModeButtonPressed", &Mainscreen::OnBalloonModeButtonPressed)
-      .Handler("OnMemoryCardModeButtonPressed", &Mainscreen::OnMemoryCardModeButtonPressed)
-      .Handler("OnFillTheBlankModeButtonPressed", &Mainscreen::OnFillTheBlankModeButtonPressed)
-      .Handler("OnAutoModeButtonPressed", &Mainscreen::OnAutoModeButtonPressed)
-      .Handler("OnCannonModeButtonPressed", &Mainscreen::OnCannonModeButtonPressed)
-      .Handler("OnSubmarineModeButtonPressed", &Mainscreen::OnSubmarineModeButtonPressed)
-      .Handler("OnBingoModeButtonPressed", &Mainscreen::OnBingoModeButtonPressed)
+void HomeScreen::DescribeGameButtons(Schema& schema) {
+  schema.Handler("OnTraceButtonPressed", &HomeScreen::OnTraceButtonPressed)
+      .Handler("OnFunTraceModeButtonPressed", &HomeScreen::OnFunTraceModeButtonPressed)
+      .Handler("OnLearnButtonPressed", &HomeScreen::OnLearnButtonPressed)
+      .Handler("OnMatchButtonPressed", &HomeScreen::OnMatchButtonPressed)
+      .Handler("OnBalloonModeButtonPressed", &HomeScreen::OnBalloonModeButtonPressed)
+      .Handler("OnMemoryCardModeButtonPressed", &HomeScreen::OnMemoryCardModeButtonPressed)
+      .Handler("OnFillTheBlankModeButtonPressed", &HomeScreen::OnFillTheBlankModeButtonPressed)
+      .Handler("OnAutoModeButtonPressed", &HomeScreen::OnAutoModeButtonPressed)
+      .Handler("OnCannonModeButtonPressed", &HomeScreen::OnCannonModeButtonPressed)
+      .Handler("OnSubmarineModeButtonPressed", &HomeScreen::OnSubmarineModeButtonPressed)
+      .Handler("OnBingoModeButtonPressed", &HomeScreen::OnBingoModeButtonPressed)
       .Handler("OnUppercaseLowercaseAndObjectsButtonPressed",
-               &Mainscreen::OnUppercaseLowercaseAndObjectsButtonPressed)
-      .Handler("OnISpyModeButtonPressed", &Mainscreen::OnISpyModeButtonPressed)
-      .Handler("OnCaterpillarModeButtonPressed", &Mainscreen::OnCaterpillarModeButtonPressed)
-      .Handler("OnFishModeButtonPressed", &Mainscreen::OnFishModeButtonPressed)
-      .Handler("OnLetterColoringModeButtonPressed", &Mainscreen::OnLetterColoringModeButtonPressed)
-      .Handler("OnLetterWritingModeButtonPressed", &Mainscreen::OnLetterWritingModeButtonPressed)
-      .Handler("OnCollectLetterModeButtonPressed", &Mainscreen::OnCollectLetterModeButtonPressed)
-      .Handler("OnRecogniseLetterModeButtonPressed", &Mainscreen::OnRecogniseLetterModeButtonPressed)
-      .Handler("OnFunModeButtonPressedNewFun", &Mainscreen::OnFunModeButtonPressedNewFun)
-      .Handler("OnFunModeButtonPressed", &Mainscreen::OnFunModeButtonPressed)
-      .Handler("OnTovinRoombuttonPressed", &Mainscreen::OnTovinRoombuttonPressed);
+               &HomeScreen::OnUppercaseLowercaseAndObjectsButtonPressed)
+      .Handler("OnISpyModeButtonPressed", &HomeScreen::OnISpyModeButtonPressed)
+      .Handler("OnCaterpillarModeButtonPressed", &HomeScreen::OnCaterpillarModeButtonPressed)
+      .Handler("OnFishModeButtonPressed", &HomeScreen::OnFishModeButtonPressed)
+      .Handler("OnLetterColoringModeButtonPressed", &HomeScreen::OnLetterColoringModeButtonPressed)
+      .Handler("OnLetterWritingModeButtonPressed", &HomeScreen::OnLetterWritingModeButtonPressed)
+      .Handler("OnCollectLetterModeButtonPressed", &HomeScreen::OnCollectLetterModeButtonPressed)
+      .Handler("OnRecogniseLetterModeButtonPressed", &HomeScreen::OnRecogniseLetterModeButtonPressed)
+      .Handler("OnFunModeButtonPressedNewFun", &HomeScreen::OnFunModeButtonPressedNewFun)
+      .Handler("OnFunModeButtonPressed", &HomeScreen::OnFunModeButtonPressed)
+      .Handler("OnTovinRoombuttonPressed", &HomeScreen::OnTovinRoombuttonPressed);
 }
 
-void Mainscreen::Launch(Game game, Ref<Object> button) {
+void HomeScreen::Launch(Game game, Ref<Object> button) {
   if (!Self().Get<LaunchRoad>()->Press(HomeGame::Of(game), button)) return;
   DisableUserNameLogo_Raycaster();
   if (const Ref<PackButton> icons = button ? button->Get<PackButton>() : nullptr) icons->Refresh();
 }
 
-void Mainscreen::OnFunModeButtonPressedNewFun(Ref<Object> button) {
+void HomeScreen::OnFunModeButtonPressedNewFun(Ref<Object> button) {
   if (Self().Get<LaunchRoad>()->PressFunModes(button)) DisableUserNameLogo_Raycaster();
 }
 
-void Mainscreen::OnFunModeButtonPressed(Ref<Object> button) {
+void HomeScreen::OnFunModeButtonPressed(Ref<Object> button) {
   if (Self().Get<LaunchRoad>()->PressLastFunMode(button)) DisableUserNameLogo_Raycaster();
 }
 
-void Mainscreen::OnTovinRoombuttonPressed(Ref<Object> button) {
+void HomeScreen::OnTovinRoombuttonPressed(Ref<Object> button) {
   if (Self().Get<LaunchRoad>()->PressRoom(button)) DisableUserNameLogo_Raycaster();
 }
 
-void Mainscreen::OpenMemoryCardSelectionPanel() {
+void HomeScreen::OpenMemoryCardSelectionPanel() {
   Self().Get<LaunchRoad>()->Start(&LaunchRoad::OpenMemoryCardSelectionPanel);
 }
 
-Routine Mainscreen::AutoModeFromEvent() {
+Routine HomeScreen::AutoModeFromEvent() {
   co_await Until([this] { return startInitialized; });
-  gameInputController::EnableInput();
+  InputLock::EnableInput();
   OnAutoModeButtonPressed(lstModeButtons.back());
 }
 
-void Mainscreen::RemoveMainScreenFromStack() { LaunchRoad::RemoveMainScreenFromStack(); }
+void HomeScreen::RemoveMainScreenFromStack() { LaunchRoad::RemoveMainScreenFromStack(); }
 
 }  // namespace tovin

@@ -9,7 +9,7 @@
 #include "engine/core/strings.h"
 #include "engine/render/canvas.h"
 #include "engine/ui/selectable.h"
-#include "home/screen/main_screen.h"
+#include "home/screen/home_screen.h"
 #include "localisation/locale_manager.h"
 #include "localisation/seasons/theme_objects.h"
 #include "localisation/text/texts.h"
@@ -36,7 +36,7 @@ constexpr float kAlbumDelay = 0.5f;
 constexpr float kHandDelay = 0.1f;
 constexpr float kBackOnlineSeconds = 3;
 constexpr int kNoNetworkOrder = 11;
-constexpr const char* kGrownUpNotices = "UIPrefeb/NewSettingFlow";
+constexpr const char* kGrownUpNotices = "UIPrefab/NewSettingFlow";
 
 struct Told {
   bool ofFailedSaves = false;
@@ -72,7 +72,7 @@ bool IsCertificateNoticeDue() {
 
 }  // namespace
 
-void Mainscreen::OnlocaleChange() {
+void HomeScreen::OnlocaleChange() {
   if (Constants::IsLatinLanguage()) {
     certificateBadgeShowCheck();
   } else {
@@ -86,39 +86,39 @@ void Mainscreen::OnlocaleChange() {
   if (EnglishOnlyDecorations::Instance) EnglishOnlyDecorations::Instance->Self().SetActive(isEnglish);
   ShowText(*btnWhyFREE->Get<Text>("btnWhyFree/Text"),
            Constants::IsMessageForAdultsEnable() ? "For_Parents" : "txtOurStorySettingsNew");
-  if (startInitialized) CallAfter(0, &Mainscreen::ManageModes);
+  if (startInitialized) CallAfter(0, &HomeScreen::ManageModes);
 }
 
-void Mainscreen::LinkToAlbum() {
+void HomeScreen::LinkToAlbum() {
   HomeLink::btnSticker = btnSticker;
-  HomeLink::certificateBadgeShowCheck.Add(this, &Mainscreen::certificateBadgeShowCheck);
-  HomeLink::showCertificateAfterZoomPopup.Add(this, &Mainscreen::showCertificateAfterZoomPopup);
+  HomeLink::certificateBadgeShowCheck.Add(this, &HomeScreen::certificateBadgeShowCheck);
+  HomeLink::showCertificateAfterZoomPopup.Add(this, &HomeScreen::showCertificateAfterZoomPopup);
   HomeLink::OnCertificateHintHidden.Add(this, [this] {
     if (!IsActive()) return;
-    IntialHelpController::hooks.startCharacterIntro();
+    FirstLaunch::hooks.startCharacterIntro();
     EnableSettingButtonHandAnimation();
   });
 }
 
-void Mainscreen::certificateBadgeShowCheck() {
+void HomeScreen::certificateBadgeShowCheck() {
   ResolutionDetector::AspectSubmarine = Self().Size().x / Self().Size().y;
   btnSticker->At(kBadge).SetActive(AlbumHasNews(CertificatesManager::IsCertificateModuleEnable));
 }
 
-void Mainscreen::Deactive_BadgeOnWhyFree_Btn() { ForParentsButton()->At(kBadge).SetActive(false); }
+void HomeScreen::Deactivate_BadgeOnWhyFree_Btn() { ForParentsButton()->At(kBadge).SetActive(false); }
 
-void Mainscreen::OnScreenStatusUpdatedEvent(bool, const std::string& screenName) {
+void HomeScreen::OnScreenStatusUpdatedEvent(bool, const std::string& screenName) {
   if (screenName == kName) {
     btnMoreApps->Get<Selectable>()->interactable = true;
     // A screen that is being pushed is announced just before it is on top.
-    CancelCall(&Mainscreen::showCertificateUnlockPopup);
-    CallAfter(0, &Mainscreen::showCertificateUnlockPopup);
+    CancelCall(&HomeScreen::showCertificateUnlockPopup);
+    CallAfter(0, &HomeScreen::showCertificateUnlockPopup);
   }
-  CancelCall(&Mainscreen::OfferReadyLanguage);
-  CallAfter(kNoticeDelay, &Mainscreen::OfferReadyLanguage);
+  CancelCall(&HomeScreen::OfferReadyLanguage);
+  CallAfter(kNoticeDelay, &HomeScreen::OfferReadyLanguage);
 }
 
-void Mainscreen::TellGrownUps() {
+void HomeScreen::TellGrownUps() {
   if (!IsOnTop()) return;
   const std::vector<std::string>& broken = InstalledPackCheck::Broken();
   if (broken.size() > told.ofBrokenPacks) {
@@ -141,69 +141,68 @@ void Mainscreen::TellGrownUps() {
   }
 }
 
-void Mainscreen::OfferReadyLanguage() {
-  if (IntialHelpController::LaunchCountForInitalHelp == 1 && IsShowLanguageReadyPopup())
+void HomeScreen::OfferReadyLanguage() {
+  if (FirstLaunch::LaunchCount == 1 && IsShowLanguageReadyPopup())
     StackManager::SpawnUIObjectFromResource("UIScreens", "PreferedLangugaeDownloadedPopup");
 }
 
-bool Mainscreen::IsShowLanguageReadyPopup() {
+bool HomeScreen::IsShowLanguageReadyPopup() {
   return IsOnTop() && AssetBundleManager::IsSkippedLanguageReady();
 }
 
-void Mainscreen::showCertificateUnlockPopup() {
+void HomeScreen::showCertificateUnlockPopup() {
   if (!IsCertificateNoticeDue() || !IsOnTop()) return;
-  gameInputController::DisableInputForDelay(kNoticeLockSeconds);
+  InputLock::DisableInputForDelay(kNoticeLockSeconds);
   StackManager::isBackFromGamePlay = false;
-  CancelCall(&Mainscreen::onShowCertificateGetPopup);
-  CallAfter(kNoticeDelay, &Mainscreen::onShowCertificateGetPopup);
+  CancelCall(&HomeScreen::onShowCertificateGetPopup);
+  CallAfter(kNoticeDelay, &HomeScreen::onShowCertificateGetPopup);
 }
 
-void Mainscreen::onShowCertificateGetPopup() {
+void HomeScreen::onShowCertificateGetPopup() {
   StackManager::SpawnObjectFromResource("Prefabs/UIScreens", "CertificateGotMaskPopup");
 }
 
-void Mainscreen::showCertificateAfterZoomPopup() {
+void HomeScreen::showCertificateAfterZoomPopup() {
   if (!StackManager::CanvasUIInstance().Find("StickerShowcase"))
-    CallAfter(kAlbumDelay, &Mainscreen::showCertificateScren);
+    CallAfter(kAlbumDelay, &HomeScreen::showCertificateScren);
 }
 
-void Mainscreen::showCertificateScren() {
-  if (IsOnTop()) TabClickManager_StickerShowCase::Open(true);
+void HomeScreen::showCertificateScren() {
+  if (IsOnTop()) Album::Open(true);
 }
 
-void Mainscreen::EnableSettingButtonHandAnimation() {
+void HomeScreen::EnableSettingButtonHandAnimation() {
   const bool isDue = IsUnset("DisLikeCounter") && IsUnset("RateUsDone") &&
-                     IsUnset("IsSettingScreenOpenAnyTime") &&
-                     IntialHelpController::LaunchCountForInitalHelp % 2 == 0;
+                     IsUnset("IsSettingScreenOpenAnyTime") && FirstLaunch::LaunchCount % 2 == 0;
   if (isDue) CallAfter(kHandDelay, [this] { SettingScreenHandClick->SetActive(true); });
-  IntialHelpController::mainScreenHandHideSet();
+  FirstLaunch::mainScreenHandHideSet();
 }
 
-void Mainscreen::StopRabbit() {
-  if (RabbitMoving::instance) RabbitMoving::instance->RabbitStopRoutines();
+void HomeScreen::StopRabbit() {
+  if (DancingRabbit::instance) DancingRabbit::instance->RabbitStopRoutines();
   if (std::exchange(UserDataManager::isPopupshown, false))
-    StackManager::SpawnUIObjectFromResource("UIPrefeb/NewSettingFlow", "AlertForDataWipeout");
+    StackManager::SpawnUIObjectFromResource("UIPrefab/NewSettingFlow", "AlertForDataWipeout");
 }
 
-void Mainscreen::CheckInternetConnection() {
+void HomeScreen::CheckInternetConnection() {
   const bool isOnline = PackDelivery::SourceIsAvailable();
   if (std::exchange(storelastStatus, isOnline) == isOnline) return;
   wifiObject->Child(0).SetActive(!isOnline);
   if (!isOnline) {
-    CancelCall(&Mainscreen::DisableWifiButton);
+    CancelCall(&HomeScreen::DisableWifiButton);
     return wifiObject->SetActive(true);
   }
   if (Contains(StackManager::GetPeekScreenName(), kNoNetworkPopup)) {
-    gameInputController::DisableInputForDelay(kNoticeLockSeconds);
+    InputLock::DisableInputForDelay(kNoticeLockSeconds);
     StackManager::close();
   }
-  CallAfter(kBackOnlineSeconds, &Mainscreen::DisableWifiButton);
+  CallAfter(kBackOnlineSeconds, &HomeScreen::DisableWifiButton);
 }
 
-void Mainscreen::onNoWIFIbuttonClicked() {
+void HomeScreen::onNoWIFIbuttonClicked() {
   if (StackManager::IsLeafAnimation()) return;
   StackManager::PlayAudio();
-  if (const Ref<Object> popup = StackManager::SpawnObjectFromResource("UIPrefeb", kNoNetworkPopup))
+  if (const Ref<Object> popup = StackManager::SpawnObjectFromResource("UIPrefab", kNoNetworkPopup))
     popup->GetOrAdd<Canvas>().sorting = Sorting::At(kNoNetworkOrder, SortingLayer::UI);
 }
 

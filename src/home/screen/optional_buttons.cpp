@@ -13,10 +13,10 @@ bool HasRoom() { return PackRoad::Ships(PackRoad::kRoomPack, PackRoad::kRoomScre
 bool HasForParents() { return StackManager::HasScreen("UIPrefab", "ForParents"); }
 
 bool HasMoreApps() {
-  return !AndroidAutoDetection::IsInCar() && StackManager::HasScreen("UIPrefab", "MoreAppsMainScreen") &&
+  return !CarDisplay::IsInCar() && StackManager::HasScreen("UIPrefab", "MoreAppsMainScreen") &&
          !Settings().Table("app").empty();
 }
 
-bool HasFamilyShop() { return !AndroidAutoDetection::IsInCar() && FamilyShop::IsOffered(); }
+bool HasFamilyShop() { return !CarDisplay::IsInCar() && FamilyShop::IsOffered(); }
 
 }  // namespace tovin::optional_buttons

@@ -4,7 +4,7 @@
 #include "app/navigation/stack_manager.h"
 #include "engine/scene/schema.h"
 #include "engine/ui/selectable.h"
-#include "home/screen/main_screen.h"
+#include "home/screen/home_screen.h"
 #include "platform/preferences.h"
 
 namespace tovin {
@@ -18,77 +18,77 @@ constexpr int kFriendsTabLaunch = 4;
 
 }  // namespace
 
-void Mainscreen::DescribeSideButtons(Schema& schema) {
-  schema.Handler("OnSettingsButtonPressed", &Mainscreen::OnSettingsButtonPressed)
-      .Handler("OnLanguageButtonClick", &Mainscreen::OnLanguageButtonClick)
-      .Handler("OnStickersButtonPressed", &Mainscreen::OnStickersButtonPressed)
-      .Handler("OnNumTypeBtn", &Mainscreen::OnNumTypeBtn)
-      .Handler("OnMoreButtonPressed", &Mainscreen::OnMoreButtonPressed)
-      .Handler("OnWhyItsFreeBtnClick", &Mainscreen::OnWhyItsFreeBtnClick)
-      .Handler("onTovinFriendsBtnPressed", &Mainscreen::onTovinFriendsBtnPressed)
-      .Handler("onYoutubePressed", &Mainscreen::onYoutubePressed)
-      .Handler("OnRateUSButtonPressed", &Mainscreen::OnRateUSButtonPressed);
+void HomeScreen::DescribeSideButtons(Schema& schema) {
+  schema.Handler("OnSettingsButtonPressed", &HomeScreen::OnSettingsButtonPressed)
+      .Handler("OnLanguageButtonClick", &HomeScreen::OnLanguageButtonClick)
+      .Handler("OnStickersButtonPressed", &HomeScreen::OnStickersButtonPressed)
+      .Handler("OnNumTypeBtn", &HomeScreen::OnNumTypeBtn)
+      .Handler("OnMoreButtonPressed", &HomeScreen::OnMoreButtonPressed)
+      .Handler("OnWhyItsFreeBtnClick", &HomeScreen::OnWhyItsFreeBtnClick)
+      .Handler("onTovinFriendsBtnPressed", &HomeScreen::onTovinFriendsBtnPressed)
+      .Handler("onYoutubePressed", &HomeScreen::onYoutubePressed)
+      .Handler("OnRateUSButtonPressed", &HomeScreen::OnRateUSButtonPressed);
 }
 
-bool Mainscreen::PressSideButton(const Ref<Object>& button, float delay, std::function<void()> action) {
+bool HomeScreen::PressSideButton(const Ref<Object>& button, float delay, std::function<void()> action) {
   if (!GameUIController::AcceptPress(button, kLockSeconds)) return false;
   DisableUserNameLogo_Raycaster();
   GameUIController::Popup_Open_Delay(Self(), delay, std::move(action));
   return true;
 }
 
-void Mainscreen::OpenGate(Destination destination) {
+void HomeScreen::OpenGate(Destination destination) {
   Constants::_ScreenToOpen = destination;
   Self().SetActive(false);
   StackManager::SpawnUIObjectFromResource("UIScreens", "GrownUPScreen");
 }
 
-void Mainscreen::OnSettingsButtonPressed(Ref<Object> button) {
+void HomeScreen::OnSettingsButtonPressed(Ref<Object> button) {
   PressSideButton(button, kOpenDelay, [this] {
     const bool friendsAreDue = Preferences::GetInt("InstaOpenOnce") == 2 &&
-                               IntialHelpController::LaunchCountForInitalHelp >= kFriendsTabLaunch &&
+                               FirstLaunch::LaunchCount >= kFriendsTabLaunch &&
                                Preferences::GetInt("TovinFriendsTabOpen") == 0;
     OpenGate(friendsAreDue ? Destination::TovinFriends : Destination::Home);
   });
 }
 
-void Mainscreen::OnLanguageButtonClick(Ref<Object> button) {
-  PressSideButton(button, kOpenDelay, [this] { OpenGate(Destination::SelectLangugage); });
+void HomeScreen::OnLanguageButtonClick(Ref<Object> button) {
+  PressSideButton(button, kOpenDelay, [this] { OpenGate(Destination::SelectLanguage); });
 }
 
-void Mainscreen::OnRateUSButtonPressed() {
+void HomeScreen::OnRateUSButtonPressed() {
   PressSideButton(nullptr, 0, [this] { OpenGate(Destination::PlayStore); });
 }
 
-void Mainscreen::OnStickersButtonPressed(Ref<Object> button) {
+void HomeScreen::OnStickersButtonPressed(Ref<Object> button) {
   PressSideButton(button, kOpenDelay,
-                  [] { StackManager::SpawnUIObjectFromResource("UIPrefeb", "StickerShowcase"); });
+                  [] { StackManager::SpawnUIObjectFromResource("UIPrefab", "StickerShowcase"); });
 }
 
-void Mainscreen::OnNumTypeBtn(Ref<Object> button) {
+void HomeScreen::OnNumTypeBtn(Ref<Object> button) {
   PressSideButton(button, kOpenDelay,
                   [] { StackManager::SpawnUIObjectFromResource("UIScreens", "NLBInitialHelp"); });
 }
 
-void Mainscreen::OnMoreButtonPressed(Ref<Object> button) {
+void HomeScreen::OnMoreButtonPressed(Ref<Object> button) {
   const auto open = [] { StackManager::SpawnUIObjectFromResource("UIPrefab", "MoreAppsMainScreen"); };
   if (PressSideButton(button, kOpenDelay, open)) btnMoreApps->Get<Selectable>()->interactable = false;
 }
 
-void Mainscreen::OnWhyItsFreeBtnClick(Ref<Object> button) {
+void HomeScreen::OnWhyItsFreeBtnClick(Ref<Object> button) {
   PressSideButton(button, kOpenDelay, [this] {
     Self().SetActive(false);
     UpdateResolution();
   });
 }
 
-Ref<Object> Mainscreen::UpdateResolution() {
+Ref<Object> HomeScreen::UpdateResolution() {
   Preferences::SetInt("WhyItsFreeBadgeAnim", 1);
-  Deactive_BadgeOnWhyFree_Btn();
+  Deactivate_BadgeOnWhyFree_Btn();
   return StackManager::SpawnUIObjectFromResource("UIPrefab", "ForParents", true);
 }
 
-void Mainscreen::onTovinFriendsBtnPressed(Ref<Object> button) {
+void HomeScreen::onTovinFriendsBtnPressed(Ref<Object> button) {
   PressSideButton(button, 0, [this] {
     Self().SetActive(false);
     // In the canvas of the gate, which its tiles open over it.
@@ -96,7 +96,7 @@ void Mainscreen::onTovinFriendsBtnPressed(Ref<Object> button) {
   });
 }
 
-void Mainscreen::onYoutubePressed(Ref<Object> button) {
+void HomeScreen::onYoutubePressed(Ref<Object> button) {
   PressSideButton(button, kOpenDelay, [] {
     Constants::_ScreenToOpen = Destination::HomeYoutube;
     StackManager::SpawnUIObjectFromResource("UIScreens", "YoutubePopup");

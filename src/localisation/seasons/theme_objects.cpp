@@ -18,7 +18,7 @@ struct EasterLayout {
 
 EasterLayout LayoutFor(ScreenType screen) {
   switch (screen) {
-    case ScreenType::ExtrTallFold6:
+    case ScreenType::NearSquare:
     case ScreenType::ExtraTall:
     case ScreenType::Tall: return {{-45, 175}, {275, -11}, {170, 48}, {100, 124}, {130, -9}, {-165, -70}};
     case ScreenType::Normal: return {{-48, 137}, {366, -11}, {170, 0}, {88, 124}, {55, -9}, {-220, -28}};

@@ -43,7 +43,7 @@ std::string OwnLetterInPlaceOf(const std::string& english) {
 }
 
 // The home button that has a picture, its child "EN", in place of English letters.
-bool IsPictureBox(const Object* object) { return object && object->name == "Box8"; }
+bool IsPictureBox(const Object* object) { return object && object->name == "VideoButton"; }
 
 }  // namespace
 

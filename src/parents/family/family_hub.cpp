@@ -14,7 +14,7 @@
 #include "engine/ui/layout/layout.h"
 #include "engine/ui/selectable.h"
 #include "grownup/stacking.h"
-#include "home/screen/main_screen.h"
+#include "home/screen/home_screen.h"
 #include "localisation/text/texts.h"
 #include "localisation/ui_language.h"
 #include "parents/family/family_hub_strips.h"
@@ -126,7 +126,7 @@ void FamilyHub::OnCreate() {
 
 void FamilyHub::OnActivate() {
   ShowText(*_Youtubetxt, uiLanguage == "EN" ? "txtWatchUsYouTube1" : "txtWatchUsYouTube");
-  if (Mainscreen::instance) Mainscreen::instance->Deactive_BadgeOnWhyFree_Btn();
+  if (HomeScreen::instance) HomeScreen::instance->Deactivate_BadgeOnWhyFree_Btn();
   AddInListForNavigation();
   const Vec2 size = Self().Size();
   ResolutionUpdate(size.x, size.y);

@@ -10,7 +10,7 @@
 #include "engine/scene/templates.h"
 #include "engine/text/text.h"
 #include "grownup/link_pages/link_pages.h"
-#include "home/screen/main_screen.h"
+#include "home/screen/home_screen.h"
 #include "localisation/text/texts.h"
 #include "localisation/ui_language.h"
 #include "parents/family/family_shop.h"
@@ -70,7 +70,7 @@ void FamilyPage::OnCreate() {
 void FamilyPage::OnActivate() {
   const bool isEnglish = uiLanguage == "EN";
   ShowText(*_btn_visit->Get<Text>("Face/Label"), isEnglish ? "txtWatchUsYouTube1" : "txtWatchUsYouTube");
-  if (Mainscreen::instance) Mainscreen::instance->Deactive_BadgeOnWhyFree_Btn();
+  if (HomeScreen::instance) HomeScreen::instance->Deactivate_BadgeOnWhyFree_Btn();
 }
 
 void FamilyPage::AskGate(Ref<Object> button, float delay, Constants::ScreenToOpen request) {
@@ -110,8 +110,8 @@ void FamilyPage::OnVideosButtonClick(Ref<Object> tile) {
 
 void FamilyPage::OnVisitButtonClick(Ref<Object> button) {
   if (asksGate) return AskGate(button, 0, Gate::Request::HomeYoutube);
-  if (!gameInputController::canInput()) return;
-  gameInputController::DisableInputForDelay(kLockSeconds);
+  if (!InputLock::canInput()) return;
+  InputLock::DisableInputForDelay(kLockSeconds);
   StackManager::PlayAudio();
   GameUIController::Object_Scale_Animation(button);
   GameUIController::Popup_Open_Delay(button, 0, OurStoryDownloadController::getYoutubeLink);
@@ -131,7 +131,7 @@ void FamilyPage::OnFirstFrame() {
 }
 
 void FamilyPage::OnDeactivate() {
-  if (asksGate && Mainscreen::instance) Mainscreen::instance->Self().SetActive(true);
+  if (asksGate && HomeScreen::instance) HomeScreen::instance->Self().SetActive(true);
 }
 
 void FamilyPage::OpenApplication() {

@@ -65,7 +65,7 @@ struct PanelPlaces {
 };
 PanelPlaces PanelPlacesFor(ScreenType type) {
   switch (type) {
-    case ScreenType::ExtrTallFold6:
+    case ScreenType::NearSquare:
     case ScreenType::ExtraTall: return {Vec2(0, -35), {}};
     case ScreenType::ExtraWide: return {{}, Vec2(0, 10)};
     default: return {Vec2(0, -17), Vec2(0, 10)};
@@ -146,7 +146,7 @@ void FamilyPager::ResolutionUpdate(float, float) {
 
 // A screen of its own lists each page's first control for its navigator, in the pages' order.
 void FamilyPager::ListPagesForKeys() {
-  const Ref<ExplicitKeyboardNavigation> navigator = Self().GetInParents<ExplicitKeyboardNavigation>();
+  const Ref<ScreenNavigation> navigator = Self().GetInParents<ScreenNavigation>();
   if (IsSettingScreen || !navigator || !navigator->lstOfDefaultSelectables.empty()) return;
   for (const Ref<Object>& page : Screens) navigator->lstOfDefaultSelectables.push_back(EndsOf(*page).first);
 }
@@ -156,9 +156,9 @@ void FamilyPager::OnNextButtonPressed(Ref<Object> button) { Turn(button, 1); }
 void FamilyPager::OnPrevButtonPressed(Ref<Object> button) { Turn(button, -1); }
 
 void FamilyPager::Turn(Ref<Object> button, int by) {
-  if (!gameInputController::canInput()) return;
+  if (!InputLock::canInput()) return;
   StackManager::PlayAudio();
-  gameInputController::DisableInputForDelay(kArrowLockSeconds);
+  InputLock::DisableInputForDelay(kArrowLockSeconds);
   const int last = static_cast<int>(Screens.size()) - 1;
   if (!button || (by > 0 && currentPageCount >= last) || (by < 0 && currentPageCount <= 0)) return;
   if (by < 0) PrevScrolling = true;
@@ -172,7 +172,7 @@ void FamilyPager::Turn(Ref<Object> button, int by) {
 Routine FamilyPager::ScreenAnimation(int page) {
   Buttonoff();
   tween::MoveX(_Content, -_Width * static_cast<float>(page), kSlideSeconds).Ease(Ease::Linear);
-  if (KeyboardNavigationController::isKeyBoardNavigation) {
+  if (KeyboardMode::isKeyBoardNavigation) {
     LinkArrows(page);
     SelectOnPage(page);
   }
@@ -204,12 +204,12 @@ void FamilyPager::LinkArrows(int page) {
 // The panel's navigator moves to the page's first control only if it lists it; a screen of its own moves to
 // the control its navigator lists for the page.
 void FamilyPager::SelectOnPage(int page) {
-  const Ref<ExplicitKeyboardNavigation> navigator = Self().GetInParents<ExplicitKeyboardNavigation>();
+  const Ref<ScreenNavigation> navigator = Self().GetInParents<ScreenNavigation>();
   if (!navigator || page < 0 || page >= static_cast<int>(Screens.size())) return;
   if (IsSettingScreen) {
     const Ref<Selectable> anchor = EndsOf(*Screens[page]).first;
     const auto& listed = navigator->lstOfExplicitSelectables;
-    if (anchor && std::ranges::find(listed, anchor, &Explicit_Selectable::selectableObject) != listed.end()) {
+    if (anchor && std::ranges::find(listed, anchor, &ListedControl::selectableObject) != listed.end()) {
       navigator->LastSelected = anchor;
     }
   } else if (page < static_cast<int>(navigator->lstOfDefaultSelectables.size())) {

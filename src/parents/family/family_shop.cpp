@@ -87,7 +87,7 @@ void FamilyShop::OnCreate() {
 }
 
 void FamilyShop::OnActivate() {
-  ButtonApps->SetActive(HasApps() && !AndroidAutoDetection::IsInCar());
+  ButtonApps->SetActive(HasApps() && !CarDisplay::IsInCar());
   ButtonYoutube->SetActive(HasVideos());
   ButtonShop->SetActive(HasShop());
   IsToyAvailable = HasToys();
@@ -143,7 +143,7 @@ void FamilyShop::HeaderButtonClick(Ref<Object> tab) {
 
 Routine FamilyShop::Bounce(Ref<Object> button, std::function<void()> then) {
   StackManager::PlayAudio();
-  gameInputController::DisableInputForDelay(1);
+  InputLock::DisableInputForDelay(1);
   AllowInput = false;
   const Vec2 resting = button->scale;
   const Vec2 outward = SizeKeepingSide(*button, 1);
@@ -170,7 +170,7 @@ void FamilyShop::SelectTab(Ref<Object> tab) {
     WoodenToyContent->GetOrAdd<FadeGroup>().alpha = 0;
     CallAfter(kToyPageDelay, [this] { WoodenToyContent->GetOrAdd<FadeGroup>().alpha = 1; });
   }
-  if (AndroidAutoDetection::IsInCar()) ButtonApps->SetActive(false);
+  if (CarDisplay::IsInCar()) ButtonApps->SetActive(false);
   Log("name|{}", tab->name);
 }
 
@@ -203,8 +203,8 @@ void FamilyShop::OnItemsButtonClick(Ref<Object> tile) {
 }
 
 void FamilyShop::OnToysButtonClick(Ref<Object> tile) {
-  if (!gameInputController::canInput()) return;
-  Log("OnToysButtonClick:{}", gameInputController::canInput());
+  if (!InputLock::canInput()) return;
+  Log("OnToysButtonClick:{}", InputLock::canInput());
   CurrentToyName = tile->name;
   GameUIController::AcceptPress(tile, kTileLockSeconds);
   GameUIController::Popup_Open_Delay(tile, kToyDelay, [] { Gate::Ask(Gate::Request::WoodenToyStore); });

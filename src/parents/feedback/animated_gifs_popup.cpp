@@ -47,11 +47,11 @@ void AnimatedGifsPopup::OnActivate() {
 }
 
 void AnimatedGifsPopup::OnAnimatedGifsButtonClicked(Ref<Object> button) {
-  if (!gameInputController::canInput()) return;
+  if (!InputLock::canInput()) return;
   GrownupPanel::onButtonClickSoundForSetting();
-  gameInputController::DisableInputForDelay(kLinkLockSeconds);
+  InputLock::DisableInputForDelay(kLinkLockSeconds);
   GameUIController::Object_Scale_Animation(button);
-  if (!AllInOneAssetBundleManager::IsInternetAvailable()) {
+  if (!OnePackFetch::IsInternetAvailable()) {
     ShowNoConnectionOver(Self());
     return;
   }
@@ -65,10 +65,10 @@ void AnimatedGifsPopup::OpenChosen() {
 }
 
 void AnimatedGifsPopup::OnClosebtnPressed(Ref<Object> button) {
-  if (!gameInputController::canInput()) return;
+  if (!InputLock::canInput()) return;
   GameUIController::Object_Scale_Animation(button);
   StackManager::PlayAudio();
-  gameInputController::DisableInputForDelay(kCloseLockSeconds);
+  InputLock::DisableInputForDelay(kCloseLockSeconds);
   CallAfter(kCloseDelay, &AnimatedGifsPopup::Close);
 }
 

@@ -75,7 +75,7 @@ void TranslationFeedback::ShowSendable() {
 }
 
 void TranslationFeedback::onSendTranslationFeedback() {
-  if (!gameInputController::canInput() || post_) return;
+  if (!InputLock::canInput() || post_) return;
   StackManager::PlayAudio();
   Currentfeedback = InputField->Value();
   const Locale* locale = LocaleManager::currentLocale;
@@ -100,7 +100,7 @@ Routine TranslationFeedback::Send(FormPost::Fields fields) {
 }
 
 void TranslationFeedback::onCloseBtn() {
-  if (!gameInputController::canInput()) return;
+  if (!InputLock::canInput()) return;
   StackManager::PlayAudio();
   CallAfter(kCloseSeconds, &TranslationFeedback::Close);
 }

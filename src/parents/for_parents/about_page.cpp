@@ -14,7 +14,7 @@
 #include "engine/text/text.h"
 #include "engine/ui/scroll/scroll_view.h"
 #include "engine/ui/scroll/scrollbar.h"
-#include "home/screen/main_screen.h"
+#include "home/screen/home_screen.h"
 #include "localisation/text/texts.h"
 #include "localisation/ui_language.h"
 #include "parents/for_parents/section_scroller.h"
@@ -130,8 +130,8 @@ void AboutPage::OnActivate() {
 }
 
 void AboutPage::OnDeactivate() {
-  if (!Mainscreen::instance) return;
-  Object& home = Mainscreen::instance->Self();
+  if (!HomeScreen::instance) return;
+  Object& home = HomeScreen::instance->Self();
   if (const Ref<FadeGroup> fade = home.Get<FadeGroup>()) fade->alpha = 1;
   home.SetActive(true);
 }
@@ -155,7 +155,7 @@ void AboutPage::MeasureStory() {
 
 Routine AboutPage::ScaleAnimation(Ref<Object> button, std::function<void()> then) {
   StackManager::PlayAudio();
-  gameInputController::DisableInputForDelay(kPressLockSeconds);
+  InputLock::DisableInputForDelay(kPressLockSeconds);
   AllowInput = false;
   // About its own size; a button that a right-to-left language has mirrored stays mirrored.
   const float size = std::abs(button->scale.x);
@@ -245,8 +245,8 @@ void AboutPage::CheckReviewConditions() {
 }
 
 void AboutPage::OnCurrentValuechanged(int current) {
-  if (!gameInputController::canInput()) return;
-  gameInputController::DisableInputForDelay(kPressLockSeconds);
+  if (!InputLock::canInput()) return;
+  InputLock::DisableInputForDelay(kPressLockSeconds);
   CurrentPage = current;
   const bool listed = scrollPositionManager && !scrollPositionManager->sectionHeaders.empty();
   const std::vector<Ref<Object>>& headings = listed ? scrollPositionManager->sectionHeaders : OurStoryHeaders;

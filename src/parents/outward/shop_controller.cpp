@@ -20,8 +20,7 @@ TOVIN_COMPONENT(ShopController);
 void ShopController::OnFirstFrame() {
   detectedCountryCode = Device::Current().locale.country;
   Log("Shop Controller :{}", detectedCountryCode);
-  IsValidCountryForShop =
-      detectedCountryCode == kShopCountry && !KeyboardNavigationController::isKeyBoardNavigation;
+  IsValidCountryForShop = detectedCountryCode == kShopCountry && !KeyboardMode::isKeyBoardNavigation;
   CurrentAppLaunchForShop = Preferences::GetInt(kLaunchesKey) + 1;
   Preferences::SetInt(kLaunchesKey, CurrentAppLaunchForShop);
 }

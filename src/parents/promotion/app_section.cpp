@@ -63,10 +63,10 @@ void AppSection::OnFirstFrame() {
       ShowWords(*tile.Get<Text>(caption), app->title);
     const Ref<Object> pressed = tile;
     tile.Get<Button>()->onClick.Add(this, [this, pressed] {
-      if (!gameInputController::canInput()) return;
-      gameInputController::DisableInputForDelay(kLockSeconds);
+      if (!InputLock::canInput()) return;
+      InputLock::DisableInputForDelay(kLockSeconds);
       GrownupPanel::onButtonClickSoundForSetting();
-      gameInputController::Object_Scale_Animation(pressed);
+      InputLock::Object_Scale_Animation(pressed);
       onGameClick(pressed);
     });
     Object& banner = *bannerLook.InstantiateAs(app->ApplicationName, BigBannerPanel);
@@ -145,10 +145,10 @@ void AppSection::SetBannerImages() {
 }
 
 void AppSection::onDownloadOrPlayButtonClick(Ref<Object> button) {
-  if (!gameInputController::canInput()) return;
+  if (!InputLock::canInput()) return;
   if (GrownupPanel::Instance) GrownupPanel::Instance->BtnClickRingParticle();
   GrownupPanel::onButtonClickSoundForSetting();
-  gameInputController::DisableInputForDelay(kLockSeconds);
+  InputLock::DisableInputForDelay(kLockSeconds);
   GameUIController::Object_Scale_Animation(button);
   CallAfter(kOpenDelay, &AppSection::OpenApplication);
 }

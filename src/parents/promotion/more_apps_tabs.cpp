@@ -66,8 +66,8 @@ void MoreAppsTabs::ManageButtons(Ref<Object> tab, float badgeWait) {
 }
 
 void MoreAppsTabs::OnTabBtnClick(Ref<Object> tab) {
-  if (!gameInputController::canInput()) return;
-  gameInputController::DisableInputForDelay(kLockSeconds);
+  if (!InputLock::canInput()) return;
+  InputLock::DisableInputForDelay(kLockSeconds);
   StackManager::PlayAudio();
   if (!CurrentSelectedTAB || tab == CurrentSelectedTAB) return;
   ManageButtons(tab);

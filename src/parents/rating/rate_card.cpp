@@ -27,7 +27,7 @@ class RateCard : public SmallPopup {
   }
 
  protected:
-  void OnActivate() override { gameInputController::DisableInputForDelay(kLockSeconds); }
+  void OnActivate() override { InputLock::DisableInputForDelay(kLockSeconds); }
   virtual void RatebtnClick(Ref<Object> button) = 0;
 
   void CloseThen(void (*action)()) {
@@ -40,7 +40,7 @@ class RateCard : public SmallPopup {
  private:
   void Close_Button_Pressed(Ref<Object> button) {
     StackManager::PlayAudio();
-    gameInputController::DisableInputForDelay(kLockSeconds);
+    InputLock::DisableInputForDelay(kLockSeconds);
     GameUIController::Object_Scale_Animation(button);
     Self().At("MainContent").SetActive(false);
     if (Preferences::GetInt(review::kStarsGiven) == review::kAllStars) review::AskAgainLater();

@@ -63,7 +63,7 @@ void ReviewManager::OnFirstFrame() {
 }
 
 void ReviewManager::RequestReviewFlow() {
-  if (!AllInOneAssetBundleManager::IsInternetAvailable() || IsReviewFlowCompleted()) return;
+  if (!OnePackFetch::IsInternetAvailable() || IsReviewFlowCompleted()) return;
   Log("Rate Us Initializing in-app review request flow");
   isRequestSuccess = reviewManager.requestTicket();
   if (!isRequestSuccess) Log("Rate Us Review In-app review request flow eRROR : NoStore");
@@ -110,8 +110,7 @@ void ReviewManager::CheckForShareorther() {
   const int next = Preferences::GetInt(review::kNextStars);
   if (next < 1 || Preferences::GetInt(kNudgedKey) != 0) return;
   Preferences::SetInt(kNudgedKey, 1);
-  Preferences::SetInt(review::kNextStars,
-                      std::max(next - kNudgeOpenings, IntialHelpController::LaunchCountForInitalHelp));
+  Preferences::SetInt(review::kNextStars, std::max(next - kNudgeOpenings, FirstLaunch::LaunchCount));
 }
 
 }  // namespace tovin

@@ -51,16 +51,16 @@ void SpeechRows::OnDeactivate() {
 bool SpeechRows::IsPlaying() const { return player_ && player_->IsPlaying(); }
 
 void SpeechRows::onSpeechNormalPlayButtonClicked(Ref<Object> row) {
-  if (!gameInputController::canInput() || !row) return;
+  if (!InputLock::canInput() || !row) return;
   if (fetchingRow_ && !latePressWaits) return;
   onPress ? onPress() : StackManager::PlayAudio();
   waitingRow_ = row;
   if (AssetBundleManager::IsSpeechBundleDownloaded()) return PlayOrPause(*row);
   if (fetchingRow_) return;
-  if (!AllInOneAssetBundleManager::IsInternetAvailable()) {
+  if (!OnePackFetch::IsInternetAvailable()) {
     waitingRow_ = nullptr;
     // The pages with these rows are the grown-ups', which lie in a canvas above the others.
-    StackManager::SpawnUIObjectFromResource("UIPrefeb", "NoInternetConnectionErrorPopup", true);
+    StackManager::SpawnUIObjectFromResource("UIPrefab", "NoInternetConnectionErrorPopup", true);
     return;
   }
   AwaitPack(*row);
@@ -69,7 +69,7 @@ void SpeechRows::onSpeechNormalPlayButtonClicked(Ref<Object> row) {
 void SpeechRows::PlayOrPause(Object& row) {
   waitingRow_ = nullptr;
   const bool isOpen = player_->OpenButton() == &row;
-  gameInputController::DisableInputForDelay(isOpen ? kToggleLockSeconds : kOpenLockSeconds);
+  InputLock::DisableInputForDelay(isOpen ? kToggleLockSeconds : kOpenLockSeconds);
   if (isOpen) {
     player_->SetPlaying(!player_->IsPlaying());
   } else {
@@ -102,7 +102,7 @@ void SpeechRows::AwaitPack(Object& row) {
 
 void SpeechRows::ShowFetchProgress() {
   fetchingRow_->Get<Text>("Normal/DownloadProgress/Text")->text =
-      fmt::format("{:.0f}%", AllInOneAssetBundleManager::downloadingProgress);
+      fmt::format("{:.0f}%", OnePackFetch::downloadingProgress);
 }
 
 void SpeechRows::EndFetch() {

@@ -55,10 +55,10 @@ class StoryTextPage : public Component {
   }
 
   static bool Pressed(Ref<Object> button, float lockSeconds) {
-    if (!gameInputController::canInput()) return false;
+    if (!InputLock::canInput()) return false;
     GameUIController::Object_Scale_Animation(button);
     StackManager::PlayAudio();
-    gameInputController::DisableInputForDelayKeyboard(lockSeconds);
+    InputLock::DisableInputForDelayKeyboard(lockSeconds);
     return true;
   }
 

@@ -20,7 +20,7 @@
 #include "engine/scene/templates.h"
 #include "engine/text/text.h"
 #include "engine/video/video_player.h"
-#include "home/screen/main_screen.h"
+#include "home/screen/home_screen.h"
 #include "localisation/text/texts.h"
 #include "parents/outward/share_controller.h"
 #include "parents/outward/shop_controller.h"
@@ -45,9 +45,9 @@ constexpr const char* kBadgeKey = "WhyItsFreeBadgeAnim";
 constexpr const char* kFirstVisitKey = "AppLaunchCountForOurHelpStory_Video";
 constexpr const char* kAndroidSevenKey = "IsAndroidVersionAboveSix";
 
-bool InKeyboardMode() { return KeyboardNavigationController::isKeyBoardNavigation; }
+bool InKeyboardMode() { return KeyboardMode::isKeyBoardNavigation; }
 
-void Lock() { gameInputController::DisableInputForDelayKeyboard(kLockSeconds); }
+void Lock() { InputLock::DisableInputForDelayKeyboard(kLockSeconds); }
 
 void Show(const Ref<Object>& object, bool shown) {
   if (object) object->SetActive(shown);
@@ -111,7 +111,7 @@ void StoryVideoScreen::OnActivate() {
   CallAfter(kSelectDelaySeconds, &StoryVideoScreen::selectSelectableAfterDelay);
   if (Preferences::GetInt(kBadgeKey) == 0) {
     Preferences::SetInt(kBadgeKey, 1);
-    if (Mainscreen::instance) Mainscreen::instance->Deactive_BadgeOnWhyFree_Btn();
+    if (HomeScreen::instance) HomeScreen::instance->Deactivate_BadgeOnWhyFree_Btn();
   }
   if (Preferences::GetInt(kFirstVisitKey) == 0) Preferences::SetInt(kFirstVisitKey, 1);
 }
@@ -122,7 +122,7 @@ void StoryVideoScreen::OnFirstFrame() {
   if (OurStoryDownloadController::isVideoDownloadAtPath()) {
     Start(&StoryVideoScreen::PlayVideoAfterClicked, false);
     Show(btn_Play, false);
-  } else if (AllInOneAssetBundleManager::IsInternetAvailable()) {
+  } else if (OnePackFetch::IsInternetAvailable()) {
     Show(btn_Play, false);
     Show(btn_Download, true);
     OurStoryDownloadController::DownloadVideoFromServer();
@@ -223,13 +223,13 @@ void StoryVideoScreen::DisablePauseButton() { Show(btn_Pause, false); }
 
 void StoryVideoScreen::selectSelectableAfterDelay() {
   if (!InKeyboardMode()) return;
-  if (const Ref<ExplicitKeyboardNavigation> navigation = Self().Get<ExplicitKeyboardNavigation>()) {
+  if (const Ref<ScreenNavigation> navigation = Self().Get<ScreenNavigation>()) {
     navigation->SelectFirstSelectable();
   }
 }
 
 void StoryVideoScreen::FocusOn(Ref<Object> control) {
-  const Ref<ExplicitKeyboardNavigation> navigation = Self().Get<ExplicitKeyboardNavigation>();
+  const Ref<ScreenNavigation> navigation = Self().Get<ScreenNavigation>();
   if (!navigation || !control) return;
   navigation->LastSelected = control->Get<Selectable>();
   navigation->SelectFirstSelectable();
@@ -237,11 +237,11 @@ void StoryVideoScreen::FocusOn(Ref<Object> control) {
 
 // Play, replay and close begin alike: the button goes, input rests a moment, and it clicks.
 bool StoryVideoScreen::AcceptButton(Ref<Object> button) {
-  if (!gameInputController::canInput()) return false;
+  if (!InputLock::canInput()) return false;
   Show(button, false);
   Lock();
   if (InKeyboardMode()) {
-    if (const Ref<ExplicitKeyboardNavigation> navigation = Self().Get<ExplicitKeyboardNavigation>()) {
+    if (const Ref<ScreenNavigation> navigation = Self().Get<ScreenNavigation>()) {
       navigation->DeselectSelectable();
     }
   }
@@ -258,17 +258,17 @@ void StoryVideoScreen::onPlayButtonPressed(Ref<Object> button) {
     if (InKeyboardMode()) FocusOn(btn_AllScreen);
   } else if (OurStoryDownloadController::isVideoDownloadAtPath()) {
     Start(&StoryVideoScreen::PlayVideoAfterClicked, false);
-  } else if (AllInOneAssetBundleManager::IsInternetAvailable()) {
+  } else if (OnePackFetch::IsInternetAvailable()) {
     Show(btn_Download, true);
     OurStoryDownloadController::DownloadVideoFromServer();
   } else {
     Show(btn_Play, true);
-    OpenAbove("UIPrefeb", "NoInternetConnectionErrorPopup");
+    OpenAbove("UIPrefab", "NoInternetConnectionErrorPopup");
   }
 }
 
 void StoryVideoScreen::onPauseButtonPressed(Ref<Object> button) {
-  if (!gameInputController::canInput()) return;
+  if (!InputLock::canInput()) return;
   Show(button, false);
   // The play button is shown first, so that the keyboard's selection can land on it.
   ShowIdle();
@@ -292,7 +292,7 @@ void StoryVideoScreen::onReplayButtonPressed(Ref<Object> button) {
 }
 
 void StoryVideoScreen::onClickAnyPlace(Ref<Object>) {
-  if (!gameInputController::canInput() || !thisVideoplayer->isPlaying() || Shown(btn_Pause)) return;
+  if (!InputLock::canInput() || !thisVideoplayer->isPlaying() || Shown(btn_Pause)) return;
   if (InKeyboardMode()) return onPauseButtonPressed(btn_Pause);
   Lock();
   Show(btn_Pause, true);
@@ -301,14 +301,14 @@ void StoryVideoScreen::onClickAnyPlace(Ref<Object>) {
 }
 
 void StoryVideoScreen::onCloseButtonPressed(Ref<Object> button) {
-  if (!gameInputController::canInput()) return;
+  if (!InputLock::canInput()) return;
   BgMusicController::StartBackgroundMusicinOurStory();
   AcceptButton(button);
   StackManager::back();
 }
 
 void StoryVideoScreen::onShareButtonClicked(Ref<Object>) {
-  if (!gameInputController::canInput()) return;
+  if (!InputLock::canInput()) return;
   if (thisVideoplayer->isPlaying()) {
     thisVideoplayer->Pause();
     Device::Current().keepAwake = false;
@@ -350,7 +350,7 @@ void StoryVideoScreen::TellWhyNotFetched() {
     case Outcome::ArrivedDamaged: return OpenAbove("Prefabs/UIScreens", "DownloadDamaged");
     case Outcome::NotStored: return OpenAbove("Prefabs/UIScreens", "StoryVideoNotStored");
     case Outcome::Stored:
-    case Outcome::Unreachable: return OpenAbove("UIPrefeb", "NoInternetConnectionErrorPopup");
+    case Outcome::Unreachable: return OpenAbove("UIPrefab", "NoInternetConnectionErrorPopup");
   }
 }
 

@@ -25,10 +25,10 @@ void PinterestPopup::Describe(Schema& schema) {
 std::string PinterestPopup::pageUrl() { return Settings().Address("worksheetBoard"); }
 
 bool PinterestPopup::Acknowledge(Ref<Object> button) {
-  if (!gameInputController::canInput()) return false;
-  gameInputController::DisableInputForDelay(kLockSeconds);
+  if (!InputLock::canInput()) return false;
+  InputLock::DisableInputForDelay(kLockSeconds);
   StackManager::PlayAudio();
-  gameInputController::Object_Scale_Animation(button);
+  InputLock::Object_Scale_Animation(button);
   return true;
 }
 

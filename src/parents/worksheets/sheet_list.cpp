@@ -16,7 +16,7 @@
 namespace tovin {
 namespace {
 
-using Fetcher = AllInOneAssetBundleManager;
+using Fetcher = OnePackFetch;
 
 constexpr float kProgressPeriodSeconds = 0.25f;
 constexpr const char* kDownloadButton = "Btn_Download";
@@ -28,7 +28,7 @@ WorksheetCatalogue& Catalogue() { return WorksheetCatalogue::Instance(); }
 }  // namespace
 
 void WorksheetList::ShowNoInternetPopup() {
-  StackManager::SpawnUIObjectFromResource("UIPrefeb", "NoInternetConnectionErrorPopup", true);
+  StackManager::SpawnUIObjectFromResource("UIPrefab", "NoInternetConnectionErrorPopup", true);
 }
 
 void WorksheetList::Describe(Schema& schema) {
@@ -74,7 +74,7 @@ void WorksheetList::ShowSheet(Object& sheet) {
 }
 
 bool WorksheetList::MayStartDownload() const {
-  if (!gameInputController::canInput()) return false;
+  if (!InputLock::canInput()) return false;
   if (!Fetcher::IsInternetAvailable()) {
     ShowNoInternetPopup();
     return false;

@@ -15,7 +15,7 @@
 namespace tovin {
 namespace {
 
-using Fetcher = AllInOneAssetBundleManager;
+using Fetcher = OnePackFetch;
 
 constexpr int kCatalogue[] = {1, 2, 3, 4, 9, 10, 11, 12, 13, 14};
 constexpr float kRestoreSettleSeconds = 1.5f;

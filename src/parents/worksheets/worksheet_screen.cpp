@@ -46,8 +46,8 @@ void WorksheetScreen::OnFirstFrame() {
 void WorksheetScreen::PressFeedback() { StackManager::PlayAudio(); }
 
 void WorksheetScreen::onCloseClick() {
-  if (!gameInputController::canInput()) return;
-  gameInputController::DisableInputForDelay(kCloseLockSeconds);
+  if (!InputLock::canInput()) return;
+  InputLock::DisableInputForDelay(kCloseLockSeconds);
   StackManager::PlayAudio();
   CallAfter(kStepSeconds, [this] {
     Constants::isBackToMain = true;
@@ -56,8 +56,8 @@ void WorksheetScreen::onCloseClick() {
 }
 
 void WorksheetScreen::onPinterestBtnClick() {
-  if (!gameInputController::canInput()) return;
-  gameInputController::DisableInputForDelay(kBoardLockSeconds);
+  if (!InputLock::canInput()) return;
+  InputLock::DisableInputForDelay(kBoardLockSeconds);
   StackManager::PlayAudio();
   CallAfter(kStepSeconds,
             [] { StackManager::SpawnUIObjectFromResource("UIPrefab", PinterestPopup::kName, false); });

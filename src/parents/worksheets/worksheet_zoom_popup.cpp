@@ -45,7 +45,7 @@ void WorksheetZoomPopup::OnFirstFrame() {
   WorksheetCatalogue& catalogue = WorksheetCatalogue::Instance();
   shown_ = catalogue.currentlyZoomWorksheet;
   sheet.Get<Image>("worksheet_Image")->sprite = catalogue.getSpriteFromDownloadAsset(shown_);
-  if (!KeyboardNavigationController::isKeyBoardNavigation) {
+  if (!KeyboardMode::isKeyBoardNavigation) {
     btnPrint->SetActive(true);
     btnShare->anchoredPosition = kShareBesidePrint;
   }
@@ -58,7 +58,7 @@ void WorksheetZoomPopup::OnDeactivate() { Destroy(zoomWorksheetSpawnObject); }
 
 void WorksheetZoomPopup::onBackBtnClick(Ref<Object> button) {
   // A second press within the lock would close the screen beneath as well.
-  if (!gameInputController::canInput()) return;
+  if (!InputLock::canInput()) return;
   StackManager::PlayAudio();
   GameUIController::Object_Scale_Animation(button);
   GameUIController::Popup_Open_Delay(button, 0,
@@ -66,16 +66,16 @@ void WorksheetZoomPopup::onBackBtnClick(Ref<Object> button) {
 }
 
 void WorksheetZoomPopup::onBtnPrintClick(Ref<Object> button) {
-  if (!gameInputController::canInput()) return;
+  if (!InputLock::canInput()) return;
   StackManager::PlayAudio();
-  gameInputController::DisableInputForDelay(kSendLockSeconds);
+  InputLock::DisableInputForDelay(kSendLockSeconds);
   GameUIController::Object_Scale_Animation(button);
   GameUIController::Popup_Open_Delay(button, kSendDelaySeconds,
                                      [this] { CallAfter(kSendStepSeconds, &WorksheetZoomPopup::Print); });
 }
 
 void WorksheetZoomPopup::onBtnShareClick(Ref<Object> button) {
-  if (!gameInputController::canInput()) return;
+  if (!InputLock::canInput()) return;
   StackManager::PlayAudio();
   GameUIController::Object_Scale_Animation(button);
   GameUIController::Popup_Open_Delay(button, kSendDelaySeconds,

@@ -35,7 +35,7 @@ constexpr Vec2 kThumbnail{180, 255};
 
 bool IsSquarish() {
   const ScreenType type = ResolutionDetector::screenType;
-  return type == ScreenType::ExtrTallFold6 || type == ScreenType::ExtraTall || type == ScreenType::Tall;
+  return type == ScreenType::NearSquare || type == ScreenType::ExtraTall || type == ScreenType::Tall;
 }
 
 // The page's staggered entrance, a component of the panel's own.
@@ -136,9 +136,9 @@ void WorksheetsTab::OpenSheet(const std::string& name, bool open, bool animate) 
 }
 
 void WorksheetsTab::onTopPanelButtonClick(Ref<Object> button) {
-  if (!gameInputController::canInput()) return;
+  if (!InputLock::canInput()) return;
   PressFeedback();
-  gameInputController::DisableInputForDelay(kTabLockSeconds);
+  InputLock::DisableInputForDelay(kTabLockSeconds);
   if (button->name == currentActive) return;
   OpenSheet(currentActive, false, true);
   currentActive = button->name;
@@ -151,13 +151,13 @@ std::string WorksheetsTab::SiteAddress() const {
 
 void WorksheetsTab::onPinterestButtonClick(Ref<Object> button) {
   StackManager::PlayAudio();
-  gameInputController::DisableInputForDelay(kSiteLockSeconds);
-  gameInputController::Object_Scale_Animation(button);
+  InputLock::DisableInputForDelay(kSiteLockSeconds);
+  InputLock::Object_Scale_Animation(button);
   CallAfter(kSiteDelaySeconds, &WorksheetsTab::OpenSite);
 }
 
 void WorksheetsTab::OpenSite() {
-  if (!AllInOneAssetBundleManager::IsInternetAvailable()) return ShowNoInternetPopup();
+  if (!OnePackFetch::IsInternetAvailable()) return ShowNoInternetPopup();
   Outward::openExternalURL(SiteAddress());
 }
 

@@ -17,23 +17,23 @@ namespace tovin {
 
 TOVIN_COMPONENT(CharacterManager);
 
-void CharacterManager::SpineCharcterInfo::Describe(Schema& schema) {
-  schema.Field("skeletonGraphic", &SpineCharcterInfo::skeletonGraphic)
-      .Field("AnimatioName", &SpineCharcterInfo::AnimatioName)
-      .Field("audioClip", &SpineCharcterInfo::audioClip);
+void CharacterManager::SpineCharacterInfo::Describe(Schema& schema) {
+  schema.Field("skeletonGraphic", &SpineCharacterInfo::skeletonGraphic)
+      .Field("AnimatioName", &SpineCharacterInfo::AnimationName)
+      .Field("audioClip", &SpineCharacterInfo::audioClip);
 }
 
-std::string CharacterManager::SpineCharcterInfo::ToString() const {
+std::string CharacterManager::SpineCharacterInfo::ToString() const {
   std::vector<std::string> clips;
   for (const AudioClip& clip : audioClip) clips.push_back(clip ? clip.Name() : "none");
   return fmt::format("{} [{}] [{}]", skeletonGraphic ? skeletonGraphic->Self().name : "none",
-                     fmt::join(AnimatioName, "; "), fmt::join(clips, ", "));
+                     fmt::join(AnimationName, "; "), fmt::join(clips, ", "));
 }
 
 void CharacterManager::Describe(Schema& schema) {
   schema.List("character", &CharacterManager::_Characters)
       .Field("audioSource", &CharacterManager::audioSource)
-      .Handler("ChacterButtonClick", &CharacterManager::ChacterButtonClick)
+      .Handler("CharacterButtonClick", &CharacterManager::CharacterButtonClick)
       .Handler("ChangeSpriteOnButtonClick", &CharacterManager::ChangeSpriteOnButtonClick);
 }
 
@@ -43,16 +43,16 @@ void CharacterManager::OnCreate() {
 }
 
 void CharacterManager::RegisterCharacters() {
-  for (SpineCharcterInfo& character : _Characters) {
+  for (SpineCharacterInfo& character : _Characters) {
     // A name may hold a comma, and then the list is written with semicolons, perhaps ending in one.
-    std::erase(character.AnimatioName, std::string());
+    std::erase(character.AnimationName, std::string());
     if (!character.skeletonGraphic) continue;
     characterInfoDictionary.try_emplace(character.skeletonGraphic->Self().name, &character);
   }
 }
 
 void CharacterManager::LocaliseTapClips() {
-  for (SpineCharcterInfo& character : _Characters) {
+  for (SpineCharacterInfo& character : _Characters) {
     for (AudioClip& clip : character.audioClip) {
       if (clip) clip = RoomLine(clip.Name(), clip).Clip();
     }
@@ -60,39 +60,38 @@ void CharacterManager::LocaliseTapClips() {
 }
 
 void CharacterManager::OnFirstFrame() {
-  if (TovinRoomCharacterAnimations::Instance)
-    DefaultTovinSkeleton = TovinRoomCharacterAnimations::Instance->TovinCCSkelton;
+  if (RoomLion::Instance) DefaultTovinSkeleton = RoomLion::Instance->lionSkeleton;
   if (!DefaultTovinSkeleton) return;
-  for (SpineCharcterInfo& character : _Characters) {
+  for (SpineCharacterInfo& character : _Characters) {
     if (character.skeletonGraphic) continue;
     character.skeletonGraphic = DefaultTovinSkeleton;
     characterInfoDictionary.try_emplace(DefaultTovinSkeleton->Self().name, &character);
   }
 }
 
-void CharacterManager::ChacterButtonClick(Ref<Object> obj) {
+void CharacterManager::CharacterButtonClick(Ref<Object> obj) {
   const std::string name = obj ? obj->name : "";
   const auto found = characterInfoDictionary.find(name);
   Log("==>{}::{}::{}", name, found != characterInfoDictionary.end() ? "True" : "False",
       characterInfoDictionary.size());
   if (found == characterInfoDictionary.end()) {
-    Log("<color=yellow> No SpineCharcater info|</color>{}", characterInfoDictionary.size());
+    Log("<color=yellow> No SpineCharacter info|</color>{}", characterInfoDictionary.size());
     for (const auto& [key, info] : characterInfoDictionary) Log("{}::{}", key, info->ToString());
     return;
   }
-  SpineCharcterInfo& info = *found->second;
-  if (!info.AnimatioName.empty()) info.skeletonGraphic->Play(info.AnimatioName.front());
-  if (!info.audioClip.empty() && TovinRoomAudioController::Instance) {
-    TovinRoomAudioController& audio = *TovinRoomAudioController::Instance;
+  SpineCharacterInfo& info = *found->second;
+  if (!info.AnimationName.empty()) info.skeletonGraphic->Play(info.AnimationName.front());
+  if (!info.audioClip.empty() && RoomAudio::Instance) {
+    RoomAudio& audio = *RoomAudio::Instance;
     audio.Start(audio.PlayClip(info.audioClip.front(), 0, false));
   }
-  RotateArray(&info.AnimatioName);
+  RotateArray(&info.AnimationName);
   RotateArray(&info.audioClip);
 }
 
 void CharacterManager::PlaySpecificAnimation(const std::string& obj, Ref<Skeleton> skeletonGraphic,
                                              bool Isloop) {
-  const Ref<Skeleton> skeleton = CheckSkeltonGraphicISnull(skeletonGraphic);
+  const Ref<Skeleton> skeleton = CheckSkeletonGraphicIsNull(skeletonGraphic);
   if (!Isloop) skeleton->Clear();
   skeleton->Play(obj, Isloop);
 }
@@ -100,7 +99,7 @@ void CharacterManager::PlaySpecificAnimation(const std::string& obj, Ref<Skeleto
 void CharacterManager::PlayAndAddAnimation(const std::vector<std::string>& AnimationList,
                                            Ref<Skeleton> skeletonGraphic, bool Isloop) {
   if (AnimationList.empty()) return;
-  const Ref<Skeleton> skeleton = CheckSkeltonGraphicISnull(skeletonGraphic);
+  const Ref<Skeleton> skeleton = CheckSkeletonGraphicIsNull(skeletonGraphic);
   skeleton->ClearAndPlay(AnimationList.front());
   for (size_t i = 1; i < AnimationList.size(); ++i) skeleton->Queue(AnimationList[i], Isloop);
 }
@@ -110,7 +109,7 @@ void CharacterManager::AddAnimation(const std::string& Animationname, Ref<Skelet
 }
 
 float CharacterManager::GetAnimationDuartion(Ref<Skeleton> skeletonGraphic) const {
-  const Ref<Skeleton> skeleton = CheckSkeltonGraphicISnull(skeletonGraphic);
+  const Ref<Skeleton> skeleton = CheckSkeletonGraphicIsNull(skeletonGraphic);
   return skeleton ? skeleton->Duration() : 0;
 }
 
@@ -119,21 +118,21 @@ void CharacterManager::ClearTrack(Ref<Skeleton> skeletonGraphic) {
 }
 
 void CharacterManager::ChangeSpriteOnButtonClick(Ref<Object> thisTransForm) {
-  if (!gameInputController::canInput() || !thisTransForm) return;
+  if (!InputLock::canInput() || !thisTransForm) return;
   const Ref<Animator> animator = thisTransForm->Get<Animator>();
   if (!animator) return;
   animator->SetEnabled(true);
   animator->Play("ChangeSprite");
 }
 
-Ref<Skeleton> CharacterManager::CheckSkeltonGraphicISnull(Ref<Skeleton> skeletonGraphic) const {
+Ref<Skeleton> CharacterManager::CheckSkeletonGraphicIsNull(Ref<Skeleton> skeletonGraphic) const {
   return skeletonGraphic ? skeletonGraphic : DefaultTovinSkeleton;
 }
 
-Routine CharacterManager::PlayClip(AudioClip clip, float Delay, bool IsplayOneShot) {
+Routine CharacterManager::PlayClip(AudioClip clip, float Delay, bool isPlayOneShot) {
   co_await Seconds(Delay);
   if (!clip || !audioSource) co_return;
-  if (IsplayOneShot) {
+  if (isPlayOneShot) {
     audioSource->PlayOneShot(clip);
   } else {
     audioSource->Play(clip);
@@ -141,10 +140,10 @@ Routine CharacterManager::PlayClip(AudioClip clip, float Delay, bool IsplayOneSh
 }
 
 void CharacterManager::SetDelayForInput(float delay) {
-  if (KeyboardNavigationController::isKeyBoardNavigation) {
-    gameInputController::DisableInputForDelayKeyboard(delay);
+  if (KeyboardMode::isKeyBoardNavigation) {
+    InputLock::DisableInputForDelayKeyboard(delay);
   } else {
-    gameInputController::DisableInputForDelay(delay);
+    InputLock::DisableInputForDelay(delay);
   }
 }
 

@@ -17,16 +17,16 @@ class Skeleton;
 // object, the answer to a tap on one of them, and small animation operations that act on the room lion when
 // they are given no skeleton.
 //
-//   <FamilyRoomAnimations audioSource="." ...>
+//   <FamilyRoom audioSource="." ...>
 //     <character skeletonGraphic="Father" AnimatioName="Room_Game/Dad_N1_I am the dad I love exploring"
 //                audioClip="Room/Dad_Exploring"/>
 class CharacterManager : public Component {
  public:
   // One tappable character. A tap plays the heads of both lists, then turns each of them round by one.
-  struct SpineCharcterInfo {
+  struct SpineCharacterInfo {
     Ref<Skeleton> skeletonGraphic;
     // Separated by semicolons where a name holds a comma.
-    std::vector<std::string> AnimatioName;
+    std::vector<std::string> AnimationName;
     std::vector<AudioClip> audioClip;
 
     static void Describe(Schema& schema);
@@ -34,17 +34,17 @@ class CharacterManager : public Component {
     std::string ToString() const;
   };
 
-  std::vector<SpineCharcterInfo> _Characters;
+  std::vector<SpineCharacterInfo> _Characters;
   // By the name of the skeleton's object. The entries are those of `_Characters`, so a rotation through the
   // registry is seen by every holder.
-  std::map<std::string, SpineCharcterInfo*, std::less<>> characterInfoDictionary;
+  std::map<std::string, SpineCharacterInfo*, std::less<>> characterInfoDictionary;
   Ref<Skeleton> DefaultTovinSkeleton;
   Ref<AudioSource> audioSource;
 
   static void Describe(Schema& schema);
 
   // A tap on a character, by its object.
-  void ChacterButtonClick(Ref<Object> obj);
+  void CharacterButtonClick(Ref<Object> obj);
   // Not looping clears the skeleton first.
   void PlaySpecificAnimation(const std::string& obj, Ref<Skeleton> skeletonGraphic, bool Isloop);
   // The first once, the others queued after it with `Isloop`.
@@ -55,11 +55,11 @@ class CharacterManager : public Component {
   float GetAnimationDuartion(Ref<Skeleton> skeletonGraphic = nullptr) const;
   static void ClearTrack(Ref<Skeleton> skeletonGraphic);
   void ChangeSpriteOnButtonClick(Ref<Object> thisTransForm);
-  Ref<Skeleton> CheckSkeltonGraphicISnull(Ref<Skeleton> skeletonGraphic) const;
+  Ref<Skeleton> CheckSkeletonGraphicIsNull(Ref<Skeleton> skeletonGraphic) const;
   static void SetDelayForInput(float delay);
   // Waits `Delay` (a frame at least), then plays the clip on the room's source: a line in place of what the
   // room was saying, a sound over it.
-  Routine PlayClip(AudioClip clip, float Delay, bool IsplayOneShot);
+  Routine PlayClip(AudioClip clip, float Delay, bool isPlayOneShot);
 
   // The first element goes to the end; none stays none.
   template <class T>

@@ -55,7 +55,7 @@ LionReaction IdleCycle(const LionSituation& situation) {
   const int count = situation.idleCounter;
   reaction.counterAfter = count + 1;
   if (!situation.inHub) {
-    if (!situation.buttonsClickble) return reaction;
+    if (!situation.buttonsClickable) return reaction;
     if (count >= kBlinkFrom) {
       reaction.counterBefore = 0;
       reaction.counterAfter = 1;
@@ -65,7 +65,7 @@ LionReaction IdleCycle(const LionSituation& situation) {
     }
     return reaction;
   }
-  if (!situation.buttonsClickble) return reaction;
+  if (!situation.buttonsClickable) return reaction;
   if (count >= kNameAt) {
     reaction.startNameRoutine = !situation.nameRoutineDone;
     reaction.counterBefore = 0;

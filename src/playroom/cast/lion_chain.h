@@ -1,5 +1,5 @@
 // What the room lion does when one of his animations ends: plain rules, applied by
-// TovinRoomCharacterAnimations.
+// RoomLion.
 #pragma once
 
 #include <optional>
@@ -33,7 +33,7 @@ inline constexpr int kBlinkFrom = 3;
 // What he knows when an animation ends.
 struct LionSituation {
   bool inHub = true;
-  bool buttonsClickble = true;
+  bool buttonsClickable = true;
   int idleCounter = 0;
   bool nameRoutineDone = false;  // IsIdealAnimationCompete
 };

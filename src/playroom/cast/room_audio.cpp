@@ -5,24 +5,24 @@
 
 namespace tovin {
 
-TOVIN_COMPONENT(TovinRoomAudioController);
+TOVIN_COMPONENT(RoomAudio);
+// The name in the rooms' pack as devices keep it.
+TOVIN_COMPONENT_FORMERLY(RoomAudio, TovinRoomAudioController);
 
-void TovinRoomAudioController::Describe(Schema& schema) {
-  schema.Field("audioSource", &TovinRoomAudioController::audioSource);
-}
+void RoomAudio::Describe(Schema& schema) { schema.Field("audioSource", &RoomAudio::audioSource); }
 
-void TovinRoomAudioController::OnCreate() {
+void RoomAudio::OnCreate() {
   if (!Instance) Instance = this;
 }
 
-Routine TovinRoomAudioController::PlayClip(AudioClip audioClip, float Delay, bool Loop) {
+Routine RoomAudio::PlayClip(AudioClip audioClip, float Delay, bool Loop) {
   co_await Seconds(Delay);
   if (!audioClip || !audioSource) co_return;
   if (Loop) audioSource->loop = true;
   audioSource->Play(audioClip);
 }
 
-void TovinRoomAudioController::StopLoopAudio() {
+void RoomAudio::StopLoopAudio() {
   if (!audioSource || !audioSource->IsPlaying()) return;
   audioSource->loop = false;
   audioSource->Stop();

@@ -8,9 +8,9 @@ namespace tovin {
 class AudioSource;
 
 // The one source of the rooms for the lion's walking loop, the dance loop and the characters' tap clips.
-class TovinRoomAudioController : public Component {
+class RoomAudio : public Component {
  public:
-  static inline Ref<TovinRoomAudioController> Instance;
+  static inline Ref<RoomAudio> Instance;
 
   Ref<AudioSource> audioSource;
 

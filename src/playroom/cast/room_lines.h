@@ -1,8 +1,8 @@
 // The rooms' spoken lines. A template names a line by its phrase id, which every language's phrases.txt
 // lists under "The play rooms", and English speaks in the speaker's own voice from the room pack's recipe
 // of the same name:
-//   <TovinRoomCharacterAnimations DoyouRemeber="room_tv_do_you_remember_my_name"/>
-//   audioSource->Play(DoyouRemeber.Clip());
+//   <RoomLion DoYouRemember="room_tv_do_you_remember_my_name"/>
+//   audioSource->Play(DoYouRemember.Clip());
 #pragma once
 
 #include <string>

@@ -10,11 +10,13 @@
 
 namespace tovin {
 
-TOVIN_COMPONENT(TovinRoomCharacterAnimations);
+TOVIN_COMPONENT(RoomLion);
+// The name in the rooms' pack as devices keep it.
+TOVIN_COMPONENT_FORMERLY(RoomLion, TovinRoomCharacterAnimations);
 
-void TovinRoomCharacterAnimations::Describe(Schema& schema) {
-  using Lion = TovinRoomCharacterAnimations;
-  schema.Field("TovinCCSkelton", &Lion::TovinCCSkelton)
+void RoomLion::Describe(Schema& schema) {
+  using Lion = RoomLion;
+  schema.Field("TovinCCSkelton", &Lion::lionSkeleton)
       .Field("BlockImage", &Lion::BlockImage)
       .Field("BigBlockImage", &Lion::BigBlockImage)
       .Field("_TrumpetSound", &Lion::_TrumpetSound)
@@ -26,7 +28,7 @@ void TovinRoomCharacterAnimations::Describe(Schema& schema) {
       .Field("_FrontBugalSound1Play", &Lion::_FrontBugalSound1Play)
       .Field("Touch_Hi_iam_Tovin", &Lion::Touch_Hi_iam_Tovin)
       .Field("Touch_Hi", &Lion::Touch_Hi)
-      .Field("DoyouRemeber", &Lion::DoyouRemeber)
+      .Field("DoyouRemeber", &Lion::DoYouRemember)
       .Field("IamTovin", &Lion::IamTovin)
       .Field("Tv_N_Tease", &Lion::Tv_N_Tease)
       .Field("audioSource", &Lion::audioSource)
@@ -35,27 +37,26 @@ void TovinRoomCharacterAnimations::Describe(Schema& schema) {
       .Field("Laugh_always", &Lion::Laugh_always);
 }
 
-void TovinRoomCharacterAnimations::OnCreate() {
+void RoomLion::OnCreate() {
   if (!Instance) Instance = this;
 }
 
-void TovinRoomCharacterAnimations::OnActivate() {
-  TovinCCSkelton->completed.Add(this, &TovinRoomCharacterAnimations::TovinCompleteCallBacks);
-  TovinCCSkelton->cued.Add(this, &TovinRoomCharacterAnimations::TovinEventCallBacks);
+void RoomLion::OnActivate() {
+  lionSkeleton->completed.Add(this, &RoomLion::TovinCompleteCallBacks);
+  lionSkeleton->cued.Add(this, &RoomLion::TovinEventCallBacks);
 }
 
-void TovinRoomCharacterAnimations::OnDeactivate() {
-  if (!TovinCCSkelton) return;
-  TovinCCSkelton->completed.Remove(this);
-  TovinCCSkelton->cued.Remove(this);
+void RoomLion::OnDeactivate() {
+  if (!lionSkeleton) return;
+  lionSkeleton->completed.Remove(this);
+  lionSkeleton->cued.Remove(this);
 }
 
-void TovinRoomCharacterAnimations::OnFirstFrame() { TovinCCSkelton->Play(lion_chain::kIdle); }
+void RoomLion::OnFirstFrame() { lionSkeleton->Play(lion_chain::kIdle); }
 
-void TovinRoomCharacterAnimations::PlayClip(const AudioClip& CurrentClip, float /*Delay*/,
-                                            bool IsplayOneShot) {
+void RoomLion::PlayClip(const AudioClip& CurrentClip, float /*Delay*/, bool isPlayOneShot) {
   if (!CurrentClip) return;
-  if (IsplayOneShot) {
+  if (isPlayOneShot) {
     audioSource->PlayOneShot(CurrentClip);
   } else {
     Log("Current Clips not null");
@@ -63,38 +64,38 @@ void TovinRoomCharacterAnimations::PlayClip(const AudioClip& CurrentClip, float 
   }
 }
 
-void TovinRoomCharacterAnimations::Say(const RoomLine& line) { PlayClip(line.Clip(), 0, false); }
+void RoomLion::Say(const RoomLine& line) { PlayClip(line.Clip(), 0, false); }
 
-Routine TovinRoomCharacterAnimations::SetIDleAnimation() {
+Routine RoomLion::SetIDleAnimation() {
   IStovinIDleCorutineISRunning = true;
-  ButtonsClickble = false;
+  ButtonsClickable = false;
   co_await NextFrame();
-  TovinCCSkelton->Play(lion_chain::kAskName);
-  Say(DoyouRemeber);
-  co_await Seconds(TovinCCSkelton->Duration());
-  TovinCCSkelton->Play(lion_chain::kSpellName);
+  lionSkeleton->Play(lion_chain::kAskName);
+  Say(DoYouRemember);
+  co_await Seconds(lionSkeleton->Duration());
+  lionSkeleton->Play(lion_chain::kSpellName);
   Say(IamTovin);
-  co_await Seconds(TovinCCSkelton->Duration());
-  ButtonsClickble = true;
+  co_await Seconds(lionSkeleton->Duration());
+  ButtonsClickable = true;
   IStovinIDleCorutineISRunning = false;
 }
 
-void TovinRoomCharacterAnimations::CheckCoruotineIsRunning() {
+void RoomLion::CheckCoruotineIsRunning() {
   if (IStovinIDleCorutineISRunning) {
     IStovinIDleCorutineISRunning = false;
-    Stop(&TovinRoomCharacterAnimations::SetIDleAnimation);
+    Stop(&RoomLion::SetIDleAnimation);
   }
   if (audioSource->IsPlaying()) audioSource->Stop();
 }
 
-void TovinRoomCharacterAnimations::ClearTrack(Ref<Skeleton> skeletonGraphic) {
+void RoomLion::ClearTrack(Ref<Skeleton> skeletonGraphic) {
   Log("Clearing the track");
   if (skeletonGraphic) skeletonGraphic->SetToSetupPose();
 }
 
-void TovinRoomCharacterAnimations::TovinCompleteCallBacks(const std::string& completed) {
+void RoomLion::TovinCompleteCallBacks(const std::string& completed) {
   const LionSituation situation{.inHub = TovinRoomAnimations::TovinState == PresentRoom::TovinRoom,
-                                .buttonsClickble = ButtonsClickble,
+                                .buttonsClickable = ButtonsClickable,
                                 .idleCounter = TovinIdleAnimCounter,
                                 .nameRoutineDone = IsIdealAnimationCompete};
   const LionReaction reaction = LionAfter(completed, situation);
@@ -106,32 +107,31 @@ void TovinRoomCharacterAnimations::TovinCompleteCallBacks(const std::string& com
   Apply(reaction);
 }
 
-void TovinRoomCharacterAnimations::Apply(const LionReaction& reaction) {
+void RoomLion::Apply(const LionReaction& reaction) {
   if (reaction.counterBefore) TovinIdleAnimCounter = *reaction.counterBefore;
   if (reaction.restoreScale) Self().scale = {1, 1};
   if (reaction.hideBigBlock && BigBlockImage) BigBlockImage->SetActive(false);
   if (reaction.hideRadio && Radio) Radio->SetActive(false);
   if (reaction.hideBlock && BlockImage) BlockImage->SetActive(false);
-  if (reaction.endFriendsDance) FreindsRoomAnimations::FriendsIDleCoroutineRunning = false;
+  if (reaction.endFriendsDance) FriendsRoom::FriendsIDleCoroutineRunning = false;
   if (reaction.startNameRoutine) {
-    Start(&TovinRoomCharacterAnimations::SetIDleAnimation);
+    Start(&RoomLion::SetIDleAnimation);
     IsIdealAnimationCompete = true;
   }
   if (!reaction.play.empty()) {
     if (reaction.clearTracks) {
-      TovinCCSkelton->ClearAndPlay(reaction.play, reaction.loop);
+      lionSkeleton->ClearAndPlay(reaction.play, reaction.loop);
     } else {
-      TovinCCSkelton->Play(reaction.play, reaction.loop);
+      lionSkeleton->Play(reaction.play, reaction.loop);
     }
   }
   if (reaction.line == LionLine::HiImTovin) Say(Touch_Hi_iam_Tovin);
   if (reaction.line == LionLine::Hi) Say(Touch_Hi);
-  if (reaction.freeButtons) ButtonsClickble = true;
+  if (reaction.freeButtons) ButtonsClickable = true;
   if (reaction.counterAfter) TovinIdleAnimCounter = *reaction.counterAfter;
 }
 
-void TovinRoomCharacterAnimations::TovinEventCallBacks(const std::string& event,
-                                                       const std::string& animation) {
+void RoomLion::TovinEventCallBacks(const std::string& event, const std::string& animation) {
   if (animation == "Room_Game/Friends/Tv_N_They are my best friends, just_L") {
     if (event == "RoomGame/Friends/Laugh_bestfrd") PlayClip(Laugh_bestfrd, 0, true);
     return;

@@ -16,20 +16,20 @@ struct LionReaction;
 // the two blockers. When one of his animations ends he goes back to his idle by the rules of lion_chain.h,
 // which also make him greet the child now and then while he stands idle at home. His animation events play
 // the instruments' sounds and his laughs.
-class TovinRoomCharacterAnimations : public Component {
+class RoomLion : public Component {
  public:
-  static inline Ref<TovinRoomCharacterAnimations> Instance;
+  static inline Ref<RoomLion> Instance;
 
-  Ref<Skeleton> TovinCCSkelton;
+  Ref<Skeleton> lionSkeleton;
   Ref<Object> BlockImage;     // Over the lion's room while he acts or walks.
   Ref<Object> BigBlockImage;  // Over everything while the monkey makes him laugh.
   AudioClip _TrumpetSound, _TrumpetSound_2, _SexophoneSound, _FluteSound, _Front_BugalSound_1,
       _Front_BugalSound_2;
   // Which bugle the "Bugle_1" event plays; set in the template only.
   bool _FrontBugalSound1Play = false;
-  bool ButtonsClickble = true;
+  bool ButtonsClickable = true;
   int TovinIdleAnimCounter = 0;
-  RoomLine Touch_Hi_iam_Tovin, Touch_Hi, DoyouRemeber, IamTovin;
+  RoomLine Touch_Hi_iam_Tovin, Touch_Hi, DoYouRemember, IamTovin;
   AudioClip Tv_N_Tease;
   Ref<AudioSource> audioSource;
   // The name routine has played once on this screen.
@@ -41,7 +41,7 @@ class TovinRoomCharacterAnimations : public Component {
   static void Describe(Schema& schema);
 
   // Plays at once, whatever the delay.
-  void PlayClip(const AudioClip& CurrentClip, float Delay, bool IsplayOneShot);
+  void PlayClip(const AudioClip& CurrentClip, float Delay, bool isPlayOneShot);
   // He asks whether the child remembers his name, and spells it.
   Routine SetIDleAnimation();
   // Stops the name routine and his voice, before the hub gives him something else to do.

@@ -18,15 +18,15 @@ constexpr float kEasterLock = 0.5f;
 
 }  // namespace
 
-struct FamilyRoomAnimations::PropTap {
+struct FamilyRoom::PropTap {
   float lock;
   const char* state;
   const AudioClip* clip;  // None for a silent piece.
   bool idleAfterClip;     // The idle comes back after the clip and the pause, else after the pause alone.
 };
 
-void FamilyRoomAnimations::DescribeProps(Schema& schema) {
-  using Room = FamilyRoomAnimations;
+void FamilyRoom::DescribeProps(Schema& schema) {
+  using Room = FamilyRoom;
   schema.Field("ClockSound", &Room::ClockSound)
       .Field("PlantSound", &Room::PlantSound)
       .Field("CurtainCloseSound", &Room::CurtainCloseSound)
@@ -48,18 +48,16 @@ void FamilyRoomAnimations::DescribeProps(Schema& schema) {
       .Handler("OnThemeObjectClick", &Room::OnThemeObjectClick);
 }
 
-bool FamilyRoomAnimations::ItemsFree() const {
-  return gameInputController::canInput() && ISFamilyRoomItemsClickble;
-}
+bool FamilyRoom::ItemsFree() const { return InputLock::canInput() && ISFamilyRoomItemsClickable; }
 
-void FamilyRoomAnimations::PlayFromStart(Ref<Object> object, const std::string& state) {
+void FamilyRoom::PlayFromStart(Ref<Object> object, const std::string& state) {
   const Ref<Animator> animator = object ? object->Get<Animator>() : nullptr;
   if (!animator) return;
   animator->SetEnabled(true);
   animator->Play(state);
 }
 
-void FamilyRoomAnimations::Answer(Ref<Object> tapped, const PropTap& tap) {
+void FamilyRoom::Answer(Ref<Object> tapped, const PropTap& tap) {
   if (!ItemsFree()) return;
   SetDelayForInput(tap.lock);
   RestartIdleAfter((tap.idleAfterClip && tap.clip ? tap.clip->Length() : 0) + kAfterSound);
@@ -67,24 +65,20 @@ void FamilyRoomAnimations::Answer(Ref<Object> tapped, const PropTap& tap) {
   if (tap.clip) Start(PlayClip(*tap.clip, 0, true));
 }
 
-void FamilyRoomAnimations::OnPalntButtonClick(Ref<Object> plant) {
-  Answer(plant, {1, "Plant_Tap", &PlantSound, true});
-}
+void FamilyRoom::OnPalntButtonClick(Ref<Object> plant) { Answer(plant, {1, "Plant_Tap", &PlantSound, true}); }
 
-void FamilyRoomAnimations::OnClockButtonClick(Ref<Object> clock) {
+void FamilyRoom::OnClockButtonClick(Ref<Object> clock) {
   Answer(clock, {1.2f, "Clock_Tap", &ClockSound, true});
 }
 
-void FamilyRoomAnimations::OnSofaButtonClick(Ref<Object> sofa) {
+void FamilyRoom::OnSofaButtonClick(Ref<Object> sofa) {
   Answer(sofa, {1, "Sofa_Tap 1", &ToyChairsound, true});
 }
 
-void FamilyRoomAnimations::OnPotButtonClick(Ref<Object> pot) {
-  Answer(pot, {0.5f, "ChangeFlower", nullptr, false});
-}
+void FamilyRoom::OnPotButtonClick(Ref<Object> pot) { Answer(pot, {0.5f, "ChangeFlower", nullptr, false}); }
 
 // The present and the bag play on their animators as they stand, which the template leaves enabled.
-void FamilyRoomAnimations::OnGiftBoxClicked(Ref<Object> box) {
+void FamilyRoom::OnGiftBoxClicked(Ref<Object> box) {
   if (!ItemsFree() || !box) return;
   if (!_giftBoxAnimator) _giftBoxAnimator = box->Get<Animator>();
   SetDelayForInput(1.1f);
@@ -93,7 +87,7 @@ void FamilyRoomAnimations::OnGiftBoxClicked(Ref<Object> box) {
   Start(PlayClip(_giftBoxClickSound, 0, true));
 }
 
-void FamilyRoomAnimations::OnSurpriseBagClicked(Ref<Object> bag) {
+void FamilyRoom::OnSurpriseBagClicked(Ref<Object> bag) {
   if (!ItemsFree() || !bag) return;
   if (!_bagAnimator) _bagAnimator = bag->Get<Animator>();
   SetDelayForInput(1.2f);
@@ -102,14 +96,14 @@ void FamilyRoomAnimations::OnSurpriseBagClicked(Ref<Object> bag) {
   Start(PlayClip(_giftBoxClickSound, 0, true));
 }
 
-void FamilyRoomAnimations::OnLampAndWidowButtonClick(Ref<Object> /*tapped*/) {
+void FamilyRoom::OnLampAndWidowButtonClick(Ref<Object> /*tapped*/) {
   if (!ItemsFree()) return;
   SetDelayForInput(kLampLock);
   SetLampAndWindow();
 }
 
 // The lamp starts off, so the first tap lights it and draws the curtains; the next opens them again.
-void FamilyRoomAnimations::SetLampAndWindow() {
+void FamilyRoom::SetLampAndWindow() {
   const bool turningOff = IsLampon;
   const AudioClip& curtainSound = turningOff ? CurtainopenSound : CurtainCloseSound;
   RestartIdleAfter(curtainSound.Length() + kAfterSound);
@@ -126,10 +120,10 @@ void FamilyRoomAnimations::SetLampAndWindow() {
   Start(PlayClip(curtainSound, 0, true));
 }
 
-void FamilyRoomAnimations::OnThemeObjectClick(Ref<Object> obj) {
+void FamilyRoom::OnThemeObjectClick(Ref<Object> obj) {
   if (Constants::ActiveTheme != Themes::Easter || !obj) return;
   if (obj->name == "Jhumer_2") {
-    if (!gameInputController::canInput()) return;
+    if (!InputLock::canInput()) return;
     SetDelayForInput(kBellLock);
     Start(PlayClip(hanging_Bell_Touch, 0, true));
     if (const Ref<Animator> animator = obj->Get<Animator>()) animator->SetTrigger("Tap");

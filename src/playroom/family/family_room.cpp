@@ -43,17 +43,19 @@ constexpr char kLionVacation[] = "Room_Game/Family/Tv_N_That is my family on vac
 constexpr char kPhotoChild[] = "Photo_Frame/Photo1";
 constexpr char kHolidayPhoto[] = "Photo 1";
 
-TovinRoomCharacterAnimations* RoomLion() { return TovinRoomCharacterAnimations::Instance.Get(); }
+RoomLion* TheRoomLion() { return RoomLion::Instance.Get(); }
 
 bool InFamilyRoom() { return TovinRoomAnimations::TovinState == PresentRoom::FamilyRoom; }
 
 }  // namespace
 
-TOVIN_COMPONENT(FamilyRoomAnimations);
+TOVIN_COMPONENT(FamilyRoom);
+// The name in the rooms' pack as devices keep it.
+TOVIN_COMPONENT_FORMERLY(FamilyRoom, FamilyRoomAnimations);
 
-void FamilyRoomAnimations::Describe(Schema& schema) {
+void FamilyRoom::Describe(Schema& schema) {
   CharacterManager::Describe(schema);
-  using Room = FamilyRoomAnimations;
+  using Room = FamilyRoom;
   schema.Field("Cat", &Room::Cat)
       .Field("FamilyIntro", &Room::FamilyIntro)
       .Field("FatherIntro", &Room::FatherIntro)
@@ -68,16 +70,16 @@ void FamilyRoomAnimations::Describe(Schema& schema) {
       .Field("Cat_N_Laugh", &Room::Cat_N_Laugh)
       .Field("Cat_N_Meaw_small", &Room::Cat_N_Meaw_small)
       .Field("Cat_N_Scared_jump", &Room::Cat_N_Scared_jump)
-      .Field("BG_N1_Rasberry_Laugh", &Room::BG_N1_Rasberry_Laugh)
-      .Field("BG_N1_Rasberry_Laugh2", &Room::BG_N1_Rasberry_Laugh2)
-      .Field("BG_N1_Rasberry_Laugh3", &Room::BG_N1_Rasberry_Laugh3)
-      .Handler("OnChacterButtonClick", &Room::OnChacterButtonClick)
+      .Field("BG_N1_Rasberry_Laugh", &Room::BG_N1_Raspberry_Laugh)
+      .Field("BG_N1_Rasberry_Laugh2", &Room::BG_N1_Raspberry_Laugh2)
+      .Field("BG_N1_Rasberry_Laugh3", &Room::BG_N1_Raspberry_Laugh3)
+      .Handler("OnChacterButtonClick", &Room::OnCharacterButtonClick)
       .Handler("OnCatButtonClick", &Room::OnCatButtonClick)
       .Handler("OnClickonPhotoFrame", &Room::OnClickonPhotoFrame);
   DescribeProps(schema);
 }
 
-void FamilyRoomAnimations::OnActivate() {
+void FamilyRoom::OnActivate() {
   const auto skeletonOf = [this](std::string_view name) -> Ref<Skeleton> {
     const auto found = characterInfoDictionary.find(name);
     return found != characterInfoDictionary.end() ? found->second->skeletonGraphic : nullptr;
@@ -85,22 +87,21 @@ void FamilyRoomAnimations::OnActivate() {
   FatherSkeleton = skeletonOf("Father");
   MotherSkeleton = skeletonOf("Mother");
   BabySkeleton = skeletonOf("Baby");
-  FatherSkeleton->completed.Add(this, &FamilyRoomAnimations::OnFatherCompleted);
-  MotherSkeleton->completed.Add(this, &FamilyRoomAnimations::OnMotherCompleted);
-  BabySkeleton->completed.Add(this, &FamilyRoomAnimations::OnBabyCompleted);
-  Cat->completed.Add(this, &FamilyRoomAnimations::OnCatCompleted);
-  BabySkeleton->cued.Add(this, &FamilyRoomAnimations::OnSoundEvent);
-  Cat->cued.Add(this, &FamilyRoomAnimations::OnSoundEvent);
-  TovinRoomAnimations::ClickOnFamilyButtonEvent.Add(this, &FamilyRoomAnimations::ClickOnFamilButton);
-  TovinRoomAnimations::ClickOnFriendsButtonEvent.Add(this, &FamilyRoomAnimations::ClickOnFrindsButton);
-  TovinRoomAnimations::CloseButtonPressedEvent.Add(this, &FamilyRoomAnimations::CloseButtonPressed);
-  ResolutionDetector::OnResolutionChangedEvent.Add(this,
-                                                   &FamilyRoomAnimations::SetScalePosAccrodingToResolution);
-  SetScalePosAccrodingToResolution();
+  FatherSkeleton->completed.Add(this, &FamilyRoom::OnFatherCompleted);
+  MotherSkeleton->completed.Add(this, &FamilyRoom::OnMotherCompleted);
+  BabySkeleton->completed.Add(this, &FamilyRoom::OnBabyCompleted);
+  Cat->completed.Add(this, &FamilyRoom::OnCatCompleted);
+  BabySkeleton->cued.Add(this, &FamilyRoom::OnSoundEvent);
+  Cat->cued.Add(this, &FamilyRoom::OnSoundEvent);
+  TovinRoomAnimations::ClickOnFamilyButtonEvent.Add(this, &FamilyRoom::ClickOnFamilButton);
+  TovinRoomAnimations::ClickOnFriendsButtonEvent.Add(this, &FamilyRoom::ClickOnFrindsButton);
+  TovinRoomAnimations::CloseButtonPressedEvent.Add(this, &FamilyRoom::CloseButtonPressed);
+  ResolutionDetector::OnResolutionChangedEvent.Add(this, &FamilyRoom::SetScalePosAccordingToResolution);
+  SetScalePosAccordingToResolution();
   FamilyRoomBottompanel->anchoredPosition.y = kPanelHiddenY;
 }
 
-void FamilyRoomAnimations::OnDeactivate() {
+void FamilyRoom::OnDeactivate() {
   for (const Ref<Skeleton>& skeleton : {FatherSkeleton, MotherSkeleton, BabySkeleton, Cat}) {
     if (skeleton) {
       skeleton->completed.Remove(this);
@@ -115,89 +116,89 @@ void FamilyRoomAnimations::OnDeactivate() {
 
 // --- Coming and going ---
 
-void FamilyRoomAnimations::ClickOnFamilButton(float Delay) {
+void FamilyRoom::ClickOnFamilButton(float Delay) {
   if (InFamilyRoom()) return;
   PlaySpecificAnimation(family::kCatIdle, Cat, false);
   FamilyRoomBottompanel->anchoredPosition.y = kPanelHiddenY;
   tween::MoveY(FamilyRoomBottompanel, kPanelShownY, kPanelSeconds)
       .Ease(Ease::Linear)
       .Delay(Delay)
-      .Then(this, &FamilyRoomAnimations::PanelIn);
-  Start(&FamilyRoomAnimations::PlayFamilyAnimationsInSequence, Delay - kIntroLead);
+      .Then(this, &FamilyRoom::PanelIn);
+  Start(&FamilyRoom::PlayFamilyAnimationsInSequence, Delay - kIntroLead);
 }
 
-void FamilyRoomAnimations::PanelIn() {
-  ISFamilyRoomItemsClickble = true;
-  if (RoomLion()) RoomLion()->ButtonsClickble = true;
+void FamilyRoom::PanelIn() {
+  ISFamilyRoomItemsClickable = true;
+  if (TheRoomLion()) TheRoomLion()->ButtonsClickable = true;
   // The cat's first idle ends before the walk does, when her cycle does not yet go on: start it again.
   if (Cat->IsFinished()) PlaySpecificAnimation(family::kCatIdle, Cat, false);
 }
 
-void FamilyRoomAnimations::ClickOnFrindsButton(float /*Delay*/) {
+void FamilyRoom::ClickOnFrindsButton(float /*Delay*/) {
   if (!InFamilyRoom()) return;
   tween::MoveY(FamilyRoomBottompanel, kPanelHiddenY, kPanelSeconds).Ease(Ease::Linear);
   Leave();
 }
 
-void FamilyRoomAnimations::CloseButtonPressed() {
+void FamilyRoom::CloseButtonPressed() {
   audioSource->Stop();
   tween::MoveY(FamilyRoomBottompanel, kPanelHiddenY, kPanelSeconds).Ease(Ease::Linear);
   if (InFamilyRoom()) Leave();
 }
 
-void FamilyRoomAnimations::Leave() {
-  ISFamilyRoomItemsClickble = false;
-  CancelCall(&FamilyRoomAnimations::CallDleAnimation);
+void FamilyRoom::Leave() {
+  ISFamilyRoomItemsClickable = false;
+  CancelCall(&FamilyRoom::CallDleAnimation);
   audioSource->Stop();
-  Stop(&FamilyRoomAnimations::SetIDleAnimation);
-  Stop(&FamilyRoomAnimations::PlayFamilyAnimationsInSequence);
+  Stop(&FamilyRoom::SetIDleAnimation);
+  Stop(&FamilyRoom::PlayFamilyAnimationsInSequence);
   // A stopped intro is over, so that nothing waits for its end while the lion is away.
   ISFamilyIntroCoroutineRunning = false;
   for (const Ref<Skeleton>& member : {FatherSkeleton, MotherSkeleton, BabySkeleton}) {
     PlaySpecificAnimation(family::kIdle, member, false);
   }
-  FatherCharacterState = MotherCharacterState = BabyCharacterState = CharcterState::Idle;
+  FatherCharacterState = MotherCharacterState = BabyCharacterState = CharacterState::Idle;
 }
 
 // --- The intro and the idle turns ---
 
-Routine FamilyRoomAnimations::PlayFamilyAnimationsInSequence(float Delay) {
+Routine FamilyRoom::PlayFamilyAnimationsInSequence(float Delay) {
   ISFamilyIntroCoroutineRunning = true;
   co_await Seconds(Delay);
   PlaySpecificAnimation(kLionStop, nullptr, false);
   co_await Seconds(GetAnimationDuartion());
-  TovinRoomAudioController::Instance->StopLoopAudio();
+  RoomAudio::Instance->StopLoopAudio();
   LionSays(kLionIntroduces, FamilyIntro);
   co_await Seconds(GetAnimationDuartion());
 
   PlaySpecificAnimation(std::string(family::LinesOf(Member::Father).intro), FatherSkeleton, false);
   co_await Seconds(kMemberLead);
   LionSays(kLionDad, FatherIntro);
-  FatherCharacterState = CharcterState::Intro;
+  FatherCharacterState = CharacterState::Intro;
   co_await Seconds(GetAnimationDuartion());
 
   PlaySpecificAnimation(std::string(family::LinesOf(Member::Mother).intro), MotherSkeleton, false);
   co_await Seconds(kMemberLead);
   LionSays(kLionMom, MotherIntro);
-  MotherCharacterState = CharcterState::Intro;
+  MotherCharacterState = CharacterState::Intro;
   co_await Seconds(GetAnimationDuartion());
 
   PlaySpecificAnimation(std::string(family::LinesOf(Member::Baby).intro), BabySkeleton, false);
   co_await Seconds(kMemberLead);
   LionSays(kLionBaby, BabyIntro);
-  BabyCharacterState = CharcterState::Intro;
+  BabyCharacterState = CharacterState::Intro;
   co_await Seconds(GetAnimationDuartion());
 
   ISFamilyIntroCoroutineRunning = false;
-  Start(&FamilyRoomAnimations::SetIDleAnimation);
+  Start(&FamilyRoom::SetIDleAnimation);
 }
 
-void FamilyRoomAnimations::LionSays(const std::string& animation, const RoomLine& line) {
+void FamilyRoom::LionSays(const std::string& animation, const RoomLine& line) {
   PlaySpecificAnimation(animation, nullptr, false);
   Start(PlayClip(line.Clip(), 0, false));
 }
 
-Routine FamilyRoomAnimations::SetIDleAnimation() {
+Routine FamilyRoom::SetIDleAnimation() {
   co_await Seconds(kFirstIdleWait);
   Ref<Skeleton> member;
   switch (randint) {
@@ -206,59 +207,55 @@ Routine FamilyRoomAnimations::SetIDleAnimation() {
     default: member = MotherSkeleton; break;
   }
   randint = (randint + 1) % 3;
-  ChacterButtonClick(&member->Self());
+  CharacterButtonClick(&member->Self());
   co_await Seconds(GetAnimationDuartion(member));
-  CancelCall(&FamilyRoomAnimations::CallDleAnimation);
-  CallAfter(kNextIdlePause, &FamilyRoomAnimations::CallDleAnimation);
+  CancelCall(&FamilyRoom::CallDleAnimation);
+  CallAfter(kNextIdlePause, &FamilyRoom::CallDleAnimation);
 }
 
-void FamilyRoomAnimations::CallDleAnimation() { Start(&FamilyRoomAnimations::SetIDleAnimation); }
+void FamilyRoom::CallDleAnimation() { Start(&FamilyRoom::SetIDleAnimation); }
 
-void FamilyRoomAnimations::ActivateButton() { _Characterisclickable = true; }
+void FamilyRoom::ActivateButton() { characterIsClickable = true; }
 
-void FamilyRoomAnimations::StopFamilySequnceCoroutine() {
+void FamilyRoom::StopFamilySequenceCoroutine() {
   if (ISFamilyIntroCoroutineRunning) {
-    Stop(&FamilyRoomAnimations::PlayFamilyAnimationsInSequence);
+    Stop(&FamilyRoom::PlayFamilyAnimationsInSequence);
     ISFamilyIntroCoroutineRunning = false;
   }
-  SetAllCharctersIdle();
-  Stop(&FamilyRoomAnimations::SetIDleAnimation);
-  CancelCall(&FamilyRoomAnimations::CallDleAnimation);
+  SetAllCharactersIdle();
+  Stop(&FamilyRoom::SetIDleAnimation);
+  CancelCall(&FamilyRoom::CallDleAnimation);
 }
 
-void FamilyRoomAnimations::SetAllCharctersIdle() {
+void FamilyRoom::SetAllCharactersIdle() {
   if (audioSource->IsPlaying()) {
     audioSource->clip = {};
     audioSource->Stop();
   }
-  TovinRoomAudioController::Instance->StopLoopAudio();
+  RoomAudio::Instance->StopLoopAudio();
   for (const Ref<Skeleton>& member : {FatherSkeleton, MotherSkeleton, BabySkeleton}) {
     PlaySpecificAnimation(family::kIdle, member, false);
   }
-  FatherCharacterState = MotherCharacterState = BabyCharacterState = CharcterState::Idle;
+  FatherCharacterState = MotherCharacterState = BabyCharacterState = CharacterState::Idle;
   PlaySpecificAnimation(kLionIdle, nullptr, false);
 }
 
-void FamilyRoomAnimations::RestartIdleAfter(float seconds) {
+void FamilyRoom::RestartIdleAfter(float seconds) {
   if (ISFamilyIntroCoroutineRunning) return;
-  StopFamilySequnceCoroutine();
-  CallAfter(seconds, &FamilyRoomAnimations::CallDleAnimation);
+  StopFamilySequenceCoroutine();
+  CallAfter(seconds, &FamilyRoom::CallDleAnimation);
 }
 
 // --- What follows the end of an animation ---
 
-void FamilyRoomAnimations::OnFatherCompleted(const std::string& name) {
-  OnMemberCompleted(Member::Father, name);
-}
-void FamilyRoomAnimations::OnMotherCompleted(const std::string& name) {
-  OnMemberCompleted(Member::Mother, name);
-}
-void FamilyRoomAnimations::OnBabyCompleted(const std::string& name) { OnMemberCompleted(Member::Baby, name); }
+void FamilyRoom::OnFatherCompleted(const std::string& name) { OnMemberCompleted(Member::Father, name); }
+void FamilyRoom::OnMotherCompleted(const std::string& name) { OnMemberCompleted(Member::Mother, name); }
+void FamilyRoom::OnBabyCompleted(const std::string& name) { OnMemberCompleted(Member::Baby, name); }
 
-void FamilyRoomAnimations::OnMemberCompleted(Member member, const std::string& name) {
+void FamilyRoom::OnMemberCompleted(Member member, const std::string& name) {
   struct Parts {
     Ref<Skeleton> skeleton;
-    CharcterState& state;
+    CharacterState& state;
     int& counter;
   };
   const Parts parts =
@@ -270,18 +267,18 @@ void FamilyRoomAnimations::OnMemberCompleted(Member member, const std::string& n
   if (turn.state) parts.state = *turn.state;
   if (!turn.play.empty()) PlaySpecificAnimation(turn.play, parts.skeleton, false);
   if (turn.scheduleIdle) {
-    CancelCall(&FamilyRoomAnimations::CallDleAnimation);
-    CallAfter(kAfterSelfIntro, &FamilyRoomAnimations::CallDleAnimation);
+    CancelCall(&FamilyRoom::CallDleAnimation);
+    CallAfter(kAfterSelfIntro, &FamilyRoom::CallDleAnimation);
   }
 }
 
-void FamilyRoomAnimations::OnCatCompleted(const std::string& name) {
+void FamilyRoom::OnCatCompleted(const std::string& name) {
   if (!InFamilyRoom()) return;
   const std::string next = family::NextCatIdle(CatIdleCounter, name);
   if (!next.empty()) PlaySpecificAnimation(next, Cat, false);
 }
 
-void FamilyRoomAnimations::OnSoundEvent(const std::string& event, const std::string& /*animation*/) {
+void FamilyRoom::OnSoundEvent(const std::string& event, const std::string& /*animation*/) {
   const std::pair<const char*, const AudioClip*> sounds[] = {
       {"Cat_Laugh", &Cat_Laugh},
       {"Cat_Meaw", &Cat_Meaw},
@@ -289,9 +286,9 @@ void FamilyRoomAnimations::OnSoundEvent(const std::string& event, const std::str
       {"Cat_N_Laugh", &Cat_N_Laugh},
       {"Cat_N_Scared_jump", &Cat_N_Scared_jump},
       {"Cat_N_Meaw_small", &Cat_N_Meaw_small},
-      {"N2/BG_N1_Rasberry_Laugh", &BG_N1_Rasberry_Laugh},
-      {"N2/BG_N1_Rasberry_Laugh2", &BG_N1_Rasberry_Laugh2},
-      {"N2/BG_N1_Rasberry_Laugh3", &BG_N1_Rasberry_Laugh3},
+      {"N2/BG_N1_Rasberry_Laugh", &BG_N1_Raspberry_Laugh},
+      {"N2/BG_N1_Rasberry_Laugh2", &BG_N1_Raspberry_Laugh2},
+      {"N2/BG_N1_Rasberry_Laugh3", &BG_N1_Raspberry_Laugh3},
   };
   for (const auto& [name, clip] : sounds) {
     if (event == name) audioSource->PlayOneShot(*clip);
@@ -300,77 +297,77 @@ void FamilyRoomAnimations::OnSoundEvent(const std::string& event, const std::str
 
 // --- Taps on the family ---
 
-void FamilyRoomAnimations::OnChacterButtonClick(Ref<Object> character) {
-  if (!_Characterisclickable || !RoomLion() || !RoomLion()->ButtonsClickble || !InFamilyRoom() ||
+void FamilyRoom::OnCharacterButtonClick(Ref<Object> character) {
+  if (!characterIsClickable || !TheRoomLion() || !TheRoomLion()->ButtonsClickable || !InFamilyRoom() ||
       !character) {
     return;
   }
-  StopFamilySequnceCoroutine();
-  _Characterisclickable = false;
+  StopFamilySequenceCoroutine();
+  characterIsClickable = false;
   Ref<Skeleton> selected;
   const std::string& name = character->name;
   if (name == "Father") {
-    FatherCharacterState = CharcterState::SelfIntro;
+    FatherCharacterState = CharacterState::SelfIntro;
     selected = FatherSkeleton;
   } else if (name == "Mother") {
-    MotherCharacterState = CharcterState::SelfIntro;
+    MotherCharacterState = CharacterState::SelfIntro;
     selected = MotherSkeleton;
   } else if (name == "Baby") {
-    BabyCharacterState = CharcterState::SelfIntro;
+    BabyCharacterState = CharacterState::SelfIntro;
     selected = BabySkeleton;
   } else if (name == "Tovin") {
-    selected = RoomLion()->TovinCCSkelton;
+    selected = TheRoomLion()->lionSkeleton;
   }
-  ChacterButtonClick(character);
+  CharacterButtonClick(character);
   if (selected) {
-    CancelCall(&FamilyRoomAnimations::ActivateButton);
-    CallAfter(GetAnimationDuartion(selected), &FamilyRoomAnimations::ActivateButton);
+    CancelCall(&FamilyRoom::ActivateButton);
+    CallAfter(GetAnimationDuartion(selected), &FamilyRoom::ActivateButton);
   }
 }
 
-void FamilyRoomAnimations::OnCatButtonClick() {
-  if (!gameInputController::canInput()) return;
+void FamilyRoom::OnCatButtonClick() {
+  if (!InputLock::canInput()) return;
   SetDelayForInput(kCatLock);
   PlayAndAddAnimation(family::CatTapReaction(Random::Range(0, family::kCatReactions)), Cat, false);
   RestartIdleAfter(kAfterCat);
 }
 
-void FamilyRoomAnimations::OnClickonPhotoFrame(Ref<Object> frame) {
-  if (!_Characterisclickable || !gameInputController::canInput() || !frame) return;
+void FamilyRoom::OnClickonPhotoFrame(Ref<Object> frame) {
+  if (!characterIsClickable || !InputLock::canInput() || !frame) return;
   SetDelayForInput(kPhotoLock);
   const Ref<Image> photo = frame->Get<Image>(kPhotoChild);
   PlayFromStart(frame, "ChangeSprite");
   if (ISFamilyIntroCoroutineRunning) {
-    _Characterisclickable = true;
+    characterIsClickable = true;
     return;
   }
   if (photo && photo->sprite.Name() == kHolidayPhoto) {
-    StopFamilySequnceCoroutine();
-    _Characterisclickable = false;
-    ClearTrack(RoomLion()->TovinCCSkelton);
+    StopFamilySequenceCoroutine();
+    characterIsClickable = false;
+    ClearTrack(TheRoomLion()->lionSkeleton);
     LionSays(kLionVacation, FamilyonVacationSound);
-    CancelCall(&FamilyRoomAnimations::ActivateButton);
-    CallAfter(GetAnimationDuartion(), &FamilyRoomAnimations::ActivateButton);
-    CancelCall(&FamilyRoomAnimations::CallDleAnimation);
-    CallAfter(FamilyonVacationSound.Clip().Length() + kAfterLine, &FamilyRoomAnimations::CallDleAnimation);
+    CancelCall(&FamilyRoom::ActivateButton);
+    CallAfter(GetAnimationDuartion(), &FamilyRoom::ActivateButton);
+    CancelCall(&FamilyRoom::CallDleAnimation);
+    CallAfter(FamilyonVacationSound.Clip().Length() + kAfterLine, &FamilyRoom::CallDleAnimation);
     return;
   }
-  _Characterisclickable = true;
+  characterIsClickable = true;
   RestartIdleAfter(kAfterPhoto);
 }
 
 // --- Layout ---
 
-void FamilyRoomAnimations::SetScalePosAccrodingToResolution() {
+void FamilyRoom::SetScalePosAccordingToResolution() {
   SetScale(TovinScaleFor(ResolutionDetector::screenType));
 }
 
-void FamilyRoomAnimations::SetScale(float scale) {
+void FamilyRoom::SetScale(float scale) {
   for (const Ref<Skeleton>& member : {FatherSkeleton, MotherSkeleton, BabySkeleton}) {
     if (member) member->Self().scale = Vec2::All(scale);
   }
   if (Window) Window->scale = Vec2::All(scale);
-  if (RoomLion()) RoomLion()->Self().scale = Vec2::All(scale);
+  if (TheRoomLion()) TheRoomLion()->Self().scale = Vec2::All(scale);
 }
 
 }  // namespace tovin

@@ -4,7 +4,7 @@
 
 #include "engine/audio/audio_clip.h"
 #include "playroom/cast/character_manager.h"
-#include "playroom/cast/charcter_state.h"
+#include "playroom/cast/character_state.h"
 #include "playroom/cast/room_lines.h"
 #include "playroom/family/family_rules.h"
 
@@ -15,14 +15,14 @@ class Animator;
 // The family's room, left of the lion's own: father, mother, the baby and their cat, whom the lion introduces
 // when he walks in; then one member at a time acts while he stays. Taps on them and on the furniture play
 // their reactions; when he walks out the room falls quiet. The furniture's handlers are in family_props.cpp.
-class FamilyRoomAnimations : public CharacterManager {
+class FamilyRoom : public CharacterManager {
  public:
   // Taken from the registry, under "Father", "Mother" and "Baby", when the room becomes active.
   Ref<Skeleton> FatherSkeleton, MotherSkeleton, BabySkeleton;
   bool ISFamilyIntroCoroutineRunning = false;
-  CharcterState FatherCharacterState = CharcterState::Idle;
-  CharcterState MotherCharacterState = CharcterState::Idle;
-  CharcterState BabyCharacterState = CharcterState::Idle;
+  CharacterState FatherCharacterState = CharacterState::Idle;
+  CharacterState MotherCharacterState = CharacterState::Idle;
+  CharacterState BabyCharacterState = CharacterState::Idle;
   Ref<Skeleton> Cat;
   RoomLine FamilyIntro, FatherIntro, MotherIntro, BabyIntro;
   AudioClip ClockSound, PlantSound, CurtainCloseSound, CurtainopenSound, LampSound;
@@ -33,13 +33,13 @@ class FamilyRoomAnimations : public CharacterManager {
   Ref<Object> FamilyRoomBottompanel;
   AudioClip Cat_Laugh, Cat_Meaw, Cat_Meaw_Laugh_R, Cat_N_Laugh, Cat_N_Meaw_small, Cat_N_Scared_jump;
   // The furniture answers taps: from when the bottom panel is up until the lion sets off again.
-  bool ISFamilyRoomItemsClickble = false;
-  AudioClip BG_N1_Rasberry_Laugh, BG_N1_Rasberry_Laugh2, BG_N1_Rasberry_Laugh3;
+  bool ISFamilyRoomItemsClickable = false;
+  AudioClip BG_N1_Raspberry_Laugh, BG_N1_Raspberry_Laugh2, BG_N1_Raspberry_Laugh3;
   // The greeting loop's counters, shared by the three members.
   family::GreetingCounters greeting;
   int FatherIdleCounter = 0, MotherIdleCounter = 0, BabyIdleCounter = 0, CatIdleCounter = 0;
   // Taps on the family and on the photo frame are accepted.
-  bool _Characterisclickable = true;
+  bool characterIsClickable = true;
   // Who idles next: 0 the baby, 1 the father, 2 the mother.
   int randint = 0;
   bool IsLampon = false;
@@ -51,7 +51,7 @@ class FamilyRoomAnimations : public CharacterManager {
   static void Describe(Schema& schema);
 
   // --- The family ---
-  void OnChacterButtonClick(Ref<Object> character);
+  void OnCharacterButtonClick(Ref<Object> character);
   void OnCatButtonClick();
   void OnClickonPhotoFrame(Ref<Object> frame);
 
@@ -77,9 +77,9 @@ class FamilyRoomAnimations : public CharacterManager {
   void ActivateButton();
 
   // Ends the intro and the idle routine and puts everyone back to their idle.
-  void StopFamilySequnceCoroutine();
-  void SetAllCharctersIdle();
-  void SetScalePosAccrodingToResolution();
+  void StopFamilySequenceCoroutine();
+  void SetAllCharactersIdle();
+  void SetScalePosAccordingToResolution();
   void SetScale(float scale);
 
  private:

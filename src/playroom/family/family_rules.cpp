@@ -32,11 +32,11 @@ const MemberLines& LinesOf(Member member) {
   return baby;
 }
 
-MemberTurn AfterMemberAnimation(Member member, CharcterState state, int& idleCounter,
+MemberTurn AfterMemberAnimation(Member member, CharacterState state, int& idleCounter,
                                 GreetingCounters& greeting, std::string_view completed) {
   const MemberLines& lines = LinesOf(member);
   switch (state) {
-    case CharcterState::Idle:
+    case CharacterState::Idle:
       if (IsOneOf(completed, {kIdle, kIdleBlink}) && idleCounter < kIdlesBeforeBlink) {
         ++idleCounter;
         return {kIdle};
@@ -49,15 +49,15 @@ MemberTurn AfterMemberAnimation(Member member, CharcterState state, int& idleCou
       // turn.
       if (!completed.empty() && completed != kIdleBlink) return {kIdle};
       return {};
-    case CharcterState::SelfIntro:
+    case CharacterState::SelfIntro:
       if (std::find(lines.selfIntros.begin(), lines.selfIntros.end(), completed) != lines.selfIntros.end()) {
-        return {kIdle, CharcterState::Idle, true};
+        return {kIdle, CharacterState::Idle, true};
       }
       return {};
-    case CharcterState::Intro:
-      if (completed == kHiLoopEnd || completed == lines.intro) return {kIdle, CharcterState::Idle};
+    case CharacterState::Intro:
+      if (completed == kHiLoopEnd || completed == lines.intro) return {kIdle, CharacterState::Idle};
       return {NextGreeting(greeting, completed)};
-    case CharcterState::None: break;
+    case CharacterState::None: break;
   }
   return {};
 }

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "playroom/cast/charcter_state.h"
+#include "playroom/cast/character_state.h"
 
 namespace tovin {
 
@@ -43,11 +43,11 @@ struct GreetingCounters {
 
 // What a member does once `completed` has ended.
 struct MemberTurn {
-  std::string play;                    // Empty: nothing new plays.
-  std::optional<CharcterState> state;  // The member's new state, when it changes.
-  bool scheduleIdle = false;           // The idle routine is due again in a second.
+  std::string play;                     // Empty: nothing new plays.
+  std::optional<CharacterState> state;  // The member's new state, when it changes.
+  bool scheduleIdle = false;            // The idle routine is due again in a second.
 };
-MemberTurn AfterMemberAnimation(Member member, CharcterState state, int& idleCounter,
+MemberTurn AfterMemberAnimation(Member member, CharacterState state, int& idleCounter,
                                 GreetingCounters& greeting, std::string_view completed);
 
 // The greeting loop: three waves, a blink, three waves, a blink, three waves, and the paw down. Empty when

@@ -12,15 +12,15 @@ constexpr std::string_view kCallToDance = "Room_Game/Friends/Tv_N_Hey Friends Le
 
 }  // namespace
 
-void FreindsRoomAnimations::CallDleAnimation() {
+void FriendsRoom::CallDleAnimation() {
   if (IsIDleCoroutineIsWaiting && !FriendsIDleCoroutineRunning) {
     IsIDleCoroutineIsWaiting = false;
-    Stop(&FreindsRoomAnimations::SetIDleAnimation);
+    Stop(&FriendsRoom::SetIDleAnimation);
   }
-  Start(&FreindsRoomAnimations::SetIDleAnimation);
+  Start(&FriendsRoom::SetIDleAnimation);
 }
 
-Routine FreindsRoomAnimations::SetIDleAnimation() {
+Routine FriendsRoom::SetIDleAnimation() {
   IsIDleCoroutineIsWaiting = true;
   PrepareDance(DanceSetFor(AnimationNumber));
   co_await Seconds(kQuietSeconds);
@@ -30,9 +30,7 @@ Routine FreindsRoomAnimations::SetIDleAnimation() {
   Say(CallsToDanceTogether(AnimationNumber) ? LetsDanceTogether : HeyLetsDance);
   co_await Seconds(GetAnimationDuartion(nullptr));
 
-  if (TovinRoomAudioController::Instance)
-    TovinRoomAudioController::Instance->Start(
-        TovinRoomAudioController::Instance->PlayClip(DanceLoopSound, 0, true));
+  if (RoomAudio::Instance) RoomAudio::Instance->Start(RoomAudio::Instance->PlayClip(DanceLoopSound, 0, true));
   const DanceSet& set = DanceSetFor(AnimationNumber);
   AnimationNumber = NextDanceNumber(AnimationNumber);
   std::vector<std::string_view> steps{set.start};
@@ -45,7 +43,7 @@ Routine FreindsRoomAnimations::SetIDleAnimation() {
     co_await Seconds(GetAnimationDuartion(nullptr));
   }
 
-  if (TovinRoomAudioController::Instance) TovinRoomAudioController::Instance->StopLoopAudio();
+  if (RoomAudio::Instance) RoomAudio::Instance->StopLoopAudio();
   PlaySpecificAnimation("Room_Game/Tv_N_Idle", nullptr, false);
   for (const Ref<Skeleton>& pal : {PellaSkeleton, SorraSkeleton, QuindleSkeleton})
     PlaySpecificAnimation("Idle", pal, false);
@@ -53,13 +51,13 @@ Routine FreindsRoomAnimations::SetIDleAnimation() {
 
   // The lion's closing step has freed the room already; this only makes sure of it.
   EndDance();
-  CancelCall(&FreindsRoomAnimations::CallDleAnimation);
-  CallAfter(kQuietSeconds, &FreindsRoomAnimations::CallDleAnimation);
+  CancelCall(&FriendsRoom::CallDleAnimation);
+  CallAfter(kQuietSeconds, &FriendsRoom::CallDleAnimation);
 }
 
 // The dancers' poses and faces are made during the quiet spell, so that the dance itself rasterises none.
-void FreindsRoomAnimations::PrepareDance(const DanceSet& set) const {
-  const Ref<Skeleton> lion = CheckSkeltonGraphicISnull(nullptr);
+void FriendsRoom::PrepareDance(const DanceSet& set) const {
+  const Ref<Skeleton> lion = CheckSkeletonGraphicIsNull(nullptr);
   if (lion) lion->Prepare(kCallToDance);
   for (const Ref<Skeleton>& dancer : {lion, PellaSkeleton, SorraSkeleton, QuindleSkeleton}) {
     if (!dancer) continue;
@@ -71,15 +69,15 @@ void FreindsRoomAnimations::PrepareDance(const DanceSet& set) const {
 
 // A dance under way ends at once: the music stops with the routine, and the dancers are stood idle by the
 // step that asked for it.
-void FreindsRoomAnimations::StopDance() {
+void FriendsRoom::StopDance() {
   if (!FriendsIDleCoroutineRunning) return;
-  Stop(&FreindsRoomAnimations::SetIDleAnimation);
-  if (TovinRoomAudioController::Instance) TovinRoomAudioController::Instance->StopLoopAudio();
+  Stop(&FriendsRoom::SetIDleAnimation);
+  if (RoomAudio::Instance) RoomAudio::Instance->StopLoopAudio();
   EndDance();
 }
 
 // However the routine ends or is stopped, no dance is under way any more.
-void FreindsRoomAnimations::EndDance() {
+void FriendsRoom::EndDance() {
   IsIDleCoroutineIsWaiting = false;
   FriendsIDleCoroutineRunning = false;
 }

@@ -14,13 +14,13 @@ constexpr float kQuindleEntrySeconds = 0.3f;
 
 }  // namespace
 
-Routine FreindsRoomAnimations::PlayFriendsAnimationsInSequence(float Delay) {
+Routine FriendsRoom::PlayFriendsAnimationsInSequence(float Delay) {
   ISFriendIntroCoroutineRunning = true;
   co_await Seconds(Delay);
   PlaySpecificAnimation("Common/Happy_Walk/Tv_Happy_Walk_Left_R", nullptr, false);
   co_await Seconds(GetAnimationDuartion(nullptr));
 
-  if (TovinRoomAudioController::Instance) TovinRoomAudioController::Instance->StopLoopAudio();
+  if (RoomAudio::Instance) RoomAudio::Instance->StopLoopAudio();
   const bool oneByOne = Random::Range(0, 2) == 1 && !QuindleIsOutSideScreen;
   if (oneByOne) {
     PlaySpecificAnimation("Room_Game/N/Tv_N_This is Pella the Rabbit", nullptr, false);
@@ -29,19 +29,19 @@ Routine FreindsRoomAnimations::PlayFriendsAnimationsInSequence(float Delay) {
     co_await Seconds(GetAnimationDuartion(PellaSkeleton));
 
     PlaySpecificAnimation("Room_Game/N/Px_N_This is Pella the Rabbit", PellaSkeleton, false);
-    PellaCharacterState = CharcterState::Intro;
+    PellaCharacterState = CharacterState::Intro;
     Say(PellatheRabbit);
     co_await Seconds(GetAnimationDuartion(nullptr));
 
     PlaySpecificAnimation("Room_Game/N/Tv_N_This is Sorra the Cat", nullptr, false);
     PlaySpecificAnimation("Room_Game/N/Sq_This is Sorra the Cat", SorraSkeleton, false);
-    SorraCharacterState = CharcterState::Intro;
+    SorraCharacterState = CharacterState::Intro;
     Say(SorratheCat);
     co_await Seconds(GetAnimationDuartion(nullptr));
 
     PlaySpecificAnimation("Room_Game/N/Tv_N_This is Quindle the Bear", nullptr, false);
     PlaySpecificAnimation("Room_Game/N/Q1_N_This is Quindle the Bear", QuindleSkeleton, false);
-    QuindleCharacterState = CharcterState::Intro;
+    QuindleCharacterState = CharacterState::Intro;
     Say(QuindletheBear);
     co_await Seconds(GetAnimationDuartion(nullptr));
 
@@ -59,13 +59,13 @@ Routine FreindsRoomAnimations::PlayFriendsAnimationsInSequence(float Delay) {
     PlaySpecificAnimation("Room_Game/Friends/Tv_N_Heres Sorra She always", nullptr, false);
     Say(SorraIntro);
     PlaySpecificAnimation("Room_Game/Sq_Heres Sorra She always", SorraSkeleton, false);
-    SorraCharacterState = CharcterState::Intro;
+    SorraCharacterState = CharacterState::Intro;
     co_await Seconds(GetAnimationDuartion(nullptr));
 
     PlaySpecificAnimation("Room_Game/Friends/Tv_N_This is my Friend Pella She", nullptr, false);
     Say(PellaIntro);
     PlaySpecificAnimation("Room_Game/Px_N_This is my Friend Pella She", PellaSkeleton, false);
-    PellaCharacterState = CharcterState::Intro;
+    PellaCharacterState = CharacterState::Intro;
     co_await Seconds(GetAnimationDuartion(nullptr));
 
     if (QuindleIsOutSideScreen) {
@@ -74,10 +74,10 @@ Routine FreindsRoomAnimations::PlayFriendsAnimationsInSequence(float Delay) {
       co_await Seconds(kQuindleLooksAboutSeconds);
       PlaySpecificAnimation("Room_Game/Sq_This is.. wait where did Quindle go", SorraSkeleton, false);
       PlaySpecificAnimation("Room_Game/Px_N_This is.. wait where did Quindle go", PellaSkeleton, false);
-      SorraCharacterState = CharcterState::Intro;
-      PellaCharacterState = CharcterState::Intro;
+      SorraCharacterState = CharacterState::Intro;
+      PellaCharacterState = CharacterState::Intro;
       QuindleBurstsIn();
-      QuindleCharacterState = CharcterState::Intro;
+      QuindleCharacterState = CharacterState::Intro;
       co_await Seconds(GetAnimationDuartion(nullptr));
     } else {
       PlaySpecificAnimation("Room_Game/Q1_N_This is Quindle Hes always", QuindleSkeleton, false);
@@ -92,14 +92,14 @@ Routine FreindsRoomAnimations::PlayFriendsAnimationsInSequence(float Delay) {
     co_await Seconds(GetAnimationDuartion(nullptr));
   }
 
-  CancelCall(&FreindsRoomAnimations::CallDleAnimation);
-  CallAfter(1, &FreindsRoomAnimations::CallDleAnimation);
+  CancelCall(&FriendsRoom::CallDleAnimation);
+  CallAfter(1, &FriendsRoom::CallDleAnimation);
   ISFriendIntroCoroutineRunning = false;
 }
 
 // Quindle slides in from the right a second later, then teases his friends and joins the line. The tween is
 // not the intro's, so a tap that ends the intro lets it finish.
-void FreindsRoomAnimations::QuindleBurstsIn() {
+void FriendsRoom::QuindleBurstsIn() {
   if (!QuindleSkeleton) return;
   const Ref<Skeleton> quindle = QuindleSkeleton;
   tween::MoveX(quindle->Self(), QuindlemovingPosition, kQuindleEntrySeconds)

@@ -16,7 +16,7 @@ struct FriendsLayout {
 
 constexpr FriendsLayout FriendsLayoutFor(ScreenType type) {
   switch (type) {
-    case ScreenType::ExtrTallFold6:
+    case ScreenType::NearSquare:
       return {.scale = 0.8f, .quindleX = 290, .lionX = 954, .pellaX = -43, .placesQuindleOnlyWhenHere = true};
     case ScreenType::ExtraTall:
       return {.scale = 0.8f, .quindleX = 290, .lionX = 954, .pellaX = -35, .placesQuindleOnlyWhenHere = true};

@@ -39,90 +39,92 @@ float FittedLionX(float lionX) {
 
 }  // namespace
 
-TOVIN_COMPONENT(FreindsRoomAnimations);
+TOVIN_COMPONENT(FriendsRoom);
+// The name in the rooms' pack as devices keep it.
+TOVIN_COMPONENT_FORMERLY(FriendsRoom, FreindsRoomAnimations);
 
-void FreindsRoomAnimations::Describe(Schema& schema) {
+void FriendsRoom::Describe(Schema& schema) {
   CharacterManager::Describe(schema);
-  schema.Field("FriendsRoomIntro1", &FreindsRoomAnimations::FriendsRoomIntro1)
-      .Field("TheyareMyBestFriends", &FreindsRoomAnimations::TheyareMyBestFriends)
-      .Field("PellaIntro", &FreindsRoomAnimations::PellaIntro)
-      .Field("SorraIntro", &FreindsRoomAnimations::SorraIntro)
-      .Field("QuindleIntro1", &FreindsRoomAnimations::QuindleIntro1)
-      .Field("QuindleIntro2", &FreindsRoomAnimations::QuindleIntro2)
-      .Field("FriendsBeachSound", &FreindsRoomAnimations::FriendsBeachSound)
-      .Field("FishjumpSound", &FreindsRoomAnimations::FishjumpSound)
-      .Field("HeyLetsDance", &FreindsRoomAnimations::HeyLetsDance)
-      .Field("LetsDanceTogether", &FreindsRoomAnimations::LetsDanceTogether)
-      .Field("DanceLoopSound", &FreindsRoomAnimations::DanceLoopSound)
-      .Field("LetsHaveSomeFun", &FreindsRoomAnimations::LetsHaveSomeFun)
-      .Field("MyNameisTovin", &FreindsRoomAnimations::MyNameisTovin)
-      .Field("PellatheRabbit", &FreindsRoomAnimations::PellatheRabbit)
-      .Field("SorratheCat", &FreindsRoomAnimations::SorratheCat)
-      .Field("QuindletheBear", &FreindsRoomAnimations::QuindletheBear)
-      .Field("CupBoardCar", &FreindsRoomAnimations::CupBoardCar)
-      .Field("CupBOardCommonSound", &FreindsRoomAnimations::CupBOardCommonSound)
-      .Field("BirdSound", &FreindsRoomAnimations::BirdSound)
-      .Field("SmallCarSound", &FreindsRoomAnimations::SmallCarSound)
-      .Field("BigCarSound", &FreindsRoomAnimations::BigCarSound)
-      .Field("TrainSound", &FreindsRoomAnimations::TrainSound)
-      .Field("TeddySouds", &FreindsRoomAnimations::TeddySouds)
-      .Field("ElephentSounds", &FreindsRoomAnimations::ElephentSounds)
-      .Field("ToyChair", &FreindsRoomAnimations::ToyChair)
-      .Field("FrinedsRoomBottompanel", &FreindsRoomAnimations::FrinedsRoomBottompanel)
-      .Field("Q1_Tease", &FreindsRoomAnimations::Q1_Tease)
-      .Field("Q1_Tease_01", &FreindsRoomAnimations::Q1_Tease_01)
-      .Field("Sq_Tease01", &FreindsRoomAnimations::Sq_Tease01)
-      .Field("Px_N_Tease01", &FreindsRoomAnimations::Px_N_Tease01)
-      .Field("Px_N_Expression_02", &FreindsRoomAnimations::Px_N_Expression_02)
-      .Field("Quindle_Yehhh", &FreindsRoomAnimations::Quindle_Yehhh)
-      .Field("Quindle_Hello", &FreindsRoomAnimations::Quindle_Hello)
-      .Field("Quindle_Blink", &FreindsRoomAnimations::Quindle_Blink)
-      .Field("Quindle_Whoohhh", &FreindsRoomAnimations::Quindle_Whoohhh)
-      .Field("Quindle_Laugh", &FreindsRoomAnimations::Quindle_Laugh)
-      .Field("Quindle_Laugh_1", &FreindsRoomAnimations::Quindle_Laugh_1)
-      .Field("Quindle_Laugh_2", &FreindsRoomAnimations::Quindle_Laugh_2)
-      .Field("Hey", &FreindsRoomAnimations::Hey)
-      .Field("Sorra_Yeahhh", &FreindsRoomAnimations::Sorra_Yeahhh)
-      .Field("Hi_Sorra", &FreindsRoomAnimations::Hi_Sorra)
-      .Field("Sorra_laugh", &FreindsRoomAnimations::Sorra_laugh)
-      .Field("Sorra_Blink", &FreindsRoomAnimations::Sorra_Blink)
-      .Field("Sorra_Ohh", &FreindsRoomAnimations::Sorra_Ohh)
-      .Field("Sorra_laugh1", &FreindsRoomAnimations::Sorra_laugh1)
-      .Field("Pella_Yaaaa", &FreindsRoomAnimations::Pella_Yaaaa)
-      .Field("Pella_Blink", &FreindsRoomAnimations::Pella_Blink)
-      .Field("Pella_hi", &FreindsRoomAnimations::Pella_hi)
-      .Field("Pella_Laugh", &FreindsRoomAnimations::Pella_Laugh)
-      .Field("Pella_Ummmmm", &FreindsRoomAnimations::Pella_Ummmmm)
-      .Field("Pella_Ohh_1", &FreindsRoomAnimations::Pella_Ohh_1)
-      .Field("Pella_Laugh_1", &FreindsRoomAnimations::Pella_Laugh_1)
-      .Field("_ballsSwingAnimName", &FreindsRoomAnimations::_ballsSwingAnimName)
-      .Field("_snowObjAnimName", &FreindsRoomAnimations::_snowObjAnimName)
-      .Field("_ballsTouch", &FreindsRoomAnimations::_ballsTouch)
-      .Field("_snowGlobe", &FreindsRoomAnimations::_snowGlobe)
-      .Field("_shoesScaleAnimName", &FreindsRoomAnimations::_shoesScaleAnimName)
-      .Field("Pot_Rabbit_Tap", &FreindsRoomAnimations::Pot_Rabbit_Tap)
-      .Handler("OnChacterButtonClick", &FreindsRoomAnimations::OnChacterButtonClick)
-      .Handler("OnToyChairButonClick", &FreindsRoomAnimations::OnToyChairButonClick)
-      .Handler("OnTeddyElePhentButonClick", &FreindsRoomAnimations::OnTeddyElePhentButonClick)
-      .Handler("OnSmallCarButtonClick", &FreindsRoomAnimations::OnSmallCarButtonClick)
-      .Handler("OnBigCarButtonClick", &FreindsRoomAnimations::OnBigCarButtonClick)
-      .Handler("OnBirdButtonClick", &FreindsRoomAnimations::OnBirdButtonClick)
-      .Handler("OnCupBOardCarButtonClick", &FreindsRoomAnimations::OnCupBOardCarButtonClick)
-      .Handler("OnCupBOardCommonButtonClick", &FreindsRoomAnimations::OnCupBOardCommonButtonClick)
-      .Handler("OnAuqariumButtonClick", &FreindsRoomAnimations::OnAuqariumButtonClick)
-      .Handler("OnClickonPhotoFrame", &FreindsRoomAnimations::OnClickonPhotoFrame)
-      .Handler("OnTrainButtonClick", &FreindsRoomAnimations::OnTrainButtonClick)
-      .Handler("OnBallsButtonClick", &FreindsRoomAnimations::OnBallsButtonClick)
-      .Handler("OnSnowObjButtonClick", &FreindsRoomAnimations::OnSnowObjButtonClick)
-      .Handler("OnSnowGlobeClick", &FreindsRoomAnimations::OnSnowGlobeClick)
-      .Handler("OnThemeObjectClick", &FreindsRoomAnimations::OnThemeObjectClick)
-      .Handler("OnShoesButtonClick", &FreindsRoomAnimations::OnShoesButtonClick)
-      .Handler("CheckAllTheCharacters", &FreindsRoomAnimations::CheckAllTheCharacters);
+  schema.Field("FriendsRoomIntro1", &FriendsRoom::FriendsRoomIntro1)
+      .Field("TheyareMyBestFriends", &FriendsRoom::TheyareMyBestFriends)
+      .Field("PellaIntro", &FriendsRoom::PellaIntro)
+      .Field("SorraIntro", &FriendsRoom::SorraIntro)
+      .Field("QuindleIntro1", &FriendsRoom::QuindleIntro1)
+      .Field("QuindleIntro2", &FriendsRoom::QuindleIntro2)
+      .Field("FriendsBeachSound", &FriendsRoom::FriendsBeachSound)
+      .Field("FishjumpSound", &FriendsRoom::FishjumpSound)
+      .Field("HeyLetsDance", &FriendsRoom::HeyLetsDance)
+      .Field("LetsDanceTogether", &FriendsRoom::LetsDanceTogether)
+      .Field("DanceLoopSound", &FriendsRoom::DanceLoopSound)
+      .Field("LetsHaveSomeFun", &FriendsRoom::LetsHaveSomeFun)
+      .Field("MyNameisTovin", &FriendsRoom::MyNameisTovin)
+      .Field("PellatheRabbit", &FriendsRoom::PellatheRabbit)
+      .Field("SorratheCat", &FriendsRoom::SorratheCat)
+      .Field("QuindletheBear", &FriendsRoom::QuindletheBear)
+      .Field("CupBoardCar", &FriendsRoom::CupBoardCar)
+      .Field("CupBOardCommonSound", &FriendsRoom::CupBOardCommonSound)
+      .Field("BirdSound", &FriendsRoom::BirdSound)
+      .Field("SmallCarSound", &FriendsRoom::SmallCarSound)
+      .Field("BigCarSound", &FriendsRoom::BigCarSound)
+      .Field("TrainSound", &FriendsRoom::TrainSound)
+      .Field("TeddySouds", &FriendsRoom::TeddySouds)
+      .Field("ElephentSounds", &FriendsRoom::ElephentSounds)
+      .Field("ToyChair", &FriendsRoom::ToyChair)
+      .Field("FrinedsRoomBottompanel", &FriendsRoom::FriendsRoomBottompanel)
+      .Field("Q1_Tease", &FriendsRoom::Q1_Tease)
+      .Field("Q1_Tease_01", &FriendsRoom::Q1_Tease_01)
+      .Field("Sq_Tease01", &FriendsRoom::Sq_Tease01)
+      .Field("Px_N_Tease01", &FriendsRoom::Px_N_Tease01)
+      .Field("Px_N_Expression_02", &FriendsRoom::Px_N_Expression_02)
+      .Field("Quindle_Yehhh", &FriendsRoom::Quindle_Yehhh)
+      .Field("Quindle_Hello", &FriendsRoom::Quindle_Hello)
+      .Field("Quindle_Blink", &FriendsRoom::Quindle_Blink)
+      .Field("Quindle_Whoohhh", &FriendsRoom::Quindle_Whoohhh)
+      .Field("Quindle_Laugh", &FriendsRoom::Quindle_Laugh)
+      .Field("Quindle_Laugh_1", &FriendsRoom::Quindle_Laugh_1)
+      .Field("Quindle_Laugh_2", &FriendsRoom::Quindle_Laugh_2)
+      .Field("Hey", &FriendsRoom::Hey)
+      .Field("Sorra_Yeahhh", &FriendsRoom::Sorra_Yeahhh)
+      .Field("Hi_Sorra", &FriendsRoom::Hi_Sorra)
+      .Field("Sorra_laugh", &FriendsRoom::Sorra_laugh)
+      .Field("Sorra_Blink", &FriendsRoom::Sorra_Blink)
+      .Field("Sorra_Ohh", &FriendsRoom::Sorra_Ohh)
+      .Field("Sorra_laugh1", &FriendsRoom::Sorra_laugh1)
+      .Field("Pella_Yaaaa", &FriendsRoom::Pella_Yaaaa)
+      .Field("Pella_Blink", &FriendsRoom::Pella_Blink)
+      .Field("Pella_hi", &FriendsRoom::Pella_hi)
+      .Field("Pella_Laugh", &FriendsRoom::Pella_Laugh)
+      .Field("Pella_Ummmmm", &FriendsRoom::Pella_Ummmmm)
+      .Field("Pella_Ohh_1", &FriendsRoom::Pella_Ohh_1)
+      .Field("Pella_Laugh_1", &FriendsRoom::Pella_Laugh_1)
+      .Field("_ballsSwingAnimName", &FriendsRoom::_ballsSwingAnimName)
+      .Field("_snowObjAnimName", &FriendsRoom::_snowObjAnimName)
+      .Field("_ballsTouch", &FriendsRoom::_ballsTouch)
+      .Field("_snowGlobe", &FriendsRoom::_snowGlobe)
+      .Field("_shoesScaleAnimName", &FriendsRoom::_shoesScaleAnimName)
+      .Field("Pot_Rabbit_Tap", &FriendsRoom::Pot_Rabbit_Tap)
+      .Handler("OnChacterButtonClick", &FriendsRoom::OnCharacterButtonClick)
+      .Handler("OnToyChairButonClick", &FriendsRoom::OnToyChairButtonClick)
+      .Handler("OnTeddyElePhentButonClick", &FriendsRoom::OnTeddyElephantButtonClick)
+      .Handler("OnSmallCarButtonClick", &FriendsRoom::OnSmallCarButtonClick)
+      .Handler("OnBigCarButtonClick", &FriendsRoom::OnBigCarButtonClick)
+      .Handler("OnBirdButtonClick", &FriendsRoom::OnBirdButtonClick)
+      .Handler("OnCupBOardCarButtonClick", &FriendsRoom::OnCupBOardCarButtonClick)
+      .Handler("OnCupBOardCommonButtonClick", &FriendsRoom::OnCupBOardCommonButtonClick)
+      .Handler("OnAuqariumButtonClick", &FriendsRoom::OnAuqariumButtonClick)
+      .Handler("OnClickonPhotoFrame", &FriendsRoom::OnClickonPhotoFrame)
+      .Handler("OnTrainButtonClick", &FriendsRoom::OnTrainButtonClick)
+      .Handler("OnBallsButtonClick", &FriendsRoom::OnBallsButtonClick)
+      .Handler("OnSnowObjButtonClick", &FriendsRoom::OnSnowObjButtonClick)
+      .Handler("OnSnowGlobeClick", &FriendsRoom::OnSnowGlobeClick)
+      .Handler("OnThemeObjectClick", &FriendsRoom::OnThemeObjectClick)
+      .Handler("OnShoesButtonClick", &FriendsRoom::OnShoesButtonClick)
+      .Handler("CheckAllTheCharacters", &FriendsRoom::CheckAllTheCharacters);
 }
 
 // Activation and leaving
 
-void FreindsRoomAnimations::OnActivate() {
+void FriendsRoom::OnActivate() {
   // A dance cut short by the screen closing under it must not keep the new room's buttons refused.
   FriendsIDleCoroutineRunning = false;
   PellaSkeleton = Registered(*this, "Pella");
@@ -138,16 +140,16 @@ void FreindsRoomAnimations::OnActivate() {
       OnFriendCue(friendName, event);
     });
   }
-  TovinRoomAnimations::ClickOnFriendsButtonEvent.Add(this, &FreindsRoomAnimations::ClickOnFrindsButton);
-  TovinRoomAnimations::ClickOnFamilyButtonEvent.Add(this, &FreindsRoomAnimations::ClickOnFamilyButton);
-  TovinRoomAnimations::CloseButtonPressedEvent.Add(this, &FreindsRoomAnimations::CloseButtonPressed);
-  ResolutionDetector::OnResolutionChangedEvent.Add(this, &FreindsRoomAnimations::OnResolutionChanged);
-  SetScalePosAccrodingToResolution();
-  if (FrinedsRoomBottompanel) FrinedsRoomBottompanel->anchoredPosition.y = kPanelHidden;
+  TovinRoomAnimations::ClickOnFriendsButtonEvent.Add(this, &FriendsRoom::ClickOnFrindsButton);
+  TovinRoomAnimations::ClickOnFamilyButtonEvent.Add(this, &FriendsRoom::ClickOnFamilyButton);
+  TovinRoomAnimations::CloseButtonPressedEvent.Add(this, &FriendsRoom::CloseButtonPressed);
+  ResolutionDetector::OnResolutionChangedEvent.Add(this, &FriendsRoom::OnResolutionChanged);
+  SetScalePosAccordingToResolution();
+  if (FriendsRoomBottompanel) FriendsRoomBottompanel->anchoredPosition.y = kPanelHidden;
   if (trainButton_) trainButton_->SetEnabled(true);
 }
 
-void FreindsRoomAnimations::OnDeactivate() {
+void FriendsRoom::OnDeactivate() {
   for (const Ref<Skeleton>& skeleton : {PellaSkeleton, SorraSkeleton, QuindleSkeleton}) {
     if (!skeleton) continue;
     skeleton->completed.Remove(this);
@@ -161,109 +163,109 @@ void FreindsRoomAnimations::OnDeactivate() {
   EndDance();
 }
 
-void FreindsRoomAnimations::ClickOnFrindsButton(float Delay) {
+void FriendsRoom::ClickOnFrindsButton(float Delay) {
   const PresentRoom from = TovinRoomAnimations::TovinState;
   if (from != PresentRoom::TovinRoom && from != PresentRoom::FamilyRoom) return;
   SlidePanel(kPanelShown, Delay + 0.3f);
-  Stop(&FreindsRoomAnimations::PlayFriendsAnimationsInSequence);
-  Start(&FreindsRoomAnimations::PlayFriendsAnimationsInSequence, Delay - 0.5f);
+  Stop(&FriendsRoom::PlayFriendsAnimationsInSequence);
+  Start(&FriendsRoom::PlayFriendsAnimationsInSequence, Delay - 0.5f);
 }
 
-void FreindsRoomAnimations::OnPanelUp() {
-  ISFriendsRoomItemsClickble = true;
-  if (TovinRoomCharacterAnimations::Instance) TovinRoomCharacterAnimations::Instance->ButtonsClickble = true;
+void FriendsRoom::OnPanelUp() {
+  ISFriendsRoomItemsClickable = true;
+  if (RoomLion::Instance) RoomLion::Instance->ButtonsClickable = true;
 }
 
-void FreindsRoomAnimations::ClickOnFamilyButton(float) {
+void FriendsRoom::ClickOnFamilyButton(float) {
   if (TovinRoomAnimations::TovinState != PresentRoom::FriendsRoom) return;
   SlidePanel(kPanelHidden, 0);
-  ISFriendsRoomItemsClickble = false;
-  CancelCall(&FreindsRoomAnimations::CallDleAnimation);
+  ISFriendsRoomItemsClickable = false;
+  CancelCall(&FriendsRoom::CallDleAnimation);
   if (audioSource) audioSource->Stop();
-  Stop(&FreindsRoomAnimations::SetIDleAnimation);
-  Stop(&FreindsRoomAnimations::PlayFriendsAnimationsInSequence);
+  Stop(&FriendsRoom::SetIDleAnimation);
+  Stop(&FriendsRoom::PlayFriendsAnimationsInSequence);
   ISFriendIntroCoroutineRunning = false;
   EndDance();
   // Quindle too: left in his introduction, his idle would never be taken up again.
   SetFriendsIdle();
 }
 
-void FreindsRoomAnimations::CloseButtonPressed() {
+void FriendsRoom::CloseButtonPressed() {
   if (audioSource) audioSource->Stop();
   SlidePanel(kPanelHidden, 0);
   if (TovinRoomAnimations::TovinState != PresentRoom::FriendsRoom) return;
-  ISFriendsRoomItemsClickble = false;
+  ISFriendsRoomItemsClickable = false;
   StopDance();
   StopIdleAndFrindsCorutine();
-  Stop(&FreindsRoomAnimations::SetIDleAnimation);
+  Stop(&FriendsRoom::SetIDleAnimation);
   EndDance();
 }
 
-void FreindsRoomAnimations::SlidePanel(float y, float delay) {
-  if (!FrinedsRoomBottompanel) return;
-  Tween slide = tween::MoveY(FrinedsRoomBottompanel, y, kPanelSeconds).Ease(Ease::Linear).Delay(delay);
-  if (y == kPanelShown) slide.Then(this, &FreindsRoomAnimations::OnPanelUp);
+void FriendsRoom::SlidePanel(float y, float delay) {
+  if (!FriendsRoomBottompanel) return;
+  Tween slide = tween::MoveY(FriendsRoomBottompanel, y, kPanelSeconds).Ease(Ease::Linear).Delay(delay);
+  if (y == kPanelShown) slide.Then(this, &FriendsRoom::OnPanelUp);
 }
 
 // Stopping and idling
 
-void FreindsRoomAnimations::StopIdleAndFrindsCorutine() {
+void FriendsRoom::StopIdleAndFrindsCorutine() {
   if (IsIDleCoroutineIsWaiting && !FriendsIDleCoroutineRunning) {
     IsIDleCoroutineIsWaiting = false;
-    Stop(&FreindsRoomAnimations::SetIDleAnimation);
+    Stop(&FriendsRoom::SetIDleAnimation);
   }
   if (ISFriendIntroCoroutineRunning) {
     if (QuindleIsOutSideScreen) PlaceQuindleInTheRoom(kQuindleSlideSeconds);
-    Stop(&FreindsRoomAnimations::PlayFriendsAnimationsInSequence);
+    Stop(&FriendsRoom::PlayFriendsAnimationsInSequence);
     ISFriendIntroCoroutineRunning = false;
   }
-  SetAllCharctersIdle();
-  CancelCall(&FreindsRoomAnimations::CallDleAnimation);
+  SetAllCharactersIdle();
+  CancelCall(&FriendsRoom::CallDleAnimation);
 }
 
-void FreindsRoomAnimations::SetAllCharctersIdle() {
+void FriendsRoom::SetAllCharactersIdle() {
   if (audioSource && audioSource->IsPlaying()) {
     audioSource->clip = {};
     audioSource->Stop();
   }
-  if (TovinRoomAudioController::Instance) TovinRoomAudioController::Instance->StopLoopAudio();
+  if (RoomAudio::Instance) RoomAudio::Instance->StopLoopAudio();
   SetFriendsIdle();
   PlaySpecificAnimation("Room_Game/Tv_N_Idle", nullptr, false);
 }
 
-void FreindsRoomAnimations::SetFriendsIdle() {
+void FriendsRoom::SetFriendsIdle() {
   for (const char* name : {"Quindle", "Sorra", "Pella"}) {
     const Friend pal = FriendNamed(name);
     PlaySpecificAnimation("Idle", pal.skeleton, false);
-    *pal.state = CharcterState::Idle;
+    *pal.state = CharacterState::Idle;
   }
 }
 
-void FreindsRoomAnimations::RestartIdleAfter(float seconds) {
+void FriendsRoom::RestartIdleAfter(float seconds) {
   if (ISFriendIntroCoroutineRunning) return;
   StopIdleAndFrindsCorutine();
-  CallAfter(seconds, &FreindsRoomAnimations::CallDleAnimation);
+  CallAfter(seconds, &FriendsRoom::CallDleAnimation);
 }
 
 // The friends' own animations
 
-FreindsRoomAnimations::Friend FreindsRoomAnimations::FriendNamed(std::string_view name) {
+FriendsRoom::Friend FriendsRoom::FriendNamed(std::string_view name) {
   if (name == "Pella") return {PellaSkeleton, &PellaCharacterState, &PellaIdleCounter};
   if (name == "Sorra") return {SorraSkeleton, &SorraCharacterState, &SorraIdleCounter};
   return {QuindleSkeleton, &QuindleCharacterState, &QuindleIdleCounter};
 }
 
-CharcterState FreindsRoomAnimations::StateOf(std::string_view friendName) const {
+CharacterState FriendsRoom::StateOf(std::string_view friendName) const {
   if (friendName == "Pella") return PellaCharacterState;
   if (friendName == "Sorra") return SorraCharacterState;
   return QuindleCharacterState;
 }
 
-void FreindsRoomAnimations::OnFriendCompleted(const std::string& friendName, const std::string& animation) {
+void FriendsRoom::OnFriendCompleted(const std::string& friendName, const std::string& animation) {
   const Friend pal = FriendNamed(friendName);
   const FriendLines& lines = *LinesOf(friendName);
   switch (*pal.state) {
-    case CharcterState::Idle:
+    case CharacterState::Idle:
       if ((animation == "Idle" || animation == "Idle_EB") && *pal.idleCounter < kIdlesBeforeABlink) {
         ++*pal.idleCounter;
         PlaySpecificAnimation("Idle", pal.skeleton, false);
@@ -272,36 +274,36 @@ void FreindsRoomAnimations::OnFriendCompleted(const std::string& friendName, con
         *pal.idleCounter = 0;
       }
       break;
-    case CharcterState::SelfIntro:
+    case CharacterState::SelfIntro:
       if (animation == lines.selfIntro) ReturnToIdle(pal, true);
       break;
-    case CharcterState::Intro:
+    case CharacterState::Intro:
       if (animation == lines.wondering) {
         PlaySpecificAnimation(std::string(lines.afterWondering), pal.skeleton, false);
       } else if (std::ranges::count(lines.introEnds, animation) > 0) {
         ReturnToIdle(pal, false);
       }
       break;
-    case CharcterState::None: break;
+    case CharacterState::None: break;
   }
 }
 
-void FreindsRoomAnimations::ReturnToIdle(const Friend& pal, bool fromSelfIntro) {
+void FriendsRoom::ReturnToIdle(const Friend& pal, bool fromSelfIntro) {
   PlaySpecificAnimation("Idle", pal.skeleton, false);
-  *pal.state = CharcterState::Idle;
+  *pal.state = CharacterState::Idle;
   if (!fromSelfIntro) return;
-  CancelCall(&FreindsRoomAnimations::CallDleAnimation);
-  CallAfter(1, &FreindsRoomAnimations::CallDleAnimation);
+  CancelCall(&FriendsRoom::CallDleAnimation);
+  CallAfter(1, &FriendsRoom::CallDleAnimation);
 }
 
-void FreindsRoomAnimations::OnFriendCue(const std::string& friendName, const std::string& event) {
+void FriendsRoom::OnFriendCue(const std::string& friendName, const std::string& event) {
   const Ref<Skeleton> skeleton = FriendNamed(friendName).skeleton;
   if (!skeleton || !VoicesCue(friendName, skeleton->Current(), event)) return;
   if (const AudioClip& clip = ClipNamed(ClipOfCue(event)); clip && audioSource)
     audioSource->PlayOneShot(clip);
 }
 
-const AudioClip& FreindsRoomAnimations::ClipNamed(std::string_view field) const {
+const AudioClip& FriendsRoom::ClipNamed(std::string_view field) const {
   static const AudioClip kNone;
   const std::pair<std::string_view, const AudioClip*> clips[] = {
       {"Q1_Tease", &Q1_Tease},
@@ -336,23 +338,20 @@ const AudioClip& FreindsRoomAnimations::ClipNamed(std::string_view field) const 
   return kNone;
 }
 
-void FreindsRoomAnimations::Say(const RoomLine& line) {
-  Start(&FreindsRoomAnimations::PlayClip, line.Clip(), 0.f, false);
-}
+void FriendsRoom::Say(const RoomLine& line) { Start(&FriendsRoom::PlayClip, line.Clip(), 0.f, false); }
 
 // Layout
 
-void FreindsRoomAnimations::OnResolutionChanged(Vec2) { SetScalePosAccrodingToResolution(); }
+void FriendsRoom::OnResolutionChanged(Vec2) { SetScalePosAccordingToResolution(); }
 
-void FreindsRoomAnimations::SetScalePosAccrodingToResolution() {
+void FriendsRoom::SetScalePosAccordingToResolution() {
   const FriendsLayout layout = FriendsLayoutFor(ResolutionDetector::screenType);
   QuindlemovingPosition = layout.quindleX;
   for (const Ref<Skeleton>& skeleton : {QuindleSkeleton, PellaSkeleton, SorraSkeleton})
     if (skeleton) skeleton->Self().scale = {layout.scale, layout.scale};
   if (ToyChair) ToyChair->scale = {layout.scale, layout.scale};
   // The lion's body, which walks; his skeleton inside it keeps its own size.
-  Object* lion =
-      TovinRoomCharacterAnimations::Instance ? &TovinRoomCharacterAnimations::Instance->Self() : nullptr;
+  Object* lion = RoomLion::Instance ? &RoomLion::Instance->Self() : nullptr;
   if (lion) lion->scale = {layout.scale, layout.scale};
   const bool lionIsHere = TovinRoomAnimations::TovinState == PresentRoom::FriendsRoom;
   if (lionIsHere) {
@@ -364,7 +363,7 @@ void FreindsRoomAnimations::SetScalePosAccrodingToResolution() {
     QuindleSkeleton->Self().anchoredPosition.x = QuindlemovingPosition;
 }
 
-void FreindsRoomAnimations::PlaceQuindleInTheRoom(float seconds) {
+void FriendsRoom::PlaceQuindleInTheRoom(float seconds) {
   if (QuindleSkeleton)
     tween::MoveX(QuindleSkeleton->Self(), QuindlemovingPosition, seconds).Ease(Ease::Linear);
 }

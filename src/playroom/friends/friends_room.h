@@ -8,7 +8,7 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/core/run.h"
 #include "playroom/cast/character_manager.h"
-#include "playroom/cast/charcter_state.h"
+#include "playroom/cast/character_state.h"
 #include "playroom/cast/room_lines.h"
 
 namespace tovin {
@@ -19,7 +19,7 @@ class Animator;
 class Button;
 class Skeleton;
 
-class FreindsRoomAnimations : public CharacterManager {
+class FriendsRoom : public CharacterManager {
  public:
   // A dance is under way: the toys, the hub's room buttons and the garden button refuse presses; a tap on a
   // friend and the way back end the dance.
@@ -32,9 +32,9 @@ class FreindsRoomAnimations : public CharacterManager {
   static void Describe(Schema& schema);
 
   // The template's buttons.
-  void OnChacterButtonClick(Ref<Object> character);
-  void OnToyChairButonClick(Ref<Object> toy);
-  void OnTeddyElePhentButonClick(Ref<Object> toy);
+  void OnCharacterButtonClick(Ref<Object> character);
+  void OnToyChairButtonClick(Ref<Object> toy);
+  void OnTeddyElephantButtonClick(Ref<Object> toy);
   void OnSmallCarButtonClick(Ref<Object> toy);
   void OnBigCarButtonClick(Ref<Object> toy);
   void OnBirdButtonClick(Ref<Object> toy);
@@ -57,18 +57,18 @@ class FreindsRoomAnimations : public CharacterManager {
 
   // Started, called and stopped by name.
   Routine PlayFriendsAnimationsInSequence(float Delay);
-  void ActivateButton() { _Characterisclickable = true; }
+  void ActivateButton() { characterIsClickable = true; }
   void CallDleAnimation();
   Routine SetIDleAnimation();
-  void SetScalePosAccrodingToResolution();
+  void SetScalePosAccordingToResolution();
 
   // For the room's own steps, and for tests.
   void StopIdleAndFrindsCorutine();
-  void SetAllCharctersIdle();
-  CharcterState StateOf(std::string_view friendName) const;
+  void SetAllCharactersIdle();
+  CharacterState StateOf(std::string_view friendName) const;
   bool IntroRuns() const { return ISFriendIntroCoroutineRunning; }
   bool DanceWaits() const { return IsIDleCoroutineIsWaiting; }
-  bool ToysAnswer() const { return ISFriendsRoomItemsClickble; }
+  bool ToysAnswer() const { return ISFriendsRoomItemsClickable; }
   int NextDance() const { return AnimationNumber; }
 
  protected:
@@ -79,7 +79,7 @@ class FreindsRoomAnimations : public CharacterManager {
   // One friend as the room sees it.
   struct Friend {
     Ref<Skeleton> skeleton;
-    CharcterState* state;
+    CharacterState* state;
     int* idleCounter;
   };
   // Pella, Sorra or, for any other name, Quindle.
@@ -116,16 +116,16 @@ class FreindsRoomAnimations : public CharacterManager {
 
  private:
   bool ISFriendIntroCoroutineRunning = false;
-  CharcterState PellaCharacterState = CharcterState::Idle;
-  CharcterState SorraCharacterState = CharcterState::Idle;
-  CharcterState QuindleCharacterState = CharcterState::Idle;
+  CharacterState PellaCharacterState = CharacterState::Idle;
+  CharacterState SorraCharacterState = CharacterState::Idle;
+  CharacterState QuindleCharacterState = CharacterState::Idle;
   AudioClip FishjumpSound;
   AudioClip DanceLoopSound;
   AudioClip CupBoardCar, CupBOardCommonSound, BirdSound, SmallCarSound, BigCarSound, TrainSound;
   std::vector<AudioClip> TeddySouds, ElephentSounds;
   Ref<Object> ToyChair;
-  Ref<Object> FrinedsRoomBottompanel;
-  bool ISFriendsRoomItemsClickble = false;
+  Ref<Object> FriendsRoomBottompanel;
+  bool ISFriendsRoomItemsClickable = false;
   AudioClip Q1_Tease, Q1_Tease_01, Sq_Tease01, Px_N_Tease01, Px_N_Expression_02, Quindle_Yehhh, Quindle_Hello,
       Quindle_Blink, Quindle_Whoohhh, Quindle_Laugh, Quindle_Laugh_1, Quindle_Laugh_2, Hey, Sorra_Yeahhh,
       Hi_Sorra, Sorra_laugh, Sorra_Blink, Sorra_Ohh, Sorra_laugh1, Pella_Yaaaa, Pella_Blink, Pella_hi,
@@ -133,7 +133,7 @@ class FreindsRoomAnimations : public CharacterManager {
   bool IsIDleCoroutineIsWaiting = false;
   int AnimationNumber = 1;
   int SorraIdleCounter = 0, PellaIdleCounter = 0, QuindleIdleCounter = 0;
-  bool _Characterisclickable = true;
+  bool characterIsClickable = true;
   std::string _ballsSwingAnimName = "Balls_Swing";
   std::string _snowObjAnimName = "SnowGlobe";
   Ref<Animator> _ballsAnimator, _snowObjAnimator;

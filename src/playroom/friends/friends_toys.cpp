@@ -31,12 +31,12 @@ std::string_view LeafName(std::string_view name) {
 
 }  // namespace
 
-bool FreindsRoomAnimations::ToysMayPlay() const {
-  return gameInputController::canInput() && !FriendsIDleCoroutineRunning && ISFriendsRoomItemsClickble;
+bool FriendsRoom::ToysMayPlay() const {
+  return InputLock::canInput() && !FriendsIDleCoroutineRunning && ISFriendsRoomItemsClickable;
 }
 
-void FreindsRoomAnimations::PlayToy(Ref<Object> toy, float lockSeconds, const std::string& state,
-                                    const AudioClip& clip, float idleAfter) {
+void FriendsRoom::PlayToy(Ref<Object> toy, float lockSeconds, const std::string& state, const AudioClip& clip,
+                          float idleAfter) {
   SetDelayForInput(lockSeconds);
   RestartIdleAfter(idleAfter);
   if (const Ref<Animator> animator = toy ? toy->Get<Animator>() : nullptr) {
@@ -47,64 +47,64 @@ void FreindsRoomAnimations::PlayToy(Ref<Object> toy, float lockSeconds, const st
 }
 
 // Plays the state unless it is playing already, as a state asked for by name alone does.
-void FreindsRoomAnimations::PlayIfNotPlaying(Ref<Animator> animator, const std::string& state) {
+void FriendsRoom::PlayIfNotPlaying(Ref<Animator> animator, const std::string& state) {
   if (!animator) return;
   animator->SetEnabled(true);
   if (animator->StateName() != state) animator->Play(state);
 }
 
-void FreindsRoomAnimations::OnToyChairButonClick(Ref<Object> toy) {
+void FriendsRoom::OnToyChairButtonClick(Ref<Object> toy) {
   if (!ToysMayPlay() || TeddySouds.empty()) return;
   const AudioClip clip = Random::Pick(TeddySouds);
   PlayToy(toy, 1, "Toy chair", clip, LengthOf(clip) + kAfterTheSound);
 }
 
-void FreindsRoomAnimations::OnTeddyElePhentButonClick(Ref<Object> toy) {
+void FriendsRoom::OnTeddyElephantButtonClick(Ref<Object> toy) {
   if (!ToysMayPlay() || ElephentSounds.empty()) return;
   const AudioClip clip = Random::Pick(ElephentSounds);
   PlayToy(toy, 1, "Elephant_teddy", clip, LengthOf(clip) + kAfterTheSound);
 }
 
-void FreindsRoomAnimations::OnSmallCarButtonClick(Ref<Object> toy) {
+void FriendsRoom::OnSmallCarButtonClick(Ref<Object> toy) {
   if (ToysMayPlay()) PlayToy(toy, 1.5f, "Car", SmallCarSound, LengthOf(SmallCarSound) + kAfterTheSound);
 }
 
-void FreindsRoomAnimations::OnBigCarButtonClick(Ref<Object> toy) {
+void FriendsRoom::OnBigCarButtonClick(Ref<Object> toy) {
   if (ToysMayPlay()) PlayToy(toy, 1.5f, "CarBig", BigCarSound, LengthOf(BigCarSound) + kAfterTheSound);
 }
 
-void FreindsRoomAnimations::OnBirdButtonClick(Ref<Object> toy) {
+void FriendsRoom::OnBirdButtonClick(Ref<Object> toy) {
   if (ToysMayPlay()) PlayToy(toy, 1, "Bird", BirdSound, LengthOf(BirdSound) + kAfterTheSound);
 }
 
-void FreindsRoomAnimations::OnCupBOardCarButtonClick(Ref<Object> toy) {
+void FriendsRoom::OnCupBOardCarButtonClick(Ref<Object> toy) {
   if (ToysMayPlay()) PlayToy(toy, 1, "Cupboard_car", CupBoardCar, LengthOf(CupBoardCar) + kAfterTheSound);
 }
 
-void FreindsRoomAnimations::OnCupBOardCommonButtonClick(Ref<Object> toy) {
+void FriendsRoom::OnCupBOardCommonButtonClick(Ref<Object> toy) {
   if (!ToysMayPlay()) return;
   PlayToy(toy, 1, "Cupboard_Common", CupBOardCommonSound, LengthOf(CupBOardCommonSound) + kAfterTheSound);
 }
 
-void FreindsRoomAnimations::OnAuqariumButtonClick(Ref<Object> toy) {
+void FriendsRoom::OnAuqariumButtonClick(Ref<Object> toy) {
   if (ToysMayPlay()) PlayToy(toy, 1.2f, "Fish_jump", FishjumpSound, 4);
 }
 
-void FreindsRoomAnimations::OnTrainButtonClick(Ref<Object> train) {
+void FriendsRoom::OnTrainButtonClick(Ref<Object> train) {
   if (!ToysMayPlay() || !train) return;
   trainButton_ = train->Get<Button>();
   if (trainButton_) trainButton_->SetEnabled(false);
   PlayToy(train, 2, "Train", TrainSound, LengthOf(TrainSound));
   // The train takes no second tap until it is home again.
-  Start(&FreindsRoomAnimations::EnableTrainOnceItStops, train->Get<Animator>());
+  Start(&FriendsRoom::EnableTrainOnceItStops, train->Get<Animator>());
 }
 
-Routine FreindsRoomAnimations::EnableTrainOnceItStops(Ref<Animator> animator) {
+Routine FriendsRoom::EnableTrainOnceItStops(Ref<Animator> animator) {
   if (animator) co_await animator->Finished();
   if (trainButton_) trainButton_->SetEnabled(true);
 }
 
-void FreindsRoomAnimations::OnBallsButtonClick(Ref<Object> balls) {
+void FriendsRoom::OnBallsButtonClick(Ref<Object> balls) {
   if (!ToysMayPlay() || !balls) return;
   if (!_ballsAnimator) _ballsAnimator = balls->Get<Animator>();
   SetDelayForInput(1);
@@ -113,7 +113,7 @@ void FreindsRoomAnimations::OnBallsButtonClick(Ref<Object> balls) {
   if (_ballsTouch && audioSource) audioSource->PlayOneShot(_ballsTouch);
 }
 
-void FreindsRoomAnimations::OnSnowObjButtonClick(Ref<Object> globe) {
+void FriendsRoom::OnSnowObjButtonClick(Ref<Object> globe) {
   if (!ToysMayPlay() || !globe) return;
   if (!_snowObjAnimator) _snowObjAnimator = globe->Get<Animator>();
   if (!_snowParticle) _snowParticle = globe->Find("Snow");
@@ -127,34 +127,34 @@ void FreindsRoomAnimations::OnSnowObjButtonClick(Ref<Object> globe) {
   if (_snowGlobe && audioSource) audioSource->PlayOneShot(_snowGlobe);
 }
 
-void FreindsRoomAnimations::OnSnowGlobeClick(Ref<Object> globe) {
-  if (!gameInputController::canInput()) return;
-  gameInputController::DisableInputForDelay(1);
+void FriendsRoom::OnSnowGlobeClick(Ref<Object> globe) {
+  if (!InputLock::canInput()) return;
+  InputLock::DisableInputForDelay(1);
   StackManager::PlayAudio();
   GameUIController::Object_Scale_Animation(globe, 0, 1);
 }
 
-void FreindsRoomAnimations::OnShoesButtonClick(Ref<Object> shoes) {
-  if (!gameInputController::canInput() || !shoes) return;
-  gameInputController::DisableInputForDelay(0.5f);
+void FriendsRoom::OnShoesButtonClick(Ref<Object> shoes) {
+  if (!InputLock::canInput() || !shoes) return;
+  InputLock::DisableInputForDelay(0.5f);
   StackManager::PlayAudio();
   PlayIfNotPlaying(shoes->Get<Animator>(), _shoesScaleAnimName);
 }
 
 // Only the Easter decoration has objects of its own here; the room offers it only in that season.
-void FreindsRoomAnimations::OnThemeObjectClick(Ref<Object> object) {
+void FriendsRoom::OnThemeObjectClick(Ref<Object> object) {
   if (Constants::ActiveTheme != Themes::Easter || !object) return;
   if (object->name == "Toy Chair Theme") {
     if (!ToysMayPlay() || TeddySouds.empty()) return;
     const AudioClip clip = Random::Pick(TeddySouds);
     PlayToy(object, 1, "Easter_Toy Chair", clip, LengthOf(clip) + kAfterTheSound);
   } else if (object->name == "Easter_Pot") {
-    if (!gameInputController::canInput()) return;
+    if (!InputLock::canInput()) return;
     SetDelayForInput(1);
     StackManager::PlayAudioForced();
     GameUIController::Object_Scale_Animation(object, 0, 1);
   } else if (object->name == "Pot Rabbit") {
-    if (!gameInputController::canInput()) return;
+    if (!InputLock::canInput()) return;
     SetDelayForInput(2);
     if (Pot_Rabbit_Tap && audioSource) audioSource->PlayOneShot(Pot_Rabbit_Tap);
     if (const Ref<Animator> animator = object->Get<Animator>()) {
@@ -165,9 +165,9 @@ void FreindsRoomAnimations::OnThemeObjectClick(Ref<Object> object) {
 }
 
 // The photo frame turns to its next photo; the beach photo reminds the lion of a day out.
-void FreindsRoomAnimations::OnClickonPhotoFrame(Ref<Object> frame) {
-  if (!_Characterisclickable || !gameInputController::canInput() || FriendsIDleCoroutineRunning ||
-      !ISFriendsRoomItemsClickble || !frame)
+void FriendsRoom::OnClickonPhotoFrame(Ref<Object> frame) {
+  if (!characterIsClickable || !InputLock::canInput() || FriendsIDleCoroutineRunning ||
+      !ISFriendsRoomItemsClickable || !frame)
     return;
   SetDelayForInput(1);
   const Ref<Object> photo = frame->Find("Photo_Frame/Photo1");
@@ -176,47 +176,47 @@ void FreindsRoomAnimations::OnClickonPhotoFrame(Ref<Object> frame) {
     animator->Play("ChangeSprite");
   }
   if (ISFriendIntroCoroutineRunning) {
-    _Characterisclickable = true;
+    characterIsClickable = true;
     return;
   }
   const Ref<Image> picture = photo ? photo->Get<Image>() : nullptr;
   if (picture && LeafName(picture->sprite.Name()) == kBeachPhoto) {
     StopIdleAndFrindsCorutine();
-    _Characterisclickable = false;
+    characterIsClickable = false;
     PlaySpecificAnimation("Room_Game/Friends/Tv_N_That was a fun day at the beach", nullptr, false);
     Say(FriendsBeachSound);
-    CallAfter(GetAnimationDuartion(nullptr), &FreindsRoomAnimations::ActivateButton);
-    CallAfter(LengthOf(FriendsBeachSound.Clip()), &FreindsRoomAnimations::CallDleAnimation);
+    CallAfter(GetAnimationDuartion(nullptr), &FriendsRoom::ActivateButton);
+    CallAfter(LengthOf(FriendsBeachSound.Clip()), &FriendsRoom::CallDleAnimation);
   } else {
-    _Characterisclickable = true;
+    characterIsClickable = true;
     StopIdleAndFrindsCorutine();
-    CallAfter(2, &FreindsRoomAnimations::CallDleAnimation);
+    CallAfter(2, &FriendsRoom::CallDleAnimation);
   }
 }
 
 // A tap on a friend or the lion, even in a dance: everyone stops, and the one tapped says who they are.
-void FreindsRoomAnimations::OnChacterButtonClick(Ref<Object> character) {
-  const auto* lion = TovinRoomCharacterAnimations::Instance.Get();
-  if (!_Characterisclickable || !lion || !lion->ButtonsClickble ||
+void FriendsRoom::OnCharacterButtonClick(Ref<Object> character) {
+  const auto* lion = RoomLion::Instance.Get();
+  if (!characterIsClickable || !lion || !lion->ButtonsClickable ||
       TovinRoomAnimations::TovinState != PresentRoom::FriendsRoom || !character)
     return;
   // A dance gives way to the friend she reached for.
   StopDance();
   StopIdleAndFrindsCorutine();
-  _Characterisclickable = false;
+  characterIsClickable = false;
   Ref<Skeleton> selected;
   const std::string& name = character->name;
   if (name == "Pella" || name == "Sorra" || name == "Quindle") {
     const Friend pal = FriendNamed(name);
-    *pal.state = CharcterState::SelfIntro;
+    *pal.state = CharacterState::SelfIntro;
     selected = pal.skeleton;
   } else if (name == "Tovin") {
-    selected = lion->TovinCCSkelton;
+    selected = lion->lionSkeleton;
   }
-  ChacterButtonClick(character);
-  if (selected) CallAfter(GetAnimationDuartion(selected), &FreindsRoomAnimations::ActivateButton);
-  CancelCall(&FreindsRoomAnimations::CallDleAnimation);
-  CallAfter(3, &FreindsRoomAnimations::CallDleAnimation);
+  CharacterButtonClick(character);
+  if (selected) CallAfter(GetAnimationDuartion(selected), &FriendsRoom::ActivateButton);
+  CancelCall(&FriendsRoom::CallDleAnimation);
+  CallAfter(3, &FriendsRoom::CallDleAnimation);
 }
 
 }  // namespace tovin

@@ -55,7 +55,7 @@ void TovinRoomAnimations::SwitchPosition() {
   Lamp->anchoredPosition.x = -lampX;
 }
 
-void TovinRoomAnimations::SetScalePosAccrodingToResolution() {
+void TovinRoomAnimations::SetScalePosAccordingToResolution() {
   const bool tall = IsTallClass(ResolutionDetector::screenType);
   const float side = Constants::_SwitchPositionTovinRoom ? -1 : 1;
   if (LampTovinRoom) {

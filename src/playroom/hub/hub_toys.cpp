@@ -80,7 +80,7 @@ constexpr float kThemeObjectLock = 0.5f;
 
 constexpr const char* kLampLight = "Lamp_main/Lamp_Image/Light";
 
-TovinRoomCharacterAnimations& Lion() { return *TovinRoomCharacterAnimations::Instance; }
+RoomLion& Lion() { return *RoomLion::Instance; }
 
 void ShowBlock(bool shown) {
   if (Lion().BlockImage) Lion().BlockImage->SetActive(shown);
@@ -123,20 +123,20 @@ void TovinRoomAnimations::DescribeToys(Schema& schema) {
       .Field("Point_Laugh_Flip", &Hub::Point_Laugh_Flip)
       .Field("_christamsTreeSound", &Hub::_christamsTreeSound)
       .Field("_hangingBellSound", &Hub::_hangingBellSound)
-      .Field("Desi_Egg_Jump_happy_Roation", &Hub::Desi_Egg_Jump_happy_Roation)
+      .Field("Desi_Egg_Jump_happy_Roation", &Hub::Desi_Egg_Jump_happy_Rotation)
       .Field("Egg_Rabbit_Top_open", &Hub::Egg_Rabbit_Top_open)
       .Field("PotSounds", &Hub::PotSounds)
-      .Handler("OnMusicInstruMentCalled", &Hub::OnMusicInstruMentCalled)
+      .Handler("OnMusicInstruMentCalled", &Hub::OnMusicInstrumentCalled)
       .Handler("OnBallsButtonClick", &Hub::OnBallsButtonClick)
       .Handler("OnClickOfDanceButton", &Hub::OnClickOfDanceButton)
       .Handler("_OnPointerDown", &Hub::_OnPointerDown)
       .Handler("ClickonDrawerButton", &Hub::ClickonDrawerButton)
-      .Handler("OnTeddyButonClick", &Hub::OnTeddyButonClick)
+      .Handler("OnTeddyButonClick", &Hub::OnTeddyButtonClick)
       .Handler("OnDuckButtonClick", &Hub::OnDuckButtonClick)
-      .Handler("OnPenStandButonClick", &Hub::OnPenStandButonClick)
-      .Handler("OnLampButonClick", &Hub::OnLampButonClick)
+      .Handler("OnPenStandButonClick", &Hub::OnPenStandButtonClick)
+      .Handler("OnLampButonClick", &Hub::OnLampButtonClick)
       .Handler("OnpotButtonClick", &Hub::OnpotButtonClick)
-      .Handler("OnBookButonClick", &Hub::OnBookButonClick)
+      .Handler("OnBookButonClick", &Hub::OnBookButtonClick)
       .Handler("OnPumpkinButtonClick", &Hub::OnPumpkinButtonClick)
       .Handler("OnChristmasTreebuttonClick", &Hub::OnChristmasTreebuttonClick)
       .Handler("OnhangingLightbuttonClick", &Hub::OnhangingLightbuttonClick)
@@ -146,13 +146,13 @@ void TovinRoomAnimations::DescribeToys(Schema& schema) {
 // --- What the lion plays with ---
 
 bool TovinRoomAnimations::LionToysFree() const {
-  return Lion().ButtonsClickble && IsSpawningDone && TovinRoomItemsClickble;
+  return Lion().ButtonsClickable && IsSpawningDone && TovinRoomItemsClickable;
 }
 
 void TovinRoomAnimations::HoldLionFor(Ref<Object> toy, std::function<void()> continuation) {
   Lion().CheckCoruotineIsRunning();
   ShowBlock(true);
-  Lion().ButtonsClickble = false;
+  Lion().ButtonsClickable = false;
   Press(toy, std::move(continuation));
 }
 
@@ -163,11 +163,11 @@ void TovinRoomAnimations::PutAway(Ref<Object> toy) {
 }
 
 void TovinRoomAnimations::BringBackAfter(float seconds) {
-  CancelCall(&Hub::SetActiveGameObejct);
-  CallAfter(seconds, &Hub::SetActiveGameObejct);
+  CancelCall(&Hub::SetActiveGameObject);
+  CallAfter(seconds, &Hub::SetActiveGameObject);
 }
 
-void TovinRoomAnimations::OnMusicInstruMentCalled(Ref<Object> button) {
+void TovinRoomAnimations::OnMusicInstrumentCalled(Ref<Object> button) {
   if (!LionToysFree()) return;
   HoldLionFor(button, [this, button] {
     Log("Music instrument name|{}", Self().name);
@@ -175,7 +175,7 @@ void TovinRoomAnimations::OnMusicInstruMentCalled(Ref<Object> button) {
     const auto& instruments = Instruments();
     const auto played = std::ranges::find(instruments, button->name, &Instrument::name);
     if (played == instruments.end()) {
-      Log("<color=yellow> Check the Iten Compare With Switch case name<color>");
+      Log("<color=yellow> Check the Item Compare With Switch case name<color>");
       return;
     }
     PlayAndAddAnimation(played->animations, nullptr, false);
@@ -194,7 +194,7 @@ void TovinRoomAnimations::OnBallsButtonClick(Ref<Object> button) {
   });
 }
 
-void TovinRoomAnimations::SetActiveGameObejct() {
+void TovinRoomAnimations::SetActiveGameObject() {
   if (ReSpawnObject) {
     IsSpawningDone = true;
     ReSpawnObject->SetActive(true);
@@ -204,13 +204,13 @@ void TovinRoomAnimations::SetActiveGameObejct() {
       if (audioSource) audioSource->PlayOneShot(AppearSound);
     }
   }
-  Lion().ButtonsClickble = true;
+  Lion().ButtonsClickable = true;
 }
 
 void TovinRoomAnimations::OnClickOfDanceButton(Ref<Object> button) {
-  if (!Lion().ButtonsClickble || !TovinRoomItemsClickble) return;
+  if (!Lion().ButtonsClickable || !TovinRoomItemsClickable) return;
   ShowBlock(true);
-  Lion().ButtonsClickble = false;
+  Lion().ButtonsClickable = false;
   Press(button, [this] {
     const char* dance = kDances[Random::Index(kDances.size())];
     if (audioSource) audioSource->Play(DanceSound);
@@ -220,9 +220,9 @@ void TovinRoomAnimations::OnClickOfDanceButton(Ref<Object> button) {
 }
 
 void TovinRoomAnimations::_OnPointerDown(const PointerEvent& /*eventData*/) {
-  if (!Lion().ButtonsClickble || !TovinRoomItemsClickble) return;
+  if (!Lion().ButtonsClickable || !TovinRoomItemsClickable) return;
   if (Lion().BigBlockImage) Lion().BigBlockImage->SetActive(true);
-  Lion().ButtonsClickble = false;
+  Lion().ButtonsClickable = false;
   if (MonkeyAnimator)
     MonkeyAnimator->Play(Random::Range(0, 2) == 1 ? "Monkey BTN Touch Extreme" : "Monkey BTN Touch");
   if (audioSource) audioSource->PlayOneShot(MonkeyjumpSound);
@@ -242,14 +242,14 @@ void TovinRoomAnimations::OnClickOfNewAnimationButton() {
 // --- What answers a tap by itself ---
 
 bool TovinRoomAnimations::TakeToyTap(float lockSeconds, const AudioClip& sound) {
-  if (!gameInputController::canInput() || !TovinRoomItemsClickble) return false;
+  if (!InputLock::canInput() || !TovinRoomItemsClickable) return false;
   SetDelayForInput(lockSeconds);
   if (audioSource && sound) audioSource->PlayOneShot(sound);
   return true;
 }
 
 void TovinRoomAnimations::ClickonDrawerButton(Ref<Object> button) {
-  if (!gameInputController::canInput() || !TovinRoomItemsClickble || button->ChildCount() == 0) return;
+  if (!InputLock::canInput() || !TovinRoomItemsClickable || button->ChildCount() == 0) return;
   SetDelayForInput(kDrawerLock);
   Object& front = button->Child(0);
   const bool opening = front.IsActiveSelf();
@@ -257,7 +257,7 @@ void TovinRoomAnimations::ClickonDrawerButton(Ref<Object> button) {
   front.SetActive(!opening);
 }
 
-void TovinRoomAnimations::OnTeddyButonClick(Ref<Object> button) {
+void TovinRoomAnimations::OnTeddyButtonClick(Ref<Object> button) {
   if (TakeToyTap(kTeddyLock, TeddySound)) PlayState(button, "Teddy");
 }
 
@@ -267,11 +267,11 @@ void TovinRoomAnimations::OnDuckButtonClick(Ref<Object> button) {
   PlayState(button, facingRight ? "Duck_Tap1" : "Duck_Tap2");
 }
 
-void TovinRoomAnimations::OnPenStandButonClick(Ref<Object> button) {
+void TovinRoomAnimations::OnPenStandButtonClick(Ref<Object> button) {
   if (TakeToyTap(kPenStandLock, PenStandSound)) PlayState(button, "Pen_Stand");
 }
 
-void TovinRoomAnimations::OnLampButonClick(Ref<Object> button) {
+void TovinRoomAnimations::OnLampButtonClick(Ref<Object> button) {
   if (!TakeToyTap(kLampLock, LampTapSound)) return;
   const Ref<Animator> animator = WakeAnimator(button);
   const Ref<Object> light = button->Find(kLampLight);
@@ -290,7 +290,7 @@ void TovinRoomAnimations::OnpotButtonClick(Ref<Object> button) {
   PlayState(button, (*shown)->name);
 }
 
-void TovinRoomAnimations::OnBookButonClick(Ref<Object> button) {
+void TovinRoomAnimations::OnBookButtonClick(Ref<Object> button) {
   const bool hasSound = potSoundCounter >= 0 && potSoundCounter < static_cast<int>(PotSounds.size());
   if (!TakeToyTap(kBookLock, hasSound ? PotSounds[potSoundCounter] : AudioClip())) return;
   const Ref<Object> shut = button->Find("Book_1");
@@ -330,7 +330,7 @@ void TovinRoomAnimations::OnThemeObjectClick(Ref<Object> button) {
   if (name == "Egg_Desi" || name == "Easter With Rabbit Egg") {
     if (const Ref<Animator> animator = button->Get<Animator>()) animator->SetTrigger("Tap");
     if (audioSource)
-      audioSource->PlayOneShot(name == "Egg_Desi" ? Desi_Egg_Jump_happy_Roation : Egg_Rabbit_Top_open);
+      audioSource->PlayOneShot(name == "Egg_Desi" ? Desi_Egg_Jump_happy_Rotation : Egg_Rabbit_Top_open);
   } else if (name == "BucketRight") {
     StackManager::PlayAudioForced();
     PlayState(button, "Giftbox");

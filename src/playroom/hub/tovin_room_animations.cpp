@@ -17,7 +17,7 @@
 #include "playroom/cast/room_audio.h"
 #include "playroom/cast/room_lion.h"
 #include "playroom/friends/friends_room.h"
-#include "playroom/screen/dovaz_evad_orared.h"
+#include "playroom/screen/rooms_screen.h"
 
 namespace tovin {
 namespace {
@@ -38,7 +38,7 @@ constexpr const char* kStopLeft = "Common/Happy_Walk/Tv_Happy_Walk_Left_R";
 constexpr const char* kStopRight = "Common/Happy_Walk/Tv_Happy_Walk_Right_R";
 constexpr const char* kIdle = "Room_Game/Tv_N_Idle";
 
-TovinRoomCharacterAnimations& Lion() { return *TovinRoomCharacterAnimations::Instance; }
+RoomLion& Lion() { return *RoomLion::Instance; }
 Object& LionBody() { return Lion().Self(); }
 
 const char* NameOf(PresentRoom room) {
@@ -67,14 +67,14 @@ void EnableTovinButton(const Ref<Button>& button, bool enabled) {
 
 // While the scroll follows a walk, a finger may not pull it elsewhere, nor leave it gliding on afterwards.
 void HoldScroll(bool held) {
-  const Ref<ScrollView> scroll = DovazEvadOrared::Instance->_ScrollRect;
+  const Ref<ScrollView> scroll = RoomsScreen::Instance->_ScrollRect;
   if (!scroll) return;
   scroll->StopMovement();
   scroll->horizontal = !held;
 }
 
 void StartWalkingSound(const AudioClip& clip) {
-  TovinRoomAudioController& audio = *TovinRoomAudioController::Instance;
+  RoomAudio& audio = *RoomAudio::Instance;
   audio.Start(audio.PlayClip(clip, 0, true));
 }
 
@@ -127,14 +127,14 @@ void TovinRoomAnimations::OnActivate() {
   }
   if (Constants::_SwitchPositionTovinRoom) SwitchPosition();
   ResolutionDetector::OnResolutionChangedEvent.Add(this, &TovinRoomAnimations::OnResolutionChanged);
-  SetScalePosAccrodingToResolution();
+  SetScalePosAccordingToResolution();
 }
 
 // He is sure to walk, and his walks show him in poses that his idle does not: they are drawn ahead, so that
 // no step of a walk has to.
 void TovinRoomAnimations::OnFirstFrame() {
   CharacterManager::OnFirstFrame();
-  const Ref<Skeleton>& lion = Lion().TovinCCSkelton;
+  const Ref<Skeleton>& lion = Lion().lionSkeleton;
   if (!lion) return;
   for (const char* walk : {kSetOffRight, kWalkRight, kStopRight, kSetOffLeft, kWalkLeft, kStopLeft})
     lion->Prepare(walk);
@@ -142,10 +142,10 @@ void TovinRoomAnimations::OnFirstFrame() {
 
 void TovinRoomAnimations::OnDeactivate() { ResolutionDetector::OnResolutionChangedEvent.Remove(this); }
 
-void TovinRoomAnimations::OnResolutionChanged() { SetScalePosAccrodingToResolution(); }
+void TovinRoomAnimations::OnResolutionChanged() { SetScalePosAccordingToResolution(); }
 
 bool TovinRoomAnimations::RoomButtonsFree() {
-  return Lion().ButtonsClickble && !FreindsRoomAnimations::FriendsIDleCoroutineRunning;
+  return Lion().ButtonsClickable && !FriendsRoom::FriendsIDleCoroutineRunning;
 }
 
 void TovinRoomAnimations::Press(Ref<Object> button, std::function<void()> continuation) {
@@ -166,21 +166,21 @@ void TovinRoomAnimations::OnClickOfFamilyButton(Ref<Object> button) {
 }
 
 void TovinRoomAnimations::OnClickOfFriendsButton(Ref<Object> button) {
-  Log("State of Tovin====>{}::{}::{}", NameOf(TovinState), Lion().ButtonsClickble ? "True" : "False",
-      FreindsRoomAnimations::FriendsIDleCoroutineRunning ? "True" : "False");
+  Log("State of Tovin====>{}::{}::{}", NameOf(TovinState), Lion().ButtonsClickable ? "True" : "False",
+      FriendsRoom::FriendsIDleCoroutineRunning ? "True" : "False");
   if (!RoomButtonsFree() || TovinState == PresentRoom::FriendsRoom) return;
   SetOff(PresentRoom::FriendsRoom);
   Press(button, [this] { WalkTo(PresentRoom::FriendsRoom); });
 }
 
 void TovinRoomAnimations::SetOff(PresentRoom to) {
-  DovazEvadOrared& screen = *DovazEvadOrared::Instance;
+  RoomsScreen& screen = *RoomsScreen::Instance;
   screen.TravelToFamilyRoom = to == PresentRoom::FamilyRoom;
   screen.TravelToFriendsRoom = to == PresentRoom::FriendsRoom;
-  TovinRoomItemsClickble = false;
+  TovinRoomItemsClickable = false;
   Lion().CheckCoruotineIsRunning();
   ismovingLeft = to == PresentRoom::FriendsRoom;
-  Lion().ButtonsClickble = false;
+  Lion().ButtonsClickable = false;
   tween::MoveY(TovinRoomBottompanel, kPanelHiddenY, kPanelSeconds).Ease(Ease::Linear);
 }
 
@@ -221,7 +221,7 @@ void TovinRoomAnimations::ArriveIn(PresentRoom room) {
   SetInteractable(BackButton, true);
   TovinState = room;
   EnableTovinButton(TovinButton, true);
-  if (KeyboardNavigationController::isKeyBoardNavigation) Setnavigation();
+  if (KeyboardMode::isKeyBoardNavigation) Setnavigation();
 }
 
 void TovinRoomAnimations::SetTovinScale(float travelTime) {
@@ -229,12 +229,10 @@ void TovinRoomAnimations::SetTovinScale(float travelTime) {
 }
 
 void TovinRoomAnimations::SetQuindleStatus() {
-  FreindsRoomAnimations::QuindleIsOutSideScreen = Random::Range(0, 2) == 1;
+  FriendsRoom::QuindleIsOutSideScreen = Random::Range(0, 2) == 1;
   if (!Quindle) return;
-  Quindle->anchoredPosition = {FreindsRoomAnimations::QuindleIsOutSideScreen
-                                   ? kQuindleOutsideX
-                                   : FreindsRoomAnimations::QuindlemovingPosition,
-                               0};
+  Quindle->anchoredPosition = {
+      FriendsRoom::QuindleIsOutSideScreen ? kQuindleOutsideX : FriendsRoom::QuindlemovingPosition, 0};
 }
 
 // --- Close, and the walk home ---
@@ -253,9 +251,9 @@ void TovinRoomAnimations::OnCloseButtonPressed() {
 
 // The way back is never refused for a dance: the friends room ends it as the lion sets off.
 bool TovinRoomAnimations::AcceptClose() {
-  if (!Lion().ButtonsClickble) return false;
-  DovazEvadOrared::Instance->TravelToFamilyRoom = DovazEvadOrared::Instance->TravelToFriendsRoom = false;
-  Lion().ButtonsClickble = false;
+  if (!Lion().ButtonsClickable) return false;
+  RoomsScreen::Instance->TravelToFamilyRoom = RoomsScreen::Instance->TravelToFriendsRoom = false;
+  Lion().ButtonsClickable = false;
   return true;
 }
 
@@ -288,24 +286,24 @@ void TovinRoomAnimations::SetLionBackTOTovinRoom() {
       .Then(this, &TovinRoomAnimations::ArriveHome);
 }
 
-void TovinRoomAnimations::PanelUp() { Lion().ButtonsClickble = true; }
+void TovinRoomAnimations::PanelUp() { Lion().ButtonsClickable = true; }
 
 Routine TovinRoomAnimations::SetLeftReverseAnimation() {
   co_await Seconds(kHomeTurnSeconds);
-  const Ref<Skeleton> lion = Lion().TovinCCSkelton;
+  const Ref<Skeleton> lion = Lion().lionSkeleton;
   lion->ClearAndPlay(ismovingLeft ? kStopLeft : kStopRight);
   co_await Seconds(lion->Duration());
-  TovinRoomAudioController::Instance->StopLoopAudio();
+  RoomAudio::Instance->StopLoopAudio();
 }
 
 void TovinRoomAnimations::ArriveHome() {
   HoldScroll(false);
-  Lion().TovinCCSkelton->ClearAndPlay(kIdle);
+  Lion().lionSkeleton->ClearAndPlay(kIdle);
   TovinState = PresentRoom::TovinRoom;
   EnableTovinButton(TovinButton, false);
   SetInteractable(BackButton, true);
-  TovinRoomItemsClickble = true;
-  if (KeyboardNavigationController::isKeyBoardNavigation) Setnavigation();
+  TovinRoomItemsClickable = true;
+  if (KeyboardMode::isKeyBoardNavigation) Setnavigation();
 }
 
 void TovinRoomAnimations::Setnavigation() {

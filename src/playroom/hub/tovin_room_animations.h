@@ -12,7 +12,7 @@ namespace tovin {
 
 class Animator;
 class Button;
-class ExplicitKeyboardNavigation;
+class ScreenNavigation;
 class Particles;
 struct PointerEvent;
 
@@ -40,9 +40,9 @@ class TovinRoomAnimations : public CharacterManager {
   Ref<Button> BackButton;
   Ref<Button> TovinButton;
   Ref<Object> Quindle;
-  Ref<ExplicitKeyboardNavigation> _explicitKeyboardScript;
+  Ref<ScreenNavigation> _explicitKeyboardScript;
   // The toys answer taps: false from a room button's press until the lion is home again.
-  bool TovinRoomItemsClickble = true;
+  bool TovinRoomItemsClickable = true;
   AudioClip HappyWalk;
   // The buttons, in every room, that send the lion to the family room and to the friends room.
   std::vector<Ref<Button>> FamilyButtons, FriendsButtons;
@@ -65,7 +65,7 @@ class TovinRoomAnimations : public CharacterManager {
   Ref<Particles> _treeParticle;
   AudioClip Blowing_Whistle, DuckSound, PenStandSound, LampTapSound, DrawerOpenSound, DrawerCloseSound,
       TeddySound, DanceSound, BookSound, AppearSound, juggleSound, MonkeyjumpSound, Tv_N_ROLF, Tummy_Hand_1,
-      Point_Laugh, Point_Laugh_Flip, _christamsTreeSound, _hangingBellSound, Desi_Egg_Jump_happy_Roation,
+      Point_Laugh, Point_Laugh_Flip, _christamsTreeSound, _hangingBellSound, Desi_Egg_Jump_happy_Rotation,
       Egg_Rabbit_Top_open;
   std::vector<AudioClip> PotSounds;
 
@@ -85,28 +85,28 @@ class TovinRoomAnimations : public CharacterManager {
 
   // --- The layout ---
   void SwitchPosition();
-  void SetScalePosAccrodingToResolution();
+  void SetScalePosAccordingToResolution();
   static void SetAnchorAndPivot(Ref<Object> ObjectRectTransform, Vec2 Pivot, Vec2 Position);
   static void MirrorPosition(Ref<Object> Object1, Ref<Object> Object2);
 
   // --- The toys ---
-  void OnMusicInstruMentCalled(Ref<Object> button);
+  void OnMusicInstrumentCalled(Ref<Object> button);
   void OnBallsButtonClick(Ref<Object> button);
   void OnClickOfDanceButton(Ref<Object> button);
   void _OnPointerDown(const PointerEvent& eventData);
   void ClickonDrawerButton(Ref<Object> button);
-  void OnTeddyButonClick(Ref<Object> button);
+  void OnTeddyButtonClick(Ref<Object> button);
   void OnDuckButtonClick(Ref<Object> button);
-  void OnPenStandButonClick(Ref<Object> button);
-  void OnLampButonClick(Ref<Object> button);
+  void OnPenStandButtonClick(Ref<Object> button);
+  void OnLampButtonClick(Ref<Object> button);
   void OnpotButtonClick(Ref<Object> button);
-  void OnBookButonClick(Ref<Object> button);
+  void OnBookButtonClick(Ref<Object> button);
   void OnPumpkinButtonClick(Ref<Object> button);
   void OnChristmasTreebuttonClick(Ref<Object> button);
   void OnhangingLightbuttonClick(Ref<Object> button);
   void OnThemeObjectClick(Ref<Object> button);
   // Called by name after a delay.
-  void SetActiveGameObejct();
+  void SetActiveGameObject();
   void OnClickOfNewAnimationButton();
 
  private:
@@ -138,7 +138,7 @@ class TovinRoomAnimations : public CharacterManager {
   bool LionToysFree() const;
   // Stops his name routine, covers the room and holds the buttons, then presses the toy.
   void HoldLionFor(Ref<Object> toy, std::function<void()> continuation);
-  // Hides what he plays with until SetActiveGameObejct brings it back.
+  // Hides what he plays with until SetActiveGameObject brings it back.
   void PutAway(Ref<Object> toy);
   void BringBackAfter(float seconds);
   // A toy that plays by itself takes the tap when input is allowed and the lion is home: input locks a while

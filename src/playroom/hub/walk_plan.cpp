@@ -7,7 +7,7 @@ float WalkSeconds(PresentRoom from) {
 }
 
 bool IsTallClass(ScreenType type) {
-  return type == ScreenType::ExtrTallFold6 || type == ScreenType::ExtraTall || type == ScreenType::Tall ||
+  return type == ScreenType::NearSquare || type == ScreenType::ExtraTall || type == ScreenType::Tall ||
          type == ScreenType::NormalTall;
 }
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/scene/schema.h"
-#include "playroom/screen/dovaz_evad_orared.h"
+#include "playroom/screen/rooms_screen.h"
 
 namespace tovin {
 
@@ -16,7 +16,7 @@ float FitToStage::ScaleFor(float stageWidth, float roomWidth) {
 }
 
 void FitToStage::OnLayout() {
-  const Ref<DovazEvadOrared>& screen = DovazEvadOrared::Instance;
+  const Ref<RoomsScreen>& screen = RoomsScreen::Instance;
   if (!screen || !screen->Stage) return;
   const float stageWidth = screen->Stage->Size().x;
   if (stageWidth == shownWidth_) return;

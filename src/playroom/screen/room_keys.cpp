@@ -26,7 +26,7 @@ std::array<const char*, 2> PartsOf(PresentRoom room) {
 TOVIN_COMPONENT(RoomKeys);
 
 bool RoomKeys::CanStopAt(const Selectable& control) const {
-  if (!ExplicitKeyboardNavigation::CanStopAt(control)) return false;
+  if (!ScreenNavigation::CanStopAt(control)) return false;
   const Ref<Object> rooms = Self().Find(kRooms);
   if (!rooms || !control.Self().IsInside(*rooms)) return true;
   for (const char* part : PartsOf(TovinRoomAnimations::TovinState)) {

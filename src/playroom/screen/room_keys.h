@@ -6,7 +6,7 @@
 
 namespace tovin {
 
-class RoomKeys : public ExplicitKeyboardNavigation {
+class RoomKeys : public ScreenNavigation {
  protected:
   bool CanStopAt(const Selectable& control) const override;
 };

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <numeric>
 
-#include "app/common/extensions.h"
+#include "app/common/helpers.h"
 #include "app/common/local_time.h"
 #include "platform/device.h"
 #include "profiles/store/profile_keys.h"
@@ -124,7 +124,7 @@ void NewCertificatesPatch_5(XmlNode child) {
 void UpdateStickersParentForNewFlow(XmlNode child) {
   std::vector<int> blocks(kStickerBlocks);
   std::iota(blocks.begin(), blocks.end(), 1);
-  ExtentionMenthods::Shuffle(blocks);
+  Helpers::Shuffle(blocks);
   int placed = 0;
   for (const XmlNode sticker : child.Child("Stickers").Children()) {
     if (sticker.Has("parent"))

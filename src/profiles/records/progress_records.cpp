@@ -38,7 +38,7 @@ void UserDataManager::AddCollectedStampDetails(const std::string& name) {
   if (Records("Stamps").Append("stamp", {{"StampName", name}})) SaveStudentData();
 }
 
-XmlDocument UserDataManager::CertiEmptyNode(const std::string& langCode) {
+XmlDocument UserDataManager::EmptyCertificates(const std::string& langCode) {
   XmlDocument list = XmlDocument::Parse("<certiData/>");
   list.Root().Set("lang", langCode);
   for (int id = 1; id <= kCertificateCount; ++id) {

@@ -155,7 +155,7 @@ void AddUser::OnCloseUserAddPopup() {
 
 void AddUser::HideAddPopup() {
   StackManager::close();
-  KeyboardNavigationController::Focus(Addbtn->IsActive() ? Addbtn : btnClose);
+  KeyboardMode::Focus(Addbtn->IsActive() ? Addbtn : btnClose);
 }
 
 void AddUser::OnShareBtn(Ref<Object> button) {

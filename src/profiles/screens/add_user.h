@@ -13,7 +13,7 @@ class ScrollView;
 // The grown-up's list of children, newest on top, with the popup that adds one.
 class AddUser : public Component {
  public:
-  static constexpr const char* kFolder = "UIPrefeb/MultiUser";
+  static constexpr const char* kFolder = "UIPrefab/MultiUser";
   // 1 once a child has been given a name; other screens then show it.
   static constexpr const char* kHasNamedChildKey = "IsFirstTimeUserAdd";
 

@@ -45,7 +45,7 @@ void NameForm::SetName(const std::string& name) {
 }
 
 void NameForm::Focus() {
-  KeyboardNavigationController::Focus(InputField->Self());
+  KeyboardMode::Focus(InputField->Self());
   InputField->Edit();
 }
 

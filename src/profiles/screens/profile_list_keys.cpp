@@ -23,12 +23,12 @@ void AddUser::AddSelectableInListForNavigation() {
 
   // The buttons round the list stand in for a row above the first and a row below the last.
   std::vector<RowControls> rows = {{close, add, add}};
-  std::vector<Explicit_Selectable> framed;
+  std::vector<ListedControl> framed;
   for (const Ref<Object>& row : Container->Children()) {
     rows.push_back(ControlsOf(*row));
     framed.push_back({rows.back().toggle, row->Find("Toggle/Background")});
   }
-  Self().Get<ExplicitKeyboardNavigation>()->lstOfExplicitSelectables = std::move(framed);
+  Self().Get<ScreenNavigation>()->lstOfExplicitSelectables = std::move(framed);
   rows.push_back({share, share, share});
 
   for (size_t i = 1; i + 1 < rows.size(); ++i) {

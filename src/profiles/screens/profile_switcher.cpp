@@ -63,18 +63,18 @@ void ProfileSwitcher::OnListOpened() {
   Img_BlackBG->SetActive(true);
   Object& content = list.At("Viewport/Content");
   content.Child(DropDownBtn->Value() + 1).Get<Text>("Item Label")->colour = kCurrentNameColour;
-  if (!KeyboardNavigationController::isKeyBoardNavigation) return;
+  if (!KeyboardMode::isKeyBoardNavigation) return;
   std::vector<Ref<Selectable>> items = content.GetAllInChildren<Selectable>();
   items.erase(items.begin());  // The hidden model of an item.
-  MainScreenNavigation::AddDropDownChildIntoSelectable(items, content, list);
+  HomeScreenNavigation::AddDropDownChildIntoSelectable(items, content, list);
 }
 
 // However the list was closed, the dimming and its place on the stack go with it.
 void ProfileSwitcher::OnLateFrame() {
   if (DropDownBtn->IsOpen() || !Img_BlackBG->IsActiveSelf()) return;
   Img_BlackBG->SetActive(false);
-  MainScreenNavigation::ClearDropDownChild();
-  KeyboardNavigationController::ResetHighlightImageProperties();
+  HomeScreenNavigation::ClearDropDownChild();
+  KeyboardMode::ResetHighlightImageProperties();
   if (PopDropDown()) StackManager::EventFireForScreenChange();
 }
 
@@ -83,12 +83,12 @@ bool ProfileSwitcher::PopDropDown() {
 }
 
 void ProfileSwitcher::OnBlackBgClick() {
-  gameInputController::DisableInputForDelay(kLockSeconds);
+  InputLock::DisableInputForDelay(kLockSeconds);
   DropDownBtn->Close();
 }
 
 void ProfileSwitcher::OnDropDown_UserChange(int userIndex) {
-  if (!gameInputController::canInput() || !PopDropDown()) return LoadUserName();
+  if (!InputLock::canInput() || !PopDropDown()) return LoadUserName();
   NewUser = names_.at(userIndex);
   StackManager::PlayAudio();
   if (!StackManager::HasScreen(kGateFolder, kGate)) return LoadUserName();
@@ -98,7 +98,7 @@ void ProfileSwitcher::OnDropDown_UserChange(int userIndex) {
 void ProfileSwitcher::OnSuccessfulPasswordMatch() {
   const std::string chosen = std::exchange(NewUser, "");
   if (!UserDataManager::IsStudentAddAlready(chosen)) return;
-  gameInputController::instance->OnSuccessUserChange();
+  InputLock::instance->OnSuccessUserChange();
   UserDataManager::SwitchTo(chosen);
   if (Instance) Instance->LoadUserName();
   Constants::Update_GamePlayerPrefs();

@@ -15,18 +15,16 @@
 namespace tovin {
 namespace {
 
-using Album = TabClickManager_StickerShowCase;
-
 constexpr float kTabLockSeconds = 0.5f;
 
 bool IsNews(const char* key) { return Preferences::GetInt(key) == 0; }
 
 }  // namespace
 
-TOVIN_COMPONENT(TabClickManager_StickerShowCase);
+TOVIN_COMPONENT(Album);
 
-void Album::ShowCase_Tabs::Describe(Schema& schema) {
-  schema.Field("btnTab", &ShowCase_Tabs::btnTab).Field("tabContent", &ShowCase_Tabs::tabContent);
+void Album::TabEntry::Describe(Schema& schema) {
+  schema.Field("btnTab", &TabEntry::btnTab).Field("tabContent", &TabEntry::tabContent);
 }
 
 void Album::Describe(Schema& schema) {
@@ -36,7 +34,7 @@ void Album::Describe(Schema& schema) {
 }
 
 void Album::Open(bool onCertificateTab) {
-  if (StackManager::SpawnObjectFromResource("UIPrefeb", "StickerShowcase"))
+  if (StackManager::SpawnObjectFromResource("UIPrefab", "StickerShowcase"))
     Instance->isOpenCertificateTab = onCertificateTab;
 }
 
@@ -70,7 +68,7 @@ Album::Tab Album::OpeningTab() const {
 Object& Album::Badge(Tab tab) const { return MainTabBtnSelect[tab].btnTab->At("badge_animation"); }
 
 void Album::ManageButtons(Tab tab) {
-  for (const ShowCase_Tabs& other : MainTabBtnSelect) {
+  for (const TabEntry& other : MainTabBtnSelect) {
     other.btnTab->At("Selectbtn").SetActive(false);
     other.tabContent->SetActive(false);
   }

@@ -7,9 +7,9 @@
 namespace tovin {
 
 // The album of everything the child has collected: toys, stickers, stamps and certificates, a tab each.
-class TabClickManager_StickerShowCase : public Component {
+class Album : public Component {
  public:
-  struct ShowCase_Tabs {
+  struct TabEntry {
     Ref<Object> btnTab;
     Ref<Object> tabContent;
     static void Describe(Schema& schema);
@@ -21,7 +21,7 @@ class TabClickManager_StickerShowCase : public Component {
   static constexpr const char* kStampsSeen = "Stamp_Event";
   static constexpr const char* kCertificatesSeen = "NewCertificatesfive";
 
-  static inline Ref<TabClickManager_StickerShowCase> Instance;
+  static inline Ref<Album> Instance;
 
   bool isOpenCertificateTab = false;  // For the opener to set.
   bool doStickersAutoScroll = false;
@@ -45,7 +45,7 @@ class TabClickManager_StickerShowCase : public Component {
   void MarkNewsSeen(Tab tab);
   Object& Badge(Tab tab) const;
 
-  std::vector<ShowCase_Tabs> MainTabBtnSelect;  // In the order of Tab.
+  std::vector<TabEntry> MainTabBtnSelect;  // In the order of Tab.
 };
 
 }  // namespace tovin

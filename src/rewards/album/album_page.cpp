@@ -12,13 +12,11 @@
 #include "profiles/records/child_records.h"
 #include "profiles/user_data_manager.h"
 #include "rewards/album/album.h"
-#include "rewards/album/item_animator.h"
+#include "rewards/album/album_grid_animator.h"
 #include "rewards/home_link.h"
 
 namespace tovin {
 namespace {
-
-using Album = TabClickManager_StickerShowCase;
 
 constexpr float kStickersEndX = -4050;
 constexpr float kStickerTourDelaySeconds = 1;
@@ -107,14 +105,15 @@ class AlbumPage : public Component {
   bool fromRight_ = false;
 };
 
-class GiftToysShowcase : public AlbumPage {
+class ToyAlbumPage : public AlbumPage {
   void OnFirstFrame() override {
     MarkOwned({ChildRecords::ToysList.rbegin(), ChildRecords::ToysList.rend()});
   }
 };
-TOVIN_COMPONENT(GiftToysShowcase);
+// One of the three kinds of album page, each a few lines on top of AlbumPage.
+TOVIN_COMPONENT(ToyAlbumPage);
 
-class StickerShowcase : public AlbumPage {
+class StickerAlbumPage : public AlbumPage {
   void OnFirstFrame() override {
     HomeLink::certificateBadgeShowCheck();
     MarkOwned(OwnedStickers());
@@ -127,9 +126,10 @@ class StickerShowcase : public AlbumPage {
       tween::MoveX(items_, Onwards(kStickersEndX), kStickerTourSeconds).Delay(kStickerTourDelaySeconds);
   }
 };
-TOVIN_COMPONENT(StickerShowcase);
+// One of the three kinds of album page, each a few lines on top of AlbumPage.
+TOVIN_COMPONENT(StickerAlbumPage);
 
-class StampShowcase : public AlbumPage {
+class StampAlbumPage : public AlbumPage {
   void OnActivate() override {
     AlbumPage::OnActivate();
     Album::Instance->IsStampScreen = true;
@@ -154,7 +154,7 @@ class StampShowcase : public AlbumPage {
         items_->Child(i).scale = {1, 1};  // One that is owned may have come to the front since it was shown.
         continue;
       }
-      items_->Get<AnimHandlerToy>()->PopIn(items_->Child(i), true);
+      items_->Get<AlbumGridAnimator>()->PopIn(items_->Child(i), true);
       co_await Seconds(kNewStampGapSeconds);
     }
   }
@@ -164,7 +164,8 @@ class StampShowcase : public AlbumPage {
     LightPageDot(*Footer, 1 + (read >= kStampPageShare) + (read >= 2 * kStampPageShare));
   }
 };
-TOVIN_COMPONENT(StampShowcase);
+// One of the three kinds of album page, each a few lines on top of AlbumPage.
+TOVIN_COMPONENT(StampAlbumPage);
 
 }  // namespace
 

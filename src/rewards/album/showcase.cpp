@@ -83,7 +83,7 @@ class Showcase : public Component {
 
   void AddStickers(Object& content, const std::string& name) {
     if (const Sprite picture = Sprite::Find((showsToys_ ? "toys/" : "stickers/") + name))
-      Template("UIPrefeb/Sticker").InstantiateAs(name, content)->Get<Image>()->sprite = picture;
+      Template("UIPrefab/Sticker").InstantiateAs(name, content)->Get<Image>()->sprite = picture;
   }
 
   void OnValueChanged(Vec2 position) { LightPageDots(Self().At("Footer"), pages_, position.x); }
@@ -110,6 +110,7 @@ class ShowcaseItem : public Component {
   void Grow() { Self().scale = Vec2::All(kHoverScale); }
   void Settle() { Self().scale = {1, 1}; }
 };
+// An item of the showcase above, which only grows under the pointer.
 TOVIN_COMPONENT(ShowcaseItem);
 
 }  // namespace

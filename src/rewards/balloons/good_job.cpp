@@ -22,43 +22,43 @@ constexpr float kAutoPopGap = 0.1f;
 
 }  // namespace
 
-TOVIN_COMPONENT(goodjob);
+TOVIN_COMPONENT(GoodJob);
 
-void goodjob::Describe(Schema& schema) {
-  schema.Field("Ribbon", &goodjob::Ribbon)
-      .Field("BalloonPanel", &goodjob::BalloonPanel)
-      .Field("Pella", &goodjob::Pella)
-      .Field("Quindle", &goodjob::Quindle)
-      .Field("Sorra", &goodjob::Sorra)
-      .Field("tovin_1", &goodjob::tovin_1)
-      .Field("tovin_2", &goodjob::tovin_2)
-      .Field("shoutAudio", &goodjob::shoutAudio)
-      .Field("Ribbon_Entry", &goodjob::Ribbon_Entry)
-      .Handler("PellaClick", &goodjob::PellaClick)
-      .Handler("QuindleClick", &goodjob::QuindleClick)
-      .Handler("SorraClick", &goodjob::SorraClick)
-      .Handler("OnCloseButtonPressed", &goodjob::OnCloseButtonPressed);
+void GoodJob::Describe(Schema& schema) {
+  schema.Field("Ribbon", &GoodJob::Ribbon)
+      .Field("BalloonPanel", &GoodJob::BalloonPanel)
+      .Field("Pella", &GoodJob::Pella)
+      .Field("Quindle", &GoodJob::Quindle)
+      .Field("Sorra", &GoodJob::Sorra)
+      .Field("tovin_1", &GoodJob::tovin_1)
+      .Field("tovin_2", &GoodJob::tovin_2)
+      .Field("shoutAudio", &GoodJob::shoutAudio)
+      .Field("Ribbon_Entry", &GoodJob::Ribbon_Entry)
+      .Handler("PellaClick", &GoodJob::PellaClick)
+      .Handler("QuindleClick", &GoodJob::QuindleClick)
+      .Handler("SorraClick", &GoodJob::SorraClick)
+      .Handler("OnCloseButtonPressed", &GoodJob::OnCloseButtonPressed);
 }
 
-void goodjob::OnFirstFrame() {
+void GoodJob::OnFirstFrame() {
   RewardScreen::OnFirstFrame();
   playsMusic_ = true;
   Start(BgMusicController::GoodJobBackgroundMusic());
   Preferences::SetInt(kVisitsKey, Preferences::GetInt(kVisitsKey) + 1);
-  BalloonPanel->onTapped.Add(this, &goodjob::PopBalloon);
-  LionTransition::OnTapped.Add(this, &goodjob::TovinClick);
+  BalloonPanel->onTapped.Add(this, &GoodJob::PopBalloon);
+  TransitionLion::OnTapped.Add(this, &GoodJob::TovinClick);
 }
 
-void goodjob::OnDeactivate() {
+void GoodJob::OnDeactivate() {
   RewardScreen::OnDeactivate();
   if (!std::exchange(playsMusic_, false) || !BgMusicController::_instance) return;
   BgMusicController::_instance->Start(BgMusicController::ChangeToGamePlayBackgroundMusic());
   BgMusicController::ChangeBackgroundMusicVolume(BgMusicController::kGameplayMusicVolume);
 }
 
-Routine goodjob::StartAnimation() {
+Routine GoodJob::StartAnimation() {
   co_await Seconds(1);
-  if (LionTransition::instance) Start(LionTransition::instance->GoodJobAnimation());
+  if (TransitionLion::instance) Start(TransitionLion::instance->GoodJobAnimation());
   Ribbon->SetActive(true);
   BgMusicController::playAudio(Ribbon_Entry, SoundType::_SFX);
   co_await Seconds(0.4f);
@@ -78,44 +78,44 @@ Routine goodjob::StartAnimation() {
   RestartTimeout();
 }
 
-void goodjob::PopBalloon(Ref<Object> balloon) {
-  if (!gameInputController::canInput() || !BalloonPanel->Pop(*balloon)) return;
+void GoodJob::PopBalloon(Ref<Object> balloon) {
+  if (!InputLock::canInput() || !BalloonPanel->Pop(*balloon)) return;
   ++pops_;
   if (!fromAutoNext) RestartTimeout();
 }
 
-bool goodjob::AcceptCharacterTap() {
-  if (!gameInputController::canInput()) return false;
+bool GoodJob::AcceptCharacterTap() {
+  if (!InputLock::canInput()) return false;
   RestartTimeout();
   Preferences::SetInt(kTappedKey, 1);
-  gameInputController::DisableInputForDelay(kTapLockSeconds);
+  InputLock::DisableInputForDelay(kTapLockSeconds);
   return true;
 }
 
-void goodjob::TovinClick() {
+void GoodJob::TovinClick() {
   if (AcceptCharacterTap() && ++tovinCOunter <= 2) PlayClip(tovinCOunter == 1 ? tovin_1 : tovin_2);
 }
 
-void goodjob::PellaClick() {
+void GoodJob::PellaClick() {
   if (AcceptCharacterTap()) Pella->OnTapped();
 }
 
-void goodjob::QuindleClick() {
+void GoodJob::QuindleClick() {
   if (AcceptCharacterTap()) Quindle->OnTapped();
 }
 
-void goodjob::SorraClick() {
+void GoodJob::SorraClick() {
   if (AcceptCharacterTap()) Sorra->OnTapped();
 }
 
-void goodjob::OnCloseButtonPressed() { Start(&goodjob::OnAutoNextButton, true); }
+void GoodJob::OnCloseButtonPressed() { Start(&GoodJob::OnAutoNextButton, true); }
 
-void goodjob::RestartTimeout() {
-  Stop(&goodjob::OnAutoNextButton);
-  Start(&goodjob::OnAutoNextButton, pops_ >= kPopsThatEndIt);
+void GoodJob::RestartTimeout() {
+  Stop(&GoodJob::OnAutoNextButton);
+  Start(&GoodJob::OnAutoNextButton, pops_ >= kPopsThatEndIt);
 }
 
-Routine goodjob::OnAutoNextButton(bool skipTimer) {
+Routine GoodJob::OnAutoNextButton(bool skipTimer) {
   if (!skipTimer) co_await Seconds(kIdleSeconds);
   fromAutoNext = true;
   for (const Ref<Object>& balloon : BalloonPanel->Balloons()) {

@@ -11,7 +11,7 @@ class WavingGuest;
 
 // The good-job party: praise, nine balloons to pop and four friends to tap. It breaks up after the eighth
 // pop, when the child loses interest, or at the Next button.
-class goodjob : public RewardScreen {
+class GoodJob : public RewardScreen {
  public:
   static void Describe(Schema& schema);
 

@@ -1,7 +1,7 @@
 #include "rewards/balloons/party_balloons.h"
 
 #include "app/audio/bg_music_controller.h"
-#include "characters/animation_events.h"
+#include "characters/animation_event_relay.h"
 #include "engine/animation/animator.h"
 #include "engine/core/strings.h"
 #include "engine/effects/particles.h"
@@ -44,7 +44,7 @@ void PartyBalloons::Describe(Schema& schema) {
       .Field("lstBalloonSpawn", &PartyBalloons::lstBalloonSpawn)
       .Field("balloonpop", &PartyBalloons::balloonpop)
       .Field("balloonpopChar", &PartyBalloons::balloonpopChar)
-      .Field("BalloonRealeaseSound", &PartyBalloons::BalloonRealeaseSound);
+      .Field("BalloonReleaseSound", &PartyBalloons::BalloonReleaseSound);
 }
 
 void PartyBalloons::OnCreate() {
@@ -63,7 +63,7 @@ void PartyBalloons::OnCreate() {
     balloon.Get<Button>()->onClick.Add(this, [this, tapped = Ref<Object>(balloon)] { onTapped(tapped); });
     balloons_.push_back(balloon);
   }
-  AnimationEventManager::OnAnimationEventFire.Add(this, &PartyBalloons::OnAnimationEventFire);
+  AnimationEventRelay::OnAnimationEventFire.Add(this, &PartyBalloons::OnAnimationEventFire);
 }
 
 Routine PartyBalloons::MoveBalloonTop() {
@@ -92,7 +92,7 @@ void PartyBalloons::Release(Object& balloon) {
   lstReleaseSequence.push_back(balloon);
   PlayClip(balloonpopChar);
   balloon.Get<Animator>()->SetInt("Release", QuadrantOf(balloon.anchoredPosition));
-  PlayClip(BalloonRealeaseSound);
+  PlayClip(BalloonReleaseSound);
 }
 
 void PartyBalloons::Burst(Object& balloon) {

@@ -34,7 +34,7 @@ class PartyBalloons : public Component {
   Template CloneBalloon, balloonParticles, balloonParticles_Char, balloonParticles_Char_End;
   std::vector<Sprite> lstBalloonImages, lstCharacterImages;
   std::vector<AudioClip> lstBalloonSpawn;
-  AudioClip balloonpop, balloonpopChar, BalloonRealeaseSound;
+  AudioClip balloonpop, balloonpopChar, BalloonReleaseSound;
 
   std::vector<Ref<Object>> balloons_;
   std::vector<Ref<Object>> lstReleaseSequence;  // Those in flight, oldest first.

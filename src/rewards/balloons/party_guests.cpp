@@ -40,6 +40,7 @@ bool PartyGuest::Leave() {
   return true;
 }
 
+// One of the party's two kinds of guest, which share their taps and goodbye through PartyGuest.
 TOVIN_COMPONENT(WavingGuest);
 
 void WavingGuest::Describe(Schema& schema) {
@@ -71,6 +72,7 @@ Routine WavingGuest::SayGoodbye() {
   tween::MoveY(this, kBelowY, kSlideOutSeconds);
 }
 
+// One of the party's two kinds of guest, which share their taps and goodbye through PartyGuest.
 TOVIN_COMPONENT(DancingGuest);
 
 void DancingGuest::GoodJobDance() {

@@ -103,13 +103,13 @@ void StampBoard::OfferHelp() {
 
 Routine StampBoard::StampHelp() {
   co_await Seconds(kHintDelay);
-  _StampHelp = Instantiate("UIPrefeb/Mode/hand_click_Parent", MainPanelHelp);
+  _StampHelp = Instantiate("UIPrefab/Mode/hand_click_Parent", MainPanelHelp);
   _StampHelp->SetLocalPosition(kHintPlace);
 }
 
 void StampBoard::Press(Ref<Object> panel) {
-  if (!gameInputController::canInput()) return;
-  gameInputController::DisableInputForDelay(kPressLockSeconds);
+  if (!InputLock::canInput()) return;
+  InputLock::DisableInputForDelay(kPressLockSeconds);
   BgMusicController::playAudio(StampSound, SoundType::_SFX);
   panel->Get<Animator>("stamp")->SetTrigger("stamp_click");
   Print(*panel->Parent(), panel->Get<Image>(kPrint)->sprite);

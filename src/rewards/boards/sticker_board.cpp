@@ -34,7 +34,9 @@ constexpr float kPunch = 1.5f;
 
 }  // namespace
 
-TOVIN_COMPONENT(StickerBoardContainer);
+// Where a sticker may be let go, which the board asks when one is dropped.
+TOVIN_COMPONENT(StickerDropArea);
+// A sticker of the board's tray, which hands a key press to the board.
 TOVIN_COMPONENT(StickerCell);
 
 void StickerCell::OnSubmit() {
@@ -64,14 +66,14 @@ void StickerBoard::addStickersOnBoard() {
     const Ref<Object> slot = NearestFreeSlot(saved.place);
     if (!slot) return;
     const Ref<Object> sticker =
-        Template("UIPrefeb/StickerOnBoard").InstantiateAs(std::to_string(saved.id), slot);
+        Template("UIPrefab/StickerOnBoard").InstantiateAs(std::to_string(saved.id), slot);
     sticker->Get<Image>()->sprite = StickerPicture(saved.id);
     saved.record.Set("parent", slot->name);
   }
 }
 
 Routine StickerBoard::StickerArrangements() {
-  gameInputController::DisableInputForDelay(kArrivalSeconds);
+  InputLock::DisableInputForDelay(kArrivalSeconds);
   co_await Seconds(kArrivalSeconds);
   tray->SlideIn();
   logo->SetActive(true);
@@ -142,7 +144,7 @@ void StickerBoard::LetGo(const PointerEvent& event) {
   if (event.cancelled) return PutBack();
   EndHelpForGood();
   const Ref<Object> slot = NearestFreeSlot(slots->ToLocal(event.world));
-  if (StickerBoardContainer::InsideBoardArea && slot) {
+  if (StickerDropArea::InsideBoardArea && slot) {
     Place(*slot);
   } else {
     PutBack();

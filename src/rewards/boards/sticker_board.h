@@ -11,7 +11,7 @@ namespace tovin {
 class StickerTray;
 
 // The area in which a sticker may be let go.
-class StickerBoardContainer : public Component, public EnterHandler {
+class StickerDropArea : public Component, public EnterHandler {
  public:
   static inline bool& InsideBoardArea = PerRun(false);
 

@@ -12,7 +12,7 @@
 #include "engine/input/input.h"
 #include "engine/scene/schema.h"
 #include "engine/scene/templates.h"
-#include "home/flow/gameplay_background.h"
+#include "home/flow/between_rounds_walk.h"
 #include "home/flow/reward_rotation.h"
 #include "localisation/ui_language.h"
 #include "platform/preferences.h"
@@ -44,7 +44,7 @@ bool TakeTurn() {
 }
 
 float TitleDelay() {
-  const std::string& game = ScreenManager::Instance->CurrentLocation;
+  const std::string& game = RewardRotation::Instance->CurrentLocation;
   return game == "Gameplay" || game == "FillTheBlank" || game == "Match" ? 2.2f : 2.5f;
 }
 
@@ -55,10 +55,10 @@ const char* TitleVoice(bool stickers) {
 
 }  // namespace
 
-TOVIN_COMPONENT(StickerCollection);
+TOVIN_COMPONENT(StickerScreen);
 
-void StickerCollection::Describe(Schema& schema) {
-  using Screen = StickerCollection;
+void StickerScreen::Describe(Schema& schema) {
+  using Screen = StickerScreen;
   schema.Field("container", &Screen::container)
       .Field("StampContainer", &Screen::StampContainer)
       .Field("rabbit", &Screen::rabbit)
@@ -79,45 +79,45 @@ void StickerCollection::Describe(Schema& schema) {
       .Handler("addparticleonsticker", &Screen::addparticleonsticker);
 }
 
-void StickerCollection::OnFirstFrame() {
+void StickerScreen::OnFirstFrame() {
   RewardScreen::OnFirstFrame();
   Input::SetMultiTouch(false);
-  gameInputController::DisableInputForDelay(kOpeningLockSeconds);
+  InputLock::DisableInputForDelay(kOpeningLockSeconds);
   Constants::isTouchAvailable = false;
   StackManager::Instance()->MainBackground->SetActive(false);
   CreateLion();
 
   showsStickers_ = TakeTurn();
   if (showsStickers_) {
-    container->holdingChanged.Add(this, [this](bool holding) { lion->userIntractSticker = holding; });
-    container->placed.Add(this, &StickerCollection::OnStickerPlaced);
+    container->holdingChanged.Add(this, [this](bool holding) { lion->userInteractsWithSticker = holding; });
+    container->placed.Add(this, &StickerScreen::OnStickerPlaced);
     container->LayOut();
   } else {
-    StampContainer->finished.Add(this, &StickerCollection::Celebrate);
+    StampContainer->finished.Add(this, &StickerScreen::Celebrate);
     StampContainer->LayOut();
   }
-  CallEvery(kRabbitDelay, kRabbitPeriod, &StickerCollection::RabbitStickerBoard);
-  CallAfter(TitleDelay(), &StickerCollection::playTitle);
+  CallEvery(kRabbitDelay, kRabbitPeriod, &StickerScreen::RabbitStickerBoard);
+  CallAfter(TitleDelay(), &StickerScreen::playTitle);
 }
 
-void StickerCollection::OnDeactivate() {
+void StickerScreen::OnDeactivate() {
   RewardScreen::OnDeactivate();
   Input::SetMultiTouch(true);
-  if (!ScreenManager::Instance) return;
-  const std::string game = std::exchange(ScreenManager::Instance->CurrentLocation, "");
+  if (!RewardRotation::Instance) return;
+  const std::string game = std::exchange(RewardRotation::Instance->CurrentLocation, "");
   if (!gameplay) return;
   gameplay->SetActive(true);
   if (game == "Find") gameplay->At("Lion").SetActive(true);
 }
 
 // He stays hidden until the title, when he takes over from the background's lion.
-void StickerCollection::CreateLion() {
+void StickerScreen::CreateLion() {
   Object& body = *Template("Animation/LionSticker").InstantiateAs("Lion", Self());
-  lion = body.Get<LionSticker>();
+  lion = body.Get<StickerLion>();
   body.SetActive(false);
 }
 
-void StickerCollection::playTitle() {
+void StickerScreen::playTitle() {
   Constants::isTouchAvailable = true;
   BgMusicController::playAudio(AssetBundleManager::LoadAudioFromAssetBundle(TitleVoice(showsStickers_), ""),
                                SoundType::_Vocal);
@@ -126,45 +126,45 @@ void StickerCollection::playTitle() {
   } else {
     StampContainer->OfferHelp();
   }
-  const Ref<Object> background = BGAnimation::Current();
+  const Ref<Object> background = BetweenRoundsWalk::Current();
   Object& body = lion->Self();
   body.scale = Vec2::All(Constants::TovinScale());
   body.anchoredPosition = background ? background->At("Lion").anchoredPosition : Constants::TovinPos();
   body.SetActive(true);
-  BGAnimation::HideLion();
+  BetweenRoundsWalk::HideLion();
   Start(lion->StickerScreen());
 }
 
-void StickerCollection::RabbitStickerBoard() {
-  if (!lion->userIntractSticker) Start(rabbit->StickerCollectRabit(showsStickers_));
+void StickerScreen::RabbitStickerBoard() {
+  if (!lion->userInteractsWithSticker) Start(rabbit->StickerCollectRabit(showsStickers_));
 }
 
-void StickerCollection::DownSticker(const PointerEvent& event) { container->PickUp(event); }
-void StickerCollection::dragSticker(const PointerEvent& event) { container->Carry(event); }
-void StickerCollection::PutStickerOnBoard(const PointerEvent& event) { container->LetGo(event); }
-void StickerCollection::OnNextButtonClick(Ref<Object> button) { container->ScrollTray(button, 1); }
-void StickerCollection::OnPreviousButtonClick(Ref<Object> button) { container->ScrollTray(button, -1); }
-void StickerCollection::stampClickButton(Ref<Object> panel) { StampContainer->Press(panel); }
-void StickerCollection::FromPause() { container->PutBack(); }
+void StickerScreen::DownSticker(const PointerEvent& event) { container->PickUp(event); }
+void StickerScreen::dragSticker(const PointerEvent& event) { container->Carry(event); }
+void StickerScreen::PutStickerOnBoard(const PointerEvent& event) { container->LetGo(event); }
+void StickerScreen::OnNextButtonClick(Ref<Object> button) { container->ScrollTray(button, 1); }
+void StickerScreen::OnPreviousButtonClick(Ref<Object> button) { container->ScrollTray(button, -1); }
+void StickerScreen::stampClickButton(Ref<Object> panel) { StampContainer->Press(panel); }
+void StickerScreen::FromPause() { container->PutBack(); }
 
-void StickerCollection::OnStickerPlaced(Object& sticker) {
-  CancelCall(&StickerCollection::RabbitStickerBoard);
+void StickerScreen::OnStickerPlaced(Object& sticker) {
+  CancelCall(&StickerScreen::RabbitStickerBoard);
   StarBack(sticker);
   Celebrate();
 }
 
-void StickerCollection::Celebrate() {
+void StickerScreen::Celebrate() {
   ShowNextButton();
   Start(lion->StickeCollect());
 }
 
-void StickerCollection::OnCloseButtonPressed() {
+void StickerScreen::OnCloseButtonPressed() {
   StackManager::PlayAudio();
   HideNextButton();
   HandBack();
 }
 
-void StickerCollection::StarBack(Ref<Object> sticker) {
+void StickerScreen::StarBack(Ref<Object> sticker) {
   Sound(clip_stickerDrop);
   Instantiate(kStars, sticker);
   CallAfter(kHighlightDelay, [sticker] {
@@ -173,7 +173,7 @@ void StickerCollection::StarBack(Ref<Object> sticker) {
 }
 
 // Lines stickers up from the middle outwards, left and right by turns.
-void StickerCollection::animationDone(Ref<Object> sticker) {
+void StickerScreen::animationDone(Ref<Object> sticker) {
   constexpr float kMiddle = 0.75f, kFirstLeft = -0.8f, kFirstRight = 2.5f, kPitch = 1.6f, kRowY = -4.2f;
   const int turn = multiplier++;
   const float out = kPitch * ((turn - 1) / 2);
@@ -181,13 +181,13 @@ void StickerCollection::animationDone(Ref<Object> sticker) {
   tween::MoveWorld(sticker, {x, kRowY}, 0.2f).Ease(Ease::InElastic);
 }
 
-void StickerCollection::playShaking() { Sound(clip_GiftShaking); }
+void StickerScreen::playShaking() { Sound(clip_GiftShaking); }
 
-void StickerCollection::addparticleonsticker() {
+void StickerScreen::addparticleonsticker() {
   for (const Ref<Object>& sticker : container->Stickers()) Instantiate(kStars, sticker);
 }
 
-void StickerCollection::Sound(const AudioClip& clip) {
+void StickerScreen::Sound(const AudioClip& clip) {
   if (Constants::SoundIsOn()) AudioPlayer::PlayOneShotAudio(thisSource, clip);
 }
 

@@ -6,15 +6,15 @@
 namespace tovin {
 
 class AudioSource;
-class LionSticker;
-class RabbitStickerAndGift;
+class StickerLion;
+class RewardRabbit;
 class StampBoard;
 class StickerBoard;
 struct PointerEvent;
 
 // The reward "StickerScreen": the sticker board and the stamp board by turns, with the lion and the rabbit
 // looking on. It runs by itself from its first frame until its Next button.
-class StickerCollection : public RewardScreen {
+class StickerScreen : public RewardScreen {
  public:
   static void Describe(Schema& schema);
 
@@ -50,12 +50,12 @@ class StickerCollection : public RewardScreen {
 
   Ref<StickerBoard> container;
   Ref<StampBoard> StampContainer;
-  Ref<RabbitStickerAndGift> rabbit;
+  Ref<RewardRabbit> rabbit;
   Ref<Object> gameplay;  // Optional: shown again when this screen goes.
   Ref<AudioSource> thisSource;
   AudioClip clip_stickerDrop, clip_GiftShaking;
 
-  Ref<LionSticker> lion;
+  Ref<StickerLion> lion;
   bool showsStickers_ = true;
   int multiplier = 0;  // How many stickers animationDone has lined up.
 };

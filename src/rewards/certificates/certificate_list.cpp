@@ -14,14 +14,14 @@
 #include "platform/preferences.h"
 #include "profiles/user_data_manager.h"
 #include "rewards/certificates/certificate_keys.h"
+#include "rewards/certificates/certificate_zoom_popup.h"
 #include "rewards/certificates/certificates_manager.h"
-#include "rewards/certificates/zoom_popup.h"
 
 namespace tovin {
 namespace {
 
 namespace keys = certificate_keys;
-using Fetcher = AllInOneAssetBundleManager;
+using Fetcher = OnePackFetch;
 
 constexpr float kGateDelaySeconds = 0.2f;
 constexpr float kLockSeconds = 0.5f;
@@ -43,26 +43,26 @@ bool CheckIsOnline() {
 
 }  // namespace
 
-TOVIN_COMPONENT(certificateScreen);
+TOVIN_COMPONENT(CertificateList);
 
-void certificateScreen::Describe(Schema& schema) {
-  schema.Field("certificateContainer", &certificateScreen::certificateContainer)
-      .Field("ToggleContainer", &certificateScreen::ToggleContainer)
-      .Field("certificateParentContainer", &certificateScreen::certificateParentContainer)
-      .Field("englishToggle", &certificateScreen::englishToggle)
-      .Field("OtherToggle", &certificateScreen::OtherToggle)
-      .Handler("EnBTn", &certificateScreen::EnBTn)
-      .Handler("OtherBTn", &certificateScreen::OtherBTn)
-      .Handler("onZoomButtonClick", &certificateScreen::onZoomButtonClick)
-      .Handler("onDownloadButtonClick", &certificateScreen::onDownloadButtonClick)
-      .Handler("onShareButtonClick", &certificateScreen::onShareButtonClick)
-      .Handler("onPrintButtonClick", &certificateScreen::onPrintButtonClick);
+void CertificateList::Describe(Schema& schema) {
+  schema.Field("certificateContainer", &CertificateList::certificateContainer)
+      .Field("ToggleContainer", &CertificateList::ToggleContainer)
+      .Field("certificateParentContainer", &CertificateList::certificateParentContainer)
+      .Field("englishToggle", &CertificateList::englishToggle)
+      .Field("OtherToggle", &CertificateList::OtherToggle)
+      .Handler("EnBTn", &CertificateList::EnBTn)
+      .Handler("OtherBTn", &CertificateList::OtherBTn)
+      .Handler("onZoomButtonClick", &CertificateList::onZoomButtonClick)
+      .Handler("onDownloadButtonClick", &CertificateList::onDownloadButtonClick)
+      .Handler("onShareButtonClick", &CertificateList::onShareButtonClick)
+      .Handler("onPrintButtonClick", &CertificateList::onPrintButtonClick);
 }
 
-void certificateScreen::OnActivate() {
+void CertificateList::OnActivate() {
   CertificatesManager::isOnceParentOpen = false;
   CertificatesManager::OnCertificateDownloadCompleted.Add(
-      this, &certificateScreen::OnCertificateBundleDownloadCompletedEvent);
+      this, &CertificateList::OnCertificateBundleDownloadCompletedEvent);
   const bool hasOwnLetters = LocaleManager::HasOwnLetters();
   const bool inEnglish = !hasOwnLetters || Constants::certificateLocale == "EN";
   if (hasOwnLetters) {
@@ -74,25 +74,25 @@ void certificateScreen::OnActivate() {
   BuildList(inEnglish ? "EN" : uiLanguage);
 }
 
-void certificateScreen::OnDeactivate() {
+void CertificateList::OnDeactivate() {
   CertificatesManager::OnCertificateDownloadCompleted.Remove(this);
   CancelCalls();
   fetching_ = 0;
 }
 
-void certificateScreen::EnBTn(bool isOn) {
+void CertificateList::EnBTn(bool isOn) {
   if (!isOn) return;
   BuildList("EN");
   StackManager::PlayAudio();
 }
 
-void certificateScreen::OtherBTn(bool isOn) {
+void CertificateList::OtherBTn(bool isOn) {
   if (!isOn) return;
   BuildList(uiLanguage);
   StackManager::PlayAudio();
 }
 
-void certificateScreen::BuildList(const std::string& language) {
+void CertificateList::BuildList(const std::string& language) {
   Constants::certificateLocale = language;
   GameplayLanguage::certificateLocalizationtrigger();
   const bool latestIsHere = Preferences::GetString(keys::kLatestLanguage, "EN") == language;
@@ -104,27 +104,27 @@ void certificateScreen::BuildList(const std::string& language) {
   }
 }
 
-Object& certificateScreen::Row(int id) const {
+Object& CertificateList::Row(int id) const {
   return certificateContainer->At(fmt::format("Certificate_{}", id));
 }
 
-void certificateScreen::Show(int id, RowState state) {
+void CertificateList::Show(int id, RowState state) {
   ShowRow(Row(id), id, state, Constants::certificateLocale);
 }
 
-void certificateScreen::onZoomButtonClick(Ref<Object> button) {
+void CertificateList::onZoomButtonClick(Ref<Object> button) {
   const int id = IdOfControl(*button);
   if (StateOfCertificate(id) != RowState::Ready) return;
   StackManager::PlayAudio();
   CertificateZoomPopup::Open(id);
 }
 
-void certificateScreen::AskGrownUp(Action action) {
+void CertificateList::AskGrownUp(Action action) {
   comeFromWhichButontoParentSection = action;
   CallAfter(kGateDelaySeconds, [] { Gate::Ask(Gate::Request::certificate); });
 }
 
-void certificateScreen::OnGatePassed() {
+void CertificateList::OnGatePassed() {
   if (!Instance || !Instance->IsActive()) return;
   if (const Action action = std::exchange(Instance->comeFromWhichButontoParentSection, nullptr))
     (*Instance.*action)();
@@ -132,15 +132,15 @@ void certificateScreen::OnGatePassed() {
 
 // --- Sharing and printing ---
 
-void certificateScreen::onShareButtonClick(Ref<Object> button) {
-  AskToSend(*button, &certificateScreen::onShareParentVerificationSuccess, kShareLockSeconds);
+void CertificateList::onShareButtonClick(Ref<Object> button) {
+  AskToSend(*button, &CertificateList::onShareParentVerificationSuccess, kShareLockSeconds);
 }
 
-void certificateScreen::onPrintButtonClick(Ref<Object> button) {
-  AskToSend(*button, &certificateScreen::onPrintParentVerificationSuccess, kLockSeconds);
+void CertificateList::onPrintButtonClick(Ref<Object> button) {
+  AskToSend(*button, &CertificateList::onPrintParentVerificationSuccess, kLockSeconds);
 }
 
-void certificateScreen::AskToSend(const Object& button, Action send, float lockSeconds) {
+void CertificateList::AskToSend(const Object& button, Action send, float lockSeconds) {
   // Without a name the full-screen view comes first, since that is where it is typed.
   const bool hasName = !UserDataManager::GetPrefsValueString(keys::kChildName).empty();
   if (!GameUIController::AcceptPress(nullptr, hasName ? lockSeconds : 0)) return;
@@ -149,7 +149,7 @@ void certificateScreen::AskToSend(const Object& button, Action send, float lockS
   CertificatesManager::isOnceParentOpen ? (this->*send)() : AskGrownUp(send);
 }
 
-Routine certificateScreen::Send(CertificateOutlet outlet) {
+Routine CertificateList::Send(CertificateOutlet outlet) {
   CertificatesManager::isOnceParentOpen = true;
   CertificatesManager::currentlyZoomCertificate = chosen_;
   const Ref<Object> layout = Instantiate("Album/CertificateContainer", StackManager::CanvasUIInstance());
@@ -162,18 +162,18 @@ Routine certificateScreen::Send(CertificateOutlet outlet) {
 
 // --- Fetching a picture ---
 
-void certificateScreen::onDownloadButtonClick(Ref<Object> button) {
-  if (!gameInputController::canInput() || !CheckIsOnline() || !isCanDownloadPopup()) return;
+void CertificateList::onDownloadButtonClick(Ref<Object> button) {
+  if (!InputLock::canInput() || !CheckIsOnline() || !isCanDownloadPopup()) return;
   GameUIController::AcceptPress(nullptr, kLockSeconds);
   DownloadTimeLocale = Constants::certificateLocale;
   chosen_ = IdOfControl(*button);
-  if (!CertificatesManager::isOnceParentOpen) return AskGrownUp(&certificateScreen::startDownloadCertificate);
-  CallAfter(kFetchDelaySeconds, &certificateScreen::startDownloadCertificate);
+  if (!CertificatesManager::isOnceParentOpen) return AskGrownUp(&CertificateList::startDownloadCertificate);
+  CallAfter(kFetchDelaySeconds, &CertificateList::startDownloadCertificate);
 }
 
-void certificateScreen::startDownloadCertificate() {
+void CertificateList::startDownloadCertificate() {
   CertificatesManager::isOnceParentOpen = true;
-  if (!gameInputController::canInput() || !CheckIsOnline() || !isCanDownloadPopup()) return;
+  if (!InputLock::canInput() || !CheckIsOnline() || !isCanDownloadPopup()) return;
   // The language may have been switched, or the pack may have come, since the press.
   const RowState state = StateOfCertificate(chosen_);
   if (state == RowState::Locked || state == RowState::Ready) return;
@@ -182,24 +182,24 @@ void certificateScreen::startDownloadCertificate() {
   CertificatesManager::DownloadAssetFromServer(chosen_);
 }
 
-void certificateScreen::FollowFetch(int id) {
+void CertificateList::FollowFetch(int id) {
   fetching_ = id;
-  CancelCall(&certificateScreen::DisplayDownloadingProgressTextForRhymesBundle);
-  CallEvery(0, kProgressPeriodSeconds, &certificateScreen::DisplayDownloadingProgressTextForRhymesBundle);
+  CancelCall(&CertificateList::DisplayDownloadingProgressTextForRhymesBundle);
+  CallEvery(0, kProgressPeriodSeconds, &CertificateList::DisplayDownloadingProgressTextForRhymesBundle);
 }
 
-void certificateScreen::DisplayDownloadingProgressTextForRhymesBundle() {
+void CertificateList::DisplayDownloadingProgressTextForRhymesBundle() {
   if (!Fetcher::IsInternetAvailable()) return OnCertificateBundleDownloadCompletedEvent(fetching_, false);
   ShowWords(*Row(fetching_).Get<Text>("Icon_Downloding/per_icon"),
             fmt::format("{:.0f}%", Fetcher::downloadingProgress));
 }
 
-void certificateScreen::OnCertificateBundleDownloadCompletedEvent(int id, bool success) {
+void CertificateList::OnCertificateBundleDownloadCompletedEvent(int id, bool success) {
   const bool isWon = CertificatesManager::isCertificateUnlock(id);
   if (isWon) Show(id, success ? RowState::Ready : RowState::NeedsPack);
   if (id != fetching_) return;
   fetching_ = 0;
-  CancelCall(&certificateScreen::DisplayDownloadingProgressTextForRhymesBundle);
+  CancelCall(&CertificateList::DisplayDownloadingProgressTextForRhymesBundle);
   const std::string askedIn = std::exchange(DownloadTimeLocale, "");
   if (success && isWon && (askedIn.empty() || askedIn == Constants::certificateLocale))
     CertificateZoomPopup::Open(id);

@@ -11,9 +11,9 @@ class Toggle;
 
 // The album's list of the fourteen certificates, in English or in the interface language. Fetching a picture,
 // sharing and printing ask for a grown-up, once for each showing of the list.
-class certificateScreen : public Component {
+class CertificateList : public Component {
  public:
-  static inline Ref<certificateScreen> Instance;
+  static inline Ref<CertificateList> Instance;
 
   static void Describe(Schema& schema);
   // The gate's action for ScreenToOpen::certificate: does what was asked for.
@@ -25,7 +25,7 @@ class certificateScreen : public Component {
   bool isCanDownloadPopup() const { return fetching_ == 0; }
 
  private:
-  using Action = void (certificateScreen::*)();
+  using Action = void (CertificateList::*)();
 
   void OnCreate() override { Instance = this; }
   void OnActivate() override;

@@ -24,7 +24,7 @@ void RememberFetched(int id) {
 }  // namespace
 
 void CertificatesManager::DownloadAssetFromServer(int id) {
-  AllInOneAssetBundleManager::downloadingProgress = 0;
+  OnePackFetch::downloadingProgress = 0;
   Instance().Start(CacheOrDownloadAssetBundleCall(id));
 }
 
@@ -53,8 +53,8 @@ Routine CertificatesManager::CacheOrDownloadAssetBundleCall(int id) {
   const std::string packName = certificate->assetBundleName();
   if (dictDownloadedBundles.contains(packName)) co_return;
   certificate->isStartBundleDownload = true;
-  const AllInOneAssetBundleManager::Callback end = [id](bool, const Pack* pack) { EndFetch(id, pack); };
-  co_await AllInOneAssetBundleManager::DownloadBundleFromCache(packName, "", end);
+  const OnePackFetch::Callback end = [id](bool, const Pack* pack) { EndFetch(id, pack); };
+  co_await OnePackFetch::DownloadBundleFromCache(packName, "", end);
 }
 
 void CertificatesManager::EndFetch(int id, const Pack* pack) {
@@ -82,7 +82,7 @@ Routine CertificatesManager::LoadDefaultCertificateBundle() {
   for (int id = 1; id <= DefaultCertificateBundle; ++id) {
     const std::string packName = Definition(id)->assetBundleName();
     if (!dictDownloadedBundles.contains(packName))
-      co_await AllInOneAssetBundleManager::LoadDefaultAssetBundle(packName, keep);
+      co_await OnePackFetch::LoadDefaultAssetBundle(packName, keep);
   }
 }
 

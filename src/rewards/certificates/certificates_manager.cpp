@@ -44,7 +44,7 @@ std::vector<Certificates> Table() {
 
 void AddLanguageIfMissing(const std::string& language) {
   if (language.empty() || UserDataManager::getCurrentChildElementsBasedOnLocale(language)) return;
-  const XmlDocument fresh = UserDataManager::CertiEmptyNode(language);
+  const XmlDocument fresh = UserDataManager::EmptyCertificates(language);
   if (UserDataManager::Records("CertificatesData").AppendCopy(fresh.Root()))
     UserDataManager::SaveStudentData();
 }
@@ -161,7 +161,7 @@ void CertificatesManager::updateCertificateStatus(int certificateID, const std::
   if (complete) Announce(*certificate);
 }
 
-void CertificatesManager::updteSessionCount() {
+void CertificatesManager::updateSessionCount() {
   Preferences::SetInt(kSessionCountKey, ++certificateSessionCount);
 }
 

@@ -53,7 +53,7 @@ class CertificatesManager : public Singleton<CertificatesManager> {
   static void updateCertificateStatus(int certificateID, const std::string& incomingLocale,
                                       const std::string& value = "");
   // One more pass of the gate to print or share.
-  static void updteSessionCount();
+  static void updateSessionCount();
 
   // An unknown id is locked, and its texts are empty.
   static bool isCertificateUnlock(int id);

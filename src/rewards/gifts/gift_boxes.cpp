@@ -1,6 +1,6 @@
 #include "rewards/gifts/gift_boxes.h"
 
-#include "characters/animation_events.h"
+#include "characters/animation_event_relay.h"
 #include "engine/animation/animator.h"
 #include "engine/core/random.h"
 #include "engine/scene/schema.h"
@@ -15,12 +15,12 @@ void GiftBoxScreen::Describe(Schema& schema) {
 }
 
 void GiftBoxScreen::OnActivate() {
-  AnimationEventManager::OnAnimationEventFire.Add(this, &GiftBoxScreen::OnBoxEvent);
+  AnimationEventRelay::OnAnimationEventFire.Add(this, &GiftBoxScreen::OnBoxEvent);
 }
 
 void GiftBoxScreen::OnDeactivate() {
   RewardScreen::OnDeactivate();
-  AnimationEventManager::OnAnimationEventFire.Remove(this);
+  AnimationEventRelay::OnAnimationEventFire.Remove(this);
 }
 
 void GiftBoxScreen::OnBoxEvent(const std::string& name) {

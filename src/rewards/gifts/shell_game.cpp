@@ -12,7 +12,7 @@
 #include "engine/render/canvas.h"
 #include "engine/scene/schema.h"
 #include "engine/ui/button.h"
-#include "home/flow/gameplay_background.h"
+#include "home/flow/between_rounds_walk.h"
 #include "home/flow/lion_host.h"
 #include "localisation/ui_language.h"
 #include "platform/preferences.h"
@@ -42,16 +42,16 @@ constexpr float tovinScale = 0.9f;
 constexpr float kRabbitOutY = 50;
 constexpr float kRabbitScale = 0.24f;
 
-MainScreen_Tovin& Host() { return *MainScreen_Tovin::Instance; }
+LionHost& Host() { return *LionHost::Instance; }
 Skeleton& Lion() { return Host()._TovinMain(); }
 Skeleton& Rabbit() { return *Host()._PellaCC; }
 
 }  // namespace
 
-TOVIN_COMPONENT(FindTovinGiftScreen);
+TOVIN_COMPONENT(ShellGame);
 
-void FindTovinGiftScreen::Describe(Schema& schema) {
-  using Game = FindTovinGiftScreen;
+void ShellGame::Describe(Schema& schema) {
+  using Game = ShellGame;
   GiftBoxScreen::Describe(schema);
   schema.Field("Gift_OpenTovin", &Game::Gift_OpenTovin)
       .Field("Gift_OpenPella", &Game::Gift_OpenPella)
@@ -74,9 +74,9 @@ void FindTovinGiftScreen::Describe(Schema& schema) {
       .Handler("IdleTimerUpdate", &Game::IdleTimerUpdate);
 }
 
-void FindTovinGiftScreen::OnFirstFrame() {
+void ShellGame::OnFirstFrame() {
   GiftBoxScreen::OnFirstFrame();
-  if (const Ref<Object> background = BGAnimation::Current())
+  if (const Ref<Object> background = BetweenRoundsWalk::Current())
     background->At("BG1/Grass1").GetOrAdd<Canvas>().sorting = kForeground;
   Lion().completed.Add(this, [](const std::string& finished) {
     if (finished == kSurprise) Lion().Play(kLionIdle);
@@ -86,22 +86,22 @@ void FindTovinGiftScreen::OnFirstFrame() {
   });
 }
 
-void FindTovinGiftScreen::OnDeactivate() {
+void ShellGame::OnDeactivate() {
   GiftBoxScreen::OnDeactivate();
-  MainScreen_Tovin::TakeLionBackFrom(Self());
-  MainScreen_Tovin::TakeRabbitBackFrom(Self());
+  LionHost::TakeLionBackFrom(Self());
+  LionHost::TakeRabbitBackFrom(Self());
   if (locksInput_) LockInput(false);
 }
 
-void FindTovinGiftScreen::LockInput(bool locked) {
+void ShellGame::LockInput(bool locked) {
   locksInput_ = locked;
-  locked ? gameInputController::DisableInput() : gameInputController::EnableInput();
+  locked ? InputLock::DisableInput() : InputLock::EnableInput();
 }
 
-Routine FindTovinGiftScreen::StartAnimation() {
+Routine ShellGame::StartAnimation() {
   LockInput(true);
   co_await Seconds(1);
-  if (LionTransition::instance) LionTransition::instance->SideStepOutCC();
+  if (TransitionLion::instance) TransitionLion::instance->SideStepOutCC();
   co_await Seconds(3);
   TriggerAll("Tovin_Entry");
   co_await Seconds(0.5f);
@@ -114,7 +114,7 @@ Routine FindTovinGiftScreen::StartAnimation() {
   ShuffleGiftBoxes();
 }
 
-void FindTovinGiftScreen::ShuffleGiftBoxes() {
+void ShellGame::ShuffleGiftBoxes() {
   for (const Ref<Object>& box : Boxes()) {
     box->Get<Animator>()->SetBool("Gift_Shuffle", true);
     box->Get<Canvas>("Front")->sorting = {};
@@ -124,28 +124,28 @@ void FindTovinGiftScreen::ShuffleGiftBoxes() {
   PlayClip(Gift_ShuffleSound);
 }
 
-void FindTovinGiftScreen::ShuffleAnimCompletes() {
+void ShellGame::ShuffleAnimCompletes() {
   for (const Ref<Object>& box : Boxes()) box->Get<Animator>()->SetBool("Gift_Shuffle", false);
   DoCallPella = userTouchCount == 0 && Random::Index(2) == 0;
   awaitsPick_ = true;
   LockInput(false);
-  CallAfter(0.07f, &FindTovinGiftScreen::DisableAnimator);
-  CallAfter(kAutoPickDelay, &FindTovinGiftScreen::Autoclick);
+  CallAfter(0.07f, &ShellGame::DisableAnimator);
+  CallAfter(kAutoPickDelay, &ShellGame::Autoclick);
 }
 
-void FindTovinGiftScreen::DisableAnimator() {
+void ShellGame::DisableAnimator() {
   AllBoxParent->Get<Animator>()->SetEnabled(false);
   if (!awaitsPick_) return;
-  if (Preferences::GetInt(kHintKey) != 0) return CallAfter(kHintDelay, &FindTovinGiftScreen::HandAnimHelp);
+  if (Preferences::GetInt(kHintKey) != 0) return CallAfter(kHintDelay, &ShellGame::HandAnimHelp);
   Preferences::SetInt(kHintKey, 1);
   HandAnimHelp();
 }
 
-void FindTovinGiftScreen::IdleTimerUpdate() {
-  if (++idleCounter % kTicksPerShake == 0) CallAfter(1, &FindTovinGiftScreen::ShakeOnIdle);
+void ShellGame::IdleTimerUpdate() {
+  if (++idleCounter % kTicksPerShake == 0) CallAfter(1, &ShellGame::ShakeOnIdle);
 }
 
-void FindTovinGiftScreen::ShakeOnIdle() {
+void ShellGame::ShakeOnIdle() {
   if (!awaitsPick_) return;
   isShakeSoundPlayed = false;
   std::vector<Ref<Object>> boxes = ShuffledBoxes();
@@ -153,29 +153,29 @@ void FindTovinGiftScreen::ShakeOnIdle() {
   for (const Ref<Object>& box : boxes) Trigger(box, "Tovin_ShakeInIdle");
 }
 
-void FindTovinGiftScreen::LaughInBox() {
+void ShellGame::LaughInBox() {
   PlayClip(Gift_Shake);
   if (std::exchange(isShakeSoundPlayed, true)) return;
   PlayClip(shakeSoundCounter++ % 2 == 1 ? Gift_Shake_Haha_1 : Gift_Shake_Haha_2);
 }
 
-void FindTovinGiftScreen::OnGiftBoxClick(Ref<Object> box) {
-  if (!gameInputController::canInput() || !awaitsPick_) return;
+void ShellGame::OnGiftBoxClick(Ref<Object> box) {
+  if (!InputLock::canInput() || !awaitsPick_) return;
   LockInput(true);
   ++userTouchCount;
   OpenGift(box);
 }
 
-void FindTovinGiftScreen::Autoclick() {
+void ShellGame::Autoclick() {
   for (const Ref<Object>& box : Boxes()) box->Get<Button>()->interactable = false;
   DoCallPella = false;
   OpenGift(Random::Pick(Boxes()));
 }
 
-void FindTovinGiftScreen::OpenGift(Ref<Object> box) {
+void ShellGame::OpenGift(Ref<Object> box) {
   awaitsPick_ = false;
-  CancelCall(&FindTovinGiftScreen::Autoclick);
-  CancelCall(&FindTovinGiftScreen::HandAnimHelp);
+  CancelCall(&ShellGame::Autoclick);
+  CancelCall(&ShellGame::HandAnimHelp);
   hand_clickParent->SetActive(false);
   Preferences::SetInt(kHintKey, 1);
   clickedGiftBox = box;
@@ -184,7 +184,7 @@ void FindTovinGiftScreen::OpenGift(Ref<Object> box) {
   Trigger(box, "Tovin_Open");
 }
 
-void FindTovinGiftScreen::SetCharacterInGift(Object& container) {
+void ShellGame::SetCharacterInGift(Object& container) {
   Skeleton& character = DoCallPella ? Rabbit() : Lion();
   Object& body = character.Self();
   body.SetParent(container, Keep::Local);
@@ -198,11 +198,10 @@ void FindTovinGiftScreen::SetCharacterInGift(Object& container) {
   character.SetEnabled(true);
   if (!DoCallPella) return;
   character.ClearAndPlay("Idle");
-  if (const auto& seesaw = RabbitBottomGamePlay::instance)
-    seesaw->LastAnimationState = RabbitBottomGamePlay::State::Normal;
+  if (const auto& seesaw = SeesawRabbit::instance) seesaw->LastAnimationState = SeesawRabbit::State::Normal;
 }
 
-void FindTovinGiftScreen::OnAnimationEventFire(const std::string& name) {
+void ShellGame::OnAnimationEventFire(const std::string& name) {
   if (name == "ShakeInIdle") {
     LaughInBox();
   } else if (name == "Shake") {
@@ -215,13 +214,13 @@ void FindTovinGiftScreen::OnAnimationEventFire(const std::string& name) {
   }
 }
 
-void FindTovinGiftScreen::SetGiftBoxParticles() {
+void ShellGame::SetGiftBoxParticles() {
   ShowEffect(rewardBlastEffect_Particle, *clickedGiftBox, kBlastPlace);
   ShowEffect(balloons_particle, clickedGiftBox->At(kContainer), kBalloonsPlace);
   Start(DoCallPella ? RevealRabbit() : RevealLion());
 }
 
-Routine FindTovinGiftScreen::RevealRabbit() {
+Routine ShellGame::RevealRabbit() {
   Object& rabbit = Rabbit().Self();
   PlayClip(Gift_OpenPella);
   tween::MoveY(rabbit, kRabbitOutY, 0.2f).Ease(Ease::Linear);
@@ -237,7 +236,7 @@ Routine FindTovinGiftScreen::RevealRabbit() {
   ShuffleGiftBoxes();
 }
 
-Routine FindTovinGiftScreen::RevealLion() {
+Routine ShellGame::RevealLion() {
   PlayClip(Gift_OpenTovin);
   Lion().ClearAndPlay(kSurprise);
   PlayClip(Cheering);
@@ -248,17 +247,17 @@ Routine FindTovinGiftScreen::RevealLion() {
   OnCloseClick();
 }
 
-void FindTovinGiftScreen::OnCloseClick() {
-  if (!IsRunning(&FindTovinGiftScreen::SetupExit)) Start(&FindTovinGiftScreen::SetupExit);
+void ShellGame::OnCloseClick() {
+  if (!IsRunning(&ShellGame::SetupExit)) Start(&ShellGame::SetupExit);
 }
 
-Routine FindTovinGiftScreen::CloseLid() {
+Routine ShellGame::CloseLid() {
   Trigger(clickedGiftBox, "CloseLid");
   co_await Seconds(0.2f);
   PlayClip(Box_Close);
 }
 
-Routine FindTovinGiftScreen::SetupExit() {
+Routine ShellGame::SetupExit() {
   if (clickedGiftBox) {
     co_await CloseLid();
     tween::Scale(Lion(), 0, 0.15f).Ease(Ease::Linear);

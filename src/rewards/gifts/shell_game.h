@@ -7,7 +7,7 @@ namespace tovin {
 
 // The shell game: three boxes are shuffled, and the lion is in the one that is picked. The first try may
 // find the rabbit instead. Both are borrowed from the lion host.
-class FindTovinGiftScreen : public GiftBoxScreen {
+class ShellGame : public GiftBoxScreen {
  public:
   static void Describe(Schema& schema);
 

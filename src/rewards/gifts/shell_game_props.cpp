@@ -10,9 +10,9 @@ namespace tovin {
 namespace {
 
 // Points at each box once in a random order, and then again in another.
-class SurpriseGift_HandAnimation : public Component {
+class ShellGameHand : public Component {
  public:
-  static void Describe(Schema& schema) { schema.Field("gifts", &SurpriseGift_HandAnimation::gifts_); }
+  static void Describe(Schema& schema) { schema.Field("gifts", &ShellGameHand::gifts_); }
 
  private:
   static constexpr float kPointSeconds = 1;
@@ -39,15 +39,15 @@ class SurpriseGift_HandAnimation : public Component {
 
 // On the boxes' parent. The shuffle's animation calls it, so that the nearer of two passing boxes is in
 // front.
-class UpdateSortinglayer : public Component {
+class ShellGameBoxOrder : public Component {
  public:
   static void Describe(Schema& schema) {
-    schema.Field("MainParent", &UpdateSortinglayer::MainParent)
-        .Field("decorations", &UpdateSortinglayer::decorations_)
-        .Handler("AddCanvas", &UpdateSortinglayer::AddCanvas)
-        .Handler("UpdateCanvas1", &UpdateSortinglayer::UpdateCanvas1)
-        .Handler("UpdateCanvas2", &UpdateSortinglayer::UpdateCanvas2)
-        .Handler("RemoveCanvas", &UpdateSortinglayer::RemoveCanvas);
+    schema.Field("MainParent", &ShellGameBoxOrder::MainParent)
+        .Field("decorations", &ShellGameBoxOrder::decorations_)
+        .Handler("AddCanvas", &ShellGameBoxOrder::AddCanvas)
+        .Handler("UpdateCanvas1", &ShellGameBoxOrder::UpdateCanvas1)
+        .Handler("UpdateCanvas2", &ShellGameBoxOrder::UpdateCanvas2)
+        .Handler("RemoveCanvas", &ShellGameBoxOrder::RemoveCanvas);
   }
 
  private:
@@ -71,13 +71,15 @@ class UpdateSortinglayer : public Component {
     for (const Ref<Object>& decoration : decorations_) decoration->SetActive(shown);
   }
 
-  Ref<FindTovinGiftScreen> MainParent;
+  Ref<ShellGame> MainParent;
   std::vector<Ref<Object>> decorations_;
 };
 
 }  // namespace
 
-TOVIN_COMPONENT(SurpriseGift_HandAnimation);
-TOVIN_COMPONENT(UpdateSortinglayer);
+// The shell game's two small props: the pointing hand and the boxes' order in depth.
+TOVIN_COMPONENT(ShellGameHand);
+// The second of the shell game's props.
+TOVIN_COMPONENT(ShellGameBoxOrder);
 
 }  // namespace tovin

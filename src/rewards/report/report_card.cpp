@@ -91,7 +91,7 @@ class ReportCard : public Component {
     const size_t totalCard = std::min<size_t>(records.size(), Constants::ReportCount);
     PanelCard->DestroyChildren();
     for (size_t i = records.size() - totalCard; i < records.size(); ++i)
-      FillRow(*Instantiate("UIPrefeb/ContentChild", PanelCard), records[i]);
+      FillRow(*Instantiate("UIPrefab/ContentChild", PanelCard), records[i]);
     PanelCard->sizeDelta.y = kRowPitch * totalCard;
     Headers->SetActive(totalCard > 0);
     Self().At("ReportcardBoard/txtNo").SetActive(totalCard == 0);

@@ -124,9 +124,9 @@ void LetterSelect::OnActivate() {
 void LetterSelect::OnFirstFrame() {
   StackManager::close();
   StackManager::Push(Self());
-  Start(RabbitBottomGamePlay::instance->BottomEntry1());
+  Start(SeesawRabbit::instance->BottomEntry1());
   AskOnEntry(*this, "select_letter");
-  CallAfter(kRabbitStopDelay, [] { RabbitMoving::instance->RabbitStopRoutines(); });
+  CallAfter(kRabbitStopDelay, [] { DancingRabbit::instance->RabbitStopRoutines(); });
 }
 
 // Scripts without case begin with their vowels, which count as small letters.
@@ -209,7 +209,7 @@ void LetterSelect::LetterNavigation() {
   for (const Ref<Object>& tile : LetterContainer->Children()) chain.push_back(tile->Get<Button>());
   // The child comes to pick a letter, so the frame starts on the first one.
   if (firstLetter < std::ssize(chain))
-    Self().Get<ExplicitKeyboardNavigation>()->lstOfDefaultSelectables = {chain[firstLetter]};
+    Self().Get<ScreenNavigation>()->lstOfDefaultSelectables = {chain[firstLetter]};
 
   const int count = std::ssize(chain);
   const auto orClose = [&](int index) { return chain[index < count ? index : 0]; };
@@ -231,8 +231,8 @@ void LetterSelect::OnLetterPointerExited(Ref<Object> button) {
 }
 
 void LetterSelect::OnLetterPressed(Ref<Object> button) {
-  if (!gameInputController::canInput()) return;
-  gameInputController::DisableInputForDelay(kPickLockSeconds);
+  if (!InputLock::canInput()) return;
+  InputLock::DisableInputForDelay(kPickLockSeconds);
   if (!Curtain::IsShowing()) Start(&LetterSelect::ChangeScreen, button);
 }
 
@@ -240,12 +240,12 @@ Routine LetterSelect::ChangeScreen(Ref<Object> button) {
   const std::string letter = button->name;
   isOpeningLetter_ = true;
   AllowToggles(false);
-  RabbitBottomGamePlay::instance->RabbitGoesDown();
+  SeesawRabbit::instance->RabbitGoesDown();
   StackManager::PlayAudio();
   ShowBadge(*button);
   co_await Seconds(kBadgeSeconds);
 
-  KeyboardNavigationController::ResetHighlightImageProperties();
+  KeyboardMode::ResetHighlightImageProperties();
   co_await Curtain::WaitUntilClosed();
   Curtain::Hide();
   if (OpenTracing(letter)) co_return;
@@ -256,7 +256,7 @@ Routine LetterSelect::ChangeScreen(Ref<Object> button) {
 
 void LetterSelect::ShowBadge(Object& button) {
   const std::string shown = button.GetInChildren<Text>()->text;
-  const Ref<Object> badge = Template("UIPrefeb/SelectedLetter").InstantiateAs("SelectedLetter", button);
+  const Ref<Object> badge = Template("UIPrefab/SelectedLetter").InstantiateAs("SelectedLetter", button);
   ShowLetter(*badge->Get<Text>("txtLetter"), shown);
 }
 
@@ -272,9 +272,9 @@ void LetterSelect::OnCloseButtonPressed() {
 
 Routine LetterSelect::CloseScreen() {
   if (isOpeningLetter_) co_return;  // She gets the letter she picked; back from its game brings her here.
-  KeyboardNavigationController::ResetHighlightImageProperties();
-  RabbitBottomGamePlay::instance->RabbitGoesDown();
-  gameInputController::DisableInputForDelay(Curtain::kSeconds);
+  KeyboardMode::ResetHighlightImageProperties();
+  SeesawRabbit::instance->RabbitGoesDown();
+  InputLock::DisableInputForDelay(Curtain::kSeconds);
   co_await NextFrame();
   Curtain::Hide();
   StackManager::close();

@@ -16,7 +16,7 @@ Template InPack(const char* packName, const char* screenName) {
 
 Template ScreenOf(TracingDesignType design) {
   switch (design) {
-    case TracingDesignType::Normal: return Template("UIPrefeb/GamePlayNew");
+    case TracingDesignType::Normal: return Template("UIPrefab/GamePlayNew");
     case TracingDesignType::FunTracing:
       return InPack(AssetBundleManager::FunTraceModeBundleName, TracingScreen::kVehicle);
     case TracingDesignType::LetterWriting:
@@ -43,7 +43,7 @@ bool OpenTracing(const std::string& loadName) {
   if (design == TracingDesignType::Normal) screen->name = TracingScreen::kClassic;
   screen->SetActive(true);
   StackManager::Push(screen);
-  if (!writing) StackManager::SpawnObjectFromResource("UIPrefeb", "GamePlayUI");
+  if (!writing) StackManager::SpawnObjectFromResource("UIPrefab", "GamePlayUI");
   return true;
 }
 

@@ -13,8 +13,8 @@
 #include "engine/core/random.h"
 #include "engine/scene/schema.h"
 #include "games/common/props.h"
-#include "home/flow/gameplay_background.h"
-#include "rewards/certificates/unlock_popup.h"
+#include "home/flow/between_rounds_walk.h"
+#include "rewards/certificates/certificate_unlock_popup.h"
 #include "tracing/classic/board/letter_board.h"
 #include "tracing/classic/board/riders.h"
 #include "tracing/classic/letter_celebration.h"
@@ -54,7 +54,7 @@ void ClassicTracingScreen::OnCreate() {
   });
   engine->letterDone.Add(this, &ClassicTracingScreen::OnLetterDone);
   celebration->waitedLongEnough.Add(this, &ClassicTracingScreen::AutoNext);
-  LionGameplay::OnLetterSoundDue.Add(this, &ClassicTracingScreen::LetterSoundPlay);
+  GameLion::OnLetterSoundDue.Add(this, &ClassicTracingScreen::LetterSoundPlay);
   // A frame later, when the stage has taken its new scale.
   ResolutionDetector::OnResolutionChangedEvent.Add(
       this, [this](Vec2) { CallAfter(0, &ClassicTracingScreen::OnResolutionChanged); });
@@ -62,7 +62,7 @@ void ClassicTracingScreen::OnCreate() {
 
 void ClassicTracingScreen::OnActivate() {
   Constants::Location = kTracingLocation;
-  if (!BGAnimation::Current()) StackManager::ShowGameBG(true);
+  if (!BetweenRoundsWalk::Current()) StackManager::ShowGameBG(true);
   BgMusicController::ChangeBackgroundMusicVolume(BgMusicController::kGameplayMusicVolume);
 }
 
@@ -105,9 +105,9 @@ void ClassicTracingScreen::PutLetterSound() {
   isNextPressed = false;
   Constants::isTouchAvailable = true;
   LetterSoundPlay();
-  Start(Lion->Get<LionGameplay>()->ShowingAlphabests());
-  RabbitBottomGamePlay::instance->DrawLineBottomEntry(LetterChar);
-  BGAnimation::HideLion();
+  Start(Lion->Get<GameLion>()->ShowingAlphabets());
+  SeesawRabbit::instance->DrawLineBottomEntry(LetterChar);
+  BetweenRoundsWalk::HideLion();
   TracingButtonBar::Instance->ShowCloseHandle(true);
 }
 
@@ -162,7 +162,7 @@ void ClassicTracingScreen::Next(bool clicks) {
     return;
   }
   if (!walk_.IsWithinList()) return;
-  RabbitMoving::instance->rabbitNextCalling(kRabbitLeaveDelay);
+  DancingRabbit::instance->rabbitNextCalling(kRabbitLeaveDelay);
   if (clicks) StackManager::PlayAudio();
   PutLetterAway();
   Start(&ClassicTracingScreen::NextBtnExecution);
@@ -178,7 +178,7 @@ Routine ClassicTracingScreen::WaitUnderCertificate() {
 
 void ClassicTracingScreen::OnBtnRetry() {
   if (isNextPressed) return;
-  RabbitMoving::instance->rabbitRetryCalling();
+  DancingRabbit::instance->rabbitRetryCalling();
   StackManager::PlayAudio();
   PutLetterAway();
   Start(&ClassicTracingScreen::OnRetry);
@@ -186,8 +186,8 @@ void ClassicTracingScreen::OnBtnRetry() {
 
 void ClassicTracingScreen::OnBtnPrev() {
   if (isNextPressed || !walk_.HasPrevious()) return;
-  RabbitBottomGamePlay::instance->RabbitGoesDown();
-  if (RabbitMoving::instance->pellaisDancing) RabbitMoving::instance->rabbitRetryCalling();
+  SeesawRabbit::instance->RabbitGoesDown();
+  if (DancingRabbit::instance->pellaisDancing) DancingRabbit::instance->rabbitRetryCalling();
   StackManager::PlayAudio();
   PutLetterAway();
   --walk_.nextChar;
@@ -199,9 +199,9 @@ void ClassicTracingScreen::PutLetterAway() {
   engine->StopTracing();
   celebration->stopanimation();
   TracingButtonBar::Instance->HideButtons();
-  if (const Ref<LionGameplay> lion = Lion ? Lion->Get<LionGameplay>() : nullptr) {
-    lion->userIntract = false;
-    Start(lion->Idol());
+  if (const Ref<GameLion> lion = Lion ? Lion->Get<GameLion>() : nullptr) {
+    lion->userInteracted = false;
+    Start(lion->Idle());
   }
 }
 
@@ -221,7 +221,7 @@ Routine ClassicTracingScreen::OnNext() {
   board->Expect(walk_.Current());
   tween::Scale(board->Surface(), 0, kNextShrinkSeconds).Ease(Ease::OutQuart);
   co_await Seconds(kEmptyBoardSeconds);
-  BGAnimation::Spawn();
+  BetweenRoundsWalk::Spawn();
   co_await NextFrame();  // It has hidden the screen by now, and will call EnableOnNext.
   LetterChar = walk_.Current();
   LoadLetter();

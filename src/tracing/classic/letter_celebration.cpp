@@ -44,9 +44,9 @@ void LetterCelebration::Describe(Schema& schema) {
 void LetterCelebration::LineCompleteProcess(const std::string& letter, int stroke, int strokeCount) {
   const int turn = rndm++ % 2;
   const bool isLast = stroke == strokeCount;
-  if (!isLast && LionGameplay::instance) Start(LionGameplay::instance->LineComplete());
+  if (!isLast && GameLion::instance) Start(GameLion::instance->LineComplete());
   if (stroke == 1) {
-    RabbitBottomGamePlay::instance->DrawLineBottomGoes(letter, true);
+    SeesawRabbit::instance->DrawLineBottomGoes(letter, true);
   } else {
     PlaySound(Phrase((isLast ? kLetterPraise : kStrokePraise)[turn]));
   }
@@ -60,7 +60,7 @@ Routine LetterCelebration::LetterComplete(std::string letter, LetterPhrase phras
   ShowWinConfetti(Self());
   co_await Seconds(kStarsSeconds);
 
-  if (LionGameplay::instance) Start(LionGameplay::instance->OnCompleteAnimation());
+  if (GameLion::instance) Start(GameLion::instance->OnCompleteAnimation());
   if (RiderBee::instance) RiderBee::instance->Happy();
   co_await Seconds(kRiderJoySeconds);
   riders->ShrinkAway(kRiderShrinkSeconds);
@@ -68,7 +68,7 @@ Routine LetterCelebration::LetterComplete(std::string letter, LetterPhrase phras
   Start(&LetterCelebration::ManageLetterDance, letter, phrase);
   co_await Seconds(kRabbitDelay);
 
-  if (LionGameplay::instance) LionGameplay::instance->userIntract = false;
+  if (GameLion::instance) GameLion::instance->userInteracted = false;
   StartRabbitDance(letter);
   if (offersNext) TracingButtonBar::Instance->RevealButtons();
 }
@@ -80,7 +80,7 @@ Routine LetterCelebration::ManageLetterDance(std::string letter, LetterPhrase ph
     if (phrase.letter) co_await Say(phrase.letter, LetterPhrase::kGap);
     if (phrase.isFor && phrase.word) co_await Say(phrase.isFor, LetterPhrase::kGap);
     PlayVoice(phrase.word);
-    RabbitBottomGamePlay::instance->DrawLineBottomGoes(letter, false);
+    SeesawRabbit::instance->DrawLineBottomGoes(letter, false);
     co_await Seconds(kDanceSeconds);
     board->Dance(false);
     co_await Seconds(kRestSeconds);

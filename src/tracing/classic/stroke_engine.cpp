@@ -87,7 +87,7 @@ void StrokeEngine::OpenForInput() {
 
 void StrokeEngine::OnFrame() {
   if (!tracker_ || !Constants::isTouchAvailable) return;
-  if (KeyboardNavigationController::isKeyBoardNavigation && keys::PressDown() && !TracingFingerId &&
+  if (KeyboardMode::isKeyBoardNavigation && keys::PressDown() && !TracingFingerId &&
       !IsRunning(&StrokeEngine::TraceByKey))
     Start(&StrokeEngine::TraceByKey);
   // The lift may have come while the field took no input.
@@ -104,7 +104,7 @@ Routine StrokeEngine::TraceByKey() {
   const float stride = kKeyTraceSpeed * kKeyTraceTick * board->Letter()->layout.size.y;
   int point = tracker_->Reached();
   while (tracker_ && point < std::ssize(stroke.points)) {
-    if (CloseAnim::isCloseAnim || TracingFingerId) co_return;
+    if (CloseHandle::isCloseAnim || TracingFingerId) co_return;
     calledMouseUp = false;
     TouchAt(stroke.points[point]);
     const Vec2 from = stroke.points[point];
@@ -116,7 +116,7 @@ Routine StrokeEngine::TraceByKey() {
 }
 
 void StrokeEngine::MouseDownCall(const Touch& touch) {
-  if (CloseAnim::isCloseAnim || IsRunning(&StrokeEngine::TraceByKey)) return;
+  if (CloseHandle::isCloseAnim || IsRunning(&StrokeEngine::TraceByKey)) return;
   const bool pressed = std::exchange(calledMouseUp, false);
   const Vec2 finger = board->Surface().ToLocal(MainCamera().ScreenToWorld(touch.position));
   const Vec2 size = board->Letter()->layout.size;

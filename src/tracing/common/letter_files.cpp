@@ -16,7 +16,7 @@ constexpr float kSquarishAspect = 1.6f;
 
 float Reduction(ScreenType screenType) {
   switch (screenType) {
-    case ScreenType::ExtrTallFold6:
+    case ScreenType::NearSquare:
     case ScreenType::ExtraTall: return 0.235f;
     case ScreenType::Tall: return 0.21f;
     case ScreenType::NormalTall: return 0.1f;
@@ -28,7 +28,7 @@ float Reduction(ScreenType screenType) {
 
 std::optional<LetterFiles> LetterFiles::Load(std::string_view loadName) {
   const std::string& language = Constants::tracingLocale;
-  const auto json = SpriteGetter::GetJsonFileFromPersistantPath(LayoutFileId(loadName), language);
+  const auto json = SpriteGetter::GetJsonFileFromPersistentPath(LayoutFileId(loadName), language);
   std::string problem = "its layout is missing";
   if (auto layout = json ? LetterLayout::Parse(*json, problem) : std::nullopt) {
     const Texture mask = SpriteGetter::Gettexture2D(loadName, language);

@@ -37,7 +37,7 @@ void AdvanceTracingCertificate(const std::string& loadName) {
 
 void StartRabbitDance(const std::string& loadName) {
   const std::vector<Letter>& alphabet = TracedAlphabet();
-  RabbitMoving::instance->StartRabbitRoutines(!alphabet.empty() && alphabet.back().load == loadName);
+  DancingRabbit::instance->StartRabbitRoutines(!alphabet.empty() && alphabet.back().load == loadName);
 }
 
 }  // namespace tovin

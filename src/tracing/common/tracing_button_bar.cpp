@@ -10,8 +10,8 @@
 #include "engine/animation/tween.h"
 #include "engine/scene/schema.h"
 #include "games/common/props.h"
+#include "home/flow/between_rounds_walk.h"
 #include "home/flow/close_handle.h"
-#include "home/flow/gameplay_background.h"
 #include "home/flow/reward_rotation.h"
 
 namespace tovin {
@@ -44,7 +44,7 @@ Routine OpenChooserBehindCurtain() {
   co_await Curtain::WaitUntilClosed();
   Curtain::Hide();
   StackManager::CloseAbove(TracingScreenName());
-  StackManager::SpawnObjectFromResource("UIPrefeb", "LetterSelection");
+  StackManager::SpawnObjectFromResource("UIPrefab", "LetterSelection");
 }
 
 }  // namespace
@@ -66,7 +66,7 @@ void TracingButtonBar::OnCreate() {
 }
 
 void TracingButtonBar::OnActivate() {
-  closeBtn = CloseAnim::Spawn(kCloseKey);
+  closeBtn = CloseHandle::Spawn(kCloseKey);
   ShowCloseHandle(false);
 }
 
@@ -76,7 +76,7 @@ void TracingButtonBar::OnBtnPrev() { Send(&TracingScreen::OnBtnPrev); }
 void TracingButtonBar::OnBtnClose() { Send(&TracingScreen::OnBtnClose); }
 
 void TracingButtonBar::OnPress(Ref<Object> button) {
-  if (!gameInputController::canInput()) return;
+  if (!InputLock::canInput()) return;
   if (button == btnNext_) return OnBtnNext();
   if (button == btnRetry_) return OnBtnRetry();
   OnBtnPrev();
@@ -96,7 +96,7 @@ Routine TracingButtonBar::EnableButtons() {
   co_await Seconds(kRiseDelay);
   btnNext_->SetActive(true);
   btnRetry_->SetActive(true);
-  btnNext_->Get<TracingnextbuttonHiglight>()->SelectthisObject();
+  btnNext_->Get<TracingNextButtonFocus>()->FocusNextButton();
   tween::MoveY(panelNext_, kShownY, kRiseSeconds);
   tween::MoveY(panelRetry_, kShownY, kRiseSeconds);
   co_await Seconds(kFirstPulseDelay);
@@ -109,7 +109,7 @@ Routine TracingButtonBar::EnableButtons() {
 
 void TracingButtonBar::HideButtons() {
   Stop(&TracingButtonBar::EnableButtons);
-  if (btnNext_->IsActive()) KeyboardNavigationController::ResetHighlightImageProperties();
+  if (btnNext_->IsActive()) KeyboardMode::ResetHighlightImageProperties();
   for (const Ref<Object>& button : {btnNext_, btnRetry_}) {
     tween::Kill(button);
     tween::Kill(button->Parent());
@@ -121,9 +121,9 @@ void TracingButtonBar::HideButtons() {
 }
 
 void TracingButtonBar::LeaveForChooser() {
-  ScreenManager::Instance->completedLevels = 0;
-  KeyboardNavigationController::ResetHighlightImageProperties();
-  Destroy(BGAnimation::Current());
+  RewardRotation::Instance->completedLevels = 0;
+  KeyboardMode::ResetHighlightImageProperties();
+  Destroy(BetweenRoundsWalk::Current());
   Destroy(closeBtn);
   GameUIController::Instance().Start(OpenChooserBehindCurtain());
   Self().Destroy();

@@ -10,7 +10,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/fade_group.h"
 #include "engine/scene/schema.h"
-#include "home/flow/gameplay_background.h"
+#include "home/flow/between_rounds_walk.h"
 #include "tracing/common/letter_files.h"
 #include "tracing/common/letter_progress.h"
 #include "tracing/vehicle/lion/vehicle_lion.h"
@@ -132,7 +132,7 @@ Routine FunTracingMode::StartLoading() {
 
 void FunTracingMode::PutLetterSound() {
   if (isLoaded_) tracer_->Begin();
-  BGAnimation::HideLion();
+  BetweenRoundsWalk::HideLion();
   if (TracingButtonBar::Instance) TracingButtonBar::Instance->ShowCloseHandle(true);
 }
 
@@ -166,7 +166,7 @@ void FunTracingMode::StopLetter() {
   tracer_->Abandon();
   ride_->StopRide();
   lion_->Settle();
-  if (std::exchange(hasRabbit_, false)) RabbitMoving::instance->rabbitRetryCalling();
+  if (std::exchange(hasRabbit_, false)) DancingRabbit::instance->rabbitRetryCalling();
   if (TracingButtonBar::Instance) TracingButtonBar::Instance->HideButtons();
 }
 
@@ -216,7 +216,7 @@ Routine FunTracingMode::OnNext() {
   BgMusicController::stopAllGameplayAudio();
   tween::Scale(NewRoot, 0, 0.2f).Ease(Ease::OutQuart);
   co_await Seconds(kLetterOutSeconds);
-  Destroy(BGAnimation::Current());
+  Destroy(BetweenRoundsWalk::Current());
   LetterChar = walk_.Current();
   co_await EnableOnNext();
 }

@@ -29,7 +29,7 @@ bool IsPlainLetter(std::string_view name) {
 // A plain letter's drawing also holds the marks of all its accented forms.
 std::vector<std::string> NodesOf(const std::string& letter, std::string_view drawing) {
   if (drawing == kSharpS) return {};
-  if (!IsPlainLetter(letter)) return {"Letter", "Letter1", letter, ExtentionMethods::CustomLower(letter)};
+  if (!IsPlainLetter(letter)) return {"Letter", "Letter1", letter, CaseConversion::CustomLower(letter)};
   if (std::ranges::any_of(kDrawingOf, [&](const auto& row) { return row.second == letter; }))
     return {"Letter", "Letter1"};
   return {};

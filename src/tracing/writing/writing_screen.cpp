@@ -67,14 +67,14 @@ void WritingScreen::OnCreate() {
   EraserBtn->onClick.Add(this, &WritingScreen::OnEraserBtnPressed);
   ClearBtn->onClick.Add(this, &WritingScreen::OnClearBtnPressed);
   nextButton->onClick.Add(this, &WritingScreen::NextLetter);
-  ScreenManager::OnBackToLetterWriting.Add(this, &WritingScreen::PerformNextAfterFunScreen);
+  RewardRotation::OnBackToLetterWriting.Add(this, &WritingScreen::PerformNextAfterFunScreen);
 
   LoadProperLists();
   SetEraser(false);
   nextButton->Self().anchoredPosition.y = kNextHiddenY;
   SetAlpha(left_.painting->Self(), 0);
   SetAlpha(lW_LoadLetter->Self(), 0);
-  closeBtn = CloseAnim::Spawn(kName);
+  closeBtn = CloseHandle::Spawn(kName);
 }
 
 WritingScreen::Board WritingScreen::ConnectBoard(Object& object) {
@@ -130,9 +130,9 @@ void WritingScreen::OnGameStart() {
 // With no finger to write with, each press of the key writes one stroke of the letter on the child's page.
 // Once it is all there the frame goes to Next, and the next press presses it.
 void WritingScreen::OnFrame() {
-  if (!KeyboardNavigationController::isKeyBoardNavigation || !allowInput || !keys::PressDown()) return;
+  if (!KeyboardMode::isKeyBoardNavigation || !allowInput || !keys::PressDown()) return;
   if (Selection::Current() == &nextButton->Self()) {
-    KeyboardNavigationController::ResetHighlightImageProperties();
+    KeyboardMode::ResetHighlightImageProperties();
     return Selection::Submit(&nextButton->Self());
   }
   WriteStrokeByKey();
@@ -154,7 +154,7 @@ void WritingScreen::WriteStrokeByKey() {
   // A letter without strokes to write still lets the child go on.
   if (++keyStrokes_ >= strokes.size()) {
     PaintedSomething();
-    KeyboardNavigationController::Focus(&nextButton->Self());
+    KeyboardMode::Focus(&nextButton->Self());
   }
 }
 
@@ -172,8 +172,8 @@ Routine WritingScreen::MoveOn(bool withInterlude) {
   if (!withInterlude) co_return OnGameStart();
   co_await tween::Fade(content_, 0, kFadeSeconds);
   closeBtn->SetActive(false);
-  const Ref<Object> show = StackManager::SpawnUIObjectFromResource("UIPrefeb", "TovinSpecialScreen", true);
-  ScreenManager::Instance->CurrentGameScreen = show;
+  const Ref<Object> show = StackManager::SpawnUIObjectFromResource("UIPrefab", "TovinSpecialScreen", true);
+  RewardRotation::Instance->CurrentGameScreen = show;
   RewardScreen::BeginShow(show);
 }
 

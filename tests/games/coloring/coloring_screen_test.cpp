@@ -173,7 +173,7 @@ TEST_F(ColoringScreen, ALetterColouredWithEveryPaintGoesToTheGalleryAndTheNextLe
   InEveryLanguage([this](const std::string& language) {
     StartIn(*this, language);
     if (!Constants::allowedLanguageForLetterColoring()) {
-      TapWhenReady("Box9");
+      TapWhenReady("FunModesButton");
       Until("FunModesScreen");
       EXPECT_FALSE(IsVisible("LetterColoringButton")) << "coloring is offered in English-like languages only";
       return;

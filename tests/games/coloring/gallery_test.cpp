@@ -106,7 +106,7 @@ TEST_F(ColoringGallery, AColouredLetterIsFoundAfterARestartAndSharedAndPrintedTh
   InEveryLanguage([this](const std::string& language) {
     StartIn(*this, language);
     if (!Constants::allowedLanguageForLetterColoring()) {
-      TapWhenReady("Box9");
+      TapWhenReady("FunModesButton");
       Until("FunModesScreen");
       EXPECT_FALSE(IsVisible(kButton)) << "coloring is offered in English-like languages only";
       return;
@@ -297,7 +297,7 @@ TEST_F(ColoringGallery, AHeldFingerAResizeAndAPauseLeaveItWorking) {
 TEST_F(ColoringGallery, TheArrowKeysCrossTheGridAndLeaveItForTheBackButton) {
   options.keyboard = true;
   options.beforeStart = [] {
-    KeyboardNavigationController::isKeyBoardHelpShowingOnLaunch = false;
+    KeyboardMode::isKeyBoardHelpShowingOnLaunch = false;
     for (int number = 1; number <= 9; ++number) SavePicture(std::to_string(number) + ".jpg");
   };
   Start();

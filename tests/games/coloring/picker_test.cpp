@@ -91,7 +91,7 @@ TEST_F(ColoringPicker, ALetterIsHandedToTheColoringScreenBehindTheCurtainAndOnly
 // Left from the first letter goes to the gallery's button when it shows, else to the back button.
 TEST_F(ColoringPicker, TheArrowKeysLeaveTheFirstLetterForTheButtonsBeside) {
   options.keyboard = true;
-  options.beforeStart = [] { KeyboardNavigationController::isKeyBoardHelpShowingOnLaunch = false; };
+  options.beforeStart = [] { KeyboardMode::isKeyBoardHelpShowingOnLaunch = false; };
   // "first" and "last" stand for the first and last letters.
   const auto walk = [this](const std::vector<std::pair<const char*, std::string>>& steps) {
     OpenPicker();
@@ -112,7 +112,7 @@ TEST_F(ColoringPicker, TheArrowKeysLeaveTheFirstLetterForTheButtonsBeside) {
   walk({{"Left", "Back"}, {"Right", "first"}, {"Up", "Back"}, {"Up", "last"}});
   Stop();
   options.beforeStart = [] {
-    KeyboardNavigationController::isKeyBoardHelpShowingOnLaunch = false;
+    KeyboardMode::isKeyBoardHelpShowingOnLaunch = false;
     WriteFile(JoinPath(gallery_folder::Folder(), "1.jpg"), Bitmap(880, 610).EncodeJpg());
   };
   Start();

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/colour.h"
-#include "games/video/common/bg_pettern_info.h"
+#include "games/video/common/bg_pattern_info.h"
 #include "games/video/common/video_letters.h"
 #include "games/video/phase_one/card_layout.h"
 #include "localisation/letters/characters_manager.h"
@@ -113,13 +113,10 @@ TEST(LetterCards, AWidePictureIsShownLargerAndAtBaseScaleBySteps) {
 
 TEST(LetterCards, TheCardAreaShrinksOnSquarerScreensAndForLargerScripts) {
   const std::vector<std::tuple<ScreenType, const char*, float>> cases = {
-      {ScreenType::Tall, "HI", 0.855f},
-      {ScreenType::Tall, "EN", 0.95f},
-      {ScreenType::ExtrTallFold6, "EN", 0.75f},
-      {ScreenType::Normal, "EN", 0.95f},
-      {ScreenType::NormalTall, "RU", 0.81f},
-      {ScreenType::Wide, "DE", 1.f},
-      {ScreenType::BelowExtraTallFold6, "ES", 0.9f}};
+      {ScreenType::Tall, "HI", 0.855f},      {ScreenType::Tall, "EN", 0.95f},
+      {ScreenType::NearSquare, "EN", 0.75f}, {ScreenType::Normal, "EN", 0.95f},
+      {ScreenType::NormalTall, "RU", 0.81f}, {ScreenType::Wide, "DE", 1.f},
+      {ScreenType::Unclassified, "ES", 0.9f}};
   for (const auto& [screen, language, scale] : cases)
     EXPECT_FLOAT_EQ(CardAreaScale(screen, language), scale) << language;
 }

@@ -58,14 +58,14 @@ std::string Stage() {
       <object name="Sound" size="0"><AudioSource/></object>
       <object name="Music" size="0"><AudioSource/></object>
       <object name="Cards" size="1136,640">
-        <object name="Letter" size="200"><AnimationEventManager/>
+        <object name="Letter" size="200"><AnimationEventRelay/>
           <object name="Letter_Ancor" size="200"><Animator>{}</Animator>
             <object name="Text (Legacy)" size="200"><Text text="A"/><Outline/>
               <object name="Text (Legacy) (1)" size="200"><Text text="A"/><object name="Image" size="200"><Image/></object></object>
             </object>
           </object>
         </object>
-        <object name="Picture" size="200"><AnimationEventManager/>
+        <object name="Picture" size="200"><AnimationEventRelay/>
           <object name="LetterImage" size="200"><Animator>{}</Animator><object name="Image" size="100"><Image/></object></object>
         </object>
       </object>

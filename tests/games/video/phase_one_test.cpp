@@ -25,7 +25,7 @@ class LettersOneByOne : public ActionGameTest {
   // The bunches come first and have their own test: the lesson is moved on to the letters at once.
   void OpenLetters(const std::string& language) {
     StartIn(*this, language);
-    TapWhenReady("Box8");
+    TapWhenReady("VideoButton");
     Until(AutoMode::kScreenName);
     TakeHeard();  // What the bunches said.
     AutoMode::Instance->SetupUIAsPerModeType();
@@ -177,7 +177,7 @@ TEST_F(LettersOneByOne, BackPressedOnALetterOrUnderAFriendLeavesAndANewWindowSiz
   PressBackTwice();
   ExpectHome(AutoMode::kScreenName);
 
-  TapWhenReady("Box8");
+  TapWhenReady("VideoButton");
   Until(AutoMode::kScreenName);
   AutoMode::Instance->SetupUIAsPerModeType();
   UntilLetter("A", 15);
@@ -191,7 +191,7 @@ TEST_F(LettersOneByOne, BackPressedOnALetterOrUnderAFriendLeavesAndANewWindowSiz
 
 TEST_F(LettersOneByOne, ThePressKeyPausesAndPlaysTheLettersByKeyboard) {
   options.keyboard = true;
-  options.beforeStart = [] { KeyboardNavigationController::isKeyBoardHelpShowingOnLaunch = false; };
+  options.beforeStart = [] { KeyboardMode::isKeyBoardHelpShowingOnLaunch = false; };
   OpenLetters("EN");
   UntilLetter("A", 15);
   Until([] { return Content().AllowInput; });

@@ -22,7 +22,7 @@ class VideoLesson : public ActionGameTest {
  protected:
   void Open(const std::string& language = "EN") {
     if (!Running()) StartIn(*this, language);
-    TapWhenReady("Box8");
+    TapWhenReady("VideoButton");
     Until(kScreen);
   }
 
@@ -90,7 +90,7 @@ TEST_F(VideoLesson, BackPressedAtAnyMomentOfTheOpeningLeavesNothingStuck) {
   StartIn(*this, "EN");
   for (const float after : {0.f, 0.5f, 1.5f, 2.9f, 3.5f, 5.f}) {
     SCOPED_TRACE(after);
-    TapWhenReady("Box8");
+    TapWhenReady("VideoButton");
     Wait(after);
     PressBackTwice();
     // Presses under the curtain leave the show to open; either way a player is never left without a way on.
@@ -118,13 +118,13 @@ TEST_F(VideoLesson, HidesTheHandlesAidsAndLeavesByTwoBackPressesUnderAHeldFinger
   EXPECT_FALSE(IsPlaying()) << "the show plays on under the curtain";
   ExpectHome(kScreen);
   Up();
-  TapWhenReady("Box8");
+  TapWhenReady("VideoButton");
   Until(kScreen);
 }
 
 TEST_F(VideoLesson, ThePressKeyPlaysAndPausesTheShowByKeyboard) {
   options.keyboard = true;
-  options.beforeStart = [] { KeyboardNavigationController::isKeyBoardHelpShowingOnLaunch = false; };
+  options.beforeStart = [] { KeyboardMode::isKeyBoardHelpShowingOnLaunch = false; };
   Open();
   Until([] { return IsPlaying(); });
   UntilInputAllowed();
@@ -187,12 +187,12 @@ TEST_F(VideoLesson, ItsButtonFetchesThePackWithItsProgressShownBeforeTheShowOpen
   StartShortOfRoomForPacks();
   Until("MainScreen");
   MakeRoomForPacks();
-  UntilTappable("Box8");
-  Get("Box8").Get<Button>()->OnSubmit();
+  UntilTappable("VideoButton");
+  Get("VideoButton").Get<Button>()->OnSubmit();
   EXPECT_TRUE(IsVisible("ProgressIconVideoMode"));
   Until([this] { return !IsVisible("ProgressIconVideoMode"); });
   EXPECT_NE(Top(), kScreen) << "the show opens only on a press";
-  TapWhenReady("Box8");
+  TapWhenReady("VideoButton");
   Until(kScreen);
   EXPECT_EQ(Contents(), std::vector<std::string>{kBunches});
 }

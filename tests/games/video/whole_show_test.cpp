@@ -40,7 +40,7 @@ class WholeShow : public ActionGameTest {
 TEST_F(WholeShow, RunsThroughTheBunchesTheLettersOneByOneAndTheBunchesAgainInEveryLanguage) {
   InEveryLanguage([this](const std::string& language) {
     StartIn(*this, language);
-    TapWhenReady("Box8");
+    TapWhenReady("VideoButton");
     Until(AutoMode::kScreenName);
 
     const Ref<AutoModeMainContentPhase2> first = Bunches();

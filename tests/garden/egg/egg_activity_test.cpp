@@ -13,7 +13,7 @@
 #include "garden/characters/tovin_drag_control.h"
 #include "garden/core/garden_places.h"
 #include "garden/egg/egg_names.h"
-#include "garden/sound/audio_control_new_cc.h"
+#include "garden/sound/garden_sound_board.h"
 #include "garden/sound/garden_sounds.h"
 #include "garden/stand_in_character.h"
 
@@ -28,12 +28,12 @@ class EggActivity : public EggTest {
         std::string(AudioClip::Load("Home/Lion_Hi").OpusBytes());
     Object& root = Build(
         "<object name='Board' size='0' active='false'><AudioSource/>"
-        "<object name='Music' size='0'><AudioSource/></object><AudioControlNewCC "
+        "<object name='Music' size='0'><AudioSource/></object><GardenSoundBoard "
         "BgAudioSource='Music'/></object>");
-    root.Get<AudioControlNewCC>()->modeBundle = &pack;
+    root.Get<GardenSoundBoard>()->modeBundle = &pack;
     root.SetActive(true);
     music = root.Get<AudioSource>("Music");
-    AudioControlNewCC::Instance->StartBackgroundAudioClip();
+    GardenSoundBoard::Instance->StartBackgroundAudioClip();
   }
 
   // A friend standing `x` from the egg's middle, on the left edge of her parent as garden characters stand.
@@ -48,7 +48,7 @@ class EggActivity : public EggTest {
     character.name = who;
     return character;
   }
-  static std::string Playing(ICharacter& character) { return character.CharcterSkeleton()->Current(); }
+  static std::string Playing(ICharacter& character) { return character.CharacterSkeleton()->Current(); }
   bool SongEnds() {
     return WaitFor([&] { return activity->IsactivityFree(); }, 40);
   }
@@ -56,7 +56,7 @@ class EggActivity : public EggTest {
   // without clearing it first.
   static void PickUp(ICharacter& character) {
     SetGardenSortingOrder(*character.CharacterTransform(), kCarriedOrder);
-    character.CharcterSkeleton()->Play("Idle");
+    character.CharacterSkeleton()->Play("Idle");
   }
   static constexpr int kCarriedOrder = 25;
 

@@ -9,7 +9,7 @@
 #include "garden/egg/garden_egg_activity.h"
 #include "garden/egg/garden_egg_control.h"
 #include "garden/garden_test.h"
-#include "garden/sound/audio_control_new_cc.h"
+#include "garden/sound/garden_sound_board.h"
 
 namespace tovin {
 namespace {
@@ -46,7 +46,7 @@ TEST_F(EggVisit, TheRabbitSingsWithTheEggIsTakenAwayMidSongAndComesBackForTheWav
   Wait(0.5f);
   EXPECT_FLOAT_EQ(Egg().scale.x, 0.92f);
   UntilHeard("Px_I_am_so_happy_01", 1);
-  EXPECT_FALSE(AudioControlNewCC::Instance->BgAudioSource->IsPlaying());
+  EXPECT_FALSE(GardenSoundBoard::Instance->BgAudioSource->IsPlaying());
 
   // Taken away in the third line: the egg stops at once and the music comes back.
   Until([&] { return EggPlays() == egg::kHappySong[2]; }, 6);
@@ -58,7 +58,7 @@ TEST_F(EggVisit, TheRabbitSingsWithTheEggIsTakenAwayMidSongAndComesBackForTheWav
   EXPECT_EQ(Egg().Get<GardenEggControl>()->CurrentTouchAnimIndex(), 0);
   EXPECT_TRUE(Egg().Get<GardenEggActivity>()->IsactivityFree());
   Step();
-  EXPECT_TRUE(AudioControlNewCC::Instance->BgAudioSource->IsPlaying());
+  EXPECT_TRUE(GardenSoundBoard::Instance->BgAudioSource->IsPlaying());
   Up();
   Until([&] { return Rabbit().CurrentStatus() == Status::Idle; }, 5);
 
@@ -67,7 +67,7 @@ TEST_F(EggVisit, TheRabbitSingsWithTheEggIsTakenAwayMidSongAndComesBackForTheWav
   UntilHeard("Px_Wave_Wave_and_say_hello", 1);
   Until([&] { return Rabbit().CurrentStatus() == Status::Idle; }, 12);
   EXPECT_TRUE(Egg().Get<GardenEggActivity>()->IsactivityFree());
-  EXPECT_TRUE(AudioControlNewCC::Instance->BgAudioSource->IsPlaying());
+  EXPECT_TRUE(GardenSoundBoard::Instance->BgAudioSource->IsPlaying());
 }
 
 TEST_F(EggVisit, TheLionLetGoOverHerLeftSideSingsAtHerLeftAndATouchWaitsForTheSong) {

@@ -2,6 +2,7 @@
 #include <fmt/core.h>
 #include <gtest/gtest.h>
 
+#include "content/packs/room_pack_loader.h"
 #include "engine/assets/zip_library.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/core/strings.h"
@@ -56,7 +57,7 @@ std::unique_ptr<ZipLibrary> InstalledPack(std::string_view name) {
 }
 
 TEST(GardenClips, EveryNameTheGardenAsksForIsAClipThatCanBeHeard) {
-  const auto pack = InstalledPack("zorurirovaz");
+  const auto pack = InstalledPack(RoomPackLoader::kGardenPackName);
   ASSERT_TRUE(pack);
   for (std::string_view name : EveryGardenClip()) {
     const AudioClip clip = AudioClip::Find(*pack, name);
@@ -85,7 +86,7 @@ TEST(GardenClips, EveryLineIsSaidInEveryLanguage) {
 using GardenLinesSpoken = GameTest;
 
 TEST_F(GardenLinesSpoken, ALineIsSaidInTheInterfaceLanguageAndACryStaysAsItIs) {
-  const auto garden = InstalledPack("zorurirovaz");
+  const auto garden = InstalledPack(RoomPackLoader::kGardenPackName);
   ASSERT_TRUE(garden);
   const AudioClip hello = AudioClip::Find(*garden, "Hi i am Tovin");
   const AudioClip jump = AudioClip::Find(*garden, "Tovin_Jump");

@@ -3,7 +3,7 @@
 #include "engine/audio/audio_source.h"
 #include "garden/characters/tovin_drag_control.h"
 #include "garden/garden_test.h"
-#include "garden/sound/audio_control_new_cc.h"
+#include "garden/sound/garden_sound_board.h"
 #include "garden/sound/garden_sounds.h"
 
 namespace tovin {
@@ -13,9 +13,10 @@ using GardenVoices = GardenTest;
 
 TEST_F(GardenVoices, TheMusicPlaysAndTheLionIsSilentWhileOutOfViewAndHeardAgainWhenBack) {
   OpenGarden();
-  Until(
-      [] { return TovinDragControl::Instance && TovinDragControl::Instance->IsCharcterIdleOrIdleWalking(); });
-  AudioControlNewCC& board = *AudioControlNewCC::Instance;
+  Until([] {
+    return TovinDragControl::Instance && TovinDragControl::Instance->IsCharacterIdleOrIdleWalking();
+  });
+  GardenSoundBoard& board = *GardenSoundBoard::Instance;
   EXPECT_EQ(board.BgAudioSource->clip.Name(), kGardenMusic);
   EXPECT_TRUE(board.BgAudioSource->IsPlaying());
   const Ref<AudioSource> lion = board.tovinAudioSource;
@@ -30,7 +31,7 @@ TEST_F(GardenVoices, TheMusicPlaysAndTheLionIsSilentWhileOutOfViewAndHeardAgainW
   UntilTappable("TovinArrowRight", 3);
   Wait(0.3f);
   EXPECT_EQ(lion->volume, 0) << "his voice and his toys' sounds fade with him";
-  board.SetSpicificAudio("Ball_Kick", 0, CharacterName::Tovin);
+  board.SetSpecificAudio("Ball_Kick", 0, CharacterName::Tovin);
   Wait(0.1f);
   EXPECT_FALSE(lion->IsPlaying()) << "a toy's sound for whoever is in view leaves him out";
 

@@ -7,7 +7,7 @@
 #include "engine/core/strings.h"
 #include "garden/characters/pella_drag_control.h"
 #include "garden/characters/tovin_drag_control.h"
-#include "garden/sound/audio_control_new_cc.h"
+#include "garden/sound/garden_sound_board.h"
 #include "garden/sound/garden_sounds.h"
 #include "support/scene_test.h"
 
@@ -41,17 +41,17 @@ class SoundBoard : public SceneTest {
   ~SoundBoard() override { SetLogSink(nullptr); }
 
   // Opens the board on `library`, or on no pack at all.
-  AudioControlNewCC& Open(const Library* library) {
+  GardenSoundBoard& Open(const Library* library) {
     Object& root = Build(R"(
       <object name="Board" size="0" active="false">
         <AudioSource/>
         <object name="Lion" size="0"><AudioSource/></object>
         <object name="Rabbit" size="0"><AudioSource/></object>
         <object name="Music" size="0"><AudioSource/></object>
-        <AudioControlNewCC tovinAudioSource="Lion" pellaAudioSource="Rabbit" BgAudioSource="Music"
+        <GardenSoundBoard tovinAudioSource="Lion" pellaAudioSource="Rabbit" BgAudioSource="Music"
                            Yahoo_2="sfx/whoosh" Pot_Rabbit_Tap="sfx/tap" MusicToyClips="sfx/click, sfx/boing"/>
       </object>)");
-    board_ = root.Get<AudioControlNewCC>();
+    board_ = root.Get<GardenSoundBoard>();
     board_->modeBundle = library;
     root.SetActive(true);
     TakeHeardClips();
@@ -76,7 +76,7 @@ class SoundBoard : public SceneTest {
   }
 
   MemoryLibrary pack;
-  Ref<AudioControlNewCC> board_;
+  Ref<GardenSoundBoard> board_;
 };
 
 TEST_F(SoundBoard, EachRequestPlaysOnTheSourceThatItsNameAndTheCharactersInViewChoose) {
@@ -109,7 +109,7 @@ TEST_F(SoundBoard, EachRequestPlaysOnTheSourceThatItsNameAndTheCharactersInViewC
   for (const Case& c : cases) {
     TovinDragControl::IsTovinInScreen = c.lionInView;
     PellaDragControl::isPellaInScreen = c.rabbitInView;
-    board_->SetSpicificAudio(c.name, 0, c.who);
+    board_->SetSpecificAudio(c.name, 0, c.who);
     Step(6);  // A lead-in.
     EXPECT_EQ(Playing(), c.sources) << c.name << " for " << static_cast<int>(c.who) << " with the lion "
                                     << (c.lionInView ? "in view" : "away") << " and the rabbit "
@@ -121,10 +121,10 @@ TEST_F(SoundBoard, EachRequestPlaysOnTheSourceThatItsNameAndTheCharactersInViewC
 
 TEST_F(SoundBoard, OnlyTheLoopsAndTheDelayedLaughWaitTheDelayAskedForAndTheHornsLineFollowsItsHorn) {
   Open(&pack);
-  board_->SetSpicificAudio("Car_Horn_1", 3, CharacterName::Tovin);
-  board_->SetSpicificAudio("Tv_Slide_1", 3, CharacterName::Tovin);
-  board_->SetSpicificAudio("horse_Loop", 3, CharacterName::Pella);
-  board_->SetSpicificAudio("Wobble_toy_Tovin_Laugh", 2.5f, CharacterName::Tovin);
+  board_->SetSpecificAudio("Car_Horn_1", 3, CharacterName::Tovin);
+  board_->SetSpecificAudio("Tv_Slide_1", 3, CharacterName::Tovin);
+  board_->SetSpecificAudio("horse_Loop", 3, CharacterName::Pella);
+  board_->SetSpecificAudio("Wobble_toy_Tovin_Laugh", 2.5f, CharacterName::Tovin);
   Step(2);
   EXPECT_EQ(TakeHeardClips(), (std::vector<std::string>{"Car_Horn_1", "Tv_Slide_1"}));
   Pass(2);
@@ -143,12 +143,12 @@ TEST_F(SoundBoard, OnlyTheLoopsAndTheDelayedLaughWaitTheDelayAskedForAndTheHorns
 
 TEST_F(SoundBoard, ALoopStillWaitingOutItsDelayWhenTheLoopsAreStoppedNeverStarts) {
   Open(&pack);
-  board_->SetSpicificAudio("Car_Engine_loop", 1.5f, CharacterName::Tovin);
+  board_->SetSpecificAudio("Car_Engine_loop", 1.5f, CharacterName::Tovin);
   Pass(0.5f);
   board_->StopAudioloop();  // The rider is picked up before the engine runs.
   Pass(2);
   EXPECT_EQ(Playing(), "");
-  board_->SetSpicificAudio("Car_Engine_loop", 1.5f, CharacterName::Tovin);
+  board_->SetSpecificAudio("Car_Engine_loop", 1.5f, CharacterName::Tovin);
   Pass(1.6f);
   EXPECT_EQ(Playing(), "lion rabbit ") << "the next ride's engine runs as before";
 }
@@ -163,16 +163,16 @@ TEST_F(SoundBoard, ABagPlaysEachOfItsClipsOnceInSomeOrderBeforeAnyComesAgain) {
   }
   EXPECT_EQ(round, (std::set<std::string>{"Bath_Tub_Happy1", "Bath_Tub_Happy2", "Bath_Tub_Happy3",
                                           "Bath_Tub_Happy4", "Bath_Tub_Happy5"}));
-  EXPECT_TRUE(board_->BathuTubSounds.empty());
+  EXPECT_TRUE(board_->BathTubSounds.empty());
   board_->SetRandomAudioFromList("BathTubActivity", 0, CharacterName::Tovin);
   Step();
   EXPECT_EQ(TakeHeardClips().size(), 1u) << "the sixth draw starts a new round";
-  EXPECT_EQ(board_->BathuTubSounds.size(), 4u);
+  EXPECT_EQ(board_->BathTubSounds.size(), 4u);
 
   board_->Self().SetActive(false);
   board_->Self().SetActive(true);
-  EXPECT_EQ(board_->BathuTubSounds.size(), 5u) << "filled afresh, never with a clip twice";
-  EXPECT_TRUE(board_->AlreadyPlyedSounds.empty());
+  EXPECT_EQ(board_->BathTubSounds.size(), 5u) << "filled afresh, never with a clip twice";
+  EXPECT_TRUE(board_->AlreadyPlayedSounds.empty());
 }
 
 TEST_F(SoundBoard, TheLionsAndTheRabbitsBagsOfOneKindEachKeepTheirOwnClips) {
@@ -192,10 +192,10 @@ TEST_F(SoundBoard, TheLionsAndTheRabbitsBagsOfOneKindEachKeepTheirOwnClips) {
 
 TEST_F(SoundBoard, ANameTheBoardDoesNotKnowIsLoggedAndPlaysNothingWhileTheSilentEventSaysNothing) {
   Open(&pack);
-  board_->SetSpicificAudio("Play_Audio", 0, CharacterName::Tovin);
+  board_->SetSpecificAudio("Play_Audio", 0, CharacterName::Tovin);
   EXPECT_EQ(Playing(), "");
   EXPECT_EQ(logged, "");
-  board_->SetSpicificAudio("Tovin_Moonwalk", 0, CharacterName::Tovin);
+  board_->SetSpecificAudio("Tovin_Moonwalk", 0, CharacterName::Tovin);
   board_->SetRandomAudioFromList("Tovin_Jump", 0, CharacterName::Tovin);
   EXPECT_EQ(Playing(), "");
   EXPECT_EQ(logged, "default|Tovin_Moonwalk\ndefault|Tovin_Jump\n");
@@ -203,7 +203,7 @@ TEST_F(SoundBoard, ANameTheBoardDoesNotKnowIsLoggedAndPlaysNothingWhileTheSilent
 
 TEST_F(SoundBoard, WithoutTheGardensPackEveryRequestPlaysNothing) {
   Open(nullptr);
-  board_->SetSpicificAudio("Tovin_Jump", 0, CharacterName::Tovin);
+  board_->SetSpecificAudio("Tovin_Jump", 0, CharacterName::Tovin);
   board_->SetRandomAudioFromList("PianoActivity", 0, CharacterName::Pella);
   board_->StartBackgroundAudioClip();
   EXPECT_EQ(Playing(), "");
@@ -216,7 +216,7 @@ TEST_F(SoundBoard, TheMusicLoopsPausesForAToyAndEndsWithTheBoardWhateverTheSwitc
   Constants::MUSIC_STATUS = 1;
   Open(&pack);
   board_->StartBackgroundAudioClip();
-  board_->SetSpicificAudio("Hello4", 0, CharacterName::Tovin);
+  board_->SetSpecificAudio("Hello4", 0, CharacterName::Tovin);
   Step(2);
   const std::vector<std::string> heard = TakeHeardClips();
   EXPECT_EQ(std::set<std::string>(heard.begin(), heard.end()),

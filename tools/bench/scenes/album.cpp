@@ -15,10 +15,10 @@ TOVIN_BENCH(album) {
   bench.Draw();
   for (int id = 1; id <= kStickers; ++id)
     UserDataManager::Records("Stickers").Append("sticker", {{"name", std::to_string(id)}});
-  Preferences::SetInt(TabClickManager_StickerShowCase::kStickersSeen, 0);
-  Preferences::SetInt(TabClickManager_StickerShowCase::kStickerBadgeSeen, 0);
+  Preferences::SetInt(Album::kStickersSeen, 0);
+  Preferences::SetInt(Album::kStickerBadgeSeen, 0);
   bench.TimeOnce("opening", [&] {
-    TabClickManager_StickerShowCase::Open();
+    Album::Open();
     bench.Step();
     bench.Draw();
   });

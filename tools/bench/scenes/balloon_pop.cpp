@@ -9,9 +9,9 @@ constexpr float kFirstBalloonsSeconds = 4;
 TOVIN_BENCH(balloon_pop) {
   bench.options.returning = true;
   bench.Start();
-  bench.UntilTappable("Box5");
+  bench.UntilTappable("BalloonPopButton");
   bench.Measure([&] {
-    bench.Tap("Box5");
+    bench.Tap("BalloonPopButton");
     bench.Until("BalloonMode");
     bench.Wait(kFirstBalloonsSeconds);
   });

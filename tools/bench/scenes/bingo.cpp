@@ -10,9 +10,9 @@ constexpr float kBetweenTaps = 0.8f;
 TOVIN_BENCH(bingo) {
   bench.options.returning = true;
   bench.Start();
-  bench.UntilTappable("Box9");
+  bench.UntilTappable("FunModesButton");
   bench.Measure([&] {
-    bench.Tap("Box9");
+    bench.Tap("FunModesButton");
     bench.TapWhenReady("BingoButton");
     bench.Until("BingoMode");
     for (const Ref<Button>& cell : bench.Get("Cards").GetAllInChildren<Button>()) {

@@ -10,10 +10,10 @@ constexpr float kShotGap = 0.4f;
 TOVIN_BENCH(cannon) {
   bench.options.returning = true;
   bench.Start();
-  bench.UntilTappable("Box9");
+  bench.UntilTappable("FunModesButton");
   tovin::UserDataManager::SetPrefsValue("IsCannonModeHelp", "1");
   bench.Measure([&] {
-    bench.Tap("Box9");
+    bench.Tap("FunModesButton");
     bench.TapWhenReady("CannonButton");
     bench.Until("CannonMode");
     bench.Wait(kSkyFillsSeconds);

@@ -2,7 +2,7 @@
 // frames are mid-drag, right ones to their gaps and wrong ones that shake back.
 #include "bench/bench.h"
 #include "engine/text/text.h"
-#include "games/action_b/caterpillar/caterpillar_mode.h"
+#include "games/catch_and_seek/caterpillar/caterpillar_mode.h"
 
 namespace tovin {
 namespace {
@@ -21,9 +21,9 @@ Ref<Object> ButtonFor(bool right, const std::string& needed) {
 TOVIN_BENCH(caterpillar) {
   bench.options.returning = true;
   bench.Start();
-  bench.UntilTappable("Box9");
+  bench.UntilTappable("FunModesButton");
   bench.Measure([&] {
-    bench.Tap("Box9");
+    bench.Tap("FunModesButton");
     bench.TapWhenReady("CaterpillarButton");
     bench.Until(CaterpillarMode::kScreenName);
     for (int drop = 0; drop < kDrops; ++drop) {

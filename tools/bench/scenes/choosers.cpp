@@ -11,7 +11,7 @@ constexpr float kStandSeconds = 4;
 void MeasureChooser(Bench& bench, std::initializer_list<std::string_view> taps, std::string_view screen) {
   bench.options.returning = true;
   bench.Start();
-  bench.UntilTappable("Box1");
+  bench.UntilTappable("TraceButton");
   bench.Measure([&] {
     for (std::string_view name : taps) bench.TapWhenReady(name);
     bench.Until(screen);
@@ -19,11 +19,11 @@ void MeasureChooser(Bench& bench, std::initializer_list<std::string_view> taps, 
   });
 }
 
-TOVIN_BENCH(case_chooser) { MeasureChooser(bench, {"Box3"}, "SelectLetterCase"); }
-TOVIN_BENCH(memory_chooser) { MeasureChooser(bench, {"Box6"}, "SelectMemoryCase"); }
-TOVIN_BENCH(fun_modes) { MeasureChooser(bench, {"Box9"}, "FunModesScreen"); }
+TOVIN_BENCH(case_chooser) { MeasureChooser(bench, {"FindLetterButton"}, "SelectLetterCase"); }
+TOVIN_BENCH(memory_chooser) { MeasureChooser(bench, {"MemoryCardsButton"}, "SelectMemoryCase"); }
+TOVIN_BENCH(fun_modes) { MeasureChooser(bench, {"FunModesButton"}, "FunModesScreen"); }
 TOVIN_BENCH(coloring_picker) {
-  MeasureChooser(bench, {"Box9", "LetterColoringButton"}, "SelectColoringLetter");
+  MeasureChooser(bench, {"FunModesButton", "LetterColoringButton"}, "SelectColoringLetter");
 }
 
 }  // namespace

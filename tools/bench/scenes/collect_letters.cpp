@@ -5,7 +5,7 @@
 #include "bench/bench.h"
 #include "engine/render/image.h"
 #include "engine/text/text.h"
-#include "games/action_b/collect/collect_content.h"
+#include "games/catch_and_seek/collect/collect_content.h"
 
 namespace tovin {
 namespace {
@@ -29,7 +29,7 @@ void Follow(Bench& bench, Vec2& finger, bool letter) {
   const float lionY = content.At("Lion").WorldPosition().y;
   Ref<Object> lowest;
   for (const Ref<Object>& chocolate : content.At("QuestionPanel").Children()) {
-    if (!chocolate->Get<ChocolateInfo>() || (LookOf(*chocolate) == target) != letter) continue;
+    if (!chocolate->Get<FallingChocolate>() || (LookOf(*chocolate) == target) != letter) continue;
     const float y = chocolate->WorldPosition().y;
     if (y > lionY && (!lowest || y < lowest->WorldPosition().y)) lowest = chocolate;
   }
@@ -41,8 +41,8 @@ void Follow(Bench& bench, Vec2& finger, bool letter) {
 TOVIN_BENCH(collect_letters) {
   bench.options.returning = true;
   bench.Start();
-  bench.UntilTappable("Box9");
-  bench.Tap("Box9");
+  bench.UntilTappable("FunModesButton");
+  bench.Tap("FunModesButton");
   bench.TapWhenReady("CollectLetterButton");
   bench.Until("CollectLetterMode");
   bench.Until([&] { return bench.Get(kContent).At("QuestionPanel").ChildCount() > 0; });

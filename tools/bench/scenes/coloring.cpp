@@ -28,8 +28,8 @@ Vec2 OnTheLetter(Bench& bench) {
 TOVIN_BENCH(coloring) {
   bench.options.returning = true;
   bench.Start();
-  bench.UntilTappable("Box9");
-  bench.Tap("Box9");
+  bench.UntilTappable("FunModesButton");
+  bench.Tap("FunModesButton");
   bench.TapWhenReady("LetterColoringButton");
   bench.TapWhenReady("A");
   bench.Until("LetterColoring");

@@ -20,9 +20,9 @@ TOVIN_BENCH(coloring_gallery) {
     }
   };
   bench.Start();
-  bench.UntilTappable("Box9");
+  bench.UntilTappable("FunModesButton");
   bench.Measure([&] {
-    bench.Tap("Box9");
+    bench.Tap("FunModesButton");
     bench.TapWhenReady("LetterColoringButton");
     bench.TapWhenReady("ArtGallery");
     bench.Until("GalleryPopUp");

@@ -1,6 +1,7 @@
 // The family room at its busiest: the lion introducing his family while the cat idles, then the furniture
 // tapped one piece after another while the family takes turns.
 #include "bench/bench.h"
+#include "playroom/screen/rooms_screen.h"
 
 namespace tovin {
 namespace {
@@ -12,7 +13,7 @@ TOVIN_BENCH(family_room) {
   bench.options.returning = true;
   bench.Start();
   bench.TapWhenReady("TovinRoomBtn");
-  bench.Until("DovazEvadOrared");
+  bench.Until(RoomsScreen::kScreenName);
   bench.Measure([&] {
     bench.TapWhenReady("TovinRoomBottompanel/btnFamily");
     bench.Wait(kIntroSeconds);

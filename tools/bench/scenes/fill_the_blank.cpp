@@ -10,9 +10,9 @@ constexpr int kRounds = 2;
 TOVIN_BENCH(fill_the_blank) {
   bench.options.returning = true;
   bench.Start();
-  bench.UntilTappable("Box7");
+  bench.UntilTappable("FillTheBlankButton");
   bench.Measure([&] {
-    bench.Tap("Box7");
+    bench.Tap("FillTheBlankButton");
     bench.Until(kGame);
     for (int round = 0; round < kRounds; ++round) {
       for (const char* balloon : {"balloon1", "balloon2", "balloon3", "balloon4"}) {

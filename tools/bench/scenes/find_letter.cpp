@@ -5,7 +5,7 @@ TOVIN_BENCH(find_letter) {
   bench.options.returning = true;
   bench.Start();
   bench.UntilInputAllowed();
-  bench.Open("UIPrefeb/FindLetter");
+  bench.Open("UIPrefab/FindLetter");
   bench.Wait(5);
   bench.Draw();
   for (const char* balloon : {"Letter_1", "Letter_2", "Letter_3", "Letter_4"}) {

@@ -1,8 +1,8 @@
 #include "bench/bench.h"
 #include "engine/scene/object.h"
 #include "engine/text/text.h"
-#include "games/action_a/fishing/fishing_content.h"
-#include "games/action_a/fishing/fishing_mode.h"
+#include "games/arcade/fishing/fishing_content.h"
+#include "games/arcade/fishing/fishing_mode.h"
 
 constexpr float kIntroSeconds = 6;
 constexpr float kSpawnGapSeconds = 1.1f;
@@ -14,22 +14,22 @@ constexpr float kTapEvery = 1.5f;
 TOVIN_BENCH(fishing) {
   bench.options.returning = true;
   bench.Start();
-  bench.UntilTappable("Box9");
+  bench.UntilTappable("FunModesButton");
   bench.Measure([&] {
-    bench.Tap("Box9");
+    bench.Tap("FunModesButton");
     bench.TapWhenReady("FishButton");
     bench.Until("FishingMode_GamePlay");
     bench.Wait(kIntroSeconds);
   });
-  tovin::FishingModeContent& sea = *tovin::FishingModeContent::Instance;
+  tovin::FishingContent& sea = *tovin::FishingContent::Instance;
   while (sea.LetterFishCount() < tovin::fishing::kMostLetterFish) {
-    sea.Start(&tovin::FishingModeContent::GenerateFish);
+    sea.Start(&tovin::FishingContent::GenerateFish);
     bench.Wait(kSpawnGapSeconds);
   }
   bench.Draw();
   bench.Measure([&] {
     for (float played = 0; played < kPlaySeconds; played += kTapEvery) {
-      const std::string& asked = tovin::FishingMode_GamePlay::Instance->RightAnswer;
+      const std::string& asked = tovin::FishingMode::Instance->RightAnswer;
       for (const auto& fish : sea.FishPanel->Children()) {
         const auto letter = fish->Get<tovin::Text>("Fish_Image/bone_1/bone_2/bone_3/AnsVal/Text");
         const tovin::Vec2 middle = bench.RectOf(*fish).Centre();

@@ -3,6 +3,7 @@
 #include "engine/animation/skeleton/skeleton.h"
 #include "playroom/cast/room_lion.h"
 #include "playroom/friends/friends_room.h"
+#include "playroom/screen/rooms_screen.h"
 
 namespace tovin {
 namespace {
@@ -13,14 +14,13 @@ TOVIN_BENCH(friends_room_dance) {
   bench.options.returning = true;
   bench.Start();
   bench.TapWhenReady("TovinRoomBtn");
-  bench.Until("DovazEvadOrared");
+  bench.Until(RoomsScreen::kScreenName);
   bench.TapWhenReady("TovinRoomBottompanel/btnFriends");
   // After the introduction and a quiet spell the lion calls his friends, and they all start the dance.
   bench.Until(
       [] {
-        return FreindsRoomAnimations::FriendsIDleCoroutineRunning &&
-               TovinRoomCharacterAnimations::Instance->TovinCCSkelton->Current().starts_with(
-                   "Room_Game/Dance/");
+        return FriendsRoom::FriendsIDleCoroutineRunning &&
+               RoomLion::Instance->lionSkeleton->Current().starts_with("Room_Game/Dance/");
       },
       60);
   bench.Measure([&] { bench.Wait(kMeasuredSeconds); });

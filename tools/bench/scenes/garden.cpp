@@ -26,8 +26,9 @@ TOVIN_BENCH(garden) {
   bench.Until("NewActivityCC");
   bench.Wait(kOpeningSeconds);
   // The lion's entrance holds the scroll until he is in.
-  bench.Until(
-      [] { return TovinDragControl::Instance && TovinDragControl::Instance->IsCharcterIdleOrIdleWalking(); });
+  bench.Until([] {
+    return TovinDragControl::Instance && TovinDragControl::Instance->IsCharacterIdleOrIdleWalking();
+  });
   const Vec2 size = bench.WindowSize();
   // Across the sky, clear of the characters and the toys.
   const Vec2 right{size.x * 0.8f, size.y * 0.2f};

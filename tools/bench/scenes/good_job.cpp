@@ -1,5 +1,5 @@
 #include "bench/bench.h"
-#include "home/flow/gameplay_background.h"
+#include "home/flow/between_rounds_walk.h"
 #include "rewards/reward_screen.h"
 
 // The whole party: confetti, four friends dancing, and every balloon popped at once.
@@ -8,9 +8,9 @@ TOVIN_BENCH(good_job) {
   bench.Start();
   bench.UntilInputAllowed();
   bench.Get("MainScreen").SetActive(false);
-  tovin::BGAnimation::Spawn();
+  tovin::BetweenRoundsWalk::Spawn();
   bench.Wait(4);
-  bench.Open("UIPrefeb/GoodJob");
+  bench.Open("UIPrefab/GoodJob");
   bench.Draw();
   tovin::RewardScreen::BeginShow(bench.Get("GoodJob"));
   bench.Measure([&] {

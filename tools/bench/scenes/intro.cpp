@@ -9,7 +9,7 @@ namespace {
 void PlayShow(Bench& bench, int show) {
   bench.options.intro = true;
   bench.Start();
-  Scene::FindComponent<Intro_Video_Friends>()->videoId = show;
+  Scene::FindComponent<IntroShow>()->videoId = show;
   bench.Measure([&] { bench.Wait(9.8f); });
 }
 

@@ -12,9 +12,9 @@ constexpr int kRounds = 2;
 TOVIN_BENCH(ispy) {
   bench.options.returning = true;
   bench.Start();
-  bench.UntilTappable("Box9");
+  bench.UntilTappable("FunModesButton");
   bench.Measure([&] {
-    bench.Tap("Box9");
+    bench.Tap("FunModesButton");
     bench.TapWhenReady("ISpyButton");
     bench.Until("ISpyMode");
     for (int round = 0; round < kRounds; ++round) {

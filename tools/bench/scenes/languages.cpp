@@ -20,7 +20,7 @@ TOVIN_BENCH(languages) {
   bench.UntilTappable("Right/1");
   bench.Measure([&] {
     bench.Tap("Right/1");
-    bench.Until(ChangeLanguageFromSetting::kScreenName);
+    bench.Until(LanguageScreen::kScreenName);
     for (int fling = 0; fling < kFlings; ++fling) bench.Fling(1);
     bench.Fling(-2);
   });

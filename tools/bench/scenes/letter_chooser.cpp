@@ -10,9 +10,9 @@ constexpr int kFlings = 3;
 TOVIN_BENCH(letter_chooser) {
   bench.options.returning = true;
   bench.Start();
-  bench.UntilTappable("Box2");
+  bench.UntilTappable("FunTraceButton");
   bench.Measure([&] {
-    bench.Tap("Box2");
+    bench.Tap("FunTraceButton");
     bench.Until("LetterSelection");
     for (int fling = 0; fling < kFlings; ++fling) {
       bench.Fling(1);

@@ -1,4 +1,5 @@
 #include "bench/bench.h"
+#include "playroom/screen/rooms_screen.h"
 
 // The lion's own room at its busiest: he juggles, the hanging star swings, and he dances to the radio while
 // its notes rise.
@@ -6,7 +7,7 @@ TOVIN_BENCH(lions_room) {
   bench.options.returning = true;
   bench.Start();
   bench.TapWhenReady("TovinRoomBtn");
-  bench.Until("DovazEvadOrared");
+  bench.Until(tovin::RoomsScreen::kScreenName);
   bench.UntilInputAllowed();
   bench.Measure([&] {
     bench.Tap("Balls");

@@ -7,9 +7,9 @@ namespace {
 TOVIN_BENCH(match_letter) {
   bench.options.returning = true;
   bench.Start();
-  bench.UntilTappable("Box4");
+  bench.UntilTappable("MatchLetterButton");
   bench.Measure([&] {
-    bench.Tap("Box4");
+    bench.Tap("MatchLetterButton");
     bench.Until("MatchLetter");
     for (const char* top : {"LetterU_1", "LetterU_2", "LetterU_3"}) {
       for (const char* bottom : {"LetterL_1", "LetterL_2", "LetterL_3"}) {

@@ -12,12 +12,12 @@ constexpr float kBetweenTaps = 0.6f;
 TOVIN_BENCH(memory_cards) {
   bench.options.returning = true;
   bench.Start();
-  bench.UntilTappable("Box6");
+  bench.UntilTappable("MemoryCardsButton");
   const auto takesTaps = [&](const std::string& card) {
     return bench.InputAllowed() && bench.IsTappable(card) && bench.Get(card).Get<Selectable>()->IsUsable();
   };
   bench.Measure([&] {
-    bench.Tap("Box6");
+    bench.Tap("MemoryCardsButton");
     bench.TapWhenReady("btnContinue");
     bench.Until("MemoryCard");
     for (int sweep = 0; sweep < kSweeps; ++sweep) {

@@ -12,9 +12,9 @@ constexpr int kTaps = 8;
 TOVIN_BENCH(recognise_letters) {
   bench.options.returning = true;
   bench.Start();
-  bench.UntilTappable("Box9");
+  bench.UntilTappable("FunModesButton");
   bench.Measure([&] {
-    bench.Tap("Box9");
+    bench.Tap("FunModesButton");
     bench.TapWhenReady("RecogniseLetterButton");
     bench.Until("RecogniseLetterMode_GamePlay");
     bench.Until([&] { return bench.Get("Letters").ChildCount() >= 5; });

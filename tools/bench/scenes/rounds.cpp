@@ -75,16 +75,18 @@ void MeasureRounds(Bench& bench, std::initializer_list<std::string_view> taps, c
 namespace {
 
 TOVIN_BENCH(rounds) {
-  MeasureRounds(bench, {"Box7"}, "FillTheBlankMode", [&] { PlayFillTheBlank(bench, "FillTheBlankMode"); });
+  MeasureRounds(bench, {"FillTheBlankButton"}, "FillTheBlankMode",
+                [&] { PlayFillTheBlank(bench, "FillTheBlankMode"); });
 }
 TOVIN_BENCH(rounds_find_letter) {
-  MeasureRounds(bench, {"Box3", "btnUpperCase"}, "FindLetter", [&] { SeeAndSkip(bench, "FindLetter"); });
+  MeasureRounds(bench, {"FindLetterButton", "btnUpperCase"}, "FindLetter",
+                [&] { SeeAndSkip(bench, "FindLetter"); });
 }
 TOVIN_BENCH(rounds_match_letter) {
-  MeasureRounds(bench, {"Box4"}, "MatchLetter", [&] { SeeAndSkip(bench, "MatchLetter"); });
+  MeasureRounds(bench, {"MatchLetterButton"}, "MatchLetter", [&] { SeeAndSkip(bench, "MatchLetter"); });
 }
 TOVIN_BENCH(rounds_ispy) {
-  MeasureRounds(bench, {"Box9", "ISpyButton"}, "ISpyMode", [&] { SeeAndSkip(bench, "ISpyMode"); });
+  MeasureRounds(bench, {"FunModesButton", "ISpyButton"}, "ISpyMode", [&] { SeeAndSkip(bench, "ISpyMode"); });
 }
 
 }  // namespace

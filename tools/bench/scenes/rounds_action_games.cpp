@@ -12,19 +12,19 @@
 #include "engine/scene/object.h"
 #include "engine/text/text.h"
 #include "engine/ui/button.h"
-#include "games/action_a/cannon/cannon_mode.h"
-#include "games/action_a/cannon/cannon_rules.h"
-#include "games/action_a/fishing/fish_controller.h"
-#include "games/action_a/fishing/fishing_content.h"
-#include "games/action_a/fishing/fishing_mode.h"
-#include "games/action_a/fishing/fishing_rules.h"
-#include "games/action_a/submarine/bubble_object_info.h"
-#include "games/action_a/submarine/submarine_mode.h"
-#include "games/action_b/caterpillar/caterpillar_mode.h"
-#include "games/action_b/collect/collect_content.h"
-#include "games/action_b/collect/collect_letter_mode.h"
-#include "games/action_b/recognise/letter_behaviour.h"
-#include "games/action_b/recognise/recognise_letter_mode.h"
+#include "games/arcade/cannon/cannon_mode.h"
+#include "games/arcade/cannon/cannon_rules.h"
+#include "games/arcade/fishing/fishing_content.h"
+#include "games/arcade/fishing/fishing_mode.h"
+#include "games/arcade/fishing/fishing_rules.h"
+#include "games/arcade/fishing/swimming_fish.h"
+#include "games/arcade/submarine/bubble_object_info.h"
+#include "games/arcade/submarine/submarine_mode.h"
+#include "games/catch_and_seek/caterpillar/caterpillar_mode.h"
+#include "games/catch_and_seek/collect/collect_content.h"
+#include "games/catch_and_seek/collect/collect_letter_mode.h"
+#include "games/catch_and_seek/recognise/letter_behaviour.h"
+#include "games/catch_and_seek/recognise/recognise_letter_mode.h"
 #include "profiles/user_data_manager.h"
 
 namespace tovin {
@@ -38,7 +38,7 @@ void OpenFunMode(Bench& bench, std::string_view button, const std::function<void
   bench.options.returning = true;
   bench.Start();
   if (first) first();
-  bench.TapWhenReady("Box9");
+  bench.TapWhenReady("FunModesButton");
   bench.TapWhenReady(button);
 }
 
@@ -241,16 +241,16 @@ constexpr float kTapTakes = 0.5f;  // Seconds in which a fish that took the tap 
 // Longer than the shells take to empty and the next letter to come.
 constexpr float kLetterChangeSeconds = 30;
 
-FishingMode_GamePlay& Fishing() { return *FishingMode_GamePlay::Instance; }
-FishingModeContent& Sea() { return *FishingModeContent::Instance; }
+FishingMode& Fishing() { return *FishingMode::Instance; }
+FishingContent& Sea() { return *FishingContent::Instance; }
 
 // What a fish shows: its letter, or nothing once it has shrunk away or is hidden.
 std::string LetterOn(const Object& fish) {
-  const Ref<FishModeController> controller = fish.Get<FishModeController>();
-  if (!controller || !controller->AnsVal || !controller->AnsVal->IsActive() ||
-      controller->AnsVal->scale.x == 0)
+  const Ref<SwimmingFish> controller = fish.Get<SwimmingFish>();
+  if (!controller || !controller->answerLetter || !controller->answerLetter->IsActive() ||
+      controller->answerLetter->scale.x == 0)
     return {};
-  return controller->AnsVal->Get<Text>("Text")->text;
+  return controller->answerLetter->Get<Text>("Text")->text;
 }
 
 // A fish that a finger could reach now, in the window and on top where its middle is.
@@ -305,7 +305,7 @@ void PlayFishingCycle(Bench& bench, std::string& asked) {
 }
 
 TOVIN_BENCH(rounds_fishing) {
-  OpenFunMode(bench, "FishButton", FishingMode_GamePlay::kScreenName);
+  OpenFunMode(bench, "FishButton", FishingMode::kScreenName);
   std::string asked;
   PlayRounds(bench, [&] { PlayFishingCycle(bench, asked); });
 }
@@ -348,7 +348,7 @@ TOVIN_BENCH(rounds_caterpillar) {
 // The edges of the lake that a finger can reach, in canvas units from the middle.
 constexpr float kReachX = 420, kReachLow = -60, kReachHigh = 250;
 
-RecogniseLetterMode_GamePlay& Lake() { return *RecogniseLetterMode_GamePlay::Instance; }
+RecogniseLetterMode& Lake() { return *RecogniseLetterMode::Instance; }
 
 // The question letter as a child reads it on the bar, once it has landed there.
 std::string Asked(Bench& bench) {
@@ -391,7 +391,7 @@ void PlayRecogniseRound(Bench& bench) {
 }
 
 TOVIN_BENCH(rounds_recognise_letters) {
-  OpenFunMode(bench, "RecogniseLetterButton", RecogniseLetterMode_GamePlay::kScreenName);
+  OpenFunMode(bench, "RecogniseLetterButton", RecogniseLetterMode::kScreenName);
   PlayRounds(bench, [&] { PlayRecogniseRound(bench); });
 }
 
@@ -414,7 +414,7 @@ Ref<Object> LowestRight(Object& content) {
   const float lion = content.At("Lion").WorldPosition().y;
   Ref<Object> lowest;
   for (const Ref<Object>& chocolate : content.At("QuestionPanel").Children()) {
-    if (chocolate->name.starts_with("Chocolate_-") || !chocolate->Get<ChocolateInfo>()) continue;
+    if (chocolate->name.starts_with("Chocolate_-") || !chocolate->Get<FallingChocolate>()) continue;
     const float y = chocolate->WorldPosition().y;
     if (LookOf(*chocolate) == target && y > lion && (!lowest || y < lowest->WorldPosition().y))
       lowest = chocolate;

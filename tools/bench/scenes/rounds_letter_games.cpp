@@ -5,10 +5,10 @@
 #include "engine/scene/object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/toggle.h"
-#include "games/finding/balloon_pop/balloon_pop.h"
+#include "games/finding/balloon_pop/balloon_pop_mode.h"
 #include "games/finding/balloon_pop/rising_balloon.h"
 #include "games/matching/memory/memory_card.h"
-#include "games/matching/three_columns/three_columns.h"
+#include "games/matching/three_columns/three_columns_mode.h"
 
 namespace tovin {
 namespace {
@@ -22,14 +22,14 @@ void PopBalloons(Bench& bench) {
   constexpr const char* kScreen = "BalloonMode";
   bench.UntilInputAllowed();
   Object& game = bench.Get(kScreen);
-  const std::string& letter = game.Get<BalloonModeScript>()->getCurrentSelectedLetter();
+  const std::string& letter = game.Get<BalloonPopMode>()->getCurrentSelectedLetter();
   Object& sky = bench.Get("BalloonContainer");
   bench.Until(
       [&] {
         if (bench.IsTappable("btnFindNext")) return true;
         for (const auto& child : sky.Children()) {
-          const Ref<BalloonExplosion> balloon = child ? child->Get<BalloonExplosion>() : nullptr;
-          if (!balloon || !(balloon->IsFlyer() || balloon->BalloonLatter == letter)) continue;
+          const Ref<RisingBalloon> balloon = child ? child->Get<RisingBalloon>() : nullptr;
+          if (!balloon || !(balloon->IsFlyer() || balloon->BalloonLetter == letter)) continue;
           const Vec2 centre = bench.RectOf(*child).Centre();
           const Vec2 window = bench.WindowSize();
           if (centre.x > kMargin && centre.x < window.x - kMargin && centre.y > kMargin &&
@@ -107,17 +107,17 @@ void TurnPairs(Bench& bench) {
 }
 
 TOVIN_BENCH(rounds_balloon_pop) {
-  MeasureRounds(bench, {"Box5"}, "BalloonMode", [&] { PopBalloons(bench); });
+  MeasureRounds(bench, {"BalloonPopButton"}, "BalloonMode", [&] { PopBalloons(bench); });
 }
 TOVIN_BENCH(rounds_bingo) {
-  MeasureRounds(bench, {"Box9", "BingoButton"}, "BingoMode", [&] { PlayBingo(bench); });
+  MeasureRounds(bench, {"FunModesButton", "BingoButton"}, "BingoMode", [&] { PlayBingo(bench); });
 }
 // Letters and pictures, by turns.
 TOVIN_BENCH(rounds_memory_cards) {
   constexpr const char* kPictures = "btn_LetterToImage/Toggle";
   bench.options.returning = true;
   bench.Start();
-  bench.TapWhenReady("Box6");
+  bench.TapWhenReady("MemoryCardsButton");
   bench.Until("SelectMemoryCase");
   if (!bench.Get(kPictures).Get<Toggle>()->IsOn()) bench.TapWhenReady(kPictures);
   bench.TapWhenReady("btnContinue");
@@ -125,8 +125,8 @@ TOVIN_BENCH(rounds_memory_cards) {
   PlayRounds(bench, [&] { TurnPairs(bench); });
 }
 TOVIN_BENCH(rounds_three_columns) {
-  MeasureRounds(bench, {"Box9", "UppercaseLowercaseAndObjectsButton"},
-                UppercaseLowercaseAndObjectsMode::kName, [&] { MatchColumns(bench); });
+  MeasureRounds(bench, {"FunModesButton", "UppercaseLowercaseAndObjectsButton"}, ThreeColumnsMode::kName,
+                [&] { MatchColumns(bench); });
 }
 
 }  // namespace

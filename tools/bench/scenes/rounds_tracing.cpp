@@ -29,7 +29,7 @@ void UntilLetter(Bench& bench, const std::string& screen, const std::function<bo
       bench.Tap(kFirstLetter);
     } else if (!top.empty() && top != screen && top != kChooser && bench.InputAllowed()) {
       bench.Wait(kRewardSeconds);
-      ScreenManager::Instance->OnCloseButtonPressed();
+      RewardRotation::Instance->OnCloseButtonPressed();
     }
     return bench.Top() == screen && ready();
   });
@@ -87,13 +87,13 @@ void WriteLetter(Bench& bench) {
 // Each style is opened as a child opens it, by its button on the home screen, and its first letter is chosen
 // in the letter chooser as each walk through the alphabet begins.
 TOVIN_BENCH(rounds_classic_tracing) {
-  MeasureRounds(bench, {"Box1"}, kChooser, [&] { TraceClassicLetter(bench); });
+  MeasureRounds(bench, {"TraceButton"}, kChooser, [&] { TraceClassicLetter(bench); });
 }
 TOVIN_BENCH(rounds_vehicle_tracing) {
-  MeasureRounds(bench, {"Box2"}, kChooser, [&] { TraceVehicleLetter(bench); });
+  MeasureRounds(bench, {"FunTraceButton"}, kChooser, [&] { TraceVehicleLetter(bench); });
 }
 TOVIN_BENCH(rounds_letter_writing) {
-  MeasureRounds(bench, {"Box9", "LetterWritingButton"}, kChooser, [&] { WriteLetter(bench); });
+  MeasureRounds(bench, {"FunModesButton", "LetterWritingButton"}, kChooser, [&] { WriteLetter(bench); });
 }
 
 }  // namespace

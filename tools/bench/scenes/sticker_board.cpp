@@ -12,7 +12,7 @@ TOVIN_BENCH(sticker_board) {
   bench.Until("MainScreen");
   for (int id = 1; id <= 19; ++id) boards::RecordSticker(std::to_string(id), "", {});
   StackManager::PopAndDestroy();
-  bench.Open("UIPrefeb/StickerScreen");
+  bench.Open("UIPrefab/StickerScreen");
   bench.Measure([&] {
     bench.Wait(4);
     bench.Drag(bench.CentreOf("StickerParent/92"), {640, 200}, 3);

@@ -1,5 +1,5 @@
 #include "bench/bench.h"
-#include "games/action_a/submarine/submarine_mode.h"
+#include "games/arcade/submarine/submarine_mode.h"
 
 constexpr float kChoiceSeconds = 1.5f;
 constexpr float kIntroSeconds = 10;
@@ -11,9 +11,9 @@ constexpr int kLegs = 4;
 TOVIN_BENCH(submarine) {
   bench.options.returning = true;
   bench.Start();
-  bench.UntilTappable("Box9");
+  bench.UntilTappable("FunModesButton");
   bench.Measure([&] {
-    bench.Tap("Box9");
+    bench.Tap("FunModesButton");
     bench.TapWhenReady("SubmarineButton");
     bench.Until("SubmarineSelectionPanel");
     bench.Wait(kChoiceSeconds);

@@ -15,7 +15,7 @@ constexpr int kFirstOfTheBunchOfEight = 14;
 TOVIN_BENCH(video_bunches) {
   bench.options.returning = true;
   bench.Start();
-  bench.TapWhenReady("Box8");
+  bench.TapWhenReady("VideoButton");
   bench.Until("AutoMode");
   bench.Until([] {
     const Ref<AutoModeMainContentPhase2> bunches =

@@ -10,7 +10,7 @@ constexpr float kMeasuredSeconds = 20;
 TOVIN_BENCH(video_lesson) {
   bench.options.returning = true;
   bench.Start();
-  bench.TapWhenReady("Box8");
+  bench.TapWhenReady("VideoButton");
   bench.Until("AutoMode");
   bench.Measure([&] { bench.Wait(kMeasuredSeconds); });
 }

@@ -13,7 +13,7 @@ constexpr float kMeasuredSeconds = 20;
 TOVIN_BENCH(video_letters) {
   bench.options.returning = true;
   bench.Start();
-  bench.TapWhenReady("Box8");
+  bench.TapWhenReady("VideoButton");
   bench.Until("AutoMode");
   AutoMode::Instance->SetupUIAsPerModeType();
   bench.Until(

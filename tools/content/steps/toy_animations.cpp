@@ -10,7 +10,7 @@
 namespace tovin::tool {
 namespace {
 
-constexpr std::string_view kGardenPack = "zorurirovaz";
+constexpr std::string_view kGardenPack = "zorurirovaz";  // The name the garden's pack is published under.
 constexpr std::string_view kLion = "tovin";
 constexpr std::string_view kRabbit = "pella";
 // Both characters also play all of the friends' animations.

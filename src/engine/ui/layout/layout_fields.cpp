@@ -30,10 +30,15 @@ struct FieldCodec<Alignment> {
   }
 };
 
+// The layout components share their field spellings, so they are described together.
 TOVIN_COMPONENT(HorizontalLayout);
+// The layout components share their field spellings, so they are described together.
 TOVIN_COMPONENT(VerticalLayout);
+// The layout components share their field spellings, so they are described together.
 TOVIN_COMPONENT(GridLayout);
+// The layout components share their field spellings, so they are described together.
 TOVIN_COMPONENT(LayoutElement);
+// The layout components share their field spellings, so they are described together.
 TOVIN_COMPONENT(SizeFitter);
 
 void LayoutGroup::Describe(Schema& schema) {

@@ -27,6 +27,8 @@ float WholeLength(const GridLayout& grid, Axis axis, float room) {
 }  // namespace
 
 TOVIN_COMPONENT(WholeCells);
+// The cue for more serves the same grid views as the trimming and shares its tolerance, so it lives beside
+// it.
 TOVIN_COMPONENT(MoreBeyond);
 
 void WholeCells::OnLayout() {

@@ -74,7 +74,7 @@ Routine GalleryPopUp::LoadGallery() {
     keyboard_grid::ScrollTo(selectables[i]->Self(), Content, scrollRect, keyboard_grid::RowOf(i, kColumns),
                             keyboard_grid::RowCount(count, kColumns));
   }
-  if (KeyboardNavigationController::isKeyBoardNavigation) SetupNavigation();
+  if (KeyboardMode::isKeyBoardNavigation) SetupNavigation();
 }
 
 Ref<Object> GalleryPopUp::AddCell(const std::string& file) {

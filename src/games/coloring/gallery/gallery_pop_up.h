@@ -9,7 +9,7 @@
 namespace tovin {
 
 class Button;
-class ExplicitKeyboardNavigation;
+class ScreenNavigation;
 class Pack;
 class ScrollView;
 class Selectable;
@@ -35,7 +35,7 @@ class GalleryPopUp : public Component {
   void OpenPicture(Texture texture, std::string file);
   void ShowJustBegun();
 
-  Ref<ExplicitKeyboardNavigation> explicitKeyboardNavigation;
+  Ref<ScreenNavigation> explicitKeyboardNavigation;
   std::vector<Ref<Selectable>> selectables;
   Ref<Object> DummyLetter;
   Ref<Button> closeButton;

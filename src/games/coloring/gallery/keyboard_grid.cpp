@@ -38,7 +38,7 @@ void Link(const std::vector<Ref<Selectable>>& cells, int columns, Ref<Selectable
 }
 
 void ScrollTo(Object& cell, Ref<Object> content, Ref<ScrollView> view, int row, int rowCount) {
-  const Ref<SelectScrollObject> scroller = cell.Get<SelectScrollObject>();
+  const Ref<VerticalScrollCompanion> scroller = cell.Get<VerticalScrollCompanion>();
   if (!scroller) return;
   scroller->ScrollContent = content;
   scroller->itemScrollbar = view;
@@ -47,7 +47,7 @@ void ScrollTo(Object& cell, Ref<Object> content, Ref<ScrollView> view, int row, 
   scroller->TotalNoOFRow = static_cast<float>(rowCount);
 }
 
-void Offer(ExplicitKeyboardNavigation& navigation, const std::vector<Ref<Selectable>>& cells,
+void Offer(ScreenNavigation& navigation, const std::vector<Ref<Selectable>>& cells,
            const std::vector<Ref<Selectable>>& buttons) {
   for (const Ref<Selectable>& cell : cells) navigation.lstOfExplicitSelectables.push_back({cell});
   for (const Ref<Selectable>& button : buttons) navigation.lstOfExplicitSelectables.push_back({button});

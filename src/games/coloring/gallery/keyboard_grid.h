@@ -7,7 +7,7 @@
 
 namespace tovin {
 
-class ExplicitKeyboardNavigation;
+class ScreenNavigation;
 class Object;
 class ScrollView;
 class Selectable;
@@ -35,7 +35,7 @@ void Link(const std::vector<Ref<Selectable>>& cells, int columns, Ref<Selectable
 // Lets a cell scroll its row to the middle of the view when the keyboard selects it.
 void ScrollTo(Object& cell, Ref<Object> content, Ref<ScrollView> view, int row, int rowCount);
 // Hands the screen's navigation its cells, then its buttons, each framing itself, and selects the first cell.
-void Offer(ExplicitKeyboardNavigation& navigation, const std::vector<Ref<Selectable>>& cells,
+void Offer(ScreenNavigation& navigation, const std::vector<Ref<Selectable>>& cells,
            const std::vector<Ref<Selectable>>& buttons);
 
 }  // namespace keyboard_grid

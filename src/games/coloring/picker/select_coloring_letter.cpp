@@ -59,7 +59,7 @@ void SelectColoringLetter::OnCreate() {
   });
   for (int i = 0; i < static_cast<int>(chars_load.size()); ++i) BuildCell(i, chars_load[i]);
   ArtGalleryCheckup();
-  if (KeyboardNavigationController::isKeyBoardNavigation) SetupNavigation();
+  if (KeyboardMode::isKeyBoardNavigation) SetupNavigation();
   BgMusicController::playAudio(clip_Title, SoundType::_Vocal);
 }
 
@@ -132,7 +132,7 @@ void SelectColoringLetter::OpenColoring(std::string letter) {
   Constants::currentModeIsLetterColoring = true;
   Curtain::Show();
   StackManager::close();
-  gameInputController::DisableInputForDelay(Curtain::kSeconds);
+  InputLock::DisableInputForDelay(Curtain::kSeconds);
   Constants::LetterColoringCurrentLetter = letter;
   OpenFromPack(pack, kColoringScreen);
 }

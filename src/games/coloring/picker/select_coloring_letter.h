@@ -9,7 +9,7 @@
 namespace tovin {
 
 class Button;
-class ExplicitKeyboardNavigation;
+class ScreenNavigation;
 class Pack;
 class ScrollView;
 class Selectable;
@@ -46,7 +46,7 @@ class SelectColoringLetter : public Component {
   std::vector<std::string> chars_load;
   std::vector<std::string> assetNames;
   const Pack* modebundle = nullptr;
-  Ref<ExplicitKeyboardNavigation> explicitKeyboardNavigation;
+  Ref<ScreenNavigation> explicitKeyboardNavigation;
   AudioClip clip_Title;
 };
 

@@ -8,6 +8,7 @@
 namespace tovin {
 
 TOVIN_COMPONENT(LetterColoring);
+// A behaviourless marker of the same coloring templates.
 TOVIN_COMPONENT(LetterColoringHelper);
 
 Brush LetterColoring::CurrentBrush() { return {.type = brushType, .colour = brushColor, .tile = colorArray}; }

@@ -21,9 +21,9 @@
 #include "games/coloring/picture/drag_input_controller.h"
 #include "games/coloring/picture/letter_coloring.h"
 #include "games/coloring/picture/svg_handler.h"
+#include "games/coloring/screen/coloring_page_layout.h"
 #include "games/coloring/screen/coloring_rules.h"
 #include "games/coloring/screen/letter_coloring_audio_manager.h"
-#include "games/coloring/screen/page_layout.h"
 #include "games/coloring/screen/right_color_panel.h"
 #include "games/common/leave_game.h"
 #include "home/flow/close_handle.h"
@@ -129,9 +129,9 @@ void LetterColoringManager::OnFirstFrame() {
   StackManager::Push(Ref<Object>(&Self()));
   Start(&LetterColoringManager::LetterSetup, true);
   Constants::isLetterColoringModeLoaded = true;
-  closeBtn = CloseAnim::Current();
-  if (!closeBtn) closeBtn = CloseAnim::Spawn(kScreenName);
-  if (const Ref<CloseAnim> handle = closeBtn ? closeBtn->GetInChildren<CloseAnim>() : nullptr)
+  closeBtn = CloseHandle::Current();
+  if (!closeBtn) closeBtn = CloseHandle::Spawn(kScreenName);
+  if (const Ref<CloseHandle> handle = closeBtn ? closeBtn->GetInChildren<CloseHandle>() : nullptr)
     handle->Location = kScreenName;
 }
 

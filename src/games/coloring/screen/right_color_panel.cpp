@@ -41,7 +41,9 @@ void SetParticle(const Ref<Object>& modeButton, bool on) {
 }  // namespace
 
 TOVIN_COMPONENT(RightColorPanel);
+// A colour button of the panel, which hands its press to the panel.
 TOVIN_COMPONENT(ChangeColorOnClick);
+// A mode button of the panel, which only carries the particle the panel lights.
 TOVIN_COMPONENT(ChangeBrushOnClick);
 
 void RightColorPanel::Describe(Schema& schema) {

@@ -34,7 +34,7 @@ void BalloonLauncher::Describe(Schema& schema) {
 
 const std::vector<Vec2>& BalloonLauncher::spawnPoints() const {
   switch (ResolutionDetector::screenType) {
-    case ScreenType::ExtrTallFold6:
+    case ScreenType::NearSquare:
     case ScreenType::ExtraTall: return spawnPointsExtraTall;
     case ScreenType::Tall:
     case ScreenType::NormalTall: return spawnPointsForNexus9;
@@ -43,7 +43,7 @@ const std::vector<Vec2>& BalloonLauncher::spawnPoints() const {
 }
 
 void BalloonLauncher::OnFrame() {
-  if (KeyboardNavigationController::isKeyBoardNavigation && keys::Direction()) FrameABalloonIfNoneIs();
+  if (KeyboardMode::isKeyBoardNavigation && keys::Direction()) FrameABalloonIfNoneIs();
 }
 
 // The frame goes when its balloon pops, and a balloon that rises out of view takes the selection with it:
@@ -56,19 +56,19 @@ void BalloonLauncher::FrameABalloonIfNoneIs() {
     return keys && keys->IsUsable() && balloon.WorldBounds().Overlaps(view);
   };
   const Ref<Object> framed = Selection::Current();
-  const Ref<Object> frame = KeyboardNavigationController::HighlightImage;
+  const Ref<Object> frame = KeyboardMode::HighlightImage;
   if (framed && framed->IsActive() && inSight(*framed) && frame && frame->IsActive() &&
       frame->IsInside(*framed)) {
     return;
   }
-  Ref<BalloonExplosion> nearest;
+  Ref<RisingBalloon> nearest;
   float nearestDistance = 0;
-  for (const Ref<BalloonExplosion>& balloon : Balloons()) {
+  for (const Ref<RisingBalloon>& balloon : Balloons()) {
     if (!inSight(balloon->Self())) continue;
     const float distance = Distance(balloon->Self().WorldBounds().Centre(), view.Centre());
     if (!nearest || distance < nearestDistance) nearest = balloon, nearestDistance = distance;
   }
-  if (nearest) KeyboardNavigationController::Focus(nearest->Self());
+  if (nearest) KeyboardMode::Focus(nearest->Self());
 }
 
 void BalloonLauncher::Begin(const Lesson& lesson, Letters letters) {
@@ -96,7 +96,7 @@ void BalloonLauncher::SpawnRandomRegular() {
 
   const bool flyer = ++specialBalloonCount % specialBallloonInterval == 0 && !lesson_.words.empty();
   const std::string kind = flyer ? Random::Pick(kFlyers) : skins.TemplateName();
-  BalloonExplosion& balloon = *Instantiate(kind, Self())->Get<BalloonExplosion>();
+  RisingBalloon& balloon = *Instantiate(kind, Self())->Get<RisingBalloon>();
   if (flyer) {
     balloon.CarryWord(Random::Pick(lesson_.words), skins);
   } else {
@@ -108,7 +108,7 @@ void BalloonLauncher::SpawnRandomRegular() {
 }
 
 Routine BalloonLauncher::PopLeftovers() {
-  std::vector<Ref<BalloonExplosion>> left = Balloons();
+  std::vector<Ref<RisingBalloon>> left = Balloons();
   for (int popped = 0; !left.empty(); left.pop_back()) {
     if (!left.back()) continue;
     if (++popped > kLeftoversPopped) {

@@ -9,7 +9,7 @@ namespace tovin {
 // Sends up the balloons of a pass, as its children, and clears away those that are left at the end.
 class BalloonLauncher : public Component {
  public:
-  Event<BalloonExplosion&> launched;
+  Event<RisingBalloon&> launched;
   BalloonSkins skins;
 
   // Fields: the three tables of starting points, each of three or more.
@@ -30,7 +30,7 @@ class BalloonLauncher : public Component {
   Routine GenerateBalloonRandomly();
   void SpawnRandomRegular();
   const std::vector<Vec2>& spawnPoints() const;
-  std::vector<Ref<BalloonExplosion>> Balloons() const { return Self().GetAllInChildren<BalloonExplosion>(); }
+  std::vector<Ref<RisingBalloon>> Balloons() const { return Self().GetAllInChildren<RisingBalloon>(); }
 
   std::vector<Vec2> spawnPointRegular, spawnPointsForNexus9, spawnPointsExtraTall;
 

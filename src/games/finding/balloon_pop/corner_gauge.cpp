@@ -39,25 +39,25 @@ void CornerGauge::Describe(Schema& schema) {
 
 void CornerGauge::OrientationBasedCalculations() {
   const Placing& placing = Constants::isNotchDevice ? kBesideNotch : kInCorner;
-  CornerCirleMovePos = placing.position;
+  CornerCircleMovePos = placing.position;
   fullFill_ = placing.fullFill;
-  cornerLatterTxt().anchoredPosition = Flights().anchoredPosition = placing.letter;
+  cornerLetterTxt().anchoredPosition = Flights().anchoredPosition = placing.letter;
   Object& fill = Self().At("Dial/Fill_Image");
   fill.rotation = placing.fillRotation;
   fill.Get<Image>()->fillOrigin = placing.fillOrigin;
   fillProgressBarUpdate();
-  if (isIn_) tween::Move(this, CornerCirleMovePos, 0.55f);
+  if (isIn_) tween::Move(this, CornerCircleMovePos, 0.55f);
 }
 
 Vec2 CornerGauge::CornerObjPos() const {
   const Object& screen = *Self().Parent();
   const Vec2 letter = screen.ToLocal(Flights().WorldPosition());
-  return screen.ToWorld(letter + CornerCirleMovePos - Self().anchoredPosition);
+  return screen.ToWorld(letter + CornerCircleMovePos - Self().anchoredPosition);
 }
 
 void CornerGauge::Prepare(const std::string& letter) {
-  cornerLatterTxt().Get<Text>()->text = letter;
-  cornerLatterTxt().scale = {0, 0};
+  cornerLetterTxt().Get<Text>()->text = letter;
+  cornerLetterTxt().scale = {0, 0};
   share_ = 0;
   fillProgressBarUpdate();
 }
@@ -69,20 +69,20 @@ Routine CornerGauge::moveObjectToCorner(Ref<Object> numberContainer) {
   co_await Seconds(0.2f);
 
   isIn_ = true;
-  tween::Move(this, CornerCirleMovePos, 0.6f);
-  numberContainer->Get<SlerpTest2>()->startAnimation(numberContainer->WorldPosition(), CornerObjPos(), 0);
+  tween::Move(this, CornerCircleMovePos, 0.6f);
+  numberContainer->Get<CurvedMover>()->startAnimation(numberContainer->WorldPosition(), CornerObjPos(), 0);
   co_await tween::Scale(numberContainer, 0.2f, kTileFlightSeconds);
 
   numberContainer->SetActive(false);
   Sparkle("BalloonPop/Twinkle");
-  tween::Scale(cornerLatterTxt(), 1, 0.25f).From(0.7f).Ease(Ease::OutBack);
+  tween::Scale(cornerLetterTxt(), 1, 0.25f).From(0.7f).Ease(Ease::OutBack);
 }
 
 void CornerGauge::Collect(float share) {
   share_ = share;
   fillProgressBarUpdate();
   tween::PunchScale(Self().At("Dial"), 0.03f, 0.5f, 1);
-  tween::PunchScale(cornerLatterTxt(), 0.25f, 0.4f, 1);
+  tween::PunchScale(cornerLetterTxt(), 0.25f, 0.4f, 1);
   if (share < 1) {
     PlaySound(allCollectSound);
     Sparkle("BalloonPop/Twinkle");
@@ -104,7 +104,7 @@ void CornerGauge::TurnOnParticle() {
 }
 
 void CornerGauge::GiveUpLetter() {
-  cornerLatterTxt().scale = {0, 0};
+  cornerLetterTxt().scale = {0, 0};
   fillCompleteParticleShow();
 }
 
@@ -115,7 +115,7 @@ void CornerGauge::Sparkle(const char* effect) {
 }
 
 void CornerGauge::ClearFlights() {
-  for (const auto& letter : Flights().GetAllInChildren<BalloonExplosion>()) letter->DistroyMe();
+  for (const auto& letter : Flights().GetAllInChildren<RisingBalloon>()) letter->DistroyMe();
 }
 
 void CornerGauge::hideCornerProgress() {

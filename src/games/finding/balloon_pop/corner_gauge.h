@@ -38,11 +38,11 @@ class CornerGauge : public Component {
   void fillProgressBarUpdate();
   void fillCompleteParticleShow();
   void Sparkle(const char* effect);
-  Object& cornerLatterTxt() const { return Self().At("Dial/LetterTxt"); }
+  Object& cornerLetterTxt() const { return Self().At("Dial/LetterTxt"); }
 
   AudioClip objectMoveCorner, allCollectSound, lastObjectCollectedSound, AddinBarAudio;
 
-  Vec2 CornerCirleMovePos;
+  Vec2 CornerCircleMovePos;
   float fullFill_ = 0;
   float share_ = 0;
   bool isIn_ = false;

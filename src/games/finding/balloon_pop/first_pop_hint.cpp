@@ -32,7 +32,7 @@ Routine FirstPopHint::showHandHelp() {
   Self().Get<BalloonLauncher>()->pauseBalloonMoveAnimation();
   ClickHint = ShowHintHand(HelpShowBalloonObj->At("HandContainer"), {0, 0}, "HintToTapGift");
   // So that return or space pops the balloon that the hand points at.
-  KeyboardNavigationController::Focus(HelpShowBalloonObj);
+  KeyboardMode::Focus(HelpShowBalloonObj);
   shown();
 }
 

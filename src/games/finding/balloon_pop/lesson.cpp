@@ -31,7 +31,7 @@ std::vector<PictureWord> ChooseWords(const std::string& letter, const std::strin
 
 Lesson Lesson::calculateBoardInfoInAdvance(const std::string& capital, LetterCase letterCase) {
   Lesson lesson;
-  lesson.letter = letterCase == LetterCase::Small ? ExtentionMethods::CustomLower(capital) : capital;
+  lesson.letter = letterCase == LetterCase::Small ? CaseConversion::CustomLower(capital) : capital;
   lesson.letterPicture = LetterPicture(lesson.letter, letterCase);
   if (!lesson.letterPicture) lesson.letterPicture = LetterPicture(capital, LetterCase::Capital);
   lesson.clip_LetterPhonic = LetterVoice(lesson.letter);

@@ -6,7 +6,7 @@
 
 namespace tovin {
 
-// Cuts a spotted letter (is="BalloonModeLatters/Letter_Prefab") to the picture's shape and native size.
+// Cuts a spotted letter (is="BalloonModeLetters/Letter_Prefab") to the picture's shape and native size.
 void ShowPatternedLetter(Object& tile, const Sprite& picture, Colour colour);
 
 }  // namespace tovin

@@ -21,19 +21,19 @@ constexpr float kMotivationDelay = 1;
 TOVIN_COMPONENT(PopCoach);
 
 void PopCoach::OnCreate() {
-  LionGameplay::OnWrongBlastMissed.Add(this, [this] { hasSmiledAtMistake_ = false; });
+  GameLion::OnWrongBlastMissed.Add(this, [this] { hasSmiledAtMistake_ = false; });
 }
 
-void PopCoach::PlayLatter(Ref<LionGameplay> lion, AudioClip letter) {
+void PopCoach::PlayLetter(Ref<GameLion> lion, AudioClip letter) {
   lion_ = lion;
   clip_LetterPhonic = std::move(letter);
   isIntroLetterCompleted = hasSmiledAtMistake_ = false;
-  CorrentBlastCount = idleTime = 0;
+  CurrentBlastCount = idleTime = 0;
   Start(&PopCoach::NameLetter);
 }
 
 Routine PopCoach::NameLetter() {
-  Start(lion_->ShowingAlphabests());
+  Start(lion_->ShowingAlphabets());
   co_await Seconds(kLetterDelay);
   PlayVoice(clip_LetterPhonic);
 }
@@ -41,7 +41,7 @@ Routine PopCoach::NameLetter() {
 Routine PopCoach::SayingHI(AudioClip clip_Title, float delay) {
   lion_->TovinIntroRunning = true;
   co_await Seconds(delay);
-  Start(lion_->ShowingAlphabests());
+  Start(lion_->ShowingAlphabets());
   co_await Say(clip_Title);
   PlayVoice(clip_LetterPhonic);
   isIntroLetterCompleted = true;
@@ -56,13 +56,13 @@ Routine PopCoach::moveLionOutside() {
 
 void PopCoach::RightBalloonPop() {
   ForgetMisses();
-  if (++CorrentBlastCount % kPopsPerThumbsUp == 0 && CorrentBlastCount <= kLastThumbsUp)
+  if (++CurrentBlastCount % kPopsPerThumbsUp == 0 && CurrentBlastCount <= kLastThumbsUp)
     Start(lion_->showProperBalloonBlastAnim());
-  if (isIntroLetterCompleted && !IsRunning(&PopCoach::PlayLatterSountOnTap))
-    Start(&PopCoach::PlayLatterSountOnTap);
+  if (isIntroLetterCompleted && !IsRunning(&PopCoach::PlayLetterSoundOnTap))
+    Start(&PopCoach::PlayLetterSoundOnTap);
 }
 
-Routine PopCoach::PlayLatterSountOnTap() { co_await Say(clip_LetterPhonic, kQuietAfterLetter); }
+Routine PopCoach::PlayLetterSoundOnTap() { co_await Say(clip_LetterPhonic, kQuietAfterLetter); }
 
 void PopCoach::WrongBalloonPop() {
   if (!std::exchange(hasSmiledAtMistake_, true)) Start(lion_->showWrongBalloonBlastAnim());

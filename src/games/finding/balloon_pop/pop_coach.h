@@ -5,14 +5,14 @@
 
 namespace tovin {
 
-class LionGameplay;
+class GameLion;
 
 // The lion's part in a pass, and all that is said in it: he names the letter, steps out of the way, and leans
 // back in to cheer or to encourage.
 class PopCoach : public Component {
  public:
   // A pass opens: he shows the letter and names it.
-  void PlayLatter(Ref<LionGameplay> lion, AudioClip letter);
+  void PlayLetter(Ref<GameLion> lion, AudioClip letter);
   // "Touch the letter", and the letter again.
   Routine SayingHI(AudioClip clip_Title, float delay);
   Routine moveLionOutside();
@@ -26,14 +26,14 @@ class PopCoach : public Component {
  private:
   void OnCreate() override;
   Routine NameLetter();
-  Routine PlayLatterSountOnTap();
+  Routine PlayLetterSoundOnTap();
   Routine showMotivationAnimation();
 
-  Ref<LionGameplay> lion_;
+  Ref<GameLion> lion_;
   AudioClip clip_LetterPhonic;
   bool isIntroLetterCompleted = false;
   bool hasSmiledAtMistake_ = false;
-  int CorrentBlastCount = 0;
+  int CurrentBlastCount = 0;
   int idleTime = 0;
   int showIntroCount = 0;
   int LionMotivation = 0;

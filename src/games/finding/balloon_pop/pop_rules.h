@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "games/common/balloon.h"
+#include "games/common/balloon_skin.h"
 #include "games/common/letters.h"
 
 namespace tovin {
@@ -34,7 +34,7 @@ class BalloonSkins {
   // The first round on a device has plain bubbles; after that any of the four may come.
   void loadBalloonsBasedonSelection();
 
-  // From 1 to 4, as ParticleHandler knows them.
+  // From 1 to 4, as BalloonBurst knows them.
   int Type() const { return _balloonType; }
   bool IsBubble() const { return _balloonType == 1 || _balloonType == 4; }
   std::string TemplateName() const;

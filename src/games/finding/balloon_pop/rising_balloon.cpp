@@ -31,18 +31,18 @@ constexpr float kBurstSeconds = 1.5f;
 
 }  // namespace
 
-TOVIN_COMPONENT(BalloonExplosion);
+TOVIN_COMPONENT(RisingBalloon);
 
-void BalloonExplosion::Describe(Schema& schema) {
-  schema.Choice("kind", &BalloonExplosion::kind_, {"Letter", "UFO", "Parachute"})
-      .Field("rightSound", &BalloonExplosion::rightSound_)
-      .Field("pressSound", &BalloonExplosion::pressSound_)
-      .Field("popSound", &BalloonExplosion::popSound_);
+void RisingBalloon::Describe(Schema& schema) {
+  schema.Choice("kind", &RisingBalloon::kind_, {"Letter", "UFO", "Parachute"})
+      .Field("rightSound", &RisingBalloon::rightSound_)
+      .Field("pressSound", &RisingBalloon::pressSound_)
+      .Field("popSound", &RisingBalloon::popSound_);
 }
 
-void BalloonExplosion::CarryLetter(const std::string& letter, const BalloonSkins& skins) {
+void RisingBalloon::CarryLetter(const std::string& letter, const BalloonSkins& skins) {
   skins_ = skins;
-  Self().name = BalloonLatter = letter;
+  Self().name = BalloonLetter = letter;
   const BalloonColour& colour = skins.RandomColour();
   Picture().Get<BalloonSkin>()->Paint(colour);
 
@@ -52,63 +52,63 @@ void BalloonExplosion::CarryLetter(const std::string& letter, const BalloonSkins
   text->Self().Get<Outline>()->colour = skins.IsBubble() ? palette::kWhite : colour.rim;
 }
 
-void BalloonExplosion::CarryWord(const LessonWord& word, const BalloonSkins& skins) {
+void RisingBalloon::CarryWord(const LessonWord& word, const BalloonSkins& skins) {
   skins_ = skins;
   word_ = word;
   Self().name = word.picture.Name();
   Picture().Get<Image>("NumberImage")->sprite = word.picture;
 }
 
-void BalloonExplosion::StartAnimation() {
+void RisingBalloon::StartAnimation() {
   rise_ = tween::MoveLocalY(this, kTopY, kRiseSeconds).Ease(Ease::Linear);
   tween::Rotate(this, kSwayDegrees, Random::Range(0.5f, 1.f)).Ease(Ease::Linear).Yoyo();
 }
 
-void BalloonExplosion::ResumeRise() {
+void RisingBalloon::ResumeRise() {
   rise_.Kill();
   rise_ = tween::MoveLocalY(this, kTopY, kRiseSeconds);
   StartRemovalTimer();
 }
 
-void BalloonExplosion::StartRemovalTimer() {
-  Stop(&BalloonExplosion::Destroyobject);
-  Start(&BalloonExplosion::Destroyobject, kLifeSeconds);
+void RisingBalloon::StartRemovalTimer() {
+  Stop(&RisingBalloon::Destroyobject);
+  Start(&RisingBalloon::Destroyobject, kLifeSeconds);
 }
 
-Routine BalloonExplosion::Destroyobject(float Delay) {
+Routine RisingBalloon::Destroyobject(float Delay) {
   co_await Seconds(Delay);
   Self().Destroy();
 }
 
-void BalloonExplosion::OnPointerDown(const PointerEvent& event) {
+void RisingBalloon::OnPointerDown(const PointerEvent& event) {
   if (_isDown && event.position.y > kLowestPress) pressed(*this);
 }
 
-void BalloonExplosion::OnSubmit() {
+void RisingBalloon::OnSubmit() {
   if (_isDown) pressed(*this);
 }
 
-void BalloonExplosion::OnFrame() {
+void RisingBalloon::OnFrame() {
   const bool wasVisible = std::exchange(isVisible, Self().WorldBounds().Overlaps(MainCamera().WorldRect()));
   if (wasVisible && !isVisible && _isDown) escaped(*this);
 }
 
-void BalloonExplosion::StopTakingPresses() {
+void RisingBalloon::StopTakingPresses() {
   _isDown = false;
   SetTakesPresses(Self(), false);
   if (const Ref<Selectable> keys = Self().Get<Selectable>()) {
     keys->interactable = false;
-    if (keys->IsSelected()) KeyboardNavigationController::ResetHighlightImageProperties();
+    if (keys->IsSelected()) KeyboardMode::ResetHighlightImageProperties();
   }
-  Stop(&BalloonExplosion::Destroyobject);
+  Stop(&RisingBalloon::Destroyobject);
   tween::Kill(this);
 }
 
-void BalloonExplosion::Burst() {
-  ParticleHandler::Instance->spawnBalloonParticle(Picture(), skins_.Type(), Self());
+void RisingBalloon::Burst() {
+  BalloonBurst::Instance->spawnBalloonParticle(Picture(), skins_.Type(), Self());
 }
 
-Tween BalloonExplosion::PopAndFlyTo(Object& corner) {
+Tween RisingBalloon::PopAndFlyTo(Object& corner) {
   StopTakingPresses();
   PlaySound(rightSound_);
   Self().rotation = 0;
@@ -132,23 +132,23 @@ Tween BalloonExplosion::PopAndFlyTo(Object& corner) {
   return tween::MoveLocal(this, {0, 0}, kFlightSeconds).Delay(kFlightDelay).Ease(Ease::Linear);
 }
 
-bool BalloonExplosion::Refuse() {
-  Stop(&BalloonExplosion::Destroyobject);
+bool RisingBalloon::Refuse() {
+  Stop(&RisingBalloon::Destroyobject);
   if (shake_.IsAlive()) return false;
   shake_ = tween::ShakeRotation(Body(), 30, 0.6f, 10, 90, false);
   PlaySound(pressSound_);
   return true;
 }
 
-void BalloonExplosion::DropPicture() {
-  Stop(&BalloonExplosion::Destroyobject);
+void RisingBalloon::DropPicture() {
+  Stop(&RisingBalloon::Destroyobject);
   const char* trick = Random::Value() < 0.5f ? "Right" : "Top";
   Body().Get<Animator>("Craft")->SetTrigger(kind_ == Kind::UFO ? trick : "Drop");
   PlaySound(pressSound_);
   Picture().SetActive(false);
 }
 
-void BalloonExplosion::DistroyMe() {
+void RisingBalloon::DistroyMe() {
   if (std::exchange(isOnceBlast, true)) return;
   StopTakingPresses();
   if (kind_ == Kind::Parachute) {
@@ -158,7 +158,7 @@ void BalloonExplosion::DistroyMe() {
     Body().SetActive(false);
   }
   if (isVisible) PlaySound(popSound_);
-  Start(&BalloonExplosion::Destroyobject, kBurstSeconds);
+  Start(&RisingBalloon::Destroyobject, kBurstSeconds);
 }
 
 }  // namespace tovin

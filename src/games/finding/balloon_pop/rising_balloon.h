@@ -13,14 +13,14 @@
 namespace tovin {
 
 // One thing that rises up the screen: a balloon with a letter, or a flyer with a picture.
-class BalloonExplosion : public Component, public PressHandler, public SubmitHandler {
+class RisingBalloon : public Component, public PressHandler, public SubmitHandler {
  public:
   enum class Kind { Letter, UFO, Parachute };
 
-  Event<BalloonExplosion&> pressed;
-  Event<BalloonExplosion&> escaped;  // It has left the view whole.
+  Event<RisingBalloon&> pressed;
+  Event<RisingBalloon&> escaped;  // It has left the view whole.
 
-  std::string BalloonLatter;  // Empty on a flyer.
+  std::string BalloonLetter;  // Empty on a flyer.
 
   // Fields: kind, and the sounds of a right press, any other press and a plain pop.
   static void Describe(Schema& schema);

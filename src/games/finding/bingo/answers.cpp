@@ -35,19 +35,19 @@ void BingoMode::OnBingoCellClicked(Ref<BingoCell> cell) {
 }
 
 Routine BingoMode::OnWrongTap(Ref<BingoCell> cell) {
-  Lion->userIntract = true;
+  Lion->userInteracted = true;
   Start(Lion->WrongClick());
-  playAudio(WrongAnsSound);
+  playAudio(WrongAnswerSound);
   co_await cell->AnimateWrongAnswer();
   SetBoardTappable(true);
   if (++wrongAttemptCount >= kWrongTapsBeforeHint) CallAfter(kHintDelay, &BingoMode::showHandHelp);
-  Lion->userIntract = false;
+  Lion->userInteracted = false;
 }
 
 void BingoMode::OnRightTap(BingoCell& cell) {
   wrongAttemptCount = 0;
   cell.isMatched = true;
-  playAudio(CorrectAnsSound);
+  playAudio(CorrectAnswerSound);
   Instantiate("Particles/prefab/stciker/starsBalloon", cell.Card());
   Start(cell.AnimateSuccessCard(SuccessCard));
   const RoutineHandle voices = Start(PlaysInEnglish() ? PlayLetterAndWordSequenceForEnglish(cell)
@@ -102,7 +102,7 @@ std::vector<Ref<BingoCell>> BingoMode::WinningCells() const {
 
 Routine BingoMode::BingoFound(std::vector<Ref<BingoCell>> winners) {
   isBingo = true;
-  KeyboardNavigationController::ResetHighlightImageProperties();
+  KeyboardMode::ResetHighlightImageProperties();
   if (!PlaysInEnglish()) isLevelCompleted += 0.8f;
   Start(&BingoMode::Celebrate, isLevelCompleted + 0.2f);
   co_await Seconds(kPulseDelay);

@@ -45,8 +45,8 @@ void BingoMode::Describe(Schema& schema) {
       .Field("nextBtn", &BingoMode::nextBtn)
       .Field("confettiTop", &BingoMode::confettiTop)
       .Field("cellsEntrySound", &BingoMode::cellsEntrySound)
-      .Field("CorrectAnsSound", &BingoMode::CorrectAnsSound)
-      .Field("WrongAnsSound", &BingoMode::WrongAnsSound)
+      .Field("CorrectAnswerSound", &BingoMode::CorrectAnswerSound)
+      .Field("WrongAnswerSound", &BingoMode::WrongAnswerSound)
       .Field("LevelFinishedSound", &BingoMode::LevelFinishedSound)
       .Field("textPopSound", &BingoMode::textPopSound)
       .Handler("OnBingoCellClicked", &BingoMode::OnBingoCellClicked)
@@ -62,8 +62,8 @@ void BingoMode::OnDeactivate() { ResolutionDetector::OnResolutionChangedEvent.Re
 void BingoMode::OnFirstFrame() {
   StackManager::Push(Self());
   StackManager::ShowGameBG(true);
-  CloseAnim::Spawn(kScreenName);
-  ScreenManager::Instance->CurrentLocation = kScreenName;
+  CloseHandle::Spawn(kScreenName);
+  RewardRotation::Instance->CurrentLocation = kScreenName;
   SetTovin();
   InitializeGame();
   UserDataManager::SetPrefsValue("IsBingoModeBadge", 1);
@@ -75,7 +75,7 @@ void BingoMode::SetTovin() {
   lion.SetAnchors({0.5f, 0});
   lion.anchoredPosition = {3, 80};
   lion.SetActive(true);
-  Lion = lion.Get<LionGameplay>();
+  Lion = lion.Get<GameLion>();
 }
 
 void BingoMode::ResolutionChangedEvent() {
@@ -131,7 +131,7 @@ Routine BingoMode::AnimateGameStart() {
   co_await TovinAnimation();
 
   SetBoardTappable(true);
-  Self().Get<ExplicitKeyboardNavigation>()->SelectFirstSelectable();
+  Self().Get<ScreenNavigation>()->SelectFirstSelectable();
   if (Constants::IsShowHelp == 0 && UserDataManager::GetPrefsValueInt(kHadFirstHelp) == 0) {
     UserDataManager::SetPrefsValue(kHadFirstHelp, 1);
     CallAfter(kFirstHelpDelay, &BingoMode::showHandHelp);
@@ -143,11 +143,11 @@ Routine BingoMode::AnimateGameStart() {
 Routine BingoMode::TovinAnimation() {
   const AudioClip letter = LetterVoice(target_->picture.assignedCharacter);
   if (uiLanguage == "EN") {
-    Start(Lion->ShowingAlphabests_ISpyMode());
+    Start(Lion->ShowingAlphabets_ISpyMode());
     co_await Say(Phrase("Tap_the_picture_that_starts_with_letter"));
     playAudio(letter);
   } else {
-    Start(Lion->ShowingAlphabests());
+    Start(Lion->ShowingAlphabets());
     playAudio(letter);
     co_await Seconds(1.5f);
   }
@@ -177,11 +177,11 @@ void BingoMode::CancelHelp() {
 }
 
 void BingoMode::OnNextButtonPressed() {
-  if (!gameInputController::canInput() || IsLeaving(Self())) return;
-  gameInputController::DisableInputForDelay(kNextLockSeconds);
+  if (!InputLock::canInput() || IsLeaving(Self())) return;
+  InputLock::DisableInputForDelay(kNextLockSeconds);
   Constants::isTouchAvailable = false;
   InitializeGame();
-  Lion->userIntract = false;
+  Lion->userInteracted = false;
   Start(Lion->EnterAnimation());
 }
 

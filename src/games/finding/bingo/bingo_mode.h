@@ -11,7 +11,7 @@ namespace tovin {
 
 class AudioSource;
 class BingoCell;
-class LionGameplay;
+class GameLion;
 class NextPanel;
 class TargetBubble;
 
@@ -66,9 +66,9 @@ class BingoMode : public Component {
   Ref<AudioSource> audioSource;
   Ref<NextPanel> nextBtn;
   Ref<Object> confettiTop;
-  AudioClip cellsEntrySound, CorrectAnsSound, WrongAnsSound, LevelFinishedSound, textPopSound;
+  AudioClip cellsEntrySound, CorrectAnswerSound, WrongAnswerSound, LevelFinishedSound, textPopSound;
 
-  Ref<LionGameplay> Lion;
+  Ref<GameLion> Lion;
   std::vector<Ref<BingoCell>> bingoGrid;
   Ref<BingoCell> target_;
   Ref<Object> ClickHint;

@@ -36,7 +36,7 @@ BlankQuestions::Question BlankQuestions::GenerateNumForBlank() {
   Question question;
   question.row.assign(CharList.begin() + first, CharList.begin() + first + kRowLength);
   question.blank = PickUnplayed(first, first + kRowLength) - first;
-  question.choices = NumGenerateForBaloon(question.Missing());
+  question.choices = NumGenerateForBalloon(question.Missing());
   AlreadyPlayedChar.push_back(question.Missing());
   return question;
 }
@@ -49,7 +49,7 @@ int BlankQuestions::PickUnplayed(int first, int end) const {
   return Random::Pick(places);
 }
 
-Letters BlankQuestions::showOnBaloon(const Letters& ListofBalloonChar) {
+Letters BlankQuestions::showOnBalloon(const Letters& ListofBalloonChar) {
   Letters balloons;
   for (const size_t item : kItemOnBalloon) balloons.push_back(ListofBalloonChar[item]);
   return balloons;
@@ -57,7 +57,7 @@ Letters BlankQuestions::showOnBaloon(const Letters& ListofBalloonChar) {
 
 // The list is shuffled until it spells no filtered word, neither in its own order nor in the one it is read
 // in.
-Letters BlankQuestions::NumGenerateForBaloon(const std::string& missing) const {
+Letters BlankQuestions::NumGenerateForBalloon(const std::string& missing) const {
   Letters drawn = CharList;
   std::erase(drawn, missing);
   Random::Shuffle(drawn);
@@ -65,8 +65,8 @@ Letters BlankQuestions::NumGenerateForBaloon(const std::string& missing) const {
   drawn.push_back(missing);
   do {
     Random::Shuffle(drawn);
-  } while (ReadsAsFilteredWord(drawn) || ReadsAsFilteredWord(showOnBaloon(drawn)));
-  return showOnBaloon(drawn);
+  } while (ReadsAsFilteredWord(drawn) || ReadsAsFilteredWord(showOnBalloon(drawn)));
+  return showOnBalloon(drawn);
 }
 
 }  // namespace tovin

@@ -29,11 +29,11 @@ class BlankQuestions {
 
   // The balloons, from left to right, show the third, the first, the fourth and the second letter of the
   // list.
-  static Letters showOnBaloon(const Letters& ListofBalloonChar);
+  static Letters showOnBalloon(const Letters& ListofBalloonChar);
 
  private:
   int PickUnplayed(int first, int end) const;
-  Letters NumGenerateForBaloon(const std::string& missing) const;
+  Letters NumGenerateForBalloon(const std::string& missing) const;
 
   Letters CharList;
   Letters AlreadyPlayedChar;

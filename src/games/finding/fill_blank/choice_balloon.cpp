@@ -5,7 +5,7 @@
 #include "engine/animation/tween.h"
 #include "engine/scene/schema.h"
 #include "engine/scene/templates.h"
-#include "games/common/balloon.h"
+#include "games/common/balloon_skin.h"
 #include "localisation/text/texts.h"
 
 namespace tovin {
@@ -79,7 +79,7 @@ void ChoiceBalloon::FlyTo(const Object& target, float seconds) {
 }
 
 void ChoiceBalloon::Burst() {
-  ParticleHandler::Instance->spawnBalloonParticle(Self(), kBurstMode, Slot());
+  BalloonBurst::Instance->spawnBalloonParticle(Self(), kBurstMode, Slot());
   Self().SetActive(false);
 }
 

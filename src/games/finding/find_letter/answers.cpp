@@ -36,11 +36,11 @@ void FindLetter::OnLetterButtonPressed(std::string s_LetterName) {
 void FindLetter::OnWrongTap(LetterBalloon& balloon) {
   if (IsRunning(&FindLetter::stopAnimator)) return;
   RestartIdleHelp(kHelpDelayAfterWrongTap);
-  Start(Lion->Get<LionGameplay>()->WrongClick());
+  Start(Lion->Get<GameLion>()->WrongClick());
   Start(&FindLetter::stopAnimator, balloon);
   PlaySound(clip_try);
   if (Constants::IsShowHelp != 0) return;
-  gameInputController::DisableInputForDelay(1);
+  InputLock::DisableInputForDelay(1);
   if (++WrongCountForHint == kWrongTapsBeforeHint) Hand = ShowHintHand(answer_->Self());
 }
 
@@ -51,9 +51,9 @@ void FindLetter::OnRightTap() {
   Stop(&FindLetter::stopAnimator);
   CancelCall(&FindLetter::ShowHelp);
   Destroy(Hand);
-  KeyboardNavigationController::ResetHighlightImageProperties();
-  Start(Lion->Get<LionGameplay>()->TouchHappyJumping());
-  if (RabbitBottomGamePlay::instance) RabbitBottomGamePlay::instance->RabbitBottomCompleteRandom();
+  KeyboardMode::ResetHighlightImageProperties();
+  Start(Lion->Get<GameLion>()->TouchHappyJumping());
+  if (SeesawRabbit::instance) SeesawRabbit::instance->RabbitBottomCompleteRandom();
   LiftBanner(Title());
   PlaySound(clip_match);
   CountRightAnswer();
@@ -68,7 +68,7 @@ Routine FindLetter::RemainBalloon() {
   for (const Ref<LetterBalloon>& other : balloons_) {
     if (other == answer_) continue;
     PlaySound(clip_balloonair);
-    ParticleHandler::Instance->spawnBalloonParticle(other->Self(), kBurstMode, Self());
+    BalloonBurst::Instance->spawnBalloonParticle(other->Self(), kBurstMode, Self());
     co_await Seconds(0.15f);
     other->Self().SetActive(false);
     co_await Seconds(0.05f);
@@ -96,7 +96,7 @@ Routine FindLetter::StuckBalloon() {
 
 Routine FindLetter::startaudio() {
   co_await Seconds(1);
-  if (RabbitMoving::instance && !IsClosing()) RabbitMoving::instance->StartRabbitRoutines(false);
+  if (DancingRabbit::instance && !IsClosing()) DancingRabbit::instance->StartRabbitRoutines(false);
   co_await Seconds(2.3f);
   if (IsClosing()) co_return;
   if (Constants::SoundIsOn()) Start(&FindLetter::TaskCompleteMusic);

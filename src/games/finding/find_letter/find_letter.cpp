@@ -9,7 +9,7 @@
 #include "characters/rabbit/dancing_rabbit.h"
 #include "characters/rabbit/seesaw_rabbit.h"
 #include "engine/scene/schema.h"
-#include "games/common/balloon.h"
+#include "games/common/balloon_skin.h"
 #include "games/common/props.h"
 #include "games/finding/find_letter/collector_card.h"
 #include "games/finding/find_letter/letter_balloon.h"
@@ -53,7 +53,7 @@ void FindLetter::OnCreate() {
 
 void FindLetter::OnDeactivate() {
   RoundGame::OnDeactivate();
-  KeyboardNavigationController::updateSendNavigationEventsFlag(false);
+  KeyboardMode::updateSendNavigationEventsFlag(false);
   BgMusicController::stopAllGameplayAudio();
 }
 
@@ -86,14 +86,14 @@ void FindLetter::StartBobbing() {
 Routine FindLetter::playTitle(float delay) {
   co_await Seconds(delay);
   ShowLion();
-  Start(Lion->Get<LionGameplay>()->ShowingAlphabests());
-  if (RabbitBottomGamePlay::instance) Start(RabbitBottomGamePlay::instance->RabbitBottomEntry(0.5f));
+  Start(Lion->Get<GameLion>()->ShowingAlphabets());
+  if (SeesawRabbit::instance) Start(SeesawRabbit::instance->RabbitBottomEntry(0.5f));
   ShowCloseHandle();
   co_await Say(clip_Title, kTitleGap);
   PlayVoice(LetterVoice(LetterToFind, case_));
   co_await Seconds(kTitleGap);
   Constants::isTouchAvailable = true;
-  KeyboardNavigationController::updateSendNavigationEventsFlag(false);
+  KeyboardMode::updateSendNavigationEventsFlag(false);
 }
 
 void FindLetter::RestartIdleHelp(float firstDelay) {
@@ -112,7 +112,7 @@ void FindLetter::ReparentHelpObj() {
 }
 
 void FindLetter::OnNext() {
-  if (RabbitMoving::instance) RabbitMoving::instance->rabbitNextCalling(kRabbitLeavesAfter);
+  if (DancingRabbit::instance) DancingRabbit::instance->rabbitNextCalling(kRabbitLeavesAfter);
   Stop(&FindLetter::startaudio);
   Stop(&FindLetter::TaskCompleteMusic);
 }

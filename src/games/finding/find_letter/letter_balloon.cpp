@@ -3,7 +3,7 @@
 #include "app/display/resolution_detector.h"
 #include "app/settings/constants.h"
 #include "engine/scene/schema.h"
-#include "games/common/balloon.h"
+#include "games/common/balloon_skin.h"
 #include "localisation/text/texts.h"
 #include "platform/settings.h"
 
@@ -35,7 +35,7 @@ struct Fit {
 
 Fit FitForDisplay() {
   switch (ResolutionDetector::screenType) {
-    case ScreenType::ExtrTallFold6:
+    case ScreenType::NearSquare:
     case ScreenType::ExtraTall: return {0.8f, 0.4f, {-2, 0.2f}};
     case ScreenType::Tall: return {1, 0.5f, {-2.15f, 0.5f}};
     case ScreenType::NormalTall: return {1, 0.5f, {-2.3f, 1.15f}};

@@ -7,7 +7,7 @@
 #include "engine/render/outline.h"
 #include "engine/scene/schema.h"
 #include "engine/scene/templates.h"
-#include "games/common/balloon.h"
+#include "games/common/balloon_skin.h"
 #include "localisation/text/texts.h"
 
 namespace tovin {
@@ -30,7 +30,7 @@ struct Anchors {
 
 Anchors AnchorsForDisplay() {
   switch (ResolutionDetector::screenType) {
-    case ScreenType::ExtrTallFold6: return {1.37f, -1.6f, {-1.29f, 0.59f, 2.75f}};
+    case ScreenType::NearSquare: return {1.37f, -1.6f, {-1.29f, 0.59f, 2.75f}};
     case ScreenType::ExtraTall: return {1.75f, -1.95f, {-1.7f, 0.95f, 3.65f}};
     case ScreenType::Tall: return {1.95f, -2.2f, {-1.85f, 1, 3.85f}};
     default: return {2.3f, -2.6f, {-2.15f, 1.15f, 4.5f}};
@@ -48,7 +48,7 @@ void LetterHolder::Describe(Schema& schema) {
 void LetterHolder::Deal(const std::string& capital, const BalloonColour& colour) {
   capital_ = capital;
   matched_ = false;
-  ShowWords(*Self().Get<Text>("Letter"), topRow_ ? capital : ExtentionMethods::CustomLower(capital));
+  ShowWords(*Self().Get<Text>("Letter"), topRow_ ? capital : CaseConversion::CustomLower(capital));
   ShowLetterAs(Colour::Hex(0xFFFFFF), true);
   Self().Get<Outline>("Letter")->colour = colour.rim;
   Balloon().Get<BalloonSkin>()->Paint(colour);
@@ -95,8 +95,7 @@ void LetterHolder::Burst(float doneMarkDelay) {
   RemoveStar();
   ResetPosition();
   ShowLetterAs(kMatchedInk, false);
-  if (ParticleHandler::Instance)
-    ParticleHandler::Instance->spawnBalloonParticle(Balloon(), kBurstMode, Self());
+  if (BalloonBurst::Instance) BalloonBurst::Instance->spawnBalloonParticle(Balloon(), kBurstMode, Self());
   Balloon().SetActive(false);
   tween::Scale(DoneMark(), 1, 1).Delay(doneMarkDelay).Ease(Ease::OutExpo);
 }

@@ -64,14 +64,14 @@ void MatchHelp::ShowPairOf(LetterHolder& from, float handDelay) {
   Preferences::SetInt(kHandStoppedKey, 0);
   from_ = from;
   to_ = *std::ranges::find_if(holders_, [&](const auto& other) { return other->IsPartnerOf(from); });
-  HelpLine = Instantiate("UIPrefeb/LineNew", holders_.front()->Self());
+  HelpLine = Instantiate("UIPrefab/LineNew", holders_.front()->Self());
   Start(&MatchHelp::HandHelpEnable, handDelay);
 }
 
 Routine MatchHelp::HandHelpEnable(float delay) {
   co_await Seconds(delay);
   for (int showing = 1; Preferences::GetInt(kHandStoppedKey) == 0; ++showing) {
-    HelpHand = Instantiate("UIPrefeb/Mode/hand_click_Parent_MatchLetter", Self());
+    HelpHand = Instantiate("UIPrefab/Mode/hand_click_Parent_MatchLetter", Self());
     handProgress_ = 0;
     co_await Seconds(kHandPressDelay);
     ShowHandPressing(true);

@@ -11,7 +11,7 @@
 #include "engine/input/input.h"
 #include "engine/input/pointer.h"
 #include "engine/scene/schema.h"
-#include "games/common/balloon.h"
+#include "games/common/balloon_skin.h"
 #include "games/common/progress.h"
 #include "games/common/props.h"
 #include "games/common/voices.h"
@@ -36,8 +36,8 @@ constexpr int kWaves = 4;
 constexpr float kWavePeriod = 1.7f;
 constexpr float kRestAfterWaves = 5;
 
-constexpr Routine (LionGameplay::*kReactions[])() = {&LionGameplay::Clapping, &LionGameplay::HappyJumping,
-                                                     &LionGameplay::MatchWhistle};
+constexpr Routine (GameLion::*kReactions[])() = {&GameLion::Clapping, &GameLion::HappyJumping,
+                                                 &GameLion::MatchWhistle};
 
 bool& isRabbitBoard = PerRun(false);  // She last came with her board.
 
@@ -72,12 +72,12 @@ void MatchLetter::OnDeactivate() {
   RoundGame::OnDeactivate();
   Input::SetMultiTouch(true);
   EndPress();
-  gameInputController::setCanInput(true);
+  InputLock::setCanInput(true);
 }
 
-void MatchLetter::ApplyLayout() { lines_->ReDrawLinePostition(); }
+void MatchLetter::ApplyLayout() { lines_->RedrawLinePositions(); }
 
-LionGameplay& MatchLetter::Tovin() const { return *Lion->Get<LionGameplay>(); }
+GameLion& MatchLetter::Tovin() const { return *Lion->Get<GameLion>(); }
 
 void MatchLetter::StartFirstRound() {
   Constants::isTouchAvailable = false;
@@ -118,7 +118,7 @@ void MatchLetter::playTitle() {
   PlayVoice(clip_Title);
   Constants::isTouchAvailable = true;
   ShowLion();
-  Start(Tovin().ShowingAlphabests());
+  Start(Tovin().ShowingAlphabets());
   ShowCloseHandle();
 }
 
@@ -126,7 +126,7 @@ Routine MatchLetter::playFlute() {
   if (matchCount == 2) BringRabbit();
   Start((Tovin().*kReactions[reactions_[matchCount - 1]])());
   if (matchCount < PairBag::kPairs) {
-    Tovin().userIntract = false;
+    Tovin().userInteracted = false;
     co_return;
   }
   co_await Seconds(kCompleteDelay);
@@ -136,9 +136,9 @@ Routine MatchLetter::playFlute() {
 void MatchLetter::BringRabbit() {
   isRabbitBoard = !isRabbitBoard;
   if (isRabbitBoard) {
-    if (RabbitMoving::instance) Start(RabbitMoving::instance->RabbitEnterWithBoard());
-  } else if (RabbitBottomGamePlay::instance) {
-    Start(RabbitBottomGamePlay::instance->FlyJumpRabbit());
+    if (DancingRabbit::instance) Start(DancingRabbit::instance->RabbitEnterWithBoard());
+  } else if (SeesawRabbit::instance) {
+    Start(SeesawRabbit::instance->FlyJumpRabbit());
   }
 }
 

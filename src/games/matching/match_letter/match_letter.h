@@ -9,7 +9,7 @@
 namespace tovin {
 
 class LetterHolder;
-class LionGameplay;
+class GameLion;
 class MatchHelp;
 class MatchLines;
 struct PointerEvent;
@@ -44,7 +44,7 @@ class MatchLetter : public RoundGame {
   Routine CompleteRound();
   void CountWin();
   Routine taskCompleted();
-  LionGameplay& Tovin() const;
+  GameLion& Tovin() const;
 
   // The press.
   void OnLetterButtonPressed(const PointerEvent& event);
@@ -60,7 +60,7 @@ class MatchLetter : public RoundGame {
   bool TakesTouch() const;
 
   // The judge.
-  void LettetMatchDone();
+  void LetterMatchDone();
   void EndPress();
   void OnRightPair(LetterHolder& from, LetterHolder& to);
 

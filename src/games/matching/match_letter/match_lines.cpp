@@ -19,18 +19,18 @@ constexpr float kBoxWidth = 0.05f;
 TOVIN_COMPONENT(MatchLines);
 
 void MatchLines::Describe(Schema& schema) {
-  schema.Field("lineRenderUSed", &MatchLines::lineRenderUSed)
+  schema.Field("lineRendererUsed", &MatchLines::lineRendererUsed)
       .Field("changeTexture", &MatchLines::changeTexture);
 }
 
 void MatchLines::DrawALine(Vec2 StartPoint, Vec2 Endpoint, LetterHolder& from) {
-  if (!lineRenderUSed) return DrawBox(Endpoint - StartPoint, from);
-  if (!current_) current_ = Instantiate("UIPrefeb/Line", from.Self());
+  if (!lineRendererUsed) return DrawBox(Endpoint - StartPoint, from);
+  if (!current_) current_ = Instantiate("UIPrefab/Line", from.Self());
   current_->Get<Line>()->points = {from.Anchor(), Endpoint};
 }
 
 void MatchLines::DrawBox(Vec2 span, LetterHolder& from) {
-  if (!current_) current_ = Instantiate("UIPrefeb/LineCube", from.Self());
+  if (!current_) current_ = Instantiate("UIPrefab/LineCube", from.Self());
   current_->scale = {kBoxWidth, std::max(span.Length() - 1, 0.f)};
   current_->rotation = span == Vec2() ? 0 : span.Angle() + 90;  // Unturned, it hangs straight down.
 }
@@ -40,16 +40,16 @@ void MatchLines::FinishLine(LetterHolder& from, LetterHolder& to) {
   finished_.push_back({object, from, to});
   const Ref<Line> line = object->Get<Line>();
   if (!line) return;
-  object->Get<SpriteSheet>()->SetEnabled(false);
+  object->Get<MatchLineStrip>()->SetEnabled(false);
   line->sprite = changeTexture;
   line->width = 0;
   tween::Field<Ribbon>(line, &Ribbon::width, kFinishedWidth, kGrowSeconds)
       .Delay(kFinishedDelay)
       .Ease(Ease::Linear);
-  ReDrawLinePostition();
+  RedrawLinePositions();
 }
 
-void MatchLines::ReDrawLinePostition() {
+void MatchLines::RedrawLinePositions() {
   for (const auto& [object, from, to] : finished_) {
     if (const Ref<Line> line = object->Get<Line>()) line->points = {from->Anchor(), to->Anchor()};
   }
@@ -58,18 +58,19 @@ void MatchLines::ReDrawLinePostition() {
 void MatchLines::Clear() {
   DropLine();
   for (const Finished& pair : std::exchange(finished_, {})) Destroy(pair.line);
-  lineRenderUSed = true;
+  lineRendererUsed = true;
 }
 
-TOVIN_COMPONENT(SpriteSheet);
+// The strip runs on the lines that MatchLines draws, which stops it when a pair is made.
+TOVIN_COMPONENT(MatchLineStrip);
 
-void SpriteSheet::Describe(Schema& schema) {
-  schema.Field("_uvTieX", &SpriteSheet::_uvTieX)
-      .Field("_uvTieY", &SpriteSheet::_uvTieY)
-      .Field("_fps", &SpriteSheet::_fps);
+void MatchLineStrip::Describe(Schema& schema) {
+  schema.Field("_uvTieX", &MatchLineStrip::_uvTieX)
+      .Field("_uvTieY", &MatchLineStrip::_uvTieY)
+      .Field("_fps", &MatchLineStrip::_fps);
 }
 
-void SpriteSheet::OnFrame() {
+void MatchLineStrip::OnFrame() {
   const Ref<Line> line = Self().Get<Line>();
   if (!line) return SetEnabled(false);
   const int64_t index = static_cast<int64_t>(Clock::Now() * _fps) % (_uvTieX * _uvTieY);

@@ -13,7 +13,7 @@ class LetterHolder;
 class MatchLines : public Component {
  public:
   // Off: the line is a plain stretched box that points at the finger.
-  bool lineRenderUSed = true;
+  bool lineRendererUsed = true;
 
   static void Describe(Schema& schema);
 
@@ -21,7 +21,7 @@ class MatchLines : public Component {
   void DrawALine(Vec2 StartPoint, Vec2 Endpoint, LetterHolder& from);
   void DropLine() { Destroy(current_); }
   void FinishLine(LetterHolder& from, LetterHolder& to);
-  void ReDrawLinePostition();
+  void RedrawLinePositions();
   void Clear();
 
  private:
@@ -39,7 +39,7 @@ class MatchLines : public Component {
 };
 
 // Runs through the frames of the picture strip on its object's Line.
-class SpriteSheet : public Component {
+class MatchLineStrip : public Component {
  public:
   static void Describe(Schema& schema);
 

@@ -31,19 +31,19 @@ void MatchLetter::OnLetterDragged(const PointerEvent& event) {
 }
 
 void MatchLetter::OnLetterUped(const PointerEvent& event) {
-  if (event.fingerId == finger_ID) LettetMatchDone();
+  if (event.fingerId == finger_ID) LetterMatchDone();
 }
 
 void MatchLetter::OnLetterPointerEntered(Ref<LetterHolder> holder) {
   if (!letterflag) return;
-  Tovin().userIntract = true;
+  Tovin().userInteracted = true;
   if (holder == letterflag) return;
   LastEnteredLetter = holder;
   if (holder->IsPartnerOf(*letterflag)) Start(&MatchLetter::PutStarParticleOnAnother, holder);
 }
 
 void MatchLetter::OnLetterPointerExited() {
-  if (Lion) Tovin().userIntract = false;
+  if (Lion) Tovin().userInteracted = false;
   if (LastEnteredLetter) LastEnteredLetter->RemoveStar();
   LastEnteredLetter = nullptr;
 }
@@ -51,7 +51,7 @@ void MatchLetter::OnLetterPointerExited() {
 // On a keyboard the press key takes a letter and lets it go, and the line follows the selection.
 void MatchLetter::OnLetterSubmitted(Ref<LetterHolder> holder) {
   if (!letterflag) return BeginPress(*holder, holder->Self().WorldPosition(), kNoFinger);
-  if (finger_ID == kNoFinger) LettetMatchDone();
+  if (finger_ID == kNoFinger) LetterMatchDone();
 }
 
 void MatchLetter::OnLetterSelected(Ref<LetterHolder> holder) {
@@ -62,11 +62,11 @@ void MatchLetter::OnLetterSelected(Ref<LetterHolder> holder) {
 }
 
 void MatchLetter::OnPause(bool paused) {
-  if (!paused) LettetMatchDone();
+  if (!paused) LetterMatchDone();
 }
 
 void MatchLetter::BeginPress(LetterHolder& holder, Vec2 point, int finger) {
-  Tovin().userIntract = true;
+  Tovin().userInteracted = true;
   if (holder.IsMatched() || letterflag || !TakesTouch()) return;
   help_->held = letterflag = holder;
   StackManager::match_Letter = holder.Self().name;
@@ -85,7 +85,7 @@ void MatchLetter::DragTo(Vec2 point) {
   dragFlag = true;
   EndPoint = point;
   lines_->DrawALine(StartPoint, EndPoint, *letterflag);
-  if (!pullingAway || isBalloonBlow || !lines_->lineRenderUSed) return;
+  if (!pullingAway || isBalloonBlow || !lines_->lineRendererUsed) return;
   isBalloonBlow = true;
   PlaySound(clip_BalloonBlow);
   letterflag->Inflate();
@@ -95,14 +95,14 @@ void MatchLetter::DragTo(Vec2 point) {
 Routine MatchLetter::PutStarParticleOnAnother(Ref<LetterHolder> partner) {
   partner->ShowStar();
   co_await NextFrame();
-  if (LastEnteredLetter == partner) LettetMatchDone();
+  if (LastEnteredLetter == partner) LetterMatchDone();
 }
 
-void MatchLetter::LettetMatchDone() {
+void MatchLetter::LetterMatchDone() {
   const Ref<LetterHolder> from = letterflag;
   if (!from) return;
   const Ref<LetterHolder> to = dragFlag && TakesTouch() ? LastEnteredLetter : nullptr;
-  if (TakesTouch()) gameInputController::setCanInput(true);
+  if (TakesTouch()) InputLock::setCanInput(true);
   EndPress();
 
   const bool crossed = from->IsTopRow() ? EndPoint.y < -kRowReach : EndPoint.y > kRowReach;

@@ -25,10 +25,10 @@ constexpr int kCertificates[] = {8, 11};
 
 }  // namespace
 
-void MemoryCardScript::OnMemoryCardbuttonPressed(Ref<MemoryCard> ThisBtn) {
-  if (!gameInputController::canInput() || !ThisBtn->IsFaceDown()) return;
-  gameInputController::DisableInputForDelay(firstOfPair_ ? kJudgingLock : kTurnLock);
-  Start(&MemoryCardScript::EnableInteractableAfterDelay);
+void MemoryGame::OnMemoryCardbuttonPressed(Ref<MemoryCard> ThisBtn) {
+  if (!InputLock::canInput() || !ThisBtn->IsFaceDown()) return;
+  InputLock::DisableInputForDelay(firstOfPair_ ? kJudgingLock : kTurnLock);
+  Start(&MemoryGame::EnableInteractableAfterDelay);
   ThisBtn->Open();
   Start(PlayClip(MemoryCardOpen, kSoundDelay));
 
@@ -48,13 +48,13 @@ void MemoryCardScript::OnMemoryCardbuttonPressed(Ref<MemoryCard> ThisBtn) {
   }
 }
 
-Routine MemoryCardScript::EnableInteractableAfterDelay() {
+Routine MemoryGame::EnableInteractableAfterDelay() {
   for (const Ref<MemoryCard>& card : lstOfMemoryCardBtn) card->SetInteractable(false);
   co_await Seconds(kCardsRestSeconds);
   for (const Ref<MemoryCard>& card : lstOfMemoryCardBtn) card->SetInteractable(true);
 }
 
-Routine MemoryCardScript::OnRightPair(Ref<MemoryCard> first, Ref<MemoryCard> second) {
+Routine MemoryGame::OnRightPair(Ref<MemoryCard> first, Ref<MemoryCard> second) {
   Start(PlayClip(second->Clip(), kSoundDelay));
   co_await Seconds(0.6f);
   PlaySound(MemoryCardRight);
@@ -68,13 +68,13 @@ Routine MemoryCardScript::OnRightPair(Ref<MemoryCard> first, Ref<MemoryCard> sec
     co_await OncompleteSecond();
   } else {
     if (WordMatch == RandomNumForRabbitShow) co_await RabbitPeeks();
-    co_await Lion->Get<LionGameplay>()->LineComplete();
+    co_await Lion->Get<GameLion>()->LineComplete();
   }
 }
 
-Routine MemoryCardScript::OnWrongPair(Ref<MemoryCard> first, Ref<MemoryCard> second) {
+Routine MemoryGame::OnWrongPair(Ref<MemoryCard> first, Ref<MemoryCard> second) {
   co_await Seconds(0.5f);
-  Start(Lion->Get<LionGameplay>()->WrongClick());
+  Start(Lion->Get<GameLion>()->WrongClick());
   co_await PlayClip(MemoryCardWrong, 0);
   tween::ShakePosition(MemoryCardPanel, Vec2(20, 0), 0.5f, 15, 20).Snap();
   first->MarkWrong();
@@ -86,25 +86,25 @@ Routine MemoryCardScript::OnWrongPair(Ref<MemoryCard> first, Ref<MemoryCard> sec
   first->Close();
   second->Close();
   const bool helps = Constants::IsShowHelp == 0;
-  gameInputController::DisableInputForDelay(helps ? kHintDelay : kTurnLock);
+  InputLock::DisableInputForDelay(helps ? kHintDelay : kTurnLock);
   if (!helps) co_return;
   co_await Seconds(kHintDelay);
   help_.CheckMemoryCardHint(lstOfMemoryCardBtn);
 }
 
-Routine MemoryCardScript::RabbitPeeks() {
-  if (!RabbitBottomGamePlay::instance || IsClosing()) co_return;
-  Start(RabbitBottomGamePlay::instance->RabbitBottomEntry(0.5f));
+Routine MemoryGame::RabbitPeeks() {
+  if (!SeesawRabbit::instance || IsClosing()) co_return;
+  Start(SeesawRabbit::instance->RabbitBottomEntry(0.5f));
   co_await Seconds(1.8f);
   co_await PlayClip(StickerLaughSound, 0);
-  RabbitBottomGamePlay::instance->RabbitGoesDown();
+  SeesawRabbit::instance->RabbitGoesDown();
 }
 
-Routine MemoryCardScript::OncompleteSecond() {
-  KeyboardNavigationController::ResetHighlightImageProperties();
+Routine MemoryGame::OncompleteSecond() {
+  KeyboardMode::ResetHighlightImageProperties();
   PlaySound(Phrase(Random::Pick(kPraise)));
-  if (!IsClosing()) gameInputController::DisableInputForDelay(kJudgingLock);
-  Start(Lion->Get<LionGameplay>()->OnCompleteAnimation());
+  if (!IsClosing()) InputLock::DisableInputForDelay(kJudgingLock);
+  Start(Lion->Get<GameLion>()->OnCompleteAnimation());
   co_await Seconds(2);
   if (IsClosing()) co_return;
   RepeatTaskComplete();
@@ -113,7 +113,7 @@ Routine MemoryCardScript::OncompleteSecond() {
   RaiseNextPanel();
 }
 
-void MemoryCardScript::CountWin() {
+void MemoryGame::CountWin() {
   for (const int certificate : kCertificates) AdvanceCertificate(certificate);
 }
 

@@ -24,21 +24,21 @@ constexpr float kToggleLockSeconds = 1;
 
 }  // namespace
 
-TOVIN_COMPONENT(SelectMemoryCase);
+TOVIN_COMPONENT(MemoryChooser);
 
-void SelectMemoryCase::Describe(Schema& schema) {
-  schema.Field("TitleText", &SelectMemoryCase::TitleText)
-      .Field("boxes", &SelectMemoryCase::boxes_)
-      .Field("Obj_Image", &SelectMemoryCase::Obj_Image)
-      .Field("letterToLetter", &SelectMemoryCase::letterToLetter_)
-      .Field("letterToImage", &SelectMemoryCase::letterToImage_)
-      .Handler("SelectLetterToLetter", &SelectMemoryCase::SelectLetterToLetter)
-      .Handler("SelectLetterToImage", &SelectMemoryCase::SelectLetterToImage)
-      .Handler("OnContinueButtonClick", &SelectMemoryCase::OnContinueButtonClick)
-      .Handler("OnCloseButtonPressed", &SelectMemoryCase::OnCloseButtonPressed);
+void MemoryChooser::Describe(Schema& schema) {
+  schema.Field("TitleText", &MemoryChooser::TitleText)
+      .Field("boxes", &MemoryChooser::boxes_)
+      .Field("Obj_Image", &MemoryChooser::Obj_Image)
+      .Field("letterToLetter", &MemoryChooser::letterToLetter_)
+      .Field("letterToImage", &MemoryChooser::letterToImage_)
+      .Handler("SelectLetterToLetter", &MemoryChooser::SelectLetterToLetter)
+      .Handler("SelectLetterToImage", &MemoryChooser::SelectLetterToImage)
+      .Handler("OnContinueButtonClick", &MemoryChooser::OnContinueButtonClick)
+      .Handler("OnCloseButtonPressed", &MemoryChooser::OnCloseButtonPressed);
 }
 
-void SelectMemoryCase::OnActivate() {
+void MemoryChooser::OnActivate() {
   UpdateTextAndImage();
   const int choice = Preferences::GetInt(kChoice, kLettersOnly);
   letterToLetter_->SetOnQuietly(choice != kPicturesOnly);
@@ -46,13 +46,13 @@ void SelectMemoryCase::OnActivate() {
   HandChoiceToGame();
 }
 
-void SelectMemoryCase::OnFirstFrame() {
+void MemoryChooser::OnFirstFrame() {
   StackManager::close();  // The home screen.
   StackManager::Push(Self());
   AskOnEntry(*this, "select_cards");
 }
 
-void SelectMemoryCase::UpdateTextAndImage() {
+void MemoryChooser::UpdateTextAndImage() {
   const std::string verb = Localised("txtBtnSelect");
   const std::string noun = Localised("txt_ModeinReport1");
   ShowWords(*TitleText, Constants::IsHindiLikeLanguage() ? noun + " " + verb : verb + " " + noun);
@@ -65,9 +65,9 @@ void SelectMemoryCase::UpdateTextAndImage() {
   if (const Sprite picture = word ? WordPicture(*word) : Sprite()) Obj_Image->sprite = picture;
 }
 
-void SelectMemoryCase::OnSwitched(Toggle& toggle) {
-  const bool mayPress = gameInputController::canInput();
-  if (mayPress) gameInputController::DisableInputForDelay(kToggleLockSeconds);
+void MemoryChooser::OnSwitched(Toggle& toggle) {
+  const bool mayPress = InputLock::canInput();
+  if (mayPress) InputLock::DisableInputForDelay(kToggleLockSeconds);
   const bool letters = letterToLetter_->IsOn();
   const bool pictures = letterToImage_->IsOn();
   if (!mayPress || (!letters && !pictures)) return toggle.SetOnQuietly(!toggle.IsOn());
@@ -77,33 +77,33 @@ void SelectMemoryCase::OnSwitched(Toggle& toggle) {
   Preferences::SetInt(kChoice, letters && pictures ? kBoth : pictures ? kPicturesOnly : kLettersOnly);
 }
 
-void SelectMemoryCase::HandChoiceToGame() {
+void MemoryChooser::HandChoiceToGame() {
   Constants::isLetterToLetterCaseSelected = letterToLetter_->IsOn();
   Constants::isLetterToImageCaseSelected = letterToImage_->IsOn();
 }
 
-void SelectMemoryCase::OnContinueButtonClick() {
-  if (GameUIController::AcceptPress(nullptr, Curtain::kSeconds)) Start(&SelectMemoryCase::ChangeScreen);
+void MemoryChooser::OnContinueButtonClick() {
+  if (GameUIController::AcceptPress(nullptr, Curtain::kSeconds)) Start(&MemoryChooser::ChangeScreen);
 }
 
-Routine SelectMemoryCase::ChangeScreen() {
+Routine MemoryChooser::ChangeScreen() {
   Curtain::Show();
   co_await Seconds(Curtain::kSeconds);
   Curtain::Hide();
   StackManager::close();
-  Preferences::SetInt(MemoryCardScript::kJustChosen, 1);
-  StackManager::SpawnObjectFromResource("UIPrefeb", kMemoryCardFrame.screenName);
-  ScreenManager::Instance->CurrentLocation = "Main";
+  Preferences::SetInt(MemoryGame::kJustChosen, 1);
+  StackManager::SpawnObjectFromResource("UIPrefab", kMemoryCardFrame.screenName);
+  RewardRotation::Instance->CurrentLocation = "Main";
 }
 
-void SelectMemoryCase::OnCloseButtonPressed() {
-  if (Curtain::IsShowing() || IsRunning(&SelectMemoryCase::CloseScreen)) return;
+void MemoryChooser::OnCloseButtonPressed() {
+  if (Curtain::IsShowing() || IsRunning(&MemoryChooser::CloseScreen)) return;
   StackManager::PlayAudio();
-  Start(&SelectMemoryCase::CloseScreen);
+  Start(&MemoryChooser::CloseScreen);
 }
 
-Routine SelectMemoryCase::CloseScreen() {
-  Stop(&SelectMemoryCase::ChangeScreen);
+Routine MemoryChooser::CloseScreen() {
+  Stop(&MemoryChooser::ChangeScreen);
   co_await LeaveChooser(Self());
 }
 

@@ -11,7 +11,7 @@ class Text;
 class Toggle;
 
 // Asks what the memory cards should pair: a letter with a letter, a letter with a picture, or both by turns.
-class SelectMemoryCase : public Component {
+class MemoryChooser : public Component {
  public:
   static void Describe(Schema& schema);
 

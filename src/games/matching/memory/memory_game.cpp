@@ -40,38 +40,38 @@ constexpr Opening kLaterOpening{5, 1.8f, 3.8f};
 
 }  // namespace
 
-TOVIN_COMPONENT(MemoryCardScript);
+TOVIN_COMPONENT(MemoryGame);
 
-void MemoryCardScript::Describe(Schema& schema) {
+void MemoryGame::Describe(Schema& schema) {
   RoundGame::Describe(schema);
-  schema.Field("cards", &MemoryCardScript::lstOfMemoryCardBtn)
-      .Field("MemoryCardPanel", &MemoryCardScript::MemoryCardPanel)
-      .Field("MemoryCardCloseSprite", &MemoryCardScript::MemoryCardCloseSprite)
-      .Field("MemoryCardOpenSprite", &MemoryCardScript::MemoryCardOpenSprite)
-      .Field("MemoryCardApear", &MemoryCardScript::MemoryCardApear)
-      .Field("MemoryCardOpen", &MemoryCardScript::MemoryCardOpen)
-      .Field("MemoryCardClose", &MemoryCardScript::MemoryCardClose)
-      .Field("MemoryCardRight", &MemoryCardScript::MemoryCardRight)
-      .Field("MemoryCardWrong", &MemoryCardScript::MemoryCardWrong)
-      .Field("StickerLaughSound", &MemoryCardScript::StickerLaughSound)
-      .Handler("OnMemoryCardbuttonPressed", &MemoryCardScript::OnMemoryCardbuttonPressed);
+  schema.Field("cards", &MemoryGame::lstOfMemoryCardBtn)
+      .Field("MemoryCardPanel", &MemoryGame::MemoryCardPanel)
+      .Field("MemoryCardCloseSprite", &MemoryGame::MemoryCardCloseSprite)
+      .Field("MemoryCardOpenSprite", &MemoryGame::MemoryCardOpenSprite)
+      .Field("MemoryCardAppear", &MemoryGame::MemoryCardAppear)
+      .Field("MemoryCardOpen", &MemoryGame::MemoryCardOpen)
+      .Field("MemoryCardClose", &MemoryGame::MemoryCardClose)
+      .Field("MemoryCardRight", &MemoryGame::MemoryCardRight)
+      .Field("MemoryCardWrong", &MemoryGame::MemoryCardWrong)
+      .Field("StickerLaughSound", &MemoryGame::StickerLaughSound)
+      .Handler("OnMemoryCardbuttonPressed", &MemoryGame::OnMemoryCardbuttonPressed);
 }
 
-void MemoryCardScript::OnActivate() {
+void MemoryGame::OnActivate() {
   RoundGame::OnActivate();
   const bool justChosen = Preferences::GetInt(kJustChosen, 1) == 1;
   if (justChosen) Preferences::SetInt(kJustChosen, 0);
-  gameInputController::DisableInputForDelay((justChosen ? kFirstOpening : kLaterOpening).inputLock);
+  InputLock::DisableInputForDelay((justChosen ? kFirstOpening : kLaterOpening).inputLock);
   Input::SetMultiTouch(false);
   SetModeType();
 }
 
-void MemoryCardScript::OnDeactivate() {
+void MemoryGame::OnDeactivate() {
   RoundGame::OnDeactivate();
   Input::SetMultiTouch(true);
 }
 
-void MemoryCardScript::SetModeType() {
+void MemoryGame::SetModeType() {
   bool pictures = Constants::isLetterToImageCaseSelected;
   if (pictures && Constants::isLetterToLetterCaseSelected) {
     pictures = Preferences::GetInt(kPicturesComeNext) != 0;
@@ -80,18 +80,18 @@ void MemoryCardScript::SetModeType() {
   letterType = pictures ? LetterType::Images : LetterType::Letters;
 }
 
-void MemoryCardScript::StartFirstRound() {
+void MemoryGame::StartFirstRound() {
   lstOfletters = LetterPool(LetterCase::Capital, kMemoryPairs);
-  Start(&MemoryCardScript::LoadData);
-  Start(&MemoryCardScript::MoveBanner);
+  Start(&MemoryGame::LoadData);
+  Start(&MemoryGame::MoveBanner);
 }
 
-Routine MemoryCardScript::LoadData() {
+Routine MemoryGame::LoadData() {
   const bool isFirstRound = std::exchange(IsGamePlayFirstTime, false);
   const Opening opening = isFirstRound ? kFirstOpening : kLaterOpening;
   RandomNumForRabbitShow = Random::Range(1, kMemoryPairs);
   WordMatch = 0;
-  Start(&MemoryCardScript::FillMemoryCardData, opening.previewEnds);
+  Start(&MemoryGame::FillMemoryCardData, opening.previewEnds);
   co_await Seconds(opening.cardsAppear);
 
   BgMusicController::ChangeBackgroundMusicVolume(BgMusicController::kGameplayMusicVolume);
@@ -99,18 +99,18 @@ Routine MemoryCardScript::LoadData() {
   ShowCloseHandle();
   for (const Ref<MemoryCard>& card : lstOfMemoryCardBtn) {
     tween::Scale(card->Self(), 1, kCardScaleSeconds).Ease(Ease::OutBack);
-    co_await PlayClip(MemoryCardApear, 0);
+    co_await PlayClip(MemoryCardAppear, 0);
     co_await Seconds(kCardEntryGap);
   }
-  Start(Lion->Get<LionGameplay>()->ShowingAlphabests());
+  Start(Lion->Get<GameLion>()->ShowingAlphabets());
   if (isFirstRound) co_await Say(clip_Title);
   help_.CheckForhelp(lstOfMemoryCardBtn);
   // Next took touch from the field; the new deal gives it back.
   Constants::isTouchAvailable = true;
-  KeyboardNavigationController::updateSendNavigationEventsFlag(false);
+  KeyboardMode::updateSendNavigationEventsFlag(false);
 }
 
-Routine MemoryCardScript::FillMemoryCardData(float previewSeconds) {
+Routine MemoryGame::FillMemoryCardData(float previewSeconds) {
   const Letters letters = GenerateRandomThreeWords(lstOfletters);
   const int design = Random::Index(MemoryCardCloseSprite.size());
   Colour inks[] = {Colour::Hex(0xAB2EC2), Colour::Hex(0xDC2B2F), Colour::Hex(0x0073C9)};
@@ -130,7 +130,7 @@ Routine MemoryCardScript::FillMemoryCardData(float previewSeconds) {
   for (const Ref<MemoryCard>& card : lstOfMemoryCardBtn) card->Close();
 }
 
-Routine MemoryCardScript::MoveBanner() {
+Routine MemoryGame::MoveBanner() {
   Object& banner = Self().At("Title");
   banner.anchoredPosition = kBannerStart;
   DropBanner(banner, kBannerMoveSeconds, kBannerShownY);
@@ -138,12 +138,12 @@ Routine MemoryCardScript::MoveBanner() {
   LiftBanner(banner, kBannerMoveSeconds);
 }
 
-Routine MemoryCardScript::PlayClip(AudioClip CurrentClip, float Delay) {
+Routine MemoryGame::PlayClip(AudioClip CurrentClip, float Delay) {
   if (Delay > 0) co_await Seconds(Delay);
   if (Constants::SoundIsOn()) Self().Get<AudioSource>()->PlayOneShot(CurrentClip);
 }
 
-void MemoryCardScript::OnNext() {
+void MemoryGame::OnNext() {
   RemoveWinConfetti(Self());
   for (const Ref<MemoryCard>& card : lstOfMemoryCardBtn)
     tween::Scale(card->Self(), 0, kCardScaleSeconds).Ease(Ease::InBack);

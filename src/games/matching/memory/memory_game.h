@@ -12,13 +12,13 @@ namespace tovin {
 class MemoryCard;
 
 // Memory cards: six cards lie face down, and the child turns two at a time to find the three pairs.
-class MemoryCardScript : public RoundGame {
+class MemoryGame : public RoundGame {
  public:
   enum class LetterType { Letters, Images };
   // A device preference: 1 from the chooser until the game has opened.
   static constexpr const char* kJustChosen = "FirstTimeOpenMemoryMatchMode";
 
-  MemoryCardScript() : RoundGame(kMemoryCardFrame) {}
+  MemoryGame() : RoundGame(kMemoryCardFrame) {}
   static void Describe(Schema& schema);
 
   void OnMemoryCardbuttonPressed(Ref<MemoryCard> ThisBtn);
@@ -28,9 +28,9 @@ class MemoryCardScript : public RoundGame {
   void OnDeactivate() override;
   void StartFirstRound() override;
   void OnNext() override;
-  void SetCollectPopup() override { Start(&MemoryCardScript::LoadData); }
-  void StartNextRound() override { Start(&MemoryCardScript::MoveBanner); }
-  void OnClosing() override { Stop(&MemoryCardScript::LoadData); }
+  void SetCollectPopup() override { Start(&MemoryGame::LoadData); }
+  void StartNextRound() override { Start(&MemoryGame::MoveBanner); }
+  void OnClosing() override { Stop(&MemoryGame::LoadData); }
 
   // Dealing.
   void SetModeType();
@@ -51,7 +51,7 @@ class MemoryCardScript : public RoundGame {
   std::vector<Ref<MemoryCard>> lstOfMemoryCardBtn;
   Ref<Object> MemoryCardPanel;
   std::vector<Sprite> MemoryCardCloseSprite, MemoryCardOpenSprite;
-  AudioClip MemoryCardApear, MemoryCardOpen, MemoryCardClose, MemoryCardRight, MemoryCardWrong,
+  AudioClip MemoryCardAppear, MemoryCardOpen, MemoryCardClose, MemoryCardRight, MemoryCardWrong,
       StickerLaughSound;
 
   Letters lstOfletters;

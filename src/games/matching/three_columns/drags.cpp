@@ -6,12 +6,12 @@
 #include "games/common/voices.h"
 #include "games/matching/three_columns/column_board.h"
 #include "games/matching/three_columns/line_hand.h"
-#include "games/matching/three_columns/three_columns.h"
+#include "games/matching/three_columns/three_columns_mode.h"
 
 namespace tovin {
 namespace {
 
-using Mode = UppercaseLowercaseAndObjectsMode;
+using Mode = ThreeColumnsMode;
 
 constexpr int kWrongDropsForHelp = 3;
 constexpr float kSparkleSeconds = 1.5f;

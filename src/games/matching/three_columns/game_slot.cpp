@@ -25,7 +25,7 @@ void GameSlot::Deal(const std::string& letter) {
     iconImage.Self().SetSize(iconImage.sprite ? iconImage.sprite.Size() / 2 : Vec2());
   } else {
     ShowWords(*Self().GetInChildren<Text>(),
-              kind == Kind::Upper ? letter : ExtentionMethods::CustomLower(letter));
+              kind == Kind::Upper ? letter : CaseConversion::CustomLower(letter));
   }
   scaling_.Kill();
   Self().scale = {0, 0};

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "app/common/extensions.h"
+#include "app/common/helpers.h"
 #include "app/display/resolution_detector.h"
 #include "engine/animation/skeleton/skeleton.h"
 #include "engine/core/clock.h"
@@ -141,7 +141,7 @@ void AutoModeSpineCharacterController::SetUpCurrentCharacter(Ref<Skeleton> toUse
   isFromIntro = isIntro;
   scalXMultiplier = 1;
   currentRepeatCount = 0;
-  ExtentionMenthods::Shuffle(lstAnimations);
+  Helpers::Shuffle(lstAnimations);
   SpineChar = toUse;
   Subscribe();
   SendBubblesHome(false);

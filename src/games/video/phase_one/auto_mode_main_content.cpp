@@ -5,11 +5,11 @@
 #include <algorithm>
 
 #include "app/audio/bg_music_controller.h"
-#include "app/common/extensions.h"
+#include "app/common/helpers.h"
 #include "app/display/resolution_detector.h"
 #include "app/navigation/stack_manager.h"
 #include "app/settings/constants.h"
-#include "characters/animation_events.h"
+#include "characters/animation_event_relay.h"
 #include "content/asset_bundle_manager.h"
 #include "content/sprite_getter.h"
 #include "engine/animation/animator.h"
@@ -19,9 +19,9 @@
 #include "engine/render/image.h"
 #include "engine/scene/schema.h"
 #include "games/video/characters/auto_mode_spine_character_controller.h"
-#include "games/video/common/player_panel.h"
 #include "games/video/common/show_music.h"
 #include "games/video/common/video_letters.h"
+#include "games/video/common/video_player_panel.h"
 #include "games/video/screen/auto_mode.h"
 #include "localisation/letters/characters_manager.h"
 
@@ -88,9 +88,9 @@ void AutoModeMainContent::OnCreate() {
 }
 
 void AutoModeMainContent::OnActivate() {
-  AnimationEventManager::OnAnimationEventFire.Add(this, &AutoModeMainContent::OnAnimationEventFire);
+  AnimationEventRelay::OnAnimationEventFire.Add(this, &AutoModeMainContent::OnAnimationEventFire);
   ResolutionDetector::OnResolutionChangedEvent.Add(this, &AutoModeMainContent::OnResolutionChangedEvent);
-  ExtentionMenthods::Shuffle(lstPatternInfo);
+  Helpers::Shuffle(lstPatternInfo);
   isforClip = AssetBundleManager::LoadAudioFromAssetBundle("is_for", "");
   LoadLetterList();
   if (totalLetterList.empty()) {
@@ -112,7 +112,7 @@ void AutoModeMainContent::OnActivate() {
 }
 
 void AutoModeMainContent::OnDeactivate() {
-  AnimationEventManager::OnAnimationEventFire.Remove(this);
+  AnimationEventRelay::OnAnimationEventFire.Remove(this);
   ResolutionDetector::OnResolutionChangedEvent.Remove(this);
 }
 
@@ -125,8 +125,8 @@ void AutoModeMainContent::LoadLetterList() {
 void AutoModeMainContent::StartIntro() {
   isVideoPlaying = true;
   if (AutoMode::Instance) introClip = AutoMode::Instance->GetAudioFromAssetBundle(kIntroClip);
-  std::vector<BGPetternInfo> greeting = PatternsOfGroups(lstPatternInfo, {2, 5});
-  ExtentionMenthods::Shuffle(greeting);
+  std::vector<BGPatternInfo> greeting = PatternsOfGroups(lstPatternInfo, {2, 5});
+  Helpers::Shuffle(greeting);
   if (!greeting.empty()) ApplyPattern(greeting.front());
   SetUpFriend(0, true);
   if (!currentSpineController) return OnMotivationAnimationCompleted(true);

@@ -8,7 +8,7 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/component.h"
-#include "games/video/common/bg_pettern_info.h"
+#include "games/video/common/bg_pattern_info.h"
 
 namespace tovin {
 
@@ -26,7 +26,7 @@ class AutoModeMainContent : public Component {
  public:
   static void Describe(Schema& schema);
 
-  // From a card animation, through AnimationEventManager.
+  // From a card animation, through AnimationEventRelay.
   void OnAnimationEventFire(const std::string& param);
   // From the friend on stage, once the greeting or an interlude has played through.
   void OnMotivationAnimationCompleted(bool isFromIntro);
@@ -83,7 +83,7 @@ class AutoModeMainContent : public Component {
   void BuildCards();
   void PrepareNextLetter() const;
   void DestroyCards();
-  void ApplyPattern(const BGPetternInfo& pattern);
+  void ApplyPattern(const BGPatternInfo& pattern);
   void ApplyInterludeBackground(int friendIndex);
   void MoveLetterCard();
   void MovePictureCard();
@@ -96,7 +96,7 @@ class AutoModeMainContent : public Component {
   Ref<AudioSource> audioSourceMusic;
   Ref<Object> VideoContent;
   Ref<Object> cloneLetter, cloneLetterEN, cloneImage, cloneImageEN;
-  std::vector<BGPetternInfo> lstPatternInfo;
+  std::vector<BGPatternInfo> lstPatternInfo;
 
   // The letters.
   Ref<AutoModeSpineCharacterController> currentSpineController;

@@ -85,7 +85,7 @@ CardPlacement PlaceCards(const CardQuestion& question) {
 float CardAreaScale(ScreenType screen, std::string_view language) {
   float scale = 1;
   switch (screen) {
-    case ScreenType::ExtrTallFold6: scale = 0.75f; break;
+    case ScreenType::NearSquare: scale = 0.75f; break;
     // The canvas of a 4:3 or 3:2 screen is as wide and taller: the cards keep nearly their size.
     case ScreenType::ExtraTall:
     case ScreenType::Tall: scale = 0.95f; break;

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <charconv>
 
-#include "app/common/extensions.h"
+#include "app/common/helpers.h"
 #include "app/display/resolution_detector.h"
 #include "app/settings/constants.h"
 #include "engine/animation/animator.h"
@@ -113,7 +113,7 @@ void AutoModeMainContent::BuildCards() {
   objLetter->SetActive(true);
   objImage->SetActive(true);
 
-  const BGPetternInfo* pattern = lstPatternInfo.empty() ? nullptr : &lstPatternInfo[patternIndex];
+  const BGPatternInfo* pattern = lstPatternInfo.empty() ? nullptr : &lstPatternInfo[patternIndex];
   for (const Ref<Text>& text : {text1, text2}) {
     if (!text) continue;
     if (!Constants::IsLatinLanguage(Constants::gameplayLocale))
@@ -172,14 +172,14 @@ void AutoModeMainContent::DestroyCards() {
   objImage = nullptr;
 }
 
-void AutoModeMainContent::ApplyPattern(const BGPetternInfo& pattern) { ApplyBackground(pattern); }
+void AutoModeMainContent::ApplyPattern(const BGPatternInfo& pattern) { ApplyBackground(pattern); }
 
 // Each friend dances on a background of its own groups.
 void AutoModeMainContent::ApplyInterludeBackground(int friendIndex) {
   static const std::initializer_list<int> kGroups[] = {{2, 5}, {2, 3}, {3}, {1, 4}};
   if (friendIndex < 0 || friendIndex >= static_cast<int>(std::size(kGroups))) return;
-  std::vector<BGPetternInfo> chosen = PatternsOfGroups(lstPatternInfo, kGroups[friendIndex]);
-  ExtentionMenthods::Shuffle(chosen);
+  std::vector<BGPatternInfo> chosen = PatternsOfGroups(lstPatternInfo, kGroups[friendIndex]);
+  Helpers::Shuffle(chosen);
   if (!chosen.empty()) ApplyPattern(chosen.front());
 }
 

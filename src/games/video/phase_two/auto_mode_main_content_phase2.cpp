@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "app/common/extensions.h"
+#include "app/common/helpers.h"
 #include "app/display/resolution_detector.h"
 #include "app/navigation/stack_manager.h"
 #include "app/settings/constants.h"
@@ -17,10 +17,10 @@
 #include "engine/scene/schema.h"
 #include "engine/text/text.h"
 #include "games/video/characters/auto_mode_spine_character_controller.h"
-#include "games/video/common/bg_pettern_info.h"
-#include "games/video/common/player_panel.h"
+#include "games/video/common/bg_pattern_info.h"
 #include "games/video/common/show_music.h"
 #include "games/video/common/video_letters.h"
+#include "games/video/common/video_player_panel.h"
 #include "games/video/screen/auto_mode.h"
 #include "localisation/locale_manager.h"
 
@@ -47,7 +47,7 @@ std::string PanelName(int bunchSize) { return fmt::format("LetterPanel_{}", bunc
 
 float StageScale(ScreenType type) {
   switch (type) {
-    case ScreenType::ExtrTallFold6: return 0.6f;
+    case ScreenType::NearSquare: return 0.6f;
     // The canvas of a 4:3 or 3:2 screen is as wide as the reference and taller, so the bunches need not
     // shrink much.
     case ScreenType::ExtraTall:
@@ -56,7 +56,7 @@ float StageScale(ScreenType type) {
     case ScreenType::NormalTall: return 0.9f;
     case ScreenType::Wide:
     case ScreenType::ExtraWide:
-    case ScreenType::BelowExtraTallFold6: break;
+    case ScreenType::Unclassified: break;
   }
   return 1;
 }
@@ -98,7 +98,7 @@ void AutoModeMainContentPhase2::OnCreate() {
 void AutoModeMainContentPhase2::OnActivate() {
   ResolutionDetector::OnResolutionChangedEvent.Add(this,
                                                    &AutoModeMainContentPhase2::OnResolutionChangedEvent);
-  ExtentionMenthods::Shuffle(lstPatternInfo);
+  Helpers::Shuffle(lstPatternInfo);
   FillDanceTable();
   const bool english = Constants::gameplayLocale == "EN";
   if (!english) PlayMusicIfOn(audioSourceMusic);
@@ -231,7 +231,7 @@ void AutoModeMainContentPhase2::ShowLetterInItsPlace(const VideoLettersInfo& rec
   // It takes the whole slot, whatever size the panel gives its places.
   letter.anchorMin = {0, 0};
   letter.anchorMax = {1, 1};
-  ExtentionMenthods::ResetRectTransform(letter);
+  Helpers::ResetRectTransform(letter);
   objLetter = letter;
   text1 = letter.Get<Text>("Center_Spawn/Image/Text");
   text2 = letter.Get<Text>("Center_Spawn/Image/Text/txtMask");
@@ -245,7 +245,7 @@ void AutoModeMainContentPhase2::ShowLetterInItsPlace(const VideoLettersInfo& rec
   WearPattern(record.objPatternInfo, record.curLetter);
 }
 
-void AutoModeMainContentPhase2::WearPattern(const BGPetternInfo& pattern, const std::string& letter) {
+void AutoModeMainContentPhase2::WearPattern(const BGPatternInfo& pattern, const std::string& letter) {
   const bool ownScript = !Constants::IsLatinLanguage(Constants::gameplayLocale);
   for (const Ref<Text>& text : {text1, text2}) {
     if (!text) continue;

@@ -60,7 +60,7 @@ class AutoModeMainContentPhase2 : public Component {
   // Copied by the friends for the bubble gun and each popped bubble.
   Ref<Object> particleBubble_Gun;
   Ref<Object> particleBubblePop;
-  std::vector<BGPetternInfo> lstPatternInfo;
+  std::vector<BGPatternInfo> lstPatternInfo;
   std::vector<Ref<Object>> lstSpineChar;
   Ref<AudioSource> audioSourceSound;
   Ref<AudioSource> audioSourceMusic;
@@ -93,7 +93,7 @@ class AutoModeMainContentPhase2 : public Component {
   Routine CallSpineAnimationForDance(bool isApplyDelay);
   Routine ChangeVideo();
   void ShowLetterInItsPlace(const VideoLettersInfo& record);
-  void WearPattern(const BGPetternInfo& pattern, const std::string& letter);
+  void WearPattern(const BGPatternInfo& pattern, const std::string& letter);
   void SpeakLetter();
   void SetSpineCharacterPositionForLetters();
   void PrepareNextBunch() const;

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <optional>
 
-#include "app/common/extensions.h"
+#include "app/common/helpers.h"
 #include "engine/core/log.h"
 
 namespace tovin {
@@ -63,7 +63,7 @@ bool Supports(const Row& row, int alignment) {
 std::vector<size_t> ShuffledCopy(size_t rowCount) {
   std::vector<size_t> copy(rowCount);
   for (size_t i = 0; i < rowCount; ++i) copy[i] = i;
-  ExtentionMenthods::Shuffle(copy);
+  Helpers::Shuffle(copy);
   return copy;
 }
 
@@ -83,7 +83,7 @@ void AdvancePattern(int& patternIndex, size_t patternCount) {
   ++patternIndex;
 }
 
-BGPetternInfo PatternAt(const std::vector<BGPetternInfo>& patterns, int index) {
+BGPatternInfo PatternAt(const std::vector<BGPatternInfo>& patterns, int index) {
   if (patterns.empty()) return {};
   // A table of one pattern has no position 1; every letter then wears the one there is.
   return patterns[static_cast<size_t>(index) % patterns.size()];
@@ -138,12 +138,12 @@ std::vector<int> GetBunchCountPossibilities(int targetSum) {
   }
   for (int attempt = targetSum > kFewLettersForSmallBunches ? 1 : 0;; ++attempt) {
     std::vector<int> candidates = CandidateSizes(attempt);
-    ExtentionMenthods::Shuffle(candidates);
+    Helpers::Shuffle(candidates);
     std::vector<int> combination;
     std::vector<std::vector<int>> results;
     FindSumCombinations(candidates, targetSum, combination, results);
     if (!results.empty() || attempt == kLastAttempt) {
-      ExtentionMenthods::Shuffle(results);
+      Helpers::Shuffle(results);
       if (!results.empty()) leading.insert(leading.end(), results.front().begin(), results.front().end());
       return leading;
     }
@@ -154,12 +154,12 @@ std::vector<int> GetBunchCountPossibilities(int targetSum) {
 std::vector<VideoLettersInfo> PlanBunches(const std::vector<std::string>& letters,
                                           const std::vector<int>& bunchSizes,
                                           const std::vector<LetterSpineAnimationInfo>& danceTable,
-                                          const std::vector<BGPetternInfo>& patterns, int& patternIndex) {
+                                          const std::vector<BGPatternInfo>& patterns, int& patternIndex) {
   std::vector<VideoLettersInfo> plan;
   std::vector<size_t> rows = ShuffledCopy(danceTable.size());
   patternIndex = 0;
   std::vector<int> alignments = {-1, 0, 1};
-  ExtentionMenthods::Shuffle(alignments);
+  Helpers::Shuffle(alignments);
   SpineCharacter lastCharacter = SpineCharacter::None;
   size_t alignmentPosition = 0;
   size_t letterPosition = 0;

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "games/video/characters/spine_character.h"
-#include "games/video/common/bg_pettern_info.h"
+#include "games/video/common/bg_pattern_info.h"
 
 namespace tovin {
 
@@ -27,7 +27,7 @@ struct VideoLettersInfo {
   int LetterPlaceId = 0;  // From 1; names the slot in the panel.
   bool isNextMotivation = false;
   bool isLastBunch = false;
-  BGPetternInfo objPatternInfo;
+  BGPatternInfo objPatternInfo;
   LetterSpineAnimationInfo objLetterSpineAnimationInfo;
   LetterSpineAnimationInfo objDanceSpineAnimationInfo;
 };
@@ -58,6 +58,6 @@ void FindSumCombinations(const std::vector<int>& numbers, int targetSum, std::ve
 std::vector<VideoLettersInfo> PlanBunches(const std::vector<std::string>& letters,
                                           const std::vector<int>& bunchSizes,
                                           const std::vector<LetterSpineAnimationInfo>& danceTable,
-                                          const std::vector<BGPetternInfo>& patterns, int& patternIndex);
+                                          const std::vector<BGPatternInfo>& patterns, int& patternIndex);
 
 }  // namespace tovin

@@ -49,7 +49,7 @@ void AutoMode::OnFirstFrame() {
 }
 
 void AutoMode::SpawnCloseHandle() {
-  closeBtn = CloseAnim::Spawn(kScreenName);
+  closeBtn = CloseHandle::Spawn(kScreenName);
   if (!closeBtn) return;
   for (const char* aid : kHandleAids) {
     if (const Ref<Object> found = closeBtn->FindBelow(aid)) found->SetActive(false);
@@ -123,7 +123,7 @@ void AutoMode::CloseScreen() {
   isClosing = true;
   if (objContent) objContent->PauseVideo();
   if (objContent2) objContent2->PauseVideo();
-  gameInputController::DisableInputForDelay(kClosingSeconds);
+  InputLock::DisableInputForDelay(kClosingSeconds);
   Constants::isBackToMain = true;
   LeaveGame(Self(), Backdrop::Home);
 }

@@ -52,7 +52,7 @@ void Riders::TracingSpineAnimation() {
 
 Ref<Object> Riders::Fetch(const std::string& name) {
   const Ref<Object> kept = Self().Find(name);
-  return kept ? kept : Template("UIPrefeb/CharacterSpine/" + name).InstantiateAs(name, Self());
+  return kept ? kept : Template("UIPrefab/CharacterSpine/" + name).InstantiateAs(name, Self());
 }
 
 void Riders::BeginStroke(const LetterStroke& stroke, float scale) {

@@ -33,7 +33,7 @@ constexpr float kRideClipDelay = 2;
 
 float TovinScale() {
   switch (ResolutionDetector::screenType) {
-    case ScreenType::ExtrTallFold6:
+    case ScreenType::NearSquare:
     case ScreenType::ExtraTall: return 0.5f;
     case ScreenType::Tall: return 0.6f;
     case ScreenType::Normal:

@@ -26,7 +26,7 @@ Ref<Object> HiddenCopy(const Template& source, Object& parent, Vec2 point, float
 }
 
 Ref<Object> PlaceEndTarget(Object& row, const std::vector<Vec2>& dots, float scale) {
-  const Ref<Object> target = HiddenCopy(Template("UIPrefeb/target_EndNew"), row, dots.back(), scale);
+  const Ref<Object> target = HiddenCopy(Template("UIPrefab/target_EndNew"), row, dots.back(), scale);
   target->name = "target_end";
   target->rotation = (dots.back() - dots[dots.size() - 2]).Angle() + 90;  // It is drawn pointing down.
   target->Add<Canvas>().sorting = Sorting::At(kOverEndButton);
@@ -70,7 +70,7 @@ DotGuide::Row DotGuide::MakeRow(const StrokePath& stroke, int number, float scal
   root.Add<Canvas>().sorting = Sorting::At(TrackLayer::SortingOrderOf(number) - 1);
 
   Row row;
-  const Template dot(Constants::IsShowModel ? "UIPrefeb/DotNew" : "UIPrefeb/Dot1New");
+  const Template dot(Constants::IsShowModel ? "UIPrefab/DotNew" : "UIPrefab/Dot1New");
   const size_t plainDots = stroke.dots.size() == 1 ? 1 : stroke.dots.size() - 1;
   for (size_t i = 0; i < plainDots; ++i) {
     row.stepDots.push_back(HiddenCopy(dot, root, stroke.dots[i], scale * kDotScale));

@@ -15,7 +15,7 @@ class TouchSurface : public Component, public PressHandler, public DragHandler {
   bool DragsAtOnce() const override { return true; }
   void OnPointerDown(const PointerEvent& event) override { tracer_->OnPointerDownOnOnPoint(event); }
   void OnDrag(const PointerEvent& event) override {
-    if (gameInputController::canInput()) tracer_->TraceContinue(event);
+    if (InputLock::canInput()) tracer_->TraceContinue(event);
   }
   // Even while input is locked, or the drag sound would run on.
   void OnEndDrag(const PointerEvent& event) override { tracer_->TraceEnd(event); }

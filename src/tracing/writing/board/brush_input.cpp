@@ -34,7 +34,7 @@ void BrushInput::Describe(Schema& schema) { schema.Field("isLeftSide", &BrushInp
 
 void BrushInput::OnCreate() {
   lw_Painting = Self().Get<Painting>();
-  CloseAnim::allowLetterColoringInput.Add(this, [this](bool allow) {
+  CloseHandle::allowLetterColoringInput.Add(this, [this](bool allow) {
     closeHandleHeld_ = !allow;
     FinishStroke();
   });

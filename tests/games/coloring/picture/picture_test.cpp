@@ -223,10 +223,10 @@ TEST_F(ColoringPicture, PaintingWaitsWhileItIsNotAllowedOrTheCloseHandleIsHeld) 
   Up({-130, 0});
   EXPECT_EQ(PaintedTexels(kWest), 0);
   input().AllowPainting(true);
-  CloseAnim::allowLetterColoringInput(false);
+  CloseHandle::allowLetterColoringInput(false);
   Slide({-150, 0}, {-130, 0});
   EXPECT_EQ(PaintedTexels(kWest), 0);
-  CloseAnim::allowLetterColoringInput(true);
+  CloseHandle::allowLetterColoringInput(true);
   MoveTo({-120, 0});
   Up({-120, 0});
   Step();

@@ -21,8 +21,8 @@ std::vector<std::string> Letters(int count) {
   return letters;
 }
 
-std::vector<BGPetternInfo> Patterns(int count) {
-  std::vector<BGPetternInfo> patterns(static_cast<size_t>(count));
+std::vector<BGPatternInfo> Patterns(int count) {
+  std::vector<BGPatternInfo> patterns(static_cast<size_t>(count));
   for (int i = 0; i < count; ++i) patterns[static_cast<size_t>(i)].BGId = i;
   return patterns;
 }

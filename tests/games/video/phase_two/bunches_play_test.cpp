@@ -31,7 +31,7 @@ class BunchesFromHome : public ActionGameTest {
  protected:
   void Open(const std::string& language = "EN") {
     StartIn(*this, language);
-    TapWhenReady("Box8");
+    TapWhenReady("VideoButton");
     Until(AutoMode::kScreenName);
     bunches_ = AutoMode::Instance->objContent2;
     ASSERT_TRUE(bunches_);
@@ -159,7 +159,7 @@ TEST_F(BunchesFromHome, BackTwiceDuringTheGreetingOrADanceLeavesForHome) {
   Open();
   PressBackTwice();
   ExpectHome(AutoMode::kScreenName);
-  TapWhenReady("Box8");
+  TapWhenReady("VideoButton");
   Until(AutoMode::kScreenName);
   bunches_ = AutoMode::Instance->objContent2;
   Until([&] { return IsVisible("BG_2"); }, 40);

@@ -145,7 +145,7 @@ TEST_F(Bunches, TheLetterStageShrinksOnSquarerScreensAndMoreInSomeLanguages) {
   } cases[] = {{ScreenType::Tall, "ES", 0.81f},
                {ScreenType::Tall, "EN", 0.9f},
                {ScreenType::Wide, "EN", 1},
-               {ScreenType::ExtrTallFold6, "HI", 0.54f},
+               {ScreenType::NearSquare, "HI", 0.54f},
                {ScreenType::NormalTall, "DE", 0.9f}};
   for (const auto& c : cases) {
     ResolutionDetector::screenType = c.screen;

@@ -1,0 +1,35 @@
+// Tells a grown-up about another game of the maker's.
+#include "app/popups/small_popup.h"
+#include "engine/scene/schema.h"
+#include "platform/preferences.h"
+#include "profiles/screens/add_user.h"
+
+namespace tovin {
+namespace {
+
+constexpr float kEarlyAccessBusySeconds = 1.2f;
+
+class EarlyAccessPopup : public SmallPopup {
+ public:
+  static void Describe(Schema& schema) {
+    schema.Handler("OnTestQuibbetBtnClick", &EarlyAccessPopup::OnTestQuibbetBtnClick)
+        .Handler("onCloseBtnPressed", &EarlyAccessPopup::onCloseBtnPressed);
+  }
+
+ private:
+  void OnFirstFrame() override {
+    SmallPopup::OnFirstFrame();
+    Preferences::SetInt("AlertNewAppQuibbet", 1);
+  }
+  void OnDeactivate() override { AddUser::isOpenScreen = false; }
+  void OnTestQuibbetBtnClick() {
+    if (std::exchange(AddUser::isOpenScreen, true)) return;
+    CallAfter(kEarlyAccessBusySeconds, [] { AddUser::isOpenScreen = false; });
+    StackManager::PlayAudio();
+  }
+  void onCloseBtnPressed() { ClickAndClose(); }
+};
+TOVIN_COMPONENT(EarlyAccessPopup);
+
+}  // namespace
+}  // namespace tovin

@@ -1,0 +1,35 @@
+// Offers the maker's videos to parents. Open it behind the grown-up gate.
+#include "app/navigation/game_ui_controller.h"
+#include "app/popups/small_popup.h"
+#include "content/packs/story_video.h"
+#include "engine/scene/schema.h"
+#include "platform/preferences.h"
+
+namespace tovin {
+namespace {
+
+constexpr float kActSeconds = 0.3f;
+
+class ParentsVideosPopup : public SmallPopup {
+ public:
+  static void Describe(Schema& schema) {
+    schema.Handler("onWatchButtonClick", &ParentsVideosPopup::onWatchButtonClick)
+        .Handler("OnCloseButtonClick", &ParentsVideosPopup::OnCloseButtonClick);
+  }
+
+ private:
+  void OnFirstFrame() override {
+    SmallPopup::OnFirstFrame();
+    Preferences::SetInt("IsYouTubeVideoWatched", 1);
+  }
+  void onWatchButtonClick(Ref<Object> button) { Press(button, OurStoryDownloadController::getYoutubeLink); }
+  void OnCloseButtonClick(Ref<Object> button) { Press(button, StackManager::close); }
+  static void Press(Ref<Object> button, std::function<void()> action) {
+    if (GameUIController::AcceptPress(button))
+      GameUIController::Popup_Open_Delay(button, kActSeconds, action);
+  }
+};
+TOVIN_COMPONENT(ParentsVideosPopup);
+
+}  // namespace
+}  // namespace tovin

@@ -1,0 +1,54 @@
+#include "content/packs/room_pack_loader.h"
+
+#include "app/settings/constants.h"
+#include "content/packs/pack_delivery_runner.h"
+#include "engine/scene/schema.h"
+#include "platform/preferences.h"
+
+namespace tovin {
+namespace {
+
+bool HasRoom() { return !Constants::ISRunningLowMemory(Constants::kMegabytesForAPack); }
+
+}  // namespace
+
+TOVIN_COMPONENT(RoomPackLoader);
+
+void RoomPackLoader::OnCreate() {
+  if (!Instance) Instance = this;
+}
+
+void RoomPackLoader::OnFirstFrame() {
+  if (HasRoom() || Preferences::GetInt("isNewTovinRoomAvilable") == 1 ||
+      PackDelivery::CameWithTheGame(kRoomsPackName)) {
+    LoadTovinRoomRevampBundle();
+  }
+}
+
+Routine RoomPackLoader::FetchRooms() {
+  if (dictDownloadedBundles.contains(kRoomsPackName)) {
+    co_await NextFrame();
+  } else {
+    IsTovinRoomRevampBundleDownloadRequest = true;
+    OnTovinRoomRevampBundleRequest();
+    const Pack* pack = nullptr;
+    co_await PackDeliveryRunner::Deliver(kRoomsPackName, &pack);
+    if (pack) {
+      dictDownloadedBundles.emplace(pack->name, pack);
+    } else {
+      IsTovinRoomRevampBundleDownloadRequest = false;
+    }
+    OnTovinRoomRevampBundleDownload(pack != nullptr);
+  }
+  if (HasRoom() || PackDelivery::CameWithTheGame(kGardenPackName)) LoadGardenPack();
+}
+
+Routine RoomPackLoader::FetchGarden() {
+  if (dictDownloadedBundles.contains(kGardenPackName)) co_return;
+  const Pack* pack = nullptr;
+  co_await PackDeliveryRunner::Deliver(kGardenPackName, &pack);
+  if (pack) dictDownloadedBundles.emplace(pack->name, pack);
+  OnGardenPackDownload(pack != nullptr);
+}
+
+}  // namespace tovin

@@ -1,8 +1,0 @@
-#pragma once
-
-namespace tovin {
-
-// The lines of the cannon, submarine and fishing games in the game table.
-void WireActionAGames();
-
-}  // namespace tovin

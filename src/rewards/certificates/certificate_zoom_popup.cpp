@@ -1,0 +1,89 @@
+#include "rewards/certificates/certificate_zoom_popup.h"
+
+#include "app/display/resolution_detector.h"
+#include "app/keyboard/keyboard_mode.h"
+#include "app/navigation/game_ui_controller.h"
+#include "app/navigation/gate.h"
+#include "app/navigation/stack_manager.h"
+#include "engine/scene/schema.h"
+#include "profiles/user_data_manager.h"
+#include "rewards/album/album.h"
+#include "rewards/certificates/certificates_manager.h"
+#include "rewards/home_link.h"
+
+namespace tovin {
+namespace {
+
+constexpr float kGateDelaySeconds = 0.2f;
+constexpr float kLockSeconds = 0.9f;
+constexpr float kSendDelaySeconds = 0.2f;
+constexpr Vec2 kRaised{0, 35};  // Makes room for the buttons on a low screen.
+constexpr Vec2 kShareBesidePrint{-121, 9};
+
+}  // namespace
+
+TOVIN_COMPONENT(CertificateZoomPopup);
+
+void CertificateZoomPopup::Describe(Schema& schema) {
+  schema.Field("certificateContainer", &CertificateZoomPopup::certificateContainer)
+      .Field("btnPrint", &CertificateZoomPopup::btnPrint)
+      .Field("btnShare", &CertificateZoomPopup::btnShare)
+      .Handler("onBacktnClick", &CertificateZoomPopup::onBacktnClick)
+      .Handler("onBtnPrintClick", &CertificateZoomPopup::onBtnPrintClick)
+      .Handler("onBtnShareClick", &CertificateZoomPopup::onBtnShareClick);
+}
+
+void CertificateZoomPopup::Open(int id) {
+  if (Instance) return;
+  CertificatesManager::currentlyZoomCertificate = id;
+  StackManager::SpawnUIObjectFromResource("Prefabs/UIScreens", "CertificateZoomPopup");
+}
+
+void CertificateZoomPopup::OnFirstFrame() {
+  StackManager::Push(Self());
+  SpawnObject = CertificateScript::Spawn(*certificateContainer);
+  const bool canShare = UserDataManager::IsNativeShareEnable();
+  btnShare->SetActive(canShare);
+  if (KeyboardMode::isKeyBoardNavigation) return;
+  btnPrint->SetActive(canShare);
+  btnShare->anchoredPosition = kShareBesidePrint;
+}
+
+void CertificateZoomPopup::OnDeactivate() {
+  FollowsResolution::OnDeactivate();
+  // Within the album the pass lasts until the album closes.
+  if (!Album::Instance) CertificatesManager::isOnceParentOpen = false;
+}
+
+void CertificateZoomPopup::UpdateResolution() {
+  const ScreenType type = ResolutionDetector::screenType;
+  const bool isLow = type == ScreenType::Wide || type == ScreenType::ExtraWide || type == ScreenType::Normal;
+  certificateContainer->anchoredPosition = isLow ? kRaised : Vec2();
+}
+
+void CertificateZoomPopup::onBacktnClick() {
+  if (!GameUIController::AcceptPress(nullptr, kLockSeconds)) return;
+  HomeLink::showCertificateAfterZoomPopup();
+  StackManager::close();
+}
+
+void CertificateZoomPopup::Ask(CertificateOutlet outlet) {
+  if (!GameUIController::AcceptPress(nullptr, kLockSeconds)) return;
+  if (CertificatesManager::isOnceParentOpen)
+    return CallAfter(kSendDelaySeconds, [this, outlet] { Send(outlet); });
+  comeFromWhichButontoParentSection = outlet;
+  CallAfter(kGateDelaySeconds, [] { Gate::Ask(Gate::Request::certificateFullScreen); });
+}
+
+void CertificateZoomPopup::OnGatePassed() {
+  if (!Instance) return;
+  CertificatesManager::updateSessionCount();
+  Instance->Send(Instance->comeFromWhichButontoParentSection);
+}
+
+void CertificateZoomPopup::Send(CertificateOutlet outlet) {
+  CertificatesManager::isOnceParentOpen = true;
+  SpawnObject->Send(outlet);
+}
+
+}  // namespace tovin
