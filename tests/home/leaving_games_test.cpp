@@ -167,7 +167,7 @@ TEST_F(LeavingGames, AGameFromThePopupOverAnotherTakesTheHomeScreensPlace) {
   Wait(1);
   PressKey("Escape");
   Until("MainScreen");
-  Driver::Open("UIPrefeb/StickerShowcase");
+  Driver::Open("UIPrefab/StickerShowcase");
   Driver::Open("UIScreens/FunModesScreen");
   Press("LetterWritingButton", Way::Keyboard);
   Until("LetterSelection");
