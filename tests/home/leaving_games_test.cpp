@@ -157,5 +157,23 @@ TEST_F(LeavingGames, APopupOpenedOverTheScreenBeingLeftGoesWithIt) {
   }
 }
 
+// The games' popup may have opened over another popup on the home screen, such as the child switcher's list:
+// a game chosen there takes the home screen's place all the same, and leaves nothing beneath it to take her
+// keys or open a room over the game.
+TEST_F(LeavingGames, AGameFromThePopupOverAnotherTakesTheHomeScreensPlace) {
+  options.keyboard = true;
+  StartIn(*this, "EN");
+  Until([this] { return Top() == "KeyBoardIntialHelp"; });
+  Wait(1);
+  PressKey("Escape");
+  Until("MainScreen");
+  Driver::Open("UIPrefab/StickerShowcase");
+  Driver::Open("UIScreens/FunModesScreen");
+  Press("LetterWritingButton", Way::Keyboard);
+  Until("LetterSelection");
+  Wait(1);
+  EXPECT_EQ(Stack(), std::vector<std::string>{"LetterSelection"});
+}
+
 }  // namespace
 }  // namespace tovin

@@ -75,8 +75,13 @@ bool LaunchRoad::Press(const HomeGame& game, Ref<Object> button) {
 
 Routine LaunchRoad::Open(const HomeGame* game) {
   // The game or chooser takes the place of the screen she pressed on, not of a popup opened over it since.
+  // Leaving the games' popup leaves the home screen, and not what the popup came over, such as the child
+  // switcher's list: else the home screen would stay beneath the game and still take her keys.
   StackManager::CloseAbove(game->IsInPopup() ? kFunModes : HomeScreen::kName);
-  if (game->IsInPopup() && game->road != Road::CurtainOverPopup) StackManager::close();
+  if (game->IsInPopup() && game->road != Road::CurtainOverPopup) {
+    StackManager::close();
+    StackManager::CloseAbove(HomeScreen::kName);
+  }
   switch (game->road) {
     case Road::Curtain: co_await ChangeScreen(game->screen); break;
     case Road::LetterChooser: co_await OpenTraceScreen(game->id); break;

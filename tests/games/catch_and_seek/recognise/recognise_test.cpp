@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/keyboard/keyboard_mode.h"
@@ -140,6 +141,44 @@ TEST_F(RecogniseLetters, TwoLettersNeverLieOnTopOfEachOther) {
   Wait(30);
   OnEachFrame({});
   EXPECT_LE(longest, 6);
+}
+
+// However wide the window, a letter anywhere on any path, out or back, clears the frog's eyes and head, the
+// bar and the close handle.
+TEST_F(RecogniseLetters, EveryPathPassesClearOfTheFrogsFaceAndTheControlsInEveryShape) {
+  constexpr int kStepsPerLeg = 40;
+  const std::pair<int, int> shapes[] = {{1136, 640}, {1024, 768}, {2340, 1080}};
+  for (const auto& [width, height] : shapes) {
+    SCOPED_TRACE(width);
+    options.width = width;
+    options.height = height;
+    options.returning = true;
+    Start();
+    Open();
+    Until([this] { return Get("Letters").ChildCount() > 0; }, 30);
+    const Vec2 letter = RectOf(Get("Letters").Child(0).At("Picture")).size;
+    const std::pair<const char*, Rect> kept[] = {{"the head", RectOf(Get("Frog/HeadNormal"))},
+                                                 {"an eye", RectOf(Get("HeadNormal/EyeLeft"))},
+                                                 {"an eye", RectOf(Get("HeadNormal/EyeRight"))},
+                                                 {"the bar", RectOf(Get("Bar"))},
+                                                 {"the handle", RectOf(Get("Close_Right"))}};
+    for (const Ref<Object>& direction : Get("Paths").Children()) {
+      for (const Ref<Object>& path : direction->Children()) {
+        const std::vector<Ref<Object>> points = path->Children();
+        for (size_t leg = 1; leg < points.size(); ++leg) {
+          const Vec2 from = PixelOf(points[leg - 1]->WorldPosition()),
+                     to = PixelOf(points[leg]->WorldPosition());
+          for (int step = 0; step <= kStepsPerLeg; ++step) {
+            const Vec2 at = from + (to - from) * (static_cast<float>(step) / kStepsPerLeg);
+            const Rect seen{at - letter / 2, letter};
+            for (const auto& [name, part] : kept)
+              EXPECT_FALSE(part.Overlaps(seen)) << direction->name << "/" << path->name << " over " << name;
+          }
+        }
+      }
+    }
+    Stop();
+  }
 }
 
 // In a bubble the letter is drawn over the bubble's sheen, which would pale it.
