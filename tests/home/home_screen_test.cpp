@@ -21,6 +21,7 @@
 #include "home/greetings/visiting_friend.h"
 #include "home/links/auto_open_flow.h"
 #include "home/links/link_receiver.h"
+#include "home/popups/letter_case_chooser.h"
 #include "home/screen/game_rows.h"
 #include "platform/device.h"
 #include "platform/files.h"
@@ -380,7 +381,7 @@ TEST_F(Home, TheCaseChooserCanBeSkippedByOneChildOnly) {
   Tap("FindLetterButton");
   Until("SelectLetterCase");
   for (int quickTap = 0; quickTap < 3; ++quickTap) Tap("DontShowAgain");
-  EXPECT_TRUE(UserDataManager::GetPrefsValueBool("IsLetterCasePopupShown", false));
+  EXPECT_TRUE(kCaseChooserSkipped.Get());
   TapWhenReady("btnLowerCase");
   Until("FindLetter");
   EXPECT_EQ(Stack(), Screens{"FindLetter"});

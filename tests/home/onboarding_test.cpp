@@ -1,3 +1,4 @@
+#include "app/launch/first_launch.h"
 #include "app/navigation/stack_manager.h"
 #include "content/language/foreign_texts.h"
 #include "engine/input/input.h"
@@ -6,7 +7,6 @@
 #include "home/onboarding/onboarding_speech.h"
 #include "home/onboarding/speech_player.h"
 #include "localisation/ui_language.h"
-#include "platform/preferences.h"
 #include "support/game_test.h"
 
 namespace tovin {
@@ -170,7 +170,7 @@ TEST_F(Onboarding, SubPagesTakeTurnsUnlessAFingerHoldsThemOrTheDeviceIsNotEnglis
   EXPECT_EQ(Get("Window/Content").anchoredPosition.x, 0);
   Until([] { return SubPage() == 2; }, 6);
 
-  Preferences::SetString("getDeviceSystemLanguage", "DE");
+  kDeviceLanguage.Set("DE");
   TapWhenReady("btnPrev");
   OpenSecondPage();
   Wait(6);

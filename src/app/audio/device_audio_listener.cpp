@@ -1,10 +1,13 @@
 #include "engine/audio/audio.h"
 #include "engine/audio/audio_source.h"
 #include "engine/scene/schema.h"
-#include "profiles/user_data_manager.h"
+#include "profiles/stored/stored_value.h"
 
 namespace tovin {
 namespace {
+
+constexpr ChildValue<int> kMusicSwitch{"isMusic", 0,
+                                       "0 while the child's music is on, 1 once a grown-up turned it off."};
 
 // Silences the game while it is paused, and plays a scene's own background sound, if it has one, by the
 // active child's music switch.
@@ -20,7 +23,7 @@ class DeviceAudioListener : public Component {
 
   void PlayBGSound() {
     if (!SoundBG) return;
-    if (UserDataManager::GetPrefsValueInt("isMusic") != 0) return SoundBG->Stop();
+    if (kMusicSwitch.Get() != 0) return SoundBG->Stop();
     SoundBG->Play();
   }
 

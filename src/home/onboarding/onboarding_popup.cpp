@@ -18,7 +18,7 @@
 #include "localisation/text/font_sizes.h"
 #include "localisation/ui_language.h"
 #include "localisation/widgets/language_stepper.h"
-#include "platform/preferences.h"
+#include "profiles/stored/stored_value.h"
 
 namespace tovin {
 namespace {
@@ -31,7 +31,13 @@ constexpr const char* kPageNames[] = {"OurImpactTab", "OurstoryTab", "ForParents
 constexpr const char* kSideBySide[] = {"ScreenContent/Body_1",      "ScreenContent/Body_2",
                                        "ScreenContent/Body/txt",    "ScreenContent/Body/Pane",
                                        "ScreenContent/Body/Window", "ScreenContent/Body/BottomPanel"};
-constexpr const char* kShownBeforeKey = "IsIntialHelpEnable";
+constexpr DeviceValue<int> kShownBefore{"IsIntialHelpEnable", 0, "1 once the onboarding was shown."};
+// Written, never read back: kept as the game has always stored it.
+constexpr DeviceValue<int> kLanguageDetected{"LanguageDetectionCompleted", 0,
+                                             "1 once the first launch's language offer was over."};
+// The language screens' own mark that they offered the device's language, set here once the offer is past.
+constexpr DeviceValue<int> kLanguageOfferShown{"SelectLanguagePopupShown", 0,
+                                               "1 once the first launch has offered the device's language."};
 
 constexpr float kInitialiseDelay = 0.35f;
 constexpr float kOpeningLockSeconds = 3;
@@ -96,10 +102,8 @@ void OnboardingPopup::OnCreate() {
 }
 
 void OnboardingPopup::OnActivate() {
-  if (Preferences::GetInt(kShownBeforeKey) == 0) InputLock::IsFirstLaunchPopupOpen = true;
-  for (const char* key : {kShownBeforeKey, "LanguageDetectionCompleted", "SelectLanguagePopupShown"}) {
-    Preferences::SetInt(key, 1);
-  }
+  if (kShownBefore.Get() == 0) InputLock::IsFirstLaunchPopupOpen = true;
+  for (const auto* done : {&kShownBefore, &kLanguageDetected, &kLanguageOfferShown}) done->Set(1);
   Input::SetMultiTouch(false);
   // Shown again, it carries on where it was.
   if (lstActiveTabs.empty()) CallAfter(kInitialiseDelay, &OnboardingPopup::InitializePopup);

@@ -5,13 +5,18 @@
 #include "engine/ui/toggle.h"
 #include "home/screen/optional_buttons.h"
 #include "localisation/text/texts.h"
-#include "profiles/user_data_manager.h"
+#include "profiles/stored/stored_value.h"
 
 namespace tovin {
 namespace {
 
 constexpr float kQuietSeconds = 0.5f;
 constexpr float kCloseLockSeconds = 0.9f;
+
+// The child's switches, each 1 while its button is hidden from her home screen.
+constexpr ChildValue<int> kMoreAppsHidden{"IsMoreAppBtn", 0, "1 while the more-apps button is hidden."};
+constexpr ChildValue<int> kRoomsHidden{"IsTovinRoomBtn", 0, "1 while the rooms' button is hidden."};
+constexpr ChildValue<int> kForParentsHidden{"IsOurStoryBtn", 0, "1 while the for-parents button is hidden."};
 
 // The grown-up's popup that hides side buttons of the home screen from the active child.
 class HideButtonsPopup : public Component {
@@ -50,14 +55,14 @@ class HideButtonsPopup : public Component {
     playAudio = true;
   }
 
-  void IsMoreApp(bool hide) { Store(Constants::IsMoreAppBtn, "IsMoreAppBtn", hide); }
-  void IsTovinRoom(bool hide) { Store(Constants::IsTovinRoomBtn, "IsTovinRoomBtn", hide); }
-  void IsOurStory(bool hide) { Store(Constants::IsOurStoryBtn, "IsOurStoryBtn", hide); }
+  void IsMoreApp(bool hide) { Store(Constants::IsMoreAppBtn, kMoreAppsHidden, hide); }
+  void IsTovinRoom(bool hide) { Store(Constants::IsTovinRoomBtn, kRoomsHidden, hide); }
+  void IsOurStory(bool hide) { Store(Constants::IsOurStoryBtn, kForParentsHidden, hide); }
 
-  void Store(int& setting, const char* key, bool hide) const {
+  void Store(int& setting, const ChildValue<int>& stored, bool hide) const {
     if (playAudio) StackManager::PlayAudio();
     setting = hide;
-    UserDataManager::SetPrefsValue(key, setting);
+    stored.Set(setting);
   }
 
   void onCloseClick(Ref<Object> button) {

@@ -15,7 +15,6 @@
 #include "home/launch/launch_road.h"
 #include "localisation/language_kinds.h"
 #include "localisation/text/texts.h"
-#include "profiles/user_data_manager.h"
 
 namespace tovin {
 namespace {
@@ -64,7 +63,7 @@ void LetterCaseChooser::OnFirstFrame() {
 void LetterCaseChooser::OnUpper_Lower_CaseBtnPressed(bool IsUpperLettercase) {
   if (!GameUIController::AcceptPress(nullptr, kChoiceLockSeconds)) return;
   Constants::isUpperCaseSelected = IsUpperLettercase;
-  UserDataManager::SetPrefsValueBool("isUpperCaseSelected", IsUpperLettercase);
+  kCapitalsChosen.Set(IsUpperLettercase);
   Start(&LetterCaseChooser::ChangeScreen);
 }
 
@@ -77,7 +76,7 @@ Routine LetterCaseChooser::ChangeScreen() {
 void LetterCaseChooser::OnNotShowAgainButtonPressed(bool isOn) {
   GameUIController::AcceptPress(nullptr, kToggleLockSeconds);
   Constants::IsLetterCasePopupShown = isOn;
-  UserDataManager::SetPrefsValueBool("IsLetterCasePopupShown", isOn);
+  kCaseChooserSkipped.Set(isOn);
 }
 
 void LetterCaseChooser::OnCloseButtonPressed() {
