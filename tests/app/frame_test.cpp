@@ -15,6 +15,7 @@
 #include "engine/scene/signal.h"
 #include "engine/scene/templates.h"
 #include "engine/ui/selectable.h"
+#include "localisation/stored_values.h"
 #include "localisation/ui_language.h"
 #include "platform/device.h"
 #include "platform/files.h"

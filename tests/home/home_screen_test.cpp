@@ -23,10 +23,10 @@
 #include "home/links/link_receiver.h"
 #include "home/popups/letter_case_chooser.h"
 #include "home/screen/game_rows.h"
+#include "parents/rating/stored_values.h"
 #include "platform/device.h"
 #include "platform/files.h"
 #include "platform/folders.h"
-#include "platform/preferences.h"
 #include "platform/settings.h"
 #include "profiles/user_data_manager.h"
 #include "support/cut_through.h"
@@ -503,7 +503,7 @@ TEST_F(Home, RatingGoesThroughTheGate) {
   HomeScreen::instance->OnRateUSButtonPressed();
   Until("GrownUPScreen");
   EXPECT_EQ(Constants::_ScreenToOpen, Constants::ScreenToOpen::PlayStore);
-  EXPECT_EQ(Preferences::GetInt("RateUsDone"), 0);
+  EXPECT_EQ(review::kRateUsDone.Get(), 0);
 }
 
 TEST_F(Home, TheLionGreetsThenIdlesAndTheRabbitRollsBy) {

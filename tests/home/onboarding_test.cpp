@@ -1,4 +1,3 @@
-#include "app/launch/first_launch.h"
 #include "app/navigation/stack_manager.h"
 #include "content/language/foreign_texts.h"
 #include "engine/input/input.h"
@@ -6,6 +5,7 @@
 #include "home/onboarding/onboarding_popup.h"
 #include "home/onboarding/onboarding_speech.h"
 #include "home/onboarding/speech_player.h"
+#include "localisation/stored_values.h"
 #include "localisation/ui_language.h"
 #include "support/game_test.h"
 

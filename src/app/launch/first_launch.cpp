@@ -6,7 +6,9 @@
 #include "app/keyboard/screen_navigation.h"
 #include "app/navigation/input_lock.h"
 #include "app/navigation/stack_manager.h"
+#include "content/stored_values.h"
 #include "engine/scene/schema.h"
+#include "localisation/stored_values.h"
 
 namespace tovin {
 namespace {
@@ -20,8 +22,6 @@ constexpr DeviceValue<int> kShopLaunches{"Shop_CurrentLaunchCountForInitalHelp",
                                          "How many times the game was started, kept for the shop."};
 constexpr DeviceValue<int> kLanguageFlowDone{"IsSystemLanguageDetectFlowShow", 0,
                                              "1 once the first launch's language screens have handed over."};
-constexpr DeviceValue<int> kNewLanguagesHelpSeen{
-    "NewLanguagesAdded", 1, "0 while the help that points at the new languages is still to be shown."};
 
 // The keyboard help's template, spelt as its screen has always been named.
 constexpr const char* kKeyboardHelpScreen = "KeyBoardIntialHelp";

@@ -57,8 +57,5 @@ class FirstLaunch : public Component {
 inline constexpr DeviceValue<int> kFirstLaunchesStage{"AppLaunchCountForHelp", FirstLaunch::kNotYetRun,
                                                       "How far the first launches' help has come: 1 before "
                                                       "it, 2 after the onboarding, 3 after the pack check."};
-// Stored by the locale manager as it starts.
-inline constexpr DeviceValue<std::string> kDeviceLanguage{
-    "getDeviceSystemLanguage", "EN", "The device's own language, as a code like \"DE\"."};
 
 }  // namespace tovin

@@ -6,6 +6,7 @@
 #include "engine/input/input.h"
 #include "engine/scene/schema.h"
 #include "engine/text/text.h"
+#include "localisation/stored_values.h"
 
 namespace tovin {
 namespace {

@@ -10,6 +10,7 @@
 #include "engine/scene/schema.h"
 #include "engine/text/text.h"
 #include "localisation/language_data.h"
+#include "localisation/stored_values.h"
 #include "localisation/text/locale_text.h"
 
 namespace tovin {

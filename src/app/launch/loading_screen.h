@@ -7,11 +7,6 @@
 
 namespace tovin {
 
-// No language is loaded yet at start-up, so the last run leaves the loading screen its word and language.
-inline constexpr DeviceValue<std::string> kLoadingCaption{
-    "DisplayLoadingScreen", "Loading...", "The loading screen's word, in the last language shown."};
-inline constexpr DeviceValue<std::string> kLoadingCaptionLanguage{
-    "DisplayLoadingScreenLocale", "EN", "The language of the loading screen's word, as a code like \"AR\"."};
 inline constexpr DeviceValue<int> kFriendsShowOnLaunch{
     "IsShowCharIntroOnLaunch", 1,
     "1 while the friends' show plays at start-up; the grown-ups' settings switch it."};

@@ -4,6 +4,7 @@
 
 #include "app/navigation/input_lock.h"
 #include "app/navigation/stack_manager.h"
+#include "content/packs/game_packs.h"
 #include "engine/core/strings.h"
 #include "engine/scene/schema.h"
 #include "home/launch/launch_road.h"
@@ -12,7 +13,6 @@
 #include "platform/device.h"
 #include "platform/preferences.h"
 #include "playroom/screen/rooms_screen.h"
-#include "profiles/user_data_manager.h"
 
 namespace tovin {
 namespace {
@@ -20,8 +20,8 @@ namespace {
 constexpr float kBadgeDelay = 0.9f;
 
 // The content's mark that the coloring pack was delivered: cleared, the game takes it as yet to come.
-constexpr DeviceValue<int> kColoringDelivered{"isLetterColoringModeAvilable", 0,
-                                              "1 once the pack of the letter coloring has been delivered."};
+constexpr DeviceValue<int> kLetterColoringDelivered{
+    "isLetterColoringModeAvilable", 0, "1 once the pack of the letter coloring has been delivered."};
 
 constexpr std::string_view kAcceptedEvents[] = {
     "tovinroom",         "trace25",         "springtheme",    "eastertheme",     "tovinandegg",
@@ -69,7 +69,7 @@ void OpenFunModes() {
 }
 
 void OpenColoring() {
-  kColoringDelivered.Set(0);
+  kLetterColoringDelivered.Set(0);
   OpenFunModes();
 }
 

@@ -7,6 +7,7 @@
 #include "app/navigation/input_lock.h"
 #include "app/navigation/stack_manager.h"
 #include "app/settings/constants.h"
+#include "content/stored_values.h"
 #include "engine/animation/tween.h"
 #include "engine/input/input.h"
 #include "engine/render/fade_group.h"
@@ -35,9 +36,6 @@ constexpr DeviceValue<int> kShownBefore{"IsIntialHelpEnable", 0, "1 once the onb
 // Written, never read back: kept as the game has always stored it.
 constexpr DeviceValue<int> kLanguageDetected{"LanguageDetectionCompleted", 0,
                                              "1 once the first launch's language offer was over."};
-// The language screens' own mark that they offered the device's language, set here once the offer is past.
-constexpr DeviceValue<int> kLanguageOfferShown{"SelectLanguagePopupShown", 0,
-                                               "1 once the first launch has offered the device's language."};
 
 constexpr float kInitialiseDelay = 0.35f;
 constexpr float kOpeningLockSeconds = 3;

@@ -14,7 +14,7 @@
 #include "localisation/locale_manager.h"
 #include "localisation/seasons/theme_objects.h"
 #include "localisation/text/texts.h"
-#include "parents/rating/review_manager.h"
+#include "parents/rating/stored_values.h"
 #include "platform/delivery/installed_check.h"
 #include "platform/delivery/pack_delivery.h"
 #include "platform/files.h"
@@ -48,9 +48,6 @@ struct Told {
 Told& told = PerRun<Told>();
 
 // Each is 0 until it was done.
-constexpr DeviceValue<int> kDislikes{review::kDislikes, 0,
-                                     "How often a grown-up said the game was not liked."};
-constexpr DeviceValue<int> kRated{"RateUsDone", 0, "1 once a grown-up has rated the game."};
 constexpr DeviceValue<int> kGrownUpsPanelOpened{"IsSettingScreenOpenAnyTime", 0,
                                                 "1 once the grown-ups' panel has been opened."};
 constexpr DeviceValue<int> kCertificateHintDue{certificate_keys::kHintDue, 0,
@@ -185,8 +182,8 @@ void HomeScreen::showCertificateScren() {
 }
 
 void HomeScreen::EnableSettingButtonHandAnimation() {
-  const bool isDue = IsUnset(kDislikes) && IsUnset(kRated) && IsUnset(kGrownUpsPanelOpened) &&
-                     FirstLaunch::LaunchCount % 2 == 0;
+  const bool isDue = IsUnset(review::kDislikes) && IsUnset(review::kRateUsDone) &&
+                     IsUnset(kGrownUpsPanelOpened) && FirstLaunch::LaunchCount % 2 == 0;
   if (isDue) CallAfter(kHandDelay, [this] { SettingScreenHandClick->SetActive(true); });
   FirstLaunch::mainScreenHandHideSet();
 }
