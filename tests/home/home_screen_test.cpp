@@ -7,6 +7,8 @@
 #include "app/keyboard/keyboard_mode.h"
 #include "app/navigation/curtain.h"
 #include "app/navigation/stack_manager.h"
+#include "app/settings/child_settings.h"
+#include "app/settings/session.h"
 #include "content/pack_server.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/skeleton/skeleton.h"
@@ -21,7 +23,6 @@
 #include "home/greetings/visiting_friend.h"
 #include "home/links/auto_open_flow.h"
 #include "home/links/link_receiver.h"
-#include "home/popups/letter_case_chooser.h"
 #include "home/screen/game_rows.h"
 #include "parents/rating/stored_values.h"
 #include "platform/device.h"
@@ -130,7 +131,7 @@ TEST_F(Home, HidingGamesReflowsTheRowsAndTheArrowKeysFollow) {
   Arrive([] { KeyboardMode::isKeyBoardHelpShowingOnLaunch = false; });
   EXPECT_EQ(Row("1") + "/" + Row("2"), "12345/6798");
 
-  Constants::isFunTracingModeOn = Constants::isBalloonModeOn = false;
+  ChildSettings::funTracingShown = ChildSettings::balloonPopShown = false;
   HomeScreen::instance->ManageModes();
   EXPECT_EQ(Row("1") + "/" + Row("2"), "1346/798");
   EXPECT_EQ(After({"Right"}), "FindLetterButton");
@@ -325,7 +326,7 @@ TEST_F(Home, AMissingPackIsFetchedByOnePressAndOpenedByTheNext) {
 
   TapWhenReady("LetterWritingButton");
   Until("LetterSelection");
-  EXPECT_EQ(Constants::tracingDesignType, TracingDesignType::LetterWriting);
+  EXPECT_EQ(Session::tracingDesignType, TracingDesignType::LetterWriting);
 }
 
 TEST_F(Home, EachPackGameTakesItsOwnRoad) {
@@ -381,13 +382,13 @@ TEST_F(Home, TheCaseChooserCanBeSkippedByOneChildOnly) {
   Tap("FindLetterButton");
   Until("SelectLetterCase");
   for (int quickTap = 0; quickTap < 3; ++quickTap) Tap("DontShowAgain");
-  EXPECT_TRUE(kCaseChooserSkipped.Get());
+  EXPECT_TRUE(ChildSettings::kLetterCaseAsked.Get());
   TapWhenReady("btnLowerCase");
   Until("FindLetter");
   EXPECT_EQ(Stack(), Screens{"FindLetter"});
 
   Arrive();
-  EXPECT_FALSE(Constants::isUpperCaseSelected);
+  EXPECT_FALSE(ChildSettings::upperCase);
   Tap("FindLetterButton");
   Until("FindLetter");
 
@@ -502,7 +503,7 @@ TEST_F(Home, RatingGoesThroughTheGate) {
   Arrive();
   HomeScreen::instance->OnRateUSButtonPressed();
   Until("GrownUPScreen");
-  EXPECT_EQ(Constants::_ScreenToOpen, Constants::ScreenToOpen::PlayStore);
+  EXPECT_EQ(Session::_ScreenToOpen, Session::ScreenToOpen::PlayStore);
   EXPECT_EQ(review::kRateUsDone.Get(), 0);
 }
 

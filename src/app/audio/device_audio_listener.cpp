@@ -1,13 +1,10 @@
+#include "app/settings/child_settings.h"
 #include "engine/audio/audio.h"
 #include "engine/audio/audio_source.h"
 #include "engine/scene/schema.h"
-#include "profiles/stored/stored_value.h"
 
 namespace tovin {
 namespace {
-
-constexpr ChildValue<int> kMusicSwitch{"isMusic", 0,
-                                       "0 while the child's music is on, 1 once a grown-up turned it off."};
 
 // Silences the game while it is paused, and plays a scene's own background sound, if it has one, by the
 // active child's music switch.
@@ -23,7 +20,7 @@ class DeviceAudioListener : public Component {
 
   void PlayBGSound() {
     if (!SoundBG) return;
-    if (kMusicSwitch.Get() != 0) return SoundBG->Stop();
+    if (ChildSettings::kMusic.Get() != 0) return SoundBG->Stop();
     SoundBG->Play();
   }
 

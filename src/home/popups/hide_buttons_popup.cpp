@@ -1,22 +1,18 @@
 #include "app/navigation/game_ui_controller.h"
 #include "app/navigation/stack_manager.h"
-#include "app/settings/constants.h"
+#include "app/settings/child_settings.h"
+#include "app/settings/language_traits.h"
 #include "engine/scene/schema.h"
 #include "engine/ui/toggle.h"
 #include "home/screen/optional_buttons.h"
+#include "home/screen/wooden_toy_button.h"
 #include "localisation/text/texts.h"
-#include "profiles/stored/stored_value.h"
 
 namespace tovin {
 namespace {
 
 constexpr float kQuietSeconds = 0.5f;
 constexpr float kCloseLockSeconds = 0.9f;
-
-// The child's switches, each 1 while its button is hidden from her home screen.
-constexpr ChildValue<int> kMoreAppsHidden{"IsMoreAppBtn", 0, "1 while the more-apps button is hidden."};
-constexpr ChildValue<int> kRoomsHidden{"IsTovinRoomBtn", 0, "1 while the rooms' button is hidden."};
-constexpr ChildValue<int> kForParentsHidden{"IsOurStoryBtn", 0, "1 while the for-parents button is hidden."};
 
 // The grown-up's popup that hides side buttons of the home screen from the active child.
 class HideButtonsPopup : public Component {
@@ -39,8 +35,8 @@ class HideButtonsPopup : public Component {
     IsOurStoryContainer->SetActive(optional_buttons::HasForParents());
     MoreAppsContainer->SetActive(optional_buttons::HasMoreApps());
     ShowText(*IsOurStoryContainer->Get<Text>("Bg/Text"),
-             Constants::IsMessageForAdultsEnable() ? "For_Parents" : "txtOurStorySettingsNew");
-    MoreAppsContainer->At("Shop_Non_Amazon").SetActive(!Constants::WoodenToyButtonVisibility());
+             LanguageTraits::HasMessageForAdults() ? "For_Parents" : "txtOurStorySettingsNew");
+    MoreAppsContainer->At("Shop_Non_Amazon").SetActive(!WoodenToyButton::Shown());
     Start(&HideButtonsPopup::SetToggleValue);
   }
 
@@ -48,16 +44,16 @@ class HideButtonsPopup : public Component {
 
   Routine SetToggleValue() {
     playAudio = false;
-    IsMoreBtn->SetOnQuietly(Constants::IsMoreAppBtn != 0);
-    IsTovinRoomBtn->SetOnQuietly(Constants::IsTovinRoomBtn != 0);
-    IsOurStorybtn->SetOnQuietly(Constants::IsOurStoryBtn != 0);
+    IsMoreBtn->SetOnQuietly(ChildSettings::moreAppsButton != 0);
+    IsTovinRoomBtn->SetOnQuietly(ChildSettings::roomsButton != 0);
+    IsOurStorybtn->SetOnQuietly(ChildSettings::ourStoryButton != 0);
     co_await Seconds(kQuietSeconds);
     playAudio = true;
   }
 
-  void IsMoreApp(bool hide) { Store(Constants::IsMoreAppBtn, kMoreAppsHidden, hide); }
-  void IsTovinRoom(bool hide) { Store(Constants::IsTovinRoomBtn, kRoomsHidden, hide); }
-  void IsOurStory(bool hide) { Store(Constants::IsOurStoryBtn, kForParentsHidden, hide); }
+  void IsMoreApp(bool hide) { Store(ChildSettings::moreAppsButton, ChildSettings::kMoreAppsButton, hide); }
+  void IsTovinRoom(bool hide) { Store(ChildSettings::roomsButton, ChildSettings::kRoomsButton, hide); }
+  void IsOurStory(bool hide) { Store(ChildSettings::ourStoryButton, ChildSettings::kOurStoryButton, hide); }
 
   void Store(int& setting, const ChildValue<int>& stored, bool hide) const {
     if (playAudio) StackManager::PlayAudio();

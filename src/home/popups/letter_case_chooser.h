@@ -1,17 +1,10 @@
 #pragma once
 
 #include "engine/scene/component.h"
-#include "profiles/stored/stored_value.h"
 
 namespace tovin {
 
 class Text;
-
-// The child's choices here, which her settings load with the rest.
-inline constexpr ChildValue<bool> kCapitalsChosen{
-    "isUpperCaseSelected", true, "Whether find-the-letter shows capitals rather than small letters."};
-inline constexpr ChildValue<bool> kCaseChooserSkipped{
-    "IsLetterCasePopupShown", false, "Whether the child's last case is taken without asking again."};
 
 // Asks whether find-the-letter is to be played with capitals or small letters. It takes the home screen's
 // place.
