@@ -3,6 +3,7 @@
 #include "app/keyboard/keyboard_mode.h"
 #include "app/launch/first_launch.h"
 #include "app/launch/intro_show.h"
+#include "app/launch/loading_screen.h"
 #include "app/navigation/input_lock.h"
 #include "app/navigation/outward.h"
 #include "app/navigation/stack_manager.h"
@@ -14,17 +15,23 @@
 #include "engine/scene/signal.h"
 #include "engine/scene/templates.h"
 #include "engine/ui/selectable.h"
+#include "localisation/stored_values.h"
 #include "localisation/ui_language.h"
 #include "platform/device.h"
 #include "platform/files.h"
 #include "platform/folders.h"
-#include "platform/preferences.h"
 #include "platform/settings.h"
+#include "profiles/store/profile_keys.h"
+#include "profiles/stored/stored_value.h"
 #include "support/game_test.h"
 #include "support/scene_test.h"
 
 namespace tovin {
 namespace {
+
+// The profile store's record of the active child, as it stands in the preferences.
+constexpr DeviceValue<std::string> kActiveProfile{kActiveProfileKey, "",
+                                                  "The name of the child who plays now."};
 
 using StartUp = GameTest;
 
@@ -50,8 +57,8 @@ TEST_F(StartUp, BothShowsFillTheBarAndGrowTheLogoBeforeTheMainScene) {
 TEST_F(StartUp, WithTheIntroOffTheMainSceneLoadsAtOnce) {
   options.intro = true;
   options.beforeStart = [] {
-    Preferences::SetInt("IsShowCharIntroOnLaunch", 0);
-    Preferences::SetString("DisplayLoadingScreen", "Chargement...");
+    kFriendsShowOnLaunch.Set(0);
+    kLoadingCaption.Set("Chargement...");
   };
   Start();
   EXPECT_EQ(TextOf("Caption"), "Chargement...");
@@ -73,7 +80,7 @@ TEST_F(StartUp, HelpMovesThroughItsStagesAndLaterLaunchesIntroduceTheFriends) {
     Start();
     Until(InputLock::canInput);
     EXPECT_NEAR(Time(), launch.lockSeconds, 0.1);
-    EXPECT_EQ(Preferences::GetInt("AppLaunchCountForHelp"), launch.stage);
+    EXPECT_EQ(kFirstLaunchesStage.Get(), launch.stage);
     EXPECT_EQ(intros, launch.intros);
   }
   EXPECT_EQ(FirstLaunch::LaunchCount, 3);
@@ -89,7 +96,7 @@ TEST_F(StartUp, ALostIndexIsOwnedUpToInFrontOfTheAnnouncementsThatFollow) {
   Tap("btnOk");
   Until("InitialLanguageHelp");
   UntilTappable("btnGo");
-  EXPECT_EQ(Preferences::GetString("CurrentActiveFile"), "Child 1");
+  EXPECT_EQ(kActiveProfile.Get(), "Child 1");
 }
 
 TEST_F(StartUp, KeyboardHelpHoldsTheGreetingBackUntilAKeyIsPressed) {
@@ -482,7 +489,7 @@ TEST_F(Capturing, AFailureReportsNothingAndDoesNotStallTheNext) {
     Capture(true);
     Step(2);
   }
-  Preferences::SetString("CurrentActiveFile", "../outside");
+  kActiveProfile.Set("../outside");
   Capture(false);
   Step(2);
   EXPECT_TRUE(written.empty());

@@ -188,7 +188,7 @@ TEST_F(PaintingBoard, TheDusterHintPlaysEverySecondStrokeUntilTheDusterIsUsed) {
   EXPECT_FALSE(board.DusterAnimator->IsEnabled());
   MoveTo({0, 0});
   Up({0, 0});
-  EXPECT_EQ(Preferences::GetInt("DusterHelp"), 1);
+  EXPECT_EQ(kDusterUsed.Get(), 1);
   for (int stroke = 0; stroke < 4; ++stroke) Stroke({0, -50.f - stroke * 20}, {50, -50.f - stroke * 20});
   EXPECT_FALSE(HintPlays(board));
 }

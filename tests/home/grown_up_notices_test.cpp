@@ -9,13 +9,16 @@
 #include "platform/delivery/installed_check.h"
 #include "platform/files.h"
 #include "platform/folders.h"
-#include "platform/preferences.h"
 #include "platform/settings.h"
+#include "profiles/stored/stored_value.h"
 #include "profiles/user_data_manager.h"
 #include "support/game_test.h"
 
 namespace tovin {
 namespace {
+
+// Any value at all, to give the preferences something to save.
+constexpr DeviceValue<int> kAnyValue{"played", 0, "A value of the test's own."};
 
 namespace fs = std::filesystem;
 
@@ -113,14 +116,14 @@ TEST_F(GrownUpNotices, ProgressThatCannotBeSavedIsToldOnce) {
   Until("MainScreen");
   {
     const FailingWrites diskFull(WriteStep::Write);
-    Preferences::SetInt("played", 1);
+    kAnyValue.Set(1);
     TellsOf(kUnsavedNotice);
-    Preferences::SetInt("played", 2);
+    kAnyValue.Set(2);
     Wait(7);
   }
   EXPECT_EQ(Stack(), std::vector<std::string>{"MainScreen"});
   Restart();
-  EXPECT_EQ(Preferences::GetInt("played"), 2);
+  EXPECT_EQ(kAnyValue.Get(), 2);
 }
 
 TEST_F(GrownUpNotices, AFileOfAChildSetAsideOrUnreadableIsToldByHerName) {

@@ -24,10 +24,10 @@
 #include "home/links/auto_open_flow.h"
 #include "home/links/link_receiver.h"
 #include "home/screen/game_rows.h"
+#include "parents/rating/stored_values.h"
 #include "platform/device.h"
 #include "platform/files.h"
 #include "platform/folders.h"
-#include "platform/preferences.h"
 #include "platform/settings.h"
 #include "profiles/user_data_manager.h"
 #include "support/cut_through.h"
@@ -382,7 +382,7 @@ TEST_F(Home, TheCaseChooserCanBeSkippedByOneChildOnly) {
   Tap("FindLetterButton");
   Until("SelectLetterCase");
   for (int quickTap = 0; quickTap < 3; ++quickTap) Tap("DontShowAgain");
-  EXPECT_TRUE(UserDataManager::GetPrefsValueBool("IsLetterCasePopupShown", false));
+  EXPECT_TRUE(ChildSettings::kLetterCaseAsked.Get());
   TapWhenReady("btnLowerCase");
   Until("FindLetter");
   EXPECT_EQ(Stack(), Screens{"FindLetter"});
@@ -504,7 +504,7 @@ TEST_F(Home, RatingGoesThroughTheGate) {
   HomeScreen::instance->OnRateUSButtonPressed();
   Until("GrownUPScreen");
   EXPECT_EQ(Session::_ScreenToOpen, Session::ScreenToOpen::PlayStore);
-  EXPECT_EQ(Preferences::GetInt("RateUsDone"), 0);
+  EXPECT_EQ(review::kRateUsDone.Get(), 0);
 }
 
 TEST_F(Home, TheLionGreetsThenIdlesAndTheRabbitRollsBy) {

@@ -5,8 +5,8 @@
 #include "home/onboarding/onboarding_popup.h"
 #include "home/onboarding/onboarding_speech.h"
 #include "home/onboarding/speech_player.h"
+#include "localisation/stored_values.h"
 #include "localisation/ui_language.h"
-#include "platform/preferences.h"
 #include "support/game_test.h"
 
 namespace tovin {
@@ -170,7 +170,7 @@ TEST_F(Onboarding, SubPagesTakeTurnsUnlessAFingerHoldsThemOrTheDeviceIsNotEnglis
   EXPECT_EQ(Get("Window/Content").anchoredPosition.x, 0);
   Until([] { return SubPage() == 2; }, 6);
 
-  Preferences::SetString("getDeviceSystemLanguage", "DE");
+  kDeviceLanguage.Set("DE");
   TapWhenReady("btnPrev");
   OpenSecondPage();
   Wait(6);

@@ -6,7 +6,6 @@
 #include "engine/audio/audio_source.h"
 #include "platform/files.h"
 #include "platform/folders.h"
-#include "platform/preferences.h"
 #include "platform/settings.h"
 #include "playroom/cast/room_lion.h"
 #include "playroom/screen/rooms_screen.h"
@@ -94,7 +93,7 @@ TEST_F(GardenButton, APressWaitsForTheLionAndForAFetchAlreadyOnItsWay) {
 }
 
 TEST_F(GardenButton, OnceTheGardenHasBeenOpenedTheDownloadBadgesStayHidden) {
-  options.beforeStart = [] { Preferences::SetInt("ISZorurIrovazOpen", 1); };
+  options.beforeStart = [] { kGardenVisited.Set(1); };
   Open();
   Object& screen = Get(RoomsScreen::kScreenName);
   screen.SetActive(false);
@@ -116,7 +115,7 @@ TEST_F(GardenButton, OpeningTheGardenCoversTheRoomsInWhiteAndKeepsTheMusicSilent
   Open();
   Wait(1);
   Screen().SpawnnewCCScreen();
-  EXPECT_EQ(Preferences::GetInt("ISZorurIrovazOpen"), 1);
+  EXPECT_EQ(kGardenVisited.Get(), 1);
   Object& cover = Get("Whitetransition");
   Wait(0.15f);
   EXPECT_NEAR(cover.scale.x, 25, 2);

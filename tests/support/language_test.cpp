@@ -1,8 +1,10 @@
 #include "support/language_test.h"
 
 #include "content/asset_bundle_manager.h"
+#include "content/stored_values.h"
 #include "engine/core/strings.h"
 #include "localisation/language_data.h"
+#include "localisation/stored_values.h"
 #include "platform/preferences.h"
 
 namespace tovin {
@@ -19,11 +21,11 @@ void StartIn(Driver& game, const std::string& languageCode) {
   bool announced = false;
   game.options.returning = true;
   game.options.beforeStart = [&] {
-    for (const char* key : {"currentLocaleCode", "gameplayLocale", "SelectedLanguageForDownload",
-                            "GameLanguageAfterDownload"}) {
+    kSavedUiLanguage.Set(languageCode);
+    for (const char* key : {"gameplayLocale", "SelectedLanguageForDownload", "GameLanguageAfterDownload"}) {
       Preferences::SetString(key, languageCode);
     }
-    Preferences::SetString("OtherLanguageIs", "sound_" + ToLower(languageCode));
+    kLanguagePackInUse.Set("sound_" + ToLower(languageCode));
     AssetBundleManager::OnDownloadAssetBundle.Add(&listener, [&](const Pack* pack) { announced = pack; });
     if (ownSetUp) ownSetUp();
   };

@@ -8,10 +8,10 @@
 #include "engine/scene/templates.h"
 #include "platform/files.h"
 #include "platform/folders.h"
-#include "platform/preferences.h"
 #include "platform/window/frame_pacer.h"
 #include "playtest/monkey.h"
 #include "playtest/script.h"
+#include "profiles/stored/stored_value.h"
 #include "support/game_test.h"
 #include "support/scene_test.h"
 #include "wiring/probe.h"
@@ -19,10 +19,13 @@
 namespace tovin {
 namespace {
 
+// Kept in the preferences, so that they outlive a restart of the game.
+constexpr DeviceValues<int> kTaps{"", 0, "How often the button of that name was tapped."};
+
 class TapCounter : public Component {
  public:
   static void Describe(Schema& schema) { schema.Handler("Count", &TapCounter::Count); }
-  void Count(std::string key) { Preferences::SetInt(key, Preferences::GetInt(key) + 1); }
+  void Count(std::string button) { kTaps.Set(button, kTaps.Get(button) + 1); }
 };
 TOVIN_COMPONENT(TapCounter);
 
@@ -60,8 +63,8 @@ TEST_F(Playtest, TapsGoThroughTheHitTestAndTheirEffectsOutliveARestart) {
   Run("tap 768 120");
   EXPECT_TRUE(script.Passed());
   Restart();
-  EXPECT_EQ(Preferences::GetInt("Play now"), 2);
-  EXPECT_EQ(Preferences::GetInt("Under"), 0);
+  EXPECT_EQ(kTaps.Get("Play now"), 2);
+  EXPECT_EQ(kTaps.Get("Under"), 0);
 }
 
 TEST_F(Playtest, WhatCannotBeDoneIsRefusedWithTheReason) {
@@ -91,7 +94,7 @@ TEST_F(Playtest, ATriedStepThatFailsIsAnsweredButLetsTheScriptPass) {
   EXPECT_TRUE(answer.starts_with(R"({"ok":false)") && Contains(answer, "is hidden")) << answer;
   EXPECT_TRUE(Contains(Run("try tap Board/Play now"), R"({"ok":true)"));
   EXPECT_TRUE(script.Passed());
-  EXPECT_EQ(Preferences::GetInt("Play now"), 1);
+  EXPECT_EQ(kTaps.Get("Play now"), 1);
   Run("tap Off");
   EXPECT_FALSE(script.Passed());
 }
@@ -131,8 +134,8 @@ TEST_F(Playtest, TheMonkeyTapsAllButTheForbiddenAndNoticesTrouble) {
   Probe().neverTap = {"Board/Quit"};
   EXPECT_TRUE(Contains(Run("monkey 2"), R"("visited":["Board"])"));
   EXPECT_TRUE(script.Passed());
-  EXPECT_GT(Preferences::GetInt("Play now"), 5);
-  EXPECT_EQ(Preferences::GetInt("Quit"), 0);
+  EXPECT_GT(kTaps.Get("Play now"), 5);
+  EXPECT_EQ(kTaps.Get("Quit"), 0);
 
   Probe().inputAllowed = [] { return false; };
   EXPECT_TRUE(Contains(Run("monkey 2"), "stuck"));
@@ -155,7 +158,7 @@ TEST_F(Playtest, WithAKeyboardTheMonkeyAlsoMovesTheFrameAndPressesAllButTheForbi
   });
   EXPECT_EQ(pressed.size(), 7u);
   EXPECT_TRUE(quitFramed);
-  EXPECT_EQ(Preferences::GetInt("Quit"), 0);
+  EXPECT_EQ(kTaps.Get("Quit"), 0);
 }
 
 // A card that is carried, over a view that only pans.
@@ -174,7 +177,7 @@ TEST_F(Playtest, TheTreeTellsWhatADragCarriesAndTheMonkeyCarriesIt) {
   EXPECT_TRUE(Contains(tree, R"(/Quit","rect":[318,70,100,100],"tappable":true,"draggable":false)")) << tree;
   Run("monkey 1");
   EXPECT_TRUE(script.Passed());
-  EXPECT_GT(Preferences::GetInt("Carried"), 10);
+  EXPECT_GT(kTaps.Get("Carried"), 10);
 }
 
 TEST(FramePacer, StepsSixtyTimesASecondOnAnyDisplayAndDropsALongHitch) {

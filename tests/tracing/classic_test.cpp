@@ -19,7 +19,9 @@
 #include "platform/folders.h"
 #include "platform/preferences.h"
 #include "profiles/records/child_records.h"
+#include "profiles/stored/stored_value.h"
 #include "profiles/user_data_manager.h"
+#include "rewards/certificates/certificate_keys.h"
 #include "support/earned.h"
 #include "support/heard_loudness.h"
 #include "support/language_test.h"
@@ -31,6 +33,10 @@
 
 namespace tovin {
 namespace {
+
+// The rewards' mark that a certificate was earned and is still to be announced.
+constexpr DeviceValue<int> kCertificatePopupDue{certificate_keys::kPopupDue, 0,
+                                                "1 while an earned certificate is still to be announced."};
 
 class ClassicTracing : public GameTest {
  protected:
@@ -257,7 +263,7 @@ TEST_F(ClassicTracing, TheLastLetterOfACertificateBringsItsPopupBeforeTheNextLet
   PressKey("Escape");
   UntilTappable("Close_Right", 1);
 
-  Preferences::SetInt("isCertificateUnlockPopupShow", 1);
+  kCertificatePopupDue.Set(1);
   TapWhenReady("btnNext");
   Wait(1);
   Tap("btnCollect");

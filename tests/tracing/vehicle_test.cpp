@@ -7,8 +7,9 @@
 #include "engine/core/strings.h"
 #include "engine/scene/schema.h"
 #include "finger.h"
-#include "platform/preferences.h"
 #include "profiles/records/child_records.h"
+#include "profiles/stored/stored_value.h"
+#include "rewards/certificates/certificate_keys.h"
 #include "support/earned.h"
 #include "support/round_game_test.h"
 #include "tracing/chooser/open_tracing.h"
@@ -20,6 +21,10 @@
 
 namespace tovin {
 namespace {
+
+// The rewards' mark that a certificate was earned and is still to be announced.
+constexpr DeviceValue<int> kCertificatePopupDue{certificate_keys::kPopupDue, 0,
+                                                "1 while an earned certificate is still to be announced."};
 
 class VehicleTracing : public RoundGameTest {
  protected:
@@ -189,7 +194,7 @@ TEST_F(VehicleTracing, TheVehicleRidesEveryStrokeTwiceAndNextRisesAfterTheFirstR
   EXPECT_NEAR(Time() - ridesEnded[0], 2.8, 0.05);
   Until([] { return !Ride().IsRiding(); });
   EXPECT_EQ(TimesHeard("horn"), 4);
-  EXPECT_EQ(Preferences::GetInt("isCertificateUnlockPopupShow"), 1);
+  EXPECT_EQ(kCertificatePopupDue.Get(), 1);
 }
 
 TEST_F(VehicleTracing, AStepPastTheEndOfAStrokeEndsIt) {

@@ -1,7 +1,7 @@
+#include "app/settings/child_settings.h"
 #include "engine/audio/audio.h"
 #include "engine/audio/audio_source.h"
 #include "engine/scene/schema.h"
-#include "profiles/user_data_manager.h"
 
 namespace tovin {
 namespace {
@@ -20,7 +20,7 @@ class DeviceAudioListener : public Component {
 
   void PlayBGSound() {
     if (!SoundBG) return;
-    if (UserDataManager::GetPrefsValueInt("isMusic") != 0) return SoundBG->Stop();
+    if (ChildSettings::kMusic.Get() != 0) return SoundBG->Stop();
     SoundBG->Play();
   }
 

@@ -4,16 +4,23 @@
 #include "engine/ui/layout/layout.h"
 #include "platform/files.h"
 #include "platform/folders.h"
-#include "platform/preferences.h"
+#include "profiles/store/profile_keys.h"
+#include "profiles/stored/stored_value.h"
+#include "profiles/user_data_manager.h"
 
 namespace tovin {
 namespace {
 
 constexpr int kJpgQuality = 75;
 
+// The profile store's active child, read as the first child while none was ever chosen. The name is taken as
+// stored, not as the store would correct it, so that a bad one saves nothing rather than another child's.
+constexpr DeviceValue<std::string> kSharingChild{kActiveProfileKey, UserDataManager::kFirstChild,
+                                                 "The name of the child who plays now."};
+
 // Empty if the child's name would lead out of the data folder.
 std::string SharePath() {
-  const std::string child = Preferences::GetString("CurrentActiveFile", "Child 1");
+  const std::string child = kSharingChild.Get();
   return IsSafeFileName(child) ? DataPath(child + ".jpg") : "";
 }
 

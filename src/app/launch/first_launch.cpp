@@ -6,8 +6,9 @@
 #include "app/keyboard/screen_navigation.h"
 #include "app/navigation/input_lock.h"
 #include "app/navigation/stack_manager.h"
+#include "content/stored_values.h"
 #include "engine/scene/schema.h"
-#include "platform/preferences.h"
+#include "localisation/stored_values.h"
 
 namespace tovin {
 namespace {
@@ -15,22 +16,22 @@ namespace {
 using Keyboard = KeyboardMode;
 
 // Stored under these spellings by earlier versions.
-constexpr const char* kLaunchesKey = "CurrentLaunchCountForInitalHelp";
-constexpr const char* kShopLaunchesKey = "Shop_CurrentLaunchCountForInitalHelp";
-constexpr const char* kStageKey = "AppLaunchCountForHelp";
-constexpr const char* kLanguageFlowDoneKey = "IsSystemLanguageDetectFlowShow";
+constexpr DeviceValue<int> kEarlierLaunches{"CurrentLaunchCountForInitalHelp", 0,
+                                            "How many times the game was started before this run."};
+constexpr DeviceValue<int> kShopLaunches{"Shop_CurrentLaunchCountForInitalHelp", 0,
+                                         "How many times the game was started, kept for the shop."};
+constexpr DeviceValue<int> kLanguageFlowDone{"IsSystemLanguageDetectFlowShow", 0,
+                                             "1 once the first launch's language screens have handed over."};
 
 // The keyboard help's template, spelt as its screen has always been named.
 constexpr const char* kKeyboardHelpScreen = "KeyBoardIntialHelp";
-
-enum Stage { kNotYetRun = 1, kOnboarded, kPackChecked };
 
 constexpr float kLockSeconds = 2.5f;
 constexpr float kFirstLockSeconds = 3.5f;
 constexpr float kOfferDelay = 0.8f;
 constexpr float kHandOverDelay = 0.2f;
 
-int CurrentStage() { return Preferences::GetInt(kStageKey, kNotYetRun); }
+int CurrentStage() { return kFirstLaunchesStage.Get(); }
 
 void OpenIfPresent(std::string_view folder, std::string_view screen, bool useUICanvas = false) {
   if (StackManager::HasScreen(folder, screen)) {
@@ -61,11 +62,11 @@ FirstLaunch::Hooks& FirstLaunch::hooks = PerRun<Hooks>();
 
 bool FirstLaunch::IsVeryFirst() { return CurrentStage() == kNotYetRun && LaunchCount == 1; }
 
-int FirstLaunch::EarlierLaunches() { return Preferences::GetInt(kLaunchesKey); }
+int FirstLaunch::EarlierLaunches() { return kEarlierLaunches.Get(); }
 
 void FirstLaunch::SkipFirstLaunches() {
-  Preferences::SetInt(kLaunchesKey, std::max(EarlierLaunches(), 2));
-  Preferences::SetInt(kStageKey, kPackChecked);
+  kEarlierLaunches.Set(std::max(EarlierLaunches(), 2));
+  kFirstLaunchesStage.Set(kPackChecked);
 }
 
 void FirstLaunch::OnCreate() {
@@ -74,8 +75,8 @@ void FirstLaunch::OnCreate() {
 
 void FirstLaunch::OnFirstFrame() {
   LaunchCount = EarlierLaunches() + 1;
-  Preferences::SetInt(kLaunchesKey, LaunchCount);
-  Preferences::SetInt(kShopLaunchesKey, Preferences::GetInt(kShopLaunchesKey) + 1);
+  kEarlierLaunches.Set(LaunchCount);
+  kShopLaunches.Set(kShopLaunches.Get() + 1);
   if (Keyboard::isKeyBoardNavigation && Keyboard::isKeyBoardHelpShowingOnLaunch) return ShowKeyboardHelp();
   Greet();
 }
@@ -85,7 +86,7 @@ void FirstLaunch::ShowKeyboardHelp() {
 }
 
 void FirstLaunch::Greet() {
-  if (Preferences::GetInt("NewLanguagesAdded", 1) == 0) OpenIfPresent("UIScreens", "InitialLanguageHelp");
+  if (kNewLanguagesHelpSeen.Get() == 0) OpenIfPresent("UIScreens", "InitialLanguageHelp");
   InitialHelp();
 }
 
@@ -96,7 +97,7 @@ void FirstLaunch::InitialHelp() {
     isCalledAnyAnimation = true;
     Instance->Start(&FirstLaunch::SystemLanguageDetectFlow);
   } else if (stage == kOnboarded && LaunchCount == 2) {
-    Preferences::SetInt(kStageKey, kPackChecked);
+    kFirstLaunchesStage.Set(kPackChecked);
     if (hooks.isLanguagePackReady()) OpenIfPresent("UIScreens", "PreferedLangugaeDownloadedPopup");
   } else {
     HomeScreenNavigation::MainMenuSelectFirstSelectable();
@@ -112,7 +113,7 @@ void FirstLaunch::InitialHelp() {
 Routine FirstLaunch::SystemLanguageDetectFlow() {
   const bool online = hooks.isInternetAvailable();
   co_await Seconds(kOfferDelay);
-  const bool english = Preferences::GetString("getDeviceSystemLanguage", "EN") == "EN";
+  const bool english = kDeviceLanguage.Get() == "EN";
   const char* offer = english ? "LanguageChangePopup" : "InitialLanguageSelect";
   if (online && hooks.isCountryServed() && StackManager::HasScreen("UIScreens", offer)) {
     StackManager::SpawnUIObjectFromResource("UIScreens", offer, english);
@@ -124,15 +125,15 @@ Routine FirstLaunch::SystemLanguageDetectFlow() {
 void FirstLaunch::OfferOnboarding() {
   Log("AppLaunchCountForHelp from invoke : {}", CurrentStage());
   if (CurrentStage() != kNotYetRun) return;
-  Preferences::SetInt(kStageKey, kOnboarded);
+  kFirstLaunchesStage.Set(kOnboarded);
   if (StackManager::GetPeekScreenName() == "CommonPopup") StackManager::close();
   if (StackManager::GetPeekScreenName() == "MainScreen")
     OpenIfPresent("UIPrefab", "OnBoardingHelpPopup", true);
 }
 
 void FirstLaunch::SetPrefsForSelectLanguageFlow() {
-  if (LaunchCount != 1 || Preferences::GetInt(kLanguageFlowDoneKey) != 0) return;
-  Preferences::SetInt(kLanguageFlowDoneKey, 1);
+  if (LaunchCount != 1 || kLanguageFlowDone.Get() != 0) return;
+  kLanguageFlowDone.Set(1);
   Instance->CallAfter(kHandOverDelay, OfferOnboarding);
 }
 

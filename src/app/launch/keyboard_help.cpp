@@ -6,7 +6,7 @@
 #include "engine/input/input.h"
 #include "engine/scene/schema.h"
 #include "engine/text/text.h"
-#include "platform/preferences.h"
+#include "localisation/stored_values.h"
 
 namespace tovin {
 namespace {
@@ -24,7 +24,7 @@ class KeyboardHelp : public Component {
   // Before the first launch's language offer the interface is still English, though the family may not read
   // it: the help speaks the device's language, as the offer after it does.
   void SpeakTheDevicesLanguage() {
-    const std::string device = Preferences::GetString("getDeviceSystemLanguage", "EN");
+    const std::string device = kDeviceLanguage.Get();
     if (!FirstLaunch::IsVeryFirst() || device == "EN") return;
     for (const Ref<Text>& text : Self().GetAllInChildren<Text>()) {
       if (!text->id.empty()) ShowTextIn(device, *text, text->id);

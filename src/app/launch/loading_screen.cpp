@@ -10,8 +10,8 @@
 #include "engine/scene/schema.h"
 #include "engine/text/text.h"
 #include "localisation/language_data.h"
+#include "localisation/stored_values.h"
 #include "localisation/text/locale_text.h"
-#include "platform/preferences.h"
 
 namespace tovin {
 namespace {
@@ -76,8 +76,8 @@ void LoadingScreen::Describe(Schema& schema) {
 
 // No language is loaded yet, so the last run left the word behind.
 void LoadingScreen::OnActivate() {
-  txtLoadingScreen->text = Preferences::GetString("DisplayLoadingScreen", "Loading...");
-  const std::string code = Preferences::GetString("DisplayLoadingScreenLocale", "EN");
+  txtLoadingScreen->text = kLoadingCaption.Get();
+  const std::string code = kLoadingCaptionLanguage.Get();
   // Arabic writing is stored as it is drawn.
   LocaleText::Of(*txtLoadingScreen).englishText = code == "AR" || code == "FA" || code == "UR";
   for (const Locale& locale : ReadLocales()) {
@@ -89,7 +89,7 @@ void LoadingScreen::OnActivate() {
 void LoadingScreen::OnAnimationCompletes() { Scene::LoadAsync("Scenes/Main"); }
 
 Routine LoadingScreen::Begin() {
-  if (Preferences::GetInt("IsShowCharIntroOnLaunch", 1) != 1) {
+  if (kFriendsShowOnLaunch.Get() != 1) {
     OnAnimationCompletes();
     co_return;
   }

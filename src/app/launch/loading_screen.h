@@ -3,8 +3,13 @@
 #include <vector>
 
 #include "engine/scene/component.h"
+#include "profiles/stored/stored_value.h"
 
 namespace tovin {
+
+inline constexpr DeviceValue<int> kFriendsShowOnLaunch{
+    "IsShowCharIntroOnLaunch", 1,
+    "1 while the friends' show plays at start-up; the grown-ups' settings switch it."};
 
 class Image;
 class IntroShow;

@@ -1,7 +1,7 @@
 // Tells a grown-up about another game of the maker's.
 #include "app/popups/small_popup.h"
+#include "app/stored_values.h"
 #include "engine/scene/schema.h"
-#include "platform/preferences.h"
 #include "profiles/screens/add_user.h"
 
 namespace tovin {
@@ -19,7 +19,7 @@ class EarlyAccessPopup : public SmallPopup {
  private:
   void OnFirstFrame() override {
     SmallPopup::OnFirstFrame();
-    Preferences::SetInt("AlertNewAppQuibbet", 1);
+    kEarlyAccessOffered.Set(1);
   }
   void OnDeactivate() override { AddUser::isOpenScreen = false; }
   void OnTestQuibbetBtnClick() {

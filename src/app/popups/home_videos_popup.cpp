@@ -3,10 +3,14 @@
 #include "app/popups/small_popup.h"
 #include "app/settings/session.h"
 #include "engine/scene/schema.h"
-#include "platform/preferences.h"
+#include "profiles/stored/stored_value.h"
 
 namespace tovin {
 namespace {
+
+// Written, never read back: kept as the game has always stored it.
+constexpr DeviceValue<int> kHomeVideosOpened{"YoutubeOpen", 0,
+                                             "1 once the home screen's videos offer was shown."};
 
 constexpr float kCloseSeconds = 0.4f;
 constexpr float kCloseLockSeconds = 0.5f;
@@ -20,7 +24,7 @@ class HomeVideosPopup : public SmallPopup {
 
  private:
   void OnFirstFrame() override {
-    Preferences::SetInt("YoutubeOpen", 1);
+    kHomeVideosOpened.Set(1);
     SmallPopup::OnFirstFrame();
   }
   void OnVideosButtonClick(Ref<Object> button) {

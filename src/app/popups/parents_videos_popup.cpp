@@ -1,9 +1,9 @@
 // Offers the maker's videos to parents. Open it behind the grown-up gate.
 #include "app/navigation/game_ui_controller.h"
 #include "app/popups/small_popup.h"
+#include "app/stored_values.h"
 #include "content/packs/story_video.h"
 #include "engine/scene/schema.h"
-#include "platform/preferences.h"
 
 namespace tovin {
 namespace {
@@ -20,7 +20,7 @@ class ParentsVideosPopup : public SmallPopup {
  private:
   void OnFirstFrame() override {
     SmallPopup::OnFirstFrame();
-    Preferences::SetInt("IsYouTubeVideoWatched", 1);
+    kParentsVideosOffered.Set(1);
   }
   void onWatchButtonClick(Ref<Object> button) { Press(button, OurStoryDownloadController::getYoutubeLink); }
   void OnCloseButtonClick(Ref<Object> button) { Press(button, StackManager::close); }

@@ -8,9 +8,17 @@
 #include "engine/audio/audio_source.h"
 #include "engine/input/pointer.h"
 #include "engine/scene/schema.h"
-#include "platform/preferences.h"
+#include "profiles/stored/stored_value.h"
 
 namespace tovin {
+
+namespace {
+
+// Written, never read back: kept as the game has always stored it.
+constexpr DeviceValue<int> kLionTouched{"TovinTouch", 0,
+                                        "1 once the child has touched the lion in his room."};
+
+}  // namespace
 
 TOVIN_COMPONENT(TouchableLion);
 
@@ -26,7 +34,7 @@ void TouchableLion::OnPointerDown(const PointerEvent& event) {
 }
 
 void TouchableLion::CallAnimationClip(const std::string& area) {
-  Preferences::SetInt("TovinTouch", 1);
+  kLionTouched.Set(1);
   const TouchReaction reaction = ChooseTouchReaction(area, lstPlayedAnim);
   lstPlayedAnim.push_back(reaction.name);
   if (reaction.lockSeconds > 0) InputLock::DisableInputForDelay(reaction.lockSeconds);

@@ -10,7 +10,6 @@
 #include "engine/scene/schema.h"
 #include "platform/files.h"
 #include "platform/folders.h"
-#include "platform/preferences.h"
 
 namespace tovin {
 
@@ -19,7 +18,6 @@ TOVIN_COMPONENT(TexturePainter);
 namespace {
 
 constexpr const char* kSurfaceName = "_texturePainter";
-constexpr const char* kDusterHelpKey = "DusterHelp";
 constexpr const char* kDusterHint = "DusterHighlight";
 constexpr int kPencilBrush = 5;
 constexpr int kDusterBrush = 25;
@@ -202,7 +200,7 @@ void TexturePainter::OnDrag(const PointerEvent& event) {
 }
 
 void TexturePainter::OnPointerUp(const PointerEvent&) {
-  if (Preferences::GetInt(kDusterHelpKey) != 0 || DusterHelpCounter != kStrokesPerHint) return;
+  if (kDusterUsed.Get() != 0 || DusterHelpCounter != kStrokesPerHint) return;
   DusterHelpCounter = 0;
   if (!DusterAnimator) return;
   DusterAnimator->SetEnabled(true);
@@ -298,7 +296,7 @@ void TexturePainter::OnDusterPointerDown(const PointerEvent& event) {
 }
 
 void TexturePainter::OnDusterDrag(const PointerEvent& event) {
-  Preferences::SetInt(kDusterHelpKey, 1);
+  kDusterUsed.Set(1);
   if (!IsDusterMoving) return;
   if (DusterMoving && !DusterMoving->IsActiveSelf()) DusterMoving->SetActive(true);
   const Ref<Object> frame = parentRectTransform ? parentRectTransform : Ref<Object>(Self());

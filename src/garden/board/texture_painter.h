@@ -7,11 +7,15 @@
 #include "engine/render/texture.h"
 #include "engine/scene/component.h"
 #include "garden/board/paint_brush.h"
+#include "profiles/stored/stored_value.h"
 
 namespace tovin {
 
 class Animator;
 class Image;
+
+inline constexpr DeviceValue<int> kDusterUsed{"DusterHelp", 0,
+                                              "1 once the child has rubbed with the duster; its hint stops."};
 
 // The garden's finger-painting board, on its drawing surface "_texturePainter": the child paints in the
 // chosen pencil's colour and rubs paint out with the duster. The picture is kept in the data folder as

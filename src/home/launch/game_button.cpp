@@ -5,7 +5,6 @@
 #include "content/packs/room_pack_loader.h"
 #include "engine/scene/schema.h"
 #include "home/launch/pack_road.h"
-#include "platform/preferences.h"
 
 namespace tovin {
 namespace {
@@ -13,9 +12,7 @@ namespace {
 // The lion's room, on the home screen and wherever else its state is shown.
 class PlayRoomButton : public PackButton {
   void OnCreate() override { pack = PackRoad::kRoomPack; }
-  bool IsNew() const override {
-    return PackRoad::WasDelivered(pack) && Preferences::GetInt("isnewTovinRoomOpened") == 0;
-  }
+  bool IsNew() const override { return PackRoad::WasDelivered(pack) && kRoomsOpenedOnce.Get() == 0; }
 };
 
 // The button of the fun-modes popup, which is new while any game in it is.

@@ -8,8 +8,6 @@
 #include "content/asset_bundle_manager.h"
 #include "home/launch/pack_road.h"
 #include "platform/delivery/installed_check.h"
-#include "platform/preferences.h"
-#include "profiles/user_data_manager.h"
 
 namespace tovin {
 namespace {
@@ -83,15 +81,14 @@ bool HomeGame::IsOffered() const {
 
 bool HomeGame::IsNew() const {
   if (!badge.key || (pack && !PackRoad::WasDelivered(pack))) return false;
-  if (badge.perChild) return UserDataManager::GetPrefsValueString(badge.key) == "0";
-  return Preferences::GetInt(badge.key, badge.fallback) == 0;
+  if (badge.perChild) return badge.ChildText().Get() == "0";
+  return badge.OnDevice().Get() == 0;
 }
 
 void HomeGame::MarkSeen() const {
   if (!badge.key) return;
-  if (!badge.perChild) return Preferences::SetInt(badge.key, badge.seen);
-  if (UserDataManager::GetPrefsValueInt(badge.key) < badge.seen)
-    UserDataManager::SetPrefsValue(badge.key, badge.seen);
+  if (!badge.perChild) return badge.OnDevice().Set(badge.seen);
+  if (badge.OfChild().Get() < badge.seen) badge.OfChild().Set(badge.seen);
 }
 
 bool HasFunModes() {

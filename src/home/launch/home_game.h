@@ -1,6 +1,9 @@
 #pragma once
 
 #include <span>
+#include <string>
+
+#include "profiles/stored/stored_value.h"
 
 namespace tovin {
 
@@ -41,14 +44,21 @@ struct HomeGame {
     CurtainOverPopup
   };
 
-  // A stored value that is 0 until the game has been opened.
+  // A stored value that is 0 until the game has been opened: an entry of the child's document, or, where
+  // `perChild` is false, a device value that reads as `fallback` while unset.
   struct Badge {
     enum class Cleared { AtPress, AtOpening, ByTheGame };
+    static constexpr std::string_view kMeaning = "0 while the game's button wears its \"new\" badge.";
     const char* key = nullptr;
     Cleared cleared = Cleared::AtOpening;
     bool perChild = true;
     int fallback = 0;
     int seen = 1;
+
+    DeviceValue<int> OnDevice() const { return {key, fallback, kMeaning}; }
+    // The child's entry is new only where it says "0": a document made before the game had no entry.
+    ChildValue<std::string> ChildText() const { return {key, "", kMeaning}; }
+    ChildValue<int> OfChild() const { return {key, 0, kMeaning}; }
   };
 
   Game id;

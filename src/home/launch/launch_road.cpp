@@ -12,7 +12,7 @@
 #include "home/screen/home_screen.h"
 #include "localisation/letters/characters_manager.h"
 #include "platform/preferences.h"
-#include "profiles/user_data_manager.h"
+#include "profiles/stored/stored_value.h"
 
 namespace tovin {
 namespace {
@@ -20,6 +20,9 @@ namespace {
 using Road = HomeGame::Road;
 
 constexpr const char* kFunModes = "FunModesScreen";
+// Written, never read back: kept as the game has always stored it.
+constexpr ChildValue<int> kLastFunModeSeen{"IsFunModeBadge", 0,
+                                           "1 once the child pressed the last fun mode's button."};
 constexpr float kPressDelay = 0.4f;
 constexpr float kPressLockSeconds = 1;
 constexpr float kCurtainLingerSeconds = 0.1f;
@@ -171,7 +174,7 @@ bool LaunchRoad::PressFunModes(Ref<Object> button) {
 bool LaunchRoad::PressLastFunMode(Ref<Object> button) {
   if (!CanLaunch()) return false;
   if (const Ref<Object> badge = button->Find("badge_animation")) badge->SetActive(false);
-  UserDataManager::SetPrefsValue("IsFunModeBadge", 1);
+  kLastFunModeSeen.Set(1);
   StackManager::PlayAudio();
   ActAfterPress(button, StartFunMode);
   return true;
@@ -187,7 +190,7 @@ void LaunchRoad::OpenRoom() {
   if (!PackRoad::IsLoaded(PackRoad::kRoomPack)) return PackRoad::Request(PackRoad::kRoomPack);
   const Template room = PackRoad::Screen(PackRoad::kRoomPack, PackRoad::kRoomScreen);
   if (!room) return Log("is null");
-  Preferences::SetInt("isnewTovinRoomOpened", 1);
+  kRoomsOpenedOnce.Set(1);
   StackManager::Push(StackManager::SpawnScreen(room, StackManager::CanvasUIInstance()));
 }
 

@@ -11,12 +11,15 @@
 #include "engine/core/run.h"
 #include "platform/delivery/installed_check.h"
 #include "platform/delivery/pack_delivery.h"
-#include "platform/preferences.h"
 
 namespace tovin {
 namespace {
 
 using Rooms = RoomPackLoader;
+
+// Written by the rooms' pack loader.
+constexpr DeviceValue<int> kRoomsDelivered{"isNewTovinRoomAvilable", 0,
+                                           "1 once the pack of the lion's rooms has been delivered."};
 
 const Pack* Loaded(std::string_view pack) {
   const auto room = Rooms::dictDownloadedBundles.find(pack);
@@ -68,7 +71,7 @@ bool PackRoad::Ships(std::string_view pack, std::string_view screen) {
 
 bool PackRoad::WasDelivered(std::string_view pack) {
   const GamePack* game = GamePack::Named(pack);
-  return game ? game->IsAvailable() : Preferences::GetInt("isNewTovinRoomAvilable") == 1;
+  return game ? game->IsAvailable() : kRoomsDelivered.Get() == 1;
 }
 
 bool PackRoad::IsLoaded(std::string_view pack) { return Loaded(pack) != nullptr; }

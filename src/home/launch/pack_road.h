@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "engine/scene/templates.h"
+#include "profiles/stored/stored_value.h"
 
 namespace tovin {
 
@@ -25,5 +26,8 @@ struct PackRoad {
   // told of too.
   static void Request(std::string_view pack);
 };
+
+inline constexpr DeviceValue<int> kRoomsOpenedOnce{
+    "isnewTovinRoomOpened", 0, "1 once the rooms were opened; till then their button is new."};
 
 }  // namespace tovin

@@ -5,18 +5,24 @@
 #include "app/navigation/input_lock.h"
 #include "app/navigation/stack_manager.h"
 #include "app/settings/session.h"
+#include "content/packs/game_packs.h"
 #include "engine/core/strings.h"
 #include "engine/scene/schema.h"
 #include "home/launch/launch_road.h"
 #include "home/screen/home_screen.h"
+#include "home/stored_values.h"
 #include "platform/device.h"
 #include "platform/preferences.h"
-#include "profiles/user_data_manager.h"
+#include "playroom/screen/rooms_screen.h"
 
 namespace tovin {
 namespace {
 
 constexpr float kBadgeDelay = 0.9f;
+
+// The content's mark that the coloring pack was delivered: cleared, the game takes it as yet to come.
+constexpr DeviceValue<int> kLetterColoringDelivered{
+    "isLetterColoringModeAvilable", 0, "1 once the pack of the letter coloring has been delivered."};
 
 constexpr std::string_view kAcceptedEvents[] = {
     "tovinroom",         "trace25",         "springtheme",    "eastertheme",     "tovinandegg",
@@ -32,8 +38,8 @@ void OpenLanguages() {
   StackManager::SpawnObjectFromResource("UIScreens", "LanguageChangePopup");
 }
 
-void OpenAlbum(std::initializer_list<const char*> unseenKeys) {
-  for (const char* key : unseenKeys) Preferences::SetInt(key, 0);
+void OpenAlbum(std::initializer_list<const DeviceValue<int>*> unseen) {
+  for (const DeviceValue<int>* news : unseen) news->Set(0);
   StackManager::SpawnObjectFromResource("UIPrefab", "StickerShowcase");
 }
 
@@ -47,7 +53,7 @@ void OpenRoom() { Home().OnTovinRoombuttonPressed(HomeScreen::instance->TovinRoo
 
 void OpenGarden() {
   OpenRoom();
-  Preferences::SetInt("ISZorurIrovazOpen", 0);
+  kGardenVisited.Set(0);
 }
 
 void OpenSubmarine() {
@@ -64,13 +70,13 @@ void OpenFunModes() {
 }
 
 void OpenColoring() {
-  Preferences::SetInt("isLetterColoringModeAvilable", 0);
+  kLetterColoringDelivered.Set(0);
   OpenFunModes();
 }
 
 template <Game game>
 void RenewBadge() {
-  UserDataManager::SetPrefsValue(HomeGame::Of(game).badge.key, 0);
+  HomeGame::Of(game).badge.OfChild().Set(0);
 }
 
 template <Game game>
@@ -93,10 +99,10 @@ constexpr struct EventAction {
   bool needsHome = true;
 } kActions[] = {
     {"trace25", OpenLanguages, false},
-    {"newstamps", [] { OpenAlbum({"Stamp_Event"}); }, false},
+    {"newstamps", [] { OpenAlbum({&kStampsSeen}); }, false},
     {"motherdaysticker tovinstickers",
      [] {
-       OpenAlbum({"Sticker_Event", "StickerBadgeONOff"});
+       OpenAlbum({&kStickersSeen, &kStickerBadgeSeen});
      },
      false},
     {"springtheme eastertheme tovinandegg slideingarden pellagarden gardenactvities", OpenGarden},

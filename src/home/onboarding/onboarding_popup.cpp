@@ -7,6 +7,7 @@
 #include "app/navigation/input_lock.h"
 #include "app/navigation/stack_manager.h"
 #include "app/settings/language_traits.h"
+#include "content/stored_values.h"
 #include "engine/animation/tween.h"
 #include "engine/input/input.h"
 #include "engine/render/fade_group.h"
@@ -18,7 +19,7 @@
 #include "localisation/text/font_sizes.h"
 #include "localisation/ui_language.h"
 #include "localisation/widgets/language_stepper.h"
-#include "platform/preferences.h"
+#include "profiles/stored/stored_value.h"
 
 namespace tovin {
 namespace {
@@ -31,7 +32,10 @@ constexpr const char* kPageNames[] = {"OurImpactTab", "OurstoryTab", "ForParents
 constexpr const char* kSideBySide[] = {"ScreenContent/Body_1",      "ScreenContent/Body_2",
                                        "ScreenContent/Body/txt",    "ScreenContent/Body/Pane",
                                        "ScreenContent/Body/Window", "ScreenContent/Body/BottomPanel"};
-constexpr const char* kShownBeforeKey = "IsIntialHelpEnable";
+constexpr DeviceValue<int> kShownBefore{"IsIntialHelpEnable", 0, "1 once the onboarding was shown."};
+// Written, never read back: kept as the game has always stored it.
+constexpr DeviceValue<int> kLanguageDetected{"LanguageDetectionCompleted", 0,
+                                             "1 once the first launch's language offer was over."};
 
 constexpr float kInitialiseDelay = 0.35f;
 constexpr float kOpeningLockSeconds = 3;
@@ -96,10 +100,8 @@ void OnboardingPopup::OnCreate() {
 }
 
 void OnboardingPopup::OnActivate() {
-  if (Preferences::GetInt(kShownBeforeKey) == 0) InputLock::IsFirstLaunchPopupOpen = true;
-  for (const char* key : {kShownBeforeKey, "LanguageDetectionCompleted", "SelectLanguagePopupShown"}) {
-    Preferences::SetInt(key, 1);
-  }
+  if (kShownBefore.Get() == 0) InputLock::IsFirstLaunchPopupOpen = true;
+  for (const auto* done : {&kShownBefore, &kLanguageDetected, &kLanguageOfferShown}) done->Set(1);
   Input::SetMultiTouch(false);
   // Shown again, it carries on where it was.
   if (lstActiveTabs.empty()) CallAfter(kInitialiseDelay, &OnboardingPopup::InitializePopup);

@@ -7,7 +7,6 @@
 #include "home/screen/optional_buttons.h"
 #include "home/screen/wooden_toy_button.h"
 #include "localisation/text/texts.h"
-#include "profiles/user_data_manager.h"
 
 namespace tovin {
 namespace {
@@ -52,14 +51,14 @@ class HideButtonsPopup : public Component {
     playAudio = true;
   }
 
-  void IsMoreApp(bool hide) { Store(ChildSettings::moreAppsButton, "IsMoreAppBtn", hide); }
-  void IsTovinRoom(bool hide) { Store(ChildSettings::roomsButton, "IsTovinRoomBtn", hide); }
-  void IsOurStory(bool hide) { Store(ChildSettings::ourStoryButton, "IsOurStoryBtn", hide); }
+  void IsMoreApp(bool hide) { Store(ChildSettings::moreAppsButton, ChildSettings::kMoreAppsButton, hide); }
+  void IsTovinRoom(bool hide) { Store(ChildSettings::roomsButton, ChildSettings::kRoomsButton, hide); }
+  void IsOurStory(bool hide) { Store(ChildSettings::ourStoryButton, ChildSettings::kOurStoryButton, hide); }
 
-  void Store(int& setting, const char* key, bool hide) const {
+  void Store(int& setting, const ChildValue<int>& stored, bool hide) const {
     if (playAudio) StackManager::PlayAudio();
     setting = hide;
-    UserDataManager::SetPrefsValue(key, setting);
+    stored.Set(setting);
   }
 
   void onCloseClick(Ref<Object> button) {

@@ -17,7 +17,6 @@
 #include "home/launch/launch_road.h"
 #include "localisation/language_kinds.h"
 #include "localisation/text/texts.h"
-#include "profiles/user_data_manager.h"
 
 namespace tovin {
 namespace {
@@ -66,7 +65,7 @@ void LetterCaseChooser::OnFirstFrame() {
 void LetterCaseChooser::OnUpper_Lower_CaseBtnPressed(bool IsUpperLettercase) {
   if (!GameUIController::AcceptPress(nullptr, kChoiceLockSeconds)) return;
   ChildSettings::upperCase = IsUpperLettercase;
-  UserDataManager::SetPrefsValueBool("isUpperCaseSelected", IsUpperLettercase);
+  ChildSettings::kUpperCase.Set(IsUpperLettercase);
   Start(&LetterCaseChooser::ChangeScreen);
 }
 
@@ -79,7 +78,7 @@ Routine LetterCaseChooser::ChangeScreen() {
 void LetterCaseChooser::OnNotShowAgainButtonPressed(bool isOn) {
   GameUIController::AcceptPress(nullptr, kToggleLockSeconds);
   ChildSettings::letterCaseAsked = isOn;
-  UserDataManager::SetPrefsValueBool("IsLetterCasePopupShown", isOn);
+  ChildSettings::kLetterCaseAsked.Set(isOn);
 }
 
 void LetterCaseChooser::OnCloseButtonPressed() {

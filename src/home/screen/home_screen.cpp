@@ -10,6 +10,7 @@
 #include "app/settings/child_settings.h"
 #include "app/settings/language_traits.h"
 #include "app/settings/session.h"
+#include "app/stored_values.h"
 #include "engine/animation/tween.h"
 #include "engine/core/strings.h"
 #include "engine/render/canvas.h"
@@ -22,7 +23,7 @@
 #include "home/screen/wooden_toy_button.h"
 #include "localisation/letters/characters_manager.h"
 #include "localisation/locale_manager.h"
-#include "platform/preferences.h"
+#include "playroom/screen/rooms_screen.h"
 #include "profiles/screens/add_user.h"
 #include "profiles/screens/profile_switcher.h"
 #include "profiles/user_data_manager.h"
@@ -42,11 +43,23 @@ constexpr float kLogoLockSeconds = 1;
 constexpr float kIndentWithoutMoreApps = 40;
 constexpr int kRoomHintVisit = 2;
 
+constexpr DeviceValue<int> kOldMoreAppsForgotten{
+    "Zarbelle", 0, "1 once the more-apps values of earlier versions were removed."};
+// Device values of earlier versions' more-apps page; the child's own switch has replaced the first.
+constexpr DeviceValue<int> kOldMoreApps[] = {
+    {"IsMoreAppBtn", 0, "Hid the more-apps button."},
+    {"MoreAppKidsClicked", 0, "The children's more-apps page was opened."},
+    {"MoreAppParentClicked", 0, "The parents' more-apps page was opened."},
+    {"MoreAppAlertBtn", 0, "The more-apps button's dot was seen."},
+};
+// Written by the profile store once a child was named.
+constexpr DeviceValue<int> kChildNamed{AddUser::kHasNamedChildKey, 0,
+                                       "1 once a child has been given a name."};
+
 void ForgetOldMoreAppsState() {
-  if (Preferences::GetInt("Zarbelle") != 0) return;
-  Preferences::SetInt("Zarbelle", 1);
-  for (const char* key : {"IsMoreAppBtn", "MoreAppKidsClicked", "MoreAppParentClicked", "MoreAppAlertBtn"})
-    Preferences::DeleteKey(key);
+  if (kOldMoreAppsForgotten.Get() != 0) return;
+  kOldMoreAppsForgotten.Set(1);
+  for (const DeviceValue<int>& old : kOldMoreApps) old.Forget();
 }
 
 void Relink(const Ref<Object>& control, Ref<Selectable> Selectable::*side, const Ref<Object>& neighbour) {
@@ -115,7 +128,7 @@ void HomeScreen::OnActivate() {
   EnableUserNameLogo_Raycaster();
   CallAfter(kNoticeDelay, &HomeScreen::certificateBadgeShowCheck);
   CallEvery(kNoticeDelay, kGrownUpNoticePeriod, &HomeScreen::TellGrownUps);
-  if (++Session::MainScreenCounter == kRoomHintVisit && Preferences::GetInt("TovinRoomOpen") == 0)
+  if (++Session::MainScreenCounter == kRoomHintVisit && kRoomsVisited.Get() == 0)
     TovinRoomHelp->SetActive(true);
 }
 
@@ -148,14 +161,14 @@ void HomeScreen::ShowSideButtons() {
   btnSticker->SetActive(StackManager::HasScreen("UIPrefab", "StickerShowcase"));
   TovinRoomBtn->SetActive(!ChildSettings::roomsButton && optional_buttons::HasRoom());
   ForParentsButton()->SetActive(!ChildSettings::ourStoryButton && optional_buttons::HasForParents());
-  if (Preferences::GetInt("WhyItsFreeBadgeAnim") == 1) Deactivate_BadgeOnWhyFree_Btn();
+  if (kWhyFreeBadgeSeen.Get() == 1) Deactivate_BadgeOnWhyFree_Btn();
 
   const bool showMoreApps = !ChildSettings::moreAppsButton && optional_buttons::HasMoreApps();
   btnMoreApps->SetActive(showMoreApps);
   btnTovinFriends->SetActive(optional_buttons::HasFamilyShop());
   BtnBottomLeftParent->Get<LayoutGroup>()->padding = {.left = showMoreApps ? 0 : kIndentWithoutMoreApps,
                                                       .bottom = 3};
-  HighLightForMore->SetActive(Preferences::GetInt("AlertNewAppQuibbet") != 1);
+  HighLightForMore->SetActive(kEarlyAccessOffered.Get() != 1);
   btnMoreApps->At("Shop_Non_Amazon").SetActive(!WoodenToyButton::Shown());
 }
 
@@ -230,7 +243,7 @@ void HomeScreen::LinkControls() {
 void HomeScreen::Experimental() { HomeScreenNavigation::MainMenuSelectFirstSelectable(); }
 
 void HomeScreen::OnChangeUser() {
-  const bool show = Preferences::GetInt("IsFirstTimeUserAdd") == 1 && UserDataManager::CheckUsersCount() >= 2;
+  const bool show = kChildNamed.Get() == 1 && UserDataManager::CheckUsersCount() >= 2;
   UserNameLogo->SetActive(show);
   if (show && UserNameLogo->IsActive()) UserNameLogo->GetInChildren<ProfileSwitcher>()->LoadUserName();
 }

@@ -7,10 +7,14 @@
 #include "app/settings/session.h"
 #include "engine/scene/component.h"
 #include "home/launch/home_game.h"
+#include "profiles/stored/stored_value.h"
 
 namespace tovin {
 
 class Text;
+
+inline constexpr DeviceValue<int> kWhyFreeBadgeSeen{
+    "WhyItsFreeBadgeAnim", 0, "1 once the for-parents page was opened, and its badge went."};
 
 // The home screen: two rows of games, the side buttons, and the badges and notices. Its parts are in
 // home_screen.cpp (life and layout), game_buttons.cpp, side_buttons.cpp and notices.cpp.

@@ -11,15 +11,17 @@
 #include "engine/render/canvas.h"
 #include "engine/ui/selectable.h"
 #include "home/screen/home_screen.h"
+#include "home/stored_values.h"
 #include "localisation/locale_manager.h"
 #include "localisation/seasons/theme_objects.h"
 #include "localisation/text/texts.h"
+#include "parents/rating/stored_values.h"
 #include "platform/delivery/installed_check.h"
 #include "platform/delivery/pack_delivery.h"
 #include "platform/files.h"
-#include "platform/preferences.h"
 #include "profiles/screens/name_form.h"
 #include "profiles/screens/shown_name.h"
+#include "profiles/stored/stored_value.h"
 #include "profiles/user_data_manager.h"
 #include "rewards/album/album.h"
 #include "rewards/certificates/certificate_keys.h"
@@ -46,7 +48,15 @@ struct Told {
 };
 Told& told = PerRun<Told>();
 
-bool IsUnset(const char* key) { return Preferences::GetInt(key) == 0; }
+// Each is 0 until it was done.
+constexpr DeviceValue<int> kGrownUpsPanelOpened{"IsSettingScreenOpenAnyTime", 0,
+                                                "1 once the grown-ups' panel has been opened."};
+constexpr DeviceValue<int> kCertificateHintDue{certificate_keys::kHintDue, 0,
+                                               "1 while the home screen is to point at a new certificate."};
+constexpr ChildValue<int> kCertificatesOpened{certificate_keys::kSeen, 0,
+                                              "1 once the child has opened her certificates."};
+
+bool IsUnset(const DeviceValue<int>& value) { return value.Get() == 0; }
 
 // Of a child's file that was set aside or could not be read, or of the index that could not be read.
 void TellOfStoreTrouble(const UserDataManager::StoreTrouble& trouble) {
@@ -60,15 +70,15 @@ void TellOfStoreTrouble(const UserDataManager::StoreTrouble& trouble) {
 
 // Stamps and stickers each have the last word once the certificates have been opened.
 bool AlbumHasNews(bool hasCertificates) {
-  const bool opened = UserDataManager::GetPrefsValueInt(certificate_keys::kSeen) == 1;
-  bool isNew = hasCertificates && (!opened || IsUnset("NewCertificatesfive"));
-  for (const char* key : {"Stamp_Event", "Sticker_Event"}) isNew = IsUnset(key) || (isNew && !opened);
+  const bool opened = kCertificatesOpened.Get() == 1;
+  bool isNew = hasCertificates && (!opened || IsUnset(kCertificatesSeen));
+  for (const auto* seen : {&kStampsSeen, &kStickersSeen}) isNew = IsUnset(*seen) || (isNew && !opened);
   return isNew;
 }
 
 bool IsCertificateNoticeDue() {
   return CertificatesManager::IsCertificateModuleEnable && StackManager::isBackFromGamePlay &&
-         Preferences::GetInt(certificate_keys::kHintDue) == 1;
+         kCertificateHintDue.Get() == 1;
 }
 
 }  // namespace
@@ -173,8 +183,8 @@ void HomeScreen::showCertificateScren() {
 }
 
 void HomeScreen::EnableSettingButtonHandAnimation() {
-  const bool isDue = IsUnset("DisLikeCounter") && IsUnset("RateUsDone") &&
-                     IsUnset("IsSettingScreenOpenAnyTime") && FirstLaunch::LaunchCount % 2 == 0;
+  const bool isDue = IsUnset(review::kDislikes) && IsUnset(review::kRateUsDone) &&
+                     IsUnset(kGrownUpsPanelOpened) && FirstLaunch::LaunchCount % 2 == 0;
   if (isDue) CallAfter(kHandDelay, [this] { SettingScreenHandClick->SetActive(true); });
   FirstLaunch::mainScreenHandHideSet();
 }

@@ -6,7 +6,6 @@
 #include "engine/scene/schema.h"
 #include "engine/ui/selectable.h"
 #include "home/screen/home_screen.h"
-#include "platform/preferences.h"
 
 namespace tovin {
 namespace {
@@ -16,6 +15,12 @@ using Destination = Session::ScreenToOpen;
 constexpr float kLockSeconds = 0.9f;
 constexpr float kOpenDelay = 0.3f;
 constexpr int kFriendsTabLaunch = 4;
+
+// Written by the grown-ups' home tab.
+constexpr DeviceValue<int> kShopVisits{
+    "InstaOpenOnce", 0, "1 once the grown-ups' home tab was opened on a first launch, 2 on a later."};
+// Read only: nothing in the game sets it, so the gate opens on the friends' tab while the rest holds.
+constexpr DeviceValue<int> kFriendsTabOpened{"TovinFriendsTabOpen", 0, "1 once the friends' tab was opened."};
 
 }  // namespace
 
@@ -46,9 +51,8 @@ void HomeScreen::OpenGate(Destination destination) {
 
 void HomeScreen::OnSettingsButtonPressed(Ref<Object> button) {
   PressSideButton(button, kOpenDelay, [this] {
-    const bool friendsAreDue = Preferences::GetInt("InstaOpenOnce") == 2 &&
-                               FirstLaunch::LaunchCount >= kFriendsTabLaunch &&
-                               Preferences::GetInt("TovinFriendsTabOpen") == 0;
+    const bool friendsAreDue = kShopVisits.Get() == 2 && FirstLaunch::LaunchCount >= kFriendsTabLaunch &&
+                               kFriendsTabOpened.Get() == 0;
     OpenGate(friendsAreDue ? Destination::TovinFriends : Destination::Home);
   });
 }
@@ -84,7 +88,7 @@ void HomeScreen::OnWhyItsFreeBtnClick(Ref<Object> button) {
 }
 
 Ref<Object> HomeScreen::UpdateResolution() {
-  Preferences::SetInt("WhyItsFreeBadgeAnim", 1);
+  kWhyFreeBadgeSeen.Set(1);
   Deactivate_BadgeOnWhyFree_Btn();
   return StackManager::SpawnUIObjectFromResource("UIPrefab", "ForParents", true);
 }

@@ -13,7 +13,6 @@
 #include "engine/scene/schema.h"
 #include "engine/ui/button.h"
 #include "engine/ui/scroll/scroll_view.h"
-#include "platform/preferences.h"
 #include "playroom/cast/room_audio.h"
 #include "playroom/cast/room_lion.h"
 #include "playroom/friends/friends_room.h"
@@ -24,7 +23,10 @@ namespace {
 
 using namespace walk_plan;
 
-constexpr const char* kSwitchPreference = "TovinRoomSwitch";
+// Nothing sets it but this, once it is already 1, so the lion's room keeps its usual side unless an earlier
+// version stored it.
+constexpr DeviceValue<int> kSidesSwitch{"TovinRoomSwitch", 0,
+                                        "1 where the lion's room may draw its sides swapped, once a run."};
 constexpr float kPressDelay = 0.4f;  // The continuation follows 0.75 s after the press.
 constexpr float kPanelHiddenY = -150;
 constexpr float kPanelSeconds = 1;
@@ -119,11 +121,11 @@ void TovinRoomAnimations::OnCreate() {
 
 void TovinRoomAnimations::OnActivate() {
   TovinState = PresentRoom::TovinRoom;
-  if (Preferences::GetInt(kSwitchPreference) == 1 && !Session::isTovinRoomSwitchanimation) {
+  if (kSidesSwitch.Get() == 1 && !Session::isTovinRoomSwitchanimation) {
     const int draw = Random::Range(0, 2);
     Session::isTovinRoomSwitchanimation = true;
     Session::_SwitchPositionTovinRoom = draw == 1;
-    Preferences::SetInt(kSwitchPreference, 1);
+    kSidesSwitch.Set(1);
   }
   if (Session::_SwitchPositionTovinRoom) SwitchPosition();
   ResolutionDetector::OnResolutionChangedEvent.Add(this, &TovinRoomAnimations::OnResolutionChanged);

@@ -21,7 +21,6 @@
 #include "engine/ui/scroll/scroll_view.h"
 #include "home/flow/lion_host.h"
 #include "platform/delivery/pack_delivery.h"
-#include "platform/preferences.h"
 #include "playroom/cast/room_lion.h"
 #include "playroom/friends/friends_room.h"
 #include "playroom/hub/tovin_room_animations.h"
@@ -31,7 +30,6 @@ namespace {
 
 using Downloads = RoomPackLoader;
 
-constexpr const char* kGardenOpened = "ISZorurIrovazOpen";
 constexpr float kStageHeight = 640;
 constexpr float kFirstFit = 0.3f;
 constexpr float kSecondFit = 0.5f;
@@ -47,7 +45,7 @@ const Pack* GardenPack() {
   return found != Downloads::dictDownloadedBundles.end() ? found->second : nullptr;
 }
 
-bool GardenOpenedBefore() { return Preferences::GetInt(kGardenOpened) != 0; }
+bool GardenOpenedBefore() { return kGardenVisited.Get() != 0; }
 
 void Show(const Ref<Object>& object, bool shown) {
   if (object) object->SetActive(shown);
@@ -105,7 +103,7 @@ void RoomsScreen::OnActivate() {
   const bool hasGarden = PackDelivery::InstalledPackHas(Downloads::kGardenPackName,
                                                         std::string("templates/") + kGardenScreen + ".xml");
   for (const Ref<Object>& button : GardenButtons) Show(button, hasGarden);
-  Preferences::SetInt("TovinRoomOpen", 1);
+  kRoomsVisited.Set(1);
 }
 
 void RoomsScreen::OnFirstFrame() {
@@ -219,7 +217,7 @@ void RoomsScreen::SayGardenCannotCome() {
 }
 
 void RoomsScreen::SpawnnewCCScreen() {
-  Preferences::SetInt(kGardenOpened, 1);
+  kGardenVisited.Set(1);
   isGardenOpen = true;
   if (!Whitetransition) return OpenGarden();
   Whitetransition->SetActive(true);

@@ -5,12 +5,19 @@
 
 #include "engine/audio/audio_clip.h"
 #include "engine/scene/component.h"
+#include "profiles/stored/stored_value.h"
 
 namespace tovin {
 
 class AudioSource;
 class Library;
 class ScrollView;
+
+inline constexpr DeviceValue<int> kRoomsVisited{
+    "TovinRoomOpen", 0, "1 once the rooms were opened; till then the home screen points at them."};
+inline constexpr DeviceValue<int> kGardenVisited{
+    "ISZorurIrovazOpen", 0,
+    "1 once the garden was opened from the rooms; its download badges go. A link resets it."};
 
 // The room screen: the family room, the lion's own room and the friends room side by side in one horizontal
 // scroll. While it is open the music is silent and the home screen's user name is hidden; it keeps the toy
