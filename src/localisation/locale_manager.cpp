@@ -4,6 +4,7 @@
 
 #include "app/settings/constants.h"
 #include "content/asset_bundle_manager.h"
+#include "content/stored_values.h"
 #include "engine/scene/schema.h"
 #include "engine/scene/templates.h"
 #include "engine/text/text.h"
@@ -12,6 +13,7 @@
 #include "localisation/language_data.h"
 #include "localisation/language_kinds.h"
 #include "localisation/right_to_left/arabic_text_core.h"
+#include "localisation/stored_values.h"
 #include "localisation/text/locale_text.h"
 #include "platform/device.h"
 #include "platform/preferences.h"
@@ -22,7 +24,6 @@ namespace {
 
 constexpr const char* kFallbackLanguage = "EN";
 constexpr const char* kStepper = "LanguageChangeHandler";
-constexpr const char* kSavedLocaleKey = "currentLocaleCode";
 
 auto& tablesByCode = PerRun<std::map<std::string, std::optional<TextTable>>>();
 auto& currentTable = PerRun<const TextTable*>();
@@ -54,8 +55,8 @@ const Locale* FindIgnoringCase(std::string_view code) {
 void StoreLoadingCaption() {
   std::string caption = LocaleManager::GetTextFromID("txtloading");
   if (Constants::IsArabicLanguage()) caption = ArabicTextCore::CorrectString(caption).value_or(caption);
-  Preferences::SetString("DisplayLoadingScreen", caption);
-  Preferences::SetString("DisplayLoadingScreenLocale", ToUpper(uiLanguage));
+  kLoadingCaption.Set(caption);
+  kLoadingCaptionLanguage.Set(ToUpper(uiLanguage));
 }
 
 }  // namespace
@@ -69,7 +70,7 @@ void LocaleManager::OnCreate() {
   currentLocale = nullptr;
   locales = ReadLocales();
   DeviceSystemLanguage = getSystemLanguageCode();
-  Preferences::SetString("getDeviceSystemLanguage", DeviceSystemLanguage);
+  kDeviceLanguage.Set(DeviceSystemLanguage);
   initLocale(GetCurrentLocale());
   if (!currentLocale) ChangeLocale(kFallbackLanguage);
   if (Settings().developmentMode) Template(kStepper).InstantiateAs(kStepper, nullptr);
@@ -87,9 +88,7 @@ std::string LocaleManager::GetTextFromIDByLocaleCode(std::string_view txtID, std
   return LookUp(TableOf(localeCode), txtID);
 }
 
-const Locale* LocaleManager::GetCurrentLocale() {
-  return GetLocaleFromCode(Preferences::GetString(kSavedLocaleKey, kFallbackLanguage));
-}
+const Locale* LocaleManager::GetCurrentLocale() { return GetLocaleFromCode(kSavedUiLanguage.Get()); }
 
 const Locale* LocaleManager::GetLocaleFromCode(std::string_view languageCode) {
   return FindLocale([&](const Locale& locale) { return locale.languageLocale == languageCode; });
@@ -107,9 +106,13 @@ void LocaleManager::initLocale(const Locale* locale) {
   currentTable = table;
   currentLocale = locale;
   uiLanguage = locale->languageLocale;
-  Preferences::SetString(kSavedLocaleKey, uiLanguage);
+  kSavedUiLanguage.Set(uiLanguage);
   OnLocaleChangedEvent(*locale);
   StoreLoadingCaption();
+}
+
+std::string LocaleManager::SavedDeviceLanguage() {
+  return DeviceValue<std::string>{kDeviceLanguage.key, DeviceSystemLanguage, kDeviceLanguage.meaning}.Get();
 }
 
 std::string LocaleManager::getSystemLanguageCode() {
@@ -153,7 +156,7 @@ std::string LocaleManager::GetAssetBundleNameFromCountryCode(std::string_view co
 }
 
 void LocaleManager::AdoptLanguagePack(std::string_view packName) {
-  Preferences::SetString("OtherLanguageIs", packName);
+  kLanguagePackInUse.Set(std::string(packName));
   const std::string awaited = Preferences::GetString("GameLanguageAfterDownload");
   const bool keepsLanguage = std::exchange(iscomingfromEnable, false) || awaited.empty();
   Constants::gameplayLocale = keepsLanguage ? GameplayLanguage::SavedLanguage() : LettersOf(awaited);

@@ -1,6 +1,7 @@
 // The registry's handling of the languages' sound packs.
 #include "content/asset_bundle_manager.h"
 #include "content/packs/one_pack_fetch.h"
+#include "content/stored_values.h"
 #include "engine/core/strings.h"
 #include "localisation/ui_language.h"
 #include "platform/delivery/pack_delivery.h"
@@ -10,23 +11,24 @@
 namespace tovin {
 namespace {
 
-constexpr const char* kPatchState = "IsPacthNewLangBundlesDownling";
+constexpr DeviceValue<int> kPatchState{
+    "IsPacthNewLangBundlesDownling", 0,
+    "1 while the new packs of an update show their progress; 2 once one came."};
 constexpr int kPatchShowsProgress = 1;
 constexpr int kPatchDone = 2;
+constexpr DeviceValues<int> kLanguageFetched{"IsDone_", 0,
+                                             "1 once a fetch of the named language pack has ended."};
+constexpr DeviceValues<std::string> kSkippedLanguageReady{
+    "showPopupinmainmenu_", "", "The pack of the language skipped on the first launch, once it has come."};
 
 std::string FirstLaunchPack() {
   return AssetBundleManager::PackNameFor(AssetBundleManager::FirstLaunchDownloadingBundle());
 }
 
-std::string ReadyKey(const std::string& packName) { return "showPopupinmainmenu_" + ToLower(packName); }
-
 // The one version that must not trust a cached pack it has never fetched itself.
 void DropStaleHash(const std::string& assetName) {
-  const std::string key = assetName + "_hash";
-  if (AppVersion() == "1.6.0" && Preferences::HasKey(key) &&
-      Preferences::GetInt("IsDone_" + assetName) == 0) {
-    Preferences::SetString(key, "");
-  }
+  const PackDigest digest(assetName);
+  if (AppVersion() == "1.6.0" && digest.IsSet() && kLanguageFetched.Get(assetName) == 0) digest.Set("");
 }
 
 }  // namespace
@@ -40,7 +42,7 @@ void AssetBundleManager::LoadEnglishBundle() {
   Instance->wantedLanguagePack_ = defaultsName;
   LoadForceFullEnglishBundle();
   Preferences::SetString("GameLanguageAfterDownload", "EN");
-  Preferences::SetString("OtherLanguageIs", PackNameFor("EN"));
+  kLanguagePackInUse.Set(PackNameFor("EN"));
   OnDownloadAssetBundle(englishdownloadedBundle);
 }
 
@@ -48,7 +50,7 @@ void AssetBundleManager::CacheOrDownloadAssetBundleCall(const std::string& asset
   Instance->wantedLanguagePack_ = assetName;
   DropStaleHash(assetName);
   if (const Pack* pack = Bundle(assetName)) {
-    Preferences::SetString("DownloadingProgress", "Bundle");
+    kDownloadProgressShown.Set("Bundle");
     downloadedBundle = pack;
     Announce(pack);
   } else {
@@ -68,7 +70,7 @@ void AssetBundleManager::StartFetch(const std::string& assetName) {
 }
 
 Routine AssetBundleManager::FetchLanguage(std::string assetName) {
-  if (Preferences::GetInt(kPatchState) == kPatchShowsProgress && loading) loading->SetActive(true);
+  if (kPatchState.Get() == kPatchShowsProgress && loading) loading->SetActive(true);
   const OnePackFetch::Callback fetched = [&](bool, const Pack* pack) { OnLanguageFetched(assetName, pack); };
   co_await OnePackFetch::DownloadBundleFromCache(assetName, assetName, fetched);
 }
@@ -77,8 +79,8 @@ void AssetBundleManager::OnLanguageFetched(const std::string& assetName, const P
   languagesBeingFetched_.erase(assetName);
   const bool skipped = IsSkipped(assetName);
   if (pack) {
-    if (skipped) Preferences::SetString(ReadyKey(assetName), assetName);
-    Preferences::SetInt(kPatchState, kPatchDone);
+    if (skipped) kSkippedLanguageReady.Set(ToLower(assetName), assetName);
+    kPatchState.Set(kPatchDone);
     Register(*pack);
   }
 
@@ -86,14 +88,14 @@ void AssetBundleManager::OnLanguageFetched(const std::string& assetName, const P
     // Another language has been chosen since, and must keep its own voices.
   } else if (isDownloadingCanceledForcefully && !skipped) {
     isDownloadingCanceledForcefully = false;
-    CacheOrDownloadAssetBundleCall(Preferences::GetString("OtherLanguageIs", defaultsName));
+    CacheOrDownloadAssetBundleCall(kLanguagePackInUse.Get());
   } else {
     if (pack && !skipped) downloadedBundle = pack;
     Announce(pack);
   }
 
   if (skipped) isLanguageDownloadSkipped = false;
-  Preferences::SetInt("IsDone_" + assetName, 1);
+  kLanguageFetched.Set(assetName, 1);
 }
 
 // The chosen language takes over only with its own pack: the choice may have been cancelled or have failed.
@@ -106,7 +108,7 @@ void AssetBundleManager::Announce(const Pack* pack) {
 }
 
 std::string AssetBundleManager::FirstLaunchDownloadingBundle() {
-  const std::string code = ToUpper(Preferences::GetString("FirstLaunchDownloadingBundle"));
+  const std::string code = ToUpper(kFirstLaunchLanguage.Get());
   if (code == "ZHSI") return "ZHsi";
   if (code == "ZHTR") return "ZHtr";
   return code.empty() ? "N/A" : code;
@@ -117,17 +119,19 @@ bool AssetBundleManager::IsSkipped(std::string_view assetName) {
 }
 
 bool AssetBundleManager::IsSkippedLanguageReady() {
-  return !Preferences::GetString(ReadyKey(FirstLaunchPack())).empty();
+  return !kSkippedLanguageReady.Get(ToLower(FirstLaunchPack())).empty();
 }
 
-void AssetBundleManager::ForgetSkippedLanguage() { Preferences::SetString(ReadyKey(FirstLaunchPack()), ""); }
+void AssetBundleManager::ForgetSkippedLanguage() {
+  kSkippedLanguageReady.Set(ToLower(FirstLaunchPack()), "");
+}
 
 bool AssetBundleManager::IsNewLangBundleAvailableForPatch() {
   return uiLanguage == "HU" || uiLanguage == "FI" || uiLanguage == "DE";
 }
 
 void AssetBundleManager::SetEmptyHashValue() {
-  for (const char* key : {"sound_hu_hash", "sound_fi_hash", "sound_de_hash"}) Preferences::SetString(key, "");
+  for (const char* pack : {"sound_hu", "sound_fi", "sound_de"}) PackDigest(pack).Set("");
 }
 
 }  // namespace tovin
