@@ -8,7 +8,6 @@
 
 namespace tovin {
 
-// Each is 1 once its game's pack has been delivered.
 inline constexpr DeviceValue<int> kLetterColoringDelivered{"isLetterColoringModeAvilable", 0,
                                                            "1 once the letter colouring pack has come."};
 inline constexpr DeviceValue<int> kLetterWritingDelivered{"isLetterWritingModeAvilable", 0,
@@ -25,6 +24,7 @@ inline constexpr DeviceValue<int> kRecogniseLetterDelivered{"isRecogniseLetterMo
                                                             "1 once the letter recognising pack has come."};
 inline constexpr DeviceValue<int> kCaterpillarDelivered{"isCaterpillarModeAvilable", 0,
                                                         "1 once the caterpillar pack has come."};
+
 // Text, as the home screen reads it.
 inline constexpr ChildValue<std::string> kVideoBadge{
     "IsAutoModeBadge", "", "\"0\" shows the video lessons' badge; 1 once the first were seen, 2 the second."};
