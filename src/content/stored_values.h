@@ -1,4 +1,3 @@
-// The device values that the language packs, their screens and the side packs share.
 #pragma once
 
 #include <string>
@@ -7,14 +6,16 @@
 
 namespace tovin {
 
+// The device's memory of the language packs: which one is in use and how its latest download went.
 inline constexpr DeviceValue<std::string> kLanguagePackInUse{
-    "OtherLanguageIs", "sound_en", "The sound pack of the language the game speaks, as \"sound_fr\"."};
-inline constexpr DeviceValue<std::string> kDownloadProgressShown{
-    "DownloadingProgress", "",
-    "\"Bundle\" once a language pack is on its way and its progress may be shown."};
+    "OtherLanguageIs", "sound_en", "The sound pack of the language the game speaks."};
 inline constexpr DeviceValue<std::string> kFirstLaunchLanguage{
-    "FirstLaunchDownloadingBundle", "",
-    "The language chosen on the first launch, while its pack is fetched."};
+    "FirstLaunchDownloadingBundle", "", "The language code whose pack the first launch began to fetch."};
+inline constexpr DeviceValue<std::string> kDownloadInProgress{
+    "DownloadingProgress", "",
+    "\"Bundle\" once a pack has been asked of the source: the popups show its percentage."};
+
+// The language screens' marks on the device.
 inline constexpr DeviceValue<int> kLanguageOfferShown{
     "SelectLanguagePopupShown", 0, "1 once the first launch has offered the device's language."};
 inline constexpr DeviceValue<int> kNewLanguagesHelpSeen{
@@ -22,20 +23,10 @@ inline constexpr DeviceValue<int> kNewLanguagesHelpSeen{
 inline constexpr DeviceValue<int> kBannerPackDelivered{
     "isMoreAppsBannerBundleDownloaded", 0, "1 once the pack of the more-apps banners has been delivered."};
 
-// The digest of a pack as it was last fetched, kept under the pack's name and "_hash". Emptied, the next
-// fetch trusts nothing it has cached of that pack.
-class PackDigest {
- public:
-  explicit PackDigest(std::string_view packName) : key_(std::string(packName).append("_hash")) {}
-
-  std::string Get() const { return Value().Get(); }
-  void Set(const std::string& digest) const { Value().Set(digest); }
-  bool IsSet() const { return Value().IsSet(); }
-
- private:
-  DeviceValue<std::string> Value() const { return {key_, "", "The digest of a pack as last fetched."}; }
-
-  std::string key_;
-};
+// A pack's version in the cache of an earlier release, as 32 hexadecimal digits; empty when it has none.
+// Its key ends, where the others begin, in the pack's name: these three are its only readers and writers.
+std::string CachedPackHash(std::string_view packName);
+bool HasCachedPackHash(std::string_view packName);
+void ClearCachedPackHash(std::string_view packName);
 
 }  // namespace tovin

@@ -22,6 +22,10 @@ namespace {
 
 using Names = std::vector<std::string>;
 
+// As a release that kept packs in a cache of its own stored a version of the German one.
+constexpr DeviceValue<std::string> kGermanHashOfAnEarlierRelease{"sound_de_hash", "",
+                                                                 "The cached version's hash."};
+
 class Packs : public ContentTest {
  protected:
   PackRequest Fetch(const std::string& name) {
@@ -137,7 +141,7 @@ TEST_F(Packs, OnlyAFolderThatIsThereOrASecureAddressCountsAsInternet) {
 
 TEST_F(Packs, OnePackFetchReportsAMissingInstalledPackAndAnUnknownCachedOneAsFailures) {
   Launch();
-  PackDigest("sound_de").Set(std::string(32, 'a'));
+  kGermanHashOfAnEarlierRelease.Set(std::string(32, 'a'));
   std::vector<bool> outcomes;
   for (const auto& [name, path] : {std::pair<std::string, std::string>{"sound_en", InstalledPacksFolder()},
                                    {"nothing", InstalledPacksFolder()},

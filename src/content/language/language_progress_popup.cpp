@@ -65,7 +65,7 @@ void LanguageProgressPopup::OnDeactivate() {
 }
 
 void LanguageProgressPopup::ChangeDownloadingText() {
-  if (kDownloadProgressShown.Get() != "Bundle") return;
+  if (kDownloadInProgress.Get() != "Bundle") return;
   const float percent = OnePackFetch::downloadingProgress;
   downloadingProgress->text = fmt::format("{:.0f}%", percent);
   bar_->SetValueQuietly(percent / 100);

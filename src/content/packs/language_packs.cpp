@@ -13,22 +13,27 @@ namespace {
 
 constexpr DeviceValue<int> kPatchState{
     "IsPacthNewLangBundlesDownling", 0,
-    "1 while the new packs of an update show their progress; 2 once one came."};
+    "How the bringing up to date of an earlier release's language packs stands."};
 constexpr int kPatchShowsProgress = 1;
 constexpr int kPatchDone = 2;
-constexpr DeviceValues<int> kLanguageFetched{"IsDone_", 0,
-                                             "1 once a fetch of the named language pack has ended."};
+constexpr DeviceValues<int> kLanguagePackFetched{
+    "IsDone_", 0, "1 once a fetch of that language's sound pack has ended, whatever its outcome."};
 constexpr DeviceValues<std::string> kSkippedLanguageReady{
-    "showPopupinmainmenu_", "", "The pack of the language skipped on the first launch, once it has come."};
+    "showPopupinmainmenu_", "",
+    "The pack's name once the language the first launch went on without has arrived, until it is offered."};
 
 std::string FirstLaunchPack() {
   return AssetBundleManager::PackNameFor(AssetBundleManager::FirstLaunchDownloadingBundle());
 }
 
+// Named in small letters, whatever the pack's name.
+std::string ReadyName(const std::string& packName) { return ToLower(packName); }
+
 // The one version that must not trust a cached pack it has never fetched itself.
 void DropStaleHash(const std::string& assetName) {
-  const PackDigest digest(assetName);
-  if (AppVersion() == "1.6.0" && digest.IsSet() && kLanguageFetched.Get(assetName) == 0) digest.Set("");
+  if (AppVersion() == "1.6.0" && HasCachedPackHash(assetName) && kLanguagePackFetched.Get(assetName) == 0) {
+    ClearCachedPackHash(assetName);
+  }
 }
 
 }  // namespace
@@ -50,7 +55,7 @@ void AssetBundleManager::CacheOrDownloadAssetBundleCall(const std::string& asset
   Instance->wantedLanguagePack_ = assetName;
   DropStaleHash(assetName);
   if (const Pack* pack = Bundle(assetName)) {
-    kDownloadProgressShown.Set("Bundle");
+    kDownloadInProgress.Set("Bundle");
     downloadedBundle = pack;
     Announce(pack);
   } else {
@@ -79,7 +84,7 @@ void AssetBundleManager::OnLanguageFetched(const std::string& assetName, const P
   languagesBeingFetched_.erase(assetName);
   const bool skipped = IsSkipped(assetName);
   if (pack) {
-    if (skipped) kSkippedLanguageReady.Set(ToLower(assetName), assetName);
+    if (skipped) kSkippedLanguageReady.Set(ReadyName(assetName), assetName);
     kPatchState.Set(kPatchDone);
     Register(*pack);
   }
@@ -95,7 +100,7 @@ void AssetBundleManager::OnLanguageFetched(const std::string& assetName, const P
   }
 
   if (skipped) isLanguageDownloadSkipped = false;
-  kLanguageFetched.Set(assetName, 1);
+  kLanguagePackFetched.Set(assetName, 1);
 }
 
 // The chosen language takes over only with its own pack: the choice may have been cancelled or have failed.
@@ -119,11 +124,11 @@ bool AssetBundleManager::IsSkipped(std::string_view assetName) {
 }
 
 bool AssetBundleManager::IsSkippedLanguageReady() {
-  return !kSkippedLanguageReady.Get(ToLower(FirstLaunchPack())).empty();
+  return !kSkippedLanguageReady.Get(ReadyName(FirstLaunchPack())).empty();
 }
 
 void AssetBundleManager::ForgetSkippedLanguage() {
-  kSkippedLanguageReady.Set(ToLower(FirstLaunchPack()), "");
+  kSkippedLanguageReady.Set(ReadyName(FirstLaunchPack()), "");
 }
 
 bool AssetBundleManager::IsNewLangBundleAvailableForPatch() {
@@ -131,7 +136,7 @@ bool AssetBundleManager::IsNewLangBundleAvailableForPatch() {
 }
 
 void AssetBundleManager::SetEmptyHashValue() {
-  for (const char* pack : {"sound_hu", "sound_fi", "sound_de"}) PackDigest(pack).Set("");
+  for (const char* pack : {"sound_hu", "sound_fi", "sound_de"}) ClearCachedPackHash(pack);
 }
 
 }  // namespace tovin
