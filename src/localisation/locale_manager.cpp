@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-#include "app/settings/constants.h"
+#include "app/settings/language_traits.h"
+#include "app/settings/session.h"
 #include "content/asset_bundle_manager.h"
 #include "content/stored_values.h"
 #include "engine/scene/schema.h"
@@ -54,7 +55,7 @@ const Locale* FindIgnoringCase(std::string_view code) {
 // The next start shows its caption before there is a manager to ask.
 void StoreLoadingCaption() {
   std::string caption = LocaleManager::GetTextFromID("txtloading");
-  if (Constants::IsArabicLanguage()) caption = ArabicTextCore::CorrectString(caption).value_or(caption);
+  if (LanguageTraits::IsArabicScript()) caption = ArabicTextCore::CorrectString(caption).value_or(caption);
   kLoadingCaption.Set(caption);
   kLoadingCaptionLanguage.Set(ToUpper(uiLanguage));
 }
@@ -159,8 +160,8 @@ void LocaleManager::AdoptLanguagePack(std::string_view packName) {
   kLanguagePackInUse.Set(std::string(packName));
   const std::string awaited = Preferences::GetString("GameLanguageAfterDownload");
   const bool keepsLanguage = std::exchange(iscomingfromEnable, false) || awaited.empty();
-  Constants::gameplayLocale = keepsLanguage ? GameplayLanguage::SavedLanguage() : LettersOf(awaited);
-  Preferences::SetString("gameplayLocale", Constants::gameplayLocale);
+  Session::gameplayLocale = keepsLanguage ? GameplayLanguage::SavedLanguage() : LettersOf(awaited);
+  Preferences::SetString("gameplayLocale", Session::gameplayLocale);
   ChangeLocale(awaited);
 }
 

@@ -1,7 +1,8 @@
 #include <algorithm>
 
 #include "app/display/resolution_detector.h"
-#include "app/settings/constants.h"
+#include "app/settings/child_settings.h"
+#include "app/settings/session.h"
 #include "content/stored_values.h"
 #include "engine/render/image.h"
 #include "engine/scene/templates.h"
@@ -27,11 +28,11 @@ using LanguageWidgets = LanguageTest;
 using Names = CharactersManager::Names;
 
 // Read as shown while unset, so that only a stored "False" reads false.
-constexpr ChildValue<bool> kLetterCaseAsked{"IsLetterCasePopupShown", true,
-                                            "Whether she has been asked for capitals or small letters."};
+constexpr ChildValue<bool> kLetterCaseAskedOrUnset{
+    "IsLetterCasePopupShown", true, "Whether she has been asked for capitals or small letters."};
 
 void Play(const char* language) {
-  Constants::gameplayLocale = language;
+  Session::gameplayLocale = language;
   GameplayLanguage::gameplayLocalizationtrigger();
 }
 
@@ -97,7 +98,7 @@ TEST_F(Locales, OnlyPacksAfterTheFirstChangeTheGameplayLanguage) {
   Preferences::SetString("GameLanguageAfterDownload", "HI");
   StartManagers();
   LocaleManager::AdoptLanguagePack("sound_hi");
-  EXPECT_EQ(uiLanguage + Constants::gameplayLocale, "HIEN");
+  EXPECT_EQ(uiLanguage + Session::gameplayLocale, "HIEN");
   Preferences::SetString("GameLanguageAfterDownload", "FR");
   LocaleManager::AdoptLanguagePack("sound_fr");
   EXPECT_EQ(uiLanguage + Preferences::GetString("gameplayLocale"), "FRFR");
@@ -232,8 +233,8 @@ TEST_F(LanguageWidgets, TheScriptButtonShowsWordsOrToggles) {
   LocaleManager::ChangeLocale("HI");
   for (const char* language : {"HI", "EN", "HI"}) {
     Play(language);
-    EXPECT_EQ(button.At("Face/Scripts/EN/On").IsActive(), Constants::gameplayLocale == "EN");
-    EXPECT_EQ(button.At("Face/Scripts/Other/On").IsActive(), Constants::gameplayLocale == "HI");
+    EXPECT_EQ(button.At("Face/Scripts/EN/On").IsActive(), Session::gameplayLocale == "EN");
+    EXPECT_EQ(button.At("Face/Scripts/Other/On").IsActive(), Session::gameplayLocale == "HI");
   }
   EXPECT_FALSE(button.At("Face/Words").IsActive());
 }
@@ -311,17 +312,17 @@ TEST_F(GameInLanguages, TheStepperGoesRoundAndTheChoiceOutlastsARestart) {
   Start();
   Step();
   EXPECT_EQ(TextOf("LanguageChangeHandler/Bar/Name"), "LangEN") << "named from the first frame";
-  kLetterCaseAsked.Set(true);
+  kLetterCaseAskedOrUnset.Set(true);
   Tap("btnPreviousLanguage");
   EXPECT_EQ(TextOf("LanguageChangeHandler/Bar/Name"), "LangZHsi");
-  EXPECT_FALSE(kLetterCaseAsked.Get());
+  EXPECT_FALSE(kLetterCaseAskedOrUnset.Get());
   for (int i = 0; i < 3; ++i) Tap("btnNextLanguage");
-  kLetterCaseAsked.Set(true);
+  kLetterCaseAskedOrUnset.Set(true);
 
   Restart();
   EXPECT_EQ(uiLanguage, "AR");
   EXPECT_EQ(kLoadingCaption.Get(), "\uFE8F\uFE8E\uFE91");
-  EXPECT_TRUE(Constants::IsLetterCasePopupShown);
+  EXPECT_TRUE(ChildSettings::letterCaseAsked);
 }
 
 }  // namespace

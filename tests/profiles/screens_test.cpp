@@ -4,7 +4,7 @@
 #include "app/keyboard/screen_navigation.h"
 #include "app/navigation/input_lock.h"
 #include "app/navigation/stack_manager.h"
-#include "app/settings/constants.h"
+#include "app/settings/child_settings.h"
 #include "engine/audio/audio_source.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/templates.h"
@@ -156,13 +156,13 @@ TEST_F(ProfileScreens, APopupOverTheListHidesItUntilItCloses) {
 
 TEST_F(ProfileScreens, SwitchingRenamingAndDeleting) {
   StartWith({"Ann", "Bob"});
-  kSoundOffEntry.Set(1);
+  ChildSettings::kSound.Set(1);
   ChildRecords::CreateToy("3");
   OpenList();
   Press("Bob/Toggle");
   EXPECT_EQ(Rows(), "Bob*,Ann,Child 1,");
   Press("Ann/Toggle");
-  EXPECT_TRUE(Constants::SoundIsOn() && ChildRecords::ToysList.empty());
+  EXPECT_TRUE(ChildSettings::SoundIsOn() && ChildRecords::ToysList.empty());
 
   Press("Bob/Btn-Edit");
   Submit("Ann");
@@ -182,7 +182,7 @@ TEST_F(ProfileScreens, SwitchingRenamingAndDeleting) {
   }
   Press("btnYes");
   EXPECT_EQ(Rows(), "Ann,Child 1*,");
-  EXPECT_TRUE(Constants::SoundIsOn() && IsVisible("Addbtn"));
+  EXPECT_TRUE(ChildSettings::SoundIsOn() && IsVisible("Addbtn"));
   Press("Ann/Btn-Delete");
   Press("btnYes");
   EXPECT_FALSE(Get("Btn-Delete").Get<Button>()->interactable);
@@ -328,7 +328,7 @@ TEST_F(ProfileScreens, TheSwitchersListLeavesNothingBehind) {
 
 TEST_F(ProfileScreens, OnlyARightAnswerSwitchesEvenIfHomeIsGone) {
   StartWith({"Ann"});
-  kMusicOffEntry.Set(1);
+  ChildSettings::kMusic.Set(1);
   Store::SwitchTo("Child 1");
   for (const bool isRight : {false, true}) {
     ShowSwitcher();

@@ -2,7 +2,8 @@
 #include <set>
 
 #include "app/common/local_time.h"
-#include "app/settings/constants.h"
+#include "app/settings/child_settings.h"
+#include "app/settings/session.h"
 #include "content/packs/game_packs.h"
 #include "engine/core/clock.h"
 #include "engine/core/strings.h"
@@ -29,8 +30,6 @@ using Store = UserDataManager;
 using Names = std::vector<std::string>;
 
 // Values of other rooms that the store keeps, forgets or moves.
-constexpr ChildValue<bool> kShowsModel{"IsShowModel", true, "Whether tracing shows her the letter's model."};
-constexpr DeviceValue<int> kLaunches{"LaunchCount", 0, "How many times the game was started."};
 constexpr DeviceValue<int> kStickerVisitsForced{"StickerFirstTwoTimes", 0,
                                                 "The sticker board's first visits."};
 constexpr DeviceValue<int> kStickersSeen{"Sticker_Event", 0, "1 once the new stickers have been seen."};
@@ -85,14 +84,14 @@ TEST_F(ProfileStore, FirstRunWritesEncryptedFiles) {
   EXPECT_EQ(kDataVersion.Get(), 34);
   EXPECT_EQ(kStickerVisitsForced.Get(), 2);
   EXPECT_FALSE(Store::isPopupshown);
-  EXPECT_TRUE(Constants::isFunTracingModeOn);
+  EXPECT_TRUE(ChildSettings::funTracingShown);
 }
 
 TEST_F(ProfileStore, SettingsAndProgressAreOnDiskAtOnceAndPerChild) {
   StartWithAnn();
-  kMusicOffEntry.Set(1);
+  ChildSettings::kMusic.Set(1);
   EXPECT_EQ(Stored("Ann", "isMusic"), "1");
-  kShowsModel.Set(false);
+  ChildSettings::kShowModel.Set(false);
   Store::SetTeachModeSmallDataAlt("ä/ß/");
   Store::AddCollectedStampDetails("7");
   ChildRecords::CreateToy("4");
@@ -100,9 +99,9 @@ TEST_F(ProfileStore, SettingsAndProgressAreOnDiskAtOnceAndPerChild) {
   const std::string time = ActivityLog::RecordFinishedLetter("Tracing", "<&>", "EN");
 
   Restart();
-  EXPECT_EQ(Constants::CurrentActivatedProfileName, "Ann");
-  EXPECT_FALSE(Constants::MusicIsOn());
-  EXPECT_FALSE(Constants::IsShowModel);
+  EXPECT_EQ(ChildSettings::activeChild, "Ann");
+  EXPECT_FALSE(ChildSettings::MusicIsOn());
+  EXPECT_FALSE(ChildSettings::showModel);
   EXPECT_EQ(Store::Records("TeachMode_Small_alt").Text(), "ä/ß/");
   EXPECT_EQ(Column(Store::Records("Stamps"), "StampName"), Names{"7"});
   EXPECT_EQ(Column(Store::Records("Gifts"), "id"), (Names{"1", "2"}));
@@ -124,12 +123,12 @@ TEST_F(ProfileStore, MissingAndUnreadableEntriesGiveDefaults) {
   ChildValue<std::string>{"GiftCount", "", kWrittenWrong}.Set("many");
   ChildValue<std::string>{"IsShowModel", "", kWrittenWrong}.Set("perhaps");
   ChildValue<std::string>{"IsHideMatch", "", kWrittenWrong}.Set("FALSE");
-  Constants::IsShowModel = false;
-  Constants::Update_GamePlayerPrefs();
+  ChildSettings::showModel = false;
+  ChildSettings::Load();
   EXPECT_EQ((ChildValue<std::string>{"Unknown", "", kWrittenWrong}.Get()), "");
   EXPECT_EQ(Gifts(), 0);
-  EXPECT_TRUE(Constants::IsShowModel);
-  EXPECT_FALSE(Constants::IsHideMatch);
+  EXPECT_TRUE(ChildSettings::showModel);
+  EXPECT_FALSE(ChildSettings::matchShown);
 }
 
 TEST_F(ProfileStore, CertificatesAreKeptPerLanguage) {
@@ -168,11 +167,11 @@ TEST_F(ProfileStore, RenameTakesProgressAndDrawingsAlongAndOverwritesNothing) {
   WriteFile(JoinPath(Store::DrawingsFolder(), "1.png"), "A");
   WriteFile(DataPath("Bea.xml"), "an unlisted child");
   ASSERT_TRUE(Store::OnEditUserDetails("Bea", "Ann"));
-  kSoundOffEntry.Set(1);
+  ChildSettings::kSound.Set(1);
   Restart();
   EXPECT_EQ(Children(), (Names{"Child 1", "Bea"}));
   EXPECT_EQ(Gifts(), 2);
-  EXPECT_FALSE(Constants::SoundIsOn());
+  EXPECT_FALSE(ChildSettings::SoundIsOn());
   EXPECT_FALSE(DocumentExists("Ann.xml"));
   EXPECT_EQ(ReadFile(DataPath("LetterWritingMode/Bea/1.png")), "A");
   EXPECT_EQ(ReadFile(DataPath("Bea.xml.damaged")), "an unlisted child");
@@ -340,13 +339,13 @@ TEST_F(ProfileStore, ADocumentThatLostItsSectionsGetsThemBackAndKeepsWhatItHas) 
     Store::AddCollectedStampDetails("7");
     ChildRecords::CreateToy("3");
     ActivityLog::RecordFinishedLetter("Tracing", "A", "EN");
-    kMusicOffEntry.Set(1);
+    ChildSettings::kMusic.Set(1);
     Restart();
     EXPECT_EQ(Column(Store::Records("Stamps"), "StampName"), Names{"7"});
     EXPECT_EQ(ChildRecords::ToysList, Names{"3"});
     EXPECT_EQ(ChildRecords::activities.size(), 1u);
     if (stored != kept) {
-      EXPECT_FALSE(Constants::MusicIsOn());
+      EXPECT_FALSE(ChildSettings::MusicIsOn());
     }
     EXPECT_EQ(Gifts(), stored == kept ? 4 : 0);
     EXPECT_TRUE(Store::troubles.empty());
@@ -355,7 +354,7 @@ TEST_F(ProfileStore, ADocumentThatLostItsSectionsGetsThemBackAndKeepsWhatItHas) 
 
 TEST_F(ProfileStore, AnIndexThatListsNobodyFindsTheChildrenInTheirDocuments) {
   StartWithAnn();
-  kLaunches.Set(9);
+  Session::kLaunchCount.Set(9);
   StartAfter([] {
     WriteDocument(XmlDocument::Parse("<UserData/>"), kIndexFile);
     WriteFile(DataPath("Ann_Letter.xml"), "<L><Letter Name='A'/></L>");
@@ -365,7 +364,7 @@ TEST_F(ProfileStore, AnIndexThatListsNobodyFindsTheChildrenInTheirDocuments) {
   EXPECT_EQ(Store::ActiveName(), "Ann");
   EXPECT_EQ(Gifts(), 2);
   EXPECT_FALSE(Store::isPopupshown);
-  EXPECT_EQ(kLaunches.Get(), 9);
+  EXPECT_EQ(Session::kLaunchCount.Get(), 9);
   EXPECT_EQ(ReadFile(DataPath("Notes.xml")), "not a document");
   Restart();
   EXPECT_EQ(Children(), (Names{"Ann", "Child 1"}));
@@ -393,7 +392,7 @@ TEST_F(ProfileStore, PreferencesThatNameNobodyFallBackToTheIndex) {
 
 TEST_F(ProfileStore, AFileThatCannotBeReadIsLeftAsItIsAndNotSavedOver) {
   StartWithAnn();
-  kLaunches.Set(9);
+  Session::kLaunchCount.Set(9);
   for (const std::string file : {"Ann.xml", "UserData.xml"}) {
     SCOPED_TRACE(file);
     const std::string before = ReadFile(DataPath(file)).value();
@@ -401,7 +400,7 @@ TEST_F(ProfileStore, AFileThatCannotBeReadIsLeftAsItIsAndNotSavedOver) {
       const FailingReads failing(file);
       Restart();
       EXPECT_FALSE(Store::isPopupshown);
-      EXPECT_EQ(kLaunches.Get(), 9);
+      EXPECT_EQ(Session::kLaunchCount.Get(), 9);
       ASSERT_EQ(Store::troubles.size(), 1u);
       EXPECT_EQ(Store::troubles[0].state, StoredState::Unreadable);
       EXPECT_EQ(Store::troubles[0].child, file == kIndexFile ? "" : "Ann");
@@ -436,10 +435,10 @@ TEST_F(ProfileStore, LostIndexStartsOverWithoutHarmingTheChildren) {
   Store::Records("CertificatesData").AppendCopy(Store::EmptyCertificates("EN").Root());
   Store::SaveStudentData();
   StartWithAnn();
-  kLaunches.Set(9);
+  Session::kLaunchCount.Set(9);
   StartAfter([] { DeleteDocument(kIndexFile); });
   EXPECT_TRUE(Store::isPopupshown);
-  EXPECT_FALSE(kLaunches.IsSet());
+  EXPECT_FALSE(Session::kLaunchCount.IsSet());
   EXPECT_EQ(Children(), Names{"Child 1"});
   EXPECT_EQ(Store::getCurrentChildElementsBasedOnLocale("EN")->size(), 14u);
 
@@ -513,7 +512,7 @@ TEST_F(ProfileStore, MigratesTheOldestVersionEvenIfTheFirstTryFails) {
     EXPECT_EQ(std::set(blocks.begin() + 1, blocks.end()).size(), 18u);
     EXPECT_EQ(blocks[0] + blocks[19] + blocks[20], blocks[1] + blocks[2]);
   }
-  EXPECT_FALSE(Constants::MusicIsOn());
+  EXPECT_FALSE(ChildSettings::MusicIsOn());
   EXPECT_FALSE(kOldMusicOff.IsSet() || kOldActivityLog.IsSet());
   EXPECT_FALSE(DocumentExists("Bob_Letter.xml") || DocumentExists("Toys") || DocumentExists("Cal.xml"));
   EXPECT_EQ(ReadFile(DataPath("photo.JPG")), "<picture/>");

@@ -5,7 +5,8 @@
 #include "app/navigation/game_ui_controller.h"
 #include "app/navigation/input_lock.h"
 #include "app/navigation/stack_manager.h"
-#include "app/settings/constants.h"
+#include "app/settings/child_settings.h"
+#include "app/settings/session.h"
 #include "content/asset_bundle_manager.h"
 #include "content/language/language_list.h"
 #include "content/packs/one_pack_fetch.h"
@@ -29,18 +30,14 @@ constexpr float kLockSeconds = 0.5f;
 constexpr float kFeedbackLockSeconds = 0.9f;
 constexpr float kCloseSeconds = 0.3f;
 constexpr float kListYWithoutOffer = 28;
-constexpr ChildValue<bool> kTeachesChosenCapitals{"isTeachOnCapital", false,
-                                                  "Whether she is taught the capitals chosen for her."};
-constexpr ChildValue<bool> kTeachesChosenSmalls{"isTeachOnSmall", false,
-                                                "Whether she is taught the small letters chosen for her."};
 
 // The letters chosen for teaching belonged to another alphabet.
 void ClearOwnTeachLists() {
   UserDataManager::SetTeachModeCapitalDataAlt("");
   UserDataManager::SetTeachModeSmallDataAlt("");
-  Constants::isTeachOnSmall = Constants::isTeachOnCapital = false;
-  kTeachesChosenCapitals.Set(false);
-  kTeachesChosenSmalls.Set(false);
+  ChildSettings::teachSmall = ChildSettings::teachCapitals = false;
+  ChildSettings::kTeachCapitals.Set(false);
+  ChildSettings::kTeachSmall.Set(false);
 }
 
 }  // namespace
@@ -183,7 +180,7 @@ void Screen::Download(const std::string& code) {
 
 // By now the language has been switched, if it was going to be.
 void Screen::onDownloadAssetBundle(const Pack* pack) {
-  if (uiLanguage != languageAtOpening_ && Constants::gameplayLocale != "EN") ClearOwnTeachLists();
+  if (uiLanguage != languageAtOpening_ && Session::gameplayLocale != "EN") ClearOwnTeachLists();
   const bool wasAwaited = Registry::loading->IsActive();
   const bool wasCancelled = std::exchange(Registry::isDownloadingCanceledForcefully, false);
   if (!pack) {
