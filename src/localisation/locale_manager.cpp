@@ -5,6 +5,7 @@
 #include "app/settings/language_traits.h"
 #include "app/settings/session.h"
 #include "content/asset_bundle_manager.h"
+#include "content/stored_values.h"
 #include "engine/scene/schema.h"
 #include "engine/scene/templates.h"
 #include "engine/text/text.h"
@@ -13,6 +14,7 @@
 #include "localisation/language_data.h"
 #include "localisation/language_kinds.h"
 #include "localisation/right_to_left/arabic_text_core.h"
+#include "localisation/stored_values.h"
 #include "localisation/text/locale_text.h"
 #include "platform/device.h"
 #include "platform/preferences.h"
@@ -23,7 +25,6 @@ namespace {
 
 constexpr const char* kFallbackLanguage = "EN";
 constexpr const char* kStepper = "LanguageChangeHandler";
-constexpr const char* kSavedLocaleKey = "currentLocaleCode";
 
 auto& tablesByCode = PerRun<std::map<std::string, std::optional<TextTable>>>();
 auto& currentTable = PerRun<const TextTable*>();
@@ -55,8 +56,8 @@ const Locale* FindIgnoringCase(std::string_view code) {
 void StoreLoadingCaption() {
   std::string caption = LocaleManager::GetTextFromID("txtloading");
   if (LanguageTraits::IsArabicScript()) caption = ArabicTextCore::CorrectString(caption).value_or(caption);
-  Preferences::SetString("DisplayLoadingScreen", caption);
-  Preferences::SetString("DisplayLoadingScreenLocale", ToUpper(uiLanguage));
+  kLoadingCaption.Set(caption);
+  kLoadingCaptionLanguage.Set(ToUpper(uiLanguage));
 }
 
 }  // namespace
@@ -70,7 +71,7 @@ void LocaleManager::OnCreate() {
   currentLocale = nullptr;
   locales = ReadLocales();
   DeviceSystemLanguage = getSystemLanguageCode();
-  Preferences::SetString("getDeviceSystemLanguage", DeviceSystemLanguage);
+  kDeviceLanguage.Set(DeviceSystemLanguage);
   initLocale(GetCurrentLocale());
   if (!currentLocale) ChangeLocale(kFallbackLanguage);
   if (Settings().developmentMode) Template(kStepper).InstantiateAs(kStepper, nullptr);
@@ -88,9 +89,7 @@ std::string LocaleManager::GetTextFromIDByLocaleCode(std::string_view txtID, std
   return LookUp(TableOf(localeCode), txtID);
 }
 
-const Locale* LocaleManager::GetCurrentLocale() {
-  return GetLocaleFromCode(Preferences::GetString(kSavedLocaleKey, kFallbackLanguage));
-}
+const Locale* LocaleManager::GetCurrentLocale() { return GetLocaleFromCode(kSavedUiLanguage.Get()); }
 
 const Locale* LocaleManager::GetLocaleFromCode(std::string_view languageCode) {
   return FindLocale([&](const Locale& locale) { return locale.languageLocale == languageCode; });
@@ -108,9 +107,13 @@ void LocaleManager::initLocale(const Locale* locale) {
   currentTable = table;
   currentLocale = locale;
   uiLanguage = locale->languageLocale;
-  Preferences::SetString(kSavedLocaleKey, uiLanguage);
+  kSavedUiLanguage.Set(uiLanguage);
   OnLocaleChangedEvent(*locale);
   StoreLoadingCaption();
+}
+
+std::string LocaleManager::SavedDeviceLanguage() {
+  return DeviceValue<std::string>{kDeviceLanguage.key, DeviceSystemLanguage, kDeviceLanguage.meaning}.Get();
 }
 
 std::string LocaleManager::getSystemLanguageCode() {
@@ -154,7 +157,7 @@ std::string LocaleManager::GetAssetBundleNameFromCountryCode(std::string_view co
 }
 
 void LocaleManager::AdoptLanguagePack(std::string_view packName) {
-  Preferences::SetString("OtherLanguageIs", packName);
+  kLanguagePackInUse.Set(std::string(packName));
   const std::string awaited = Preferences::GetString("GameLanguageAfterDownload");
   const bool keepsLanguage = std::exchange(iscomingfromEnable, false) || awaited.empty();
   Session::gameplayLocale = keepsLanguage ? GameplayLanguage::SavedLanguage() : LettersOf(awaited);

@@ -45,6 +45,8 @@ class LocaleManager : public Component {
 
   // The device's language if it is offered, else "EN".
   static std::string getSystemLanguageCode();
+  // The one stored by the latest start, or else this start's own.
+  static std::string SavedDeviceLanguage();
   static Font GetFontFromLocale(std::string_view locale);
   // Texts take the interface's font by themselves: this is for the device's font, or Hindi's for Nepali.
   static void ChangeFontForText(Text& txtComponent, bool isSystemFont = false, bool isnepalitohindi = false);

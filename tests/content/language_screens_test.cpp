@@ -6,6 +6,7 @@
 #include "app/settings/session.h"
 #include "content/content_test.h"
 #include "content/language/language_list.h"
+#include "content/stored_values.h"
 #include "engine/core/strings.h"
 #include "engine/input/selection.h"
 #include "engine/ui/button.h"
@@ -23,6 +24,9 @@ constexpr const char* kProgress = "DownloadingLanguage";
 constexpr const char* kSlow = "SlowInternetConnectionErrorPopup";
 constexpr const char* kReady = "PreferedLangugaeDownloadedPopup";
 constexpr const char* kNoInternet = "NoInternetConnectionErrorPopup";
+// Counted by the launches until the onboarding is offered, which sets it to 2.
+constexpr DeviceValue<int> kHelpLaunches{"AppLaunchCountForHelp", 1,
+                                         "The launches counted towards the onboarding."};
 
 class Languages : public ContentTest {
  protected:
@@ -60,7 +64,7 @@ class Languages : public ContentTest {
     return Time() - start;
   }
 
-  static bool ReachedOnboarding() { return Preferences::GetInt("AppLaunchCountForHelp") == 2; }
+  static bool ReachedOnboarding() { return kHelpLaunches.Get() == 2; }
 };
 
 TEST_F(Languages, ATappedLanguageIsTriedOutAndOnceChosenSurvivesARestart) {
@@ -328,13 +332,13 @@ TEST_F(Languages, TheHomeScreenOffersASkippedLanguageOnceItHasCome) {
 }
 
 TEST_F(Languages, TheNewLanguagesHelpIsDeafAtFirstAndShownOnce) {
-  setUp = [] { Preferences::SetInt("NewLanguagesAdded", 0); };
+  setUp = [] { kNewLanguagesHelpSeen.Set(0); };
   Launch();
   EXPECT_FALSE(Get("black_bg").Get<Button>()->interactable);
   Until("InitialLanguageHelp");
   Tap(Vec2(568, 610));
   EXPECT_NE(Top(), "InitialLanguageHelp");
-  EXPECT_EQ(Preferences::GetInt("NewLanguagesAdded"), 1);
+  EXPECT_EQ(kNewLanguagesHelpSeen.Get(), 1);
 }
 
 TEST(LanguageList, TheCountrysLanguagesComeFirst) {

@@ -7,6 +7,7 @@
 #include "content/packs/room_pack_loader.h"
 #include "content/packs/story_video.h"
 #include "content/sprite_getter.h"
+#include "content/stored_values.h"
 #include "home/launch/pack_road.h"
 #include "localisation/locale_manager.h"
 #include "platform/delivery/pack_source.h"
@@ -20,6 +21,10 @@ namespace tovin {
 namespace {
 
 using Names = std::vector<std::string>;
+
+// As a release that kept packs in a cache of its own stored a version of the German one.
+constexpr DeviceValue<std::string> kGermanHashOfAnEarlierRelease{"sound_de_hash", "",
+                                                                 "The cached version's hash."};
 
 class Packs : public ContentTest {
  protected:
@@ -136,7 +141,7 @@ TEST_F(Packs, OnlyAFolderThatIsThereOrASecureAddressCountsAsInternet) {
 
 TEST_F(Packs, OnePackFetchReportsAMissingInstalledPackAndAnUnknownCachedOneAsFailures) {
   Launch();
-  Preferences::SetString("sound_de_hash", std::string(32, 'a'));
+  kGermanHashOfAnEarlierRelease.Set(std::string(32, 'a'));
   std::vector<bool> outcomes;
   for (const auto& [name, path] : {std::pair<std::string, std::string>{"sound_en", InstalledPacksFolder()},
                                    {"nothing", InstalledPacksFolder()},
@@ -214,7 +219,7 @@ TEST_F(Packs, WithLittleStorageOnlyTheGamesDeliveredBeforeAreLoaded) {
   for (const int delivered : {0, 1}) {
     setUp = [&] {
       LeaveMegabytes(100);
-      for (const GamePack& game : GamePack::All()) Preferences::SetInt(game.availabilityKey, delivered);
+      for (const GamePack& game : GamePack::All()) game.delivered.Set(delivered);
     };
     Launch();
     for (const GamePack& game : GamePack::All())
@@ -241,8 +246,8 @@ TEST_F(Packs, AFailedGameOrRoomCanBeAskedForAgainEvenIfItWasOnceDelivered) {
   server.manner = Manner::CutsOff;
   setUp = [] {
     LeaveMegabytes(100);
-    Preferences::SetInt("isFishModeAvilable", 1);
-    Preferences::SetInt("isNewTovinRoomAvilable", 1);
+    kFishingDelivered.Set(1);
+    kRoomsDelivered.Set(1);
   };
   Launch();
   EXPECT_EQ(server.packRequests, 2);
@@ -302,9 +307,9 @@ TEST_F(Packs, NewLessonsBringBackTheVideoBadge) {
   server.AddPack(Registry::VideoModeBundleName,
                  {{"templates/MainContent_VideoMode_Phase2.xml", "<object/>"}});
   Launch();
-  UserDataManager::SetPrefsValue("IsAutoModeBadge", "1");
+  kVideoBadge.Set("1");
   Registry::LoadVideoModeBundles();
-  EXPECT_EQ(UserDataManager::GetPrefsValueString("IsAutoModeBadge"), "0");
+  EXPECT_EQ(kVideoBadge.Get(), "0");
   EXPECT_FALSE(Registry::videoModeRequestInProgress);
 }
 

@@ -3,12 +3,14 @@
 #include "app/display/resolution_detector.h"
 #include "app/settings/child_settings.h"
 #include "app/settings/session.h"
+#include "content/stored_values.h"
 #include "engine/render/image.h"
 #include "engine/scene/templates.h"
 #include "localisation/gameplay_language.h"
 #include "localisation/languages.h"
 #include "localisation/letters/characters_manager.h"
 #include "localisation/locale_manager.h"
+#include "localisation/stored_values.h"
 #include "localisation/text/font_sizes.h"
 #include "localisation/text/texts.h"
 #include "platform/device.h"
@@ -25,6 +27,10 @@ using LetterLists = LanguageTest;
 using LanguageWidgets = LanguageTest;
 using Names = CharactersManager::Names;
 
+// Read as shown while unset, so that only a stored "False" reads false.
+constexpr ChildValue<bool> kLetterCaseAskedOrUnset{
+    "IsLetterCasePopupShown", true, "Whether she has been asked for capitals or small letters."};
+
 void Play(const char* language) {
   Session::gameplayLocale = language;
   GameplayLanguage::gameplayLocalizationtrigger();
@@ -34,7 +40,7 @@ TEST_F(Locales, ChangeOnlyToAnotherOfferedLanguageWithTexts) {
   languages.TextsOf("MS") = "<resources><string";
   languages.TextsOf("FI") =
       R"(<r><string>nameless</string><g><string name="a"><b>x</b> <i>y</i></string></g></r>)";
-  Preferences::SetString("currentLocaleCode", "DE");
+  kSavedUiLanguage.Set("DE");
   StartManagers();
   EXPECT_EQ(LocaleManager::GetTextFromID("hello"), "Hello");
 
@@ -43,7 +49,7 @@ TEST_F(Locales, ChangeOnlyToAnotherOfferedLanguageWithTexts) {
       this, [&](const Locale&) { seen.push_back(uiLanguage + Localised("hello") + Localised("a")); });
   for (const char* code : {"EN", "DE", "fr", "", "FI", "FR", "FR", "MS"}) LocaleManager::ChangeLocale(code);
   EXPECT_EQ(seen, (Names{"FIx y", "FRBonjour"}));
-  EXPECT_EQ(Preferences::GetString("currentLocaleCode"), "FR");
+  EXPECT_EQ(kSavedUiLanguage.Get(), "FR");
   EXPECT_EQ(LocaleManager::GetTextFromIDByLocaleCode("hello", "hi"), "नमस्ते");
 }
 
@@ -96,7 +102,7 @@ TEST_F(Locales, OnlyPacksAfterTheFirstChangeTheGameplayLanguage) {
   Preferences::SetString("GameLanguageAfterDownload", "FR");
   LocaleManager::AdoptLanguagePack("sound_fr");
   EXPECT_EQ(uiLanguage + Preferences::GetString("gameplayLocale"), "FRFR");
-  EXPECT_EQ(Preferences::GetString("OtherLanguageIs"), "sound_fr");
+  EXPECT_EQ(kLanguagePackInUse.Get(), "sound_fr");
   Preferences::SetString("GameLanguageAfterDownload", "AR");  // It teaches the English letters.
   LocaleManager::AdoptLanguagePack("sound_ar");
   EXPECT_EQ(uiLanguage + Preferences::GetString("gameplayLocale"), "AREN");
@@ -306,16 +312,16 @@ TEST_F(GameInLanguages, TheStepperGoesRoundAndTheChoiceOutlastsARestart) {
   Start();
   Step();
   EXPECT_EQ(TextOf("LanguageChangeHandler/Bar/Name"), "LangEN") << "named from the first frame";
-  UserDataManager::SetPrefsValueBool("IsLetterCasePopupShown", true);
+  kLetterCaseAskedOrUnset.Set(true);
   Tap("btnPreviousLanguage");
   EXPECT_EQ(TextOf("LanguageChangeHandler/Bar/Name"), "LangZHsi");
-  EXPECT_FALSE(UserDataManager::GetPrefsValueBool("IsLetterCasePopupShown", true));
+  EXPECT_FALSE(kLetterCaseAskedOrUnset.Get());
   for (int i = 0; i < 3; ++i) Tap("btnNextLanguage");
-  UserDataManager::SetPrefsValueBool("IsLetterCasePopupShown", true);
+  kLetterCaseAskedOrUnset.Set(true);
 
   Restart();
   EXPECT_EQ(uiLanguage, "AR");
-  EXPECT_EQ(Preferences::GetString("DisplayLoadingScreen"), "\uFE8F\uFE8E\uFE91");
+  EXPECT_EQ(kLoadingCaption.Get(), "\uFE8F\uFE8E\uFE91");
   EXPECT_TRUE(ChildSettings::letterCaseAsked);
 }
 

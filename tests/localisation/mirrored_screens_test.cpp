@@ -1,13 +1,18 @@
 #include "app/navigation/stack_manager.h"
 #include "engine/input/selection.h"
 #include "engine/ui/selectable.h"
-#include "platform/preferences.h"
 #include "profiles/records/child_records.h"
+#include "profiles/stored/stored_value.h"
 #include "rewards/album/album.h"
 #include "support/language_test.h"
 
 namespace tovin {
 namespace {
+
+// Both 0 bring back the new stickers' badge and their tour.
+constexpr DeviceValue<int> kStickersSeen{Album::kStickersSeen, 0, "1 once the new stickers have been seen."};
+constexpr DeviceValue<int> kStickerBadgeSeen{Album::kStickerBadgeSeen, 0,
+                                             "1 once their badge has been seen."};
 
 class MirroredScreens : public GameTest {
  protected:
@@ -117,10 +122,9 @@ TEST_F(MirroredScreens, InArabicTheAlbumsPagesBeginOnTheRightAndTurnOnASwipeToTh
 }
 
 TEST_F(MirroredScreens, InArabicTheNewStickersTourRunsTowardsThePagesEnd) {
-  using Album = Album;
   StartInArabic();
-  Preferences::SetInt(Album::kStickersSeen, 0);
-  Preferences::SetInt(Album::kStickerBadgeSeen, 0);
+  kStickersSeen.Set(0);
+  kStickerBadgeSeen.Set(0);
   TapWhenReady("btnSticker");
   Until("StickerShowcase");
   Wait(4.5f);

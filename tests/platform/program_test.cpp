@@ -9,9 +9,13 @@
 #include "platform/folders.h"
 #include "platform/preferences.h"
 #include "platform/session.h"
+#include "profiles/stored/stored_value.h"
 
 namespace tovin {
 namespace {
+
+// Anything saved, so that there is a file for a second copy to leave alone.
+constexpr DeviceValue<int> kStars{"stars", 0, "A number the first copy saves."};
 
 struct Outcome {
   int status = -1;
@@ -65,7 +69,7 @@ TEST(Program, ASecondCopyOnTheSameFolderLeavesItAlone) {
   TemporaryFolder folder;
   {
     PlatformSession first({.dataFolder = folder.Path()});
-    Preferences::SetInt("stars", 7);
+    kStars.Set(7);
     Preferences::Save();
     const std::optional<std::string> saved = ReadFile(folder.Path(Preferences::kFileName));
     const Outcome second = RunGame("--data-dir " + folder.Path());

@@ -15,6 +15,7 @@
 #include "localisation/locale_manager.h"
 #include "localisation/text/texts.h"
 #include "platform/files.h"
+#include "profiles/child_entries.h"
 #include "profiles/records/child_records.h"
 #include "profiles/screens/profile_switcher.h"
 #include "profiles/screens/user_contain_edit.h"
@@ -155,7 +156,7 @@ TEST_F(ProfileScreens, APopupOverTheListHidesItUntilItCloses) {
 
 TEST_F(ProfileScreens, SwitchingRenamingAndDeleting) {
   StartWith({"Ann", "Bob"});
-  Store::SetPrefsValue("isSound", 1);
+  ChildSettings::kSound.Set(1);
   ChildRecords::CreateToy("3");
   OpenList();
   Press("Bob/Toggle");
@@ -246,7 +247,7 @@ TEST_F(ProfileScreens, TheFirstChildIsCalledInTheInterfaceLanguageButKeepsHerSto
 TEST_F(ProfileScreens, NoChildMayLookLikeAnotherAndTheFirstKeepsHerProgressUnderHerShownName) {
   StartWith({"Ann"});
   Store::SwitchTo("Child 1");
-  Store::SetPrefsValue("GiftCount", 3);
+  kGiftsEntry.Set(3);
   LocaleManager::ChangeLocale("DE");
   OpenList();
   const auto expectTaken = [&] {
@@ -274,7 +275,7 @@ TEST_F(ProfileScreens, NoChildMayLookLikeAnotherAndTheFirstKeepsHerProgressUnder
   Restart();
   EXPECT_EQ(Store::LoadCreatedUserDataFromAddUser(), (Names{"Kind 1", "Ann"}));
   EXPECT_EQ(Store::ActiveName(), "Kind 1");
-  EXPECT_EQ(Store::GetPrefsValueInt("GiftCount"), 3);
+  EXPECT_EQ(kGiftsEntry.Get(), 3);
 }
 
 TEST_F(ProfileScreens, WorksByKeyboardAlone) {
@@ -327,7 +328,7 @@ TEST_F(ProfileScreens, TheSwitchersListLeavesNothingBehind) {
 
 TEST_F(ProfileScreens, OnlyARightAnswerSwitchesEvenIfHomeIsGone) {
   StartWith({"Ann"});
-  Store::SetPrefsValue("isMusic", 1);
+  ChildSettings::kMusic.Set(1);
   Store::SwitchTo("Child 1");
   for (const bool isRight : {false, true}) {
     ShowSwitcher();

@@ -3,17 +3,22 @@
 
 #include "app/common/local_time.h"
 #include "app/settings/child_settings.h"
+#include "app/settings/session.h"
+#include "content/packs/game_packs.h"
 #include "engine/core/clock.h"
 #include "engine/core/strings.h"
 #include "engine/scene/scene.h"
 #include "platform/files.h"
 #include "platform/folders.h"
 #include "platform/preferences.h"
+#include "profiles/child_entries.h"
+#include "profiles/migration/migration.h"
 #include "profiles/migration/record_upgrades.h"
 #include "profiles/records/child_records.h"
 #include "profiles/store/data_encryptor.h"
 #include "profiles/store/documents.h"
 #include "profiles/store/pack_availability.h"
+#include "profiles/store/profile_keys.h"
 #include "profiles/user_data_manager.h"
 #include "support/game_test.h"
 #include "support/hostile_files.h"
@@ -23,6 +28,13 @@ namespace {
 
 using Store = UserDataManager;
 using Names = std::vector<std::string>;
+
+// Values of other rooms that the store keeps, forgets or moves.
+constexpr DeviceValue<int> kStickerVisitsForced{"StickerFirstTwoTimes", 0,
+                                                "The sticker board's first visits."};
+constexpr DeviceValue<int> kStickersSeen{"Sticker_Event", 0, "1 once the new stickers have been seen."};
+constexpr DeviceValue<int> kOldMusicOff{"isMusic", 0, "The music setting as the oldest versions kept it."};
+constexpr std::string_view kWrittenWrong = "An entry as a damaged document or an unknown caller wrote it.";
 
 // Runs the store alone, without the rest of the main scene.
 class ProfileStore : public GameTest {
@@ -45,13 +57,13 @@ class ProfileStore : public GameTest {
   // "Child 1" has earned 1 gift, and Ann, who is active, 2.
   void StartWithAnn() {
     Start();
-    Store::SetPrefsValue("GiftCount", 1);
+    kGiftsEntry.Set(1);
     ASSERT_TRUE(Store::CreateNewUserXML("Ann"));
-    Store::SetPrefsValue("GiftCount", 2);
+    kGiftsEntry.Set(2);
   }
 
   static Names Children() { return Store::LoadCreatedUserDataFromAddUser(); }
-  static int Gifts() { return Store::GetPrefsValueInt("GiftCount"); }
+  static int Gifts() { return kGiftsEntry.Get(); }
   static std::string Stored(const std::string& child, const char* key) {
     return ReadDocument(child + ".xml").Root().Child("Prefference").Child(key).Get("Value");
   }
@@ -69,17 +81,17 @@ TEST_F(ProfileStore, FirstRunWritesEncryptedFiles) {
   }
   EXPECT_EQ(ReadDocument(kIndexFile).Serialise(),
             "<UserData>\n  <StudentName Name=\"Child 1\" IsActive=\"true\" />\n</UserData>\n");
-  EXPECT_EQ(Preferences::GetInt("CurrentGameVersionCode"), 34);
-  EXPECT_EQ(Preferences::GetInt("StickerFirstTwoTimes"), 2);
+  EXPECT_EQ(kDataVersion.Get(), 34);
+  EXPECT_EQ(kStickerVisitsForced.Get(), 2);
   EXPECT_FALSE(Store::isPopupshown);
   EXPECT_TRUE(ChildSettings::funTracingShown);
 }
 
 TEST_F(ProfileStore, SettingsAndProgressAreOnDiskAtOnceAndPerChild) {
   StartWithAnn();
-  Store::SetPrefsValue("isMusic", 1);
+  ChildSettings::kMusic.Set(1);
   EXPECT_EQ(Stored("Ann", "isMusic"), "1");
-  Store::SetPrefsValueBool("IsShowModel", false);
+  ChildSettings::kShowModel.Set(false);
   Store::SetTeachModeSmallDataAlt("ä/ß/");
   Store::AddCollectedStampDetails("7");
   ChildRecords::CreateToy("4");
@@ -107,13 +119,13 @@ TEST_F(ProfileStore, SettingsAndProgressAreOnDiskAtOnceAndPerChild) {
 
 TEST_F(ProfileStore, MissingAndUnreadableEntriesGiveDefaults) {
   Start();
-  Store::SetPrefsValue("Unknown", 5);
-  Store::SetPrefsValue("GiftCount", "many");
-  Store::SetPrefsValue("IsShowModel", "perhaps");
-  Store::SetPrefsValue("IsHideMatch", "FALSE");
+  ChildValue<int>{"Unknown", 0, kWrittenWrong}.Set(5);
+  ChildValue<std::string>{"GiftCount", "", kWrittenWrong}.Set("many");
+  ChildValue<std::string>{"IsShowModel", "", kWrittenWrong}.Set("perhaps");
+  ChildValue<std::string>{"IsHideMatch", "", kWrittenWrong}.Set("FALSE");
   ChildSettings::showModel = false;
   ChildSettings::Load();
-  EXPECT_EQ(Store::GetPrefsValueString("Unknown"), "");
+  EXPECT_EQ((ChildValue<std::string>{"Unknown", "", kWrittenWrong}.Get()), "");
   EXPECT_EQ(Gifts(), 0);
   EXPECT_TRUE(ChildSettings::showModel);
   EXPECT_FALSE(ChildSettings::matchShown);
@@ -155,7 +167,7 @@ TEST_F(ProfileStore, RenameTakesProgressAndDrawingsAlongAndOverwritesNothing) {
   WriteFile(JoinPath(Store::DrawingsFolder(), "1.png"), "A");
   WriteFile(DataPath("Bea.xml"), "an unlisted child");
   ASSERT_TRUE(Store::OnEditUserDetails("Bea", "Ann"));
-  Store::SetPrefsValue("isSound", 1);
+  ChildSettings::kSound.Set(1);
   Restart();
   EXPECT_EQ(Children(), (Names{"Child 1", "Bea"}));
   EXPECT_EQ(Gifts(), 2);
@@ -210,7 +222,7 @@ TEST_F(ProfileStore, EveryFailedSaveLeavesBothChildrenAsTheyWere) {
     const char* failingFile;
     bool (*change)();
   };
-  const auto save = [] { return Store::SetPrefsValue("GiftCount", 9), Store::SaveStudentData(); };
+  const auto save = [] { return kGiftsEntry.Set(9), Store::SaveStudentData(); };
   const auto add = [] { return Store::CreateNewUserXML("Cal"); };
   const auto rename = [] { return Store::OnEditUserDetails("Bea", "Ann"); };
   const auto remove = [] { return Store::OnDeleteXml("Ann"); };
@@ -243,7 +255,7 @@ TEST_F(ProfileStore, BeingKilledHalfWayLosesNobody) {
   Store::OnEditUserDetails("Bea", "Ann");
   StartAfter([&] {
     WriteFile(DataPath("Ann.xml"), ann);
-    Preferences::SetString("CurrentActiveFile", "Ann");
+    kActiveProfile.Set("Ann");
   });
   EXPECT_EQ(Gifts(), 2);
   EXPECT_EQ(Stored("Bea", "GiftCount"), "2");
@@ -252,7 +264,7 @@ TEST_F(ProfileStore, BeingKilledHalfWayLosesNobody) {
 TEST_F(ProfileStore, PlaysOnAFullDisk) {
   const FailingWrites failing(WriteStep::Write, ".xml");
   Start();
-  Store::SetPrefsValue("GiftCount", 3);
+  kGiftsEntry.Set(3);
   EXPECT_EQ(Gifts(), 3);
   EXPECT_EQ(Children(), Names{"Child 1"});
 }
@@ -294,7 +306,7 @@ TEST_F(ProfileStore, TheDamagedFileOfAnotherChildIsKeptWhenSheIsChosen) {
   ASSERT_EQ(Store::troubles.size(), 1u);
   EXPECT_EQ(Store::troubles[0].child, "Child 1");
   EXPECT_TRUE(DocumentExists("Child 1.xml.damaged"));
-  Store::SetPrefsValue("GiftCount", 4);
+  kGiftsEntry.Set(4);
   Restart();
   EXPECT_EQ(Gifts(), 4);
   EXPECT_EQ(Stored("Ann", "GiftCount"), "2");
@@ -311,7 +323,7 @@ TEST_F(ProfileStore, ADocumentTooLargeToBeOursIsKeptAsideWhenSheIsChosen) {
   struct stat kept {};
   EXPECT_EQ(stat(DataPath("Ann.xml.damaged").c_str(), &kept), 0);
   EXPECT_EQ(kept.st_size, kHugeSparseBytes);
-  Store::SetPrefsValue("GiftCount", 3);
+  kGiftsEntry.Set(3);
   Restart();
   EXPECT_EQ(Gifts(), 3);
 }
@@ -327,7 +339,7 @@ TEST_F(ProfileStore, ADocumentThatLostItsSectionsGetsThemBackAndKeepsWhatItHas) 
     Store::AddCollectedStampDetails("7");
     ChildRecords::CreateToy("3");
     ActivityLog::RecordFinishedLetter("Tracing", "A", "EN");
-    Store::SetPrefsValue("isMusic", 1);
+    ChildSettings::kMusic.Set(1);
     Restart();
     EXPECT_EQ(Column(Store::Records("Stamps"), "StampName"), Names{"7"});
     EXPECT_EQ(ChildRecords::ToysList, Names{"3"});
@@ -342,7 +354,7 @@ TEST_F(ProfileStore, ADocumentThatLostItsSectionsGetsThemBackAndKeepsWhatItHas) 
 
 TEST_F(ProfileStore, AnIndexThatListsNobodyFindsTheChildrenInTheirDocuments) {
   StartWithAnn();
-  Preferences::SetInt("LaunchCount", 9);
+  Session::kLaunchCount.Set(9);
   StartAfter([] {
     WriteDocument(XmlDocument::Parse("<UserData/>"), kIndexFile);
     WriteFile(DataPath("Ann_Letter.xml"), "<L><Letter Name='A'/></L>");
@@ -352,7 +364,7 @@ TEST_F(ProfileStore, AnIndexThatListsNobodyFindsTheChildrenInTheirDocuments) {
   EXPECT_EQ(Store::ActiveName(), "Ann");
   EXPECT_EQ(Gifts(), 2);
   EXPECT_FALSE(Store::isPopupshown);
-  EXPECT_EQ(Preferences::GetInt("LaunchCount"), 9);
+  EXPECT_EQ(Session::kLaunchCount.Get(), 9);
   EXPECT_EQ(ReadFile(DataPath("Notes.xml")), "not a document");
   Restart();
   EXPECT_EQ(Children(), (Names{"Ann", "Child 1"}));
@@ -370,7 +382,7 @@ TEST_F(ProfileStore, PreferencesThatNameNobodyFallBackToTheIndex) {
   for (const Case& test : cases) {
     StartAfter([&] {
       WriteDocument(XmlDocument::Parse(test.index), kIndexFile);
-      Preferences::SetString("CurrentActiveFile", "Zed");
+      kActiveProfile.Set("Zed");
     });
     EXPECT_EQ(Children(), (Names{"Child 1", "Ann"}));
     EXPECT_EQ(Store::ActiveName(), test.active);
@@ -380,7 +392,7 @@ TEST_F(ProfileStore, PreferencesThatNameNobodyFallBackToTheIndex) {
 
 TEST_F(ProfileStore, AFileThatCannotBeReadIsLeftAsItIsAndNotSavedOver) {
   StartWithAnn();
-  Preferences::SetInt("LaunchCount", 9);
+  Session::kLaunchCount.Set(9);
   for (const std::string file : {"Ann.xml", "UserData.xml"}) {
     SCOPED_TRACE(file);
     const std::string before = ReadFile(DataPath(file)).value();
@@ -388,13 +400,13 @@ TEST_F(ProfileStore, AFileThatCannotBeReadIsLeftAsItIsAndNotSavedOver) {
       const FailingReads failing(file);
       Restart();
       EXPECT_FALSE(Store::isPopupshown);
-      EXPECT_EQ(Preferences::GetInt("LaunchCount"), 9);
+      EXPECT_EQ(Session::kLaunchCount.Get(), 9);
       ASSERT_EQ(Store::troubles.size(), 1u);
       EXPECT_EQ(Store::troubles[0].state, StoredState::Unreadable);
       EXPECT_EQ(Store::troubles[0].child, file == kIndexFile ? "" : "Ann");
       EXPECT_EQ(Store::ActiveName(), "Ann");
       EXPECT_EQ(Gifts(), file == kIndexFile ? 2 : 0);
-      Store::SetPrefsValue("GiftCount", 5);
+      kGiftsEntry.Set(5);
       EXPECT_FALSE(Store::OnEditUserDetails("Bea", "Ann"));
       EXPECT_EQ(Store::CreateNewUserXML("Cal"), file != kIndexFile);
     }
@@ -404,7 +416,7 @@ TEST_F(ProfileStore, AFileThatCannotBeReadIsLeftAsItIsAndNotSavedOver) {
     EXPECT_EQ(Children(), (Names{"Child 1", "Ann"}));
     Store::SwitchTo("Ann");
     EXPECT_EQ(Gifts(), file == kIndexFile ? 5 : 2);
-    Store::SetPrefsValue("GiftCount", 2);
+    kGiftsEntry.Set(2);
   }
 }
 
@@ -423,10 +435,10 @@ TEST_F(ProfileStore, LostIndexStartsOverWithoutHarmingTheChildren) {
   Store::Records("CertificatesData").AppendCopy(Store::EmptyCertificates("EN").Root());
   Store::SaveStudentData();
   StartWithAnn();
-  Preferences::SetInt("LaunchCount", 9);
+  Session::kLaunchCount.Set(9);
   StartAfter([] { DeleteDocument(kIndexFile); });
   EXPECT_TRUE(Store::isPopupshown);
-  EXPECT_FALSE(Preferences::HasKey("LaunchCount"));
+  EXPECT_FALSE(Session::kLaunchCount.IsSet());
   EXPECT_EQ(Children(), Names{"Child 1"});
   EXPECT_EQ(Store::getCurrentChildElementsBasedOnLocale("EN")->size(), 14u);
 
@@ -458,9 +470,9 @@ void InstallOldestVersion() {
             "<Users><StudentName Name='Ann'/><StudentName Name='Bob'/><StudentName Name='Cal'/></Users>");
   WriteFile(DataPath("Toys"), "<Toys/>");
   WriteFile(DataPath("photo.JPG"), "<picture/>");
-  Preferences::SetString("CurrentActiveFile", "Ann");
-  Preferences::SetInt("isMusic", 1);
-  Preferences::SetString("CaptureScreenData", "<Log><Screen LetterName='Q'/></Log>");
+  kActiveProfile.Set("Ann");
+  kOldMusicOff.Set(1);
+  kOldActivityLog.Set("<Log><Screen LetterName='Q'/></Log>");
 }
 
 TEST_F(ProfileStore, MigratesTheOldestVersionEvenIfTheFirstTryFails) {
@@ -501,10 +513,10 @@ TEST_F(ProfileStore, MigratesTheOldestVersionEvenIfTheFirstTryFails) {
     EXPECT_EQ(blocks[0] + blocks[19] + blocks[20], blocks[1] + blocks[2]);
   }
   EXPECT_FALSE(ChildSettings::MusicIsOn());
-  EXPECT_FALSE(Preferences::HasKey("isMusic") || Preferences::HasKey("CaptureScreenData"));
+  EXPECT_FALSE(kOldMusicOff.IsSet() || kOldActivityLog.IsSet());
   EXPECT_FALSE(DocumentExists("Bob_Letter.xml") || DocumentExists("Toys") || DocumentExists("Cal.xml"));
   EXPECT_EQ(ReadFile(DataPath("photo.JPG")), "<picture/>");
-  EXPECT_EQ(Preferences::GetInt("CurrentGameVersionCode"), 34);
+  EXPECT_EQ(kDataVersion.Get(), 34);
 
   // Whatever a migration adds, a new child has too.
   const XmlDocument fresh = BuiltInDocument("Child 1");
@@ -516,13 +528,13 @@ TEST_F(ProfileStore, MigratesTheOldestVersionEvenIfTheFirstTryFails) {
 TEST_F(ProfileStore, RunsOnlyTheStepsSinceTheStoredVersion) {
   StartAfter([] {
     InstallOldestVersion();
-    Preferences::SetInt("CurrentGameVersionCode", 32);
-    Preferences::SetInt("Sticker_Event", 1);
+    kDataVersion.Set(32);
+    kStickersSeen.Set(1);
   });
   EXPECT_EQ(Stored("Bob", "isBingoModeHelp"), "");
   EXPECT_EQ(Stored("Bob", "isUppercaseLowercaseAndObjectsHelp"), "0");
   EXPECT_EQ(Stored("Bob", "IsShopIconBtn"), "0");
-  EXPECT_EQ(Preferences::GetInt("Sticker_Event"), 1);
+  EXPECT_EQ(kStickersSeen.Get(), 1);
 }
 
 TEST(ProfileMigration, AddsAMissingEntryAsTextWithItsValueOrAsAnIntegerAtZero) {
@@ -586,7 +598,7 @@ TEST_F(ProfileStore, AFailedFetchMattersOnlyWhileThePackIsMissing) {
   using enum PackIcon;
   EXPECT_EQ(failed, (Names{"mode_fishing", "mode_video", "TovinRoom"}));
   EXPECT_EQ(icons, (std::vector{Download, Download, None, NewContent, None}));
-  EXPECT_EQ(Preferences::GetInt("isFishModeAvilable"), 1);
+  EXPECT_EQ(kFishingDelivered.Get(), 1);
 }
 
 }  // namespace

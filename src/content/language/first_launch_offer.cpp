@@ -4,6 +4,7 @@
 #include "app/navigation/stack_manager.h"
 #include "content/asset_bundle_manager.h"
 #include "content/language/foreign_texts.h"
+#include "content/stored_values.h"
 #include "engine/core/strings.h"
 #include "engine/scene/schema.h"
 #include "localisation/locale_manager.h"
@@ -16,6 +17,8 @@ namespace {
 using Registry = AssetBundleManager;
 
 constexpr float kPressSeconds = 0.5f;
+constexpr DeviceValue<int> kEnglishChosen{
+    "ALDLanguageSelect", 0, "1 while English, not the device's language, is chosen in the offer."};
 
 // Where a box's name goes and how large it is: over plain letters, or under a picture of the script.
 struct BoxLook {
@@ -47,8 +50,7 @@ class FirstLaunchOffer : public Component {
 
   void OnFirstFrame() override {
     StackManager::Push(Self());
-    DeviceSystemLanguage =
-        Preferences::GetString("getDeviceSystemLanguage", LocaleManager::DeviceSystemLanguage);
+    DeviceSystemLanguage = LocaleManager::SavedDeviceLanguage();
     MyAssetName = ToLower(Registry::PackNameFor(DeviceSystemLanguage));
     ShowWordsIn(DeviceSystemLanguage, *HeadingLocalized,
                 ToUpperIn(DeviceSystemLanguage, TextIn(DeviceSystemLanguage, "txtSelectLanguage")));
@@ -88,7 +90,7 @@ class FirstLaunchOffer : public Component {
   }
 
   void Choose(const std::string& code) const {
-    Preferences::SetInt("ALDLanguageSelect", code == "EN");
+    kEnglishChosen.Set(code == "EN");
     ShowContinueIn(code, *btnContinue->GetInChildren<Text>(), LanguageTitle(code));
   }
 
@@ -99,7 +101,7 @@ class FirstLaunchOffer : public Component {
 
   void Continue() {
     StackManager::back();
-    if (Preferences::GetInt("ALDLanguageSelect") != 0) {
+    if (kEnglishChosen.Get() != 0) {
       Preferences::SetString("SelectedLanguageForDownload", "EN");
       Registry::LoadEnglishBundle();
     } else if (!SwitchToDeviceLanguage()) {
@@ -110,10 +112,10 @@ class FirstLaunchOffer : public Component {
 
   // False while the pack has yet to come. Asking again covers a first attempt that has failed.
   bool SwitchToDeviceLanguage() const {
-    Preferences::SetString("FirstLaunchDownloadingBundle", DeviceSystemLanguage);
-    if (FirstLaunch::LaunchCount == 1 && Preferences::GetInt("SelectLanguagePopupShown") == 0) {
+    kFirstLaunchLanguage.Set(DeviceSystemLanguage);
+    if (FirstLaunch::LaunchCount == 1 && kLanguageOfferShown.Get() == 0) {
       Registry::isFirstLaunchDetection = true;
-      Preferences::SetInt("SelectLanguagePopupShown", 1);
+      kLanguageOfferShown.Set(1);
     }
     const bool atHand = Registry::isBundleContains(MyAssetName);
     if (!atHand) {

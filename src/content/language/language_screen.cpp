@@ -10,6 +10,7 @@
 #include "content/asset_bundle_manager.h"
 #include "content/language/language_list.h"
 #include "content/packs/one_pack_fetch.h"
+#include "content/stored_values.h"
 #include "engine/scene/schema.h"
 #include "engine/text/text.h"
 #include "localisation/locale_manager.h"
@@ -25,7 +26,6 @@ namespace {
 using Registry = AssetBundleManager;
 using Screen = LanguageScreen;
 
-constexpr const char* kOfferShownKey = "SelectLanguagePopupShown";
 constexpr float kLockSeconds = 0.5f;
 constexpr float kFeedbackLockSeconds = 0.9f;
 constexpr float kCloseSeconds = 0.3f;
@@ -36,8 +36,8 @@ void ClearOwnTeachLists() {
   UserDataManager::SetTeachModeCapitalDataAlt("");
   UserDataManager::SetTeachModeSmallDataAlt("");
   ChildSettings::teachSmall = ChildSettings::teachCapitals = false;
-  UserDataManager::SetPrefsValueBool("isTeachOnCapital", false);
-  UserDataManager::SetPrefsValueBool("isTeachOnSmall", false);
+  ChildSettings::kTeachCapitals.Set(false);
+  ChildSettings::kTeachSmall.Set(false);
 }
 
 }  // namespace
@@ -82,12 +82,11 @@ void Screen::OnActivate() {
 void Screen::OnFirstFrame() {
   StackManager::Push(Self());
   detectedRegion = Device::Current().locale.country;
-  const bool firstLaunch = FirstLaunch::LaunchCount == 1 && Preferences::GetInt(kOfferShownKey) == 0;
+  const bool firstLaunch = FirstLaunch::LaunchCount == 1 && kLanguageOfferShown.Get() == 0;
   Registry::isFirstLaunchDetection = firstLaunch;
-  if (firstLaunch) Preferences::SetInt(kOfferShownKey, 1);
+  if (firstLaunch) kLanguageOfferShown.Set(1);
 
-  const std::string deviceLanguage =
-      Preferences::GetString("getDeviceSystemLanguage", LocaleManager::DeviceSystemLanguage);
+  const std::string deviceLanguage = LocaleManager::SavedDeviceLanguage();
   const bool offersBoth = firstLaunch && deviceLanguage != "EN";
   if (offersBoth && detectedRegion != "GB") InputLock::IsFirstLaunchPopupOpen = true;
   btnOtherLang->Parent()->SetActive(offersBoth);
@@ -130,7 +129,7 @@ void Screen::onTranslationFeedback(Ref<Object> button) {
 
 void Screen::onCloseBtn(Ref<Object> button) {
   if (!GameUIController::AcceptPress(button)) return;
-  Preferences::SetInt(kOfferShownKey, 1);
+  kLanguageOfferShown.Set(1);
   if (Registry::isFirstLaunchDetection) {
     OnBackButton();
   } else {
@@ -149,7 +148,7 @@ void Screen::OnContinueButtonClick() {
   if (!GameUIController::AcceptPress(nullptr, kLockSeconds)) return;
   const std::string code = isOtherSelected ? otherSelectedCode : "EN";
   Preferences::SetString("LocaleCodeDownloading", code);
-  Preferences::SetString("FirstLaunchDownloadingBundle", Registry::isFirstLaunchDetection ? code : "");
+  kFirstLaunchLanguage.Set(Registry::isFirstLaunchDetection ? code : "");
   if (Registry::isFirstLaunchDetection) return ContinueOnFirstLaunch(code);
   if (code != uiLanguage && code != "EN") return Download(code);
   if (code != uiLanguage) Registry::LoadEnglishBundle();

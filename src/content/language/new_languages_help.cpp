@@ -2,10 +2,10 @@
 #include "app/navigation/game_ui_controller.h"
 #include "app/navigation/input_lock.h"
 #include "app/navigation/stack_manager.h"
+#include "content/stored_values.h"
 #include "engine/render/canvas.h"
 #include "engine/scene/schema.h"
 #include "engine/ui/button.h"
-#include "platform/preferences.h"
 
 namespace tovin {
 namespace {
@@ -28,7 +28,7 @@ class NewLanguagesHelp : public Component {
 
  private:
   void OnFirstFrame() override {
-    Preferences::SetInt("NewLanguagesAdded", 1);
+    kNewLanguagesHelpSeen.Set(1);
     StackManager::Push(Self());
     CallAfter(kDeafSeconds, &NewLanguagesHelp::enableclose);
     languageButton_ = StackManager::CanvasUIInstance().FindBelow(kLanguageButton);

@@ -7,7 +7,6 @@
 #include "content/packs/free_space.h"
 #include "content/packs/pack_delivery_runner.h"
 #include "engine/core/run.h"
-#include "platform/preferences.h"
 #include "profiles/user_data_manager.h"
 
 namespace tovin {
@@ -21,28 +20,25 @@ auto& lastErrors = PerRun<std::map<std::string, DeliveryError, std::less<>>>();
 void RenewVideoBadge() {
   const Pack* pack = Registry::Bundle(Registry::VideoModeBundleName);
   if (!pack || pack->Matching("", "/MainContent_VideoMode_Phase2.xml").empty()) return;
-  if (UserDataManager::GetPrefsValueString("IsAutoModeBadge") == "1") {
-    UserDataManager::SetPrefsValue("IsAutoModeBadge", "0");
-  }
+  if (kVideoBadge.Get() == "1") kVideoBadge.Set("0");
 }
 
 }  // namespace
 
 std::span<const GamePack> GamePack::All() {
   static const GamePack games[] = {
-      {Registry::LetterColoringModeBundleName, "isLetterColoringModeAvilable",
+      {Registry::LetterColoringModeBundleName, kLetterColoringDelivered,
        Registry::LetterColoringModeBundleRequest},
-      {Registry::LetterWritingModeBundleName, "isLetterWritingModeAvilable",
+      {Registry::LetterWritingModeBundleName, kLetterWritingDelivered,
        Registry::LetterWritingModeBundleRequest},
-      {Registry::CollectLetterModeBundleName, "isCollectLetterModeAvilable",
+      {Registry::CollectLetterModeBundleName, kCollectLetterDelivered,
        Registry::CollectLetterModeBundleRequest},
-      {Registry::FishingModeBundleName, "isFishModeAvilable", Registry::FishModeBundleRequest},
-      {Registry::VideoModeBundleName, "isVideoModeAvilable", Registry::isVideoModeBundleRequested},
-      {Registry::FunTraceModeBundleName, "isFunTraceModeAvilable", Registry::isFunmodeBundleRequest},
-      {Registry::RecogniseLetterModeBundleName, "isRecogniseLetterModeAvilable",
+      {Registry::FishingModeBundleName, kFishingDelivered, Registry::FishModeBundleRequest},
+      {Registry::VideoModeBundleName, kVideoDelivered, Registry::isVideoModeBundleRequested},
+      {Registry::FunTraceModeBundleName, kFunTraceDelivered, Registry::isFunmodeBundleRequest},
+      {Registry::RecogniseLetterModeBundleName, kRecogniseLetterDelivered,
        Registry::isRecogniseLetterModeBundleRequest},
-      {Registry::CaterpillarModeBundleName, "isCaterpillarModeAvilable",
-       Registry::CaterpillarModeBundleRequest},
+      {Registry::CaterpillarModeBundleName, kCaterpillarDelivered, Registry::CaterpillarModeBundleRequest},
   };
   return games;
 }
@@ -54,7 +50,7 @@ const GamePack* GamePack::Named(std::string_view name) {
   return nullptr;
 }
 
-bool GamePack::IsAvailable() const { return Preferences::GetInt(availabilityKey) == 1; }
+bool GamePack::IsAvailable() const { return delivered.Get() == 1; }
 
 DeliveryError GamePack::LastError(std::string_view name) {
   const auto found = lastErrors.find(name);
@@ -64,7 +60,7 @@ DeliveryError GamePack::LastError(std::string_view name) {
 void AssetBundleManager::NoteInstalledGamePacks() {
   for (const GamePack& game : GamePack::All()) {
     if (PackDelivery::CameWithTheGame(game.name)) {
-      Preferences::SetInt(game.availabilityKey, 1);
+      game.delivered.Set(1);
     } else {
       PackDelivery::CheckInstalledIsThere(game.name);
     }
@@ -100,7 +96,7 @@ Routine AssetBundleManager::RunGameLoader(const GamePack* game) {
     lastErrors[name] = error;
     if (pack) {
       Register(*pack);
-      Preferences::SetInt(game->availabilityKey, 1);
+      game->delivered.Set(1);
     } else {
       game->requested = false;
     }

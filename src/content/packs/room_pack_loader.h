@@ -6,8 +6,12 @@
 #include "engine/core/event.h"
 #include "engine/scene/component.h"
 #include "platform/delivery/pack.h"
+#include "profiles/stored/stored_value.h"
 
 namespace tovin {
+
+inline constexpr DeviceValue<int> kRoomsDelivered{"isNewTovinRoomAvilable", 0,
+                                                  "1 once the pack of the lion's rooms has been delivered."};
 
 // Fetches the pack of the lion's rooms, and after it the garden's.
 class RoomPackLoader : public Component {

@@ -3,21 +3,22 @@
 #include "content/asset_bundle_manager.h"
 #include "content/packs/one_pack_fetch.h"
 #include "content/packs/pack_delivery_runner.h"
+#include "content/stored_values.h"
 #include "engine/render/sprite.h"
-#include "platform/preferences.h"
 #include "platform/settings.h"
 
 namespace tovin {
 namespace {
 
 constexpr const char* kSpeechPack = "speechfounder";
-constexpr const char* kSpeechDelivered = "IsSpeechBundleDownloaded";
+constexpr DeviceValue<int> kSpeechDelivered{"IsSpeechBundleDownloaded", 0,
+                                            "1 once the founder's speech has been delivered."};
 
 }  // namespace
 
 void AssetBundleManager::LoadSpeechandBannerBundle() {
   Start(LoadBannerBundle());
-  if (Preferences::GetInt(kSpeechDelivered) == 1) Start(LoadSpeechBundle());
+  if (kSpeechDelivered.Get() == 1) Start(LoadSpeechBundle());
 }
 
 Routine AssetBundleManager::LoadBannerBundle() {
@@ -29,7 +30,7 @@ Routine AssetBundleManager::LoadBannerBundle() {
     if (pack) {
       downloadedMoreAppsBannerBundle = pack;
       Register(*pack);
-      Preferences::SetInt("isMoreAppsBannerBundleDownloaded", 1);
+      kBannerPackDelivered.Set(1);
     }
     OnBannerBundleDownloadStatus(pack != nullptr);
   }
@@ -52,7 +53,7 @@ Routine AssetBundleManager::LoadSpeechBundle() {
   co_await PackDeliveryRunner::LoadAssetBundleCoroutine(request, nullptr);
   isSpeechBundleRequested = false;
   if (request->pack) {
-    Preferences::SetInt(kSpeechDelivered, 1);
+    kSpeechDelivered.Set(1);
     downloadedSpeech = request->pack;
     Register(*downloadedSpeech);
   } else if (request->error == DeliveryError::Network &&

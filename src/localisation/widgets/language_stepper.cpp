@@ -3,13 +3,20 @@
 #include "engine/scene/schema.h"
 #include "engine/text/text.h"
 #include "localisation/locale_manager.h"
-#include "platform/preferences.h"
 #include "platform/settings.h"
+#include "profiles/stored/stored_value.h"
 
 namespace tovin {
 namespace {
 
 constexpr float kFirstNameDelay = 5;
+
+}  // namespace
+
+namespace {
+
+constexpr DeviceValue<std::string> kWithCreator{
+    "isWithCreator", "", "\"true\" where the game is run beside the tool it was made with."};
 
 }  // namespace
 
@@ -22,7 +29,7 @@ void LanguageStepper::Describe(Schema& schema) {
 }
 
 void LanguageStepper::OnCreate() {
-  if (!Settings().developmentMode || Preferences::GetString("isWithCreator") == "true") Self().Destroy();
+  if (!Settings().developmentMode || kWithCreator.Get() == "true") Self().Destroy();
 }
 
 void LanguageStepper::OnActivate() {

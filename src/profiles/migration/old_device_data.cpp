@@ -12,8 +12,8 @@
 namespace tovin {
 namespace {
 
-constexpr const char* kEncryptedKey = "encrptUserData";
-constexpr const char* kOldActivityKey = "CaptureScreenData";
+constexpr DeviceValue<int> kDocumentsEncrypted{
+    "encrptUserData", 0, "Set once the oldest versions' plain documents have been encrypted."};
 constexpr float kActivityImportDelay = 0.2f;
 
 constexpr std::string_view kFilesOfOthers[] = {Preferences::kFileName, "CaptureScreen", "ItweenLetter",
@@ -32,26 +32,30 @@ bool MayBeDocument(const std::string& file) {
   return std::ranges::count(kFilesOfOthers, file) == 0 && std::ranges::none_of(kMediaEndings, endsFile);
 }
 
+// The child's entries keep the key the device kept them under.
 void IsPlayerPrefs(const char* Key, bool ISString) {
-  if (!Preferences::HasKey(Key)) return;
-  UserDataManager::SetPrefsValue(
-      Key, ISString ? Preferences::GetString(Key) : std::to_string(Preferences::GetInt(Key)));
-  Preferences::DeleteKey(Key);
+  constexpr std::string_view kOnTheDevice = "A child's setting as the oldest versions kept it on the device.";
+  const DeviceValue<std::string> asText{Key, "", kOnTheDevice};
+  const DeviceValue<int> asNumber{Key, 0, kOnTheDevice};
+  if (!asText.IsSet()) return;
+  ChildValue<std::string>{Key, "", "A child's setting moved from the device."}.Set(
+      ISString ? asText.Get() : std::to_string(asNumber.Get()));
+  asText.Forget();
 }
 
 void CopyOldDataToNewXMl() {
-  const XmlDocument log = XmlDocument::Parse(Preferences::GetString(kOldActivityKey));
+  const XmlDocument log = XmlDocument::Parse(kOldActivityLog.Get());
   for (const XmlNode entry : log.Root().Children("Screen"))
     UserDataManager::Records("ReportData").AppendCopy(entry);
   if (!UserDataManager::SaveStudentData()) return;
-  Preferences::DeleteKey(kOldActivityKey);
+  kOldActivityLog.Forget();
   DeleteDocument("CaptureScreen");
 }
 
 }  // namespace
 
 void EncryptPlainDocuments() {
-  if (Preferences::HasKey(kEncryptedKey)) return;
+  if (kDocumentsEncrypted.IsSet()) return;
   for (const std::string& file : ListFiles(DataPath())) {
     if (!MayBeDocument(file)) continue;
     const XmlDocument document =
@@ -59,14 +63,14 @@ void EncryptPlainDocuments() {
     if (!WriteDocument(document, file) && file.ends_with(".xml"))
       LogError("Catch parsing exception 1: {} is left as it is", file);
   }
-  Preferences::SetInt(kEncryptedKey, 1);
+  kDocumentsEncrypted.Set(1);
 }
 
 Routine DoCheckPreviousData() {
   for (const char* key : kOldIntegerKeys) IsPlayerPrefs(key, false);
   for (const char* key : kOldTextKeys) IsPlayerPrefs(key, true);
   co_await Seconds(kActivityImportDelay);
-  if (Preferences::HasKey(kOldActivityKey)) CopyOldDataToNewXMl();
+  if (kOldActivityLog.IsSet()) CopyOldDataToNewXMl();
 }
 
 }  // namespace tovin

@@ -2,7 +2,7 @@
 // present CurrentGameVersionCode, and raise that by one.
 #include <algorithm>
 
-#include "platform/preferences.h"
+#include "content/stored_values.h"
 #include "profiles/migration/migration.h"
 #include "profiles/migration/record_upgrades.h"
 #include "profiles/store/documents.h"
@@ -13,8 +13,10 @@ namespace tovin {
 namespace {
 
 constexpr int CurrentGameVersionCode = 34;
-constexpr const char* kVersionKey = "CurrentGameVersionCode";
-constexpr const char* kTimesConvertedKey = "ReportCardDatePatch";
+constexpr DeviceValue<int> kReportTimesConverted{"ReportCardDatePatch", 0,
+                                                 "Set once the report card's times have been converted."};
+constexpr DeviceValue<int> kOldCertificateAdded{
+    "isCertificateAdded", 0, "What the certificates kept before version 3; now forgotten."};
 constexpr const char* kOldLettersEnding = "_Letter.xml";
 
 // Without a value an entry is an integer, which is added and set as 0; an entry added with a value is text.
@@ -25,9 +27,12 @@ struct Entry {
   const char* ValueOrZero() const { return value ? value : "0"; }
 };
 
-struct DeviceValue {
+// A device value that a version set, whatever it later came to mean.
+struct DeviceEntry {
   const char* key;
   int value = 0;
+
+  void Write() const { DeviceValue<int>{key, 0, "A device value as an upgrade set it."}.Set(value); }
 };
 
 // What one version changed.
@@ -37,7 +42,7 @@ struct Step {
   void (*reshape)(XmlNode child) = nullptr;
   std::vector<Entry> add;
   std::vector<Entry> set;
-  std::vector<DeviceValue> device;
+  std::vector<DeviceEntry> device;
 };
 
 // Entries that arrived without a new version number.
@@ -63,7 +68,7 @@ void AddStamps(XmlNode child) { AddRootElement(child, "Stamps"); }
 
 const std::vector<Entry> kGameBadges = {
     {"IsFishModeBadge"}, {"IsFunModeBadge"}, {"IsAutoModeBadge"}, {"IsFunTracingModeBadge"}};
-const std::vector<DeviceValue> kNewRoom = {{"isNewTovinRoomAvilable"}, {"ISZorurIrovazOpen"}};
+const std::vector<DeviceEntry> kNewRoom = {{"isNewTovinRoomAvilable"}, {"ISZorurIrovazOpen"}};
 
 const Step kVersions[] = {
     {.version = 0, .reshape = PrepareForLanguages},
@@ -114,7 +119,7 @@ Plan PlanFrom(int storedVersion) {
   for (const Step& repair : kRepairs) {
     if (isBehind || std::ranges::any_of(repair.ifActiveLacks, isMissing)) plan.push_back(&repair);
   }
-  if (!Preferences::HasKey(kTimesConvertedKey)) plan.push_back(&kTimeConversion);
+  if (!kReportTimesConverted.IsSet()) plan.push_back(&kTimeConversion);
   for (const Step& step : kVersions) {
     if (storedVersion <= step.version) plan.push_back(&step);
   }
@@ -148,24 +153,23 @@ bool Upgrade(const std::string& name, const Plan& plan, int storedVersion) {
 }
 
 void UpgradeDevice(const Plan& plan, int storedVersion) {
-  if (storedVersion <= 0 && !Preferences::HasKey("NewLanguagesAdded"))
-    Preferences::SetInt("NewLanguagesAdded", 0);
+  if (storedVersion <= 0 && !kNewLanguagesHelpSeen.IsSet()) kNewLanguagesHelpSeen.Set(0);
   if (storedVersion <= 1) {
     DeleteDocument("ItweenLetter");
     DeleteDocument("Toys");
   }
-  if (storedVersion <= 2) Preferences::DeleteKey("isCertificateAdded");
+  if (storedVersion <= 2) kOldCertificateAdded.Forget();
   for (const Step* step : plan) {
-    for (const DeviceValue& value : step->device) Preferences::SetInt(value.key, value.value);
+    for (const DeviceEntry& entry : step->device) entry.Write();
   }
 }
 
 }  // namespace
 
-void MarkDataAsCurrent() { Preferences::SetInt(kVersionKey, CurrentGameVersionCode); }
+void MarkDataAsCurrent() { kDataVersion.Set(CurrentGameVersionCode); }
 
 void SetPatchForGame() {
-  const int storedVersion = Preferences::GetInt(kVersionKey);
+  const int storedVersion = kDataVersion.Get();
   Log("Version Code : {}", storedVersion);
   const Plan plan = PlanFrom(storedVersion);
   if (!plan.empty()) {
@@ -176,7 +180,7 @@ void SetPatchForGame() {
     UpgradeDevice(plan, storedVersion);
     if (!allSaved) return;
   }
-  Preferences::SetInt(kTimesConvertedKey, 1);
+  kReportTimesConverted.Set(1);
   MarkDataAsCurrent();
 }
 

@@ -5,11 +5,23 @@
 #include "app/settings/session.h"
 #include "engine/core/clock.h"
 #include "engine/scene/schema.h"
-#include "platform/preferences.h"
 #include "profiles/store/documents.h"
+#include "profiles/stored/stored_value.h"
 #include "profiles/user_data_manager.h"
 
 namespace tovin {
+namespace {
+
+constexpr DeviceValue<std::string> kLastOpenedDay{"LastOpenedDay", "",
+                                                  "The local time the more-apps badges last counted from."};
+constexpr DeviceValue<int> kBadgeWeeks{"WeekCount", 0,
+                                       "1 once the more-apps badges have come back after their first week."};
+constexpr DeviceValue<int> kKidsAppsSeen{"MoreAppKidsClicked", 0,
+                                         "1 once the apps for children have been seen."};
+constexpr DeviceValue<int> kParentsAppsSeen{"MoreAppParentClicked", 0,
+                                            "1 once the apps for grown-ups have been seen."};
+
+}  // namespace
 
 TOVIN_COMPONENT(ChildRecords);
 
@@ -42,17 +54,16 @@ void ChildRecords::CreateToy(const std::string& ToyName) {
 void ChildRecords::ResetCountForMoreAppParent() {
   constexpr double kSecondsPerWeek = 7 * 24 * 3600;
   const double now = Clock::WallTime();
-  const double weeks =
-      (now - ParseLocalTime(Preferences::GetString("LastOpenedDay")).value_or(now)) / kSecondsPerWeek;
-  const int weekCount = Preferences::GetInt("WeekCount");
+  const double weeks = (now - ParseLocalTime(kLastOpenedDay.Get()).value_or(now)) / kSecondsPerWeek;
+  const int weekCount = kBadgeWeeks.Get();
   if (weekCount == 1 && weeks >= 2) {
-    Preferences::DeleteKey("MoreAppParentClicked");
+    kParentsAppsSeen.Forget();
   } else if (weekCount == 0 && weeks >= 1) {
-    Preferences::SetInt("WeekCount", 1);
-    Preferences::DeleteKey("MoreAppKidsClicked");
-    Preferences::DeleteKey("MoreAppParentClicked");
+    kBadgeWeeks.Set(1);
+    kKidsAppsSeen.Forget();
+    kParentsAppsSeen.Forget();
   }
-  Preferences::SetString("LastOpenedDay", FormatLocalTime(now));
+  kLastOpenedDay.Set(FormatLocalTime(now));
 }
 
 bool ChildRecords::fileExists(const std::string& path, FileLocation location) {

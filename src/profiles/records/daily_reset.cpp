@@ -1,7 +1,7 @@
 #include "app/common/local_time.h"
 #include "engine/core/clock.h"
-#include "platform/preferences.h"
 #include "profiles/store/documents.h"
+#include "profiles/stored/stored_value.h"
 #include "profiles/user_data_manager.h"
 
 namespace tovin {
@@ -10,15 +10,16 @@ namespace {
 constexpr int stickerResetHours = 24;
 constexpr int kSecondsPerHour = 3600;
 constexpr float kSecondsPerChild = 0.2f;
-constexpr const char* kLastCheckKey = "LastOpenedDate";
+constexpr DeviceValue<std::string> kLastCheck{"LastOpenedDate", "",
+                                              "The local time the game last looked for a new day."};
 
 }  // namespace
 
 void UserDataManager::CheckForLastOpenedDate() {
   const double now = Clock::WallTime();
-  const double lastCheck = ParseLocalTime(Preferences::GetString(kLastCheckKey)).value_or(now);
+  const double lastCheck = ParseLocalTime(kLastCheck.Get()).value_or(now);
   if (now - lastCheck >= stickerResetHours * kSecondsPerHour) Instance->Start(OnResetData());
-  Preferences::SetString(kLastCheckKey, FormatLocalTime(now));
+  kLastCheck.Set(FormatLocalTime(now));
 }
 
 Routine UserDataManager::OnResetData() {

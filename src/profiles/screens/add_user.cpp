@@ -12,7 +12,6 @@
 #include "engine/ui/button.h"
 #include "engine/ui/layout/layout.h"
 #include "engine/ui/scroll/scroll_view.h"
-#include "platform/preferences.h"
 #include "profiles/screens/name_form.h"
 #include "profiles/screens/profile_switcher.h"
 #include "profiles/screens/user_contain_edit.h"
@@ -62,7 +61,7 @@ void AddUser::OnDeactivate() { ClearSoon(isOpenScreen); }
 
 void AddUser::OnFirstFrame() {
   StackManager::Push(Self());
-  const bool isFirstTime = Preferences::GetInt(kHasNamedChildKey) == 0;
+  const bool isFirstTime = kHasNamedChild.Get() == 0;
   HintImage->SetActive(isFirstTime);
   if (isFirstTime) isOpenScreen = false;
   for (const std::string& name : UserDataManager::LoadCreatedUserDataFromAddUser()) AddRow(name);
@@ -139,7 +138,7 @@ void AddUser::CreateUserProfile() {
     AddUserContain->ShowErrorMsg();
     return;
   }
-  Preferences::SetInt(kHasNamedChildKey, 1);
+  kHasNamedChild.Set(1);
   Session::isNewUserLoaded = true;
   ClearSoon(Session::isNewUserLoaded);
   AddRow(name);

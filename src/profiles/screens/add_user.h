@@ -4,6 +4,7 @@
 
 #include "engine/core/event.h"
 #include "engine/scene/component.h"
+#include "profiles/stored/stored_value.h"
 
 namespace tovin {
 
@@ -14,8 +15,10 @@ class ScrollView;
 class AddUser : public Component {
  public:
   static constexpr const char* kFolder = "UIPrefab/MultiUser";
-  // 1 once a child has been given a name; other screens then show it.
-  static constexpr const char* kHasNamedChildKey = "IsFirstTimeUserAdd";
+  static constexpr DeviceValue<int> kHasNamedChild{
+      "IsFirstTimeUserAdd", 0, "1 once a child has been given a name; other screens then show it."};
+  // Its key alone, for the screens that still read it so.
+  static constexpr std::string_view kHasNamedChildKey = kHasNamedChild.key;
 
   static inline Ref<AddUser> Instance;
   // A grown-up popup is opening, so no other may. The settings screen shares this guard.

@@ -3,7 +3,6 @@
 #include "app/navigation/stack_manager.h"
 #include "engine/scene/schema.h"
 #include "localisation/text/texts.h"
-#include "platform/preferences.h"
 #include "profiles/screens/add_user.h"
 #include "profiles/screens/name_form.h"
 #include "profiles/screens/profile_switcher.h"
@@ -51,7 +50,7 @@ Routine RenameChildPopup::OnSaveBtnClick() {
   StackManager::PlayAudio();
   const std::string newName = form_->Name();
   if (NameForm::Saved([&] { return UserDataManager::OnEditUserDetails(newName, OldName); })) {
-    Preferences::SetInt(AddUser::kHasNamedChildKey, 1);
+    AddUser::kHasNamedChild.Set(1);
     OnEditUserDetails(newName, std::exchange(OldName, newName));
     if (ProfileSwitcher::Instance) ProfileSwitcher::Instance->LoadUserName();
     form_->SetName("");

@@ -1,33 +1,34 @@
 #include "profiles/store/pack_availability.h"
 
+#include "content/packs/game_packs.h"
+#include "content/packs/room_pack_loader.h"
 #include "engine/core/log.h"
-#include "platform/preferences.h"
 
 namespace tovin {
 namespace {
 
-struct Pack {
+struct NotedPack {
   std::string_view name;
-  const char* presentKey;
+  DeviceValue<int> present;
   const char* failureLog = nullptr;
   bool hasIcons = false;
 };
 
-constexpr Pack kGamePacks[] = {
-    {"mode_letterwriting", "isLetterWritingModeAvilable"},
-    {"mode_lettercoloring", "isLetterColoringModeAvilable"},
-    {"mode_collectletter", "isCollectLetterModeAvilable"},
-    {"mode_fishing", "isFishModeAvilable", "===>its not Downloaded fish mode"},
-    {"mode_caterpillar", "isCaterpillarModeAvilable"},
-    {"mode_video", "isVideoModeAvilable", nullptr, true},
-    {"mode_funtrace", "isFunTraceModeAvilable", "===>its not Downloaded fun trace mode", true},
+constexpr NotedPack kGamePacks[] = {
+    {"mode_letterwriting", kLetterWritingDelivered},
+    {"mode_lettercoloring", kLetterColoringDelivered},
+    {"mode_collectletter", kCollectLetterDelivered},
+    {"mode_fishing", kFishingDelivered, "===>its not Downloaded fish mode"},
+    {"mode_caterpillar", kCaterpillarDelivered},
+    {"mode_video", kVideoDelivered, nullptr, true},
+    {"mode_funtrace", kFunTraceDelivered, "===>its not Downloaded fun trace mode", true},
 };
-constexpr Pack kRoomPack = {PackAvailability::kTovinRoom, "isNewTovinRoomAvilable", "===>its not Downloaded"};
+constexpr NotedPack kRoomPack = {PackAvailability::kTovinRoom, kRoomsDelivered, "===>its not Downloaded"};
 
-bool IsPresent(const Pack& pack) { return Preferences::GetInt(pack.presentKey) != 0; }
+bool IsPresent(const NotedPack& pack) { return pack.present.Get() != 0; }
 
-void NoteOutcome(const Pack& pack, bool arrived) {
-  if (arrived) return Preferences::SetInt(pack.presentKey, 1);
+void NoteOutcome(const NotedPack& pack, bool arrived) {
+  if (arrived) return pack.present.Set(1);
   if (pack.failureLog) LogError("{}", pack.failureLog);
   PackAvailability::OnRequestFailed(pack.name);
 }
@@ -35,7 +36,7 @@ void NoteOutcome(const Pack& pack, bool arrived) {
 }  // namespace
 
 void PackAvailability::OnModeBundleDownload(bool IsDownloaded, std::string_view modeName) {
-  for (const Pack& pack : kGamePacks) {
+  for (const NotedPack& pack : kGamePacks) {
     if (pack.name != modeName) continue;
     if (!IsPresent(pack)) NoteOutcome(pack, IsDownloaded);
     if (pack.hasIcons) OnIconChanged(pack.name, IsPresent(pack) ? PackIcon::None : PackIcon::Download);

@@ -45,12 +45,12 @@ std::optional<std::vector<std::string>> CopyDrawings(const std::string& from, co
 }  // namespace
 
 std::string UserDataManager::ActiveName() {
-  std::string name = Preferences::GetString(kActiveProfileKey);
+  std::string name = kActiveProfile.Get();
   return IsUsableProfileName(name) ? name : kFirstChild;
 }
 
 void UserDataManager::SetActiveName(const std::string& name) {
-  Preferences::SetString(kActiveProfileKey, name);
+  kActiveProfile.Set(name);
   ChildSettings::activeChild = name;
 }
 
