@@ -4,6 +4,7 @@
 
 #include "app/settings/constants.h"
 #include "content/asset_bundle_manager.h"
+#include "content/language/language_download.h"
 #include "engine/scene/schema.h"
 #include "engine/scene/templates.h"
 #include "engine/text/text.h"
@@ -154,10 +155,10 @@ std::string LocaleManager::GetAssetBundleNameFromCountryCode(std::string_view co
 
 void LocaleManager::AdoptLanguagePack(std::string_view packName) {
   Preferences::SetString("OtherLanguageIs", packName);
-  const std::string awaited = Preferences::GetString("GameLanguageAfterDownload");
+  const std::string awaited = kLanguageAfterDownload.Get();
   const bool keepsLanguage = std::exchange(iscomingfromEnable, false) || awaited.empty();
   Constants::gameplayLocale = keepsLanguage ? GameplayLanguage::SavedLanguage() : LettersOf(awaited);
-  Preferences::SetString("gameplayLocale", Constants::gameplayLocale);
+  GameplayLanguage::kStored.Set(Constants::gameplayLocale);
   ChangeLocale(awaited);
 }
 

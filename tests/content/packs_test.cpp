@@ -1,6 +1,7 @@
 #include "app/settings/constants.h"
 #include "content/content_test.h"
 #include "content/extraction/sprite_setter.h"
+#include "content/language/language_download.h"
 #include "content/packs/game_packs.h"
 #include "content/packs/one_pack_fetch.h"
 #include "content/packs/pack_delivery_runner.h"
@@ -30,7 +31,7 @@ class Packs : public ContentTest {
   }
 
   void SwitchToGerman() {
-    Preferences::SetString("SelectedLanguageForDownload", "DE");
+    kAwaitedLanguage.Set("DE");
     Registry::CacheOrDownloadAssetBundleCall("sound_de");
     Until([] { return Constants::gameplayLocale == "DE"; });
     Constants::TracingTypeSelection = Constants::kOwnCapitals;

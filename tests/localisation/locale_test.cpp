@@ -2,6 +2,7 @@
 
 #include "app/display/resolution_detector.h"
 #include "app/settings/constants.h"
+#include "content/language/language_download.h"
 #include "engine/render/image.h"
 #include "engine/scene/templates.h"
 #include "localisation/gameplay_language.h"
@@ -88,17 +89,17 @@ TEST_F(Locales, EachDeviceLanguageFindsItsOwnCode) {
 }
 
 TEST_F(Locales, OnlyPacksAfterTheFirstChangeTheGameplayLanguage) {
-  Preferences::SetString("GameLanguageAfterDownload", "HI");
+  kLanguageAfterDownload.Set("HI");
   StartManagers();
   LocaleManager::AdoptLanguagePack("sound_hi");
   EXPECT_EQ(uiLanguage + Constants::gameplayLocale, "HIEN");
-  Preferences::SetString("GameLanguageAfterDownload", "FR");
+  kLanguageAfterDownload.Set("FR");
   LocaleManager::AdoptLanguagePack("sound_fr");
-  EXPECT_EQ(uiLanguage + Preferences::GetString("gameplayLocale"), "FRFR");
+  EXPECT_EQ(uiLanguage + GameplayLanguage::kStored.Get(), "FRFR");
   EXPECT_EQ(Preferences::GetString("OtherLanguageIs"), "sound_fr");
-  Preferences::SetString("GameLanguageAfterDownload", "AR");  // It teaches the English letters.
+  kLanguageAfterDownload.Set("AR");  // It teaches the English letters.
   LocaleManager::AdoptLanguagePack("sound_ar");
-  EXPECT_EQ(uiLanguage + Preferences::GetString("gameplayLocale"), "AREN");
+  EXPECT_EQ(uiLanguage + GameplayLanguage::kStored.Get(), "AREN");
 }
 
 TEST_F(Locales, TextsFollowTheLanguageByThemselves) {

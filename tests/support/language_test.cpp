@@ -1,7 +1,9 @@
 #include "support/language_test.h"
 
 #include "content/asset_bundle_manager.h"
+#include "content/language/language_download.h"
 #include "engine/core/strings.h"
+#include "localisation/gameplay_language.h"
 #include "localisation/language_data.h"
 #include "platform/preferences.h"
 
@@ -19,10 +21,10 @@ void StartIn(Driver& game, const std::string& languageCode) {
   bool announced = false;
   game.options.returning = true;
   game.options.beforeStart = [&] {
-    for (const char* key : {"currentLocaleCode", "gameplayLocale", "SelectedLanguageForDownload",
-                            "GameLanguageAfterDownload"}) {
-      Preferences::SetString(key, languageCode);
-    }
+    Preferences::SetString("currentLocaleCode", languageCode);
+    for (const DeviceValue<std::string>& value :
+         {GameplayLanguage::kStored, kAwaitedLanguage, kLanguageAfterDownload})
+      value.Set(languageCode);
     Preferences::SetString("OtherLanguageIs", "sound_" + ToLower(languageCode));
     AssetBundleManager::OnDownloadAssetBundle.Add(&listener, [&](const Pack* pack) { announced = pack; });
     if (ownSetUp) ownSetUp();

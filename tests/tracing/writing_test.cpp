@@ -32,8 +32,7 @@ class LetterWriting : public GameTest {
     Constants::tracingLocale = language;
     Constants::TracingTypeSelection =
         language == "EN" ? Constants::kEnglishCapitals : Constants::kOwnCapitals;
-    Constants::tracingDesignType = TracingDesignType::LetterWriting;
-    ASSERT_TRUE(OpenTracing(letter));
+    ASSERT_TRUE(OpenTracing(letter, TracingDesignType::LetterWriting));
     Wait(2);
   }
 

@@ -98,8 +98,6 @@ class Constants : public Component {
   static inline std::string& tracingLocale = PerRun<std::string>();
   static inline std::string& certificateLocale = PerRun<std::string>("EN");
   static inline int& TracingTypeSelection = PerRun(kEnglishCapitals);
-  static inline TracingDesignType& tracingDesignType = PerRun<TracingDesignType>();
-  static inline std::string& firstSelectedLetter = PerRun<std::string>();
   static inline bool& isLetterToLetterCaseSelected = PerRun(true);
   static inline bool& isLetterToImageCaseSelected = PerRun(false);
 

@@ -4,6 +4,8 @@
 #include "app/navigation/stack_manager.h"
 #include "content/asset_bundle_manager.h"
 #include "content/language/foreign_texts.h"
+#include "content/language/language_download.h"
+#include "content/language/language_progress_popup.h"
 #include "engine/core/strings.h"
 #include "engine/scene/schema.h"
 #include "localisation/locale_manager.h"
@@ -56,7 +58,7 @@ class FirstLaunchOffer : public Component {
     DressBoxes();
     Choose(DeviceSystemLanguage);
     // Fetched ahead so as to be ready, but the game behind the offer keeps its language until Continue.
-    Preferences::SetString("SelectedLanguageForDownload", DeviceSystemLanguage);
+    kAwaitedLanguage.Set(DeviceSystemLanguage);
     Registry::PrefetchLanguage(MyAssetName);
   }
 
@@ -100,7 +102,7 @@ class FirstLaunchOffer : public Component {
   void Continue() {
     StackManager::back();
     if (Preferences::GetInt("ALDLanguageSelect") != 0) {
-      Preferences::SetString("SelectedLanguageForDownload", "EN");
+      kAwaitedLanguage.Set("EN");
       Registry::LoadEnglishBundle();
     } else if (!SwitchToDeviceLanguage()) {
       return;  // The progress popup hands over to the onboarding when it closes.
@@ -117,10 +119,10 @@ class FirstLaunchOffer : public Component {
     }
     const bool atHand = Registry::isBundleContains(MyAssetName);
     if (!atHand) {
-      Preferences::SetString("LocaleCodeDownloading", DeviceSystemLanguage);
-      Registry::loading->SetActive(true);
+      kDownloadingLanguage.Set(DeviceSystemLanguage);
+      LanguageProgressPopup::Show(DeviceSystemLanguage);
     }
-    Preferences::SetString("SelectedLanguageForDownload", DeviceSystemLanguage);
+    kAwaitedLanguage.Set(DeviceSystemLanguage);
     Registry::CacheOrDownloadAssetBundleCall(MyAssetName);
     return atHand;
   }

@@ -5,6 +5,7 @@
 #include "app/navigation/stack_manager.h"
 #include "app/settings/constants.h"
 #include "content/asset_bundle_manager.h"
+#include "games/common/letter_chooser.h"
 #include "home/launch/pack_road.h"
 #include "platform/delivery/installed_check.h"
 #include "platform/preferences.h"
@@ -21,7 +22,7 @@ constexpr HomeGame::Badge DeviceBadge(const char* key, int fallback = 0) {
 }
 
 const char* ChooserOf(Road road) {
-  if (road == Road::LetterChooser) return "LetterSelection";
+  if (road == Road::LetterChooser) return LetterChooser::kScreenName;
   return road == Road::MemoryChooser ? "SelectMemoryCase" : nullptr;
 }
 

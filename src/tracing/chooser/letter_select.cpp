@@ -40,8 +40,6 @@ constexpr Colour kLetterColour = Colour::Bytes(101, 61, 17);
 constexpr Colour kHoverColour{1, 0, 0};
 constexpr Colour kLipShade{0.8f, 0.76f, 0.8f};
 
-bool IsWriting() { return Constants::tracingDesignType == TracingDesignType::LetterWriting; }
-
 void SetPlace(Object& object, const Rect& place) {
   object.anchoredPosition = place.min;
   object.sizeDelta = place.size;
@@ -50,12 +48,12 @@ void SetPlace(Object& object, const Rect& place) {
 bool OwnSmallsAreCapitals() { return CharactersManager::SmallsAreCapitals(ToUpper(uiLanguage)); }
 
 // The alphabet and case that the chooser opens with.
-int OpeningSelection(bool isEnglish) {
+int OpeningSelection(bool isEnglish, bool writing) {
   int selection = Constants::TracingTypeSelection;
   if (isEnglish && selection == Constants::kOwnCapitals) selection = Constants::kEnglishCapitals;
   if (isEnglish && selection == Constants::kOwnSmall) selection = Constants::kEnglishSmall;
   if (selection == Constants::kOwnSmall && OwnSmallsAreCapitals()) selection = Constants::kOwnCapitals;
-  if (!IsWriting()) return selection;
+  if (!writing) return selection;
   if (!isEnglish && !LetterSelect::NonSVGLatinLanguage()) return Constants::kOwnCapitals;
   return selection == Constants::kEnglishSmall ? Constants::kEnglishCapitals : selection;
 }
@@ -116,8 +114,9 @@ void LetterSelect::OnCreate() {
   capitals.anchoredPosition.x = 0;
 }
 
-void LetterSelect::OnActivate() {
-  if (const Ref<Toggle> toggle = ToggleFor(OpeningSelection(isEnglishLang))) toggle->SetOn(true);
+void LetterSelect::Offer(TracingDesignType design) {
+  design_ = design;
+  if (const Ref<Toggle> toggle = ToggleFor(OpeningSelection(isEnglishLang, IsWriting()))) toggle->SetOn(true);
   if (IsWriting()) LayOutForWriting();
 }
 
@@ -248,7 +247,7 @@ Routine LetterSelect::ChangeScreen(Ref<Object> button) {
   KeyboardMode::ResetHighlightImageProperties();
   co_await Curtain::WaitUntilClosed();
   Curtain::Hide();
-  if (OpenTracing(letter)) co_return;
+  if (OpenTracing(letter, design_)) co_return;
   isOpeningLetter_ = false;
   Destroy(button->Find("SelectedLetter"));
   AllowToggles(true);

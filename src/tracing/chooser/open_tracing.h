@@ -2,10 +2,12 @@
 
 #include <string>
 
+#include "app/settings/constants.h"
+
 namespace tovin {
 
-// Puts the screen of Constants::tracingDesignType, with that letter, in place of the top screen. If the
-// screen is not to be had, logs that and changes nothing.
-bool OpenTracing(const std::string& loadName);
+// Puts the screen of that design, beginning with that letter, in place of the top screen. If the screen is
+// not to be had, logs that and changes nothing.
+bool OpenTracing(const std::string& loadName, TracingDesignType design);
 
 }  // namespace tovin

@@ -8,7 +8,6 @@
 #include "localisation/locale_manager.h"
 #include "localisation/text/texts.h"
 #include "localisation/widgets/script_button.h"
-#include "platform/preferences.h"
 
 namespace tovin {
 
@@ -54,7 +53,7 @@ class ScriptChooser : public Component {
     Constants::TracingTypeSelection = selection;
     Constants::gameplayLocale = language;
     StackManager::PlayAudio();
-    Preferences::SetString("gameplayLocale", language);
+    GameplayLanguage::kStored.Set(language);
     GameplayLanguage::gameplayLocalizationtrigger();
     RefreshHomeButton();
   }

@@ -84,7 +84,6 @@ void FunTracingMode::OnFirstFrame() {
   backdrop_ = GetCurrentThemeData().BG;
   backdrop_->Get<FadeGroup>()->alpha = 1;
   backdrop_->SetActive(true);
-  if (LetterChar.empty()) LetterChar = Constants::firstSelectedLetter;
   walk_ = LetterWalk::From(LetterChar);
   ChangeLetter(OnFirstLetter());
 }
