@@ -1,6 +1,8 @@
 #include <algorithm>
 
 #include "app/navigation/stack_manager.h"
+#include "app/settings/child_settings.h"
+#include "app/settings/session.h"
 #include "characters/rabbit/seesaw_rabbit.h"
 #include "content/asset_bundle_manager.h"
 #include "content/extraction/sprite_setter.h"
@@ -39,7 +41,7 @@ class ClassicTracing : public GameTest {
   void StartAtHome() {
     Start();
     Until("MainScreen");
-    SelectAlphabet(Constants::kEnglishCapitals);
+    SelectAlphabet(Session::kEnglishCapitals);
   }
 
   void Begin(const std::string& letter) {
@@ -83,7 +85,7 @@ class ClassicTracing : public GameTest {
   }
 
   void Teach(const std::string& letters) {
-    Constants::isTeachOnABC = true;
+    ChildSettings::teachEnglishCapitals = true;
     UserDataManager::SetTeachModeCapitalData(letters);
   }
 
@@ -97,8 +99,8 @@ class ClassicTracingEveryLetter : public ClassicTracing, public testing::WithPar
 
 TEST_P(ClassicTracingEveryLetter, OfEveryLanguageCanBeTracedWithAWobble) {
   ForEveryTracedLetter(*this, GetParam(), [&](const Letter& letter) {
-    Constants::GenerateReport = 1;
-    Constants::IsAllowStopBtwn = false;
+    ChildSettings::report = 1;
+    ChildSettings::allowStopBetween = false;
     Begin(letter.load);
     ASSERT_TRUE(board->Letter());
     EXPECT_TRUE(TraceLetter()) << "stuck on stroke " << engine->OpenStroke();
@@ -114,7 +116,7 @@ TEST_F(ClassicTracing, BackwardMisplacedAndScribbledStrokesDoNotFinishAnA) {
     const auto attempt = [&](const char* what, const std::function<void()>& draw) {
       Begin("A");
       UntilOpen();
-      Constants::IsAllowStopBtwn = stopsAllowed;
+      ChildSettings::allowStopBetween = stopsAllowed;
       draw();
       Step(2);
       EXPECT_FALSE(finished) << what;
@@ -148,7 +150,7 @@ TEST_F(ClassicTracing, InkFollowsAtOnceAndAnEarlyLiftKeepsItOnlyIfStopsAreAllowe
   Step(2);
   EXPECT_EQ(engine->OpenStroke(), 2);
 
-  Constants::IsAllowStopBtwn = false;
+  ChildSettings::allowStopBetween = false;
   Trace(2, 0.5f);
   EXPECT_EQ(InkedPoints(), 0);
   EXPECT_TRUE(IsVisible("HandObjNew") && IsVisible("d_2_1"));
@@ -209,7 +211,7 @@ TEST_F(ClassicTracing, TheHandWaitsAtTheStartAndAWrongStartIsAnsweredOncePerPres
   Wait(3);
   EXPECT_TRUE(handAtStart());
 
-  Constants::IsAllowStopBtwn = true;
+  ChildSettings::allowStopBetween = true;
   Drag(Along(1, 0), Along(1, 0.3f));
   TakeHeard();
   Tap(Along(2, 0.5f));
@@ -218,8 +220,8 @@ TEST_F(ClassicTracing, TheHandWaitsAtTheStartAndAWrongStartIsAnsweredOncePerPres
 
 TEST_F(ClassicTracing, WithTheModelHiddenTheOutlineComesLastAndTheDotIsTapped) {
   StartAtHome();
-  SelectAlphabet(Constants::kEnglishSmall);
-  Constants::IsShowModel = false;
+  SelectAlphabet(Session::kEnglishSmall);
+  ChildSettings::showModel = false;
   Begin("i");
   UntilOpen();
   Trace(1);
@@ -369,7 +371,7 @@ TEST_F(ClassicTracing, BackJustAfterPickingALetterStillOpensItAndLeadsBackToTheC
 TEST_F(ClassicTracing, TheLionHoldsUpTheLettersOfTheLanguageBeingPlayed) {
   StartIn(*this, "RU");
   Until("MainScreen");
-  SelectAlphabet(Constants::kOwnCapitals, "RU");
+  SelectAlphabet(Session::kOwnCapitals, "RU");
   Begin(TracedAlphabet().front().load);
   UntilOpen();
   Wait(1.4f);
@@ -523,7 +525,7 @@ TEST_F(LetterChoosers, TheScriptChooserStoresEachChoiceAtOnce) {
   EXPECT_EQ(GameplayLanguage::kStored.Get(), "EN");
   Tap("OtherToggle");
   EXPECT_EQ(GameplayLanguage::kStored.Get(), *other);
-  EXPECT_EQ(Constants::TracingTypeSelection, Constants::kOwnCapitals);
+  EXPECT_EQ(Session::tracingType, Session::kOwnCapitals);
 }
 
 TEST_F(ClassicTracing, ALetterIsCountedAsItIsFinishedAndKeptWhenTheChildLeavesAtOnce) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/settings/constants.h"
+#include "app/settings/session.h"
 
 namespace tovin {
 

@@ -4,7 +4,8 @@
 #include "app/navigation/game_ui_controller.h"
 #include "app/navigation/input_lock.h"
 #include "app/navigation/stack_manager.h"
-#include "app/settings/constants.h"
+#include "app/settings/child_settings.h"
+#include "app/settings/session.h"
 #include "engine/animation/animator.h"
 #include "engine/scene/schema.h"
 #include "games/common/letter_chooser.h"
@@ -100,7 +101,7 @@ Routine LaunchRoad::Open(const HomeGame* game) {
     case Road::CurtainOverPopup: co_await OpenBehindPopup(game); break;
     case Road::CaseChooser:
       // A script without case has nothing to choose.
-      if (Constants::IsLetterCasePopupShown || CharactersManager::SmallsAreCapitals()) {
+      if (ChildSettings::letterCaseAsked || CharactersManager::SmallsAreCapitals()) {
         co_await ChangeScreen(game->screen);
       } else {
         co_await OpenChooser("SelectLetterCase", kChooserLockSeconds);

@@ -1,7 +1,7 @@
 #include "tracing/chooser/open_tracing.h"
 
 #include "app/navigation/stack_manager.h"
-#include "app/settings/constants.h"
+#include "app/settings/session.h"
 #include "content/asset_bundle_manager.h"
 #include "engine/scene/templates.h"
 #include "tracing/classic/classic_tracing_screen.h"

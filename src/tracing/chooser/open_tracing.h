@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/settings/constants.h"
+#include "app/settings/session.h"
 
 namespace tovin {
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/settings/session.h"
 #include "engine/scene/component.h"
 #include "tracing/common/letter_clips.h"
 #include "tracing/common/traced_letters.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/settings/constants.h"
+#include "app/settings/session.h"
 #include "engine/scene/component.h"
 
 namespace tovin {
