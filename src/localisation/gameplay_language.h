@@ -16,8 +16,9 @@ class GameplayLanguage : public Component {
   static inline Event<>& tracingLocalization = PerRun<Event<>>();
   static inline Event<>& certificateLocalization = PerRun<Event<>>();
 
-  static constexpr DeviceValue<std::string> kStored{
-      "gameplayLocale", "EN", "The language whose letters the games teach: English or the interface's own."};
+  static constexpr DeviceValue<std::string> kStored{"gameplayLocale", "EN",
+                                                    "The language whose letters the games teach: English or "
+                                                    "the interface's own."};
 
   // The stored one. The code of a language that borrows the English letters, which an older folder may
   // hold, reads as English.

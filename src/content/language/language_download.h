@@ -8,14 +8,15 @@
 
 namespace tovin {
 
-inline constexpr DeviceValue<std::string> kAwaitedLanguage{
-    "SelectedLanguageForDownload", "",
-    "The language last chosen; it takes over when its pack is announced, in this run or a later one."};
-inline constexpr DeviceValue<std::string> kDownloadingLanguage{
-    "LocaleCodeDownloading", "EN",
-    "The language whose pack was last asked for, in whose words its download speaks."};
-inline constexpr DeviceValue<std::string> kLanguageAfterDownload{
-    "GameLanguageAfterDownload", "",
-    "The language that the game takes when a language pack is announced; empty keeps the one in use."};
+inline constexpr DeviceValue<std::string> kAwaitedLanguage{"SelectedLanguageForDownload", "",
+                                                           "The language last chosen; it takes over when its "
+                                                           "pack is announced, in this run or a later one."};
+inline constexpr DeviceValue<std::string> kDownloadingLanguage{"LocaleCodeDownloading", "EN",
+                                                               "The language whose pack was asked for last, "
+                                                               "in whose words the download speaks."};
+inline constexpr DeviceValue<std::string> kLanguageAfterDownload{"GameLanguageAfterDownload", "",
+                                                                 "The language the game takes when a "
+                                                                 "language pack is announced; empty "
+                                                                 "keeps its own."};
 
 }  // namespace tovin

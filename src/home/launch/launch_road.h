@@ -10,9 +10,9 @@ namespace tovin {
 // Takes a press on a game's button all the way to the game's screen. It sits on the home screen.
 class LaunchRoad : public Component {
  public:
-  static constexpr DeviceValue<int> kLastFunMode{
-      "LastModeId", 0,
-      "The fun mode last chosen, which the fun-modes button opens: 1 the cannon, else the submarine."};
+  static constexpr DeviceValue<int> kLastFunMode{"LastModeId", 0,
+                                                 "The fun mode that the fun-modes button opens, the one "
+                                                 "chosen last: 1 the cannon, else the submarine."};
   static FunMode LastFunMode();
 
   // False if the press is ignored. Without a button the game starts at once.
