@@ -4,15 +4,12 @@
 #include "engine/scene/schema.h"
 #include "localisation/letters/characters_manager.h"
 #include "localisation/locale_manager.h"
-#include "platform/preferences.h"
 
 namespace tovin {
 
 TOVIN_COMPONENT(GameplayLanguage);
 
-std::string GameplayLanguage::SavedLanguage() {
-  return LocaleManager::LettersOf(Preferences::GetString("gameplayLocale", "EN"));
-}
+std::string GameplayLanguage::SavedLanguage() { return LocaleManager::LettersOf(kStored.Get()); }
 
 void GameplayLanguage::OnActivate() {
   Session::gameplayLocale = SavedLanguage();

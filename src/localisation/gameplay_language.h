@@ -1,7 +1,10 @@
 #pragma once
 
+#include <string>
+
 #include "engine/core/event.h"
 #include "engine/scene/component.h"
+#include "profiles/stored/stored_value.h"
 
 namespace tovin {
 
@@ -12,6 +15,10 @@ class GameplayLanguage : public Component {
   static inline Event<>& gameplayLocalization = PerRun<Event<>>();
   static inline Event<>& tracingLocalization = PerRun<Event<>>();
   static inline Event<>& certificateLocalization = PerRun<Event<>>();
+
+  static constexpr DeviceValue<std::string> kStored{"gameplayLocale", "EN",
+                                                    "The language whose letters the games teach: English or "
+                                                    "the interface's own."};
 
   // The stored one. The code of a language that borrows the English letters, which an older folder may
   // hold, reads as English.

@@ -5,6 +5,7 @@
 #include "app/settings/language_traits.h"
 #include "app/settings/session.h"
 #include "content/asset_bundle_manager.h"
+#include "content/language/language_download.h"
 #include "content/stored_values.h"
 #include "engine/scene/schema.h"
 #include "engine/scene/templates.h"
@@ -158,10 +159,10 @@ std::string LocaleManager::GetAssetBundleNameFromCountryCode(std::string_view co
 
 void LocaleManager::AdoptLanguagePack(std::string_view packName) {
   kLanguagePackInUse.Set(std::string(packName));
-  const std::string awaited = Preferences::GetString("GameLanguageAfterDownload");
+  const std::string awaited = kLanguageAfterDownload.Get();
   const bool keepsLanguage = std::exchange(iscomingfromEnable, false) || awaited.empty();
   Session::gameplayLocale = keepsLanguage ? GameplayLanguage::SavedLanguage() : LettersOf(awaited);
-  Preferences::SetString("gameplayLocale", Session::gameplayLocale);
+  GameplayLanguage::kStored.Set(Session::gameplayLocale);
   ChangeLocale(awaited);
 }
 

@@ -31,7 +31,7 @@ void LeaveWriting(Object&) {
 }  // namespace
 
 void WireTracing() {
-  ScreenRules::For("LetterSelection").back = On(&LetterSelect::CloseScreen);
+  ScreenRules::For(LetterChooser::kScreenName).back = On(&LetterSelect::CloseScreen);
 
   GameEntry classic = UnderTheBar(TracingScreen::kClassic);
   classic.rounds = RoundChange::Tracing(On(&ClassicTracingScreen::EnableOnNext));

@@ -1,6 +1,7 @@
 #include "app/settings/session.h"
 #include "content/content_test.h"
 #include "content/extraction/sprite_setter.h"
+#include "content/language/language_download.h"
 #include "content/packs/game_packs.h"
 #include "content/packs/one_pack_fetch.h"
 #include "content/packs/pack_delivery_runner.h"
@@ -35,7 +36,7 @@ class Packs : public ContentTest {
   }
 
   void SwitchToGerman() {
-    Preferences::SetString("SelectedLanguageForDownload", "DE");
+    kAwaitedLanguage.Set("DE");
     Registry::CacheOrDownloadAssetBundleCall("sound_de");
     Until([] { return Session::gameplayLocale == "DE"; });
     Session::tracingType = Session::kOwnCapitals;

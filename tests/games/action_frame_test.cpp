@@ -15,6 +15,7 @@
 #include "games/common/letters.h"
 #include "games/common/voices.h"
 #include "home/flow/close_handle.h"
+#include "home/launch/launch_road.h"
 #include "platform/preferences.h"
 #include "support/action_game_test.h"
 #include "support/language_test.h"
@@ -28,8 +29,17 @@ constexpr ActionFrame kStandInFrame = {
     .screenName = kStandIn,
     .closeKey = kStandIn,
     .title = "touch_letter",
+    .funMode = FunMode::Cannon,
     .checksCertificate = true,
     .next = {.inputLock = 1, .shownY = 70, .focusDelay = 1.1f, .pulsesWithoutRest = true}};
+// The same game, as the other fun mode, that Next opens afresh.
+constexpr ActionFrame kSubmarineStandInFrame = [] {
+  ActionFrame frame = kStandInFrame;
+  frame.funMode = FunMode::Submarine;
+  return frame;
+}();
+// The frame of the next stand-in game to open.
+const ActionFrame* standInFrame = &kStandInFrame;
 
 constexpr ActionFrame kCannonStandIn = {.screenName = "CannonMode", .closeKey = "CannonMode", .title = ""};
 constexpr ActionFrame kSubmarineStandIn = {
@@ -43,7 +53,7 @@ void RegisterStandIns() {
 // A game with nothing to play: it starts its idle check at once and ends its level when told.
 class StandInAction : public ActionGame {
  public:
-  explicit StandInAction(const ActionFrame& frame = kStandInFrame) : ActionGame(frame) {}
+  explicit StandInAction(const ActionFrame& frame = *standInFrame) : ActionGame(frame) {}
   static void Describe(Schema& schema) { ActionGame::Describe(schema); }
 
   void EndLevel() {
@@ -117,6 +127,8 @@ class StandIns : public Library {
 
 class ActionFrameTest : public ActionGameTest {
  protected:
+  ActionFrameTest() { standInFrame = &kStandInFrame; }
+
   StandInAction& Open(const std::string& language = "EN") {
     options.returning = true;
     options.beforeStart = [] { standInResources = &StandIns::Get(); };
@@ -243,11 +255,12 @@ TEST_F(ActionFrameTest, CanvasMatchesWidthOnTallScreensOnlyWhileTheGameShows) {
   EXPECT_EQ(Match(), 1);
 }
 
-TEST_F(ActionFrameTest, NextRisesAndItsJingleRepeatsUntilOnePressOpensTheGameLastChosen) {
-  for (const auto& [mode, next] : {std::pair{1, "CannonMode"}, {2, "SubmarineMode"}}) {
+TEST_F(ActionFrameTest, NextRisesAndItsJingleRepeatsUntilOnePressOpensItsGameAfresh) {
+  for (const auto& [frame, next] :
+       {std::pair{&kStandInFrame, "CannonMode"}, {&kSubmarineStandInFrame, "SubmarineMode"}}) {
     SCOPED_TRACE(next);
+    standInFrame = frame;
     StandInAction& game = Open();
-    Preferences::SetInt("LastModeId", mode);
     TakeHeard();
     game.EndLevel();
     Wait(16.5f);
@@ -269,7 +282,6 @@ TEST_F(ActionFrameTest, NextRisesAndItsJingleRepeatsUntilOnePressOpensTheGameLas
 
 TEST_F(ActionFrameTest, NextShowsAWaitingCertificateFirstAndGoesOnWhenItCloses) {
   StandInAction& game = Open();
-  Preferences::SetInt("LastModeId", 1);
   Preferences::SetInt("isCertificateUnlockPopupShow", 1);
   game.EndLevel();
   PressNext();
@@ -302,7 +314,7 @@ TEST_F(ActionFrameTest, FunModesOpenFromHomeAndTheHandleLeavesAtAnySize) {
     if (!Running()) Start();
     RegisterStandIns();
     OpenFunMode(button, screen);
-    EXPECT_EQ(Preferences::GetInt("LastModeId"), mode);
+    EXPECT_EQ(LaunchRoad::kLastFunMode.Get(), mode);
     LeaveByHandle(screen);
   }
 }

@@ -33,6 +33,7 @@
 #include "support/cut_through.h"
 #include "support/game_test.h"
 #include "support/language_test.h"
+#include "tracing/chooser/letter_select.h"
 
 namespace tovin {
 namespace {
@@ -326,7 +327,7 @@ TEST_F(Home, AMissingPackIsFetchedByOnePressAndOpenedByTheNext) {
 
   TapWhenReady("LetterWritingButton");
   Until("LetterSelection");
-  EXPECT_EQ(Session::tracingDesignType, TracingDesignType::LetterWriting);
+  EXPECT_EQ(Get("LetterSelection").Get<LetterSelect>()->Design(), TracingDesignType::LetterWriting);
 }
 
 TEST_F(Home, EachPackGameTakesItsOwnRoad) {

@@ -1,6 +1,7 @@
 // A language that teaches the English letters is English for letters: one group of letters is offered
 // wherever a language with its own would offer two, and its children are counted as English children are.
 #include "app/settings/session.h"
+#include "games/common/letter_chooser.h"
 #include "games/common/progress.h"
 #include "localisation/locale_manager.h"
 #include "localisation/text/texts.h"
@@ -53,7 +54,7 @@ TEST_F(BorrowedLetters, OfferOneGroupAndCountAsEnglish) {
     EXPECT_EQ(IsVisible("RightSide"), offersOwn);
     EXPECT_EQ(TextOf("Certificate_1/certificate_name"), Localised("Plimbo_Task_1_Start"));
 
-    Open("UIPrefab/LetterSelection");
+    LetterChooser::Open(TracingDesignType::Normal);
     Until("LetterSelection");
     EXPECT_EQ(IsVisible("toggleOtherLeft"), offersOwn);
     EXPECT_EQ(Session::tracingLocale, countedUnder);

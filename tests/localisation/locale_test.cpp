@@ -3,6 +3,7 @@
 #include "app/display/resolution_detector.h"
 #include "app/settings/child_settings.h"
 #include "app/settings/session.h"
+#include "content/language/language_download.h"
 #include "content/stored_values.h"
 #include "engine/render/image.h"
 #include "engine/scene/templates.h"
@@ -95,17 +96,17 @@ TEST_F(Locales, EachDeviceLanguageFindsItsOwnCode) {
 }
 
 TEST_F(Locales, OnlyPacksAfterTheFirstChangeTheGameplayLanguage) {
-  Preferences::SetString("GameLanguageAfterDownload", "HI");
+  kLanguageAfterDownload.Set("HI");
   StartManagers();
   LocaleManager::AdoptLanguagePack("sound_hi");
   EXPECT_EQ(uiLanguage + Session::gameplayLocale, "HIEN");
-  Preferences::SetString("GameLanguageAfterDownload", "FR");
+  kLanguageAfterDownload.Set("FR");
   LocaleManager::AdoptLanguagePack("sound_fr");
-  EXPECT_EQ(uiLanguage + Preferences::GetString("gameplayLocale"), "FRFR");
+  EXPECT_EQ(uiLanguage + GameplayLanguage::kStored.Get(), "FRFR");
   EXPECT_EQ(kLanguagePackInUse.Get(), "sound_fr");
-  Preferences::SetString("GameLanguageAfterDownload", "AR");  // It teaches the English letters.
+  kLanguageAfterDownload.Set("AR");  // It teaches the English letters.
   LocaleManager::AdoptLanguagePack("sound_ar");
-  EXPECT_EQ(uiLanguage + Preferences::GetString("gameplayLocale"), "AREN");
+  EXPECT_EQ(uiLanguage + GameplayLanguage::kStored.Get(), "AREN");
 }
 
 TEST_F(Locales, TextsFollowTheLanguageByThemselves) {

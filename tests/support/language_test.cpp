@@ -1,8 +1,10 @@
 #include "support/language_test.h"
 
 #include "content/asset_bundle_manager.h"
+#include "content/language/language_download.h"
 #include "content/stored_values.h"
 #include "engine/core/strings.h"
+#include "localisation/gameplay_language.h"
 #include "localisation/language_data.h"
 #include "localisation/stored_values.h"
 #include "platform/preferences.h"
@@ -22,9 +24,9 @@ void StartIn(Driver& game, const std::string& languageCode) {
   game.options.returning = true;
   game.options.beforeStart = [&] {
     kSavedUiLanguage.Set(languageCode);
-    for (const char* key : {"gameplayLocale", "SelectedLanguageForDownload", "GameLanguageAfterDownload"}) {
-      Preferences::SetString(key, languageCode);
-    }
+    for (const DeviceValue<std::string>& value :
+         {GameplayLanguage::kStored, kAwaitedLanguage, kLanguageAfterDownload})
+      value.Set(languageCode);
     kLanguagePackInUse.Set("sound_" + ToLower(languageCode));
     AssetBundleManager::OnDownloadAssetBundle.Add(&listener, [&](const Pack* pack) { announced = pack; });
     if (ownSetUp) ownSetUp();

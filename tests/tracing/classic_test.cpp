@@ -15,6 +15,8 @@
 #include "engine/ui/scroll/scroll_view.h"
 #include "engine/ui/toggle.h"
 #include "finger.h"
+#include "games/common/letter_chooser.h"
+#include "localisation/gameplay_language.h"
 #include "platform/files.h"
 #include "platform/folders.h"
 #include "platform/preferences.h"
@@ -51,7 +53,7 @@ class ClassicTracing : public GameTest {
   void Begin(const std::string& letter) {
     if (!Running()) StartAtHome();
     if (TracingButtonBar::Instance) TracingButtonBar::Instance->Self().Destroy();
-    ASSERT_TRUE(OpenTracing(letter));
+    ASSERT_TRUE(OpenTracing(letter, TracingDesignType::Normal));
     Watch();
   }
 
@@ -391,7 +393,7 @@ TEST_F(ClassicTracing, TheKeyboardPicksALetterTracesItAndPressesNext) {
   Start();
   Wait(5);
   if (Top() != "MainScreen") StackManager::close();
-  Open("UIPrefab/LetterSelection");
+  LetterChooser::Open(TracingDesignType::Normal);
   Until("LetterSelection");
   Wait(1);
   ASSERT_TRUE(Selection::Current());
@@ -418,7 +420,7 @@ TEST_F(ClassicTracing, TheKeyboardPicksALetterTracesItAndPressesNext) {
 TEST_F(ClassicTracing, TeachModeOffersOnlyTheTaughtLettersAndWraps) {
   StartAtHome();
   Teach("T/?/L/");
-  Open("UIPrefab/LetterSelection");
+  LetterChooser::Open(TracingDesignType::Normal);
   Step(2);
   EXPECT_EQ(Get("Letters").ChildCount(), 2);
   Begin("T");
@@ -467,15 +469,14 @@ TEST_F(LetterChoosers, TogglesChangeTheAlphabetAndWritingOffersEnglishCapitalsOn
   options.returning = true;
   Start();
   Until("MainScreen");
-  Open("UIPrefab/LetterSelection");
+  LetterChooser::Open(TracingDesignType::Normal);
   Until("LetterSelection");
   EXPECT_FALSE(Heard("click") || IsVisible("toggleOtherLeft"));
   Tap("toggleEnSmall");
   Step(2);
   EXPECT_TRUE(Heard("click") && IsVisible("Letters/q"));
 
-  Session::tracingDesignType = TracingDesignType::LetterWriting;
-  Open("UIPrefab/LetterSelection");
+  LetterChooser::Open(TracingDesignType::LetterWriting);
   Step(2);
   EXPECT_TRUE(IsVisible("Letters/Q") && !IsVisible("toggleEnSmall"));
 }
@@ -493,7 +494,7 @@ TEST_F(LetterChoosers, TheListOpensOnWholeRowsAndShowsThatThereIsMoreOnEveryShap
       options.dataFolder = JoinPath(folders, fmt::format("{}{}", code, width));
       StartIn(*this, code);
       Until("MainScreen");
-      Open("UIPrefab/LetterSelection");
+      LetterChooser::Open(TracingDesignType::Normal);
       Until("LetterSelection");
       Wait(1);
       const Rect view = RectOf(Get("Grid/View"));
@@ -527,9 +528,9 @@ TEST_F(LetterChoosers, TheScriptChooserStoresEachChoiceAtOnce) {
   EXPECT_TRUE(Get("OtherToggle").Get<Toggle>()->IsOn());
   EXPECT_FALSE(Heard("click"));
   Tap("EngToggle");
-  EXPECT_EQ(Preferences::GetString("gameplayLocale"), "EN");
+  EXPECT_EQ(GameplayLanguage::kStored.Get(), "EN");
   Tap("OtherToggle");
-  EXPECT_EQ(Preferences::GetString("gameplayLocale"), *other);
+  EXPECT_EQ(GameplayLanguage::kStored.Get(), *other);
   EXPECT_EQ(Session::tracingType, Session::kOwnCapitals);
 }
 

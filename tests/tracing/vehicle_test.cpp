@@ -39,8 +39,7 @@ class VehicleTracing : public RoundGameTest {
 
   void OpenLetter(const std::string& letter) {
     if (TracingButtonBar::Instance) TracingButtonBar::Instance->Self().Destroy();
-    Session::tracingDesignType = TracingDesignType::FunTracing;
-    ASSERT_TRUE(OpenTracing(letter));
+    ASSERT_TRUE(OpenTracing(letter, TracingDesignType::FunTracing));
     Step();
   }
 

@@ -32,8 +32,7 @@ class LetterWriting : public GameTest {
     Until("MainScreen");
     Session::tracingLocale = language;
     Session::tracingType = language == "EN" ? Session::kEnglishCapitals : Session::kOwnCapitals;
-    Session::tracingDesignType = TracingDesignType::LetterWriting;
-    ASSERT_TRUE(OpenTracing(letter));
+    ASSERT_TRUE(OpenTracing(letter, TracingDesignType::LetterWriting));
     Wait(2);
   }
 

@@ -12,7 +12,6 @@
 #include "engine/animation/tween.h"
 #include "engine/core/strings.h"
 #include "localisation/ui_language.h"
-#include "platform/preferences.h"
 
 namespace tovin {
 namespace {
@@ -22,7 +21,6 @@ constexpr float kOpenLockSeconds = 1;
 constexpr float kOpenSeconds = 0.35f;
 constexpr float kShopLockSeconds = 2;
 constexpr float kShopDelay = 0.3f;
-constexpr int kCannonModeId = 1;
 constexpr float kSubmarineHeadStart = 0.1f;
 
 }  // namespace
@@ -49,8 +47,8 @@ void GameUIController::Popup_Open_Delay(Ref<Object> thisTransform, float SetDela
   if (callback) tween::Timer(thisTransform, SetDelay + kOpenSeconds).Then(thisTransform, callback);
 }
 
-Routine GameUIController::ChangeFunMode() {
-  const bool cannon = Preferences::GetInt("LastModeId") == kCannonModeId;
+Routine GameUIController::ChangeFunMode(FunMode game) {
+  const bool cannon = game == FunMode::Cannon;
   Curtain::Lower();
   co_await Seconds(Curtain::kSeconds - (cannon ? 0 : kSubmarineHeadStart));
   if (cannon) Curtain::Hide();

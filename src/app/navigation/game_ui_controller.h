@@ -8,6 +8,9 @@
 
 namespace tovin {
 
+// The two games that the fun-modes button opens, numbered as the device keeps the last one chosen.
+enum class FunMode { Cannon = 1, Submarine = 2 };
+
 // What every screen shares: press feedback, the action that follows a tap, and curtain transitions.
 //
 //   void Popup::OnClose(Ref<Object> button) {
@@ -32,7 +35,8 @@ class GameUIController : public Singleton<GameUIController> {
   static void Popup_Open_Delay(Ref<Object> thisTransform, float SetDelay, std::function<void()> callback);
 
   // Start these on Instance(), so that they outlive the screen they close.
-  Routine ChangeFunMode();
+  // Opens that game behind the curtain, in place of the top screen.
+  Routine ChangeFunMode(FunMode game);
   Routine CloseScreen();
   Routine CloseScreenLetterWritingMode();
 

@@ -52,8 +52,6 @@ struct Session {
   static inline std::string& tracingLocale = PerRun<std::string>();
   static inline std::string& certificateLocale = PerRun<std::string>("EN");
   static inline int& tracingType = PerRun(kEnglishCapitals);
-  static inline TracingDesignType& tracingDesignType = PerRun<TracingDesignType>();
-  static inline std::string& firstSelectedLetter = PerRun<std::string>();
   static inline bool& isLetterToLetterCaseSelected = PerRun(true);
   static inline bool& isLetterToImageCaseSelected = PerRun(false);
   static bool CapitalsShown() { return tracingType == kEnglishCapitals || tracingType == kOwnCapitals; }

@@ -4,6 +4,8 @@
 #include "app/navigation/stack_manager.h"
 #include "content/asset_bundle_manager.h"
 #include "content/language/foreign_texts.h"
+#include "content/language/language_download.h"
+#include "content/language/language_progress_popup.h"
 #include "content/stored_values.h"
 #include "engine/core/strings.h"
 #include "engine/scene/schema.h"
@@ -58,7 +60,7 @@ class FirstLaunchOffer : public Component {
     DressBoxes();
     Choose(DeviceSystemLanguage);
     // Fetched ahead so as to be ready, but the game behind the offer keeps its language until Continue.
-    Preferences::SetString("SelectedLanguageForDownload", DeviceSystemLanguage);
+    kAwaitedLanguage.Set(DeviceSystemLanguage);
     Registry::PrefetchLanguage(MyAssetName);
   }
 
@@ -102,7 +104,7 @@ class FirstLaunchOffer : public Component {
   void Continue() {
     StackManager::back();
     if (kEnglishChosen.Get() != 0) {
-      Preferences::SetString("SelectedLanguageForDownload", "EN");
+      kAwaitedLanguage.Set("EN");
       Registry::LoadEnglishBundle();
     } else if (!SwitchToDeviceLanguage()) {
       return;  // The progress popup hands over to the onboarding when it closes.
@@ -119,10 +121,10 @@ class FirstLaunchOffer : public Component {
     }
     const bool atHand = Registry::isBundleContains(MyAssetName);
     if (!atHand) {
-      Preferences::SetString("LocaleCodeDownloading", DeviceSystemLanguage);
-      Registry::loading->SetActive(true);
+      kDownloadingLanguage.Set(DeviceSystemLanguage);
+      LanguageProgressPopup::Show(DeviceSystemLanguage);
     }
-    Preferences::SetString("SelectedLanguageForDownload", DeviceSystemLanguage);
+    kAwaitedLanguage.Set(DeviceSystemLanguage);
     Registry::CacheOrDownloadAssetBundleCall(MyAssetName);
     return atHand;
   }

@@ -40,6 +40,13 @@ Ref<LanguageProgressPopup> LanguageProgressPopup::Shown() {
   return popup && popup->IsActive() ? popup->Get<LanguageProgressPopup>() : nullptr;
 }
 
+void LanguageProgressPopup::Show(const std::string& language) {
+  const Ref<Object>& popup = Registry::loading;
+  if (!popup) return;
+  popup->Get<LanguageProgressPopup>()->language_ = language;
+  popup->SetActive(true);
+}
+
 void LanguageProgressPopup::OnActivate() {
   closeButton->SetActive(false);
   bar_->SetValueQuietly(0);
@@ -69,13 +76,12 @@ void LanguageProgressPopup::ChangeDownloadingText() {
   const float percent = OnePackFetch::downloadingProgress;
   downloadingProgress->text = fmt::format("{:.0f}%", percent);
   bar_->SetValueQuietly(percent / 100);
-  ShowTextIn(Preferences::GetString("LocaleCodeDownloading", "EN"), *downloadingContent,
-             "txtDownloadingBundle");
+  ShowTextIn(language_, *downloadingContent, "txtDownloadingBundle");
 }
 
 void LanguageProgressPopup::EnableCloseButton() {
   closeButton->SetActive(true);
-  if (Registry::isFirstLaunchDetection) SlowConnectionPopup::Open(false);
+  if (Registry::isFirstLaunchDetection) SlowConnectionPopup::Open(false, language_);
 }
 
 void LanguageProgressPopup::WaitLanguagePackDownloadScreen() {
@@ -83,7 +89,7 @@ void LanguageProgressPopup::WaitLanguagePackDownloadScreen() {
 }
 
 void LanguageProgressPopup::ShowContinueInEnglish() {
-  if (Registry::isFirstLaunchDetection) SlowConnectionPopup::Open(true);
+  if (Registry::isFirstLaunchDetection) SlowConnectionPopup::Open(true, language_);
 }
 
 void LanguageProgressPopup::OnCloseResponse() {

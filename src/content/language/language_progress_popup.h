@@ -18,6 +18,8 @@ class LanguageProgressPopup : public Component {
   static void Describe(Schema& schema);
   // None unless it is showing.
   static Ref<LanguageProgressPopup> Shown();
+  // Shows it for the download of that language, in whose words it speaks.
+  static void Show(const std::string& language);
 
   // Cancels: when the download ends, the language in use stays.
   void OnCloseResponse();
@@ -39,6 +41,7 @@ class LanguageProgressPopup : public Component {
   Ref<Text> downloadingProgress, downloadingContent;
   Ref<Object> closeButton;
   Ref<Slider> bar_;
+  std::string language_ = "EN";
 };
 
 }  // namespace tovin

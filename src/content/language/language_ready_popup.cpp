@@ -2,10 +2,10 @@
 #include "app/navigation/stack_manager.h"
 #include "content/asset_bundle_manager.h"
 #include "content/language/foreign_texts.h"
+#include "content/language/language_download.h"
 #include "engine/scene/schema.h"
 #include "engine/text/text.h"
 #include "localisation/locale_manager.h"
-#include "platform/preferences.h"
 
 namespace tovin {
 
@@ -27,7 +27,7 @@ class LanguageReadyPopup : public Component {
   void OnActivate() override { StackManager::Push(Self()); }
 
   void OnFirstFrame() override {
-    const std::string code = Preferences::GetString("SelectedLanguageForDownload", "EN");
+    const std::string code = kAwaitedLanguage.IsSet() ? kAwaitedLanguage.Get() : "EN";
     ShowTextIn(code, *txtTitle, "txt_langdownloaded");
     ShowLanguageNames(code, *buttonLeft_text_main, *buttonLeft_text_sub);
     ShowWordsIn("EN", *buttonRight_text, LanguageTitle("EN"));

@@ -8,7 +8,9 @@
 #include "app/settings/child_settings.h"
 #include "app/settings/session.h"
 #include "content/asset_bundle_manager.h"
+#include "content/language/language_download.h"
 #include "content/language/language_list.h"
+#include "content/language/language_progress_popup.h"
 #include "content/packs/one_pack_fetch.h"
 #include "content/stored_values.h"
 #include "engine/scene/schema.h"
@@ -147,7 +149,7 @@ void Screen::OnBackButton() {
 void Screen::OnContinueButtonClick() {
   if (!GameUIController::AcceptPress(nullptr, kLockSeconds)) return;
   const std::string code = isOtherSelected ? otherSelectedCode : "EN";
-  Preferences::SetString("LocaleCodeDownloading", code);
+  kDownloadingLanguage.Set(code);
   kFirstLaunchLanguage.Set(Registry::isFirstLaunchDetection ? code : "");
   if (Registry::isFirstLaunchDetection) return ContinueOnFirstLaunch(code);
   if (code != uiLanguage && code != "EN") return Download(code);
@@ -173,8 +175,8 @@ void Screen::Download(const std::string& code) {
   }
   if (Registry::isFirstLaunchDetection) OnClose();
   Registry::isLanguageDownloadSkipped = false;
-  Registry::loading->SetActive(true);
-  Preferences::SetString("SelectedLanguageForDownload", code);
+  LanguageProgressPopup::Show(code);
+  kAwaitedLanguage.Set(code);
   Registry::CacheOrDownloadAssetBundleCall(packName);
 }
 

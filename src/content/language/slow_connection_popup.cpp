@@ -41,15 +41,16 @@ void Popup::Describe(Schema& schema) {
       .Handler("OnSkipButtonClick", &Popup::OnSkipButtonClick);
 }
 
-void Popup::Open(bool hideWaitButton) {
-  StackManager::SpawnUIObjectFromResource("UIScreens", kScreenName)->Get<Popup>()->isHideWaitBtn =
-      hideWaitButton;
+void Popup::Open(bool hideWaitButton, const std::string& language) {
+  Popup& popup = *StackManager::SpawnUIObjectFromResource("UIScreens", kScreenName)->Get<Popup>();
+  popup.isHideWaitBtn = hideWaitButton;
+  popup.language_ = language;
 }
 
 void Popup::OnActivate() { StackManager::Push(Self()); }
 
 void Popup::OnFirstFrame() {
-  const std::string code = Preferences::GetString("LocaleCodeDownloading", "EN");
+  const std::string& code = language_;
   ShowTextIn(code, *txtTitle, "txtInternetIssue");
   ShowTextIn(code, *btn_Wait->GetInChildren<Text>(), "txt_wait");
   ShowContinueIn(code, *btn_Skip->GetInChildren<Text>(), TextIn(code, "txt_EnglishWord"));

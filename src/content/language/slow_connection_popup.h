@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/scene/component.h"
 
 namespace tovin {
@@ -13,7 +15,8 @@ class SlowConnectionPopup : public Component {
   static constexpr const char* kScreenName = "SlowInternetConnectionErrorPopup";
 
   static void Describe(Schema& schema);
-  static void Open(bool hideWaitButton);
+  // It speaks in the words of the language awaited.
+  static void Open(bool hideWaitButton, const std::string& language);
 
  private:
   void OnActivate() override;
@@ -25,6 +28,7 @@ class SlowConnectionPopup : public Component {
   void AutoCloseScreen();
 
   bool isHideWaitBtn = false;
+  std::string language_ = "EN";
   Ref<Object> btn_Wait, btn_Skip, btnClose;
   Ref<Text> txtTitle;
 };

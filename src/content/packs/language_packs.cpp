@@ -1,5 +1,7 @@
 // The registry's handling of the languages' sound packs.
 #include "content/asset_bundle_manager.h"
+#include "content/language/language_download.h"
+#include "content/language/language_progress_popup.h"
 #include "content/packs/one_pack_fetch.h"
 #include "content/stored_values.h"
 #include "engine/core/strings.h"
@@ -46,7 +48,7 @@ void AssetBundleManager::LoadForceFullEnglishBundle() {
 void AssetBundleManager::LoadEnglishBundle() {
   Instance->wantedLanguagePack_ = defaultsName;
   LoadForceFullEnglishBundle();
-  Preferences::SetString("GameLanguageAfterDownload", "EN");
+  kLanguageAfterDownload.Set("EN");
   kLanguagePackInUse.Set(PackNameFor("EN"));
   OnDownloadAssetBundle(englishdownloadedBundle);
 }
@@ -75,7 +77,7 @@ void AssetBundleManager::StartFetch(const std::string& assetName) {
 }
 
 Routine AssetBundleManager::FetchLanguage(std::string assetName) {
-  if (kPatchState.Get() == kPatchShowsProgress && loading) loading->SetActive(true);
+  if (kPatchState.Get() == kPatchShowsProgress) LanguageProgressPopup::Show(kDownloadingLanguage.Get());
   const OnePackFetch::Callback fetched = [&](bool, const Pack* pack) { OnLanguageFetched(assetName, pack); };
   co_await OnePackFetch::DownloadBundleFromCache(assetName, assetName, fetched);
 }
@@ -105,10 +107,8 @@ void AssetBundleManager::OnLanguageFetched(const std::string& assetName, const P
 
 // The chosen language takes over only with its own pack: the choice may have been cancelled or have failed.
 void AssetBundleManager::Announce(const Pack* pack) {
-  const std::string chosen = Preferences::GetString("SelectedLanguageForDownload");
-  if (pack && !chosen.empty() && pack->name == PackNameFor(chosen)) {
-    Preferences::SetString("GameLanguageAfterDownload", chosen);
-  }
+  const std::string chosen = kAwaitedLanguage.Get();
+  if (pack && !chosen.empty() && pack->name == PackNameFor(chosen)) kLanguageAfterDownload.Set(chosen);
   OnDownloadAssetBundle(pack);
 }
 

@@ -12,6 +12,7 @@
 #include "engine/ui/layout/layout.h"
 #include "engine/ui/scroll/scroll_view.h"
 #include "engine/ui/toggle.h"
+#include "games/common/letter_chooser.h"
 #include "localisation/gameplay_language.h"
 #include "localisation/letters/characters_manager.h"
 #include "localisation/locale_manager.h"
@@ -161,8 +162,7 @@ Routine TeachPicker::OpenLetterSelectionScreen() {
   co_await Curtain::WaitUntilClosed();
   Curtain::Hide();
   StackManager::close();
-  Session::tracingDesignType = TracingDesignType::Normal;
-  StackManager::SpawnObjectFromResource("UIPrefab", "LetterSelection");
+  LetterChooser::Open(TracingDesignType::Normal);
 }
 
 void TeachPicker::OnCloseButtonPressed() {

@@ -6,6 +6,7 @@
 #include "app/settings/child_settings.h"
 #include "app/settings/language_traits.h"
 #include "content/asset_bundle_manager.h"
+#include "games/common/letter_chooser.h"
 #include "home/launch/pack_road.h"
 #include "platform/delivery/installed_check.h"
 
@@ -20,7 +21,7 @@ constexpr HomeGame::Badge DeviceBadge(const char* key, int fallback = 0) {
 }
 
 const char* ChooserOf(Road road) {
-  if (road == Road::LetterChooser) return "LetterSelection";
+  if (road == Road::LetterChooser) return LetterChooser::kScreenName;
   return road == Road::MemoryChooser ? "SelectMemoryCase" : nullptr;
 }
 

@@ -8,6 +8,7 @@
 #include "app/settings/session.h"
 #include "engine/animation/animator.h"
 #include "engine/scene/schema.h"
+#include "games/common/letter_chooser.h"
 #include "home/launch/pack_road.h"
 #include "home/screen/home_screen.h"
 #include "localisation/letters/characters_manager.h"
@@ -40,7 +41,11 @@ void ActAfterPress(const Ref<Object>& button, std::function<void()> action) {
   GameUIController::Popup_Open_Delay(button, kPressDelay, std::move(action));
 }
 
-void StartFunMode() { GameUIController::Instance().Start(&GameUIController::ChangeFunMode); }
+void StartFunMode(FunMode game) {
+  GameUIController::Instance().Start(&GameUIController::ChangeFunMode, game);
+}
+
+FunMode FunModeOf(Game game) { return game == Game::Cannon ? FunMode::Cannon : FunMode::Submarine; }
 
 Ref<Object> SpawnFromPack(const HomeGame& game) {
   game.MarkSeen();
@@ -56,6 +61,10 @@ TracingDesignType DesignOf(Game game) {
 
 TOVIN_COMPONENT(LaunchRoad);
 
+FunMode LaunchRoad::LastFunMode() {
+  return kLastFunMode.Get() == static_cast<int>(FunMode::Cannon) ? FunMode::Cannon : FunMode::Submarine;
+}
+
 bool LaunchRoad::Press(const HomeGame& game, Ref<Object> button) {
   if (!CanLaunch()) return false;
   if (game.IsInPopup()) StackManager::PlayAudio();
@@ -66,8 +75,7 @@ bool LaunchRoad::Press(const HomeGame& game, Ref<Object> button) {
   }
 
   if (game.badge.cleared == HomeGame::Badge::Cleared::AtPress) game.MarkSeen();
-  if (game.road == Road::FunMode)
-    Preferences::SetInt("LastModeId", game.id == Game::Cannon ? kCannonModeId : kSubmarineModeId);
+  if (game.road == Road::FunMode) kLastFunMode.Set(static_cast<int>(FunModeOf(game.id)));
   if (button && game.id != Game::Video) {
     ActAfterPress(button, [this, &game] { Start(&LaunchRoad::Open, &game); });
   } else {
@@ -90,7 +98,7 @@ Routine LaunchRoad::Open(const HomeGame* game) {
     case Road::Curtain: co_await ChangeScreen(game->screen); break;
     case Road::LetterChooser: co_await OpenTraceScreen(game->id); break;
     case Road::MemoryChooser: co_await OpenMemoryCardSelectionPanel(); break;
-    case Road::FunMode: StartFunMode(); break;
+    case Road::FunMode: StartFunMode(FunModeOf(game->id)); break;
     case Road::PackScreen: co_await OpenPackScreen(game); break;
     case Road::Picker: SpawnFromPack(*game); break;
     case Road::CurtainOverPopup: co_await OpenBehindPopup(game); break;
@@ -113,22 +121,22 @@ Routine LaunchRoad::ChangeScreen(std::string screenName) {
     game->SetActive(true);
 }
 
-Routine LaunchRoad::OpenChooser(std::string chooser, float lockSeconds) {
+Routine LaunchRoad::MakeWayForChooser(float lockSeconds) {
   StackManager::PlayAudio();
   InputLock::DisableInputForDelay(lockSeconds);
   co_await NextFrame();
   Curtain::Hide();
+}
+
+Routine LaunchRoad::OpenChooser(std::string chooser, float lockSeconds) {
+  co_await MakeWayForChooser(lockSeconds);
   StackManager::SpawnObjectFromResource("UIPrefab", chooser);
 }
 
 Routine LaunchRoad::OpenTraceScreen(Game game) {
-  Session::tracingDesignType = DesignOf(game);
   HomeGame::Of(game).MarkSeen();
-  if (game == Game::LetterWriting) {
-    StackManager::SpawnObjectFromResource("UIPrefab", "LetterSelection");
-  } else {
-    co_await OpenChooser("LetterSelection", Curtain::kSeconds);
-  }
+  if (game != Game::LetterWriting) co_await MakeWayForChooser(Curtain::kSeconds);
+  LetterChooser::Open(DesignOf(game));
 }
 
 Routine LaunchRoad::OpenPackScreen(const HomeGame* game) {
@@ -176,7 +184,7 @@ bool LaunchRoad::PressLastFunMode(Ref<Object> button) {
   if (const Ref<Object> badge = button->Find("badge_animation")) badge->SetActive(false);
   kLastFunModeSeen.Set(1);
   StackManager::PlayAudio();
-  ActAfterPress(button, StartFunMode);
+  ActAfterPress(button, [] { StartFunMode(LastFunMode()); });
   return true;
 }
 

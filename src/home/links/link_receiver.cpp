@@ -57,7 +57,7 @@ void OpenGarden() {
 }
 
 void OpenSubmarine() {
-  Preferences::SetInt("LastModeId", LaunchRoad::kSubmarineModeId);
+  LaunchRoad::kLastFunMode.Set(static_cast<int>(FunMode::Submarine));
   Home().OnFunModeButtonPressed(HomeScreen::instance->newModeBadge->Parent());
 }
 

@@ -41,8 +41,6 @@ constexpr Colour kLetterColour = Colour::Bytes(101, 61, 17);
 constexpr Colour kHoverColour{1, 0, 0};
 constexpr Colour kLipShade{0.8f, 0.76f, 0.8f};
 
-bool IsWriting() { return Session::tracingDesignType == TracingDesignType::LetterWriting; }
-
 void SetPlace(Object& object, const Rect& place) {
   object.anchoredPosition = place.min;
   object.sizeDelta = place.size;
@@ -51,12 +49,12 @@ void SetPlace(Object& object, const Rect& place) {
 bool OwnSmallsAreCapitals() { return CharactersManager::SmallsAreCapitals(ToUpper(uiLanguage)); }
 
 // The alphabet and case that the chooser opens with.
-int OpeningSelection(bool isEnglish) {
+int OpeningSelection(bool isEnglish, bool writing) {
   int selection = Session::tracingType;
   if (isEnglish && selection == Session::kOwnCapitals) selection = Session::kEnglishCapitals;
   if (isEnglish && selection == Session::kOwnSmall) selection = Session::kEnglishSmall;
   if (selection == Session::kOwnSmall && OwnSmallsAreCapitals()) selection = Session::kOwnCapitals;
-  if (!IsWriting()) return selection;
+  if (!writing) return selection;
   if (!isEnglish && !LetterSelect::NonSVGLatinLanguage()) return Session::kOwnCapitals;
   return selection == Session::kEnglishSmall ? Session::kEnglishCapitals : selection;
 }
@@ -117,8 +115,9 @@ void LetterSelect::OnCreate() {
   capitals.anchoredPosition.x = 0;
 }
 
-void LetterSelect::OnActivate() {
-  if (const Ref<Toggle> toggle = ToggleFor(OpeningSelection(isEnglishLang))) toggle->SetOn(true);
+void LetterSelect::Offer(TracingDesignType design) {
+  design_ = design;
+  if (const Ref<Toggle> toggle = ToggleFor(OpeningSelection(isEnglishLang, IsWriting()))) toggle->SetOn(true);
   if (IsWriting()) LayOutForWriting();
 }
 
@@ -249,7 +248,7 @@ Routine LetterSelect::ChangeScreen(Ref<Object> button) {
   KeyboardMode::ResetHighlightImageProperties();
   co_await Curtain::WaitUntilClosed();
   Curtain::Hide();
-  if (OpenTracing(letter)) co_return;
+  if (OpenTracing(letter, design_)) co_return;
   isOpeningLetter_ = false;
   Destroy(button->Find("SelectedLetter"));
   AllowToggles(true);

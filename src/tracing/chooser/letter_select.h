@@ -7,6 +7,7 @@
 #include "engine/core/colour.h"
 #include "engine/scene/component.h"
 #include "engine/scene/templates.h"
+#include "games/common/letter_chooser.h"
 #include "localisation/letters/letter.h"
 
 namespace tovin {
@@ -15,19 +16,21 @@ class Button;
 class ScrollView;
 class Toggle;
 
-// The grid from which the child picks a letter, for whichever tracing design the home screen has chosen.
-class LetterSelect : public Component {
+// The grid from which the child picks a letter, for the tracing design that its opener gives.
+class LetterSelect : public Component, public LetterChooser {
  public:
   static void Describe(Schema& schema);
   // The languages whose letters are written from pictures, and so in either case.
   static bool NonSVGLatinLanguage();
 
+  void Offer(TracingDesignType design) override;
+  TracingDesignType Design() const { return design_; }
   Routine CloseScreen();
 
  private:
   void OnCreate() override;
-  void OnActivate() override;
   void OnFirstFrame() override;
+  bool IsWriting() const { return design_ == TracingDesignType::LetterWriting; }
 
   // The toggle that stands for a Session::tracingType.
   Ref<Toggle> ToggleFor(int selection) const;
@@ -53,6 +56,7 @@ class LetterSelect : public Component {
   Ref<Button> btnClose;
   Template letterButton;
   std::vector<Colour> tileColours;
+  TracingDesignType design_ = TracingDesignType::Normal;
   bool isEnglishLang = false;     // Only the English letters are offered.
   bool playaudio = false;         // The toggles click once the grid has been filled.
   bool isOpeningLetter_ = false;  // A letter has been picked and its game is on the way.

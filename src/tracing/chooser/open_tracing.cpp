@@ -4,7 +4,10 @@
 #include "app/settings/session.h"
 #include "content/asset_bundle_manager.h"
 #include "engine/scene/templates.h"
+#include "tracing/classic/classic_tracing_screen.h"
 #include "tracing/common/tracing_button_bar.h"
+#include "tracing/vehicle/fun_tracing_mode.h"
+#include "tracing/writing/writing_screen.h"
 
 namespace tovin {
 namespace {
@@ -25,25 +28,35 @@ Template ScreenOf(TracingDesignType design) {
   return {};
 }
 
+// Before its first frame, which begins with it.
+void GiveFirstLetter(Object& screen, TracingDesignType design, const std::string& loadName) {
+  switch (design) {
+    case TracingDesignType::Normal: screen.Get<ClassicTracingScreen>()->LetterChar = loadName; return;
+    case TracingDesignType::FunTracing: screen.Get<FunTracingMode>()->LetterChar = loadName; return;
+    case TracingDesignType::LetterWriting: screen.Get<WritingScreen>()->firstLetter = loadName; return;
+  }
+}
+
 }  // namespace
 
-bool OpenTracing(const std::string& loadName) {
-  const TracingDesignType design = Session::tracingDesignType;
+bool OpenTracing(const std::string& loadName, TracingDesignType design) {
   const Template source = ScreenOf(design);
   if (!source) {
     LogError("There is no screen for tracing design {}", static_cast<int>(design));
     return false;
   }
 
-  Session::firstSelectedLetter = loadName;
   StackManager::close();
   const bool writing = design == TracingDesignType::LetterWriting;
   const Ref<Object> screen = StackManager::SpawnScreen(
       source, writing ? StackManager::staticUICanvas() : StackManager::CanvasUIInstance());
   if (design == TracingDesignType::Normal) screen->name = TracingScreen::kClassic;
+  GiveFirstLetter(*screen, design, loadName);
   screen->SetActive(true);
   StackManager::Push(screen);
-  if (!writing) StackManager::SpawnObjectFromResource("UIPrefab", "GamePlayUI");
+  if (writing) return true;
+  if (const Ref<Object> bar = StackManager::SpawnObjectFromResource("UIPrefab", "GamePlayUI"))
+    bar->Get<TracingButtonBar>()->Serve(design);
   return true;
 }
 

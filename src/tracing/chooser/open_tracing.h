@@ -6,8 +6,8 @@
 
 namespace tovin {
 
-// Puts the screen of Session::tracingDesignType, with that letter, in place of the top screen. If the
-// screen is not to be had, logs that and changes nothing.
-bool OpenTracing(const std::string& loadName);
+// Puts the screen of that design, beginning with that letter, in place of the top screen. If the screen is
+// not to be had, logs that and changes nothing.
+bool OpenTracing(const std::string& loadName, TracingDesignType design);
 
 }  // namespace tovin

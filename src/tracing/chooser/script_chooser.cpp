@@ -9,7 +9,6 @@
 #include "localisation/locale_manager.h"
 #include "localisation/text/texts.h"
 #include "localisation/widgets/script_button.h"
-#include "platform/preferences.h"
 
 namespace tovin {
 
@@ -55,7 +54,7 @@ class ScriptChooser : public Component {
     Session::tracingType = selection;
     Session::gameplayLocale = language;
     StackManager::PlayAudio();
-    Preferences::SetString("gameplayLocale", language);
+    GameplayLanguage::kStored.Set(language);
     GameplayLanguage::gameplayLocalizationtrigger();
     RefreshHomeButton();
   }

@@ -69,7 +69,6 @@ void ClassicTracingScreen::OnActivate() {
 
 void ClassicTracingScreen::OnFirstFrame() {
   if (!StackManager::Holds(Self())) StackManager::Push(Self());
-  if (LetterChar.empty()) LetterChar = Session::firstSelectedLetter;
   walk_ = LetterWalk::From(LetterChar);
   Next_Lion();
   Start(&ClassicTracingScreen::StartLoading, kFirstLetterPause);

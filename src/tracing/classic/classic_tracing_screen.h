@@ -19,7 +19,7 @@ class StrokeEngine;
 // letter, the StrokeEngine has it traced and the LetterCelebration rewards it.
 class ClassicTracingScreen : public Component, public TracingScreen {
  public:
-  std::string LetterChar;  // Its load name. At first, unless set, Session::firstSelectedLetter.
+  std::string LetterChar;  // Its load name. Its opener gives the first.
 
   static void Describe(Schema& schema);
 

@@ -6,9 +6,9 @@
 #include "app/navigation/game_ui_controller.h"
 #include "app/navigation/input_lock.h"
 #include "app/navigation/stack_manager.h"
-#include "app/settings/session.h"
 #include "engine/animation/tween.h"
 #include "engine/scene/schema.h"
+#include "games/common/letter_chooser.h"
 #include "games/common/props.h"
 #include "home/flow/between_rounds_walk.h"
 #include "home/flow/close_handle.h"
@@ -25,26 +25,14 @@ constexpr float kRiseSeconds = 0.8f;
 constexpr float kFirstPulseDelay = 0.9f;
 constexpr float kPulsePeriod = 4;
 
-std::string_view TracingScreenName() {
-  const bool classic = Session::tracingDesignType == TracingDesignType::Normal;
-  return classic ? TracingScreen::kClassic : TracingScreen::kVehicle;
-}
-
-void Send(void (TracingScreen::*press)()) {
-  for (const Ref<Object>& screen : StackManager::popupStack) {
-    if (!screen || screen->name != TracingScreenName()) continue;
-    if (TracingScreen* tracing = screen->Pointer<TracingScreen>()) return (tracing->*press)();
-  }
-}
-
 // The chooser takes the place of the screen on top. What opened over the game meanwhile, such as a reward's
 // showcase, goes first: else the chooser would take its place and leave the game beneath, and each round
 // would pile another game and chooser onto the stack.
-Routine OpenChooserBehindCurtain() {
+Routine OpenChooserBehindCurtain(std::string screenName, TracingDesignType design) {
   co_await Curtain::WaitUntilClosed();
   Curtain::Hide();
-  StackManager::CloseAbove(TracingScreenName());
-  StackManager::SpawnObjectFromResource("UIPrefab", "LetterSelection");
+  StackManager::CloseAbove(screenName);
+  LetterChooser::Open(design);
 }
 
 }  // namespace
@@ -68,6 +56,17 @@ void TracingButtonBar::OnCreate() {
 void TracingButtonBar::OnActivate() {
   closeBtn = CloseHandle::Spawn(kCloseKey);
   ShowCloseHandle(false);
+}
+
+std::string_view TracingButtonBar::ScreenName() const {
+  return design_ == TracingDesignType::Normal ? TracingScreen::kClassic : TracingScreen::kVehicle;
+}
+
+void TracingButtonBar::Send(void (TracingScreen::*press)()) const {
+  for (const Ref<Object>& screen : StackManager::popupStack) {
+    if (!screen || screen->name != ScreenName()) continue;
+    if (TracingScreen* tracing = screen->Pointer<TracingScreen>()) return (tracing->*press)();
+  }
 }
 
 void TracingButtonBar::OnBtnNext() { Send(&TracingScreen::OnBtnNext); }
@@ -125,7 +124,7 @@ void TracingButtonBar::LeaveForChooser() {
   KeyboardMode::ResetHighlightImageProperties();
   Destroy(BetweenRoundsWalk::Current());
   Destroy(closeBtn);
-  GameUIController::Instance().Start(OpenChooserBehindCurtain());
+  GameUIController::Instance().Start(OpenChooserBehindCurtain(std::string(ScreenName()), design_));
   Self().Destroy();
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
+#include "app/settings/session.h"
 #include "engine/scene/component.h"
 
 namespace tovin {
@@ -22,7 +24,7 @@ class TracingScreen {
 };
 
 // The buttons above the classic and the vehicle tracing screen. It makes their close handle, and passes every
-// press on to the screen of the chosen design.
+// press on to the screen it serves.
 class TracingButtonBar : public Component {
  public:
   static constexpr const char* kCloseKey = "gameplay";
@@ -31,6 +33,9 @@ class TracingButtonBar : public Component {
   Ref<Object> closeBtn;  // Hidden until the screen shows it.
 
   static void Describe(Schema& schema);
+
+  // The design of the screen beneath it, which its opener gives (OpenTracing).
+  void Serve(TracingDesignType design) { design_ = design; }
 
   void OnBtnNext();
   void OnBtnRetry();
@@ -52,7 +57,10 @@ class TracingButtonBar : public Component {
   void OnActivate() override;
   void OnPress(Ref<Object> button);
   Routine EnableButtons();
+  std::string_view ScreenName() const;
+  void Send(void (TracingScreen::*press)()) const;
 
+  TracingDesignType design_ = TracingDesignType::Normal;
   Ref<Object> panelNext_, panelRetry_, btnNext_, btnRetry_, btnPrev_;
 };
 

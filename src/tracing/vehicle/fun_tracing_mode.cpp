@@ -85,7 +85,6 @@ void FunTracingMode::OnFirstFrame() {
   backdrop_ = GetCurrentThemeData().BG;
   backdrop_->Get<FadeGroup>()->alpha = 1;
   backdrop_->SetActive(true);
-  if (LetterChar.empty()) LetterChar = Session::firstSelectedLetter;
   walk_ = LetterWalk::From(LetterChar);
   ChangeLetter(OnFirstLetter());
 }

@@ -22,7 +22,7 @@ class FunTracingMode : public Component, public TracingScreen {
  public:
   static inline Ref<FunTracingMode> Instance;
 
-  std::string LetterChar;       // By its load name. Left empty, it begins as the one that was chosen.
+  std::string LetterChar;       // By its load name. Its opener gives the first.
   float loadingSeconds = 0.5f;  // For a letter to spring up and settle.
 
   static void Describe(Schema& schema);

@@ -70,7 +70,6 @@ void WritingScreen::OnCreate() {
   nextButton->onClick.Add(this, &WritingScreen::NextLetter);
   RewardRotation::OnBackToLetterWriting.Add(this, &WritingScreen::PerformNextAfterFunScreen);
 
-  LoadProperLists();
   SetEraser(false);
   nextButton->Self().anchoredPosition.y = kNextHiddenY;
   SetAlpha(left_.painting->Self(), 0);
@@ -91,13 +90,14 @@ WritingScreen::Board WritingScreen::ConnectBoard(Object& object) {
 }
 
 void WritingScreen::OnFirstFrame() {
+  LoadProperLists();
   tween::Fade(content_, 1, kFadeSeconds).Delay(kEntryDelay);
   OnGameStart();
 }
 
 void WritingScreen::LoadProperLists() {
   letters_ = WrittenAlphabet();
-  const auto chosen = std::ranges::find(letters_, Session::firstSelectedLetter, &Letter::load);
+  const auto chosen = std::ranges::find(letters_, firstLetter, &Letter::load);
   currentLetterIndex = chosen == letters_.end() ? 0 : chosen - letters_.begin();
 }
 

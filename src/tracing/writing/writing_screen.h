@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/scene/component.h"
@@ -20,6 +21,8 @@ class BrushInput;
 class WritingScreen : public Component {
  public:
   static constexpr const char* kName = "LetterWritingMode";
+
+  std::string firstLetter;  // By its load name; its opener gives it.
 
   void OnGameStart();
   void NextLetter();

@@ -7,6 +7,7 @@
 #include "games/video/phase_one/auto_mode_main_content.h"
 #include "games/video/phase_two/auto_mode_main_content_phase2.h"
 #include "games/video/screen/auto_mode.h"
+#include "localisation/gameplay_language.h"
 #include "platform/preferences.h"
 #include "support/action_game_test.h"
 #include "support/language_test.h"
@@ -79,7 +80,7 @@ TEST_F(VideoLesson, OpensOnTheBunchesAndTakesTurnsWithTheLettersOneByOneInEveryL
 }
 
 TEST_F(VideoLesson, ALanguageCodeOfNoLanguageOfTheGamesTeachesTheEnglishLetters) {
-  options.beforeStart = [] { Preferences::SetString("gameplayLocale", "XX"); };
+  options.beforeStart = [] { GameplayLanguage::kStored.Set("XX"); };
   Open();
   EXPECT_EQ(Session::gameplayLocale, "EN");
   ASSERT_TRUE(Screen().objContent2);

@@ -11,7 +11,7 @@ TOVIN_BENCH(classic_tracing) {
   bench.Start();
   bench.Until("MainScreen");
   Session::tracingLocale = "EN";
-  OpenTracing("M");
+  OpenTracing("M", TracingDesignType::Normal);
   bench.Wait(0.5f);
   bench.Draw();
   LetterBoard& board = *bench.Get("GamePlay").GetInChildren<LetterBoard>();

@@ -12,8 +12,7 @@ TOVIN_BENCH(vehicle_tracing) {
   bench.Start();
   bench.Until("MainScreen");
   Session::tracingLocale = "EN";
-  Session::tracingDesignType = TracingDesignType::FunTracing;
-  OpenTracing("K");
+  OpenTracing("K", TracingDesignType::FunTracing);
   bench.TimeOnce("preparing a letter", [&] { bench.Step(); });
   bench.TimeOnce("drawing the screen for the first time", [&] { bench.Draw(); });
 

@@ -11,8 +11,7 @@ TOVIN_BENCH(letter_writing) {
   bench.Start();
   bench.Until("MainScreen");
   Session::tracingLocale = "EN";
-  Session::tracingDesignType = TracingDesignType::LetterWriting;
-  OpenTracing("M");
+  OpenTracing("M", TracingDesignType::LetterWriting);
   bench.Wait(2);
   bench.Draw();
   bench.TimeOnce("preparing a letter and drawing it", [&] {

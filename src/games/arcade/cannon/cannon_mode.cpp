@@ -48,6 +48,7 @@ const ActionFrame kCannonFrame{
     .screenName = CannonMode::kScreenName,
     .closeKey = CannonMode::kScreenName,
     .title = "i_love_cannons_lets_collect_all_the_letter",
+    .funMode = FunMode::Cannon,
     .checksCertificate = true,
     .next = {.inputLock = 1, .shownY = 70, .focusDelay = 1.1f},
     .lion = {.limit = 6, .reactions = kLionReactions, .specials = lstTovinIdleLastAnim},

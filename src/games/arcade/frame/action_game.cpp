@@ -314,7 +314,7 @@ void ActionGame::CloseGame() {
   KeyboardMode::ResetHighlightImageProperties();
   Destroy(BetweenRoundsWalk::Current());
   StackManager::ShowGameBG(false);
-  GameUIController::Instance().Start(&GameUIController::ChangeFunMode);
+  GameUIController::Instance().Start(&GameUIController::ChangeFunMode, frame_.funMode.value());
 }
 
 // --- The level end and Next ---

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "app/audio/bg_music_controller.h"
+#include "app/navigation/game_ui_controller.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/scene/component.h"
 #include "games/arcade/frame/lion_cycle.h"
@@ -31,6 +32,8 @@ struct ActionFrame {
   const char* closeKey;    // What its close handle closes.
   const char* title;  // The clip of the title sentence, in every language; "touch_letter" where one lacks it.
   AfterNext afterNext = AfterNext::NextGame;
+  // Of a game whose Next opens a fresh one of it (NextGame).
+  std::optional<FunMode> funMode = {};
   bool pushesItself = true;         // Otherwise its opener puts it on the stack.
   bool showsGameBG = true;          // StackManager::ShowGameBG(true) follows the push.
   bool gameplayMusicVolume = true;  // The music falls to 0.3 as the game starts.

@@ -37,6 +37,7 @@ extern const ActionFrame kSubmarineFrame{
     .screenName = SubmarineMode::kScreenName,
     .closeKey = SubmarineMode::kScreenName,
     .title = "lets_explore_underwater_by_finding_all_the_letter",
+    .funMode = FunMode::Submarine,
     .usesCanvasRule = false,
     .next = {.inputLock = 1, .shownY = 15, .focusDelay = 1.1f},
     .lion = {.idle = "Idle_Smiling",

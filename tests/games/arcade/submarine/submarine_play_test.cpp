@@ -9,6 +9,7 @@
 #include "games/arcade/submarine/submarine_controller.h"
 #include "games/arcade/submarine/submarine_mode.h"
 #include "games/common/voices.h"
+#include "home/launch/launch_road.h"
 #include "localisation/letters/characters_manager.h"
 #include "platform/preferences.h"
 #include "profiles/user_data_manager.h"
@@ -131,7 +132,7 @@ class SubmarinePlay : public ActionGameTest {
 TEST_F(SubmarinePlay, FromHomeThroughALevelToNextAndOutInEveryLanguage) {
   InEveryLanguage([this](const std::string& language) {
     OpenFunMode("SubmarineButton", kGame, language);
-    EXPECT_EQ(Preferences::GetInt("LastModeId"), 2);
+    EXPECT_EQ(LaunchRoad::LastFunMode(), FunMode::Submarine);
     const std::string letter = Wanted();
     ASSERT_FALSE(letter.empty());
     EXPECT_EQ(letter, Game().Letter());
