@@ -1,12 +1,15 @@
 #include "app/settings/constants.h"
 #include "content/content_test.h"
 #include "content/extraction/sprite_setter.h"
-#include "content/packs/game_packs.h"
+#include "content/packs/game_pack.h"
+#include "content/packs/game_pack_loader.h"
 #include "content/packs/one_pack_fetch.h"
 #include "content/packs/pack_delivery_runner.h"
 #include "content/packs/room_pack_loader.h"
+#include "content/packs/side_packs.h"
 #include "content/packs/story_video.h"
 #include "content/sprite_getter.h"
+#include "content/stored_values.h"
 #include "home/launch/pack_road.h"
 #include "localisation/locale_manager.h"
 #include "platform/delivery/pack_source.h"
@@ -21,6 +24,10 @@ namespace {
 
 using Names = std::vector<std::string>;
 
+// As a release that kept packs in a cache of its own stored a version of the German one.
+constexpr DeviceValue<std::string> kGermanHashOfAnEarlierRelease{"sound_de_hash", "",
+                                                                 "The cached version's hash."};
+
 class Packs : public ContentTest {
  protected:
   PackRequest Fetch(const std::string& name) {
@@ -30,7 +37,7 @@ class Packs : public ContentTest {
   }
 
   void SwitchToGerman() {
-    Preferences::SetString("SelectedLanguageForDownload", "DE");
+    kLanguageChosenForDownload.Set("DE");
     Registry::CacheOrDownloadAssetBundleCall("sound_de");
     Until([] { return Constants::gameplayLocale == "DE"; });
     Constants::TracingTypeSelection = Constants::kOwnCapitals;
@@ -130,13 +137,13 @@ TEST_F(Packs, OnlyAFolderThatIsThereOrASecureAddressCountsAsInternet) {
                                                 {"http://127.0.0.1@packs.example/", false}};
   for (const auto& [setting, available] : cases) {
     Settings().packSource = setting;
-    EXPECT_EQ(OnePackFetch::IsInternetAvailable(), available) << setting;
+    EXPECT_EQ(PackDelivery::SourceIsAvailable(), available) << setting;
   }
 }
 
 TEST_F(Packs, OnePackFetchReportsAMissingInstalledPackAndAnUnknownCachedOneAsFailures) {
   Launch();
-  Preferences::SetString("sound_de_hash", std::string(32, 'a'));
+  kGermanHashOfAnEarlierRelease.Set(std::string(32, 'a'));
   std::vector<bool> outcomes;
   for (const auto& [name, path] : {std::pair<std::string, std::string>{"sound_en", InstalledPacksFolder()},
                                    {"nothing", InstalledPacksFolder()},
@@ -214,7 +221,7 @@ TEST_F(Packs, WithLittleStorageOnlyTheGamesDeliveredBeforeAreLoaded) {
   for (const int delivered : {0, 1}) {
     setUp = [&] {
       LeaveMegabytes(100);
-      for (const GamePack& game : GamePack::All()) Preferences::SetInt(game.availabilityKey, delivered);
+      for (const GamePack& game : GamePack::All()) game.delivered.Set(delivered);
     };
     Launch();
     for (const GamePack& game : GamePack::All())
@@ -241,17 +248,17 @@ TEST_F(Packs, AFailedGameOrRoomCanBeAskedForAgainEvenIfItWasOnceDelivered) {
   server.manner = Manner::CutsOff;
   setUp = [] {
     LeaveMegabytes(100);
-    Preferences::SetInt("isFishModeAvilable", 1);
-    Preferences::SetInt("isNewTovinRoomAvilable", 1);
+    GamePack::Named(Registry::FishingModeBundleName)->delivered.Set(1);
+    Rooms::kRoomsDelivered.Set(1);
   };
   Launch();
   EXPECT_EQ(server.packRequests, 2);
-  EXPECT_FALSE(Registry::FishModeBundleRequest || Rooms::IsTovinRoomRevampBundleDownloadRequest);
+  EXPECT_FALSE(GamePackLoader::FishModeBundleRequest || Rooms::IsTovinRoomRevampBundleDownloadRequest);
 
   server.manner = Manner::Prompt;
-  Registry::LoadFishModeBundles();
+  GamePackLoader::LoadGamePack(Registry::FishingModeBundleName);
   Rooms::LoadTovinRoomRevampBundle();
-  EXPECT_TRUE(Registry::FishModeBundleRequest && Rooms::IsTovinRoomRevampBundleDownloadRequest);
+  EXPECT_TRUE(GamePackLoader::FishModeBundleRequest && Rooms::IsTovinRoomRevampBundleDownloadRequest);
   Wait(1);
   EXPECT_TRUE(Registry::isBundleContains(Registry::FishingModeBundleName));
   EXPECT_EQ(Rooms::dictDownloadedBundles.size(), 1u) << "no room for the garden";
@@ -302,21 +309,21 @@ TEST_F(Packs, NewLessonsBringBackTheVideoBadge) {
   server.AddPack(Registry::VideoModeBundleName,
                  {{"templates/MainContent_VideoMode_Phase2.xml", "<object/>"}});
   Launch();
-  UserDataManager::SetPrefsValue("IsAutoModeBadge", "1");
-  Registry::LoadVideoModeBundles();
-  EXPECT_EQ(UserDataManager::GetPrefsValueString("IsAutoModeBadge"), "0");
-  EXPECT_FALSE(Registry::videoModeRequestInProgress);
+  GamePackLoader::kVideoBadge.Set("1");
+  GamePackLoader::LoadGamePack(Registry::VideoModeBundleName);
+  EXPECT_EQ(GamePackLoader::kVideoBadge.Get(), "0");
+  EXPECT_FALSE(GamePackLoader::videoModeRequestInProgress);
 }
 
 TEST_F(Packs, TheSpeechIsFetchedWhenAskedForAndThenLoadedAtEveryStart) {
   server.AddPack("speechfounder", {{"sounds/Welcome.opus", Sound()}});
   server.AddPack("moreappsbanner", {{"art/banner1.png", Picture(4)}});
   Launch();
-  EXPECT_EQ(Registry::GetAssetBundleImageForBanner("Banner1").Size(), Vec2(4, 4));
-  EXPECT_FALSE(Registry::IsSpeechBundleDownloaded());
+  EXPECT_EQ(SidePacks::GetAssetBundleImageForBanner("Banner1").Size(), Vec2(4, 4));
+  EXPECT_FALSE(SidePacks::IsSpeechBundleDownloaded());
   Wait(1);
   Launch();
-  EXPECT_TRUE(Registry::GetAssetBundleSoundForSpeech("Welcome"));
+  EXPECT_TRUE(SidePacks::GetAssetBundleSoundForSpeech("Welcome"));
 }
 
 TEST_F(Packs, TheStoryVideoCountsAsFetchedOnlyWhenItIsWhole) {

@@ -8,6 +8,7 @@
 #include "content/language/foreign_texts.h"
 #include "content/language/slow_connection_popup.h"
 #include "content/packs/one_pack_fetch.h"
+#include "content/stored_values.h"
 #include "engine/scene/schema.h"
 #include "engine/text/text.h"
 #include "engine/ui/slider.h"
@@ -44,7 +45,7 @@ void LanguageProgressPopup::OnActivate() {
   bar_->SetValueQuietly(0);
   Constants::isDownloadingStarted = true;
   Registry::isDownloadingCanceledForcefully = false;
-  if (OnePackFetch::IsInternetAvailable()) StackManager::Push(Self());
+  if (PackDelivery::SourceIsAvailable()) StackManager::Push(Self());
   // Whatever the outcome, there is then nothing left to wait for.
   Registry::OnDownloadAssetBundle.Add(this, &LanguageProgressPopup::Hide);
   CallEvery(kFirstRefreshSeconds, kRefreshSeconds, &LanguageProgressPopup::ChangeDownloadingText);
@@ -64,7 +65,7 @@ void LanguageProgressPopup::OnDeactivate() {
 }
 
 void LanguageProgressPopup::ChangeDownloadingText() {
-  if (Preferences::GetString("DownloadingProgress") != "Bundle") return;
+  if (kDownloadInProgress.Get() != "Bundle") return;
   const float percent = OnePackFetch::downloadingProgress;
   downloadingProgress->text = fmt::format("{:.0f}%", percent);
   bar_->SetValueQuietly(percent / 100);

@@ -6,6 +6,7 @@
 #include "content/asset_bundle_manager.h"
 #include "content/language/foreign_texts.h"
 #include "content/language/language_progress_popup.h"
+#include "content/stored_values.h"
 #include "engine/core/strings.h"
 #include "engine/scene/schema.h"
 #include "engine/text/text.h"
@@ -23,7 +24,7 @@ constexpr float kSkipAfterSeconds = 15;
 
 // "sound_en" is "EN".
 std::string LanguageInUse() {
-  const std::string pack = Preferences::GetString("OtherLanguageIs", AssetBundleManager::defaultsName);
+  const std::string pack = kLanguagePackInUse.Get();
   return ToUpper(pack.substr(pack.find('_') + 1));
 }
 

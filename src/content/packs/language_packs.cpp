@@ -1,31 +1,37 @@
 // The registry's handling of the languages' sound packs.
 #include "content/asset_bundle_manager.h"
 #include "content/packs/one_pack_fetch.h"
+#include "content/stored_values.h"
 #include "engine/core/strings.h"
 #include "localisation/ui_language.h"
 #include "platform/delivery/pack_delivery.h"
-#include "platform/preferences.h"
 #include "platform/version.h"
 
 namespace tovin {
 namespace {
 
-constexpr const char* kPatchState = "IsPacthNewLangBundlesDownling";
+constexpr DeviceValue<int> kPatchState{
+    "IsPacthNewLangBundlesDownling", 0,
+    "How the bringing up to date of an earlier release's language packs stands."};
 constexpr int kPatchShowsProgress = 1;
 constexpr int kPatchDone = 2;
+constexpr DeviceValues<int> kLanguagePackFetched{
+    "IsDone_", 0, "1 once a fetch of that language's sound pack has ended, whatever its outcome."};
+constexpr DeviceValues<std::string> kSkippedLanguageReady{
+    "showPopupinmainmenu_", "",
+    "The pack's name once the language the first launch went on without has arrived, until it is offered."};
 
 std::string FirstLaunchPack() {
   return AssetBundleManager::PackNameFor(AssetBundleManager::FirstLaunchDownloadingBundle());
 }
 
-std::string ReadyKey(const std::string& packName) { return "showPopupinmainmenu_" + ToLower(packName); }
+// Named in small letters, whatever the pack's name.
+std::string ReadyName(const std::string& packName) { return ToLower(packName); }
 
 // The one version that must not trust a cached pack it has never fetched itself.
 void DropStaleHash(const std::string& assetName) {
-  const std::string key = assetName + "_hash";
-  if (AppVersion() == "1.6.0" && Preferences::HasKey(key) &&
-      Preferences::GetInt("IsDone_" + assetName) == 0) {
-    Preferences::SetString(key, "");
+  if (AppVersion() == "1.6.0" && HasCachedPackHash(assetName) && kLanguagePackFetched.Get(assetName) == 0) {
+    ClearCachedPackHash(assetName);
   }
 }
 
@@ -39,8 +45,8 @@ void AssetBundleManager::LoadForceFullEnglishBundle() {
 void AssetBundleManager::LoadEnglishBundle() {
   Instance->wantedLanguagePack_ = defaultsName;
   LoadForceFullEnglishBundle();
-  Preferences::SetString("GameLanguageAfterDownload", "EN");
-  Preferences::SetString("OtherLanguageIs", PackNameFor("EN"));
+  kLanguageAfterDownload.Set("EN");
+  kLanguagePackInUse.Set(PackNameFor("EN"));
   OnDownloadAssetBundle(englishdownloadedBundle);
 }
 
@@ -48,7 +54,7 @@ void AssetBundleManager::CacheOrDownloadAssetBundleCall(const std::string& asset
   Instance->wantedLanguagePack_ = assetName;
   DropStaleHash(assetName);
   if (const Pack* pack = Bundle(assetName)) {
-    Preferences::SetString("DownloadingProgress", "Bundle");
+    kDownloadInProgress.Set("Bundle");
     downloadedBundle = pack;
     Announce(pack);
   } else {
@@ -68,7 +74,7 @@ void AssetBundleManager::StartFetch(const std::string& assetName) {
 }
 
 Routine AssetBundleManager::FetchLanguage(std::string assetName) {
-  if (Preferences::GetInt(kPatchState) == kPatchShowsProgress && loading) loading->SetActive(true);
+  if (kPatchState.Get() == kPatchShowsProgress && loading) loading->SetActive(true);
   const OnePackFetch::Callback fetched = [&](bool, const Pack* pack) { OnLanguageFetched(assetName, pack); };
   co_await OnePackFetch::DownloadBundleFromCache(assetName, assetName, fetched);
 }
@@ -77,8 +83,8 @@ void AssetBundleManager::OnLanguageFetched(const std::string& assetName, const P
   languagesBeingFetched_.erase(assetName);
   const bool skipped = IsSkipped(assetName);
   if (pack) {
-    if (skipped) Preferences::SetString(ReadyKey(assetName), assetName);
-    Preferences::SetInt(kPatchState, kPatchDone);
+    if (skipped) kSkippedLanguageReady.Set(ReadyName(assetName), assetName);
+    kPatchState.Set(kPatchDone);
     Register(*pack);
   }
 
@@ -86,27 +92,27 @@ void AssetBundleManager::OnLanguageFetched(const std::string& assetName, const P
     // Another language has been chosen since, and must keep its own voices.
   } else if (isDownloadingCanceledForcefully && !skipped) {
     isDownloadingCanceledForcefully = false;
-    CacheOrDownloadAssetBundleCall(Preferences::GetString("OtherLanguageIs", defaultsName));
+    CacheOrDownloadAssetBundleCall(kLanguagePackInUse.Get());
   } else {
     if (pack && !skipped) downloadedBundle = pack;
     Announce(pack);
   }
 
   if (skipped) isLanguageDownloadSkipped = false;
-  Preferences::SetInt("IsDone_" + assetName, 1);
+  kLanguagePackFetched.Set(assetName, 1);
 }
 
 // The chosen language takes over only with its own pack: the choice may have been cancelled or have failed.
 void AssetBundleManager::Announce(const Pack* pack) {
-  const std::string chosen = Preferences::GetString("SelectedLanguageForDownload");
+  const std::string chosen = kLanguageChosenForDownload.Get();
   if (pack && !chosen.empty() && pack->name == PackNameFor(chosen)) {
-    Preferences::SetString("GameLanguageAfterDownload", chosen);
+    kLanguageAfterDownload.Set(chosen);
   }
   OnDownloadAssetBundle(pack);
 }
 
 std::string AssetBundleManager::FirstLaunchDownloadingBundle() {
-  const std::string code = ToUpper(Preferences::GetString("FirstLaunchDownloadingBundle"));
+  const std::string code = ToUpper(kFirstLaunchLanguage.Get());
   if (code == "ZHSI") return "ZHsi";
   if (code == "ZHTR") return "ZHtr";
   return code.empty() ? "N/A" : code;
@@ -117,17 +123,19 @@ bool AssetBundleManager::IsSkipped(std::string_view assetName) {
 }
 
 bool AssetBundleManager::IsSkippedLanguageReady() {
-  return !Preferences::GetString(ReadyKey(FirstLaunchPack())).empty();
+  return !kSkippedLanguageReady.Get(ReadyName(FirstLaunchPack())).empty();
 }
 
-void AssetBundleManager::ForgetSkippedLanguage() { Preferences::SetString(ReadyKey(FirstLaunchPack()), ""); }
+void AssetBundleManager::ForgetSkippedLanguage() {
+  kSkippedLanguageReady.Set(ReadyName(FirstLaunchPack()), "");
+}
 
 bool AssetBundleManager::IsNewLangBundleAvailableForPatch() {
   return uiLanguage == "HU" || uiLanguage == "FI" || uiLanguage == "DE";
 }
 
 void AssetBundleManager::SetEmptyHashValue() {
-  for (const char* key : {"sound_hu_hash", "sound_fi_hash", "sound_de_hash"}) Preferences::SetString(key, "");
+  for (const char* pack : {"sound_hu", "sound_fi", "sound_de"}) ClearCachedPackHash(pack);
 }
 
 }  // namespace tovin

@@ -3,7 +3,7 @@
 #include "app/settings/constants.h"
 #include "content/packs/pack_delivery_runner.h"
 #include "engine/scene/schema.h"
-#include "platform/preferences.h"
+#include "profiles/stored/stored_value.h"
 
 namespace tovin {
 namespace {
@@ -19,8 +19,7 @@ void RoomPackLoader::OnCreate() {
 }
 
 void RoomPackLoader::OnFirstFrame() {
-  if (HasRoom() || Preferences::GetInt("isNewTovinRoomAvilable") == 1 ||
-      PackDelivery::CameWithTheGame(kRoomsPackName)) {
+  if (HasRoom() || kRoomsDelivered.Get() == 1 || PackDelivery::CameWithTheGame(kRoomsPackName)) {
     LoadTovinRoomRevampBundle();
   }
 }

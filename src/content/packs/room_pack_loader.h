@@ -6,6 +6,7 @@
 #include "engine/core/event.h"
 #include "engine/scene/component.h"
 #include "platform/delivery/pack.h"
+#include "profiles/stored/stored_value.h"
 
 namespace tovin {
 
@@ -15,6 +16,8 @@ class RoomPackLoader : public Component {
   // The names the two packs are published and stored under.
   static constexpr const char* kRoomsPackName = "dovazevadorared";
   static constexpr const char* kGardenPackName = "zorurirovaz";
+  static constexpr DeviceValue<int> kRoomsDelivered{
+      "isNewTovinRoomAvilable", 0, "1 once the pack of the lion's rooms has been delivered."};
 
   static inline Ref<RoomPackLoader> Instance;
   static inline auto& dictDownloadedBundles = PerRun<std::map<std::string, const Pack*, std::less<>>>();

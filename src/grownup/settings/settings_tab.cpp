@@ -4,7 +4,6 @@
 #include "app/navigation/game_ui_controller.h"
 #include "app/navigation/stack_manager.h"
 #include "app/settings/constants.h"
-#include "content/packs/one_pack_fetch.h"
 #include "content/packs/story_video.h"
 #include "engine/scene/schema.h"
 #include "engine/ui/toggle.h"
@@ -12,6 +11,7 @@
 #include "home/screen/optional_buttons.h"
 #include "localisation/locale_manager.h"
 #include "localisation/text/texts.h"
+#include "platform/delivery/pack_delivery.h"
 #include "platform/preferences.h"
 #include "profiles/screens/add_user.h"
 #include "profiles/screens/row_popups.h"
@@ -133,7 +133,7 @@ void SettingsTab::OnDeactivate() {
 // Only while the game can reach the world, and where it can share at all.
 void SettingsTab::InviteToShareNowAndThen() {
   if (++openings != kInvitingOpening) return;
-  if (!OnePackFetch::IsInternetAvailable() || !UserDataManager::IsNativeShareEnable()) return;
+  if (!PackDelivery::SourceIsAvailable() || !UserDataManager::IsNativeShareEnable()) return;
   CallAfter(kInvitationDelay, &SettingsTab::OpenShareInvitation);
 }
 
@@ -191,7 +191,7 @@ void SettingsTab::OnVideoButtonPressed() {
   if (!GameUIController::AcceptPress(nullptr, kRowLockSeconds)) return;
   if (!PlaysVideo()) return kForParents.Open();
   Constants::AboutUsNativeReview_IOS = false;
-  if (OurStoryDownloadController::isVideoDownloadAtPath() || OnePackFetch::IsInternetAvailable()) {
+  if (OurStoryDownloadController::isVideoDownloadAtPath() || PackDelivery::SourceIsAvailable()) {
     return kStoryVideo.Open();
   }
   StackManager::SpawnUIObjectFromResource("UIPrefab", "NoInternetConnectionErrorPopup", true);

@@ -6,7 +6,8 @@
 #include "app/navigation/stack_manager.h"
 #include "app/settings/constants.h"
 #include "content/asset_bundle_manager.h"
-#include "content/packs/game_packs.h"
+#include "content/packs/game_pack.h"
+#include "content/packs/game_pack_loader.h"
 #include "content/packs/room_pack_loader.h"
 #include "engine/core/run.h"
 #include "platform/delivery/installed_check.h"
@@ -42,7 +43,7 @@ void ShowOnTop(const char* folder, const char* name) {
 
 void TellIfNotDelivered(bool delivered, const std::string& pack) {
   if (!awaited.packs.erase(pack) || delivered) return;
-  switch (GamePack::LastError(pack)) {
+  switch (GamePackLoader::LastError(pack)) {
     case DeliveryError::None: return;  // The source has no such pack: there is nothing to tell.
     case DeliveryError::Unreadable: return ShowOnTop("Prefabs/UIScreens", "DownloadDamaged");
     case DeliveryError::NoStorage: return ShowOnTop("Prefabs/UIScreens", "NewCCSpaceError");
@@ -54,7 +55,7 @@ void AwaitAnswer(std::string_view pack) {
   if (!GamePack::Named(pack)) return;
   awaited.packs.emplace(pack);
   if (!std::exchange(awaited.listening, true)) {
-    AssetBundleManager::OnModeBundleDownload.Add(ThisRun(), TellIfNotDelivered);
+    GamePackLoader::OnModeBundleDownload.Add(ThisRun(), TellIfNotDelivered);
   }
 }
 
@@ -93,7 +94,7 @@ void PackRoad::Request(std::string_view pack) {
     AwaitAnswer(pack);
     if (std::exchange(requested, true)) return;
     if (pack == kRoomPack) return Rooms::LoadTovinRoomRevampBundle();
-    AssetBundleManager::LoadGamePack(pack);
+    GamePackLoader::LoadGamePack(pack);
   }
 }
 

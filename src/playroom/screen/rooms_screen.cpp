@@ -7,7 +7,6 @@
 #include "app/navigation/stack_manager.h"
 #include "app/settings/constants.h"
 #include "characters/lion/shared_lion.h"
-#include "content/packs/one_pack_fetch.h"
 #include "content/packs/room_pack_loader.h"
 #include "engine/animation/skeleton/skeleton.h"
 #include "engine/animation/tween.h"
@@ -114,7 +113,7 @@ void RoomsScreen::OnFirstFrame() {
   if (const Pack* garden = GardenPack()) {
     modeBundle = garden;
     if (!GardenOpenedBefore()) ShowGardenLooks(false, true);
-  } else if (OnePackFetch::IsInternetAvailable() &&
+  } else if (PackDelivery::SourceIsAvailable() &&
              !Constants::ISRunningLowMemory(Constants::kMegabytesForAPack)) {
     StartGardenFetch();
   }
@@ -196,7 +195,7 @@ void RoomsScreen::OnClickToyGarden(Ref<Object> thisTransform) {
   // She is told if the fetch under way fails.
   gardenAskedFor_ = true;
   if (isGardenPackRequested) return;
-  const bool online = OnePackFetch::IsInternetAvailable();
+  const bool online = PackDelivery::SourceIsAvailable();
   if (!online || Constants::ISRunningLowMemory(Constants::kMegabytesForAPack)) {
     isGardenPackRequested = false;
     return SayGardenCannotCome();
@@ -209,7 +208,7 @@ void RoomsScreen::OnClickToyGarden(Ref<Object> thisTransform) {
 void RoomsScreen::SayGardenCannotCome() {
   gardenAskedFor_ = false;
   const bool noRoom =
-      OnePackFetch::IsInternetAvailable() && Constants::ISRunningLowMemory(Constants::kMegabytesForAPack);
+      PackDelivery::SourceIsAvailable() && Constants::ISRunningLowMemory(Constants::kMegabytesForAPack);
   const char* popup = noRoom ? "NewCCSpaceError" : "NewCCInternetError";
   if (StackManager::HasScreen("Prefabs/UIScreens", popup)) {
     StackManager::SpawnUIObjectFromResource("Prefabs/UIScreens", popup, true);

@@ -10,6 +10,7 @@
 #include "app/navigation/stack_manager.h"
 #include "app/settings/constants.h"
 #include "content/asset_bundle_manager.h"
+#include "content/packs/game_pack_loader.h"
 #include "engine/render/bitmap.h"
 #include "engine/scene/object.h"
 #include "engine/ui/button.h"
@@ -49,7 +50,7 @@ class ColoringScreen : public ActionGameTest {
   void OpenAsThePickerDoes(const std::string& letter, const std::string& language = "EN") {
     if (!Running()) StartIn(*this, language);
     Until("MainScreen");
-    AssetBundleManager::LoadLetterColoringModeBundles();
+    GamePackLoader::LoadGamePack(AssetBundleManager::LetterColoringModeBundleName);
     Until([] { return AssetBundleManager::Bundle(kPack) != nullptr; });
     StackManager::close();
     Constants::isLetterColoringModeLoaded = false;

@@ -3,15 +3,15 @@
 #include <span>
 #include <string_view>
 
-#include "platform/delivery/pack_delivery.h"
+#include "profiles/stored/stored_value.h"
 
 namespace tovin {
 
 // A game that keeps its screens, pictures and sounds in a pack of its own.
 struct GamePack {
   const char* name;
-  const char* availabilityKey;  // The device preference that is 1 once the pack has been delivered.
-  bool& requested;              // Its request flag in AssetBundleManager. Every failure clears it.
+  DeviceValue<int> delivered;  // 1 once the pack has been delivered, in this run or an earlier one.
+  bool& requested;             // Its request flag in GamePackLoader. Every failure clears it.
 
   // In the order in which they are loaded at start-up.
   static std::span<const GamePack> All();
@@ -19,8 +19,6 @@ struct GamePack {
   static const GamePack* Named(std::string_view name);
 
   bool IsAvailable() const;
-  // Why its latest delivery in this run failed; None if it has not.
-  static DeliveryError LastError(std::string_view name);
 };
 
 }  // namespace tovin
