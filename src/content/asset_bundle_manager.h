@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/settings/session.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/core/event.h"
 #include "engine/scene/component.h"
@@ -26,7 +27,7 @@ struct LanguagesBundleNames {
 // The registry of loaded packs, and the languages' sound packs: the one that speaks, fetched when it is
 // chosen, and the voice clips in it. The games' packs come in through GamePackLoader, the grown-ups' through
 // SidePacks; both run on this component, which lives as long as the game.
-//   AudioClip clip = AssetBundleManager::LoadAudioFromAssetBundle("well_done", Constants::gameplayLocale);
+//   AudioClip clip = AssetBundleManager::LoadAudioFromAssetBundle("well_done", Session::gameplayLocale);
 //   const Pack* pack = AssetBundleManager::Bundle(AssetBundleManager::FishingModeBundleName);
 class AssetBundleManager : public Component {
  public:

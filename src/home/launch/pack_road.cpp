@@ -4,8 +4,8 @@
 #include <string>
 
 #include "app/navigation/stack_manager.h"
-#include "app/settings/constants.h"
 #include "content/asset_bundle_manager.h"
+#include "content/packs/free_space.h"
 #include "content/packs/game_pack.h"
 #include "content/packs/game_pack_loader.h"
 #include "content/packs/room_pack_loader.h"
@@ -86,7 +86,7 @@ void PackRoad::Request(std::string_view pack) {
   if (!PackDelivery::SourceIsAvailable()) {
     requested = false;
     ShowOnTop("UIPrefab", "NoInternetConnectionErrorPopup");
-  } else if (Constants::ISRunningLowMemory(Constants::kMegabytesForAPack)) {
+  } else if (FreeSpace::IsShort(FreeSpace::kMegabytesForAPack)) {
     requested = false;
     ShowOnTop("Prefabs/UIScreens", "NewCCSpaceError");
   } else {

@@ -5,8 +5,9 @@
 #include "app/navigation/game_ui_controller.h"
 #include "app/navigation/input_lock.h"
 #include "app/navigation/stack_manager.h"
-#include "app/settings/constants.h"
+#include "app/settings/child_settings.h"
 #include "characters/lion/shared_lion.h"
+#include "content/packs/free_space.h"
 #include "content/packs/room_pack_loader.h"
 #include "engine/animation/skeleton/skeleton.h"
 #include "engine/animation/tween.h"
@@ -113,8 +114,7 @@ void RoomsScreen::OnFirstFrame() {
   if (const Pack* garden = GardenPack()) {
     modeBundle = garden;
     if (!GardenOpenedBefore()) ShowGardenLooks(false, true);
-  } else if (PackDelivery::SourceIsAvailable() &&
-             !Constants::ISRunningLowMemory(Constants::kMegabytesForAPack)) {
+  } else if (PackDelivery::SourceIsAvailable() && !FreeSpace::IsShort(FreeSpace::kMegabytesForAPack)) {
     StartGardenFetch();
   }
 }
@@ -196,7 +196,7 @@ void RoomsScreen::OnClickToyGarden(Ref<Object> thisTransform) {
   gardenAskedFor_ = true;
   if (isGardenPackRequested) return;
   const bool online = PackDelivery::SourceIsAvailable();
-  if (!online || Constants::ISRunningLowMemory(Constants::kMegabytesForAPack)) {
+  if (!online || FreeSpace::IsShort(FreeSpace::kMegabytesForAPack)) {
     isGardenPackRequested = false;
     return SayGardenCannotCome();
   }
@@ -207,8 +207,7 @@ void RoomsScreen::OnClickToyGarden(Ref<Object> thisTransform) {
 // Why the garden cannot come: no room for it, or else no way to fetch it.
 void RoomsScreen::SayGardenCannotCome() {
   gardenAskedFor_ = false;
-  const bool noRoom =
-      PackDelivery::SourceIsAvailable() && Constants::ISRunningLowMemory(Constants::kMegabytesForAPack);
+  const bool noRoom = PackDelivery::SourceIsAvailable() && FreeSpace::IsShort(FreeSpace::kMegabytesForAPack);
   const char* popup = noRoom ? "NewCCSpaceError" : "NewCCInternetError";
   if (StackManager::HasScreen("Prefabs/UIScreens", popup)) {
     StackManager::SpawnUIObjectFromResource("Prefabs/UIScreens", popup, true);
@@ -280,7 +279,7 @@ void RoomsScreen::OnValueChanged(Vec2 a) {
 void RoomsScreen::OnCloseClick() { Self().SetActive(false); }
 
 Routine RoomsScreen::PlayClip(AudioClip CurrentClip, float Delay) {
-  if (!Constants::SoundIsOn()) co_return;
+  if (!ChildSettings::SoundIsOn()) co_return;
   if (Delay > 0) co_await Seconds(Delay);
   if (SharedLion::Instance && SharedLion::Instance->src_audio) SharedLion::Instance->src_audio->Stop();
   if (src_audio) src_audio->Play(CurrentClip);
