@@ -3,12 +3,14 @@
 #include <pugixml.hpp>
 
 #include "content/extraction/language_pack_extractor.h"
+#include "content/packs/game_pack_loader.h"
+#include "content/packs/side_packs.h"
+#include "content/stored_values.h"
 #include "engine/core/strings.h"
 #include "engine/scene/schema.h"
 #include "localisation/language_data.h"
 #include "localisation/locale_manager.h"
 #include "localisation/ui_language.h"
-#include "platform/preferences.h"
 
 namespace tovin {
 namespace {
@@ -51,13 +53,13 @@ void AssetBundleManager::OnActivate() {
   objLanguagesBundleNames = ReadBundleNames();
   // What came with the game can be used from the first frame; it is announced with the rest.
   LoadForceFullEnglishBundle();
-  NoteInstalledGamePacks();
+  GamePackLoader::NoteInstalledGamePacks();
   CallAfter(kStartDelaySeconds, &AssetBundleManager::LoadSoundBundle);
-  CallAfter(kStartDelaySeconds, &AssetBundleManager::LoadSpeechandBannerBundle);
+  CallAfter(kStartDelaySeconds, &SidePacks::LoadAtStart);
 }
 
 void AssetBundleManager::LoadSoundBundle() {
-  const std::string inUse = Preferences::GetString("OtherLanguageIs", defaultsName);
+  const std::string inUse = kLanguagePackInUse.Get();
   if (uiLanguage != "EN" && inUse != defaultsName) {
     CacheOrDownloadAssetBundleCall(inUse);
     // Every language traces A to Z from the English pack.
@@ -65,7 +67,7 @@ void AssetBundleManager::LoadSoundBundle() {
   } else {
     LoadEnglishBundle();
   }
-  LoadGamePacksAtStart();
+  GamePackLoader::LoadGamePacksAtStart();
 }
 
 const Pack* AssetBundleManager::Bundle(std::string_view assetName) {

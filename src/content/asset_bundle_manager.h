@@ -14,9 +14,6 @@
 
 namespace tovin {
 
-class Sprite;
-struct GamePack;
-
 // Which sound pack each language has.
 struct LanguagesBundleNames {
   struct Language {
@@ -27,7 +24,9 @@ struct LanguagesBundleNames {
   std::vector<Language> lstLanguagesBundleNames;
 };
 
-// The registry of loaded packs: the voices of the languages, the games' packs and the side packs.
+// The registry of loaded packs, and the languages' sound packs: the one that speaks, fetched when it is
+// chosen, and the voice clips in it. The games' packs come in through GamePackLoader, the grown-ups' through
+// SidePacks; both run on this component, which lives as long as the game.
 //   AudioClip clip = AssetBundleManager::LoadAudioFromAssetBundle("well_done", Session::gameplayLocale);
 //   const Pack* pack = AssetBundleManager::Bundle(AssetBundleManager::FishingModeBundleName);
 class AssetBundleManager : public Component {
@@ -53,6 +52,8 @@ class AssetBundleManager : public Component {
   // Null unless it is loaded.
   static const Pack* Bundle(std::string_view assetName);
   static bool isBundleContains(std::string_view assetName) { return Bundle(assetName) != nullptr; }
+  // Kept for the rest of the run, under its name.
+  static void Register(const Pack& pack) { dictDownloadedBundles.emplace(pack.name, &pack); }
   // The sound pack of a language code in any case; the English one for an unknown code.
   static std::string PackNameFor(std::string_view languageCode);
 
@@ -87,64 +88,16 @@ class AssetBundleManager : public Component {
   static bool IsNewLangBundleAvailableForPatch();
   static void SetEmptyHashValue();
 
-  // --- Games (their table is in packs/game_packs.h) ---
-
-  static inline bool& FishModeBundleRequest = PerRun(false);
-  static inline bool& CaterpillarModeBundleRequest = PerRun(false);
-  static inline bool& CollectLetterModeBundleRequest = PerRun(false);
-  static inline bool& LetterColoringModeBundleRequest = PerRun(false);
-  static inline bool& LetterWritingModeBundleRequest = PerRun(false);
-  static inline bool& isFunmodeBundleRequest = PerRun(false);
-  static inline bool& isRecogniseLetterModeBundleRequest = PerRun(false);
-  static inline bool& isVideoModeBundleRequested = PerRun(false);
-  static inline bool& videoModeRequestInProgress = PerRun(false);
-  // A game's pack has been asked for: time to turn its download icon into progress.
-  static inline auto& OnModeBundleRequest = PerRun<Event<const std::string&>>();
-  static inline auto& OnModeBundleDownload = PerRun<Event<bool, const std::string&>>();
-
-  // Starts a game's loader, which runs on the registry and so outlives the screen that asked.
-  static void LoadGamePack(std::string_view packName);
-  static void LoadFishModeBundles() { LoadGamePack(FishingModeBundleName); }
-  static void LoadCaterpillarModeBundles() { LoadGamePack(CaterpillarModeBundleName); }
-  static void LoadCollectLetterModeBundles() { LoadGamePack(CollectLetterModeBundleName); }
-  static void LoadRecogniseLetterModeBundles() { LoadGamePack(RecogniseLetterModeBundleName); }
-  static void LoadVideoModeBundles() { LoadGamePack(VideoModeBundleName); }
-  static void LoadFunTraceModeBundle() { LoadGamePack(FunTraceModeBundleName); }
-  static void LoadLetterColoringModeBundles() { LoadGamePack(LetterColoringModeBundleName); }
-  static void LoadLetterWritingModeBundles() { LoadGamePack(LetterWritingModeBundleName); }
-  static Routine LoadModeBundle();
-
-  // --- The more-apps banners and the founder's speech ---
-
-  static inline const Pack*& downloadedMoreAppsBannerBundle = PerRun<const Pack*>();
-  static inline const Pack*& downloadedSpeech = PerRun<const Pack*>();
-  static inline Event<bool>& OnBannerBundleDownloadStatus = PerRun<Event<bool>>();
-  static inline auto& OnDownloadSpeechAssetBundle = PerRun<Event<const Pack*>>();
-
-  static Routine LoadBannerBundle();
-  static Sprite GetAssetBundleImageForBanner(std::string_view BannerName);
-  static Routine LoadSpeechBundle();
-  // If it is not, and it can be had, this also asks for it.
-  static bool IsSpeechBundleDownloaded();
-  static AudioClip GetAssetBundleSoundForSpeech(std::string_view SoundName);
-
  private:
   void OnCreate() override;
   void OnActivate() override;
   void LoadSoundBundle();
-  void LoadSpeechandBannerBundle();
-  static void Register(const Pack& pack) { dictDownloadedBundles.emplace(pack.name, &pack); }
 
   static void StartFetch(const std::string& assetName);
   Routine FetchLanguage(std::string assetName);
   void OnLanguageFetched(const std::string& assetName, const Pack* pack);
   static void Announce(const Pack* pack);
 
-  static void NoteInstalledGamePacks();
-  static void LoadGamePacksAtStart();
-  static Routine RunGameLoader(const GamePack* game);
-
-  static inline bool& isSpeechBundleRequested = PerRun(false);
   Ref<Object> loading_;
   std::string wantedLanguagePack_;  // The one asked for last.
   std::set<std::string> languagesBeingFetched_;

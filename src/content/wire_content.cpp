@@ -7,9 +7,10 @@
 #include "content/language/language_list.h"
 #include "content/language/language_progress_popup.h"
 #include "content/language/language_screen.h"
-#include "content/packs/one_pack_fetch.h"
+#include "content/packs/game_pack_loader.h"
 #include "content/packs/room_pack_loader.h"
 #include "localisation/locale_manager.h"
+#include "platform/delivery/pack_delivery.h"
 #include "platform/device.h"
 #include "profiles/store/pack_availability.h"
 
@@ -27,7 +28,7 @@ void SwitchLanguage(const Pack* pack) {
 
 void WireFirstLaunch() {
   FirstLaunch::Hooks& hooks = FirstLaunch::hooks;
-  hooks.isInternetAvailable = OnePackFetch::IsInternetAvailable;
+  hooks.isInternetAvailable = PackDelivery::SourceIsAvailable;
   hooks.isCountryServed = [] {
     return !GroupByCountry(LocaleManager::locales, Device::Current().locale.country).suggested.empty();
   };
@@ -49,7 +50,7 @@ void WireContent() {
   WireFirstLaunch();
   WireScreens();
   Registry::OnDownloadAssetBundle.Add(ThisRun(), SwitchLanguage);
-  Registry::OnModeBundleDownload.Add(ThisRun(), PackAvailability::OnModeBundleDownload);
+  GamePackLoader::OnModeBundleDownload.Add(ThisRun(), PackAvailability::OnModeBundleDownload);
   RoomPackLoader::OnTovinRoomRevampBundleDownload.Add(ThisRun(),
                                                       PackAvailability::OnTovinRoomRevampBundleDownload);
 }

@@ -2,10 +2,12 @@
 #include "content/content_test.h"
 #include "content/extraction/sprite_setter.h"
 #include "content/language/language_download.h"
-#include "content/packs/game_packs.h"
+#include "content/packs/game_pack.h"
+#include "content/packs/game_pack_loader.h"
 #include "content/packs/one_pack_fetch.h"
 #include "content/packs/pack_delivery_runner.h"
 #include "content/packs/room_pack_loader.h"
+#include "content/packs/side_packs.h"
 #include "content/packs/story_video.h"
 #include "content/sprite_getter.h"
 #include "content/stored_values.h"
@@ -136,7 +138,7 @@ TEST_F(Packs, OnlyAFolderThatIsThereOrASecureAddressCountsAsInternet) {
                                                 {"http://127.0.0.1@packs.example/", false}};
   for (const auto& [setting, available] : cases) {
     Settings().packSource = setting;
-    EXPECT_EQ(OnePackFetch::IsInternetAvailable(), available) << setting;
+    EXPECT_EQ(PackDelivery::SourceIsAvailable(), available) << setting;
   }
 }
 
@@ -247,17 +249,17 @@ TEST_F(Packs, AFailedGameOrRoomCanBeAskedForAgainEvenIfItWasOnceDelivered) {
   server.manner = Manner::CutsOff;
   setUp = [] {
     LeaveMegabytes(100);
-    kFishingDelivered.Set(1);
-    kRoomsDelivered.Set(1);
+    GamePack::Named(Registry::FishingModeBundleName)->delivered.Set(1);
+    Rooms::kRoomsDelivered.Set(1);
   };
   Launch();
   EXPECT_EQ(server.packRequests, 2);
-  EXPECT_FALSE(Registry::FishModeBundleRequest || Rooms::IsTovinRoomRevampBundleDownloadRequest);
+  EXPECT_FALSE(GamePackLoader::FishModeBundleRequest || Rooms::IsTovinRoomRevampBundleDownloadRequest);
 
   server.manner = Manner::Prompt;
-  Registry::LoadFishModeBundles();
+  GamePackLoader::LoadGamePack(Registry::FishingModeBundleName);
   Rooms::LoadTovinRoomRevampBundle();
-  EXPECT_TRUE(Registry::FishModeBundleRequest && Rooms::IsTovinRoomRevampBundleDownloadRequest);
+  EXPECT_TRUE(GamePackLoader::FishModeBundleRequest && Rooms::IsTovinRoomRevampBundleDownloadRequest);
   Wait(1);
   EXPECT_TRUE(Registry::isBundleContains(Registry::FishingModeBundleName));
   EXPECT_EQ(Rooms::dictDownloadedBundles.size(), 1u) << "no room for the garden";
@@ -308,21 +310,21 @@ TEST_F(Packs, NewLessonsBringBackTheVideoBadge) {
   server.AddPack(Registry::VideoModeBundleName,
                  {{"templates/MainContent_VideoMode_Phase2.xml", "<object/>"}});
   Launch();
-  kVideoBadge.Set("1");
-  Registry::LoadVideoModeBundles();
-  EXPECT_EQ(kVideoBadge.Get(), "0");
-  EXPECT_FALSE(Registry::videoModeRequestInProgress);
+  GamePackLoader::kVideoBadge.Set("1");
+  GamePackLoader::LoadGamePack(Registry::VideoModeBundleName);
+  EXPECT_EQ(GamePackLoader::kVideoBadge.Get(), "0");
+  EXPECT_FALSE(GamePackLoader::videoModeRequestInProgress);
 }
 
 TEST_F(Packs, TheSpeechIsFetchedWhenAskedForAndThenLoadedAtEveryStart) {
   server.AddPack("speechfounder", {{"sounds/Welcome.opus", Sound()}});
   server.AddPack("moreappsbanner", {{"art/banner1.png", Picture(4)}});
   Launch();
-  EXPECT_EQ(Registry::GetAssetBundleImageForBanner("Banner1").Size(), Vec2(4, 4));
-  EXPECT_FALSE(Registry::IsSpeechBundleDownloaded());
+  EXPECT_EQ(SidePacks::GetAssetBundleImageForBanner("Banner1").Size(), Vec2(4, 4));
+  EXPECT_FALSE(SidePacks::IsSpeechBundleDownloaded());
   Wait(1);
   Launch();
-  EXPECT_TRUE(Registry::GetAssetBundleSoundForSpeech("Welcome"));
+  EXPECT_TRUE(SidePacks::GetAssetBundleSoundForSpeech("Welcome"));
 }
 
 TEST_F(Packs, TheStoryVideoCountsAsFetchedOnlyWhenItIsWhole) {

@@ -30,7 +30,7 @@ TEST_F(GardenCharactersPlayed, TheFirstVisitsHandShowsTheCarryUntilTheLionIsTake
   const Vec2 tummy = LionsTummy();
   DragAlong({tummy, tummy + Vec2(40, -40), tummy + Vec2(260, -220)}, 0.15f);
   EXPECT_FALSE(IsVisible("HandHelpNewCC(Clone)"));
-  EXPECT_EQ(Preferences::GetInt("IsIntroHandhelp"), 1);
+  EXPECT_EQ(kHandHintDone.Get(), 1);
   Until([] { return Lion().CurrentStatus() == Status::Idle; }, 5);
   EXPECT_FALSE(Lion().IsCharacterDragging());
   EXPECT_TRUE(PellaDragControl::Instance->IsCharacterCanDrag());

@@ -85,7 +85,7 @@ class GardenCharacters : public PointerTest {
  protected:
   // The lion's entrance and the rabbit's answer are over, and no hint is due.
   void Open(bool firstVisit = false) {
-    if (!firstVisit) Preferences::SetInt("IsIntroHandhelp", 1);
+    if (!firstVisit) kHandHintDone.Set(1);
     std::string garden = kGarden;
     garden.replace(garden.find("CHARACTERS"), 10,
                    Character("Tovin", "TovinDragControl", {300, -258}) +

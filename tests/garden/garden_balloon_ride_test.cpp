@@ -37,7 +37,7 @@ TEST_F(GardenBalloonRide, TheChildPopsTheBalloonsTheLionJumpsOffAndTheSetGrowsBa
     Tap(balloon);
     Wait(0.2f);
   }
-  Until([] { return Effects().balloonCompleteAnimation; }, 3);
+  Until([] { return Effects().BalloonRide().Ended(); }, 3);
   Until([] { return Lion().CurrentStatus() == Status::Idle; }, 5);
   EXPECT_NE(Lion().CharacterTransform()->Parent()->name, "BallonStand") << "he has jumped off";
   Until([] { return !Effects().BalloonStandParent->IsActiveSelf(); }, 2);
@@ -45,12 +45,12 @@ TEST_F(GardenBalloonRide, TheChildPopsTheBalloonsTheLionJumpsOffAndTheSetGrowsBa
   Until([] { return Effects().BalloonStandParent->IsActiveSelf(); }, 2);
   Wait(1);  // Growing back.
   EXPECT_TRUE(IsVisible("Balloon3"));
-  EXPECT_EQ(Effects().RopeCount, 0);
+  EXPECT_EQ(Effects().BalloonRide().RopeCount, 0);
 }
 
 TEST_F(GardenBalloonRide, ALionLeftAloneOnTheStandPopsTheRestAfterTenSeconds) {
   RideTheStand();
-  Until([] { return Effects().balloonCompleteAnimation; }, 25);
+  Until([] { return Effects().BalloonRide().Ended(); }, 25);
   Until([] { return Lion().CurrentStatus() == Status::Idle; }, 5);
   EXPECT_FALSE(IsVisible("Balloon2"));
 }

@@ -70,7 +70,7 @@ TEST_F(GardenBoardVisit, AtTheGardensEndTheArrowsLeaveTheDusterFreeAndARubThereM
     Stop();
     options.width = width;
     options.height = height;
-    options.beforeStart = [] { Preferences::SetInt("IsIntroHandhelp", 1); };
+    options.beforeStart = [] { kHandHintDone.Set(1); };
     OpenGarden();
     Until([] {
       return TovinDragControl::Instance && TovinDragControl::Instance->IsCharacterIdleOrIdleWalking();

@@ -41,7 +41,7 @@ TEST_F(GardenDecorVisit, EveryPieceOfDecorAnswersATap) {
       EXPECT_TRUE(Get("ShakeParticle").Get<Particles>()->IsPlaying());
     }
     if (!c.particle) continue;
-    const auto& names = SpawnParticleControl::Instance->pooledObjectNames;
+    const auto& names = SpawnParticleControl::Instance->Pool().Names();
     EXPECT_TRUE(std::ranges::any_of(names, [&](const std::string& name) {
       return name.starts_with(c.particle);
     })) << c.decor;

@@ -62,7 +62,7 @@ class GardenEffects : public SceneTest {
   }
 
   Ref<Object> Pooled(const std::string& name) const {
-    for (const Ref<Object>& object : effects.pooledObjects) {
+    for (const Ref<Object>& object : effects.Pool().Objects()) {
       if (object && object->name == name) return object;
     }
     return nullptr;
@@ -89,15 +89,15 @@ TEST_F(GardenEffects, AParticleIsMadeOnceAndThenMovedAndRestartedWhereverItIsAsk
   Pass(0.4f);
   EXPECT_EQ(first->Parent(), garden.Find("Tovin"));
   Pass(0.2f);
-  EXPECT_EQ(effects.pooledObjects.size(), 1u);
+  EXPECT_EQ(effects.Pool().Objects().size(), 1u);
   EXPECT_EQ(first->Parent(), garden.Find("Table"));
   EXPECT_EQ(first->anchoredPosition, (Vec2{1, 2}));
   EXPECT_TRUE(first->Get<Particles>()->IsPlaying());
 
   effects.Start(effects.SpawnParticlesFromPool(garden.Find("Table"), "No such particle", {}, 0));
   Step();
-  EXPECT_EQ(effects.pooledObjects.size(), 1u);
-  effects.SetInActiveParticle("Punch_Hit");
+  EXPECT_EQ(effects.Pool().Objects().size(), 1u);
+  effects.Pool().Hide("Punch_Hit");
   EXPECT_FALSE(first->IsActiveSelf());
 }
 
@@ -145,38 +145,39 @@ TEST_F(GardenEffects, EachToyMomentHasItsParticleInItsPlaceAndOthersHaveNone) {
     EXPECT_EQ(particle->anchorMax, c.anchors) << c.particle << " at " << c.object;
     EXPECT_TRUE(particle->IsActive()) << c.particle;
   }
-  EXPECT_EQ(effects.pooledObjects.size(), 5u);
+  EXPECT_EQ(effects.Pool().Objects().size(), 5u);
 
-  effects.OnActivityEnd();
+  effects.Pool().HideLastAndRadio();
   EXPECT_FALSE(Pooled("Radio")->IsActiveSelf());
 
   effects.OnActivityStart(Status::HorseActivity, garden.Find("Table"), false);
   effects.OnActivityStart(Status::PianoActivity, garden.Find("Tovin"), false);
   Pass(0.5f);
-  EXPECT_EQ(effects.pooledObjects.size(), 5u);
+  EXPECT_EQ(effects.Pool().Objects().size(), 5u);
 }
 
 TEST_F(GardenEffects, PianoKeysLightInSixColoursBeforeAnyRepeatsAndKeySixSitsHigher) {
   std::set<std::tuple<float, float, float>> colours;
   for (int key = 1; key <= 6; ++key) {
-    effects.SpawnPianoParticle(garden.Find("Piano"), key, true);
-    const Colour colour = effects.TempPianoParticle->Get<Particles>()->colours.at(0);
+    effects.PianoLight().Light(garden.Find("Piano"), key, true);
+    const Colour colour = effects.PianoLight().Shown()->Get<Particles>()->colours.at(0);
     colours.insert({colour.r, colour.g, colour.b});
-    EXPECT_EQ(effects.TempPianoParticle->At("Key").Get<Image>()->colour, colour.WithAlpha(1)) << "a pale key";
-    EXPECT_EQ(effects.TempPianoParticle->anchoredPosition.y, key == 6 ? -8 : -15);
+    EXPECT_EQ(effects.PianoLight().Shown()->At("Key").Get<Image>()->colour, colour.WithAlpha(1))
+        << "a pale key";
+    EXPECT_EQ(effects.PianoLight().Shown()->anchoredPosition.y, key == 6 ? -8 : -15);
   }
   EXPECT_EQ(colours.size(), 6u);
-  effects.SpawnPianoParticle(garden.Find("Piano"), 7, true);
-  EXPECT_EQ(effects.ColorCode.size(), 5u);
-  EXPECT_EQ(effects.TempPianoParticle->anchorMin, (Vec2{0, 0.5f}));
-  EXPECT_EQ(effects.TempPianoParticle->Get<Particles>()->sorting.order, 18);
-  EXPECT_EQ(effects.TempPianoParticle->Get<Particles>()->sorting.layer, SortingLayer::NewCC);
+  effects.PianoLight().Light(garden.Find("Piano"), 7, true);
+  EXPECT_EQ(effects.PianoLight().ColoursLeft(), 5);
+  EXPECT_EQ(effects.PianoLight().Shown()->anchorMin, (Vec2{0, 0.5f}));
+  EXPECT_EQ(effects.PianoLight().Shown()->Get<Particles>()->sorting.order, 18);
+  EXPECT_EQ(effects.PianoLight().Shown()->Get<Particles>()->sorting.layer, SortingLayer::NewCC);
   EXPECT_EQ(garden.At("Piano").ChildCount(), 1);
 
-  effects.ReleasePianoParticle();
+  effects.PianoLight().Release();
   Step();
   EXPECT_EQ(garden.At("Piano").ChildCount(), 0);
-  EXPECT_FALSE(effects.TempPianoParticle);
+  EXPECT_FALSE(effects.PianoLight().Shown());
 }
 
 TEST_F(GardenEffects, TheFrontTreeDropsSnowInWinterAndLeavesOtherwiseAndBareDecorIgnoresTaps) {
@@ -189,18 +190,18 @@ TEST_F(GardenEffects, TheFrontTreeDropsSnowInWinterAndLeavesOtherwiseAndBareDeco
   EXPECT_TRUE(Pooled("Snow falling Tree"));
   EXPECT_TRUE(Pooled("Tree_Shaking_Leaf_1"));
   EXPECT_EQ(garden.At("FrontTree").Get<Animator>()->StateName(), "ScaleAnimation");
-  for (const Ref<Object>& particle : effects.pooledObjects) {
+  for (const Ref<Object>& particle : effects.Pool().Objects()) {
     if (particle->Parent()->name == "BackTree") {
       EXPECT_NE(particle->name, "Snow falling Tree");
     }
   }
   EXPECT_TRUE(Pooled("Tree_Shaking_Leaf_2") || Pooled("Tree_Shaking_Leaf_3"));
 
-  const size_t before = effects.pooledObjects.size();
+  const size_t before = effects.Pool().Objects().size();
   effects.OnFrontTreeAnimation(garden.Find("Bare"));
   effects.OnBushesScaleAnimation(garden.Find("Bare"));
   Step();
-  EXPECT_EQ(effects.pooledObjects.size(), before);
+  EXPECT_EQ(effects.Pool().Objects().size(), before);
 }
 
 TEST_F(GardenEffects, TheFlowerPotWaitsOutItsInputLockAndTheBirdHouseDoesNot) {
@@ -226,7 +227,7 @@ TEST_F(GardenEffects, TheFlowerPotWaitsOutItsInputLockAndTheBirdHouseDoesNot) {
 }
 
 TEST_F(GardenEffects, ARideEndsWhenEveryBalloonHasPoppedAndTheSetGrowsBackTenSecondsLater) {
-  effects.FirstBalloonPopupAnimation();
+  effects.BalloonRide().BeginRide();
   EXPECT_FALSE(StandTakesLandings());
   Pass(1.25f);
   EXPECT_EQ(BalloonsUp(), 6);  // The first balloon pops by itself.
@@ -238,26 +239,26 @@ TEST_F(GardenEffects, ARideEndsWhenEveryBalloonHasPoppedAndTheSetGrowsBackTenSec
   for (const Ref<Object>& balloon : effects.Balloons) {
     effects.OnBalloonButtonClicked(balloon);
     Step();
-    scales.push_back(effects._ParticleDummy->scale.x);
+    scales.push_back(effects.BalloonRide().LastPopParticle()->scale.x);
   }
   EXPECT_EQ(scales, (std::vector<float>{0.4f, 0.4f, 0.3f, 0.3f, 0.3f, 0.3f}));
   EXPECT_FALSE(effects.Balloons[0]->Get<Image>()->takesPresses) << "a balloon that is down lets taps through";
-  EXPECT_EQ(effects._BalloonParticles.size(), 3u);
+  EXPECT_EQ(effects.BalloonRide().PopParticles().size(), 3u);
   Pass(1.1f);
-  EXPECT_EQ(effects.RopeCount, 6);
-  EXPECT_TRUE(effects.balloonCompleteAnimation);
+  EXPECT_EQ(effects.BalloonRide().RopeCount, 6);
+  EXPECT_TRUE(effects.BalloonRide().Ended());
   Pass(0.5f);
   EXPECT_FALSE(Balloons().IsActiveSelf());
 
   // The rider's jump-off asks for the respawn, and so does nothing else in this cycle.
-  effects.Start(&SpawnParticleControl::SpawnBalloonsAgain);
-  effects.Start(&SpawnParticleControl::SpawnBalloonsAgain);
+  effects.Start(effects.BalloonRide().GrowBack());
+  effects.Start(effects.BalloonRide().GrowBack());
   Pass(9.9f);
   EXPECT_FALSE(Balloons().IsActiveSelf());
   Pass(0.4f);
   EXPECT_TRUE(Balloons().IsActiveSelf());
   EXPECT_EQ(BalloonsUp(), 7);
-  EXPECT_EQ(effects.RopeCount, 0);
+  EXPECT_EQ(effects.BalloonRide().RopeCount, 0);
   EXPECT_TRUE(StandTakesLandings());
   EXPECT_TRUE(Pooled("Balloons_Appear"));
   Pass(0.8f);
@@ -265,50 +266,51 @@ TEST_F(GardenEffects, ARideEndsWhenEveryBalloonHasPoppedAndTheSetGrowsBackTenSec
 }
 
 TEST_F(GardenEffects, BalloonsPopThemselvesAfterTenIdleSecondsOnceACycle) {
-  effects.PopAllTheBalloons();  // Before any ride nothing pops.
-  effects.PopBalloonsInBetween();
+  effects.BalloonRide().PopIfLeftAlone();  // Before any ride nothing pops.
+  effects.BalloonRide().PopTheRest();
   Pass(1);
   EXPECT_EQ(BalloonsUp(), 7);
 
-  effects.FirstBalloonPopupAnimation();
+  effects.BalloonRide().BeginRide();
   Pass(1.6f);
   effects.OnBalloonButtonClicked(effects.Balloons[2]);
   Pass(9);
-  effects.PopAllTheBalloons();
+  effects.BalloonRide().PopIfLeftAlone();
   Pass(1);
   EXPECT_EQ(BalloonsUp(), 5);
   Pass(1);
-  effects.PopAllTheBalloons();
+  effects.BalloonRide().PopIfLeftAlone();
   Pass(0.05f);
   EXPECT_FALSE(effects.Balloons[0]->Get<Button>()->IsEnabled());
   Pass(2);
   EXPECT_EQ(BalloonsUp(), 0);
-  EXPECT_EQ(effects.RopeCount, 6);
+  EXPECT_EQ(effects.BalloonRide().RopeCount, 6);
 }
 
 TEST_F(GardenEffects, APickUpPopsWhatIsLeftAndTheNextRideCountsEveryBalloonOnce) {
-  effects.FirstBalloonPopupAnimation();
+  effects.BalloonRide().BeginRide();
   Pass(0.5f);
-  effects.PopBalloonsInBetween();  // Picked up before the first balloon has popped.
+  effects.BalloonRide().PopTheRest();  // Picked up before the first balloon has popped.
   Pass(1.1f);
   EXPECT_EQ(BalloonsUp(), 0);
   // Armed again by the ride's own timer: a tap on a balloon that is already gone counts for nothing.
   ASSERT_TRUE(effects.Balloons[3]->Get<Button>()->IsEnabled());
   effects.OnBalloonButtonClicked(effects.Balloons[3]);
   Pass(1.5f);
-  EXPECT_EQ(effects.SetReleaseImages.size(), 7u);
+  EXPECT_EQ(effects.BalloonRide().PoppedCount(), 7);
   Pass(8.5f);
   EXPECT_EQ(BalloonsUp(), 7);  // ...ten seconds after the last pop.
-  EXPECT_TRUE(effects.DummyBalloons.empty());
+  EXPECT_TRUE(effects.BalloonRide().StillUp().empty());
 
-  effects.DummyBalloons.push_back(effects.Balloons[0]);  // As a cycle cut short leaves behind.
-  effects.FirstBalloonPopupAnimation();
-  EXPECT_EQ(effects.DummyBalloons.size(), 6u);
+  // A second start, as a ride cut short leaves the list filled: the list is the ride's, not added to.
+  effects.BalloonRide().BeginRide();
+  effects.BalloonRide().BeginRide();
+  EXPECT_EQ(effects.BalloonRide().StillUp().size(), 6u);
   Pass(1.6f);
   for (const Ref<Object>& balloon : effects.Balloons) effects.OnBalloonButtonClicked(balloon);
   Pass(1.2f);
-  EXPECT_TRUE(effects.balloonCompleteAnimation);
-  EXPECT_EQ(effects.RopeCount, 6);
+  EXPECT_TRUE(effects.BalloonRide().Ended());
+  EXPECT_EQ(effects.BalloonRide().RopeCount, 6);
 }
 
 }  // namespace

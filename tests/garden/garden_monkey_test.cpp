@@ -60,7 +60,7 @@ class GardenMonkey : public GardenTest {
       Stop();
       options.dataFolder.clear();
       options.seed = seed;
-      options.beforeStart = [seed] { Preferences::SetInt("IsIntroHandhelp", seed % 2); };
+      options.beforeStart = [seed] { kHandHintDone.Set(seed % 2); };
       OpenGarden();
       Monkey monkey(*this, seed);
       const double end = Time() + minutes * 60;

@@ -94,7 +94,7 @@ class LivelyToys : public PointerTest {
 
   // The entrance is over, the hint has been given, and the music plays.
   void Open() {
-    Preferences::SetInt("IsIntroHandhelp", 1);
+    kHandHintDone.Set(1);
     std::string garden = kGarden;
     garden.replace(garden.find("CHARACTERS"), 10,
                    Character("Tovin", "TovinDragControl", 300) + Character("Pella", "PellaDragControl", 700));

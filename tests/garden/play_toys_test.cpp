@@ -138,7 +138,7 @@ TEST_F(PlayToys, TheBalloonStandWaitsWhileRopesAreLeftAndEndsWithTheHappyJump) {
   Pass(20);
   EXPECT_GE(std::ranges::count(played, r::balloons::kPointing), 2) << "the waiting loop goes round";
   EXPECT_GE(waits, 4);
-  balloons.RopeCount = 6;
+  balloons.BalloonRide().RopeCount = 6;
   const size_t before = played.size();
   Pass(6);
   EXPECT_LE(played.size(), before + 1) << "no step after the last rope";

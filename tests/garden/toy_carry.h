@@ -28,7 +28,7 @@ class ToyCarryTest : public GardenTest {
  protected:
   // The garden with both characters in, the first visit's hint already seen.
   void OpenReady() {
-    options.beforeStart = [] { Preferences::SetInt("IsIntroHandhelp", 1); };
+    options.beforeStart = [] { kHandHintDone.Set(1); };
     OpenGarden();
     Until([] { return TovinDragControl::Instance && !TovinDragControl::Instance->iSintroAnimation; });
     Until([] { return Lion().CurrentStatus() == Status::Idle && Lion().IsCharacterCanDrag(); });

@@ -1,7 +1,7 @@
 #include "app/audio/bg_music_controller.h"
 #include "app/launch/first_launch.h"
-#include "content/asset_bundle_manager.h"
 #include "content/pack_server.h"
+#include "content/packs/side_packs.h"
 #include "engine/assets/library.h"
 #include "engine/audio/audio_source.h"
 #include "home/onboarding/speech_player.h"
@@ -100,7 +100,7 @@ TEST_F(HomeTabTest, WithoutTheMakersDataOnlySharingIsOffered) {
 TEST_F(HomeTabTest, ThePackFetchedAheadPlaysNothingByItself) {
   Start();
   OpenTab();
-  Until([] { return AssetBundleManager::downloadedSpeech != nullptr; });
+  Until([] { return SidePacks::downloadedSpeech != nullptr; });
   Wait(1);
   for (const char* row : {"Sound_3/Normal", "Sound_4/Normal", "Sound_5/Normal"})
     EXPECT_TRUE(IsVisible(row)) << row;

@@ -7,7 +7,7 @@
 #include "app/keyboard/keyboard_mode.h"
 #include "app/navigation/stack_manager.h"
 #include "app/settings/child_settings.h"
-#include "content/asset_bundle_manager.h"
+#include "content/packs/side_packs.h"
 #include "engine/audio/audio_source.h"
 #include "engine/render/fade_group.h"
 #include "engine/ui/text_field.h"
@@ -176,7 +176,7 @@ TEST_F(SettingsTest, ABannerFetchThatCouldNotStartOfflineIsMadeOnceOnline) {
   Start();
   OpenSettings();
   int answers = 0;
-  AssetBundleManager::OnBannerBundleDownloadStatus.Add(ThisRun(), [&](bool) { ++answers; });
+  SidePacks::OnBannerBundleDownloadStatus.Add(ThisRun(), [&](bool) { ++answers; });
   const std::string packs = Settings().packSource;
   Settings().packSource = "";
   GrownupPanel::Instance->RequestForDownloadBannerBundle();

@@ -1,5 +1,5 @@
 #include "app/audio/bg_music_controller.h"
-#include "content/asset_bundle_manager.h"
+#include "content/packs/side_packs.h"
 #include "engine/audio/audio_source.h"
 #include "engine/render/image.h"
 #include "engine/text/text.h"
@@ -67,7 +67,7 @@ TEST_F(StoryPagesTest, InOtherLanguagesOnlyTheSecondPageShowsAndNeverTurns) {
 
 TEST_F(StoryPagesTest, ASpeechComesWithItsPackAndPausesAndEndsWithTheMusicBack) {
   OpenPage(kSpeechPage);
-  ASSERT_FALSE(AssetBundleManager::downloadedSpeech);
+  ASSERT_FALSE(SidePacks::downloadedSpeech);
   Tap("Sound_4");
   Until([&] { return IsVisible("Sound_4/PlayMode"); }, 10);
   EXPECT_FALSE(IsVisible("Sound_4/Normal/DownloadProgress"));
@@ -94,8 +94,8 @@ TEST_F(StoryPagesTest, ASpeechComesWithItsPackAndPausesAndEndsWithTheMusicBack) 
 
 TEST_F(StoryPagesTest, ThePackArrivingUnaskedOpensNoSpeech) {
   OpenPage(kSpeechPage);
-  AssetBundleManager::IsSpeechBundleDownloaded();
-  Until([] { return AssetBundleManager::downloadedSpeech != nullptr; }, 10);
+  SidePacks::IsSpeechBundleDownloaded();
+  Until([] { return SidePacks::downloadedSpeech != nullptr; }, 10);
   Wait(0.5f);
   EXPECT_EQ(Page().CurrentPlayClip, -1);
   for (const char* item : {"Sound_3", "Sound_4", "Sound_5"}) {

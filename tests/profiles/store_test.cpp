@@ -4,7 +4,7 @@
 #include "app/common/local_time.h"
 #include "app/settings/child_settings.h"
 #include "app/settings/session.h"
-#include "content/packs/game_packs.h"
+#include "content/packs/game_pack.h"
 #include "engine/core/clock.h"
 #include "engine/core/strings.h"
 #include "engine/scene/scene.h"

@@ -52,7 +52,7 @@ void LanguageProgressPopup::OnActivate() {
   bar_->SetValueQuietly(0);
   Session::isDownloadingStarted = true;
   Registry::isDownloadingCanceledForcefully = false;
-  if (OnePackFetch::IsInternetAvailable()) StackManager::Push(Self());
+  if (PackDelivery::SourceIsAvailable()) StackManager::Push(Self());
   // Whatever the outcome, there is then nothing left to wait for.
   Registry::OnDownloadAssetBundle.Add(this, &LanguageProgressPopup::Hide);
   CallEvery(kFirstRefreshSeconds, kRefreshSeconds, &LanguageProgressPopup::ChangeDownloadingText);

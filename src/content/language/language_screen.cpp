@@ -13,6 +13,7 @@
 #include "content/language/language_progress_popup.h"
 #include "content/packs/one_pack_fetch.h"
 #include "content/stored_values.h"
+#include "content/packs/pack_error_popup.h"
 #include "engine/scene/schema.h"
 #include "engine/text/text.h"
 #include "localisation/locale_manager.h"
@@ -170,8 +171,8 @@ void Screen::ContinueOnFirstLaunch(const std::string& code) {
 
 void Screen::Download(const std::string& code) {
   const std::string packName = Registry::PackNameFor(code);
-  if (!Registry::isBundleContains(packName) && !OnePackFetch::IsInternetAvailable()) {
-    return ShowAbove(OnePackFetch::ShowNoInternetPopup());
+  if (!Registry::isBundleContains(packName) && !PackDelivery::SourceIsAvailable()) {
+    return ShowAbove(PackErrorPopup::ShowNoConnection());
   }
   if (Registry::isFirstLaunchDetection) OnClose();
   Registry::isLanguageDownloadSkipped = false;
@@ -188,7 +189,7 @@ void Screen::onDownloadAssetBundle(const Pack* pack) {
   if (!pack) {
     // The screen stays, so that the grown-up can try again.
     Registry::loading->SetActive(false);
-    if (wasAwaited) ShowAbove(OnePackFetch::ShowFailurePopup());
+    if (wasAwaited) ShowAbove(PackErrorPopup::ShowFor(OnePackFetch::LastError()));
   } else if (!Registry::isFirstLaunchDetection && (!wasCancelled || uiLanguage == "EN")) {
     OnClose();
   }

@@ -7,7 +7,6 @@
 #include "engine/core/strings.h"
 #include "localisation/ui_language.h"
 #include "platform/delivery/pack_delivery.h"
-#include "platform/preferences.h"
 #include "platform/version.h"
 
 namespace tovin {

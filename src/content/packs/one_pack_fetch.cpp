@@ -2,12 +2,12 @@
 
 #include <cmath>
 
-#include "app/navigation/stack_manager.h"
 #include "content/packs/pack_delivery_runner.h"
+#include "content/packs/pack_error_popup.h"
+#include "content/stored_values.h"
 #include "engine/core/strings.h"
 #include "platform/delivery/transfer.h"
 #include "platform/folders.h"
-#include "platform/preferences.h"
 
 namespace tovin {
 namespace {
@@ -17,20 +17,6 @@ constexpr int kKilobyte = 1024;
 
 }  // namespace
 
-Ref<Object> OnePackFetch::ShowNoInternetPopup() {
-  return StackManager::SpawnObjectFromResource("UIPrefab", "NoInternetConnectionErrorPopup");
-}
-
-Ref<Object> OnePackFetch::ShowFailurePopup() {
-  switch (lastError_) {
-    case DeliveryError::NoStorage:
-      return StackManager::SpawnObjectFromResource("Prefabs/UIScreens", "NewCCSpaceError");
-    case DeliveryError::Unreadable:
-      return StackManager::SpawnObjectFromResource("Prefabs/UIScreens", "LanguageNotInstalled");
-    default: return ShowNoInternetPopup();
-  }
-}
-
 Routine OnePackFetch::DownloadBundleFromCache(std::string assetName, std::string assetPath,
                                               Callback callback) {
   if (Contains(assetPath, InstalledPacksFolder())) {
@@ -39,28 +25,20 @@ Routine OnePackFetch::DownloadBundleFromCache(std::string assetName, std::string
     co_return;
   }
   // A stored hash names a version in a cache of earlier releases, which this device does not hold.
-  if (!Preferences::GetString(assetName + "_hash").empty()) {
+  if (!CachedPackHash(assetName).empty()) {
     callback(false, nullptr);
     co_return;
   }
 
   downloadingProgress = 0;
   co_await NextFrame();
-  Preferences::SetString("DownloadingProgress", "Bundle");
+  kDownloadInProgress.Set("Bundle");
   const PackDelivery::Request request = PackDelivery::Retrieve(assetName);
   Instance().Start(ShowProgress(request));
-  co_await PackDeliveryRunner::LoadAssetBundleCoroutine(request, nullptr);
+  co_await PackDeliveryRunner::WaitFor(request);
   lastError_ = request->error;
   callback(request->pack != nullptr, request->pack);
   co_await NextFrame();
-}
-
-Routine OnePackFetch::LoadDefaultAssetBundle(std::string BundleName,
-                                             std::function<void(const Pack*)> callback) {
-  const Pack* pack = nullptr;
-  co_await PackDeliveryRunner::Deliver(BundleName, &pack);
-  co_await NextFrame();
-  callback(pack);
 }
 
 Routine OnePackFetch::ShowProgress(PackDelivery::Request bundleRequest) {
@@ -77,8 +55,8 @@ Routine OnePackFetch::ShowProgress(std::weak_ptr<const Transfer> www, int downlo
     const std::int64_t received = www.lock()->Received() / kKilobyte;
     downloadingProgress = kilobytes > 0 ? std::nearbyint(100.f * received / kilobytes) : 0;
     co_await Seconds(kProgressPeriodSeconds);
-    if (IsInternetAvailable()) continue;
-    ShowNoInternetPopup();
+    if (PackDelivery::SourceIsAvailable()) continue;
+    PackErrorPopup::ShowNoConnection();
     break;
   }
   downloadingProgress = 100;

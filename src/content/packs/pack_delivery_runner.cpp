@@ -28,12 +28,11 @@ void PackDeliveryRunner::OnCreate() {
   Instance = this;
 }
 
-Routine PackDeliveryRunner::LoadAssetBundleCoroutine(PackDelivery::Request bundleRequest, Callback callback) {
-  while (!bundleRequest->done) co_await NextFrame();
-  const bool ok = bundleRequest->error == DeliveryError::None;
-  if (!ok) GetErrorDataForAssetBundle(*bundleRequest);
-  if (callback) callback(*bundleRequest, ok);
-  if (!ok) co_await NextFrame();
+Routine PackDeliveryRunner::WaitFor(PackDelivery::Request request) {
+  while (!request->done) co_await NextFrame();
+  if (request->error == DeliveryError::None) co_return;
+  Log("Pack download error: {}", Explain(request->error));
+  co_await NextFrame();
 }
 
 Routine PackDeliveryRunner::Deliver(std::string packName, const Pack** delivered, DeliveryError* error) {
@@ -44,13 +43,9 @@ Routine PackDeliveryRunner::Deliver(std::string packName, const Pack** delivered
   while (!(offered = PackDelivery::IsOffered(packName))) co_await NextFrame();
   if (!*offered) co_return;
   const PackDelivery::Request request = PackDelivery::Retrieve(packName);
-  co_await LoadAssetBundleCoroutine(request, nullptr);
+  co_await WaitFor(request);
   *delivered = request->pack;
   if (error) *error = request->error;
-}
-
-void PackDeliveryRunner::GetErrorDataForAssetBundle(const PackRequest& request) {
-  Log("Pack download error: {}", Explain(request.error));
 }
 
 }  // namespace tovin

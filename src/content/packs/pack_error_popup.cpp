@@ -1,25 +1,33 @@
+#include "content/packs/pack_error_popup.h"
+
 #include "app/navigation/game_ui_controller.h"
-#include "app/popups/small_popup.h"
+#include "app/navigation/stack_manager.h"
 #include "engine/scene/schema.h"
 
 namespace tovin {
 
-// Says why a pack cannot be fetched.
-class PackErrorPopup : public SmallPopup {
- public:
-  static void Describe(Schema& schema) {
-    schema.Handler("OnCloseButtonPressed", &PackErrorPopup::OnCloseButtonPressed);
-  }
-
- private:
-  static constexpr float kLockSeconds = 0.5f;
-  static constexpr float kCloseSeconds = 0.4f;
-
-  void OnCloseButtonPressed(Ref<Object> button) {
-    if (GameUIController::AcceptPress(button, kLockSeconds)) CloseAfter(kCloseSeconds);
-  }
-};
-
 TOVIN_COMPONENT(PackErrorPopup);
+
+void PackErrorPopup::Describe(Schema& schema) {
+  schema.Handler("OnCloseButtonPressed", &PackErrorPopup::OnCloseButtonPressed);
+}
+
+Ref<Object> PackErrorPopup::ShowNoConnection() {
+  return StackManager::SpawnObjectFromResource("UIPrefab", "NoInternetConnectionErrorPopup");
+}
+
+Ref<Object> PackErrorPopup::ShowFor(DeliveryError error) {
+  switch (error) {
+    case DeliveryError::NoStorage:
+      return StackManager::SpawnObjectFromResource("Prefabs/UIScreens", "NewCCSpaceError");
+    case DeliveryError::Unreadable:
+      return StackManager::SpawnObjectFromResource("Prefabs/UIScreens", "LanguageNotInstalled");
+    default: return ShowNoConnection();
+  }
+}
+
+void PackErrorPopup::OnCloseButtonPressed(Ref<Object> button) {
+  if (GameUIController::AcceptPress(button, kLockSeconds)) CloseAfter(kCloseSeconds);
+}
 
 }  // namespace tovin

@@ -3,6 +3,7 @@
 #include "content/packs/free_space.h"
 #include "content/packs/pack_delivery_runner.h"
 #include "engine/scene/schema.h"
+#include "profiles/stored/stored_value.h"
 
 namespace tovin {
 namespace {

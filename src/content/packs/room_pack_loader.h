@@ -10,15 +10,14 @@
 
 namespace tovin {
 
-inline constexpr DeviceValue<int> kRoomsDelivered{"isNewTovinRoomAvilable", 0,
-                                                  "1 once the pack of the lion's rooms has been delivered."};
-
 // Fetches the pack of the lion's rooms, and after it the garden's.
 class RoomPackLoader : public Component {
  public:
   // The names the two packs are published and stored under.
   static constexpr const char* kRoomsPackName = "dovazevadorared";
   static constexpr const char* kGardenPackName = "zorurirovaz";
+  static constexpr DeviceValue<int> kRoomsDelivered{
+      "isNewTovinRoomAvilable", 0, "1 once the pack of the lion's rooms has been delivered."};
 
   static inline Ref<RoomPackLoader> Instance;
   static inline auto& dictDownloadedBundles = PerRun<std::map<std::string, const Pack*, std::less<>>>();

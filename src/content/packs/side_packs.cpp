@@ -1,4 +1,5 @@
-// The registry's two packs for grown-ups: the more-apps banners and the founder's speech.
+#include "content/packs/side_packs.h"
+
 #include "app/navigation/stack_manager.h"
 #include "content/asset_bundle_manager.h"
 #include "content/packs/one_pack_fetch.h"
@@ -11,51 +12,52 @@ namespace tovin {
 namespace {
 
 constexpr const char* kSpeechPack = "speechfounder";
-constexpr DeviceValue<int> kSpeechDelivered{"IsSpeechBundleDownloaded", 0,
-                                            "1 once the founder's speech has been delivered."};
+constexpr DeviceValue<int> kSpeechDelivered{
+    "IsSpeechBundleDownloaded", 0, "1 once the founder's speech has been delivered: later starts load it."};
 
 }  // namespace
 
-void AssetBundleManager::LoadSpeechandBannerBundle() {
-  Start(LoadBannerBundle());
-  if (kSpeechDelivered.Get() == 1) Start(LoadSpeechBundle());
+void SidePacks::LoadAtStart() {
+  AssetBundleManager::Instance->Start(LoadBannerBundle());
+  if (kSpeechDelivered.Get() == 1) AssetBundleManager::Instance->Start(LoadSpeechBundle());
 }
 
-Routine AssetBundleManager::LoadBannerBundle() {
+Routine SidePacks::LoadBannerBundle() {
   if (Settings().developmentMode) {
-    downloadedMoreAppsBannerBundle = PackDelivery::OpenInstalled(defaultsMoreAppsBannerName);
+    downloadedMoreAppsBannerBundle =
+        PackDelivery::OpenInstalled(AssetBundleManager::defaultsMoreAppsBannerName);
   } else {
     const Pack* pack = nullptr;
-    co_await PackDeliveryRunner::Deliver(defaultsMoreAppsBannerName, &pack);
+    co_await PackDeliveryRunner::Deliver(AssetBundleManager::defaultsMoreAppsBannerName, &pack);
     if (pack) {
       downloadedMoreAppsBannerBundle = pack;
-      Register(*pack);
-      kBannerPackDelivered.Set(1);
+      AssetBundleManager::Register(*pack);
+      kBannersDelivered.Set(1);
     }
     OnBannerBundleDownloadStatus(pack != nullptr);
   }
   co_await NextFrame();
 }
 
-Sprite AssetBundleManager::GetAssetBundleImageForBanner(std::string_view BannerName) {
+Sprite SidePacks::GetAssetBundleImageForBanner(std::string_view BannerName) {
   return downloadedMoreAppsBannerBundle ? Sprite::Find(*downloadedMoreAppsBannerBundle, BannerName)
                                         : Sprite();
 }
 
-Routine AssetBundleManager::LoadSpeechBundle() {
+Routine SidePacks::LoadSpeechBundle() {
   if (downloadedSpeech || isSpeechBundleRequested) {
     isSpeechBundleRequested = false;
     co_return;
   }
   isSpeechBundleRequested = true;
   const PackDelivery::Request request = PackDelivery::Retrieve(kSpeechPack);
-  Instance->Start(OnePackFetch::ShowProgress(request));  // For the row that waits for it.
-  co_await PackDeliveryRunner::LoadAssetBundleCoroutine(request, nullptr);
+  AssetBundleManager::Instance->Start(OnePackFetch::ShowProgress(request));  // For the row that waits for it.
+  co_await PackDeliveryRunner::WaitFor(request);
   isSpeechBundleRequested = false;
   if (request->pack) {
     kSpeechDelivered.Set(1);
     downloadedSpeech = request->pack;
-    Register(*downloadedSpeech);
+    AssetBundleManager::Register(*downloadedSpeech);
   } else if (request->error == DeliveryError::Network &&
              StackManager::GetPeekScreenName() == "Setting_ScreenNew") {
     // Over the panel, in the grown-ups' canvas.
@@ -64,13 +66,13 @@ Routine AssetBundleManager::LoadSpeechBundle() {
   OnDownloadSpeechAssetBundle(downloadedSpeech);
 }
 
-bool AssetBundleManager::IsSpeechBundleDownloaded() {
+bool SidePacks::IsSpeechBundleDownloaded() {
   if (downloadedSpeech) return true;
-  if (OnePackFetch::IsInternetAvailable()) Instance->Start(LoadSpeechBundle());
+  if (PackDelivery::SourceIsAvailable()) AssetBundleManager::Instance->Start(LoadSpeechBundle());
   return downloadedSpeech != nullptr;
 }
 
-AudioClip AssetBundleManager::GetAssetBundleSoundForSpeech(std::string_view SoundName) {
+AudioClip SidePacks::GetAssetBundleSoundForSpeech(std::string_view SoundName) {
   return downloadedSpeech ? AudioClip::Find(*downloadedSpeech, SoundName) : AudioClip();
 }
 

@@ -56,7 +56,7 @@ void OurStoryDownloadController::ForgetDamagedVideo() {
 Routine OurStoryDownloadController::Fetch() {
   const PackDelivery::Request request = PackDelivery::Retrieve(kPack);
   Start(ReportProgress(request));
-  co_await PackDeliveryRunner::LoadAssetBundleCoroutine(request, nullptr);
+  co_await PackDeliveryRunner::WaitFor(request);
   outcome_ = Save(*request);
   IsCalledFromDownload = outcome_ == Outcome::Stored;
   OnVideoDownloadCompleted(IsCalledFromDownload);

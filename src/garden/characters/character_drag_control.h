@@ -9,7 +9,9 @@
 #include "engine/physics/collider.h"
 #include "engine/scene/component.h"
 #include "garden/characters/character_traits.h"
+#include "garden/characters/toy_pulse.h"
 #include "garden/core/garden_types.h"
+#include "profiles/stored/stored_value.h"
 
 namespace tovin {
 
@@ -21,6 +23,9 @@ class HappyIdleWalkingRightActivity;
 class IdleWalkingLeftActivity;
 class IdleWalkingRightActivity;
 
+inline constexpr DeviceValue<int> kHandHintDone{
+    "IsIntroHandhelp", 0, "1 once the first garden visit's hand hint has ended for good."};
+
 // A garden character that the child picks up by its tummy or face, carries about the garden (which scrolls
 // under it at the screen's edges), drops onto a toy, or flings onto one of the floors. Left alone it plays
 // its idle chain, walks toward the middle of the garden every other 15 s, and, once it has wandered out of
@@ -28,7 +33,9 @@ class IdleWalkingRightActivity;
 // differences (character_traits.h); each adds its own entrance.
 //
 // Each frame, in this order: HandleBackGroundScroll, HandleCharacterIdleMovement, HandleArrowUI and
-// CheckingInput.
+// CheckingInput. The work is in files named for it: character_carry (pick-up, carry, release),
+// character_landing (floors and falls), character_toys (the toy under the finger and the drop),
+// character_standing (idle chain and walks) and character_arrows (the arrow to a character out of view).
 class CharacterDragControl : public Component,
                              public ICharacter,
                              public PressHandler,
@@ -56,8 +63,6 @@ class CharacterDragControl : public Component,
   // The character was let go over a highlighted toy.
   void SetSpecificAnimationOfTovin(Ref<Object> toy);
   virtual void SetSpecificAnimation(Ref<Object> OnDropItem);
-  // Starts (ISKILL false) or ends (true) the pulse of a toy under the finger.
-  virtual void HighLightingtheObject(Ref<Object> thisGameobject, bool ISKILL);
 
   virtual void HandleBackGroundScroll();
   virtual void HandleCharacterIdleMovement();
@@ -146,12 +151,6 @@ class CharacterDragControl : public Component,
   Ref<Object> TummyorFace;
   float ScrollSpeed = 8;
   float WidthofViewport = 0;
-
-  // The toy under the finger.
-  bool isHighlight = true;
-  Ref<Object> HighlightedGameobject;
-  Ref<Collider> HighlightedCollider;
-  Tween MyTween;
 
   // Standing and walking.
   int AnimCounter = 0;
@@ -245,7 +244,10 @@ class CharacterDragControl : public Component,
   // A character in the car is neither taken out nor carried: the ride brings it back.
   bool RidesTheCar() const { return characterStatus_ == Status::CarActivity; }
 
+  static constexpr float kThrowGravity = 1.5f;
+
   const CharacterTraits& traits_;
+  ToyPulse toyPulse_;
   Ref<DragActivity> dragActivity_;
   Event<const CharacterEventArgs&> characterTriggerStatus_;
   Event<Ref<Object>> setCharacterBeginDragStatus_;

@@ -4,7 +4,6 @@
 #include "engine/audio/audio_source.h"
 #include "engine/scene/schema.h"
 #include "garden/sound/garden_sound_board.h"
-#include "platform/preferences.h"
 
 namespace tovin {
 
@@ -74,6 +73,6 @@ void PellaDragControl::PlayPellaAnimation(std::string_view animationName) {
 
 void PellaDragControl::BalloonCompleteAnimation() { JumpOffBalloons(); }
 
-void PellaDragControl::KIllIntroHandHelp() { Preferences::SetInt("IsIntroHandhelp", 1); }
+void PellaDragControl::KIllIntroHandHelp() { kHandHintDone.Set(1); }
 
 }  // namespace tovin

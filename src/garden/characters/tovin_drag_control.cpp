@@ -10,7 +10,6 @@
 #include "garden/characters/character_rules.h"
 #include "garden/characters/pella_drag_control.h"
 #include "garden/sound/garden_sound_board.h"
-#include "platform/preferences.h"
 
 namespace tovin {
 
@@ -210,7 +209,7 @@ Routine TovinDragControl::NewCCHandHelp() {
 }
 
 void TovinDragControl::KIllIntroHandHelp() {
-  Preferences::SetInt("IsIntroHandhelp", 1);
+  kHandHintDone.Set(1);
   if (!HandHelp) return;
   Destroy(HandHelp);
   Stop(&TovinDragControl::NewCCHandHelp);

@@ -31,11 +31,11 @@ void EndBalloonRide(const std::string& riderName) {
 }
 
 void ListenForIdlePopping(SpawnParticleControl& effects) {
-  BalloonActivity::AllBalloonPop.Add(&effects, &SpawnParticleControl::PopAllTheBalloons);
+  BalloonActivity::AllBalloonPop.Add(&effects, [&effects] { effects.BalloonRide().PopIfLeftAlone(); });
 }
 
 void StopListeningForIdlePopping(SpawnParticleControl& effects) {
-  BalloonActivity::AllBalloonPop.Remove(&effects, &SpawnParticleControl::PopAllTheBalloons);
+  BalloonActivity::AllBalloonPop.Remove(&effects);
 }
 
 }  // namespace tovin::garden_effects

@@ -48,7 +48,7 @@ bool BalloonActivity::OnCompleted(std::string_view finished) {
   if (Is(finished, balloons::kLook)) {
     PlayStep(balloons::kPinOut);
     Say("Wobble_toy_Tovin_Laugh", {}, kLaughDelay);
-    if (SpawnParticleControl::Instance) SpawnParticleControl::Instance->FirstBalloonPopupAnimation();
+    if (SpawnParticleControl::Instance) SpawnParticleControl::Instance->BalloonRide().BeginRide();
     return true;
   }
   if (Is(finished, routines::kHappyJumping)) {
@@ -60,7 +60,7 @@ bool BalloonActivity::OnCompleted(std::string_view finished) {
   for (const ChainLink& link : balloons::kWaiting) {
     if (!Is(finished, link.finished)) continue;
     const bool ropesLeft =
-        SpawnParticleControl::Instance && SpawnParticleControl::Instance->RopeCount < kRopes;
+        SpawnParticleControl::Instance && SpawnParticleControl::Instance->BalloonRide().RopeCount < kRopes;
     if (ropesLeft) {
       PlayStep(link.next);
       if (AllBalloonPop.HasListeners()) AllBalloonPop();

@@ -49,7 +49,7 @@ bool BenchActivity::OnCompleted(std::string_view finished) {
   if (Is(finished, routines::kHappyJumpingHalf)) {
     ExitState();
     Tovin_ZzzParticleDone = false;
-    if (SpawnParticleControl::Instance) SpawnParticleControl::Instance->OnActivityEnd();
+    if (SpawnParticleControl::Instance) SpawnParticleControl::Instance->Pool().HideLastAndRadio();
     AnimCounter = 0;
     SetCharacterOrder(thisActivitiesCanvasSortingOrder + 1);
     HandBack();
@@ -69,7 +69,7 @@ void BenchActivity::OnCue(std::string_view event) {
 void BenchActivity::ResetBenchActivity() {
   Tovin_ZzzParticleDone = false;
   if (SpawnParticleControl::Instance)
-    SpawnParticleControl::Instance->SetInActiveParticle(std::string(kSleepParticle));
+    SpawnParticleControl::Instance->Pool().Hide(std::string(kSleepParticle));
   AnimCounter = 0;
 }
 

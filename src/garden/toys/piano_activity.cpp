@@ -118,7 +118,7 @@ bool PianoActivity::OnCompleted(std::string_view finished) {
     if (GardenSoundBoard::Instance) GardenSoundBoard::Instance->StartBackgroundAudioClip();
     ShowMusicNotes(false);
     AnimCounter = 0;
-    if (SpawnParticleControl::Instance) SpawnParticleControl::Instance->ReleasePianoParticle();
+    if (SpawnParticleControl::Instance) SpawnParticleControl::Instance->PianoLight().Release();
   } else if (Is(finished, routines::kHappyJumping)) {
     SetCharacterOrder(thisActivitiesCanvasSortingOrder + 2);
     ExitState();
@@ -137,7 +137,7 @@ void PianoActivity::OnCue(std::string_view event) {
   }
   // The key lights under the character before its step for this hit moves it on.
   if (SpawnParticleControl::Instance) {
-    SpawnParticleControl::Instance->SpawnPianoParticle(CharacterObject().Parent(), KeyCount, true);
+    SpawnParticleControl::Instance->PianoLight().Light(CharacterObject().Parent(), KeyCount, true);
   }
   CheckforTime();
 }
@@ -184,7 +184,7 @@ void PianoActivity::ResetPianoActivity() {
   }
   ShowMusicNotes(false);
   AnimCounter = 0;
-  if (SpawnParticleControl::Instance) SpawnParticleControl::Instance->ReleasePianoParticle();
+  if (SpawnParticleControl::Instance) SpawnParticleControl::Instance->PianoLight().Release();
 }
 
 }  // namespace tovin

@@ -47,7 +47,7 @@ bool RadioActivity::OnCompleted(std::string_view finished) {
   ExitState();
   if (Board()) Board()->StartBackgroundAudioClip();
   if (Radio) Radio->SetActive(true);
-  if (SpawnParticleControl::Instance) SpawnParticleControl::Instance->OnActivityEnd();
+  if (SpawnParticleControl::Instance) SpawnParticleControl::Instance->Pool().HideLastAndRadio();
   SetCharacterOrder(thisActivitiesCanvasSortingOrder + 1);
   HandBack();
   return true;
@@ -59,7 +59,7 @@ void RadioActivity::ReSetRadioActivity() {
     Board()->StopAudioloop();
   }
   if (Radio) Radio->SetActive(true);
-  if (SpawnParticleControl::Instance) SpawnParticleControl::Instance->SetInActiveParticle("Radio");
+  if (SpawnParticleControl::Instance) SpawnParticleControl::Instance->Pool().Hide("Radio");
 }
 
 }  // namespace tovin

@@ -154,8 +154,8 @@ void WobbleToyActivity::ResetWobbleToyActivity() {
   CancelCall(&WobbleToyActivity::WobbleToyShadowMovement);
   AnimCounter = 0;
   if (SpawnParticleControl::Instance) {
-    SpawnParticleControl::Instance->SetInActiveParticle("TovinDizziness");
-    SpawnParticleControl::Instance->SetInActiveParticle("Punch_Hit");
+    SpawnParticleControl::Instance->Pool().Hide("TovinDizziness");
+    SpawnParticleControl::Instance->Pool().Hide("Punch_Hit");
   }
   if (const Ref<Animator> toy = ToyAnimator()) toy->Rebind();
   if (const Ref<Animator> shadow = ShadowAnimator()) shadow->Rebind();

@@ -9,8 +9,7 @@
 #include "app/navigation/stack_manager.h"
 #include "app/settings/language_traits.h"
 #include "app/settings/session.h"
-#include "content/asset_bundle_manager.h"
-#include "content/packs/one_pack_fetch.h"
+#include "content/packs/side_packs.h"
 #include "content/packs/story_video.h"
 #include "engine/scene/schema.h"
 #include "grownup/panel/grownup_panel.h"
@@ -20,6 +19,7 @@
 #include "parents/outward/shop_controller.h"
 #include "parents/rating/review_manager.h"
 #include "parents/speech/speech_rows.h"
+#include "platform/delivery/pack_delivery.h"
 #include "platform/form_post.h"
 #include "platform/preferences.h"
 #include "platform/settings.h"
@@ -63,7 +63,7 @@ constexpr SocialPage kSocialPages[] = {
     {"Instagram", "instagram"}, {"Facebook", "facebook"}, {"Twitter", "twitter"}, {"Pinterest", "pinterest"}};
 
 bool Leads(std::string_view address) { return !Settings().Address(address).empty(); }
-bool IsOnline() { return OnePackFetch::IsInternetAvailable(); }
+bool IsOnline() { return PackDelivery::SourceIsAvailable(); }
 // Over the panel, in the grown-ups' canvas.
 void ShowOffline() {
   StackManager::SpawnUIObjectFromResource("UIPrefab", "NoInternetConnectionErrorPopup", true);
@@ -138,7 +138,7 @@ void HomeTab::OnActivate() {
   goSpeechText->SetActive(!speaks);
   img_bottom->SetActive(uiLanguage == "EN");
   // Ahead of a press, so that the first one can play at once. No row waits for this.
-  if (speaks && IsOnline()) AssetBundleManager::IsSpeechBundleDownloaded();
+  if (speaks && IsOnline()) SidePacks::IsSpeechBundleDownloaded();
 }
 
 void HomeTab::OnDeactivate() {

@@ -6,8 +6,7 @@
 #include "app/navigation/input_lock.h"
 #include "app/navigation/stack_manager.h"
 #include "app/settings/session.h"
-#include "content/asset_bundle_manager.h"
-#include "content/packs/one_pack_fetch.h"
+#include "content/packs/side_packs.h"
 #include "engine/animation/tween.h"
 #include "engine/effects/particles.h"
 #include "engine/input/input.h"
@@ -20,6 +19,7 @@
 #include "grownup/stacking.h"
 #include "localisation/text/texts.h"
 #include "parents/rating/review_manager.h"
+#include "platform/delivery/pack_delivery.h"
 #include "platform/preferences.h"
 #include "profiles/user_data_manager.h"
 
@@ -53,8 +53,7 @@ void GrownupPanel::OnCreate() {
 }
 
 void GrownupPanel::OnActivate() {
-  AssetBundleManager::OnBannerBundleDownloadStatus.Add(
-      this, [this](bool) { isRequestedForDownloadBanner = false; });
+  SidePacks::OnBannerBundleDownloadStatus.Add(this, [this](bool) { isRequestedForDownloadBanner = false; });
   Preferences::SetInt("IsSettingScreenOpenAnyTime", 1);
   Preferences::SetInt(review::kPanelOpenings, Preferences::GetInt(review::kPanelOpenings) + 1);
   if (!UserDataManager::IsRateUsFlowEnable()) return;
@@ -73,7 +72,7 @@ void GrownupPanel::OnFirstFrame() {
 }
 
 void GrownupPanel::OnDeactivate() {
-  AssetBundleManager::OnBannerBundleDownloadStatus.Remove(this);
+  SidePacks::OnBannerBundleDownloadStatus.Remove(this);
   if (Preferences::GetInt(review::kWanted) != 1) return;
   Preferences::SetInt(review::kWanted, 0);
   Preferences::SetInt("CallCount", 1);
@@ -143,11 +142,11 @@ void GrownupPanel::BtnClickRingParticle() {
 }
 
 void GrownupPanel::RequestForDownloadBannerBundle() {
-  if (AssetBundleManager::downloadedMoreAppsBannerBundle || isRequestedForDownloadBanner) return;
-  const bool isKept = Preferences::GetInt("isMoreAppsBannerBundleDownloaded") == 1;
-  if (!isKept && !OnePackFetch::IsInternetAvailable()) return;
+  if (SidePacks::downloadedMoreAppsBannerBundle || isRequestedForDownloadBanner) return;
+  const bool isKept = SidePacks::kBannersDelivered.Get() == 1;
+  if (!isKept && !PackDelivery::SourceIsAvailable()) return;
   isRequestedForDownloadBanner = true;
-  Start(AssetBundleManager::LoadBannerBundle());
+  Start(SidePacks::LoadBannerBundle());
 }
 
 Routine GrownupPanel::CheckReviewConditions() {
@@ -161,7 +160,7 @@ Routine GrownupPanel::CheckReviewConditions() {
 
 Routine GrownupPanel::ShowNativeReviewAfterDelay(float delay) {
   co_await Seconds(delay);
-  if (!OnePackFetch::IsInternetAvailable()) co_return;
+  if (!PackDelivery::SourceIsAvailable()) co_return;
   ReviewManager& manager = ReviewManager::Instance();
   // With no card from the store and none of our own to show, the store's page has to do.
   manager.DisplayReviewConditions(0, !review::UsesOwnCard() && !manager.isRequestSuccess);

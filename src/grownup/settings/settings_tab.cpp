@@ -6,7 +6,6 @@
 #include "app/settings/child_settings.h"
 #include "app/settings/language_traits.h"
 #include "app/settings/session.h"
-#include "content/packs/one_pack_fetch.h"
 #include "content/packs/story_video.h"
 #include "engine/scene/schema.h"
 #include "engine/ui/toggle.h"
@@ -14,6 +13,7 @@
 #include "home/screen/optional_buttons.h"
 #include "localisation/locale_manager.h"
 #include "localisation/text/texts.h"
+#include "platform/delivery/pack_delivery.h"
 #include "platform/preferences.h"
 #include "profiles/screens/add_user.h"
 #include "profiles/screens/row_popups.h"
@@ -135,7 +135,7 @@ void SettingsTab::OnDeactivate() {
 // Only while the game can reach the world, and where it can share at all.
 void SettingsTab::InviteToShareNowAndThen() {
   if (++openings != kInvitingOpening) return;
-  if (!OnePackFetch::IsInternetAvailable() || !UserDataManager::IsNativeShareEnable()) return;
+  if (!PackDelivery::SourceIsAvailable() || !UserDataManager::IsNativeShareEnable()) return;
   CallAfter(kInvitationDelay, &SettingsTab::OpenShareInvitation);
 }
 
@@ -193,7 +193,7 @@ void SettingsTab::OnVideoButtonPressed() {
   if (!GameUIController::AcceptPress(nullptr, kRowLockSeconds)) return;
   if (!PlaysVideo()) return kForParents.Open();
   Session::AboutUsNativeReview_IOS = false;
-  if (OurStoryDownloadController::isVideoDownloadAtPath() || OnePackFetch::IsInternetAvailable()) {
+  if (OurStoryDownloadController::isVideoDownloadAtPath() || PackDelivery::SourceIsAvailable()) {
     return kStoryVideo.Open();
   }
   StackManager::SpawnUIObjectFromResource("UIPrefab", "NoInternetConnectionErrorPopup", true);

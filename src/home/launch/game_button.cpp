@@ -1,7 +1,7 @@
 #include "home/launch/game_button.h"
 
 #include "app/navigation/stack_manager.h"
-#include "content/asset_bundle_manager.h"
+#include "content/packs/game_pack_loader.h"
 #include "content/packs/room_pack_loader.h"
 #include "engine/scene/schema.h"
 #include "home/launch/pack_road.h"
@@ -36,8 +36,8 @@ void PackButton::Describe(Schema& schema) {
 }
 
 void PackButton::OnActivate() {
-  AssetBundleManager::OnModeBundleRequest.Add(this, &PackButton::Refresh);
-  AssetBundleManager::OnModeBundleDownload.Add(this, &PackButton::Refresh);
+  GamePackLoader::OnModeBundleRequest.Add(this, &PackButton::Refresh);
+  GamePackLoader::OnModeBundleDownload.Add(this, &PackButton::Refresh);
   RoomPackLoader::OnTovinRoomRevampBundleRequest.Add(this, &PackButton::Refresh);
   RoomPackLoader::OnTovinRoomRevampBundleDownload.Add(this, &PackButton::Refresh);
   StackManager::OnScreenStatusUpdatedEvent.Add(this, &PackButton::Refresh);

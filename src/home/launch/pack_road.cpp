@@ -6,7 +6,8 @@
 #include "app/navigation/stack_manager.h"
 #include "content/asset_bundle_manager.h"
 #include "content/packs/free_space.h"
-#include "content/packs/game_packs.h"
+#include "content/packs/game_pack.h"
+#include "content/packs/game_pack_loader.h"
 #include "content/packs/room_pack_loader.h"
 #include "engine/core/run.h"
 #include "platform/delivery/installed_check.h"
@@ -18,8 +19,6 @@ namespace {
 using Rooms = RoomPackLoader;
 
 // Written by the rooms' pack loader.
-constexpr DeviceValue<int> kRoomsDelivered{"isNewTovinRoomAvilable", 0,
-                                           "1 once the pack of the lion's rooms has been delivered."};
 
 const Pack* Loaded(std::string_view pack) {
   const auto room = Rooms::dictDownloadedBundles.find(pack);
@@ -45,7 +44,7 @@ void ShowOnTop(const char* folder, const char* name) {
 
 void TellIfNotDelivered(bool delivered, const std::string& pack) {
   if (!awaited.packs.erase(pack) || delivered) return;
-  switch (GamePack::LastError(pack)) {
+  switch (GamePackLoader::LastError(pack)) {
     case DeliveryError::None: return;  // The source has no such pack: there is nothing to tell.
     case DeliveryError::Unreadable: return ShowOnTop("Prefabs/UIScreens", "DownloadDamaged");
     case DeliveryError::NoStorage: return ShowOnTop("Prefabs/UIScreens", "NewCCSpaceError");
@@ -57,7 +56,7 @@ void AwaitAnswer(std::string_view pack) {
   if (!GamePack::Named(pack)) return;
   awaited.packs.emplace(pack);
   if (!std::exchange(awaited.listening, true)) {
-    AssetBundleManager::OnModeBundleDownload.Add(ThisRun(), TellIfNotDelivered);
+    GamePackLoader::OnModeBundleDownload.Add(ThisRun(), TellIfNotDelivered);
   }
 }
 
@@ -71,7 +70,7 @@ bool PackRoad::Ships(std::string_view pack, std::string_view screen) {
 
 bool PackRoad::WasDelivered(std::string_view pack) {
   const GamePack* game = GamePack::Named(pack);
-  return game ? game->IsAvailable() : kRoomsDelivered.Get() == 1;
+  return game ? game->IsAvailable() : RoomPackLoader::kRoomsDelivered.Get() == 1;
 }
 
 bool PackRoad::IsLoaded(std::string_view pack) { return Loaded(pack) != nullptr; }
@@ -96,7 +95,7 @@ void PackRoad::Request(std::string_view pack) {
     AwaitAnswer(pack);
     if (std::exchange(requested, true)) return;
     if (pack == kRoomPack) return Rooms::LoadTovinRoomRevampBundle();
-    AssetBundleManager::LoadGamePack(pack);
+    GamePackLoader::LoadGamePack(pack);
   }
 }
 

@@ -5,7 +5,7 @@
 #include "app/navigation/input_lock.h"
 #include "app/navigation/stack_manager.h"
 #include "app/settings/session.h"
-#include "content/packs/game_packs.h"
+#include "content/packs/game_pack.h"
 #include "engine/core/strings.h"
 #include "engine/scene/schema.h"
 #include "home/launch/launch_road.h"

@@ -1,7 +1,7 @@
 #include "home/onboarding/speech_player.h"
 
 #include "app/audio/bg_music_controller.h"
-#include "content/asset_bundle_manager.h"
+#include "content/packs/side_packs.h"
 #include "engine/audio/audio_source.h"
 #include "engine/text/text.h"
 #include "engine/ui/slider.h"
@@ -24,7 +24,7 @@ void SpeechPlayer::Open(Object& button, int number, bool play) {
   button_ = button;
   button.At("Normal").SetActive(false);
   button.At("PlayMode").SetActive(true);
-  source->clip = AssetBundleManager::GetAssetBundleSoundForSpeech(fmt::format("Speech_{}", number));
+  source->clip = SidePacks::GetAssetBundleSoundForSpeech(fmt::format("Speech_{}", number));
   ShowProgress(source->clip.Length(), 0, 0);
   SetPlaying(play);
 }

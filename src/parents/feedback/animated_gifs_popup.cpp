@@ -4,10 +4,10 @@
 #include "app/navigation/input_lock.h"
 #include "app/navigation/outward.h"
 #include "app/navigation/stack_manager.h"
-#include "content/packs/one_pack_fetch.h"
 #include "engine/scene/schema.h"
 #include "grownup/panel/grownup_panel.h"
 #include "parents/no_connection.h"
+#include "platform/delivery/pack_delivery.h"
 #include "platform/settings.h"
 
 namespace tovin {
@@ -51,7 +51,7 @@ void AnimatedGifsPopup::OnAnimatedGifsButtonClicked(Ref<Object> button) {
   GrownupPanel::onButtonClickSoundForSetting();
   InputLock::DisableInputForDelay(kLinkLockSeconds);
   GameUIController::Object_Scale_Animation(button);
-  if (!OnePackFetch::IsInternetAvailable()) {
+  if (!PackDelivery::SourceIsAvailable()) {
     ShowNoConnectionOver(Self());
     return;
   }

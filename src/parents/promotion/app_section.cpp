@@ -4,6 +4,7 @@
 #include "app/navigation/game_ui_controller.h"
 #include "app/navigation/input_lock.h"
 #include "content/asset_bundle_manager.h"
+#include "content/packs/side_packs.h"
 #include "engine/animation/tween.h"
 #include "engine/render/fade_group.h"
 #include "engine/render/image.h"
@@ -29,7 +30,7 @@ constexpr const char* kNoBanners = "NoInternet";
 
 // The banner pack is on its way: until it comes the section has nothing to show.
 bool AwaitsBannerPack() {
-  return !AssetBundleManager::downloadedMoreAppsBannerBundle &&
+  return !SidePacks::downloadedMoreAppsBannerBundle &&
          PackDelivery::IsOffered(AssetBundleManager::defaultsMoreAppsBannerName).value_or(false);
 }
 
@@ -74,7 +75,7 @@ void AppSection::OnFirstFrame() {
     banner.SetActive(false);
     ShowWords(*banner.Get<Text>("Card/Title"), app->title);
   }
-  AssetBundleManager::OnBannerBundleDownloadStatus.Add(this, [this](bool) { SetBannerImages(); });
+  SidePacks::OnBannerBundleDownloadStatus.Add(this, [this](bool) { SetBannerImages(); });
   SetBannerImages();
   OnActivate();
 }
@@ -105,7 +106,7 @@ void AppSection::PlayEntrance() {
 }
 
 void AppSection::onGameClick(Ref<Object> tile) {
-  if (!AssetBundleManager::downloadedMoreAppsBannerBundle && GrownupPanel::Instance)
+  if (!SidePacks::downloadedMoreAppsBannerBundle && GrownupPanel::Instance)
     GrownupPanel::Instance->RequestForDownloadBannerBundle();
   if (!tile || tile == CurrentActiveGame) return;
   const auto show = [this](const Ref<Object>& which, bool selected) {

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "app/navigation/outward.h"
-#include "content/asset_bundle_manager.h"
+#include "content/packs/side_packs.h"
 #include "engine/core/log.h"
 #include "engine/core/strings.h"
 #include "engine/scene/schema.h"
@@ -98,7 +98,7 @@ std::string SpotAdsController::StoreLink(const SpotAdsClass& app) {
 Sprite SpotAdsController::Icon(const SpotAdsClass& app) { return PictureOfFile(app.icon); }
 
 Sprite SpotAdsController::Banner(const SpotAdsClass& app) {
-  const Sprite packed = AssetBundleManager::GetAssetBundleImageForBanner(ToLower(app.ApplicationName));
+  const Sprite packed = SidePacks::GetAssetBundleImageForBanner(ToLower(app.ApplicationName));
   return packed ? packed : PictureOfFile(app.banner);
 }
 

@@ -2,9 +2,9 @@
 
 #include "app/launch/first_launch.h"
 #include "app/navigation/stack_manager.h"
-#include "content/packs/one_pack_fetch.h"
 #include "engine/scene/schema.h"
 #include "parents/outward/shop_controller.h"
+#include "platform/delivery/pack_delivery.h"
 #include "platform/preferences.h"
 #include "profiles/user_data_manager.h"
 
@@ -63,7 +63,7 @@ void ReviewManager::OnFirstFrame() {
 }
 
 void ReviewManager::RequestReviewFlow() {
-  if (!OnePackFetch::IsInternetAvailable() || IsReviewFlowCompleted()) return;
+  if (!PackDelivery::SourceIsAvailable() || IsReviewFlowCompleted()) return;
   Log("Rate Us Initializing in-app review request flow");
   isRequestSuccess = reviewManager.requestTicket();
   if (!isRequestSuccess) Log("Rate Us Review In-app review request flow eRROR : NoStore");

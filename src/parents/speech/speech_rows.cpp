@@ -2,8 +2,8 @@
 
 #include "app/navigation/input_lock.h"
 #include "app/navigation/stack_manager.h"
-#include "content/asset_bundle_manager.h"
 #include "content/packs/one_pack_fetch.h"
+#include "content/packs/side_packs.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/strings.h"
 #include "engine/scene/schema.h"
@@ -40,11 +40,11 @@ void SpeechRows::OnCreate() {
 }
 
 void SpeechRows::OnActivate() {
-  AssetBundleManager::OnDownloadSpeechAssetBundle.Add(this, &SpeechRows::OnPackFetched);
+  SidePacks::OnDownloadSpeechAssetBundle.Add(this, &SpeechRows::OnPackFetched);
 }
 
 void SpeechRows::OnDeactivate() {
-  AssetBundleManager::OnDownloadSpeechAssetBundle.Remove(this);
+  SidePacks::OnDownloadSpeechAssetBundle.Remove(this);
   CloseAll();
 }
 
@@ -55,9 +55,9 @@ void SpeechRows::onSpeechNormalPlayButtonClicked(Ref<Object> row) {
   if (fetchingRow_ && !latePressWaits) return;
   onPress ? onPress() : StackManager::PlayAudio();
   waitingRow_ = row;
-  if (AssetBundleManager::IsSpeechBundleDownloaded()) return PlayOrPause(*row);
+  if (SidePacks::IsSpeechBundleDownloaded()) return PlayOrPause(*row);
   if (fetchingRow_) return;
-  if (!OnePackFetch::IsInternetAvailable()) {
+  if (!PackDelivery::SourceIsAvailable()) {
     waitingRow_ = nullptr;
     // The pages with these rows are the grown-ups', which lie in a canvas above the others.
     StackManager::SpawnUIObjectFromResource("UIPrefab", "NoInternetConnectionErrorPopup", true);

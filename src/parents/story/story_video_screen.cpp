@@ -10,7 +10,6 @@
 #include "app/navigation/input_lock.h"
 #include "app/navigation/stack_manager.h"
 #include "app/settings/session.h"
-#include "content/packs/one_pack_fetch.h"
 #include "content/packs/story_video.h"
 #include "engine/animation/prepare_shown.h"
 #include "engine/animation/tween.h"
@@ -26,6 +25,7 @@
 #include "parents/outward/share_controller.h"
 #include "parents/outward/shop_controller.h"
 #include "parents/rating/review_manager.h"
+#include "platform/delivery/pack_delivery.h"
 #include "platform/device.h"
 #include "platform/preferences.h"
 #include "profiles/user_data_manager.h"
@@ -123,7 +123,7 @@ void StoryVideoScreen::OnFirstFrame() {
   if (OurStoryDownloadController::isVideoDownloadAtPath()) {
     Start(&StoryVideoScreen::PlayVideoAfterClicked, false);
     Show(btn_Play, false);
-  } else if (OnePackFetch::IsInternetAvailable()) {
+  } else if (PackDelivery::SourceIsAvailable()) {
     Show(btn_Play, false);
     Show(btn_Download, true);
     OurStoryDownloadController::DownloadVideoFromServer();
@@ -259,7 +259,7 @@ void StoryVideoScreen::onPlayButtonPressed(Ref<Object> button) {
     if (InKeyboardMode()) FocusOn(btn_AllScreen);
   } else if (OurStoryDownloadController::isVideoDownloadAtPath()) {
     Start(&StoryVideoScreen::PlayVideoAfterClicked, false);
-  } else if (OnePackFetch::IsInternetAvailable()) {
+  } else if (PackDelivery::SourceIsAvailable()) {
     Show(btn_Download, true);
     OurStoryDownloadController::DownloadVideoFromServer();
   } else {

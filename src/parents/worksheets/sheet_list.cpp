@@ -16,8 +16,6 @@
 namespace tovin {
 namespace {
 
-using Fetcher = OnePackFetch;
-
 constexpr float kProgressPeriodSeconds = 0.25f;
 constexpr const char* kDownloadButton = "Btn_Download";
 constexpr const char* kProgress = "DownlodingProgress";
@@ -75,7 +73,7 @@ void WorksheetList::ShowSheet(Object& sheet) {
 
 bool WorksheetList::MayStartDownload() const {
   if (!InputLock::canInput()) return false;
-  if (!Fetcher::IsInternetAvailable()) {
+  if (!PackDelivery::SourceIsAvailable()) {
     ShowNoInternetPopup();
     return false;
   }
@@ -114,9 +112,9 @@ void WorksheetList::FollowProgress() {
 
 void WorksheetList::DisplayDownloadingProgress() {
   if (!isDownloadRhymesBundle) return;
-  if (!Fetcher::IsInternetAvailable()) OnWorksheetDownloadCompleted(IdOf(downloadingworksheetName), false);
+  if (!PackDelivery::SourceIsAvailable()) OnWorksheetDownloadCompleted(IdOf(downloadingworksheetName), false);
   if (worksheetBundlePercentageText)
-    ShowWords(*worksheetBundlePercentageText, fmt::format("{:.0f}%", Fetcher::downloadingProgress));
+    ShowWords(*worksheetBundlePercentageText, fmt::format("{:.0f}%", OnePackFetch::downloadingProgress));
 }
 
 // Restores the sheet that was being downloaded here, whichever sheet the answer is for.

@@ -15,8 +15,6 @@
 namespace tovin {
 namespace {
 
-using Fetcher = OnePackFetch;
-
 constexpr int kCatalogue[] = {1, 2, 3, 4, 9, 10, 11, 12, 13, 14};
 constexpr float kRestoreSettleSeconds = 1.5f;
 
@@ -95,13 +93,13 @@ Routine WorksheetCatalogue::RestoreDownloads() {
   const auto isListed = [this](int n) {
     return !IsFree(n) && std::ranges::count(lstManuallyDownloaded, std::to_string(n)) > 0;
   };
-  const Fetcher::Callback keep = [this](bool, const Pack* pack) {
+  const OnePackFetch::Callback keep = [this](bool, const Pack* pack) {
     if (pack) dictDownloadedBundles.emplace(kPackName, pack);
   };
   // One pack holds every sheet, so one listed sheet is enough to fetch it.
   for (const Worksheets& row : lstWorksheets) {
     if (!isListed(NumberOf(row.assetBundleName)) || HasPack()) continue;
-    co_await Fetcher::DownloadBundleFromCache(kPackName, BundlePackURL + kPackName, keep);
+    co_await OnePackFetch::DownloadBundleFromCache(kPackName, BundlePackURL + kPackName, keep);
     break;
   }
   co_await Seconds(kRestoreSettleSeconds);
@@ -114,7 +112,7 @@ Routine WorksheetCatalogue::RestoreDownloads() {
 }
 
 Routine WorksheetCatalogue::DownloadAssetFromServer(int id) {
-  Fetcher::downloadingProgress = 0;
+  OnePackFetch::downloadingProgress = 0;
   if (!Row(id)) co_return;
   if (HasPack()) {
     AddToDownloadList(id);
@@ -126,11 +124,11 @@ Routine WorksheetCatalogue::DownloadAssetFromServer(int id) {
   Row(id)->isStartBundleDownload = true;
   // A fetch that ends without an answer has failed: the sheet must not stay downloading.
   bool ok = false;
-  const Fetcher::Callback keep = [this, &ok](bool success, const Pack* pack) {
+  const OnePackFetch::Callback keep = [this, &ok](bool success, const Pack* pack) {
     ok = success && pack;
     if (ok) dictDownloadedBundles.emplace(kPackName, pack);
   };
-  co_await Fetcher::DownloadBundleFromCache(kPackName, BundlePackURL + kPackName, keep);
+  co_await OnePackFetch::DownloadBundleFromCache(kPackName, BundlePackURL + kPackName, keep);
   if (ok) AddToDownloadList(id);
   Row(id)->isBundleDownloaded = ok;
   Row(id)->isStartBundleDownload = false;

@@ -4,13 +4,13 @@
 #include "app/navigation/input_lock.h"
 #include "app/navigation/outward.h"
 #include "app/navigation/stack_manager.h"
-#include "content/packs/one_pack_fetch.h"
 #include "engine/render/fade_group.h"
 #include "engine/scene/schema.h"
 #include "engine/ui/layout/layout.h"
 #include "grownup/panel/grownup_panel.h"
 #include "localisation/text/texts.h"
 #include "parents/worksheets/pinterest_popup.h"
+#include "platform/delivery/pack_delivery.h"
 #include "platform/preferences.h"
 #include "platform/settings.h"
 
@@ -157,7 +157,7 @@ void WorksheetsTab::onPinterestButtonClick(Ref<Object> button) {
 }
 
 void WorksheetsTab::OpenSite() {
-  if (!OnePackFetch::IsInternetAvailable()) return ShowNoInternetPopup();
+  if (!PackDelivery::SourceIsAvailable()) return ShowNoInternetPopup();
   Outward::openExternalURL(SiteAddress());
 }
 

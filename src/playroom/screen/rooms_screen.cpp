@@ -8,7 +8,6 @@
 #include "app/settings/child_settings.h"
 #include "characters/lion/shared_lion.h"
 #include "content/packs/free_space.h"
-#include "content/packs/one_pack_fetch.h"
 #include "content/packs/room_pack_loader.h"
 #include "engine/animation/skeleton/skeleton.h"
 #include "engine/animation/tween.h"
@@ -113,7 +112,7 @@ void RoomsScreen::OnFirstFrame() {
   if (const Pack* garden = GardenPack()) {
     modeBundle = garden;
     if (!GardenOpenedBefore()) ShowGardenLooks(false, true);
-  } else if (OnePackFetch::IsInternetAvailable() && !FreeSpace::IsShort(FreeSpace::kMegabytesForAPack)) {
+  } else if (PackDelivery::SourceIsAvailable() && !FreeSpace::IsShort(FreeSpace::kMegabytesForAPack)) {
     StartGardenFetch();
   }
 }
@@ -194,7 +193,7 @@ void RoomsScreen::OnClickToyGarden(Ref<Object> thisTransform) {
   // She is told if the fetch under way fails.
   gardenAskedFor_ = true;
   if (isGardenPackRequested) return;
-  const bool online = OnePackFetch::IsInternetAvailable();
+  const bool online = PackDelivery::SourceIsAvailable();
   if (!online || FreeSpace::IsShort(FreeSpace::kMegabytesForAPack)) {
     isGardenPackRequested = false;
     return SayGardenCannotCome();
@@ -206,8 +205,7 @@ void RoomsScreen::OnClickToyGarden(Ref<Object> thisTransform) {
 // Why the garden cannot come: no room for it, or else no way to fetch it.
 void RoomsScreen::SayGardenCannotCome() {
   gardenAskedFor_ = false;
-  const bool noRoom =
-      OnePackFetch::IsInternetAvailable() && FreeSpace::IsShort(FreeSpace::kMegabytesForAPack);
+  const bool noRoom = PackDelivery::SourceIsAvailable() && FreeSpace::IsShort(FreeSpace::kMegabytesForAPack);
   const char* popup = noRoom ? "NewCCSpaceError" : "NewCCInternetError";
   if (StackManager::HasScreen("Prefabs/UIScreens", popup)) {
     StackManager::SpawnUIObjectFromResource("Prefabs/UIScreens", popup, true);

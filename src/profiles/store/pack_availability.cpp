@@ -1,6 +1,6 @@
 #include "profiles/store/pack_availability.h"
 
-#include "content/packs/game_packs.h"
+#include "content/packs/game_pack.h"
 #include "content/packs/room_pack_loader.h"
 #include "engine/core/log.h"
 
@@ -23,7 +23,7 @@ constexpr NotedPack kGamePacks[] = {
     {"mode_video", kVideoDelivered, nullptr, true},
     {"mode_funtrace", kFunTraceDelivered, "===>its not Downloaded fun trace mode", true},
 };
-constexpr NotedPack kRoomPack = {PackAvailability::kTovinRoom, kRoomsDelivered, "===>its not Downloaded"};
+constexpr NotedPack kRoomPack = {PackAvailability::kTovinRoom, RoomPackLoader::kRoomsDelivered, "===>its not Downloaded"};
 
 bool IsPresent(const NotedPack& pack) { return pack.present.Get() != 0; }
 

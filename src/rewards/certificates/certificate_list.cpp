@@ -6,6 +6,7 @@
 #include "app/navigation/stack_manager.h"
 #include "app/settings/session.h"
 #include "content/packs/one_pack_fetch.h"
+#include "content/packs/pack_error_popup.h"
 #include "engine/scene/schema.h"
 #include "engine/scene/templates.h"
 #include "engine/ui/toggle.h"
@@ -22,7 +23,6 @@ namespace tovin {
 namespace {
 
 namespace keys = certificate_keys;
-using Fetcher = OnePackFetch;
 
 constexpr float kGateDelaySeconds = 0.2f;
 constexpr float kLockSeconds = 0.5f;
@@ -37,8 +37,8 @@ int IdOfControl(const Object& control) { return IdOfRow(*control.Parent()); }
 
 // Says so if it is not.
 bool CheckIsOnline() {
-  if (Fetcher::IsInternetAvailable()) return true;
-  Fetcher::ShowNoInternetPopup();
+  if (PackDelivery::SourceIsAvailable()) return true;
+  PackErrorPopup::ShowNoConnection();
   return false;
 }
 
@@ -190,9 +190,9 @@ void CertificateList::FollowFetch(int id) {
 }
 
 void CertificateList::DisplayDownloadingProgressTextForRhymesBundle() {
-  if (!Fetcher::IsInternetAvailable()) return OnCertificateBundleDownloadCompletedEvent(fetching_, false);
+  if (!PackDelivery::SourceIsAvailable()) return OnCertificateBundleDownloadCompletedEvent(fetching_, false);
   ShowWords(*Row(fetching_).Get<Text>("Icon_Downloding/per_icon"),
-            fmt::format("{:.0f}%", Fetcher::downloadingProgress));
+            fmt::format("{:.0f}%", OnePackFetch::downloadingProgress));
 }
 
 void CertificateList::OnCertificateBundleDownloadCompletedEvent(int id, bool success) {

@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "content/packs/one_pack_fetch.h"
+#include "content/packs/pack_delivery_runner.h"
 #include "engine/core/strings.h"
 #include "engine/render/sprite.h"
 #include "platform/delivery/pack.h"
@@ -76,13 +77,13 @@ Routine CertificatesManager::FillCertificateDownloadBundleFromCache() {
 }
 
 Routine CertificatesManager::LoadDefaultCertificateBundle() {
-  const std::function<void(const Pack*)> keep = [](const Pack* pack) {
-    if (pack) dictDownloadedBundles[pack->name] = pack;
-  };
   for (int id = 1; id <= DefaultCertificateBundle; ++id) {
     const std::string packName = Definition(id)->assetBundleName();
-    if (!dictDownloadedBundles.contains(packName))
-      co_await OnePackFetch::LoadDefaultAssetBundle(packName, keep);
+    if (dictDownloadedBundles.contains(packName)) continue;
+    const Pack* pack = nullptr;
+    co_await PackDeliveryRunner::Deliver(packName, &pack);
+    co_await NextFrame();
+    if (pack) dictDownloadedBundles[pack->name] = pack;
   }
 }
 

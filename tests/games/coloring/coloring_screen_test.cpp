@@ -11,6 +11,7 @@
 #include "app/settings/language_traits.h"
 #include "app/settings/session.h"
 #include "content/asset_bundle_manager.h"
+#include "content/packs/game_pack_loader.h"
 #include "engine/render/bitmap.h"
 #include "engine/scene/object.h"
 #include "engine/ui/button.h"
@@ -51,7 +52,7 @@ class ColoringScreen : public ActionGameTest {
   void OpenAsThePickerDoes(const std::string& letter, const std::string& language = "EN") {
     if (!Running()) StartIn(*this, language);
     Until("MainScreen");
-    AssetBundleManager::LoadLetterColoringModeBundles();
+    GamePackLoader::LoadGamePack(AssetBundleManager::LetterColoringModeBundleName);
     Until([] { return AssetBundleManager::Bundle(kPack) != nullptr; });
     StackManager::close();
     Session::isLetterColoringModeLoaded = false;

@@ -3,7 +3,6 @@
 #include <span>
 #include <string_view>
 
-#include "platform/delivery/pack_delivery.h"
 #include "profiles/stored/stored_value.h"
 
 namespace tovin {
@@ -32,8 +31,8 @@ inline constexpr ChildValue<std::string> kVideoBadge{
 // A game that keeps its screens, pictures and sounds in a pack of its own.
 struct GamePack {
   const char* name;
-  DeviceValue<int> delivered;
-  bool& requested;  // Its request flag in AssetBundleManager. Every failure clears it.
+  DeviceValue<int> delivered;  // 1 once the pack has been delivered, in this run or an earlier one.
+  bool& requested;             // Its request flag in GamePackLoader. Every failure clears it.
 
   // In the order in which they are loaded at start-up.
   static std::span<const GamePack> All();
@@ -41,8 +40,6 @@ struct GamePack {
   static const GamePack* Named(std::string_view name);
 
   bool IsAvailable() const;
-  // Why its latest delivery in this run failed; None if it has not.
-  static DeliveryError LastError(std::string_view name);
 };
 
 }  // namespace tovin
