@@ -1,4 +1,4 @@
-#include "app/navigation/game_ui_controller.h"
+#include "app/navigation/press_then.h"
 #include "app/navigation/stack_manager.h"
 #include "app/settings/constants.h"
 #include "engine/scene/schema.h"
@@ -11,7 +11,6 @@ namespace tovin {
 namespace {
 
 constexpr float kQuietSeconds = 0.5f;
-constexpr float kCloseLockSeconds = 0.9f;
 
 // The grown-up's popup that hides side buttons of the home screen from the active child.
 class HideButtonsPopup : public Component {
@@ -60,10 +59,7 @@ class HideButtonsPopup : public Component {
     UserDataManager::SetPrefsValue(key, setting);
   }
 
-  void onCloseClick(Ref<Object> button) {
-    if (GameUIController::AcceptPress(button, kCloseLockSeconds))
-      GameUIController::Popup_Open_Delay(button, 0, StackManager::close);
-  }
+  void onCloseClick(Ref<Object> button) { PressThen(button, 0, StackManager::close); }
 
   Ref<Toggle> IsMoreBtn, IsTovinRoomBtn, IsOurStorybtn;
   Ref<Object> IsOurStoryContainer, MoreAppsContainer;
