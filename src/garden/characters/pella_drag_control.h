@@ -27,16 +27,6 @@ class PellaDragControl : public CharacterDragControl {
   // Her entrance has been set up, so that the lion's cue is not cleared by it.
   bool IntroReady() const { return introPlaced_; }
 
-  // Her names for the state that every garden character has.
-  Status& PellaStatus = characterStatus_;
-  Ref<Skeleton>& PellaSkeleton = characterSkeleton_;
-  bool& ISPelladrag = canDrag_;
-  float& lastPellaActivityTime = lastActivityTime_;
-  float& WalkingPellaStartTime = walkingStartTime_;
-  float& SpeedofPella = speed_;
-  bool& SetPellaIdle = setIdle_;
-  bool& SwitchingPellaAnimation = switchingAnimation_;
-
  protected:
   void OnCreate() override;
   bool& PerformingFlag() const override { return isPellaPerformingActivity; }

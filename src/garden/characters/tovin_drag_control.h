@@ -39,16 +39,6 @@ class TovinDragControl : public CharacterDragControl {
   bool handHelpCalled = false;
   Ref<Object> HandHelp;
 
-  // His names for the state that every garden character has.
-  Status& TovinStatus = characterStatus_;
-  Ref<Skeleton>& TovinSkeleton = characterSkeleton_;
-  bool& ISTovindrag = canDrag_;
-  float& lastTovinActivityTime = lastActivityTime_;
-  float& WalkingTovinStartTime = walkingStartTime_;
-  float& SpeedofTovin = speed_;
-  bool& SetTovinIdle = setIdle_;
-  bool& SwitchingTovinAnimation = switchingAnimation_;
-
  protected:
   void OnCreate() override;
   bool& PerformingFlag() const override { return isTovinPerformingActivity; }
