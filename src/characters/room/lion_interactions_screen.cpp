@@ -3,7 +3,6 @@
 #include "engine/scene/schema.h"
 
 namespace tovin {
-namespace {}  // namespace
 
 // The screen that holds the lion's trampolines.
 class LionInteractionsScreen : public Component {
