@@ -3,6 +3,7 @@
 #include "app/navigation/game_ui_controller.h"
 #include "app/navigation/gate.h"
 #include "app/navigation/outward.h"
+#include "app/settings/session.h"
 #include "content/packs/story_video.h"
 #include "parents/family/family_shop.h"
 #include "parents/outward/share_controller.h"
@@ -30,8 +31,8 @@ void WireParents() {
     GameUIController::Instance().OpenShop(FamilyShop::WoodenToysURLLink());
   };
   Gate::ActionFor(ShopStore).perform = Gate::ActionFor(ShopStoreBook).perform = [] {
-    if (!Constants::ShopUrlToRedirect.empty())
-      GameUIController::Instance().OpenShop(Constants::ShopUrlToRedirect);
+    if (!Session::ShopUrlToRedirect.empty())
+      GameUIController::Instance().OpenShop(Session::ShopUrlToRedirect);
   };
 }
 

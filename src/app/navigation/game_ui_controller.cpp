@@ -1,13 +1,14 @@
 #include "app/navigation/game_ui_controller.h"
 
 #include "app/common/bounce.h"
+#include "app/display/lion_placement.h"
 #include "app/display/resolution_detector.h"
 #include "app/keyboard/keyboard_mode.h"
 #include "app/navigation/curtain.h"
 #include "app/navigation/input_lock.h"
 #include "app/navigation/outward.h"
 #include "app/navigation/stack_manager.h"
-#include "app/settings/constants.h"
+#include "app/settings/session.h"
 #include "engine/animation/tween.h"
 #include "engine/core/strings.h"
 #include "localisation/ui_language.h"
@@ -59,7 +60,7 @@ Routine GameUIController::ChangeFunMode() {
 }
 
 Routine GameUIController::CloseScreen() {
-  Constants::currentModeIsLetterColoring = false;
+  Session::currentModeIsLetterColoring = false;
   co_await CloseScreenLetterWritingMode();
 }
 
@@ -91,7 +92,7 @@ bool GameUIController::isArabicLang(std::string_view languageLocale) {
 }
 
 float GameUIController::NewLionMainScreenScale() {
-  return ResolutionDetector::screenType == ScreenType::Normal ? 0.2f : Constants::TovinScale();
+  return ResolutionDetector::screenType == ScreenType::Normal ? 0.2f : LionPlacement::Scale();
 }
 
 }  // namespace tovin

@@ -6,7 +6,8 @@
 #include "app/navigation/curtain.h"
 #include "app/navigation/outward.h"
 #include "app/navigation/screen_rules.h"
-#include "app/settings/constants.h"
+#include "app/settings/child_settings.h"
+#include "app/settings/session.h"
 #include "engine/audio/audio_source.h"
 #include "engine/input/input.h"
 #include "engine/scene/scene.h"
@@ -156,7 +157,7 @@ void StackManager::StartLoadingIndicator(float seconds) {
 }
 
 void StackManager::PlayAudio() {
-  if (Constants::SoundIsOn()) PlayAudioForced();
+  if (ChildSettings::SoundIsOn()) PlayAudioForced();
 }
 
 void StackManager::PlayAudioForced() { Instance()->click_->Play(); }
@@ -165,7 +166,7 @@ void StackManager::SetTimeScale(float scale) { Device::Current().timeScale = sca
 
 void StackManager::OpenRateUS() {
   Preferences::SetInt("RateUsDone", 1);
-  Outward::openExternalURL(Constants::RATE_US_URL);
+  Outward::openExternalURL(Session::RATE_US_URL);
 }
 
 }  // namespace tovin

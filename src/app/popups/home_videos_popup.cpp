@@ -2,7 +2,7 @@
 #include "app/navigation/game_ui_controller.h"
 #include "app/navigation/press_then.h"
 #include "app/popups/small_popup.h"
-#include "app/settings/constants.h"
+#include "app/settings/session.h"
 #include "engine/scene/schema.h"
 #include "platform/preferences.h"
 
@@ -30,7 +30,7 @@ class HomeVideosPopup : public SmallPopup {
         StackManager::SpawnUIObjectFromResource("UIScreens", "GrownUPScreen");
       }
     });
-    if (pressed) Constants::_ScreenToOpen = Constants::ScreenToOpen::HomeYoutube;
+    if (pressed) Session::_ScreenToOpen = Session::ScreenToOpen::HomeYoutube;
   }
   void OnClosebtnPressed(Ref<Object> button) {
     if (GameUIController::AcceptPress(button, kCloseLockSeconds)) CloseAfter(kCloseSeconds);

@@ -1,7 +1,6 @@
 // Asks whether to leave the game.
 #include "app/navigation/game_ui_controller.h"
 #include "app/popups/small_popup.h"
-#include "app/settings/constants.h"
 #include "engine/scene/schema.h"
 #include "platform/device.h"
 

@@ -7,7 +7,8 @@
 #include "app/navigation/input_lock.h"
 #include "app/navigation/outward.h"
 #include "app/navigation/stack_manager.h"
-#include "app/settings/constants.h"
+#include "app/settings/language_traits.h"
+#include "app/settings/session.h"
 #include "content/asset_bundle_manager.h"
 #include "content/packs/one_pack_fetch.h"
 #include "content/packs/story_video.h"
@@ -110,7 +111,7 @@ void HomeTab::Describe(Schema& schema) {
       .Handler("onTranslationFeedback", &Home::onTranslationFeedback);
 }
 
-bool HomeTab::HasStoryVideo() { return Constants::IsOurstoryVideoEnable() && kStoryVideo.Exists(); }
+bool HomeTab::HasStoryVideo() { return LanguageTraits::HasOurStoryVideo() && kStoryVideo.Exists(); }
 
 bool HomeTab::HasAnimatedPictures() {
   return kAnimatedPictures.Exists() && (Leads("giphy") || Leads("tenor"));
@@ -132,7 +133,7 @@ void HomeTab::OnActivate() {
   ChooseCarousel();
   carousel_->Restart();
 
-  const bool speaks = Constants::IsSpeechAvailable();
+  const bool speaks = LanguageTraits::HasSpeech();
   goSpeechAudio->SetActive(speaks);
   goSpeechText->SetActive(!speaks);
   img_bottom->SetActive(uiLanguage == "EN");
@@ -146,14 +147,14 @@ void HomeTab::OnDeactivate() {
 }
 
 void HomeTab::UpdateMessageFromTextPosition() {
-  const MessagePlaces& places = Constants::IsHindiLikeLanguage() ? kTallPlaces : kLatinPlaces;
+  const MessagePlaces& places = LanguageTraits::IsHindiLike() ? kTallPlaces : kLatinPlaces;
   txt_msg->anchoredPosition = places.message;
   txt_signature->anchoredPosition = places.signature;
   txt_founder->anchoredPosition = places.founder;
 }
 
 void HomeTab::displayAltTextforShortStory() {
-  const bool isShort = Constants::IsShortStoryLang();
+  const bool isShort = LanguageTraits::HasShortStory();
   for (const Ref<Object>& line : {txt_msg, txt_signature, txt_founder}) line->SetActive(!isShort);
   txt_dearparents->SetActive(isShort);
 }
@@ -219,7 +220,7 @@ void HomeTab::onOurStoreVideoButtonClicked(Ref<Object> button) {
 }
 
 void HomeTab::OurStoreCalled() {
-  Constants::AboutUsNativeReview_IOS = false;
+  Session::AboutUsNativeReview_IOS = false;
   if (OurStoryDownloadController::isVideoDownloadAtPath() || IsOnline()) return kStoryVideo.Open();
   ShowOffline();
 }

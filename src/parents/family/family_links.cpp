@@ -4,6 +4,7 @@
 #include "app/navigation/outward.h"
 #include "app/navigation/press_then.h"
 #include "app/navigation/stack_manager.h"
+#include "app/settings/session.h"
 #include "engine/text/text.h"
 #include "grownup/link_pages/link_pages.h"
 #include "grownup/stacking.h"
@@ -35,7 +36,7 @@ void FamilyLinks::ShowChannelTitle(Text& label) {
 }
 
 void FamilyLinks::AskForShop(bool isShirts) {
-  Constants::ShopUrlToRedirect = isShirts ? ShopController::ShopURL() : ShopController::ShopURLBook();
+  Session::ShopUrlToRedirect = isShirts ? ShopController::ShopURL() : ShopController::ShopURLBook();
   Gate::Ask(isShirts ? Gate::Request::ShopStore : Gate::Request::ShopStoreBook);
 }
 

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/settings/constants.h"
+#include "app/settings/session.h"
 #include "engine/scene/component.h"
 #include "parents/promotion/tiles.h"
 
@@ -38,7 +38,7 @@ class FamilyLinks : public Component {
   void YoutubeVideoLink();
 
  protected:
-  using Request = Constants::ScreenToOpen;
+  using Request = Session::ScreenToOpen;
 
   // The tile's app or video is what the gate's answer opens; the gate comes `delay` after the press.
   void AskForApp(Ref<Object> tile, float delay);

@@ -10,7 +10,8 @@
 #include "app/navigation/input_lock.h"
 #include "app/navigation/press_then.h"
 #include "app/navigation/stack_manager.h"
-#include "app/settings/constants.h"
+#include "app/settings/language_traits.h"
+#include "app/settings/session.h"
 #include "engine/animation/tween.h"
 #include "engine/core/log.h"
 #include "engine/core/strings.h"
@@ -48,7 +49,7 @@ bool HasShopTab() {
          (hasItems || !ShopController::ShopURL().empty() || !ShopController::ShopURLBook().empty());
 }
 bool HasToys() {
-  return Constants::IsToyModuleEnable() && (HasTiles("toy") || !Settings().Address("woodenToys").empty());
+  return LanguageTraits::HasToyShop() && (HasTiles("toy") || !Settings().Address("woodenToys").empty());
 }
 
 }  // namespace
@@ -179,8 +180,8 @@ void FamilyShop::OnShopButtonClick(Ref<Object> button) {
 
 void FamilyShop::OnItemsButtonClick(Ref<Object> tile) {
   PressThen(tile, kAppDelay, [tile] {
-    Constants::ShopUrlToRedirect = GetUrlOfTheItem(tile->name);
-    if (Constants::ShopUrlToRedirect.empty()) return;
+    Session::ShopUrlToRedirect = GetUrlOfTheItem(tile->name);
+    if (Session::ShopUrlToRedirect.empty()) return;
     Gate::Ask(Contains(tile->name, "book") ? Gate::Request::ShopStoreBook : Gate::Request::ShopStore);
   });
 }

@@ -9,6 +9,7 @@
 #include "app/navigation/gate.h"
 #include "app/navigation/input_lock.h"
 #include "app/navigation/stack_manager.h"
+#include "app/settings/session.h"
 #include "content/packs/one_pack_fetch.h"
 #include "content/packs/story_video.h"
 #include "engine/animation/prepare_shown.h"
@@ -317,7 +318,7 @@ void StoryVideoScreen::onShareButtonClicked(Ref<Object>) {
   StackManager::PlayAudio();
   if (!Shown(btn_Download) && !Shown(btn_Replay)) ShowIdle();
   if (isFromInitialHelp) {
-    Constants::_ScreenToOpen = Gate::Request::OurStory;
+    Session::_ScreenToOpen = Gate::Request::OurStory;
     OpenAbove(Gate::kFolder, Gate::kName);
   } else {
     NativeShareController::onNativeShareWithImage("");

@@ -6,7 +6,7 @@
 #include "app/navigation/outward.h"
 #include "app/navigation/press_then.h"
 #include "app/navigation/stack_manager.h"
-#include "app/settings/constants.h"
+#include "app/settings/session.h"
 #include "engine/scene/schema.h"
 #include "engine/scene/templates.h"
 #include "engine/ui/button.h"
@@ -139,8 +139,8 @@ void AddUser::CreateUserProfile() {
     return;
   }
   Preferences::SetInt(kHasNamedChildKey, 1);
-  Constants::isNewUserLoaded = true;
-  ClearSoon(Constants::isNewUserLoaded);
+  Session::isNewUserLoaded = true;
+  ClearSoon(Session::isNewUserLoaded);
   AddRow(name);
   OnRowsChanged();
   HideAddPopup();

@@ -1,7 +1,7 @@
 // A press on a letter, from the finger landing to the verdict.
 #include "app/navigation/input_lock.h"
 #include "app/navigation/stack_manager.h"
-#include "app/settings/constants.h"
+#include "app/settings/session.h"
 #include "characters/lion/game_lion.h"
 #include "engine/input/pointer.h"
 #include "games/common/voices.h"
@@ -20,7 +20,7 @@ constexpr float kUpwardMarkDelay = 0.2f;
 
 }  // namespace
 
-bool MatchLetter::TakesTouch() const { return Constants::isTouchAvailable && !IsClosing(); }
+bool MatchLetter::TakesTouch() const { return Session::isTouchAvailable && !IsClosing(); }
 
 void MatchLetter::OnLetterButtonPressed(const PointerEvent& event) {
   BeginPress(*event.pressed->GetInParents<LetterHolder>(), event.world, event.fingerId);
@@ -70,7 +70,7 @@ void MatchLetter::BeginPress(LetterHolder& holder, Vec2 point, int finger) {
   if (holder.IsMatched() || letterflag || !TakesTouch()) return;
   help_->held = letterflag = holder;
   StackManager::match_Letter = holder.Self().name;
-  Constants::MatchletterTouchID = finger_ID = finger;
+  Session::MatchletterTouchID = finger_ID = finger;
   PlayVoice(LetterVoice(holder.Capital()));
   holder.Self().scale = {1, 1};
   holder.HoldStill();
@@ -119,7 +119,7 @@ void MatchLetter::EndPress() {
   letterflag = LastEnteredLetter = nullptr;
   if (help_) help_->held = nullptr;
   StackManager::match_Letter.clear();
-  Constants::MatchletterTouchID = finger_ID = kNoFinger;
+  Session::MatchletterTouchID = finger_ID = kNoFinger;
   dragFlag = isBalloonBlow = false;
 }
 
