@@ -18,11 +18,11 @@
 #include "engine/render/fade_group.h"
 #include "engine/scene/schema.h"
 #include "engine/scene/templates.h"
+#include "home/screen/wooden_toy_button.h"
 #include "parents/family/shop_columns.h"
 #include "parents/outward/shop_controller.h"
 #include "parents/promotion/tiles.h"
 #include "platform/settings.h"
-#include "profiles/stored/stored_value.h"
 
 namespace tovin {
 namespace {
@@ -34,8 +34,6 @@ constexpr const char* kVideos = "video";
 constexpr const char* kToyStoreButton = "btn_ShopWoodenToys";
 constexpr const char* kChannelButton = "btn_visit";
 constexpr const char* kTileLook = "Parents/LinkTile";
-constexpr DeviceValue<int> kOpenToysFirst{"OpenDirectToySection", 0,
-                                          "1: the shop opens on its wooden toys' tab while it has toys."};
 
 std::vector<std::string> Numbered(std::string_view stem) {
   std::vector<std::string> keys;
@@ -92,7 +90,7 @@ void FamilyShop::OnActivate() {
   Fill();
   LayOutColumns();
   ResolutionDetector::OnResolutionChangedEvent.Add(this, &FamilyShop::LayOutColumns);
-  const bool toysFirst = IsToyAvailable && kOpenToysFirst.Get() == 1;
+  const bool toysFirst = IsToyAvailable && WoodenToyButton::kOpenOnToys.Get() == 1;
   if (toysFirst) return SelectTab(ButtonWoodenToys);
   for (const Ref<Object>& tab : {ButtonApps, ButtonYoutube, ButtonShop, ButtonWoodenToys}) {
     if (tab->IsActiveSelf()) return SelectTab(tab);
