@@ -3,6 +3,7 @@
 #include "app/display/resolution_detector.h"
 #include "app/navigation/game_ui_controller.h"
 #include "app/navigation/input_lock.h"
+#include "app/navigation/press_then.h"
 #include "app/navigation/screen_rules.h"
 #include "app/navigation/stack_manager.h"
 #include "app/settings/child_settings.h"
@@ -116,6 +117,26 @@ TEST_F(Navigation, ADelayedActionDiesWithItsButtonAndABounceSettles) {
   Wait(0.1f);
   EXPECT_EQ(actions, 2);
   EXPECT_EQ(kept.scale, Vec2(1, 1));
+}
+
+// A second tap within the second is lost, and the button's action waits for its bounce.
+TEST_F(Navigation, APressThatLeadsOnLocksASecondAndActsOnceTheBounceIsSeen) {
+  for (const float delay : {0.f, 0.4f}) {
+    Object& button = Object::Create("Button");
+    int actions = 0;
+    EXPECT_TRUE(PressThen(&button, delay, [&] { ++actions; }));
+    EXPECT_FALSE(PressThen(&button, delay, [&] { ++actions; }));
+    EXPECT_FALSE(InputLock::canInput());
+    Wait(delay + 0.3f);
+    EXPECT_EQ(actions, 0) << delay;
+    Wait(0.1f);
+    EXPECT_EQ(actions, 1) << delay;
+    Wait(0.95f - delay - 0.4f);
+    EXPECT_FALSE(InputLock::canInput()) << delay;
+    Wait(delay + 0.1f);
+    EXPECT_TRUE(InputLock::canInput()) << delay;
+    button.Destroy();
+  }
 }
 
 TEST_F(Navigation, MusicDipsSwapsAndRisesWhateverTheSoundSwitch) {

@@ -247,10 +247,10 @@ TEST_F(GardenCharacters, EachWalksEveryOtherFifteenSecondsTheRabbitHappyFirstThe
   for (int second = 0; second < 5 && !rabbit->ISWalking; ++second) Pass(1);
   EXPECT_EQ(rabbit->CurrentStatus(), Status::HappyIdleWalkingLeft)
       << "she has stood since her entrance began";
-  EXPECT_FLOAT_EQ(rabbit->SpeedofPella, 2);
+  EXPECT_FLOAT_EQ(rabbit->Speed(), 2);
   for (int second = 0; second < 20 && !lion->ISWalking; ++second) Pass(1);
   EXPECT_EQ(lion->CurrentStatus(), Status::IdleWalkingLeft) << "toward the garden's middle";
-  EXPECT_FLOAT_EQ(lion->SpeedofTovin, 1);
+  EXPECT_FLOAT_EQ(lion->Speed(), 1);
   const float from = lion->Self().WorldPosition().x;
   Pass(2);
   EXPECT_GT(lion->Self().WorldPosition().x, from) << "a left walk goes toward larger x";

@@ -11,12 +11,8 @@ namespace tovin {
 // The two games that the fun-modes button opens, numbered as the device keeps the last one chosen.
 enum class FunMode { Cannon = 1, Submarine = 2 };
 
-// What every screen shares: press feedback, the action that follows a tap, and curtain transitions.
-//
-//   void Popup::OnClose(Ref<Object> button) {
-//     if (!GameUIController::AcceptPress(button)) return;
-//     GameUIController::Popup_Open_Delay(button, 0.3f, StackManager::close);
-//   }
+// What every screen shares: press feedback, the action that follows a tap, and curtain transitions. A button
+// that leads on uses the two together through PressThen (app/navigation/press_then.h).
 class GameUIController : public Singleton<GameUIController> {
  public:
   // How much narrower the notch makes the screen, in canvas units.

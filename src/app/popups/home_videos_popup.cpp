@@ -1,5 +1,6 @@
 // Offers the maker's videos on the home screen. It asks the grown-up gate itself.
 #include "app/navigation/game_ui_controller.h"
+#include "app/navigation/press_then.h"
 #include "app/popups/small_popup.h"
 #include "app/settings/session.h"
 #include "engine/scene/schema.h"
@@ -28,13 +29,12 @@ class HomeVideosPopup : public SmallPopup {
     SmallPopup::OnFirstFrame();
   }
   void OnVideosButtonClick(Ref<Object> button) {
-    if (!GameUIController::AcceptPress(button)) return;
-    Session::_ScreenToOpen = Session::ScreenToOpen::HomeYoutube;
-    GameUIController::Popup_Open_Delay(button, 0, [] {
+    const bool pressed = PressThen(button, 0, [] {
       if (StackManager::HasScreen("UIScreens", "GrownUPScreen")) {
         StackManager::SpawnUIObjectFromResource("UIScreens", "GrownUPScreen");
       }
     });
+    if (pressed) Session::_ScreenToOpen = Session::ScreenToOpen::HomeYoutube;
   }
   void OnClosebtnPressed(Ref<Object> button) {
     if (GameUIController::AcceptPress(button, kCloseLockSeconds)) CloseAfter(kCloseSeconds);

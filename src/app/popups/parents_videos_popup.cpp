@@ -1,5 +1,5 @@
 // Offers the maker's videos to parents. Open it behind the grown-up gate.
-#include "app/navigation/game_ui_controller.h"
+#include "app/navigation/press_then.h"
 #include "app/popups/small_popup.h"
 #include "app/stored_values.h"
 #include "content/packs/story_video.h"
@@ -25,8 +25,7 @@ class ParentsVideosPopup : public SmallPopup {
   void onWatchButtonClick(Ref<Object> button) { Press(button, OurStoryDownloadController::getYoutubeLink); }
   void OnCloseButtonClick(Ref<Object> button) { Press(button, StackManager::close); }
   static void Press(Ref<Object> button, std::function<void()> action) {
-    if (GameUIController::AcceptPress(button))
-      GameUIController::Popup_Open_Delay(button, kActSeconds, action);
+    PressThen(button, kActSeconds, action);
   }
 };
 TOVIN_COMPONENT(ParentsVideosPopup);

@@ -1,13 +1,8 @@
-#include "app/navigation/game_ui_controller.h"
+#include "app/navigation/press_then.h"
 #include "app/navigation/stack_manager.h"
 #include "engine/scene/schema.h"
 
 namespace tovin {
-namespace {
-
-constexpr float kCloseLockSeconds = 0.5f;
-
-}  // namespace
 
 // The screen that holds the lion's trampolines.
 class LionInteractionsScreen : public Component {
@@ -19,10 +14,7 @@ class LionInteractionsScreen : public Component {
  private:
   void OnFirstFrame() override { StackManager::Push(Self()); }
 
-  void OnCloseButtonClick(Ref<Object> button) {
-    if (GameUIController::AcceptPress(button, kCloseLockSeconds))
-      GameUIController::Popup_Open_Delay(button, 0, StackManager::close);
-  }
+  void OnCloseButtonClick(Ref<Object> button) { PressThen(button, 0, StackManager::close); }
 };
 
 TOVIN_COMPONENT(LionInteractionsScreen);

@@ -1,6 +1,6 @@
 #include "app/launch/first_launch.h"
-#include "app/navigation/game_ui_controller.h"
 #include "app/navigation/input_lock.h"
+#include "app/navigation/press_then.h"
 #include "app/navigation/stack_manager.h"
 #include "content/asset_bundle_manager.h"
 #include "content/language/foreign_texts.h"
@@ -97,8 +97,7 @@ class FirstLaunchOffer : public Component {
   }
 
   void OnContinueBtnClick(Ref<Object> button) {
-    if (!GameUIController::AcceptPress(button, kPressSeconds)) return;
-    GameUIController::Popup_Open_Delay(button, kPressSeconds, [this] { Continue(); });
+    PressThen(button, kPressSeconds, [this] { Continue(); });
   }
 
   void Continue() {

@@ -95,6 +95,8 @@ class CharacterDragControl : public Component,
   void SetCurrentStatus(Status status) override { characterStatus_ = status; }
   float LastActivityTime() const override { return lastActivityTime_; }
   float WalkingStartTime() const override { return walkingStartTime_; }
+  // The pace of the walk under way, which its kind sets.
+  float Speed() const { return speed_; }
   void CheckCharacterCurrentStatus(Status status) override;
   void UpdateCharacterTimeStatus() override;
   void SetRayCastStatus(bool on) override;

@@ -27,9 +27,6 @@ class PellaDragControl : public CharacterDragControl {
   // Her entrance has been set up, so that the lion's cue is not cleared by it.
   bool IntroReady() const { return introPlaced_; }
 
-  // How fast she walks, as her walk set it.
-  float& SpeedofPella = speed_;
-
  protected:
   void OnCreate() override;
   bool& PerformingFlag() const override { return isPellaPerformingActivity; }

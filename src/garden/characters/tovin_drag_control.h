@@ -39,9 +39,6 @@ class TovinDragControl : public CharacterDragControl {
   bool handHelpCalled = false;
   Ref<Object> HandHelp;
 
-  // How fast he walks, as his walk set it.
-  float& SpeedofTovin = speed_;
-
  protected:
   void OnCreate() override;
   bool& PerformingFlag() const override { return isTovinPerformingActivity; }

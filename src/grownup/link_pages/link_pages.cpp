@@ -18,9 +18,7 @@
 namespace tovin {
 namespace {
 
-constexpr float kShopLockSeconds = 0.9f;
 constexpr float kShopDelay = 0.4f;
-constexpr float kVideoLockSeconds = 1;
 constexpr float kVideoDelay = 0.1f;
 constexpr const char* kTShirtButton = "btn_ShopTShirt";
 constexpr float kRefreshDelay = 0.1f;
@@ -55,9 +53,8 @@ TOVIN_COMPONENT(VideoLinksPage);
 // The text of those pages, sized for their language.
 TOVIN_COMPONENT(LinkPageText);
 
-bool PressLinkButton(Ref<Object> button, float lockSeconds, float delay, std::function<void()> action) {
+bool PressLinkButton(Ref<Object> button, float delay, std::function<void()> action) {
   if (!InputLock::canInput()) return false;
-  InputLock::DisableInputForDelay(lockSeconds);
   if (GrownupPanel::Instance) GrownupPanel::Instance->BtnClickRingParticle();
   GrownupPanel::onButtonClickSoundForSetting();
   GameUIController::Object_Scale_Animation(button);
@@ -104,7 +101,7 @@ void ShopLinksPage::OnActivate() {
 
 void ShopLinksPage::OnShopButtonClick(Ref<Object> button) {
   const std::string name = button->name;
-  PressLinkButton(button, kShopLockSeconds, kShopDelay, [name] { OpenShopOf(name); });
+  PressLinkButton(button, kShopDelay, [name] { OpenShopOf(name); });
 }
 
 void VideoLinksPage::Describe(Schema& schema) {
@@ -124,13 +121,12 @@ void VideoLinksPage::OnActivate() {
 }
 
 void VideoLinksPage::OnVisitButtonClick(Ref<Object> button) {
-  PressLinkButton(button, kVideoLockSeconds, kVideoDelay,
-                  [] { Outward::openExternalURL(Settings().Address("channel")); });
+  PressLinkButton(button, kVideoDelay, [] { Outward::openExternalURL(Settings().Address("channel")); });
 }
 
 void VideoLinksPage::OnVideosButtonClick(Ref<Object> tile) {
   const std::string page = PageOfRow("video", tile->name);
-  PressLinkButton(tile, kVideoLockSeconds, kVideoDelay, [page] { Outward::openExternalURL(page); });
+  PressLinkButton(tile, kVideoDelay, [page] { Outward::openExternalURL(page); });
 }
 
 void LinkPageText::Describe(Schema& schema) { schema.Field("customFontSize", &LinkPageText::customFontSize); }

@@ -11,9 +11,9 @@ namespace tovin {
 
 // Each page puts itself away when it is made if it has nothing to show.
 
-// A press on a button of these pages: the panel's ring and sound, the bounce, and `action` `delay` + 0.35 s
-// later. False, and nothing, while input is locked.
-bool PressLinkButton(Ref<Object> button, float lockSeconds, float delay, std::function<void()> action);
+// A press on a button of these pages: the panel's ring and sound, the bounce, input locked for the next
+// second, and `action` `delay` + 0.35 s later. False, and nothing, while input is locked.
+bool PressLinkButton(Ref<Object> button, float delay, std::function<void()> action);
 
 class KidsAppsPage : public Component {
  public:

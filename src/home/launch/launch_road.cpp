@@ -3,6 +3,7 @@
 #include "app/navigation/curtain.h"
 #include "app/navigation/game_ui_controller.h"
 #include "app/navigation/input_lock.h"
+#include "app/navigation/press_then.h"
 #include "app/navigation/stack_manager.h"
 #include "app/settings/child_settings.h"
 #include "app/settings/session.h"
@@ -188,11 +189,7 @@ bool LaunchRoad::PressLastFunMode(Ref<Object> button) {
   return true;
 }
 
-bool LaunchRoad::PressRoom(Ref<Object> button) {
-  if (!GameUIController::AcceptPress(button, kPressLockSeconds)) return false;
-  GameUIController::Popup_Open_Delay(button, kPressDelay, OpenRoom);
-  return true;
-}
+bool LaunchRoad::PressRoom(Ref<Object> button) { return PressThen(button, kPressDelay, OpenRoom); }
 
 void LaunchRoad::OpenRoom() {
   if (!PackRoad::IsLoaded(PackRoad::kRoomPack)) return PackRoad::Request(PackRoad::kRoomPack);

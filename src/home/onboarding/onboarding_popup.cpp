@@ -5,6 +5,7 @@
 #include "app/keyboard/screen_navigation.h"
 #include "app/navigation/game_ui_controller.h"
 #include "app/navigation/input_lock.h"
+#include "app/navigation/press_then.h"
 #include "app/navigation/stack_manager.h"
 #include "app/settings/language_traits.h"
 #include "content/stored_values.h"
@@ -184,8 +185,7 @@ void OnboardingPopup::onPreviousButtonclick(Ref<Object> thisObject) {
 }
 
 void OnboardingPopup::closeButton(Ref<Object> thisObject) {
-  if (!GameUIController::AcceptPress(thisObject, kPressLockSeconds)) return;
-  GameUIController::Popup_Open_Delay(thisObject, 0.1f, [this] { Close(); });
+  PressThen(thisObject, 0.1f, [this] { Close(); });
 }
 
 // Once their close button shows, the back key leaves the pages as it does. Late, once the screen stack has

@@ -1,6 +1,6 @@
 #include "home/popups/fun_modes_popup.h"
 
-#include "app/navigation/game_ui_controller.h"
+#include "app/navigation/press_then.h"
 #include "app/navigation/stack_manager.h"
 #include "engine/animation/tween.h"
 #include "engine/input/input.h"
@@ -16,7 +16,6 @@ namespace tovin {
 namespace {
 
 constexpr float kScrollSeconds = 0.5f;
-constexpr float kCloseLockSeconds = 0.9f;
 constexpr int kColumns = 4;
 // A list shorter than a line has the whole panel to itself.
 constexpr float kOneLineScale = 1.3f;
@@ -74,9 +73,6 @@ void FunModesPopup::OnGamePressed(Ref<Object> button) {
   if (HomeScreen::instance) HomeScreen::instance->Launch(button->Get<GameButton>()->Row().id, button);
 }
 
-void FunModesPopup::OnCloseButtonClick(Ref<Object> button) {
-  if (GameUIController::AcceptPress(button, kCloseLockSeconds))
-    GameUIController::Popup_Open_Delay(button, 0, StackManager::close);
-}
+void FunModesPopup::OnCloseButtonClick(Ref<Object> button) { PressThen(button, 0, StackManager::close); }
 
 }  // namespace tovin

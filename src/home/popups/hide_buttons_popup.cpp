@@ -1,4 +1,4 @@
-#include "app/navigation/game_ui_controller.h"
+#include "app/navigation/press_then.h"
 #include "app/navigation/stack_manager.h"
 #include "app/settings/child_settings.h"
 #include "app/settings/language_traits.h"
@@ -12,7 +12,6 @@ namespace tovin {
 namespace {
 
 constexpr float kQuietSeconds = 0.5f;
-constexpr float kCloseLockSeconds = 0.9f;
 
 // The grown-up's popup that hides side buttons of the home screen from the active child.
 class HideButtonsPopup : public Component {
@@ -61,10 +60,7 @@ class HideButtonsPopup : public Component {
     stored.Set(setting);
   }
 
-  void onCloseClick(Ref<Object> button) {
-    if (GameUIController::AcceptPress(button, kCloseLockSeconds))
-      GameUIController::Popup_Open_Delay(button, 0, StackManager::close);
-  }
+  void onCloseClick(Ref<Object> button) { PressThen(button, 0, StackManager::close); }
 
   Ref<Toggle> IsMoreBtn, IsTovinRoomBtn, IsOurStorybtn;
   Ref<Object> IsOurStoryContainer, MoreAppsContainer;

@@ -4,35 +4,24 @@
 #include <vector>
 
 #include "app/display/resolution_detector.h"
-#include "app/navigation/game_ui_controller.h"
-#include "app/navigation/gate.h"
-#include "app/navigation/outward.h"
+#include "app/navigation/press_then.h"
 #include "app/navigation/stack_manager.h"
-#include "app/settings/session.h"
 #include "engine/scene/schema.h"
 #include "engine/scene/templates.h"
 #include "engine/text/text.h"
 #include "engine/ui/layout/layout.h"
 #include "engine/ui/selectable.h"
-#include "grownup/stacking.h"
 #include "home/screen/home_screen.h"
-#include "localisation/text/texts.h"
-#include "localisation/ui_language.h"
 #include "parents/family/family_hub_strips.h"
-#include "parents/family/family_shop.h"
 #include "parents/outward/shop_controller.h"
-#include "parents/promotion/spot_ads_controller.h"
 #include "parents/promotion/tiles.h"
 #include "platform/settings.h"
 
 namespace tovin {
 namespace {
 
-constexpr float kLockSeconds = 1;
-constexpr float kCloseLockSeconds = 0.8f;
 constexpr float kButtonDelay = 0.4f;
 constexpr float kVideoDelay = 0.3f;
-constexpr const char* kFamilyGroup = "family";
 constexpr const char* kVideos = "familyVideo";
 // Three small tiles fill a row; two or fewer have the room for the large ones.
 constexpr const char* kSmallTileLook = "Parents/SmallLinkTile";
@@ -100,8 +89,7 @@ void FamilyHub::Describe(Schema& schema) {
 
 // Only what the maker's tables hold is made; a button without its address is put away.
 void FamilyHub::OnCreate() {
-  if (!Instance) Instance = this;
-  const auto apps = TilesOfApps(kFamilyGroup);
+  const auto apps = Apps();
   DealTiles(*AppsGrid, LookFor(apps), apps, [this](Ref<Object> tile) { onGameIconButtonClick(tile); });
   FitAppsToStrip();
   const auto videos = TilesOfTable(kVideos);
@@ -121,12 +109,12 @@ void FamilyHub::OnCreate() {
     _btn_visit->anchoredPosition.y = kButtonPanelHeight / 2;
   }
   LeftPanel->SetActive(!apps.empty() || _btn_visit->IsActiveSelf());
-  RightPanel->SetActive(!videos.empty() || FamilyHubStrips::IsShopOffered());
+  RightPanel->SetActive(!videos.empty() || HasShop());
   Friends->SetActive(!LeftPanel->IsActiveSelf() && !RightPanel->IsActiveSelf());
 }
 
 void FamilyHub::OnActivate() {
-  ShowText(*_Youtubetxt, uiLanguage == "EN" ? "txtWatchUsYouTube1" : "txtWatchUsYouTube");
+  ShowChannelTitle(*_Youtubetxt);
   if (HomeScreen::instance) HomeScreen::instance->Deactivate_BadgeOnWhyFree_Btn();
   AddInListForNavigation();
   const Vec2 size = Self().Size();
@@ -135,22 +123,18 @@ void FamilyHub::OnActivate() {
       this, [this](Vec2 pixels) { ResolutionUpdate(pixels.x, pixels.y); });
 }
 
-// The hub covers the home screen whole: hidden, it neither steps nor draws below it.
-void FamilyHub::OnFirstFrame() {
-  StackManager::Push(Self());
-  if (const Ref<Object> home = StackedHomeScreen()) home->SetActive(false);
-}
+void FamilyHub::OnFirstFrame() { CoverHome(); }
 
 void FamilyHub::OnDeactivate() {
   ResolutionDetector::OnResolutionChangedEvent.Remove(this);
-  if (const Ref<Object> home = StackedHomeScreen()) home->SetActive(true);
+  UncoverHome();
 }
 
 // The last video leads on to the shirt, or to the way back when there is no shop.
 void FamilyHub::AddInListForNavigation() {
   if (!btn_lastvideo) return;
   auto& last = *btn_lastvideo->Get<Selectable>();
-  const Ref<Object> next = FamilyHubStrips::IsShopOffered() ? btn_ShopTShirt : Backbtn;
+  const Ref<Object> next = HasShop() ? btn_ShopTShirt : Backbtn;
   last.SetLinks(last.Neighbour(Side::Left), next ? next->Get<Selectable>() : Ref<Selectable>(),
                 last.Neighbour(Side::Up), last.Neighbour(Side::Down));
 }
@@ -174,47 +158,20 @@ void FamilyHub::ResolutionUpdate(float, float) {
   if (auto* pager = Self().Pointer<FamilyHubStrips>()) pager->RestAppsOnPage();
 }
 
-void FamilyHub::AskGate(Ref<Object> button, float delay, Session::ScreenToOpen request) {
-  if (!GameUIController::AcceptPress(button, kLockSeconds)) return;
-  GameUIController::Popup_Open_Delay(button, delay, [request] { Gate::Ask(request); });
-}
-
-void FamilyHub::onGameIconButtonClick(Ref<Object> tile) {
-  if (!GameUIController::AcceptPress(tile, kLockSeconds)) return;
-  GameUIController::Popup_Open_Delay(tile, kButtonDelay, [this, tile] {
-    SelectedGame = tile->name;
-    Gate::Ask(Gate::Request::PlayStore);
-  });
-}
+void FamilyHub::onGameIconButtonClick(Ref<Object> tile) { AskForApp(tile, kButtonDelay); }
 
 void FamilyHub::OnShopButtonClick(Ref<Object> button) {
-  if (!GameUIController::AcceptPress(button, kLockSeconds)) return;
-  const bool isShirts = ShopController::IsShirtButton(button->name);
-  GameUIController::Popup_Open_Delay(button, kButtonDelay, [isShirts] { FamilyShop::AskForShop(isShirts); });
+  AskForShop(button, kButtonDelay, ShopController::IsShirtButton(button->name));
 }
 
-void FamilyHub::OnVideosButtonClick(Ref<Object> tile) {
-  if (!GameUIController::AcceptPress(tile, kLockSeconds)) return;
-  CurrentVideoName = tile->name;
-  GameUIController::Popup_Open_Delay(tile, kVideoDelay, [] { Gate::Ask(Gate::Request::HomeYoutubeVideo); });
-}
+void FamilyHub::OnVideosButtonClick(Ref<Object> tile) { AskForVideo(tile, kVideoDelay); }
 
-void FamilyHub::OnVisitButtonClick(Ref<Object> button) { AskGate(button, 0, Gate::Request::HomeYoutube); }
+void FamilyHub::OnVisitButtonClick(Ref<Object> button) { AskGate(button, 0, Request::HomeYoutube); }
 
 void FamilyHub::OnCloseButtonClick(Ref<Object> button) {
-  if (!GameUIController::AcceptPress(button, kCloseLockSeconds)) return;
-  GameUIController::Popup_Open_Delay(button, kButtonDelay, StackManager::back);
+  PressThen(button, kButtonDelay, StackManager::back);
 }
 
-void FamilyHub::OpenApplication() {
-  SpotAdsController::Instance().OpenApplicationInDevice(SelectedGame);
-  StackManager::back();
-}
-
-// A name that is no row of the table opens nothing.
-void FamilyHub::YoutubeVideoLink() {
-  const std::string page = PageOfRow(kVideos, CurrentVideoName);
-  if (!page.empty()) Outward::openExternalURL(page);
-}
+std::string FamilyHub::PageOfVideo(std::string_view name) const { return PageOfRow(kVideos, name); }
 
 }  // namespace tovin

@@ -1,9 +1,6 @@
 #pragma once
 
-#include <string>
-
-#include "app/settings/session.h"
-#include "engine/scene/component.h"
+#include "parents/family/family_links.h"
 
 namespace tovin {
 
@@ -11,23 +8,17 @@ class Text;
 
 // The lion and his friends' older hub: their apps, videos, shirts and books on one screen, each button asking
 // the grown-up gate first. The gate comes back here to open the chosen app or video.
-class FamilyHub : public Component {
+class FamilyHub : public FamilyLinks {
  public:
   static constexpr const char* kFolder = "UIPrefab";
   static constexpr const char* kName = "TovinFriendsMainScreen";
 
-  static inline Ref<FamilyHub> Instance;
-
   Ref<Text> _Youtubetxt;
   Ref<Object> LeftPanel, RightPanel, _HeadingText;
-  std::string SelectedGame, CurrentVideoName;
   Ref<Object> btn_lastvideo, btn_ShopTShirt, Backbtn;
 
   static void Describe(Schema& schema);
 
-  // After a right answer at the gate.
-  void OpenApplication();
-  void YoutubeVideoLink();
   void AddInListForNavigation();
   void ResolutionUpdate(float width, float height);
 
@@ -43,7 +34,7 @@ class FamilyHub : public Component {
   void OnVisitButtonClick(Ref<Object> button);
   void OnCloseButtonClick(Ref<Object> button);
   void FitAppsToStrip();
-  void AskGate(Ref<Object> button, float delay, Session::ScreenToOpen request);
+  std::string PageOfVideo(std::string_view name) const override;
 
   Ref<Object> AppsGrid, VideosGrid, VideosPage, _btn_visit, _ShopBook, Friends;
 };

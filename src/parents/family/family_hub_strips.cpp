@@ -11,8 +11,7 @@
 #include "engine/scene/schema.h"
 #include "engine/ui/layout/layout.h"
 #include "engine/ui/scroll/scroll_view.h"
-#include "grownup/link_pages/link_pages.h"
-#include "parents/outward/shop_controller.h"
+#include "parents/family/family_links.h"
 
 namespace tovin {
 namespace {
@@ -72,10 +71,6 @@ void FamilyHubStrips::Describe(Schema& schema) {
       .Field("Page2Pos", &S::Page2Pos);
 }
 
-bool FamilyHubStrips::IsShopOffered() {
-  return ShopController::IsValidCountryForShop && ShopLinksPage::IsOffered();
-}
-
 void FamilyHubStrips::OnCreate() {
   if (scroll) scroll->onChange.Add(this, [this](Vec2 position) { OnValueChanged_Scroll(position.x); });
   if (scrollShop)
@@ -105,11 +100,11 @@ void FamilyHubStrips::OnDeactivate() {
 
 // Without the videos the shop is the strip's one page, and it stays still as it does without the shop.
 bool FamilyHubStrips::HasTwoShopPages() const {
-  return IsShopOffered() && ShopContent && ShopContent->At("Page1").IsActiveSelf();
+  return FamilyLinks::HasShop() && ShopContent && ShopContent->At("Page1").IsActiveSelf();
 }
 
 void FamilyHubStrips::CheckShopAvailable() {
-  if (ShopContent) ShopContent->At("Page2").SetActive(IsShopOffered());
+  if (ShopContent) ShopContent->At("Page2").SetActive(FamilyLinks::HasShop());
   const bool pages = HasTwoShopPages();
   if (BottomButton) BottomButton->SetActive(pages);
   if (scrollShop) scrollShop->SetEnabled(pages);

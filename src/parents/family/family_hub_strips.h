@@ -30,8 +30,6 @@ class FamilyHubStrips : public Component {
   float Page1Pos = 0, Page2Pos = -557;
 
   static void Describe(Schema& schema);
-  // Whether the strip's second page, the shop, is offered here.
-  static bool IsShopOffered();
 
   void OnValueChanged_Scroll(float position);
   void OnValueChanged_Scroll_ForShop(float position);

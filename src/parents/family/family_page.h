@@ -1,25 +1,17 @@
 // The lion and his friends' page of the grown-up panel: their apps, videos and shop.
 #pragma once
 
-#include <string>
-
-#include "app/settings/session.h"
-#include "engine/scene/component.h"
+#include "parents/family/family_links.h"
 
 namespace tovin {
 
 // Inside the panel its buttons act at once; as a screen of its own (`asksGate`) each asks the gate first.
-class FamilyPage : public Component {
+class FamilyPage : public FamilyLinks {
  public:
-  std::string SelectedGame;
   bool asksGate = false;
 
   static void Describe(Schema& schema);
   static bool IsOffered();
-  // The screen of its own that is open, if any, and what it does after a right answer at the gate.
-  static Ref<FamilyPage> AskingPage();
-  void OpenApplication();
-  void YoutubeVideoLink();
 
  private:
   void OnCreate() override;
@@ -31,12 +23,9 @@ class FamilyPage : public Component {
   void OnVideosButtonClick(Ref<Object> tile);
   void OnVisitButtonClick(Ref<Object> button);
   void OnCloseButtonClick(Ref<Object> button);
-  // After `lockSeconds`, the press and `delay`, the gate for `request`.
-  void AskGate(Ref<Object> button, float delay, Session::ScreenToOpen request);
+  std::string PageOfVideo(std::string_view name) const override;
 
-  static inline Ref<FamilyPage> asking_;
   Ref<Object> AppsGrid, VideosGrid, _btn_visit, _ShopBook, _btn_ShopTShirt, screen_;
-  std::string chosenVideo_;
 };
 
 }  // namespace tovin

@@ -6,10 +6,9 @@
 #include "app/common/bounce.h"
 #include "app/display/car_display.h"
 #include "app/display/resolution_detector.h"
-#include "app/navigation/game_ui_controller.h"
 #include "app/navigation/gate.h"
 #include "app/navigation/input_lock.h"
-#include "app/navigation/outward.h"
+#include "app/navigation/press_then.h"
 #include "app/navigation/stack_manager.h"
 #include "app/settings/language_traits.h"
 #include "app/settings/session.h"
@@ -19,23 +18,19 @@
 #include "engine/render/fade_group.h"
 #include "engine/scene/schema.h"
 #include "engine/scene/templates.h"
-#include "grownup/stacking.h"
+#include "home/screen/wooden_toy_button.h"
 #include "parents/family/shop_columns.h"
 #include "parents/outward/shop_controller.h"
-#include "parents/promotion/spot_ads_controller.h"
 #include "parents/promotion/tiles.h"
-#include "platform/preferences.h"
 #include "platform/settings.h"
 
 namespace tovin {
 namespace {
 
-constexpr float kTileLockSeconds = 1;
-constexpr float kItemLockSeconds = 2;
 constexpr float kAppDelay = 0.4f;
 constexpr float kToyDelay = 0.3f;
 constexpr float kToyPageDelay = 0.05f;
-constexpr const char* kFamilyGroup = "family";
+constexpr const char* kVideos = "video";
 constexpr const char* kToyStoreButton = "btn_ShopWoodenToys";
 constexpr const char* kChannelButton = "btn_visit";
 constexpr const char* kTileLook = "Parents/LinkTile";
@@ -46,9 +41,7 @@ std::vector<std::string> Numbered(std::string_view stem) {
   return keys;
 }
 
-bool HasApps() { return !SpotAdsController::Instance().AppsOf(kFamilyGroup).empty(); }
-bool HasVideos() { return HasTiles("video") || !Settings().Address("channel").empty(); }
-bool HasShop() {
+bool HasShopTab() {
   const bool hasItems = HasTiles("shop", Numbered("book")) || HasTiles("shop", Numbered("tshirt"));
   return ShopController::IsValidCountryForShop &&
          (hasItems || !ShopController::ShopURL().empty() || !ShopController::ShopURLBook().empty());
@@ -80,7 +73,8 @@ void FamilyShop::Describe(Schema& schema) {
 }
 
 bool FamilyShop::IsOffered() {
-  return StackManager::HasScreen(kFolder, kName) && (HasApps() || HasVideos() || HasShop() || HasToys());
+  return StackManager::HasScreen(kFolder, kName) &&
+         (HasApps() || HasVideos(kVideos) || HasShopTab() || HasToys());
 }
 
 void FamilyShop::OnCreate() {
@@ -89,36 +83,32 @@ void FamilyShop::OnCreate() {
 
 void FamilyShop::OnActivate() {
   ButtonApps->SetActive(HasApps() && !CarDisplay::IsInCar());
-  ButtonYoutube->SetActive(HasVideos());
-  ButtonShop->SetActive(HasShop());
+  ButtonYoutube->SetActive(HasVideos(kVideos));
+  ButtonShop->SetActive(HasShopTab());
   IsToyAvailable = HasToys();
   ButtonWoodenToys->SetActive(IsToyAvailable);
   Fill();
   LayOutColumns();
   ResolutionDetector::OnResolutionChangedEvent.Add(this, &FamilyShop::LayOutColumns);
-  const bool toysFirst = IsToyAvailable && Preferences::GetInt("OpenDirectToySection") == 1;
+  const bool toysFirst = IsToyAvailable && WoodenToyButton::kOpenOnToys.Get() == 1;
   if (toysFirst) return SelectTab(ButtonWoodenToys);
   for (const Ref<Object>& tab : {ButtonApps, ButtonYoutube, ButtonShop, ButtonWoodenToys}) {
     if (tab->IsActiveSelf()) return SelectTab(tab);
   }
 }
 
-// The shop covers the home screen whole: hidden, it neither steps nor draws below it.
-void FamilyShop::OnFirstFrame() {
-  StackManager::Push(Self());
-  if (const Ref<Object> home = StackedHomeScreen()) home->SetActive(false);
-}
+void FamilyShop::OnFirstFrame() { CoverHome(); }
 
 void FamilyShop::OnDeactivate() {
   ResolutionDetector::OnResolutionChangedEvent.Remove(this, &FamilyShop::LayOutColumns);
-  if (const Ref<Object> home = StackedHomeScreen()) home->SetActive(true);
+  UncoverHome();
 }
 
 void FamilyShop::Fill() {
   const Template look(kTileLook);
-  DealTiles(*AppsContent->FindBelow("Grid"), look, TilesOfApps(kFamilyGroup),
+  DealTiles(*AppsContent->FindBelow("Grid"), look, Apps(),
             [this](Ref<Object> tile) { onGameIconButtonClick(tile); });
-  DealTiles(*YoutubeContent->FindBelow("Grid"), look, TilesOfTable("video"),
+  DealTiles(*YoutubeContent->FindBelow("Grid"), look, TilesOfTable(kVideos),
             [this](Ref<Object> tile) { OnVideosButtonClick(tile); });
   YoutubeContent->At(kChannelButton).SetActive(!Settings().Address("channel").empty());
   for (const auto& [column, stem, address] : {std::tuple{"Books", "book", ShopController::ShopURLBook()},
@@ -179,24 +169,15 @@ void FamilyShop::OnBtnCloseClick(Ref<Object> button) {
   if (AllowInput) Start(Bounce(button, StackManager::close));
 }
 
-void FamilyShop::onGameIconButtonClick(Ref<Object> tile) {
-  if (!GameUIController::AcceptPress(tile, kTileLockSeconds)) return;
-  GameUIController::Popup_Open_Delay(tile, kAppDelay, [this, tile] {
-    SelectedGame = tile->name;
-    Gate::Ask(Gate::Request::PlayStore);
-  });
-}
+void FamilyShop::onGameIconButtonClick(Ref<Object> tile) { AskForApp(tile, kAppDelay); }
 
 void FamilyShop::OnShopButtonClick(Ref<Object> button) {
-  if (!GameUIController::AcceptPress(button, kTileLockSeconds)) return;
-  GameUIController::Popup_Open_Delay(button, kAppDelay, [button] {
-    AskForShop(ShopController::IsShirtButton(button->name) || Contains(button->name, "tshirt-"));
-  });
+  AskForShop(button, kAppDelay,
+             ShopController::IsShirtButton(button->name) || Contains(button->name, "tshirt-"));
 }
 
 void FamilyShop::OnItemsButtonClick(Ref<Object> tile) {
-  if (!GameUIController::AcceptPress(tile, kItemLockSeconds)) return;
-  GameUIController::Popup_Open_Delay(tile, kAppDelay, [tile] {
+  PressThen(tile, kAppDelay, [tile] {
     Session::ShopUrlToRedirect = GetUrlOfTheItem(tile->name);
     if (Session::ShopUrlToRedirect.empty()) return;
     Gate::Ask(Contains(tile->name, "book") ? Gate::Request::ShopStoreBook : Gate::Request::ShopStore);
@@ -204,38 +185,19 @@ void FamilyShop::OnItemsButtonClick(Ref<Object> tile) {
 }
 
 void FamilyShop::OnToysButtonClick(Ref<Object> tile) {
-  if (!InputLock::canInput()) return;
-  Log("OnToysButtonClick:{}", InputLock::canInput());
-  CurrentToyName = tile->name;
-  GameUIController::AcceptPress(tile, kTileLockSeconds);
-  GameUIController::Popup_Open_Delay(tile, kToyDelay, [] { Gate::Ask(Gate::Request::WoodenToyStore); });
+  if (PressThen(tile, kToyDelay, [] { Gate::Ask(Gate::Request::WoodenToyStore); }))
+    CurrentToyName = tile->name;
 }
 
-void FamilyShop::OnVideosButtonClick(Ref<Object> tile) {
-  if (!GameUIController::AcceptPress(tile, kTileLockSeconds)) return;
-  CurrentVideoName = tile->name;
-  GameUIController::Popup_Open_Delay(tile, kToyDelay, [] { Gate::Ask(Gate::Request::HomeYoutubeVideo); });
-}
+void FamilyShop::OnVideosButtonClick(Ref<Object> tile) { AskForVideo(tile, kToyDelay); }
 
-void FamilyShop::OpenApplication() {
-  Log("calling");
-  SpotAdsController::Instance().OpenApplicationInDevice(SelectedGame);
-  StackManager::back();
-}
-
-void FamilyShop::YoutubeVideoLink() {
-  Outward::openExternalURL(CurrentVideoName == kChannelButton ? Settings().Address("channel")
-                                                              : PageOfRow("video", CurrentVideoName));
+std::string FamilyShop::PageOfVideo(std::string_view name) const {
+  return name == kChannelButton ? Settings().Address("channel") : PageOfRow(kVideos, name);
 }
 
 std::string FamilyShop::WoodenToysURLLink() {
   const std::string toy = Instance ? Instance->CurrentToyName : "";
   return toy.empty() || toy == kToyStoreButton ? Settings().Address("woodenToys") : PageOfRow("toy", toy);
-}
-
-void FamilyShop::AskForShop(bool isShirts) {
-  Session::ShopUrlToRedirect = isShirts ? ShopController::ShopURL() : ShopController::ShopURLBook();
-  Gate::Ask(isShirts ? Gate::Request::ShopStore : Gate::Request::ShopStoreBook);
 }
 
 std::string FamilyShop::GetUrlOfTheItem(std::string_view itemName) {

@@ -4,35 +4,30 @@
 #include <string>
 #include <string_view>
 
-#include "engine/scene/component.h"
+#include "parents/family/family_links.h"
 
 namespace tovin {
 
 // The family's shop over the home screen: the maker's apps for the family, videos, shirts and books, wooden
 // toys. A tile only asks the grown-up gate, which then comes back here to open what was chosen. A tab with
 // nothing in it is not offered.
-class FamilyShop : public Component {
+class FamilyShop : public FamilyLinks {
  public:
   static constexpr const char* kFolder = "UIPrefab";
   static constexpr const char* kName = "ShopPopUp";
 
   static inline Ref<FamilyShop> Instance;
 
-  std::string SelectedGame, CurrentVideoName, CurrentToyName;
+  std::string CurrentToyName;
   bool IsToyAvailable = false;
 
   static void Describe(Schema& schema);
   // Whether there is anything at all to show.
   static bool IsOffered();
 
-  // After a right answer at the gate.
-  void OpenApplication();
-  void YoutubeVideoLink();
   // The chosen toy's page; the toy store's while none is chosen.
   static std::string WoodenToysURLLink();
   static std::string GetUrlOfTheItem(std::string_view itemName);
-  // Records the shirts' or the books' page and asks the gate for it.
-  static void AskForShop(bool isShirts);
 
  private:
   void OnCreate() override;
@@ -51,6 +46,7 @@ class FamilyShop : public Component {
   void OnItemsButtonClick(Ref<Object> tile);
   void OnToysButtonClick(Ref<Object> tile);
   void OnVideosButtonClick(Ref<Object> tile);
+  std::string PageOfVideo(std::string_view name) const override;
 
   Ref<Object> ButtonApps, ButtonYoutube, ButtonShop, ButtonWoodenToys;
   Ref<Object> AppsContent, YoutubeContent, ShopContent, WoodenToyContent;

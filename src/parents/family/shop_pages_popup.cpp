@@ -1,16 +1,13 @@
 // The small popup of the shop's two pages, shirts and books, each behind the gate.
 #include "app/navigation/game_ui_controller.h"
-#include "app/navigation/gate.h"
-#include "app/navigation/input_lock.h"
 #include "app/navigation/stack_manager.h"
 #include "engine/scene/schema.h"
-#include "parents/family/family_shop.h"
+#include "parents/family/family_links.h"
 #include "parents/outward/shop_controller.h"
 
 namespace tovin {
 namespace {
 
-constexpr float kLockSeconds = 0.9f;
 constexpr const char* kTShirtButton = "btn_ShopTShirt";
 
 }  // namespace
@@ -34,9 +31,7 @@ class ShopPagesPopup : public Component {
   }
 
   void OnShopButtonClick(Ref<Object> button) {
-    if (!GameUIController::AcceptPress(button, kLockSeconds)) return;
-    GameUIController::Popup_Open_Delay(
-        button, 0, [button] { FamilyShop::AskForShop(ShopController::IsShirtButton(button->name)); });
+    FamilyLinks::AskForShop(button, 0, ShopController::IsShirtButton(button->name));
   }
 };
 

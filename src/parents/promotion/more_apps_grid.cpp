@@ -1,7 +1,7 @@
 #include "parents/promotion/more_apps_grid.h"
 
-#include "app/navigation/game_ui_controller.h"
 #include "app/navigation/gate.h"
+#include "app/navigation/press_then.h"
 #include "app/navigation/stack_manager.h"
 #include "engine/animation/animator.h"
 #include "engine/scene/schema.h"
@@ -13,7 +13,6 @@
 namespace tovin {
 namespace {
 
-constexpr float kLockSeconds = 0.8f;
 constexpr float kActDelay = 0.4f;
 constexpr const char* kChosenOnceKey = "anyAppOpened";
 
@@ -41,18 +40,17 @@ void MoreAppsGrid::OnCreate() {
 void MoreAppsGrid::OnFirstFrame() { StackManager::Push(Self()); }
 
 void MoreAppsGrid::OnCloseButtonClick(Ref<Object> button) {
-  if (!GameUIController::AcceptPress(button, kLockSeconds)) return;
-  GameUIController::Popup_Open_Delay(button, kActDelay, StackManager::close);
+  PressThen(button, kActDelay, StackManager::close);
 }
 
 void MoreAppsGrid::OnGameIconButtonClick(Ref<Object> icon) {
-  if (!GameUIController::AcceptPress(icon, kLockSeconds)) return;
-  Preferences::SetInt(kChosenOnceKey, 1);
-  Destroy(HandClick);
-  GameUIController::Popup_Open_Delay(icon, kActDelay, [this, icon] {
+  const bool pressed = PressThen(icon, kActDelay, [this, icon] {
     SelectedGame = icon->name;
     Gate::Ask(Gate::Request::PlayStore);
   });
+  if (!pressed) return;
+  Preferences::SetInt(kChosenOnceKey, 1);
+  Destroy(HandClick);
 }
 
 void MoreAppsGrid::OpenApplication() {

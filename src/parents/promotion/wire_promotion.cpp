@@ -4,9 +4,8 @@
 #include "app/navigation/stack_manager.h"
 #include "grownup/link_pages/link_pages.h"
 #include "grownup/panel/grownup_panel.h"
-#include "parents/family/family_hub.h"
+#include "parents/family/family_links.h"
 #include "parents/family/family_page.h"
-#include "parents/family/family_shop.h"
 #include "parents/promotion/app_section.h"
 #include "parents/promotion/more_apps_grid.h"
 
@@ -25,23 +24,15 @@ void WirePromotion() {
   // The page that asked comes back to open what was chosen, and takes the gate away itself.
   Gate::ActionFor(PlayStore) = {.perform =
                                     [] {
-                                      if (FamilyHub::Instance) return FamilyHub::Instance->OpenApplication();
-                                      if (FamilyShop::Instance)
-                                        return FamilyShop::Instance->OpenApplication();
-                                      if (MoreAppsGrid::Instance)
-                                        return MoreAppsGrid::Instance->OpenApplication();
-                                      if (const auto page = FamilyPage::AskingPage()) page->OpenApplication();
+                                      if (const auto page = FamilyLinks::Asking())
+                                        return page->OpenApplication();
+                                      if (MoreAppsGrid::Instance) MoreAppsGrid::Instance->OpenApplication();
                                     },
                                 .closesGate = false};
   Gate::ActionFor(HomeYoutubeVideo) = {.perform =
                                            [] {
-                                             if (FamilyHub::Instance) {
-                                               FamilyHub::Instance->YoutubeVideoLink();
-                                             } else if (FamilyShop::Instance) {
-                                               FamilyShop::Instance->YoutubeVideoLink();
-                                             } else if (const auto page = FamilyPage::AskingPage()) {
+                                             if (const auto page = FamilyLinks::Asking())
                                                page->YoutubeVideoLink();
-                                             }
                                              StackManager::back();
                                            },
                                        .closesGate = false};

@@ -1,7 +1,6 @@
 // The makers' story as words, for the languages in which it is not spoken.
-#include "app/navigation/game_ui_controller.h"
 #include "app/navigation/gate.h"
-#include "app/navigation/input_lock.h"
+#include "app/navigation/press_then.h"
 #include "app/navigation/stack_manager.h"
 #include "app/settings/language_traits.h"
 #include "engine/scene/schema.h"
@@ -10,8 +9,6 @@
 namespace tovin {
 namespace {
 
-constexpr float kCloseLockSeconds = 0.8f;
-constexpr float kShareLockSeconds = 0.5f;
 constexpr float kShareDelay = 0.3f;
 
 // The Indian scripts stand taller, so the message and the signature sit apart, and the message takes the
@@ -44,22 +41,10 @@ class StoryTextPage : public Component {
     for (const Ref<Text>& text : TextContainer->GetAllInChildren<Text>()) text->align = TextAlign::TopRight;
   }
 
-  void onCloseButtonClick(Ref<Object> button) {
-    if (!Pressed(button, kCloseLockSeconds)) return;
-    GameUIController::Popup_Open_Delay(button, 0, StackManager::close);
-  }
+  void onCloseButtonClick(Ref<Object> button) { PressThen(button, 0, StackManager::close); }
 
   void onShareButtonClick(Ref<Object> button) {
-    if (!Pressed(button, kShareLockSeconds)) return;
-    GameUIController::Popup_Open_Delay(button, kShareDelay, [] { Gate::Ask(Gate::Request::OurStory); });
-  }
-
-  static bool Pressed(Ref<Object> button, float lockSeconds) {
-    if (!InputLock::canInput()) return false;
-    GameUIController::Object_Scale_Animation(button);
-    StackManager::PlayAudio();
-    InputLock::DisableInputForDelayKeyboard(lockSeconds);
-    return true;
+    PressThen(button, kShareDelay, [] { Gate::Ask(Gate::Request::OurStory); });
   }
 
   Ref<Object> TextContainer, txt_Msg, txt_Lomir;

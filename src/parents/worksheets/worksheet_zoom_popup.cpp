@@ -1,9 +1,8 @@
 #include "parents/worksheets/worksheet_zoom_popup.h"
 
 #include "app/keyboard/keyboard_mode.h"
-#include "app/navigation/game_ui_controller.h"
-#include "app/navigation/input_lock.h"
 #include "app/navigation/outward.h"
+#include "app/navigation/press_then.h"
 #include "app/navigation/stack_manager.h"
 #include "engine/render/image.h"
 #include "engine/scene/schema.h"
@@ -15,7 +14,6 @@ namespace tovin {
 namespace {
 
 constexpr float kBackCloseSeconds = 0.1f;
-constexpr float kSendLockSeconds = 0.9f;
 constexpr float kSendDelaySeconds = 0.4f;
 constexpr float kSendStepSeconds = 0.3f;
 constexpr Vec2 kShareBesidePrint{-90, 15};
@@ -58,28 +56,15 @@ void WorksheetZoomPopup::OnDeactivate() { Destroy(zoomWorksheetSpawnObject); }
 
 void WorksheetZoomPopup::onBackBtnClick(Ref<Object> button) {
   // A second press within the lock would close the screen beneath as well.
-  if (!InputLock::canInput()) return;
-  StackManager::PlayAudio();
-  GameUIController::Object_Scale_Animation(button);
-  GameUIController::Popup_Open_Delay(button, 0,
-                                     [this] { CallAfter(kBackCloseSeconds, &StackManager::close); });
+  PressThen(button, 0, [this] { CallAfter(kBackCloseSeconds, &StackManager::close); });
 }
 
 void WorksheetZoomPopup::onBtnPrintClick(Ref<Object> button) {
-  if (!InputLock::canInput()) return;
-  StackManager::PlayAudio();
-  InputLock::DisableInputForDelay(kSendLockSeconds);
-  GameUIController::Object_Scale_Animation(button);
-  GameUIController::Popup_Open_Delay(button, kSendDelaySeconds,
-                                     [this] { CallAfter(kSendStepSeconds, &WorksheetZoomPopup::Print); });
+  PressThen(button, kSendDelaySeconds, [this] { CallAfter(kSendStepSeconds, &WorksheetZoomPopup::Print); });
 }
 
 void WorksheetZoomPopup::onBtnShareClick(Ref<Object> button) {
-  if (!InputLock::canInput()) return;
-  StackManager::PlayAudio();
-  GameUIController::Object_Scale_Animation(button);
-  GameUIController::Popup_Open_Delay(button, kSendDelaySeconds,
-                                     [this] { CallAfter(kSendStepSeconds, &WorksheetZoomPopup::Share); });
+  PressThen(button, kSendDelaySeconds, [this] { CallAfter(kSendStepSeconds, &WorksheetZoomPopup::Share); });
 }
 
 void WorksheetZoomPopup::Print() {

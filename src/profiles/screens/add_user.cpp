@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "app/keyboard/keyboard_mode.h"
-#include "app/navigation/game_ui_controller.h"
 #include "app/navigation/outward.h"
+#include "app/navigation/press_then.h"
 #include "app/navigation/stack_manager.h"
 #include "app/settings/session.h"
 #include "engine/scene/schema.h"
@@ -21,7 +21,6 @@ namespace tovin {
 namespace {
 
 constexpr float kGuardSeconds = 0.5f;
-constexpr float kShareLockSeconds = 0.9f;
 constexpr float kRowHeight = 90;
 constexpr float kPeekAbove = 25;  // How much shows of the row above the active one.
 constexpr int kRowsInView = 3;
@@ -158,8 +157,7 @@ void AddUser::HideAddPopup() {
 }
 
 void AddUser::OnShareBtn(Ref<Object> button) {
-  if (!GameUIController::AcceptPress(button, kShareLockSeconds)) return;
-  GameUIController::Popup_Open_Delay(button, 0, [] { Outward::share("General", "", ""); });
+  PressThen(button, 0, [] { Outward::share("General", "", ""); });
 }
 
 void AddUser::OnBackBtnPressed() {

@@ -3,15 +3,13 @@
 #include <array>
 
 #include "app/keyboard/keyboard_mode.h"
-#include "app/navigation/game_ui_controller.h"
-#include "app/navigation/input_lock.h"
+#include "app/navigation/press_then.h"
 #include "app/navigation/stack_manager.h"
 #include "engine/scene/schema.h"
 
 namespace tovin {
 namespace {
 
-constexpr float kOkLockSeconds = 0.9f;
 constexpr float kCloseDelay = 0.4f;
 
 struct NamedChoice {
@@ -67,11 +65,7 @@ void SubmarineSelection::OnSubmarineSelect(Ref<Object> submarine) {
 }
 
 void SubmarineSelection::OkorBackbuttoNnClicked(Ref<Object> thisGameObject) {
-  if (!InputLock::canInput()) return;
-  InputLock::DisableInputForDelay(kOkLockSeconds);
-  GameUIController::Object_Scale_Animation(thisGameObject, 0, 1);
-  StackManager::PlayAudio();
-  GameUIController::Popup_Open_Delay(thisGameObject, kCloseDelay, [] { StackManager::close(); });
+  PressThen(thisGameObject, kCloseDelay, StackManager::close);
 }
 
 void SubmarineSelection::OnDeactivate() {

@@ -4,7 +4,7 @@
 
 #include "app/keyboard/keyboard_mode.h"
 #include "app/keyboard/screen_navigation.h"
-#include "app/navigation/game_ui_controller.h"
+#include "app/navigation/press_then.h"
 #include "app/navigation/stack_manager.h"
 #include "content/asset_bundle_manager.h"
 #include "engine/render/image.h"
@@ -116,9 +116,7 @@ void GalleryPopUp::SetupNavigation() {
 }
 
 void GalleryPopUp::LetterClicked(Ref<Object> letterObj, Texture texture, std::string file) {
-  if (!GameUIController::AcceptPress(letterObj)) return;
-  GameUIController::Popup_Open_Delay(letterObj, kContinueDelay,
-                                     [this, texture, file] { OpenPicture(texture, file); });
+  PressThen(letterObj, kContinueDelay, [this, texture, file] { OpenPicture(texture, file); });
 }
 
 void GalleryPopUp::OpenPicture(Texture texture, std::string file) {
@@ -135,8 +133,7 @@ void GalleryPopUp::OpenPicture(Texture texture, std::string file) {
 }
 
 void GalleryPopUp::CloseButtonClicked(Ref<Object> button) {
-  if (!GameUIController::AcceptPress(button)) return;
-  GameUIController::Popup_Open_Delay(button, kContinueDelay, StackManager::close);
+  PressThen(button, kContinueDelay, StackManager::close);
 }
 
 }  // namespace tovin

@@ -1,8 +1,8 @@
 #include "games/coloring/gallery/gallery_share_pop_up.h"
 
-#include "app/navigation/game_ui_controller.h"
 #include "app/navigation/gate.h"
 #include "app/navigation/outward.h"
+#include "app/navigation/press_then.h"
 #include "app/navigation/stack_manager.h"
 #include "engine/render/image.h"
 #include "engine/scene/schema.h"
@@ -45,20 +45,15 @@ Routine GallerySharePopUp::ShowPicture() {
 }
 
 void GallerySharePopUp::OnShareBtnClicked(Ref<Object> button) {
-  if (!GameUIController::AcceptPress(button)) return;
-  GameUIController::Popup_Open_Delay(button, kContinueDelay,
-                                     [] { Gate::Ask(Gate::Request::shareArtGallery); });
+  PressThen(button, kContinueDelay, [] { Gate::Ask(Gate::Request::shareArtGallery); });
 }
 
 void GallerySharePopUp::OnPrintBtnClicked(Ref<Object> button) {
-  if (!GameUIController::AcceptPress(button)) return;
-  GameUIController::Popup_Open_Delay(button, kContinueDelay,
-                                     [] { Gate::Ask(Gate::Request::printArtGallery); });
+  PressThen(button, kContinueDelay, [] { Gate::Ask(Gate::Request::printArtGallery); });
 }
 
 void GallerySharePopUp::OnCloseBtnClicked(Ref<Object> button) {
-  if (!GameUIController::AcceptPress(button)) return;
-  GameUIController::Popup_Open_Delay(button, kContinueDelay, StackManager::close);
+  PressThen(button, kContinueDelay, StackManager::close);
 }
 
 bool GallerySharePopUp::MayLeave() const {

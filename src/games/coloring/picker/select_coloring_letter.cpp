@@ -4,8 +4,8 @@
 #include "app/keyboard/keyboard_mode.h"
 #include "app/keyboard/screen_navigation.h"
 #include "app/navigation/curtain.h"
-#include "app/navigation/game_ui_controller.h"
 #include "app/navigation/input_lock.h"
+#include "app/navigation/press_then.h"
 #include "app/navigation/stack_manager.h"
 #include "app/settings/session.h"
 #include "content/asset_bundle_manager.h"
@@ -110,18 +110,15 @@ void SelectColoringLetter::SetupNavigation() {
 }
 
 void SelectColoringLetter::LetterClicked(Ref<Object> letterObj, std::string letter) {
-  if (!GameUIController::AcceptPress(letterObj)) return;
-  GameUIController::Popup_Open_Delay(letterObj, kContinueDelay, [this, letter] { OpenColoring(letter); });
+  PressThen(letterObj, kContinueDelay, [this, letter] { OpenColoring(letter); });
 }
 
 void SelectColoringLetter::CloseButtonClicked(Ref<Object> button) {
-  if (!GameUIController::AcceptPress(button)) return;
-  GameUIController::Popup_Open_Delay(button, kContinueDelay, StackManager::close);
+  PressThen(button, kContinueDelay, StackManager::close);
 }
 
 void SelectColoringLetter::ArtGalleryButtonClicked(Ref<Object> button) {
-  if (!GameUIController::AcceptPress(button)) return;
-  GameUIController::Popup_Open_Delay(button, kContinueDelay, [this] { OpenGallery(); });
+  PressThen(button, kContinueDelay, [this] { OpenGallery(); });
 }
 
 // The curtain stays down until the coloring screen says that it has loaded.
