@@ -1,6 +1,5 @@
 #include "parents/wire_parents.h"
 
-#include "app/navigation/game_ui_controller.h"
 #include "app/navigation/gate.h"
 #include "app/navigation/outward.h"
 #include "content/packs/story_video.h"
@@ -27,11 +26,10 @@ void WireParents() {
   Gate::ActionFor(HomeYoutube).perform = OurStoryDownloadController::getYoutubeLink;
   Gate::ActionFor(AboutUsNativeReview).perform = review::OpenStorePage;
   Gate::ActionFor(WoodenToyStore).perform = [] {
-    GameUIController::Instance().OpenShop(FamilyShop::WoodenToysURLLink());
+    ShopController::OpenAfterPress(FamilyShop::WoodenToysURLLink());
   };
   Gate::ActionFor(ShopStore).perform = Gate::ActionFor(ShopStoreBook).perform = [] {
-    if (!Constants::ShopUrlToRedirect.empty())
-      GameUIController::Instance().OpenShop(Constants::ShopUrlToRedirect);
+    if (!Constants::ShopUrlToRedirect.empty()) ShopController::OpenAfterPress(Constants::ShopUrlToRedirect);
   };
 }
 

@@ -5,7 +5,7 @@
 #include <set>
 
 #include "app/audio/bg_music_controller.h"
-#include "app/navigation/game_ui_controller.h"
+#include "app/navigation/curtain.h"
 #include "app/navigation/stack_manager.h"
 #include "app/settings/constants.h"
 #include "characters/lion/shared_lion.h"
@@ -96,7 +96,7 @@ TEST_F(LionHostTest, EveryFourCurtainsShowFourStuntsWithTheirSounds) {
 
 TEST_F(LionHostTest, TheColouringCurtainWaitsForItsScreen) {
   int starts = 0;
-  GameUIController::StartGameplay.Add(ThisRun(), [&] { ++starts; });
+  Curtain::StartGameplay.Add(ThisRun(), [&] { ++starts; });
   Constants::currentModeIsLetterColoring = true;
   Constants::isLetterColoringModeLoaded = false;
   Curtain::Show();

@@ -1,6 +1,5 @@
 // The rules that single languages out: which groups each belongs to, and how its letters change case.
 #include "app/common/letter_case.h"
-#include "app/navigation/game_ui_controller.h"
 #include "app/settings/constants.h"
 #include "engine/core/strings.h"
 #include "engine/text/text.h"
@@ -31,7 +30,7 @@ std::string GroupsOf(const char* code) {
   mark(Constants::IsPhonicLanguage(), 'P');
   mark(Constants::IsHindiLikeLanguage(), 'H');
   mark(Constants::IsLocalizedNumberLanguage() && Constants::RemoveCertificateOnText(), 'D');
-  mark(Constants::IsArabicLanguage() && GameUIController::IsRTLlangugaes(), 'A');
+  mark(Constants::IsArabicLanguage() && UiLanguageReadsFromRight(), 'A');
   mark(Constants::allowedLanguageForLetterColoring(), 'C');
   mark(Constants::IsMessageForAdultsEnable(), 'M');
   mark(Constants::IsFullContentOurStory(), 'S');

@@ -17,20 +17,17 @@ using Keyboard = KeyboardMode;
 // Stored under these spellings by earlier versions.
 constexpr const char* kLaunchesKey = "CurrentLaunchCountForInitalHelp";
 constexpr const char* kShopLaunchesKey = "Shop_CurrentLaunchCountForInitalHelp";
-constexpr const char* kStageKey = "AppLaunchCountForHelp";
 constexpr const char* kLanguageFlowDoneKey = "IsSystemLanguageDetectFlowShow";
 
 // The keyboard help's template, spelt as its screen has always been named.
 constexpr const char* kKeyboardHelpScreen = "KeyBoardIntialHelp";
-
-enum Stage { kNotYetRun = 1, kOnboarded, kPackChecked };
 
 constexpr float kLockSeconds = 2.5f;
 constexpr float kFirstLockSeconds = 3.5f;
 constexpr float kOfferDelay = 0.8f;
 constexpr float kHandOverDelay = 0.2f;
 
-int CurrentStage() { return Preferences::GetInt(kStageKey, kNotYetRun); }
+int CurrentStage() { return kFirstLaunchesStage.Get(); }
 
 void OpenIfPresent(std::string_view folder, std::string_view screen, bool useUICanvas = false) {
   if (StackManager::HasScreen(folder, screen)) {
@@ -65,7 +62,7 @@ int FirstLaunch::EarlierLaunches() { return Preferences::GetInt(kLaunchesKey); }
 
 void FirstLaunch::SkipFirstLaunches() {
   Preferences::SetInt(kLaunchesKey, std::max(EarlierLaunches(), 2));
-  Preferences::SetInt(kStageKey, kPackChecked);
+  kFirstLaunchesStage.Set(kPackChecked);
 }
 
 void FirstLaunch::OnCreate() {
@@ -96,7 +93,7 @@ void FirstLaunch::InitialHelp() {
     isCalledAnyAnimation = true;
     Instance->Start(&FirstLaunch::SystemLanguageDetectFlow);
   } else if (stage == kOnboarded && LaunchCount == 2) {
-    Preferences::SetInt(kStageKey, kPackChecked);
+    kFirstLaunchesStage.Set(kPackChecked);
     if (hooks.isLanguagePackReady()) OpenIfPresent("UIScreens", "PreferedLangugaeDownloadedPopup");
   } else {
     HomeScreenNavigation::MainMenuSelectFirstSelectable();
@@ -124,7 +121,7 @@ Routine FirstLaunch::SystemLanguageDetectFlow() {
 void FirstLaunch::OfferOnboarding() {
   Log("AppLaunchCountForHelp from invoke : {}", CurrentStage());
   if (CurrentStage() != kNotYetRun) return;
-  Preferences::SetInt(kStageKey, kOnboarded);
+  kFirstLaunchesStage.Set(kOnboarded);
   if (StackManager::GetPeekScreenName() == "CommonPopup") StackManager::close();
   if (StackManager::GetPeekScreenName() == "MainScreen")
     OpenIfPresent("UIPrefab", "OnBoardingHelpPopup", true);

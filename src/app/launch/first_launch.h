@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "engine/scene/component.h"
+#include "profiles/stored/stored_value.h"
 
 namespace tovin {
 
@@ -19,6 +20,9 @@ class FirstLaunch : public Component {
     std::function<void()> startCharacterIntro = [] {};
     std::function<void()> offerSettingsHand = [] {};
   };
+
+  // How far the help of the first launches has come, as stored.
+  enum Stage { kNotYetRun = 1, kOnboarded, kPackChecked };
 
   static Hooks& hooks;
   static inline Ref<FirstLaunch> Instance;
@@ -49,5 +53,9 @@ class FirstLaunch : public Component {
   void OnFirstFrame() override;
   Routine SystemLanguageDetectFlow();
 };
+
+inline constexpr DeviceValue<int> kFirstLaunchesStage{"AppLaunchCountForHelp", FirstLaunch::kNotYetRun,
+                                                      "How far the first launches' help has come: 1 before "
+                                                      "it, 2 after the onboarding, 3 after the pack check."};
 
 }  // namespace tovin

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "app/audio/click_sound.h"
 #include "app/common/helpers.h"
 #include "app/navigation/game_ui_controller.h"
 #include "app/navigation/input_lock.h"
-#include "app/navigation/stack_manager.h"
 #include "app/settings/constants.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/prepare_shown.h"
@@ -333,7 +333,7 @@ void SpawnParticleControl::OnThemeTreeAnimation(Ref<Object> tree) {
 void SpawnParticleControl::OnFlowerPotClicked(Ref<Object> pot) {
   if (!InputLock::canInput() || !pot) return;
   InputLock::DisableInputForDelayKeyboard(kFlowerPotLock);
-  StackManager::PlayAudio();
+  ClickSound::Play();
   GameUIController::Object_Scale_Animation(pot, 0, 1);
   const Ref<Animator> butterfly = _butterFlyAnimator;
   const std::string state = _butterFlyTouchAnimName;
@@ -344,7 +344,7 @@ void SpawnParticleControl::OnFlowerPotClicked(Ref<Object> pot) {
 
 void SpawnParticleControl::OnHouseShoesButtonClick(Ref<Object> house) {
   Log("on OnHouseShoesButtonClick");
-  StackManager::PlayAudio();
+  ClickSound::Play();
   if (const Ref<Animator> animator = house ? house->Get<Animator>() : nullptr)
     animator->Play(_houseScaleAnimName);
 }

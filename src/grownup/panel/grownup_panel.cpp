@@ -1,10 +1,11 @@
 #include "grownup/panel/grownup_panel.h"
 
 #include "app/audio/bg_music_controller.h"
+#include "app/audio/click_sound.h"
 #include "app/display/car_display.h"
-#include "app/navigation/game_ui_controller.h"
 #include "app/navigation/input_lock.h"
 #include "app/navigation/stack_manager.h"
+#include "app/rating/rate_us.h"
 #include "app/settings/constants.h"
 #include "content/asset_bundle_manager.h"
 #include "content/packs/one_pack_fetch.h"
@@ -21,7 +22,6 @@
 #include "localisation/text/texts.h"
 #include "parents/rating/review_manager.h"
 #include "platform/preferences.h"
-#include "profiles/user_data_manager.h"
 
 namespace tovin {
 namespace {
@@ -57,7 +57,7 @@ void GrownupPanel::OnActivate() {
       this, [this](bool) { isRequestedForDownloadBanner = false; });
   Preferences::SetInt("IsSettingScreenOpenAnyTime", 1);
   Preferences::SetInt(review::kPanelOpenings, Preferences::GetInt(review::kPanelOpenings) + 1);
-  if (!UserDataManager::IsRateUsFlowEnable()) return;
+  if (!RateUs::IsOffered()) return;
   ReviewManager::Instance().RequestReviewFlow();
   CallAfter(kReviewCheckDelay, &GrownupPanel::CheckReviewConditions);
 }
@@ -93,7 +93,7 @@ void GrownupPanel::HeaderButtonClick(ScreenList which) {
 }
 
 Routine GrownupPanel::ScaleAnimation(ScreenList which) {
-  StackManager::PlayAudio();
+  ClickSound::Play();
   InputLock::DisableInputForDelay(kTabLockSeconds);
   const Ref<Object> button = shown_.at(which).button;
   co_await tween::Scale(button, 0.96f, 0.05f);

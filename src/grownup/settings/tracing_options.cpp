@@ -1,5 +1,6 @@
 #include <utility>
 
+#include "app/audio/click_sound.h"
 #include "app/navigation/game_ui_controller.h"
 #include "app/settings/constants.h"
 #include "engine/core/strings.h"
@@ -68,7 +69,7 @@ class TracingOptions : public SettingsPopup {
   }
 
   void SelectLetterCaseButton(bool capitals) {
-    StackManager::PlayAudio();
+    ClickSound::Play();
     Choose(Constants::isUpperCaseSelected, "isUpperCaseSelected", capitals);
   }
 

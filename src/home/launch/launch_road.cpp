@@ -1,8 +1,10 @@
 #include "home/launch/launch_road.h"
 
+#include "app/audio/click_sound.h"
 #include "app/navigation/curtain.h"
 #include "app/navigation/game_ui_controller.h"
 #include "app/navigation/input_lock.h"
+#include "app/navigation/screen_transitions.h"
 #include "app/navigation/stack_manager.h"
 #include "app/settings/constants.h"
 #include "engine/animation/animator.h"
@@ -36,7 +38,7 @@ void ActAfterPress(const Ref<Object>& button, std::function<void()> action) {
   GameUIController::Popup_Open_Delay(button, kPressDelay, std::move(action));
 }
 
-void StartFunMode() { GameUIController::Instance().Start(&GameUIController::ChangeFunMode); }
+void StartFunMode() { ScreenTransitions::Instance().Start(&ScreenTransitions::ChangeFunMode); }
 
 Ref<Object> SpawnFromPack(const HomeGame& game) {
   game.MarkSeen();
@@ -54,7 +56,7 @@ TOVIN_COMPONENT(LaunchRoad);
 
 bool LaunchRoad::Press(const HomeGame& game, Ref<Object> button) {
   if (!CanLaunch()) return false;
-  if (game.IsInPopup()) StackManager::PlayAudio();
+  if (game.IsInPopup()) ClickSound::Play();
   if (game.id == Game::Video) InputLock::DisableInputForDelay(kPressLockSeconds);
   if (game.pack && !PackRoad::IsLoaded(game.pack)) {
     PackRoad::Request(game.pack);
@@ -101,7 +103,7 @@ Routine LaunchRoad::Open(const HomeGame* game) {
 }
 
 Routine LaunchRoad::ChangeScreen(std::string screenName) {
-  StackManager::PlayAudio();
+  ClickSound::Play();
   co_await Curtain::WaitUntilClosed();
   Curtain::Hide();
   StackManager::close();
@@ -110,7 +112,7 @@ Routine LaunchRoad::ChangeScreen(std::string screenName) {
 }
 
 Routine LaunchRoad::OpenChooser(std::string chooser, float lockSeconds) {
-  StackManager::PlayAudio();
+  ClickSound::Play();
   InputLock::DisableInputForDelay(lockSeconds);
   co_await NextFrame();
   Curtain::Hide();
@@ -162,7 +164,7 @@ void LaunchRoad::RemoveMainScreenFromStack() {
 
 bool LaunchRoad::PressFunModes(Ref<Object> button) {
   if (!CanLaunch()) return false;
-  StackManager::PlayAudio();
+  ClickSound::Play();
   ActAfterPress(button, [] { StackManager::SpawnUIObjectFromResource("UIScreens", kFunModes, true); });
   return true;
 }
@@ -171,7 +173,7 @@ bool LaunchRoad::PressLastFunMode(Ref<Object> button) {
   if (!CanLaunch()) return false;
   if (const Ref<Object> badge = button->Find("badge_animation")) badge->SetActive(false);
   UserDataManager::SetPrefsValue("IsFunModeBadge", 1);
-  StackManager::PlayAudio();
+  ClickSound::Play();
   ActAfterPress(button, StartFunMode);
   return true;
 }

@@ -1,3 +1,4 @@
+#include "app/audio/click_sound.h"
 #include "app/navigation/game_ui_controller.h"
 #include "app/navigation/stack_manager.h"
 #include "app/settings/constants.h"
@@ -55,7 +56,7 @@ class HideButtonsPopup : public Component {
   void IsOurStory(bool hide) { Store(Constants::IsOurStoryBtn, "IsOurStoryBtn", hide); }
 
   void Store(int& setting, const char* key, bool hide) const {
-    if (playAudio) StackManager::PlayAudio();
+    if (playAudio) ClickSound::Play();
     setting = hide;
     UserDataManager::SetPrefsValue(key, setting);
   }

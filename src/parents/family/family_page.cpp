@@ -1,5 +1,6 @@
 #include "parents/family/family_page.h"
 
+#include "app/audio/click_sound.h"
 #include "app/navigation/game_ui_controller.h"
 #include "app/navigation/gate.h"
 #include "app/navigation/input_lock.h"
@@ -112,7 +113,7 @@ void FamilyPage::OnVisitButtonClick(Ref<Object> button) {
   if (asksGate) return AskGate(button, 0, Gate::Request::HomeYoutube);
   if (!InputLock::canInput()) return;
   InputLock::DisableInputForDelay(kLockSeconds);
-  StackManager::PlayAudio();
+  ClickSound::Play();
   GameUIController::Object_Scale_Animation(button);
   GameUIController::Popup_Open_Delay(button, 0, OurStoryDownloadController::getYoutubeLink);
 }

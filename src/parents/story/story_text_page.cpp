@@ -1,4 +1,5 @@
 // The makers' story as words, for the languages in which it is not spoken.
+#include "app/audio/click_sound.h"
 #include "app/navigation/game_ui_controller.h"
 #include "app/navigation/gate.h"
 #include "app/navigation/input_lock.h"
@@ -57,7 +58,7 @@ class StoryTextPage : public Component {
   static bool Pressed(Ref<Object> button, float lockSeconds) {
     if (!InputLock::canInput()) return false;
     GameUIController::Object_Scale_Animation(button);
-    StackManager::PlayAudio();
+    ClickSound::Play();
     InputLock::DisableInputForDelayKeyboard(lockSeconds);
     return true;
   }

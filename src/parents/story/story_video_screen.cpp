@@ -4,11 +4,14 @@
 #include <cmath>
 
 #include "app/audio/bg_music_controller.h"
+#include "app/audio/click_sound.h"
 #include "app/keyboard/keyboard_mode.h"
 #include "app/keyboard/screen_navigation.h"
 #include "app/navigation/gate.h"
 #include "app/navigation/input_lock.h"
 #include "app/navigation/stack_manager.h"
+#include "app/rating/rate_us.h"
+#include "app/sharing/native_share.h"
 #include "content/packs/one_pack_fetch.h"
 #include "content/packs/story_video.h"
 #include "engine/animation/prepare_shown.h"
@@ -27,7 +30,6 @@
 #include "parents/rating/review_manager.h"
 #include "platform/device.h"
 #include "platform/preferences.h"
-#include "profiles/user_data_manager.h"
 
 namespace tovin {
 namespace {
@@ -56,7 +58,7 @@ void Show(const Ref<Object>& object, bool shown) {
 bool Shown(const Ref<Object>& object) { return object && object->IsActiveSelf(); }
 
 bool ReviewMayBeAsked() {
-  return UserDataManager::IsRateUsFlowEnable() && Preferences::GetInt(kAndroidSevenKey) == 1 &&
+  return RateUs::IsOffered() && Preferences::GetInt(kAndroidSevenKey) == 1 &&
          !ReviewManager::IsReviewFlowCompleted();
 }
 
@@ -127,7 +129,7 @@ void StoryVideoScreen::OnFirstFrame() {
     Show(btn_Download, true);
     OurStoryDownloadController::DownloadVideoFromServer();
   }
-  if (!UserDataManager::IsNativeShareEnable()) Show(btn_share, false);
+  if (!NativeShare::IsAvailable()) Show(btn_share, false);
 }
 
 void StoryVideoScreen::OnDeactivate() {
@@ -140,7 +142,7 @@ void StoryVideoScreen::OnDeactivate() {
     thisVideoplayer->errorReceived.Remove(this);
   }
   Device::Current().keepAwake = false;
-  if (!isFromInitialHelp && UserDataManager::IsRateUsFlowEnable()) AskForReview();
+  if (!isFromInitialHelp && RateUs::IsOffered()) AskForReview();
 }
 
 void StoryVideoScreen::AskForReview() {
@@ -245,7 +247,7 @@ bool StoryVideoScreen::AcceptButton(Ref<Object> button) {
       navigation->DeselectSelectable();
     }
   }
-  StackManager::PlayAudio();
+  ClickSound::Play();
   return true;
 }
 
@@ -279,7 +281,7 @@ void StoryVideoScreen::onPauseButtonPressed(Ref<Object> button) {
   }
   thisVideoplayer->Pause();
   Device::Current().keepAwake = false;
-  StackManager::PlayAudio();
+  ClickSound::Play();
 }
 
 void StoryVideoScreen::onReplayButtonPressed(Ref<Object> button) {
@@ -314,7 +316,7 @@ void StoryVideoScreen::onShareButtonClicked(Ref<Object>) {
     Device::Current().keepAwake = false;
   }
   Lock();
-  StackManager::PlayAudio();
+  ClickSound::Play();
   if (!Shown(btn_Download) && !Shown(btn_Replay)) ShowIdle();
   if (isFromInitialHelp) {
     Constants::_ScreenToOpen = Gate::Request::OurStory;

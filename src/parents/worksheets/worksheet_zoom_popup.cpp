@@ -1,15 +1,16 @@
 #include "parents/worksheets/worksheet_zoom_popup.h"
 
+#include "app/audio/click_sound.h"
 #include "app/keyboard/keyboard_mode.h"
 #include "app/navigation/game_ui_controller.h"
 #include "app/navigation/input_lock.h"
 #include "app/navigation/outward.h"
 #include "app/navigation/stack_manager.h"
+#include "app/sharing/native_share.h"
 #include "engine/render/image.h"
 #include "engine/scene/schema.h"
 #include "parents/outward/desktop.h"
 #include "parents/worksheets/worksheet_catalogue.h"
-#include "profiles/user_data_manager.h"
 
 namespace tovin {
 namespace {
@@ -49,7 +50,7 @@ void WorksheetZoomPopup::OnFirstFrame() {
     btnPrint->SetActive(true);
     btnShare->anchoredPosition = kShareBesidePrint;
   }
-  if (UserDataManager::IsNativeShareEnable()) return;
+  if (NativeShare::IsAvailable()) return;
   btnPrint->SetActive(false);
   btnShare->SetActive(false);
 }
@@ -59,7 +60,7 @@ void WorksheetZoomPopup::OnDeactivate() { Destroy(zoomWorksheetSpawnObject); }
 void WorksheetZoomPopup::onBackBtnClick(Ref<Object> button) {
   // A second press within the lock would close the screen beneath as well.
   if (!InputLock::canInput()) return;
-  StackManager::PlayAudio();
+  ClickSound::Play();
   GameUIController::Object_Scale_Animation(button);
   GameUIController::Popup_Open_Delay(button, 0,
                                      [this] { CallAfter(kBackCloseSeconds, &StackManager::close); });
@@ -67,7 +68,7 @@ void WorksheetZoomPopup::onBackBtnClick(Ref<Object> button) {
 
 void WorksheetZoomPopup::onBtnPrintClick(Ref<Object> button) {
   if (!InputLock::canInput()) return;
-  StackManager::PlayAudio();
+  ClickSound::Play();
   InputLock::DisableInputForDelay(kSendLockSeconds);
   GameUIController::Object_Scale_Animation(button);
   GameUIController::Popup_Open_Delay(button, kSendDelaySeconds,
@@ -76,7 +77,7 @@ void WorksheetZoomPopup::onBtnPrintClick(Ref<Object> button) {
 
 void WorksheetZoomPopup::onBtnShareClick(Ref<Object> button) {
   if (!InputLock::canInput()) return;
-  StackManager::PlayAudio();
+  ClickSound::Play();
   GameUIController::Object_Scale_Animation(button);
   GameUIController::Popup_Open_Delay(button, kSendDelaySeconds,
                                      [this] { CallAfter(kSendStepSeconds, &WorksheetZoomPopup::Share); });

@@ -1,3 +1,4 @@
+#include "app/audio/click_sound.h"
 #include "app/navigation/game_ui_controller.h"
 #include "app/navigation/stack_manager.h"
 #include "app/settings/constants.h"
@@ -53,7 +54,7 @@ class ScriptChooser : public Component {
   static void Choose(const std::string& language, int selection) {
     Constants::TracingTypeSelection = selection;
     Constants::gameplayLocale = language;
-    StackManager::PlayAudio();
+    ClickSound::Play();
     Preferences::SetString("gameplayLocale", language);
     GameplayLanguage::gameplayLocalizationtrigger();
     RefreshHomeButton();

@@ -3,8 +3,8 @@
 #include "app/keyboard/keyboard_mode.h"
 #include "app/keyboard/next_button_focus.h"
 #include "app/navigation/curtain.h"
-#include "app/navigation/game_ui_controller.h"
 #include "app/navigation/input_lock.h"
+#include "app/navigation/screen_transitions.h"
 #include "app/navigation/stack_manager.h"
 #include "app/settings/constants.h"
 #include "engine/animation/tween.h"
@@ -125,7 +125,7 @@ void TracingButtonBar::LeaveForChooser() {
   KeyboardMode::ResetHighlightImageProperties();
   Destroy(BetweenRoundsWalk::Current());
   Destroy(closeBtn);
-  GameUIController::Instance().Start(OpenChooserBehindCurtain());
+  ScreenTransitions::Instance().Start(OpenChooserBehindCurtain());
   Self().Destroy();
 }
 

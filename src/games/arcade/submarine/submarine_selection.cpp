@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "app/audio/click_sound.h"
 #include "app/keyboard/keyboard_mode.h"
 #include "app/navigation/game_ui_controller.h"
 #include "app/navigation/input_lock.h"
@@ -53,7 +54,7 @@ void SubmarineSelection::OnCreate() {
 void SubmarineSelection::OnFirstFrame() { StackManager::Push(Self()); }
 
 void SubmarineSelection::OnSubmarineSelect(Ref<Object> submarine) {
-  StackManager::PlayAudio();
+  ClickSound::Play();
   if (selected_ < _highlightImages.size() && _highlightImages[selected_]) {
     _highlightImages[selected_]->SetActive(false);
   }
@@ -70,7 +71,7 @@ void SubmarineSelection::OkorBackbuttoNnClicked(Ref<Object> thisGameObject) {
   if (!InputLock::canInput()) return;
   InputLock::DisableInputForDelay(kOkLockSeconds);
   GameUIController::Object_Scale_Animation(thisGameObject, 0, 1);
-  StackManager::PlayAudio();
+  ClickSound::Play();
   GameUIController::Popup_Open_Delay(thisGameObject, kCloseDelay, [] { StackManager::close(); });
 }
 
