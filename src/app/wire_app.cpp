@@ -2,14 +2,14 @@
 
 #include "app/navigation/screen_rules.h"
 #include "app/navigation/stack_manager.h"
-#include "app/settings/constants.h"
+#include "app/settings/session.h"
 
 namespace tovin {
 
 void WireApp() {
   ScreenRules::For("AlertForDataWipeout").back = [](Object&) {
     StackManager::PopAndDestroy();
-    Constants::isBackToMain = true;
+    Session::isBackToMain = true;
   };
 }
 

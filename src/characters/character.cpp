@@ -1,6 +1,6 @@
 #include "characters/character.h"
 
-#include "app/settings/constants.h"
+#include "app/settings/child_settings.h"
 #include "characters/lion/lion_moves.h"
 #include "engine/animation/skeleton/skeleton.h"
 #include "engine/audio/audio_source.h"
@@ -31,7 +31,7 @@ bool Character::IsPlaying(std::string_view animation) const {
 }
 
 Routine Character::PlayClip(AudioClip clip, float delay) {
-  if (!Constants::SoundIsOn()) co_return;
+  if (!ChildSettings::SoundIsOn()) co_return;
   if (delay != 0) co_await Seconds(delay);
   if (voice) voice->PlayOneShot(clip);
 }

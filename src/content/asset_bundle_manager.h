@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/settings/session.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/core/event.h"
 #include "engine/scene/component.h"
@@ -27,7 +28,7 @@ struct LanguagesBundleNames {
 };
 
 // The registry of loaded packs: the voices of the languages, the games' packs and the side packs.
-//   AudioClip clip = AssetBundleManager::LoadAudioFromAssetBundle("well_done", Constants::gameplayLocale);
+//   AudioClip clip = AssetBundleManager::LoadAudioFromAssetBundle("well_done", Session::gameplayLocale);
 //   const Pack* pack = AssetBundleManager::Bundle(AssetBundleManager::FishingModeBundleName);
 class AssetBundleManager : public Component {
  public:

@@ -1,6 +1,6 @@
 #include "content/sprite_getter.h"
 
-#include "app/settings/constants.h"
+#include "app/settings/session.h"
 #include "content/asset_bundle_manager.h"
 #include "content/extraction/download_record.h"
 #include "content/extraction/sprite_setter.h"
@@ -12,6 +12,8 @@
 
 namespace tovin {
 namespace {
+
+bool IsAsciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 
 // The path of the entry of `folder` that has this name in any case.
 std::string Resolve(const std::string& folder, std::string_view name, bool isFolder) {
@@ -37,7 +39,7 @@ std::optional<std::string> ReadContent(const std::string& packName, std::string_
 }
 
 std::string PackOfLetter(std::string_view letter, std::string_view locale) {
-  const bool isLatin = letter.size() == 1 && Constants::isValid(letter);
+  const bool isLatin = letter.size() == 1 && IsAsciiLetter(letter[0]);
   return isLatin ? AssetBundleManager::defaultsName : AssetBundleManager::PackNameFor(locale);
 }
 
@@ -65,15 +67,14 @@ Sprite SpriteGetter::GetSprite(std::string_view imageId, std::string_view locale
 
 Texture SpriteGetter::Gettexture2D(std::string_view imageId, std::string_view locale, std::string_view format,
                                    bool getCapital) {
-  return ReadImage(PackOfLetter(imageId, locale), LetterFolder(getCapital || Constants::getCapitalSprite()),
+  return ReadImage(PackOfLetter(imageId, locale), LetterFolder(getCapital || Session::CapitalsShown()),
                    imageId, format);
 }
 
 std::optional<std::string> SpriteGetter::GetJsonFileFromPersistentPath(std::string_view imageId,
                                                                        std::string_view locale,
                                                                        std::string_view format) {
-  return ReadContent(PackOfLetter(imageId, locale), LetterFolder(Constants::getCapitalSprite()), imageId,
-                     format);
+  return ReadContent(PackOfLetter(imageId, locale), LetterFolder(Session::CapitalsShown()), imageId, format);
 }
 
 void SpriteGetter::AddDownloadedBundleToList(int defaultAssetBundle, std::string_view bundleName) {

@@ -3,6 +3,7 @@
 #include "app/navigation/gate.h"
 #include "app/navigation/screen_rules.h"
 #include "app/navigation/stack_manager.h"
+#include "app/settings/session.h"
 #include "grownup/gate/gate_screen.h"
 #include "grownup/home/wire_home_tab.h"
 #include "grownup/panel/grownup_panel.h"
@@ -16,7 +17,7 @@ void WireGrownUp() {
   ScreenRules& gate = ScreenRules::For(Gate::kName);
   gate.close = GrownupGate::Leave;
   gate.back = [](Object& screen) {
-    Constants::isBackToMain = true;
+    Session::isBackToMain = true;
     GrownupGate::Leave(screen);
   };
   ScreenRules::For(ChildSwitchGate::kName).back = GiveWayToHomeScreen;

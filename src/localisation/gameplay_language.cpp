@@ -1,6 +1,6 @@
 #include "localisation/gameplay_language.h"
 
-#include "app/settings/constants.h"
+#include "app/settings/session.h"
 #include "engine/scene/schema.h"
 #include "localisation/letters/characters_manager.h"
 #include "localisation/locale_manager.h"
@@ -15,7 +15,7 @@ std::string GameplayLanguage::SavedLanguage() {
 }
 
 void GameplayLanguage::OnActivate() {
-  Constants::gameplayLocale = SavedLanguage();
+  Session::gameplayLocale = SavedLanguage();
   gameplayLocalizationtrigger();
 }
 

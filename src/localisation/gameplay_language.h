@@ -6,7 +6,7 @@
 namespace tovin {
 
 // Announces the languages of the games, the tracing screens and the certificates. Write the code into
-// Constants first, then call its trigger; listeners read it from there.
+// Session first, then call its trigger; listeners read it from there.
 class GameplayLanguage : public Component {
  public:
   static inline Event<>& gameplayLocalization = PerRun<Event<>>();

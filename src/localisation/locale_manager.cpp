@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-#include "app/settings/constants.h"
+#include "app/settings/language_traits.h"
+#include "app/settings/session.h"
 #include "content/asset_bundle_manager.h"
 #include "engine/scene/schema.h"
 #include "engine/scene/templates.h"
@@ -53,7 +54,7 @@ const Locale* FindIgnoringCase(std::string_view code) {
 // The next start shows its caption before there is a manager to ask.
 void StoreLoadingCaption() {
   std::string caption = LocaleManager::GetTextFromID("txtloading");
-  if (Constants::IsArabicLanguage()) caption = ArabicTextCore::CorrectString(caption).value_or(caption);
+  if (LanguageTraits::IsArabicScript()) caption = ArabicTextCore::CorrectString(caption).value_or(caption);
   Preferences::SetString("DisplayLoadingScreen", caption);
   Preferences::SetString("DisplayLoadingScreenLocale", ToUpper(uiLanguage));
 }
@@ -156,8 +157,8 @@ void LocaleManager::AdoptLanguagePack(std::string_view packName) {
   Preferences::SetString("OtherLanguageIs", packName);
   const std::string awaited = Preferences::GetString("GameLanguageAfterDownload");
   const bool keepsLanguage = std::exchange(iscomingfromEnable, false) || awaited.empty();
-  Constants::gameplayLocale = keepsLanguage ? GameplayLanguage::SavedLanguage() : LettersOf(awaited);
-  Preferences::SetString("gameplayLocale", Constants::gameplayLocale);
+  Session::gameplayLocale = keepsLanguage ? GameplayLanguage::SavedLanguage() : LettersOf(awaited);
+  Preferences::SetString("gameplayLocale", Session::gameplayLocale);
   ChangeLocale(awaited);
 }
 

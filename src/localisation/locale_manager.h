@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/settings/session.h"
 #include "engine/core/event.h"
 #include "engine/scene/component.h"
 #include "localisation/locale.h"
@@ -14,7 +15,7 @@ namespace tovin {
 class Text;
 
 // Decides the language of the interface and holds its texts. The letters and voices of the games follow
-// another language, Constants::gameplayLocale. To show a text, see localisation/text/texts.h.
+// another language, Session::gameplayLocale. To show a text, see localisation/text/texts.h.
 class LocaleManager : public Component {
  public:
   static inline Ref<LocaleManager> Instance;

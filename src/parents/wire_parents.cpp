@@ -2,6 +2,7 @@
 
 #include "app/navigation/gate.h"
 #include "app/navigation/outward.h"
+#include "app/settings/session.h"
 #include "content/packs/story_video.h"
 #include "parents/family/family_shop.h"
 #include "parents/outward/share_controller.h"
@@ -29,7 +30,7 @@ void WireParents() {
     ShopController::OpenAfterPress(FamilyShop::WoodenToysURLLink());
   };
   Gate::ActionFor(ShopStore).perform = Gate::ActionFor(ShopStoreBook).perform = [] {
-    if (!Constants::ShopUrlToRedirect.empty()) ShopController::OpenAfterPress(Constants::ShopUrlToRedirect);
+    if (!Session::ShopUrlToRedirect.empty()) ShopController::OpenAfterPress(Session::ShopUrlToRedirect);
   };
 }
 

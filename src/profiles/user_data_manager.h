@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/settings/session.h"
 #include "engine/core/event.h"
 #include "engine/scene/component.h"
 #include "profiles/store/documents.h"
@@ -73,7 +74,7 @@ class UserDataManager : public Component {
                                                               const std::string& completeCount,
                                                               const std::string& lang);
 
-  // The letters chosen for teach mode, each followed by "/", for a Constants::TracingTypeSelection.
+  // The letters chosen for teach mode, each followed by "/", for a Session::tracingType.
   static std::string GetTeachModeData(int tracingType);
   static void SetTeachModeData(int tracingType, const std::string& TeachmodeValue);
   static std::string GetTeachModeCapitalData() { return GetTeachModeData(1); }

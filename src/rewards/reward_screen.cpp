@@ -2,7 +2,7 @@
 
 #include "app/keyboard/keyboard_mode.h"
 #include "app/navigation/stack_manager.h"
-#include "app/settings/constants.h"
+#include "app/settings/child_settings.h"
 #include "engine/animation/tween.h"
 #include "engine/audio/audio_source.h"
 #include "home/flow/lion_host.h"
@@ -31,7 +31,7 @@ void RewardScreen::BeginShow(const Ref<Object>& screen) {
 }
 
 void RewardScreen::PlayClip(const AudioClip& clip, float delay) {
-  if (!Constants::SoundIsOn()) return;
+  if (!ChildSettings::SoundIsOn()) return;
   if (delay > 0) return CallAfter(delay, [this, clip] { PlayClip(clip); });
   Self().GetOrAdd<AudioSource>().PlayOneShot(clip);
 }

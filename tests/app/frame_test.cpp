@@ -6,7 +6,7 @@
 #include "app/navigation/input_lock.h"
 #include "app/navigation/outward.h"
 #include "app/navigation/stack_manager.h"
-#include "app/settings/constants.h"
+#include "app/settings/session.h"
 #include "engine/input/selection.h"
 #include "engine/render/bitmap.h"
 #include "engine/render/image.h"
@@ -387,7 +387,7 @@ TEST_F(Frame, EveryPopupClosesOnlyItselfHoweverOftenItIsTapped) {
     EXPECT_EQ(Stack(), std::vector<std::string>{"Screen"});
   }
   EXPECT_EQ(pagesOpened, 1);
-  EXPECT_TRUE(Constants::isBackToMain);
+  EXPECT_TRUE(Session::isBackToMain);
 }
 
 TEST_F(Frame, SmallComponentsActOnTimeAndOnCue) {

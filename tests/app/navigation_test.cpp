@@ -5,13 +5,16 @@
 #include "app/navigation/input_lock.h"
 #include "app/navigation/screen_rules.h"
 #include "app/navigation/stack_manager.h"
-#include "app/settings/constants.h"
+#include "app/settings/child_settings.h"
+#include "app/settings/session.h"
+#include "content/packs/free_space.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/clock.h"
 #include "engine/core/strings.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene.h"
 #include "platform/device.h"
+#include "profiles/records/sticker_period.h"
 #include "support/game_test.h"
 
 namespace tovin {
@@ -119,7 +122,7 @@ TEST_F(Navigation, ADelayedActionDiesWithItsButtonAndABounceSettles) {
 TEST_F(Navigation, MusicDipsSwapsAndRisesWhateverTheSoundSwitch) {
   Wait(3);
   TakeHeard();
-  Constants::SOUND_STATUS = 1;
+  ChildSettings::sound = 1;
   BgMusicController& player = *BgMusicController::_instance;
   player.playAudio(AudioClip::Load("sfx/pop"), SoundType::_SFX);
   player.Start(player.GoodJobBackgroundMusic());
@@ -154,19 +157,19 @@ TEST_F(Navigation, ResizingReclassifiesAndAddsBarsAtTheExtremes) {
 
 TEST_F(Navigation, SettingsRules) {
   Device::Current().pretendedFreeBytes = 500ll << 20;
-  EXPECT_FALSE(Constants::ISRunningLowMemory(500));
+  EXPECT_FALSE(FreeSpace::IsShort(500));
   --*Device::Current().pretendedFreeBytes;
-  EXPECT_TRUE(Constants::ISRunningLowMemory(500));
+  EXPECT_TRUE(FreeSpace::IsShort(500));
 
-  Constants::RestartStickerPeriod();
+  StickerPeriod::Restart();
   for (const bool dayIsOver : {false, true}) {
     Clock::FixWallTime(Clock::WallTime() + 13 * 3600);
-    Constants::StickerManage();
-    EXPECT_EQ(Constants::IsStickerReloaded, dayIsOver);
+    StickerPeriod::Check();
+    EXPECT_EQ(StickerPeriod::reloaded, dayIsOver);
   }
 
   EXPECT_EQ(CaseConversion::CustomUpper("i"), "I");
-  Constants::gameplayLocale = "TR";
+  Session::gameplayLocale = "TR";
   EXPECT_EQ(CaseConversion::CustomUpper("i"), "İ");
 }
 

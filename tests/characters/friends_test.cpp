@@ -1,5 +1,5 @@
 #include "app/navigation/stack_manager.h"
-#include "app/settings/constants.h"
+#include "app/settings/child_settings.h"
 #include "characters/effects/balloon_burst.h"
 #include "characters/effects/curved_mover.h"
 #include "characters/lion/game_lion.h"
@@ -220,7 +220,7 @@ TEST_F(Friends, TracingBringsTheSeesawOrTheBoard) {
   EXPECT_EQ(seesaw.RabbitBottom->anchoredPosition, Vec2(210, -400));
 
   for (const int soundStatus : {0, 0, 1}) {
-    Constants::SOUND_STATUS = soundStatus;
+    ChildSettings::sound = soundStatus;
     seesaw.DrawLineBottomGoes("A", true);
     Wait(4);
     ExpectNext("Enter_With_Board");
@@ -319,7 +319,7 @@ TEST_F(Friends, TricksPlayInSilenceAndShowTheirProps) {
   Wait(0.2f);
   EXPECT_FALSE(IsVisible("flute"));
 
-  Constants::SOUND_STATUS = 1;
+  ChildSettings::sound = 1;
   TakeHeard();
   PerformAll(lion, *this);
   PerformAll(lion.Self().Add<TrickLionWithoutProps>(), *this);

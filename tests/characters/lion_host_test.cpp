@@ -7,7 +7,8 @@
 #include "app/audio/bg_music_controller.h"
 #include "app/navigation/curtain.h"
 #include "app/navigation/stack_manager.h"
-#include "app/settings/constants.h"
+#include "app/settings/child_settings.h"
+#include "app/settings/session.h"
 #include "characters/lion/shared_lion.h"
 #include "characters/lion/transition_lion.h"
 #include "characters/room/touch_reactions.h"
@@ -97,12 +98,12 @@ TEST_F(LionHostTest, EveryFourCurtainsShowFourStuntsWithTheirSounds) {
 TEST_F(LionHostTest, TheColouringCurtainWaitsForItsScreen) {
   int starts = 0;
   Curtain::StartGameplay.Add(ThisRun(), [&] { ++starts; });
-  Constants::currentModeIsLetterColoring = true;
-  Constants::isLetterColoringModeLoaded = false;
+  Session::currentModeIsLetterColoring = true;
+  Session::isLetterColoringModeLoaded = false;
   Curtain::Show();
   Wait(5);
   EXPECT_TRUE(Curtain::IsShowing());
-  Constants::isLetterColoringModeLoaded = true;
+  Session::isLetterColoringModeLoaded = true;
   Wait(1);
   EXPECT_FALSE(Curtain::IsShowing());
   EXPECT_EQ(starts, 1);
@@ -136,11 +137,11 @@ TEST_F(LionHostTest, ARewardClosesWhateverGameItInterrupted) {
   for (const auto& [key, location] : {std::pair("Match", 2), std::pair("BingoMode", -1)}) {
     const Ref<Object> screen = StackManager::SpawnObjectFromResource("UIPrefab", "TovinSpecialScreen");
     Step();
-    Constants::Location = -1;
+    Session::Location = -1;
     Rotation().CurrentLocation = key;
     Rotation().OnCloseButtonPressed();
     EXPECT_FALSE(screen) << key;
-    EXPECT_EQ(Constants::Location, location);
+    EXPECT_EQ(Session::Location, location);
     EXPECT_TRUE(StackManager::isbackButtonAvailable);
     Destroy(Scene::Find("GamePlayBG"));
   }
@@ -183,10 +184,10 @@ TEST_F(LionHostTest, TheTransitionLionStepsAsideForAShowAndComesBack) {
 }
 
 TEST_F(LionHostTest, TheSameGameResumesAfterAShow) {
-  Constants::Location = 42;
+  Session::Location = 42;
   GameTable::Register({.screenName = "StandIn",
                        .closeKey = "StandIn",
-                       .rounds = RoundChange{.location = Constants::Location, .rewardLocation = "StandIn"}});
+                       .rounds = RoundChange{.location = Session::Location, .rewardLocation = "StandIn"}});
   Object& game = Object::Create("StandIn", StackManager::CanvasUIInstance());
   StackManager::Push(game);
   Rotation().ScreenNamesforGame.assign(9, "TovinSpecialScreen");
@@ -203,7 +204,7 @@ TEST_F(LionHostTest, TheSameGameResumesAfterAShow) {
 TEST_F(LionHostTest, TheShowsLeaveOutEnglishInOtherLanguagesAndObeyTheSoundSwitch) {
   Wait(1);
   uiLanguage = "DE";
-  Constants::SOUND_STATUS = 1;
+  ChildSettings::sound = 1;
   Watch();
   TakeHeard();
   for (int show = 0; show < 3; ++show) {

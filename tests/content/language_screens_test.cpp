@@ -3,7 +3,7 @@
 #include "app/keyboard/keyboard_mode.h"
 #include "app/navigation/input_lock.h"
 #include "app/navigation/stack_manager.h"
-#include "app/settings/constants.h"
+#include "app/settings/session.h"
 #include "content/content_test.h"
 #include "content/language/language_list.h"
 #include "engine/core/strings.h"
@@ -46,7 +46,7 @@ class Languages : public ContentTest {
 
   void ExpectPlayingIn(const char* code) {
     EXPECT_EQ(uiLanguage, code);
-    EXPECT_EQ(Constants::gameplayLocale, code);
+    EXPECT_EQ(Session::gameplayLocale, code);
     EXPECT_TRUE(uiLanguage == "EN" || Speaks(code));
     for (const char* screen : {kScreen, kOffer, kProgress, kSlow}) {
       EXPECT_EQ(std::ranges::count(Stack(), screen), 0) << screen;
@@ -142,7 +142,7 @@ TEST_F(Languages, CancellingKeepsTheOldLanguageAndItsTeachList) {
   Choose("FR");
   Wait(1);
   UserDataManager::SetTeachModeCapitalDataAlt("É");
-  Constants::gameplayLocale = "EN";  // The child is learning the English letters just now.
+  Session::gameplayLocale = "EN";  // The child is learning the English letters just now.
   server.manner = Manner::Stalls;
   OpenScreen();
   Choose("DE");
@@ -237,7 +237,7 @@ TEST_F(Languages, TheGameBehindTheOfferKeepsItsLanguageWhileThePackComes) {
   Wait(3);
   EXPECT_TRUE(Registry::isBundleContains(ToLower(Registry::PackNameFor("HI"))));
   EXPECT_EQ(uiLanguage, "EN");
-  EXPECT_EQ(Constants::gameplayLocale, "EN");
+  EXPECT_EQ(Session::gameplayLocale, "EN");
   TapWhenReady("Panel/btnContinue");
   Wait(2);
   ExpectPlayingIn("HI");

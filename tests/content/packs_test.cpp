@@ -1,4 +1,4 @@
-#include "app/settings/constants.h"
+#include "app/settings/session.h"
 #include "content/content_test.h"
 #include "content/extraction/sprite_setter.h"
 #include "content/packs/game_packs.h"
@@ -32,8 +32,8 @@ class Packs : public ContentTest {
   void SwitchToGerman() {
     Preferences::SetString("SelectedLanguageForDownload", "DE");
     Registry::CacheOrDownloadAssetBundleCall("sound_de");
-    Until([] { return Constants::gameplayLocale == "DE"; });
-    Constants::TracingTypeSelection = Constants::kOwnCapitals;
+    Until([] { return Session::gameplayLocale == "DE"; });
+    Session::tracingType = Session::kOwnCapitals;
   }
 
   static void ExpectGermanContent() {
@@ -347,7 +347,7 @@ using ShippedPacks = GameTest;
 TEST_F(ShippedPacks, EveryOfferedLanguageStartsWithItsVoices) {
   for (const std::string& code : OfferedLanguages()) {
     StartIn(*this, code);
-    EXPECT_EQ(Constants::gameplayLocale, LocaleManager::LettersOf(code));
+    EXPECT_EQ(Session::gameplayLocale, LocaleManager::LettersOf(code));
     EXPECT_TRUE(AssetBundleManager::LoadAudioFromAssetBundle("well_done", "")) << code;
   }
 }

@@ -6,7 +6,6 @@
 #include "app/display/resolution_detector.h"
 #include "app/navigation/curtain.h"
 #include "app/navigation/stack_manager.h"
-#include "app/settings/constants.h"
 #include "engine/assets/library.h"
 #include "engine/assets/stand_ins.h"
 #include "engine/core/strings.h"

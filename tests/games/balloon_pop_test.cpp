@@ -4,7 +4,8 @@
 #include "app/common/letter_case.h"
 #include "app/keyboard/keyboard_mode.h"
 #include "app/navigation/curtain.h"
-#include "app/settings/constants.h"
+#include "app/settings/language_traits.h"
+#include "app/settings/session.h"
 #include "characters/lion/game_lion.h"
 #include "engine/animation/skeleton/skeleton.h"
 #include "engine/core/strings.h"
@@ -134,7 +135,7 @@ TEST_F(BalloonPop, IsPlayedFromHomeThroughARewardInEveryLanguage) {
     Stop();
     options.dataFolder = JoinPath(families, language);
     OpenFromHome({"BalloonPopButton"}, kGame, language);
-    const bool twoPasses = Constants::IsLatinLanguage(language);
+    const bool twoPasses = LanguageTraits::IsLatin(language);
     std::set<std::string> asked;
     bool rewarded = false;
     OnEachFrame([&] { rewarded |= Top() != kGame; });
@@ -391,7 +392,7 @@ TEST_F(BalloonPop, ASmallLetterWithFewWordsOrNoneStillFillsTheBoard) {
 TEST_F(BalloonPop, ALanguageWithoutLettersOrVoicesIsPlayedWithEnglishLetters) {
   StartIn(*this, "EN");
   UntilInputAllowed();
-  Constants::gameplayLocale = "XX";
+  Session::gameplayLocale = "XX";
   OpenGame(kGame);
   EXPECT_TRUE(IsVisible("numberContainer/Letter_" + Wanted()));
   FinishRound();

@@ -1,7 +1,8 @@
 #include <set>
 
 #include "app/navigation/input_lock.h"
-#include "app/settings/constants.h"
+#include "app/settings/child_settings.h"
+#include "app/settings/session.h"
 #include "engine/animation/tween.h"
 #include "engine/render/image.h"
 #include "engine/render/outline.h"
@@ -114,7 +115,7 @@ TEST_F(Bingo, TheHandHelpsANewChildAnIdleOneAndAfterThreeMistakes) {
   Choose(true);
   handComesAfter(15);
 
-  Constants::IsShowHelp = 1;
+  ChildSettings::showHelp = 1;
   Choose(true);
   Wait(16);
   for (int mistake = 0; mistake < 3; ++mistake) {
@@ -171,7 +172,7 @@ TEST_F(Bingo, LettersWithoutPicturesAreLeftOutAndASmallBoardEndsWhenMatched) {
 
 TEST_F(Bingo, CanBeWonWhenTheVoicesAreMissing) {
   StartIn(*this, "EN");
-  Constants::gameplayLocale = "XX";
+  Session::gameplayLocale = "XX";
   wordsFrom = "EN";
   CharactersManager::char_upper_nontracing = CharactersManager::char_upper_en;
   for (const auto& [letter, words] : CharactersManager::dict_char_upper_data_en)

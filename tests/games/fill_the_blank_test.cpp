@@ -1,7 +1,8 @@
 #include <algorithm>
 #include <set>
 
-#include "app/settings/constants.h"
+#include "app/settings/child_settings.h"
+#include "app/settings/session.h"
 #include "engine/core/strings.h"
 #include "games/common/voices.h"
 #include "games/finding/fill_blank/blank_questions.h"
@@ -30,7 +31,7 @@ class FillTheBlank : public RoundGameTest {
   int ShownPlace() { return BlankPlace() == 0 ? 1 : 0; }
   // Worked out from a neighbour on the board, as a child would.
   std::string Missing() {
-    const Letters alphabet = BlankQuestions::Pool(Constants::gameplayLocale);
+    const Letters alphabet = BlankQuestions::Pool(Session::gameplayLocale);
     return *(std::ranges::find(alphabet, TextOf(Space(ShownPlace()))) + (BlankPlace() - ShownPlace()));
   }
   std::string Balloon(bool right) {
@@ -88,7 +89,7 @@ TEST_F(FillTheBlank, IsPlayedThroughARewardAndLeftInEveryLanguage) {
 TEST_F(FillTheBlank, OneHandComesAtTheSecondMistakeUnlessHelpIsOff) {
   OpenGame(kGame);
   for (const auto& [helpOff, hands] : {std::pair{1, 0}, {1, 0}, {0, 0}, {0, 1}, {0, 1}}) {
-    Constants::IsShowHelp = helpOff;
+    ChildSettings::showHelp = helpOff;
     Choose(false);
     Tap(Balloon(false));  // A double tap counts once.
     EXPECT_EQ(Count("hand_click"), hands);
@@ -183,7 +184,7 @@ TEST_F(FillTheBlank, AsksEachLetterOnceAndNeverShowsAFilteredWord) {
 
   EXPECT_EQ(BlankQuestions::showOnBalloon({"A", "B", "C", "D"}), (Letters{"C", "A", "D", "B"}));
 
-  Constants::gameplayLocale = "DE";
+  Session::gameplayLocale = "DE";
   CharactersManager::char_upper_nontracing = {"A", "Ä", "B", "C", "D"};
   EXPECT_EQ(BlankQuestions::Pool("DE"), (Letters{"A", "B", "C", "D"}));
   CharactersManager::char_upper_nontracing.pop_back();

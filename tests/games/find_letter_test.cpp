@@ -3,7 +3,8 @@
 
 #include "app/keyboard/keyboard_mode.h"
 #include "app/navigation/stack_manager.h"
-#include "app/settings/constants.h"
+#include "app/settings/child_settings.h"
+#include "app/settings/session.h"
 #include "engine/core/strings.h"
 #include "engine/input/selection.h"
 #include "games/common/letters.h"
@@ -151,7 +152,7 @@ TEST_F(FindTheLetter, TheFinishingSoundRepeatsUntilNext) {
 TEST_F(FindTheLetter, ARoundWithoutVoicesStillCountsAndEnds) {
   StartIn(*this, "EN");
   UntilInputAllowed();
-  Constants::gameplayLocale = "XX";
+  Session::gameplayLocale = "XX";
   std::vector<int> certificates;
   OnCertificateProgress.Add(ThisRun(), [&](int id, auto&, auto&) { certificates.push_back(id); });
   OpenGame(kGame);
@@ -170,7 +171,7 @@ TEST_F(FindTheLetter, BeckonsAnIdleChildUnlessHelpIsOff) {
   EXPECT_FALSE(Beckons(11));
   EXPECT_TRUE(Beckons(3));
 
-  Constants::IsShowHelp = 1;
+  ChildSettings::showHelp = 1;
   for (int mistake = 0; mistake < 3; ++mistake) {
     Tap(Balloon(false));
     EXPECT_FALSE(Beckons(6));
@@ -247,11 +248,11 @@ TEST_F(FindTheLetter, TheHandleClosesOnlyWhenOneFingerDragsItPastTheMark) {
   Down(knob, 1);
   Move({100, knob.y}, 1);
   Up(1);
-  EXPECT_TRUE(CloseHandle::isCloseAnim && IsVisible("Close_Left") && !Constants::isTouchAvailable);
+  EXPECT_TRUE(CloseHandle::isCloseAnim && IsVisible("Close_Left") && !Session::isTouchAvailable);
   Pause();
   Resume();
   Wait(0.3f);
-  EXPECT_TRUE(!CloseHandle::isCloseAnim && !IsVisible("Close_Left") && Constants::isTouchAvailable);
+  EXPECT_TRUE(!CloseHandle::isCloseAnim && !IsVisible("Close_Left") && Session::isTouchAvailable);
   EXPECT_EQ(painting, (std::vector{false, true, false, true, false, true}));
 
   DragHandle();
@@ -277,7 +278,7 @@ TEST_F(FindTheLetter, TheBagAsksEachLetterOnceAndNeverSpellsAFilteredWord) {
     EXPECT_TRUE(std::ranges::is_permutation(answers, pool));
   }
 
-  Constants::gameplayLocale = "XX";  // A language with no letters.
+  Session::gameplayLocale = "XX";  // A language with no letters.
   EXPECT_EQ(LetterPool(LetterCase::Small).size(), 26u);
 }
 

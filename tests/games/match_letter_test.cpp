@@ -5,7 +5,8 @@
 #include "app/common/letter_case.h"
 #include "app/keyboard/keyboard_mode.h"
 #include "app/navigation/input_lock.h"
-#include "app/settings/constants.h"
+#include "app/settings/child_settings.h"
+#include "app/settings/session.h"
 #include "engine/core/clock.h"
 #include "engine/core/strings.h"
 #include "engine/effects/ribbon.h"
@@ -146,12 +147,12 @@ TEST_F(MatchTheLetter, AnInterruptedPressSnapsBackAndFreesTheOtherLetters) {
   EXPECT_EQ(Lines(), 0);
 
   Down(CentreOf(Top(1)));
-  Constants::isTouchAvailable = false;
+  Session::isTouchAvailable = false;
   InputLock::DisableInputForDelay(2);
   Move(CentreOf(Below(1)));
   Up();
   EXPECT_FALSE(IsMatched(Top(1)) || InputAllowed());
-  Constants::isTouchAvailable = true;
+  Session::isTouchAvailable = true;
   Match(2);
   EXPECT_EQ(Lines(), 1);
 
@@ -160,7 +161,7 @@ TEST_F(MatchTheLetter, AnInterruptedPressSnapsBackAndFreesTheOtherLetters) {
   Move(CentreOf(Below(1)));
   Up();
   ExpectHome(kGame);
-  EXPECT_EQ(Constants::MatchletterTouchID, -1);
+  EXPECT_EQ(Session::MatchletterTouchID, -1);
 }
 
 TEST_F(MatchTheLetter, DemonstratesOnceThenHelpsOncePerPairAndWigglesWhenIdle) {
@@ -181,11 +182,11 @@ TEST_F(MatchTheLetter, DemonstratesOnceThenHelpsOncePerPairAndWigglesWhenIdle) {
   Miss(2);  // The help for the first letter stays.
   EXPECT_LT(Distance(PixelOf(Get("LineNew").Get<Line>()->points[1]), CentreOf(Below(1))), 2);
   Match(3);
-  Constants::IsShowHelp = 1;
+  ChildSettings::showHelp = 1;
   Miss(2);
   Miss(2);
   EXPECT_FALSE(Helps() || Wiggles(Top(1), 12));
-  Constants::IsShowHelp = 0;
+  ChildSettings::showHelp = 0;
   Miss(2);
   Miss(2);
   EXPECT_TRUE(Helps());

@@ -1,6 +1,7 @@
 #include <algorithm>
 
-#include "app/settings/constants.h"
+#include "app/settings/child_settings.h"
+#include "app/settings/session.h"
 #include "characters/rabbit/seesaw_rabbit.h"
 #include "engine/core/strings.h"
 #include "engine/render/image.h"
@@ -109,7 +110,7 @@ TEST_F(MemoryCards, BothKindsArePlayedThroughARewardAndLeftInEveryLanguage) {
 
     for (int round = 0; round < 5; ++round) {
       Memorise();
-      EXPECT_TRUE(Constants::isTouchAvailable);  // Next takes it away, and every deal gives it back.
+      EXPECT_TRUE(Session::isTouchAvailable);  // Next takes it away, and every deal gives it back.
       EXPECT_EQ(picturesSeen, round % 2 == 0 ? 0 : 3);
       EXPECT_EQ(Count("GameplayClose"), 1);
       EXPECT_TRUE(IsVisible("MemoryCard/Lion") && !IsVisible("GamePlayBG/Lion"));
@@ -145,7 +146,7 @@ TEST_F(MemoryCards, TheHandLeadsANewChildAndReturnsAtEverySecondWrongPair) {
   EXPECT_EQ(UserDataManager::GetPrefsValueInt("IsMemoryCardHelp"), 1);
 
   for (const int helpOff : {1, 1, 0}) {
-    Constants::IsShowHelp = helpOff;
+    ChildSettings::showHelp = helpOff;
     Miss();
     EXPECT_EQ(Count("hand_click"), 0);
   }
@@ -157,9 +158,9 @@ TEST_F(MemoryCards, TheHandLeadsANewChildAndReturnsAtEverySecondWrongPair) {
 
 TEST_F(MemoryCards, AnOpenOrFoundCardNeverCountsAgainAndALetterWithoutAPictureStaysALetter) {
   OpenFromHome({"MemoryCardsButton"}, kChooser);
-  Constants::isLetterToLetterCaseSelected = false;
-  Constants::isLetterToImageCaseSelected = true;
-  Constants::gameplayLocale = "XX";  // With no alphabet it gets the English letters, but not their words.
+  Session::isLetterToLetterCaseSelected = false;
+  Session::isLetterToImageCaseSelected = true;
+  Session::gameplayLocale = "XX";  // With no alphabet it gets the English letters, but not their words.
   Begin();
   EXPECT_EQ(picturesSeen, 0);
 
@@ -215,7 +216,7 @@ TEST_F(MemoryCards, TheChooserRemembersKeepsOneKindTickedAndIgnoresAPressWhileLo
   Restart();
   OpenFromHome({"MemoryCardsButton"}, kChooser);
   EXPECT_EQ(ticks(), std::pair(false, true));
-  EXPECT_TRUE(Constants::isLetterToImageCaseSelected && !Constants::isLetterToLetterCaseSelected);
+  EXPECT_TRUE(Session::isLetterToImageCaseSelected && !Session::isLetterToLetterCaseSelected);
   PressKey("Escape");
   Until("MainScreen");
   EXPECT_EQ(Stack(), std::vector<std::string>{"MainScreen"});

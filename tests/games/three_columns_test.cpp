@@ -3,7 +3,8 @@
 
 #include "app/common/letter_case.h"
 #include "app/keyboard/keyboard_mode.h"
-#include "app/settings/constants.h"
+#include "app/settings/child_settings.h"
+#include "app/settings/language_traits.h"
 #include "engine/core/strings.h"
 #include "engine/render/image.h"
 #include "games/common/voices.h"
@@ -106,7 +107,7 @@ TEST_F(ThreeColumns, IsPlayedIntoTheNextLevelAndLeftInEveryLanguage) {
     const Letters pool = LetterPool();
     // A script without case, however it lists its letters, has no small letters to show.
     const bool twoColumns =
-        !Constants::IsLatinLanguage(language) || CharactersManager::SmallsAreCapitals(language);
+        !LanguageTraits::IsLatin(language) || CharactersManager::SmallsAreCapitals(language);
     EXPECT_EQ(IsVisible("Right1"), !twoColumns);
     for (int row = 1; row <= 3 && !twoColumns; ++row) {
       EXPECT_FALSE(Contains(Capitals(), TextOf("Right" + std::to_string(row))))
@@ -196,7 +197,7 @@ TEST_F(ThreeColumns, TheHandDrawsForANewcomerAfterThreeMistakesAndWhenIdle) {
   EXPECT_FALSE(IsVisible("ClickHint"));
   ExpectHandDraws(Picture(1), Small(1));
 
-  Constants::IsShowHelp = 1;
+  ChildSettings::showHelp = 1;
   for (int mistake = 0; mistake < 3; ++mistake) Join(Picture(1), Capital(1));  // It has its line already.
   EXPECT_EQ(Lines(), 1);
   Wait(15.2f);

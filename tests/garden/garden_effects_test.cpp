@@ -3,7 +3,8 @@
 #include <set>
 
 #include "app/navigation/input_lock.h"
-#include "app/settings/constants.h"
+#include "app/settings/child_settings.h"
+#include "app/settings/session.h"
 #include "engine/animation/animator.h"
 #include "engine/effects/particles.h"
 #include "engine/physics/collider.h"
@@ -179,9 +180,9 @@ TEST_F(GardenEffects, PianoKeysLightInSixColoursBeforeAnyRepeatsAndKeySixSitsHig
 }
 
 TEST_F(GardenEffects, TheFrontTreeDropsSnowInWinterAndLeavesOtherwiseAndBareDecorIgnoresTaps) {
-  Constants::ActiveTheme = Themes::WinterTheme;
+  Session::ActiveTheme = Themes::WinterTheme;
   effects.OnFrontTreeAnimation(garden.Find("FrontTree"));
-  Constants::ActiveTheme = Themes::Regular;
+  Session::ActiveTheme = Themes::Regular;
   effects.OnFrontTreeAnimation(garden.Find("FrontTree"));
   for (int tap = 0; tap < 6; ++tap) effects.BackTreeAnimation(garden.Find("BackTree"));
   Step();
@@ -210,7 +211,7 @@ TEST_F(GardenEffects, TheFlowerPotWaitsOutItsInputLockAndTheBirdHouseDoesNot) {
       R"(<object name="BirdHouse"><Animator><state name="Rest"/><state name="BirdHouse" length="1"/></Animator></object>)",
       garden);
   effects._butterFlyAnimator = pot.At("ButterFly").Get<Animator>();
-  Constants::SOUND_STATUS = 1;  // No click: there is no screen stack to play it.
+  ChildSettings::sound = 1;  // No click: there is no screen stack to play it.
   InputLock::setCanInput(true);
   effects.OnFlowerPotClicked(pot);
   EXPECT_FALSE(InputLock::canInput());

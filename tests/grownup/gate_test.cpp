@@ -7,6 +7,7 @@
 
 #include "app/keyboard/keyboard_mode.h"
 #include "app/navigation/input_lock.h"
+#include "app/settings/child_settings.h"
 #include "grownup/gate/question.h"
 #include "localisation/language_kinds.h"
 #include "platform/settings.h"
@@ -193,7 +194,7 @@ TEST_F(GateTest, AParentAddsAChildAndSwitchesOnlyByARightAnswer) {
   Restart();
   AskToSwitchChild();
   EXPECT_EQ(UserDataManager::ActiveName(), "Ann");
-  EXPECT_FALSE(Constants::MusicIsOn());
+  EXPECT_FALSE(ChildSettings::MusicIsOn());
   EXPECT_TRUE(UserDataManager::Records("Stickers").Child("Sticker"));
 
   Keys(GateAnswer());
@@ -201,7 +202,7 @@ TEST_F(GateTest, AParentAddsAChildAndSwitchesOnlyByARightAnswer) {
   Until("MainScreen");
   EXPECT_EQ(Stack(), Names{"MainScreen"});
   EXPECT_EQ(UserDataManager::ActiveName(), "Child 1");
-  EXPECT_TRUE(Constants::MusicIsOn());
+  EXPECT_TRUE(ChildSettings::MusicIsOn());
   EXPECT_FALSE(UserDataManager::Records("Stickers").Child("Sticker"));
 }
 

@@ -6,7 +6,7 @@
 #include "app/audio/bg_music_controller.h"
 #include "app/keyboard/keyboard_mode.h"
 #include "app/navigation/stack_manager.h"
-#include "app/settings/constants.h"
+#include "app/settings/child_settings.h"
 #include "content/asset_bundle_manager.h"
 #include "engine/audio/audio_source.h"
 #include "engine/render/fade_group.h"
@@ -83,7 +83,7 @@ TEST_F(SettingsTest, SwitchesActAtOnceAndSurviveARestart) {
   OpenSettings();
   for (const std::string& name : switches) EXPECT_FALSE(IsOn(name)) << name;
   EXPECT_EQ(Preferences::GetInt("IsShowCharIntroOnLaunch", 1), 0);
-  EXPECT_EQ(Constants::PhnLetterDisp + Constants::GenerateReport + Constants::IsShowHelp, 3);
+  EXPECT_EQ(ChildSettings::phonicsLetter + ChildSettings::report + ChildSettings::showHelp, 3);
   TapWhenReady("5/Toggle");
   Wait(2);
   EXPECT_TRUE(BgMusicController::_instance->_Music->IsPlaying());
@@ -93,8 +93,8 @@ TEST_F(SettingsTest, SwitchesActAtOnceAndSurviveARestart) {
 TEST_F(SettingsTest, TheLetterSoundsSwitchShowsItsValueWhenItsRowAppearsLater) {
   for (const bool isOn : {false, true}) {
     StartIn(*this, "HI");
-    Constants::PhnLetterDisp = isOn ? 0 : 1;
-    UserDataManager::SetPrefsValue("PhnLetter", Constants::PhnLetterDisp);
+    ChildSettings::phonicsLetter = isOn ? 0 : 1;
+    UserDataManager::SetPrefsValue("PhnLetter", ChildSettings::phonicsLetter);
     OpenSettings();
     EXPECT_FALSE(IsVisible("4/Toggle"));
     OpenRow("Right/1", "LanguageChangePopup");
@@ -236,7 +236,7 @@ TEST_F(SettingsTest, TracingOptionsAreStored) {
   for (const std::string& option : options) TapWhenReady(option);
   for (const std::string& option : options) EXPECT_TRUE(IsVisible(option + "/Selected")) << option;
   Restart();
-  EXPECT_FALSE(Constants::IsShowModel || Constants::IsAllowStopBtwn || Constants::isUpperCaseSelected);
+  EXPECT_FALSE(ChildSettings::showModel || ChildSettings::allowStopBetween || ChildSettings::upperCase);
 }
 
 TEST_F(SettingsTest, TheCasePicturesAreInTheLanguagesOwnLetters) {
@@ -271,7 +271,7 @@ TEST_F(SettingsTest, EachSetKeepsItsTaughtLettersAndStartOffersOnlyThose) {
   Tap("toggleEnSmall");
   EXPECT_LT(Get("StartBtn").Get<FadeGroup>()->alpha, 0.5f);
   Tap("LetterContainer/z");
-  EXPECT_TRUE(Constants::isTeachOnabc);
+  EXPECT_TRUE(ChildSettings::teachEnglishSmall);
   Tap("LetterContainer/z");
   EXPECT_FALSE(UserDataManager::GetPrefsValueBool("isTeachOnabc", true));
   Tap("toggleEnCapital");
@@ -321,7 +321,7 @@ TEST_F(SettingsTest, WorksByKeyboardAlone) {
   BackTo(kPanel);
   Wait(1);
   Keys("Right Return");
-  EXPECT_FALSE(Constants::MusicIsOn());
+  EXPECT_FALSE(ChildSettings::MusicIsOn());
 }
 
 }  // namespace

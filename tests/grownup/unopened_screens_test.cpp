@@ -1,5 +1,5 @@
 // Screens that no way of the game leads to, opened directly.
-#include "app/settings/constants.h"
+#include "app/settings/session.h"
 #include "engine/render/fade_group.h"
 #include "localisation/locale_manager.h"
 #include "localisation/text/texts.h"
@@ -62,7 +62,7 @@ TEST_F(UnopenedScreensTest, TheReviewTextIsTheStoresInEnglishAndTheGeneralOneEls
 TEST_F(UnopenedScreensTest, TheContainerOpensTheAskedTabAndClosesToANewHomeScreen) {
   options.locale = "en_US";
   Start();
-  Constants::_ScreenToOpen = Constants::ScreenToOpen::WhyItsFree;
+  Session::_ScreenToOpen = Session::ScreenToOpen::WhyItsFree;
   OpenFromHome("UIPrefab/SettingTabs");
   EXPECT_TRUE(IsVisible("WhyItsFree"));
   EXPECT_TRUE(IsVisible("Btn-Shop/Selectbtn"));
@@ -103,7 +103,7 @@ TEST_F(UnopenedScreensTest, TheRateRowHidesWhereTheDeviceCannotRate) {
     Until("MainScreen");
     Preferences::SetInt("IsAndroidVersionAboveSix", aboveSix);
     Preferences::SetInt("RateUsDone", 1);  // Or the stars would be offered over it.
-    Constants::_ScreenToOpen = Constants::ScreenToOpen::SettingScreen;
+    Session::_ScreenToOpen = Session::ScreenToOpen::SettingScreen;
     OpenFromHome("UIPrefab/SettingTabs");
     EXPECT_EQ(IsVisible("NewPanel/Rate_Us"), aboveSix == 1);
     if (aboveSix == 1) {

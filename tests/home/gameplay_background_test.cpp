@@ -1,5 +1,5 @@
 #include "app/navigation/stack_manager.h"
-#include "app/settings/constants.h"
+#include "app/settings/session.h"
 #include "engine/animation/skeleton/rig_cache.h"
 #include "engine/animation/skeleton/skeleton.h"
 #include "engine/assets/library.h"
@@ -23,7 +23,7 @@ class GameplayBackground : public RoundGameTest {
   Object& AddGame(const std::string& name, RoundChange rounds) {
     Object& screen = Object::Create(name, StackManager::CanvasUIInstance());
     StackManager::Push(screen);
-    Constants::Location = rounds.location;
+    Session::Location = rounds.location;
     GameTable::Register({.screenName = name, .closeKey = name, .rounds = rounds});
     return screen;
   }
@@ -47,7 +47,7 @@ TEST_F(GameplayBackground, BringsBackAGameThatHasNoRewardsEvenWhenOneIsDue) {
       "Quiz", {.location = 42, .slideInHookDelay = 0.24f, .onSlideIn = Note(slidIn), .onBack = Note(back)});
   Begin(true);
   const float grass = Get("GamePlayBG/BG1/Grass1").anchoredPosition.x;
-  EXPECT_FALSE(game.IsActive() || Constants::isTouchAvailable);
+  EXPECT_FALSE(game.IsActive() || Session::isTouchAvailable);
   Wait(1.85f);
   EXPECT_NEAR(game.WorldPosition().x, 11.7, 0.3);
   Wait(2);
@@ -104,7 +104,7 @@ TEST_F(GameplayBackground, LetsGoOfTheFriendsOfARewardThatClosedAndKeepsTheGames
 
 TEST_F(GameplayBackground, HandsOverNothingAtAnUnknownLocation) {
   const std::vector<std::string> before = Stack();
-  Constants::Location = -1;
+  Session::Location = -1;
   Begin(true);
   Wait(5);
   EXPECT_EQ(Stack(), before);

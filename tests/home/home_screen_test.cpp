@@ -7,6 +7,8 @@
 #include "app/keyboard/keyboard_mode.h"
 #include "app/navigation/curtain.h"
 #include "app/navigation/stack_manager.h"
+#include "app/settings/child_settings.h"
+#include "app/settings/session.h"
 #include "content/pack_server.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/skeleton/skeleton.h"
@@ -129,7 +131,7 @@ TEST_F(Home, HidingGamesReflowsTheRowsAndTheArrowKeysFollow) {
   Arrive([] { KeyboardMode::isKeyBoardHelpShowingOnLaunch = false; });
   EXPECT_EQ(Row("1") + "/" + Row("2"), "12345/6798");
 
-  Constants::isFunTracingModeOn = Constants::isBalloonModeOn = false;
+  ChildSettings::funTracingShown = ChildSettings::balloonPopShown = false;
   HomeScreen::instance->ManageModes();
   EXPECT_EQ(Row("1") + "/" + Row("2"), "1346/798");
   EXPECT_EQ(After({"Right"}), "FindLetterButton");
@@ -324,7 +326,7 @@ TEST_F(Home, AMissingPackIsFetchedByOnePressAndOpenedByTheNext) {
 
   TapWhenReady("LetterWritingButton");
   Until("LetterSelection");
-  EXPECT_EQ(Constants::tracingDesignType, TracingDesignType::LetterWriting);
+  EXPECT_EQ(Session::tracingDesignType, TracingDesignType::LetterWriting);
 }
 
 TEST_F(Home, EachPackGameTakesItsOwnRoad) {
@@ -386,7 +388,7 @@ TEST_F(Home, TheCaseChooserCanBeSkippedByOneChildOnly) {
   EXPECT_EQ(Stack(), Screens{"FindLetter"});
 
   Arrive();
-  EXPECT_FALSE(Constants::isUpperCaseSelected);
+  EXPECT_FALSE(ChildSettings::upperCase);
   Tap("FindLetterButton");
   Until("FindLetter");
 
@@ -501,7 +503,7 @@ TEST_F(Home, RatingGoesThroughTheGate) {
   Arrive();
   HomeScreen::instance->OnRateUSButtonPressed();
   Until("GrownUPScreen");
-  EXPECT_EQ(Constants::_ScreenToOpen, Constants::ScreenToOpen::PlayStore);
+  EXPECT_EQ(Session::_ScreenToOpen, Session::ScreenToOpen::PlayStore);
   EXPECT_EQ(Preferences::GetInt("RateUsDone"), 0);
 }
 

@@ -1,6 +1,6 @@
 // A language that teaches the English letters is English for letters: one group of letters is offered
 // wherever a language with its own would offer two, and its children are counted as English children are.
-#include "app/settings/constants.h"
+#include "app/settings/session.h"
 #include "games/common/progress.h"
 #include "localisation/locale_manager.h"
 #include "localisation/text/texts.h"
@@ -44,7 +44,7 @@ TEST_F(BorrowedLetters, OfferOneGroupAndCountAsEnglish) {
     Until("MainScreen");
     Wait(1);
     EXPECT_EQ(IsVisible("GameplayLangSelect"), offersOwn);
-    EXPECT_EQ(Constants::gameplayLocale, countedUnder);
+    EXPECT_EQ(Session::gameplayLocale, countedUnder);
 
     TapWhenReady("btnSticker");
     Until("StickerShowcase");
@@ -56,7 +56,7 @@ TEST_F(BorrowedLetters, OfferOneGroupAndCountAsEnglish) {
     Open("UIPrefab/LetterSelection");
     Until("LetterSelection");
     EXPECT_EQ(IsVisible("toggleOtherLeft"), offersOwn);
-    EXPECT_EQ(Constants::tracingLocale, countedUnder);
+    EXPECT_EQ(Session::tracingLocale, countedUnder);
     AdvanceTracingCertificate("A");
     AdvanceCertificate(kFindCapitals, "A");
     EXPECT_EQ(Progress(countedUnder), "1 B,C");

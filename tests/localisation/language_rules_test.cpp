@@ -1,6 +1,7 @@
 // The rules that single languages out: which groups each belongs to, and how its letters change case.
 #include "app/common/letter_case.h"
-#include "app/settings/constants.h"
+#include "app/settings/language_traits.h"
+#include "app/settings/session.h"
 #include "engine/core/strings.h"
 #include "engine/text/text.h"
 #include "engine/text/text_layout.h"
@@ -26,14 +27,14 @@ std::string GroupsOf(const char* code) {
   const auto mark = [&](bool in, char letter) {
     if (in) groups += letter;
   };
-  mark(Constants::IsLatinLanguage(), 'L');
-  mark(Constants::IsPhonicLanguage(), 'P');
-  mark(Constants::IsHindiLikeLanguage(), 'H');
-  mark(Constants::IsLocalizedNumberLanguage() && Constants::RemoveCertificateOnText(), 'D');
-  mark(Constants::IsArabicLanguage() && UiLanguageReadsFromRight(), 'A');
-  mark(Constants::allowedLanguageForLetterColoring(), 'C');
-  mark(Constants::IsMessageForAdultsEnable(), 'M');
-  mark(Constants::IsFullContentOurStory(), 'S');
+  mark(LanguageTraits::IsLatin(), 'L');
+  mark(LanguageTraits::IsPhonic(), 'P');
+  mark(LanguageTraits::IsHindiLike(), 'H');
+  mark(LanguageTraits::HasOwnDigits() && LanguageTraits::LeavesCertificateWordOut(), 'D');
+  mark(LanguageTraits::IsArabicScript() && UiLanguageReadsFromRight(), 'A');
+  mark(LanguageTraits::HasLetterColoring(), 'C');
+  mark(LanguageTraits::HasMessageForAdults(), 'M');
+  mark(LanguageTraits::HasFullOurStory(), 'S');
   groups += std::to_string(ArabicTextCore::GetNumberFormatForLanguage(code));
   return groups;
 }
@@ -75,7 +76,7 @@ TEST_F(LanguageRules, LettersChangeCaseAsTheirLanguageWritesThem) {
                {"RO", "ș", "Ș", "ș"},
                {"KK", "ә", "Ә", "ә"}};
   for (const auto& [language, letter, capital, small] : cases) {
-    Constants::gameplayLocale = language;
+    Session::gameplayLocale = language;
     EXPECT_EQ(CaseConversion::CustomUpper(letter), capital) << language << " " << letter;
     EXPECT_EQ(CaseConversion::CustomLower(letter), small) << language << " " << letter;
   }
@@ -85,7 +86,7 @@ TEST_F(LanguageRules, OnlyTheDevanagariLanguagesLoseTheirWordlessNasals) {
   for (const char* code : {"MR", "NE", "HI", "TR", "UK", "KK", "VI", "ZHsi"}) {
     Names letters{"ङ", "क", "ञ", "İ"};
     RemoveUnplayableLetters(letters, code);
-    const Names left = Constants::IsLatinLanguage(code) ? Names{"ङ", "क", "ञ", "İ"} : Names{"क", "İ"};
+    const Names left = LanguageTraits::IsLatin(code) ? Names{"ङ", "क", "ञ", "İ"} : Names{"क", "İ"};
     EXPECT_EQ(letters, left) << code;
   }
 }
@@ -162,7 +163,7 @@ TEST_F(LanguageRules, AWordUnderACapitalBeginsWithItsLanguagesCapital) {
                {"HU", "Cs", LetterCase::Capital, "Csiga"}};
   for (const auto& [language, letter, letterCase, caption] : cases) {
     LocaleManager::ChangeLocale(language);
-    Constants::gameplayLocale = language;
+    Session::gameplayLocale = language;
     GameplayLanguage::gameplayLocalizationtrigger();
     const std::vector<PictureWord> words = CharactersManager::WordsOf(letter);
     ASSERT_EQ(words.size(), 1u) << letter;

@@ -1,7 +1,8 @@
 #include <algorithm>
 
 #include "app/display/resolution_detector.h"
-#include "app/settings/constants.h"
+#include "app/settings/child_settings.h"
+#include "app/settings/session.h"
 #include "engine/render/image.h"
 #include "engine/scene/templates.h"
 #include "localisation/gameplay_language.h"
@@ -25,7 +26,7 @@ using LanguageWidgets = LanguageTest;
 using Names = CharactersManager::Names;
 
 void Play(const char* language) {
-  Constants::gameplayLocale = language;
+  Session::gameplayLocale = language;
   GameplayLanguage::gameplayLocalizationtrigger();
 }
 
@@ -91,7 +92,7 @@ TEST_F(Locales, OnlyPacksAfterTheFirstChangeTheGameplayLanguage) {
   Preferences::SetString("GameLanguageAfterDownload", "HI");
   StartManagers();
   LocaleManager::AdoptLanguagePack("sound_hi");
-  EXPECT_EQ(uiLanguage + Constants::gameplayLocale, "HIEN");
+  EXPECT_EQ(uiLanguage + Session::gameplayLocale, "HIEN");
   Preferences::SetString("GameLanguageAfterDownload", "FR");
   LocaleManager::AdoptLanguagePack("sound_fr");
   EXPECT_EQ(uiLanguage + Preferences::GetString("gameplayLocale"), "FRFR");
@@ -226,8 +227,8 @@ TEST_F(LanguageWidgets, TheScriptButtonShowsWordsOrToggles) {
   LocaleManager::ChangeLocale("HI");
   for (const char* language : {"HI", "EN", "HI"}) {
     Play(language);
-    EXPECT_EQ(button.At("Face/Scripts/EN/On").IsActive(), Constants::gameplayLocale == "EN");
-    EXPECT_EQ(button.At("Face/Scripts/Other/On").IsActive(), Constants::gameplayLocale == "HI");
+    EXPECT_EQ(button.At("Face/Scripts/EN/On").IsActive(), Session::gameplayLocale == "EN");
+    EXPECT_EQ(button.At("Face/Scripts/Other/On").IsActive(), Session::gameplayLocale == "HI");
   }
   EXPECT_FALSE(button.At("Face/Words").IsActive());
 }
@@ -315,7 +316,7 @@ TEST_F(GameInLanguages, TheStepperGoesRoundAndTheChoiceOutlastsARestart) {
   Restart();
   EXPECT_EQ(uiLanguage, "AR");
   EXPECT_EQ(Preferences::GetString("DisplayLoadingScreen"), "\uFE8F\uFE8E\uFE91");
-  EXPECT_TRUE(Constants::IsLetterCasePopupShown);
+  EXPECT_TRUE(ChildSettings::letterCaseAsked);
 }
 
 }  // namespace

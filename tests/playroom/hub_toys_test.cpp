@@ -1,7 +1,7 @@
 #include <string>
 #include <vector>
 
-#include "app/settings/constants.h"
+#include "app/settings/session.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/skeleton/skeleton.h"
 #include "playroom/cast/room_lion.h"
@@ -212,7 +212,7 @@ TEST_F(LionsRoom, ToysWaitWhileHePlaysAndAnswerNothingWhileHeIsAway) {
 // The game shows winter; the other seasons' things are the same room's, shown by their theme.
 TEST_F(LionsRoom, TheOtherSeasonsThingsAnswerInTheirSeason) {
   StartIn(*this, "EN");
-  Constants::ActiveTheme = Themes::Other;
+  Session::ActiveTheme = Themes::Other;
   Open();
   EXPECT_FALSE(IsVisible("Room/ChristmasTree"));
   const Animator& pumpkin = *Get("Room/Pumpkin").Get<Animator>();
@@ -232,7 +232,7 @@ TEST_F(LionsRoom, TheOtherSeasonsThingsAnswerInTheirSeason) {
   Stop();
 
   StartIn(*this, "EN");
-  Constants::ActiveTheme = Themes::Easter;
+  Session::ActiveTheme = Themes::Easter;
   Open();
   const std::pair<const char*, const char*> easter[] = {
       {"Room/Egg_Desi", "Jump"}, {"Easter With Rabbit Egg", "Peek"}, {"Room/BucketRight", "Giftbox"}};
@@ -279,7 +279,7 @@ TEST_P(LionsRoomLayout, FollowsTheWindowsShape) {
   };
   const bool mirrored = GetParam();
   StartIn(*this, "EN");
-  Constants::_SwitchPositionTovinRoom = mirrored;
+  Session::_SwitchPositionTovinRoom = mirrored;
   Open();
   for (const Layout& layout : table) {
     SCOPED_TRACE(layout.width);

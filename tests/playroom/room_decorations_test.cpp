@@ -1,5 +1,5 @@
 #include "app/navigation/input_lock.h"
-#include "app/settings/constants.h"
+#include "app/settings/session.h"
 #include "localisation/seasons/theme_visibility.h"
 #include "playroom/screen/halloween_cupboard.h"
 #include "support/game_test.h"
@@ -19,7 +19,7 @@ TEST_F(RoomDecorations, ADecorationShowsOnlyInTheSeasonsItIsMarkedFor) {
                         {Themes::Regular, true, false, false},
                         {Themes::Easter, false, false, true}};
   for (const Case& c : cases) {
-    Constants::ActiveTheme = c.theme;
+    Session::ActiveTheme = c.theme;
     Object& room = Build(R"(
       <object name="Room">
         <object name="Plain"><ThemeVisibility/></object>

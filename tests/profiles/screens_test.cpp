@@ -4,7 +4,7 @@
 #include "app/keyboard/screen_navigation.h"
 #include "app/navigation/input_lock.h"
 #include "app/navigation/stack_manager.h"
-#include "app/settings/constants.h"
+#include "app/settings/child_settings.h"
 #include "engine/audio/audio_source.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/templates.h"
@@ -161,7 +161,7 @@ TEST_F(ProfileScreens, SwitchingRenamingAndDeleting) {
   Press("Bob/Toggle");
   EXPECT_EQ(Rows(), "Bob*,Ann,Child 1,");
   Press("Ann/Toggle");
-  EXPECT_TRUE(Constants::SoundIsOn() && ChildRecords::ToysList.empty());
+  EXPECT_TRUE(ChildSettings::SoundIsOn() && ChildRecords::ToysList.empty());
 
   Press("Bob/Btn-Edit");
   Submit("Ann");
@@ -181,7 +181,7 @@ TEST_F(ProfileScreens, SwitchingRenamingAndDeleting) {
   }
   Press("btnYes");
   EXPECT_EQ(Rows(), "Ann,Child 1*,");
-  EXPECT_TRUE(Constants::SoundIsOn() && IsVisible("Addbtn"));
+  EXPECT_TRUE(ChildSettings::SoundIsOn() && IsVisible("Addbtn"));
   Press("Ann/Btn-Delete");
   Press("btnYes");
   EXPECT_FALSE(Get("Btn-Delete").Get<Button>()->interactable);

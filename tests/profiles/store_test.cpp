@@ -2,7 +2,7 @@
 #include <set>
 
 #include "app/common/local_time.h"
-#include "app/settings/constants.h"
+#include "app/settings/child_settings.h"
 #include "engine/core/clock.h"
 #include "engine/core/strings.h"
 #include "engine/scene/scene.h"
@@ -73,7 +73,7 @@ TEST_F(ProfileStore, FirstRunWritesEncryptedFiles) {
   EXPECT_EQ(Preferences::GetInt("CurrentGameVersionCode"), 34);
   EXPECT_EQ(Preferences::GetInt("StickerFirstTwoTimes"), 2);
   EXPECT_FALSE(Store::isPopupshown);
-  EXPECT_TRUE(Constants::isFunTracingModeOn);
+  EXPECT_TRUE(ChildSettings::funTracingShown);
 }
 
 TEST_F(ProfileStore, SettingsAndProgressAreOnDiskAtOnceAndPerChild) {
@@ -88,9 +88,9 @@ TEST_F(ProfileStore, SettingsAndProgressAreOnDiskAtOnceAndPerChild) {
   const std::string time = ActivityLog::RecordFinishedLetter("Tracing", "<&>", "EN");
 
   Restart();
-  EXPECT_EQ(Constants::CurrentActivatedProfileName, "Ann");
-  EXPECT_FALSE(Constants::MusicIsOn());
-  EXPECT_FALSE(Constants::IsShowModel);
+  EXPECT_EQ(ChildSettings::activeChild, "Ann");
+  EXPECT_FALSE(ChildSettings::MusicIsOn());
+  EXPECT_FALSE(ChildSettings::showModel);
   EXPECT_EQ(Store::Records("TeachMode_Small_alt").Text(), "ä/ß/");
   EXPECT_EQ(Column(Store::Records("Stamps"), "StampName"), Names{"7"});
   EXPECT_EQ(Column(Store::Records("Gifts"), "id"), (Names{"1", "2"}));
@@ -112,12 +112,12 @@ TEST_F(ProfileStore, MissingAndUnreadableEntriesGiveDefaults) {
   Store::SetPrefsValue("GiftCount", "many");
   Store::SetPrefsValue("IsShowModel", "perhaps");
   Store::SetPrefsValue("IsHideMatch", "FALSE");
-  Constants::IsShowModel = false;
-  Constants::Update_GamePlayerPrefs();
+  ChildSettings::showModel = false;
+  ChildSettings::Load();
   EXPECT_EQ(Store::GetPrefsValueString("Unknown"), "");
   EXPECT_EQ(Gifts(), 0);
-  EXPECT_TRUE(Constants::IsShowModel);
-  EXPECT_FALSE(Constants::IsHideMatch);
+  EXPECT_TRUE(ChildSettings::showModel);
+  EXPECT_FALSE(ChildSettings::matchShown);
 }
 
 TEST_F(ProfileStore, CertificatesAreKeptPerLanguage) {
@@ -160,7 +160,7 @@ TEST_F(ProfileStore, RenameTakesProgressAndDrawingsAlongAndOverwritesNothing) {
   Restart();
   EXPECT_EQ(Children(), (Names{"Child 1", "Bea"}));
   EXPECT_EQ(Gifts(), 2);
-  EXPECT_FALSE(Constants::SoundIsOn());
+  EXPECT_FALSE(ChildSettings::SoundIsOn());
   EXPECT_FALSE(DocumentExists("Ann.xml"));
   EXPECT_EQ(ReadFile(DataPath("LetterWritingMode/Bea/1.png")), "A");
   EXPECT_EQ(ReadFile(DataPath("Bea.xml.damaged")), "an unlisted child");
@@ -334,7 +334,7 @@ TEST_F(ProfileStore, ADocumentThatLostItsSectionsGetsThemBackAndKeepsWhatItHas) 
     EXPECT_EQ(ChildRecords::ToysList, Names{"3"});
     EXPECT_EQ(ChildRecords::activities.size(), 1u);
     if (stored != kept) {
-      EXPECT_FALSE(Constants::MusicIsOn());
+      EXPECT_FALSE(ChildSettings::MusicIsOn());
     }
     EXPECT_EQ(Gifts(), stored == kept ? 4 : 0);
     EXPECT_TRUE(Store::troubles.empty());
@@ -501,7 +501,7 @@ TEST_F(ProfileStore, MigratesTheOldestVersionEvenIfTheFirstTryFails) {
     EXPECT_EQ(std::set(blocks.begin() + 1, blocks.end()).size(), 18u);
     EXPECT_EQ(blocks[0] + blocks[19] + blocks[20], blocks[1] + blocks[2]);
   }
-  EXPECT_FALSE(Constants::MusicIsOn());
+  EXPECT_FALSE(ChildSettings::MusicIsOn());
   EXPECT_FALSE(Preferences::HasKey("isMusic") || Preferences::HasKey("CaptureScreenData"));
   EXPECT_FALSE(DocumentExists("Bob_Letter.xml") || DocumentExists("Toys") || DocumentExists("Cal.xml"));
   EXPECT_EQ(ReadFile(DataPath("photo.JPG")), "<picture/>");

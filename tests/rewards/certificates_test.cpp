@@ -4,7 +4,7 @@
 #include "app/navigation/outward.h"
 #include "app/navigation/screen_rules.h"
 #include "app/navigation/stack_manager.h"
-#include "app/settings/constants.h"
+#include "app/settings/session.h"
 #include "engine/input/selection.h"
 #include "engine/render/bitmap.h"
 #include "engine/render/image.h"
@@ -116,7 +116,7 @@ TEST_F(Rewards, ProgressIsKeptApartByLanguageAndChild) {
   Manager::updateCertificateStatus(3, "EN");
   Manager::updateCertificateStatus(3, "ZHsi");
   EXPECT_EQ((*UserDataManager::getCurrentChildElementsBasedOnLocale("EN"))[2].completeCount, "2");
-  Constants::certificateLocale = "ZHsi";
+  Session::certificateLocale = "ZHsi";
   GameplayLanguage::certificateLocalizationtrigger();
   EXPECT_EQ(Manager::getCertificateCompleteCount(3), "1");
 
@@ -153,7 +153,7 @@ TEST_F(Rewards, ADateShowsAsMonthAndYearAsEachLanguageWritesThemOrAsWhatThereIs)
 TEST_F(Rewards, ThePopupCongratulatesAndThenLetsTheGameGoOnOnce) {
   int rounds = 0;
   ScreenRules::For("MainScreen").nextRound = [&](Object&) { ++rounds; };
-  Constants::Location = 1;
+  Session::Location = 1;
   Win(3);
   ASSERT_TRUE(CertificateUnlockPopup::ShowIfDue());
   Wait(4.8f);
@@ -194,7 +194,7 @@ TEST_F(Rewards, TheTenthWinOfAGameLeadsAllTheWayToTheAlbum) {
 
 TEST_F(Rewards, TheListFollowsItsLanguageSwitchAndNeverOpensALockedCertificate) {
   Win(9, "FR");
-  uiLanguage = Constants::gameplayLocale = "FR";
+  uiLanguage = Session::gameplayLocale = "FR";
   OpenAlbum("Btn-Certificate");
   Tap("Certificate_9/Certificate_image");
   Wait(0.5f);
@@ -271,7 +271,7 @@ TEST_F(Rewards, TheHomeHintLeadsToTheListWithTheLatestFirst) {
 }
 
 TEST_F(Rewards, ATracedCertificateOpensFullScreenAndIsSharedOnlyBehindTheGate) {
-  Constants::tracingLocale = "EN";
+  Session::tracingLocale = "EN";
   Win(1);
   Manager::updateCertificateStatus(3, "FR");  // Leaves another language's records in memory.
   ComeHomeFromAGame();

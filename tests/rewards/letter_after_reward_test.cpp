@@ -5,6 +5,7 @@
 #include "app/audio/bg_music_controller.h"
 #include "app/keyboard/keyboard_mode.h"
 #include "app/navigation/stack_manager.h"
+#include "app/settings/session.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/clock.h"
 #include "home/flow/reward_rotation.h"
@@ -110,7 +111,7 @@ class LetterAfterAReward : public GameTest {
 TEST_F(LetterAfterAReward, TracingSaysTheNextLetterWholeAfterEachReward) {
   Start();
   Until("MainScreen");
-  SelectAlphabet(Constants::kEnglishCapitals);
+  SelectAlphabet(Session::kEnglishCapitals);
   OpenTracingAt("C");
   const char* letters[] = {"D", "E", "F", "G"};
   for (size_t round = 0; round < std::size(kRewards); ++round) {
@@ -131,7 +132,7 @@ TEST_F(LetterAfterAReward, AKeyboardChildWhoPressesAtOnceHearsTheLetterBeforeIts
   Start();
   Wait(5);
   if (Top() != "MainScreen") StackManager::close();
-  SelectAlphabet(Constants::kEnglishCapitals);
+  SelectAlphabet(Session::kEnglishCapitals);
   OpenTracingAt("R");
   UntilStrokeOpen(1);
   for (int stroke = 1; stroke <= board_->Letter()->StrokeCount(); ++stroke) {

@@ -5,7 +5,8 @@
 
 #include "app/audio/bg_music_controller.h"
 #include "app/navigation/stack_manager.h"
-#include "app/settings/constants.h"
+#include "app/settings/child_settings.h"
+#include "app/settings/session.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/skeleton/skeleton.h"
 #include "engine/animation/tween.h"
@@ -88,7 +89,7 @@ TEST_F(Treats, UntouchedEachHandsBackByItselfAndSoItDoesAfterAPause) {
     EXPECT_NEAR(SinceArrival(), seconds, 0.25);
 
     Earn(reward);
-    Constants::SOUND_STATUS = 1;
+    ChildSettings::sound = 1;
     for (int pauses = 0; pauses < 3; ++pauses) {
       Wait(4);
       Pause();
@@ -97,7 +98,7 @@ TEST_F(Treats, UntouchedEachHandsBackByItselfAndSoItDoesAfterAPause) {
     }
     UntilHandedBack();
     for (const std::string& clip : TakeHeard()) EXPECT_TRUE(clip.ends_with("Music")) << clip;
-    Constants::SOUND_STATUS = 0;
+    ChildSettings::sound = 0;
   }
   UntilPlayable();
   EXPECT_EQ(BgMusicController::_instance->_Music->clip, BgMusicController::_instance->MainMenuMusic);
@@ -187,7 +188,7 @@ TEST_F(Treats, TheShellGameGivesBackWhomeverItHoldsWhenClosedEarly) {
     Wait(1);
     RewardRotation::Instance->OnCloseButtonPressed();
     UntilHandedBack();
-    Until([this] { return Constants::isTouchAvailable; });
+    Until([this] { return Session::isTouchAvailable; });
     ASSERT_TRUE(InputAllowed());
   }
 }

@@ -6,7 +6,7 @@
 #include "app/keyboard/keyboard_mode.h"
 #include "app/navigation/curtain.h"
 #include "app/navigation/stack_manager.h"
-#include "app/settings/constants.h"
+#include "app/settings/session.h"
 #include "engine/animation/tween.h"
 #include "engine/input/selection.h"
 #include "engine/scene/scene.h"
@@ -49,7 +49,7 @@ std::vector<std::string> RoundGameTest::FindTheLetterRoad() {
 }
 
 void RoundGameTest::UntilPlayable() {
-  Until([this] { return Constants::isTouchAvailable && InputAllowed(); });
+  Until([this] { return Session::isTouchAvailable && InputAllowed(); });
 }
 
 void RoundGameTest::PressNext(int taps) {

@@ -1,6 +1,8 @@
 #include <algorithm>
 
 #include "app/navigation/stack_manager.h"
+#include "app/settings/child_settings.h"
+#include "app/settings/session.h"
 #include "characters/rabbit/seesaw_rabbit.h"
 #include "content/asset_bundle_manager.h"
 #include "content/extraction/sprite_setter.h"
@@ -37,7 +39,7 @@ class ClassicTracing : public GameTest {
   void StartAtHome() {
     Start();
     Until("MainScreen");
-    SelectAlphabet(Constants::kEnglishCapitals);
+    SelectAlphabet(Session::kEnglishCapitals);
   }
 
   void Begin(const std::string& letter) {
@@ -81,7 +83,7 @@ class ClassicTracing : public GameTest {
   }
 
   void Teach(const std::string& letters) {
-    Constants::isTeachOnABC = true;
+    ChildSettings::teachEnglishCapitals = true;
     UserDataManager::SetTeachModeCapitalData(letters);
   }
 
@@ -95,8 +97,8 @@ class ClassicTracingEveryLetter : public ClassicTracing, public testing::WithPar
 
 TEST_P(ClassicTracingEveryLetter, OfEveryLanguageCanBeTracedWithAWobble) {
   ForEveryTracedLetter(*this, GetParam(), [&](const Letter& letter) {
-    Constants::GenerateReport = 1;
-    Constants::IsAllowStopBtwn = false;
+    ChildSettings::report = 1;
+    ChildSettings::allowStopBetween = false;
     Begin(letter.load);
     ASSERT_TRUE(board->Letter());
     EXPECT_TRUE(TraceLetter()) << "stuck on stroke " << engine->OpenStroke();
@@ -112,7 +114,7 @@ TEST_F(ClassicTracing, BackwardMisplacedAndScribbledStrokesDoNotFinishAnA) {
     const auto attempt = [&](const char* what, const std::function<void()>& draw) {
       Begin("A");
       UntilOpen();
-      Constants::IsAllowStopBtwn = stopsAllowed;
+      ChildSettings::allowStopBetween = stopsAllowed;
       draw();
       Step(2);
       EXPECT_FALSE(finished) << what;
@@ -146,7 +148,7 @@ TEST_F(ClassicTracing, InkFollowsAtOnceAndAnEarlyLiftKeepsItOnlyIfStopsAreAllowe
   Step(2);
   EXPECT_EQ(engine->OpenStroke(), 2);
 
-  Constants::IsAllowStopBtwn = false;
+  ChildSettings::allowStopBetween = false;
   Trace(2, 0.5f);
   EXPECT_EQ(InkedPoints(), 0);
   EXPECT_TRUE(IsVisible("HandObjNew") && IsVisible("d_2_1"));
@@ -207,7 +209,7 @@ TEST_F(ClassicTracing, TheHandWaitsAtTheStartAndAWrongStartIsAnsweredOncePerPres
   Wait(3);
   EXPECT_TRUE(handAtStart());
 
-  Constants::IsAllowStopBtwn = true;
+  ChildSettings::allowStopBetween = true;
   Drag(Along(1, 0), Along(1, 0.3f));
   TakeHeard();
   Tap(Along(2, 0.5f));
@@ -216,8 +218,8 @@ TEST_F(ClassicTracing, TheHandWaitsAtTheStartAndAWrongStartIsAnsweredOncePerPres
 
 TEST_F(ClassicTracing, WithTheModelHiddenTheOutlineComesLastAndTheDotIsTapped) {
   StartAtHome();
-  SelectAlphabet(Constants::kEnglishSmall);
-  Constants::IsShowModel = false;
+  SelectAlphabet(Session::kEnglishSmall);
+  ChildSettings::showModel = false;
   Begin("i");
   UntilOpen();
   Trace(1);
@@ -367,7 +369,7 @@ TEST_F(ClassicTracing, BackJustAfterPickingALetterStillOpensItAndLeadsBackToTheC
 TEST_F(ClassicTracing, TheLionHoldsUpTheLettersOfTheLanguageBeingPlayed) {
   StartIn(*this, "RU");
   Until("MainScreen");
-  SelectAlphabet(Constants::kOwnCapitals, "RU");
+  SelectAlphabet(Session::kOwnCapitals, "RU");
   Begin(TracedAlphabet().front().load);
   UntilOpen();
   Wait(1.4f);
@@ -466,7 +468,7 @@ TEST_F(LetterChoosers, TogglesChangeTheAlphabetAndWritingOffersEnglishCapitalsOn
   Step(2);
   EXPECT_TRUE(Heard("click") && IsVisible("Letters/q"));
 
-  Constants::tracingDesignType = TracingDesignType::LetterWriting;
+  Session::tracingDesignType = TracingDesignType::LetterWriting;
   Open("UIPrefab/LetterSelection");
   Step(2);
   EXPECT_TRUE(IsVisible("Letters/Q") && !IsVisible("toggleEnSmall"));
@@ -522,7 +524,7 @@ TEST_F(LetterChoosers, TheScriptChooserStoresEachChoiceAtOnce) {
   EXPECT_EQ(Preferences::GetString("gameplayLocale"), "EN");
   Tap("OtherToggle");
   EXPECT_EQ(Preferences::GetString("gameplayLocale"), *other);
-  EXPECT_EQ(Constants::TracingTypeSelection, Constants::kOwnCapitals);
+  EXPECT_EQ(Session::tracingType, Session::kOwnCapitals);
 }
 
 TEST_F(ClassicTracing, ALetterIsCountedAsItIsFinishedAndKeptWhenTheChildLeavesAtOnce) {

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "app/settings/constants.h"
+#include "app/settings/session.h"
 #include "support/language_test.h"
 #include "tracing/common/traced_letters.h"
 #include "tracing/layout/letter_layout.h"
@@ -29,15 +29,15 @@ inline void TraceStroke(Driver& game, const Object& letter, const LetterStroke& 
 
 // Chooses one of the four alphabets, as the letter chooser would.
 inline void SelectAlphabet(int selection, const std::string& languageCode = "EN") {
-  Constants::TracingTypeSelection = selection;
-  Constants::tracingLocale = languageCode;
+  Session::tracingType = selection;
+  Session::tracingLocale = languageCode;
 }
 
 // Takes a picture of the finished letter, if TOVIN_LETTER_SHOTS names a folder for it.
 inline void ShootLetter(Driver& game, const char* style, const Letter& letter) {
   if (const char* folder = std::getenv("TOVIN_LETTER_SHOTS")) {
-    game.Shot(fmt::format("{}/{}_{}_{}_{:02}.png", folder, style, Constants::tracingLocale,
-                          Constants::TracingTypeSelection, letter.number));
+    game.Shot(fmt::format("{}/{}_{}_{}_{:02}.png", folder, style, Session::tracingLocale,
+                          Session::tracingType, letter.number));
   }
 }
 
@@ -55,8 +55,8 @@ void ForEveryTracedLetter(Driver& game, int share, Visit visit) {
     StartIn(game, code);
     game.Until("MainScreen");
     const bool english = code == "EN";
-    for (const int selection : {english ? Constants::kEnglishCapitals : Constants::kOwnCapitals,
-                                english ? Constants::kEnglishSmall : Constants::kOwnSmall}) {
+    for (const int selection : {english ? Session::kEnglishCapitals : Session::kOwnCapitals,
+                                english ? Session::kEnglishSmall : Session::kOwnSmall}) {
       SelectAlphabet(selection, code);
       EXPECT_FALSE(TracedAlphabet().empty()) << code;
       for (const Letter& letter : TracedAlphabet()) {

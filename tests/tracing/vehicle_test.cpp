@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <set>
 
+#include "app/settings/session.h"
 #include "engine/animation/skeleton/skeleton.h"
 #include "engine/assets/library.h"
 #include "engine/core/strings.h"
@@ -24,7 +25,7 @@ class VehicleTracing : public RoundGameTest {
  protected:
   VehicleTracing() { options.returning = true; }
 
-  void Begin(const std::string& letter, int alphabet = Constants::kEnglishCapitals) {
+  void Begin(const std::string& letter, int alphabet = Session::kEnglishCapitals) {
     StartIn(*this, "EN");
     Until("MainScreen");
     SelectAlphabet(alphabet);
@@ -33,7 +34,7 @@ class VehicleTracing : public RoundGameTest {
 
   void OpenLetter(const std::string& letter) {
     if (TracingButtonBar::Instance) TracingButtonBar::Instance->Self().Destroy();
-    Constants::tracingDesignType = TracingDesignType::FunTracing;
+    Session::tracingDesignType = TracingDesignType::FunTracing;
     ASSERT_TRUE(OpenTracing(letter));
     Step();
   }
@@ -156,7 +157,7 @@ TEST_F(VehicleTracing, ATremblingFingerKeepsTheHeadAndARestingPalmDoesNotTakeIt)
 }
 
 TEST_F(VehicleTracing, TheLionOpensAndCheersEveryStrokeButTheLastWhichIsATap) {
-  Begin("i", Constants::kEnglishSmall);
+  Begin("i", Session::kEnglishSmall);
   UntilArmed();
   Wait(1.2f);
   EXPECT_TRUE(LionPlays().starts_with("Tv_N_Lets_"));
@@ -260,7 +261,7 @@ TEST_F(VehicleTracing, TheKeyboardTracesPressesNextAndRetryAndLeaves) {
   Wait(5);
   PressKey("Return");  // The keyboard's help.
   Until("MainScreen");
-  SelectAlphabet(Constants::kEnglishCapitals);
+  SelectAlphabet(Session::kEnglishCapitals);
   OpenLetter("C");
   ASSERT_TRUE(TraceLetter());
   UntilTappable("btnNext");
@@ -305,7 +306,7 @@ TEST_F(VehicleTracing, ALetterWithoutFilesStartsNothingAndCanBeClosed) {
 TEST_F(VehicleTracing, ALetterIsCountedAsItIsFinishedAndKeptWhenTheChildLeavesAtOnce) {
   StartIn(*this, "EN");
   Until("MainScreen");
-  SelectAlphabet(Constants::kEnglishCapitals);
+  SelectAlphabet(Session::kEnglishCapitals);
   OpenFromHome({"FunTraceButton", "Letters/A"}, "FunTracingMode");
   ExpectCountedAsJudged(*this,
                         {.win = [&] { ASSERT_TRUE(TraceLetter()); },

@@ -1,7 +1,8 @@
 #include <algorithm>
 
 #include "app/keyboard/keyboard_mode.h"
-#include "app/settings/constants.h"
+#include "app/settings/child_settings.h"
+#include "app/settings/session.h"
 #include "engine/assets/library.h"
 #include "engine/audio/audio_source.h"
 #include "engine/render/bitmap.h"
@@ -29,10 +30,9 @@ class LetterWriting : public GameTest {
   void Begin(const std::string& letter, const std::string& language = "EN") {
     StartIn(*this, language);
     Until("MainScreen");
-    Constants::tracingLocale = language;
-    Constants::TracingTypeSelection =
-        language == "EN" ? Constants::kEnglishCapitals : Constants::kOwnCapitals;
-    Constants::tracingDesignType = TracingDesignType::LetterWriting;
+    Session::tracingLocale = language;
+    Session::tracingType = language == "EN" ? Session::kEnglishCapitals : Session::kOwnCapitals;
+    Session::tracingDesignType = TracingDesignType::LetterWriting;
     ASSERT_TRUE(OpenTracing(letter));
     Wait(2);
   }
@@ -295,7 +295,7 @@ TEST_F(LetterWriting, TheRightPageIsSavedForTheReportCardOnlyWhileReportsAreOn) 
 
   Wait(4.2f);
   EXPECT_EQ(Shown(), "A");
-  Constants::GenerateReport = 1;
+  ChildSettings::report = 1;
   WriteAndHandIn();
   EXPECT_EQ(ChildRecords::activities.size(), 1u);
   EXPECT_EQ(ListFiles(folder).size(), 1u);

@@ -10,7 +10,7 @@
 
 #include "app/navigation/curtain.h"
 #include "app/navigation/screen_rules.h"
-#include "app/settings/constants.h"
+#include "app/settings/session.h"
 #include "engine/animation/tween.h"
 #include "engine/core/clock.h"
 #include "engine/core/strings.h"
@@ -140,7 +140,7 @@ void Bench::Fling(float thirds) {
 }
 
 void Bench::UntilPlayable() {
-  Until([this] { return Constants::isTouchAvailable && InputAllowed(); });
+  Until([this] { return Session::isTouchAvailable && InputAllowed(); });
 }
 
 void Bench::PressNext() {

@@ -4,7 +4,8 @@
 #include <pugixml.hpp>
 #include <sstream>
 
-#include "app/settings/constants.h"
+#include "app/settings/language_traits.h"
+#include "engine/core/log.h"
 #include "engine/core/strings.h"
 #include "localisation/language_data.h"
 #include "platform/files.h"
@@ -57,7 +58,7 @@ template <class Visit>
 void ForEachLanguage(Visit visit) {
   for (const Locale& locale : ReadLocales()) {
     const std::string code = ToUpper(locale.languageLocale);
-    if (code == "EN" || !Constants::IsLatinLanguage(code)) continue;
+    if (code == "EN" || !LanguageTraits::IsLatin(code)) continue;
     LogError("Inside String : {}", code);
     visit(code, LoadTexts(code));
   }

@@ -1,5 +1,5 @@
 // Answers a gate from the words on the screen alone, so that a question shown wrongly is not passed.
-#include "app/settings/constants.h"
+#include "app/settings/language_traits.h"
 #include "engine/core/strings.h"
 #include "grownup/gate/question.h"
 #include "localisation/locale_manager.h"
@@ -13,8 +13,7 @@ int ReadDigit(const std::string& shown) {
   for (int digit = 0; digit <= 9; ++digit) {
     const std::string plain = std::to_string(digit);
     if (shown == Spelled(plain, uiLanguage)) return digit;
-    if (shown == (Constants::IsLocalizedNumberLanguage() ? InNumerals(plain, uiLanguage) : plain))
-      return digit;
+    if (shown == (LanguageTraits::HasOwnDigits() ? InNumerals(plain, uiLanguage) : plain)) return digit;
   }
   throw DriverError("the gate shows \"" + shown + "\", which is no digit");
 }

@@ -1,6 +1,6 @@
 #include "app/audio/bg_music_controller.h"
 
-#include "app/settings/constants.h"
+#include "app/settings/child_settings.h"
 #include "engine/animation/tween.h"
 #include "engine/audio/audio_source.h"
 #include "engine/scene/schema.h"
@@ -25,12 +25,12 @@ AudioSource& Music() { return *BgMusicController::_instance->_Music; }
 void FadeMusic(float volume, float seconds) { tween::Volume(Music(), volume, seconds).Ease(Ease::Linear); }
 
 Routine ChangeTune(AudioClip tune, TuneChange change) {
-  if (!Constants::MusicIsOn()) co_return;
+  if (!ChildSettings::MusicIsOn()) co_return;
   FadeMusic(change.dipVolume, kDipSeconds);
   co_await Seconds(change.swapAfter);
   Music().clip = tune;
   // The switch may have gone off during the dip.
-  if (Constants::MusicIsOn()) Music().Play();
+  if (ChildSettings::MusicIsOn()) Music().Play();
   FadeMusic(change.finalVolume, kRiseSeconds);
 }
 
@@ -63,7 +63,7 @@ AudioSource& BgMusicController::Channel(SoundType type) const {
 }
 
 void BgMusicController::playAudio(const AudioClip& _clip, SoundType _soundtype) {
-  if (Constants::SoundIsOn() || _soundtype == SoundType::_Music)
+  if (ChildSettings::SoundIsOn() || _soundtype == SoundType::_Music)
     _instance->Channel(_soundtype).PlayOneShot(_clip);
 }
 
@@ -79,7 +79,7 @@ void BgMusicController::StopBackgroundMusicinOurStory() { Music().Stop(); }
 void BgMusicController::ClearTune() { Music().clip = {}; }
 
 void BgMusicController::PlayBGMusic() {
-  if (!Constants::MusicIsOn()) {
+  if (!ChildSettings::MusicIsOn()) {
     Music().Stop();
   } else if (Music().clip) {
     Music().Play();

@@ -1,6 +1,6 @@
 #include "app/audio/click_sound.h"
 
-#include "app/settings/constants.h"
+#include "app/settings/child_settings.h"
 #include "engine/audio/audio_source.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/schema.h"
@@ -17,7 +17,7 @@ Ref<ClickSound> ClickSound::Instance() {
 }
 
 void ClickSound::Play() {
-  if (Constants::SoundIsOn()) PlayForced();
+  if (ChildSettings::SoundIsOn()) PlayForced();
 }
 
 void ClickSound::PlayForced() { Instance()->source_->Play(); }

@@ -1,6 +1,5 @@
 #include "app/capture/camera_script.h"
 
-#include "app/settings/constants.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/layout/layout.h"
 #include "platform/files.h"
@@ -20,7 +19,7 @@ std::string SharePath() {
 
 // A picture removed by hand leaves a gap, so the count alone may name one that exists.
 std::string NextGalleryPath() {
-  const std::string folder = DataPath(Constants::LetterColoringGalleryPathName);
+  const std::string folder = DataPath(CameraScript::kGalleryFolder);
   for (size_t number = ListFiles(folder).size() + 1;; ++number) {
     const std::string path = JoinPath(folder, fmt::format("{}.jpg", number));
     if (!IsTaken(path)) return path;

@@ -13,6 +13,7 @@ class CameraScript : public Singleton<CameraScript> {
  public:
   using Callback = std::function<void(const std::string& path)>;
   static constexpr Vec2 kGallerySize{880, 610};
+  static constexpr const char* kGalleryFolder = "lettercoloringgallery";  // Under the data folder.
 
   // Set before each capture. Its rectangle is the picture; it need not be in view.
   static inline Ref<Object> CapturedScreen_Obj;

@@ -2,7 +2,7 @@
 
 #include <span>
 
-#include "app/settings/constants.h"
+#include "app/settings/session.h"
 #include "engine/core/strings.h"
 
 namespace tovin {
@@ -22,10 +22,9 @@ constexpr SpecialCase kCapitals[] = {{"UK", "i", "\u0406"}, {"HU", "Dzs", "Dzs"}
 std::string Convert(std::string_view letter, std::span<const SpecialCase> cases,
                     std::string (*ordinary)(std::string_view, std::string_view)) {
   for (const SpecialCase& special : cases) {
-    if (special.language == Constants::gameplayLocale && special.from == letter)
-      return std::string(special.to);
+    if (special.language == Session::gameplayLocale && special.from == letter) return std::string(special.to);
   }
-  return ordinary(Constants::gameplayLocale, letter);
+  return ordinary(Session::gameplayLocale, letter);
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "app/settings/constants.h"
+#include "app/settings/child_settings.h"
 #include "engine/audio/audio_source.h"
 #include "engine/scene/schema.h"
 
@@ -18,7 +18,7 @@ class DinoStepSounds : public Component {
  private:
   void PlayDinoStepSound() {
     const AudioClip& step = leftFoot ? DinoSound1 : DinoSound2;
-    if (step && Constants::SoundIsOn()) _DinoAudioSource->PlayOneShot(step);
+    if (step && ChildSettings::SoundIsOn()) _DinoAudioSource->PlayOneShot(step);
     leftFoot = !leftFoot;
   }
 

@@ -2,7 +2,7 @@
 
 #include "app/display/canvas_fit.h"
 #include "app/navigation/stack_manager.h"
-#include "app/settings/constants.h"
+#include "app/settings/session.h"
 #include "engine/render/camera.h"
 #include "engine/render/canvas.h"
 #include "engine/scene/schema.h"
@@ -101,7 +101,7 @@ void ResolutionDetector::GetNotchInfo() {
   const float hiddenPixels = static_cast<float>(device.notchLeft + device.notchRight);
   ResolutionDetector::NotchDifference = hiddenPixels / mainCanvas->Get<CanvasScaler>()->ScaleFactor();
   ResolutionDetector::BothSideNotch = device.notchLeft > 0 && device.notchRight > 0;
-  Constants::isNotchDevice = ResolutionDetector::NotchDifference >= kNarrowestNotch;
+  Session::isNotchDevice = ResolutionDetector::NotchDifference >= kNarrowestNotch;
 }
 
 void ResolutionDetector::CheckForPauseGame() {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/settings/constants.h"
+#include "app/settings/language_traits.h"
 #include "engine/scene/object.h"
 
 namespace tovin {
@@ -39,7 +39,7 @@ bool RunsMirrored(const Object& screen, const Selectable& control) {
 
 Side LinkToward(const Object& screen, const Selectable& control, Side side) {
   const bool sideways = side == Side::Left || side == Side::Right;
-  if (!sideways || !Constants::IsArabicLanguage() || !RunsMirrored(screen, control)) return side;
+  if (!sideways || !LanguageTraits::IsArabicScript() || !RunsMirrored(screen, control)) return side;
   return side == Side::Left ? Side::Right : Side::Left;
 }
 

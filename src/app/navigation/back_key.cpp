@@ -3,7 +3,6 @@
 #include "app/navigation/input_lock.h"
 #include "app/navigation/screen_rules.h"
 #include "app/navigation/stack_manager.h"
-#include "app/settings/constants.h"
 #include "engine/input/input.h"
 
 namespace tovin {

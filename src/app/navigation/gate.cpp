@@ -3,6 +3,7 @@
 #include <map>
 
 #include "app/navigation/stack_manager.h"
+#include "app/settings/session.h"
 
 namespace tovin {
 namespace {
@@ -12,7 +13,7 @@ auto& actions = PerRun<std::map<Gate::Request, Gate::Action>>();
 }  // namespace
 
 void Gate::Ask(Request request) {
-  Constants::_ScreenToOpen = request;
+  Session::_ScreenToOpen = request;
   StackManager::SpawnUIObjectFromResource(kFolder, kName);
 }
 

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "app/settings/constants.h"
+#include "app/settings/session.h"
 
 namespace tovin {
 
@@ -10,7 +10,7 @@ namespace tovin {
 //   Gate::ActionFor(Gate::Request::certificate).perform = PrintCertificate;   // When the room is wired.
 //   Gate::Ask(Gate::Request::certificate);
 struct Gate {
-  using Request = Constants::ScreenToOpen;
+  using Request = Session::ScreenToOpen;
   static constexpr const char* kFolder = "UIScreens";
   static constexpr const char* kName = "GrownUPScreen";
 

@@ -1,5 +1,5 @@
 #include "app/navigation/stack_manager.h"
-#include "app/settings/constants.h"
+#include "app/settings/session.h"
 #include "engine/scene/templates.h"
 
 namespace tovin {
@@ -57,7 +57,7 @@ Ref<Object> StackManager::ShowKeptOnboarding() {
 }
 
 void StackManager::ReturnToMainScreen() {
-  Constants::isBackToMain = true;
+  Session::isBackToMain = true;
   SpawnObjectFromResource("UIPrefab", "MainScreen");
 }
 

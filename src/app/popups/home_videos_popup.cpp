@@ -1,7 +1,7 @@
 // Offers the maker's videos on the home screen. It asks the grown-up gate itself.
 #include "app/navigation/game_ui_controller.h"
 #include "app/popups/small_popup.h"
-#include "app/settings/constants.h"
+#include "app/settings/session.h"
 #include "engine/scene/schema.h"
 #include "platform/preferences.h"
 
@@ -25,7 +25,7 @@ class HomeVideosPopup : public SmallPopup {
   }
   void OnVideosButtonClick(Ref<Object> button) {
     if (!GameUIController::AcceptPress(button)) return;
-    Constants::_ScreenToOpen = Constants::ScreenToOpen::HomeYoutube;
+    Session::_ScreenToOpen = Session::ScreenToOpen::HomeYoutube;
     GameUIController::Popup_Open_Delay(button, 0, [] {
       if (StackManager::HasScreen("UIScreens", "GrownUPScreen")) {
         StackManager::SpawnUIObjectFromResource("UIScreens", "GrownUPScreen");

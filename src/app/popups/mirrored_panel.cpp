@@ -1,5 +1,5 @@
 // Lays a popup's panel out from the right while the interface reads that way.
-#include "app/settings/constants.h"
+#include "app/settings/language_traits.h"
 #include "engine/scene/schema.h"
 #include "localisation/right_to_left/mirroring.h"
 
@@ -10,7 +10,7 @@ namespace {
 // it, turned towards it. Parts that are anchored to an edge cross over by themselves.
 class MirroredPanel : public Component {
   void OnFirstFrame() override {
-    if (!Constants::IsArabicLanguage()) return;
+    if (!LanguageTraits::IsArabicScript()) return;
     for (const Ref<Object>& part : Self().At("Panel").Children()) {
       if (!part->Get<MirrorPlacement>()) part->anchoredPosition.x *= -1;
     }

@@ -1,6 +1,6 @@
 // Says that the stored profiles were lost and the game has begun afresh.
 #include "app/popups/small_popup.h"
-#include "app/settings/constants.h"
+#include "app/settings/session.h"
 #include "engine/scene/schema.h"
 
 namespace tovin {
@@ -15,7 +15,7 @@ class ProfilesLostPopup : public SmallPopup {
  private:
   void OnOkButtonPressed() {
     ClickAndClose();
-    Constants::isBackToMain = true;
+    Session::isBackToMain = true;
   }
 };
 TOVIN_COMPONENT(ProfilesLostPopup);

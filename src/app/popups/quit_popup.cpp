@@ -2,7 +2,6 @@
 #include "app/audio/click_sound.h"
 #include "app/navigation/game_ui_controller.h"
 #include "app/popups/small_popup.h"
-#include "app/settings/constants.h"
 #include "engine/scene/schema.h"
 #include "platform/device.h"
 

@@ -1,60 +1,62 @@
-// Loads the active child's settings from her profile.
-#include "app/settings/constants.h"
-#include "platform/preferences.h"
+#include "app/settings/child_settings.h"
+
+#include "app/settings/session.h"
 #include "platform/settings.h"
+#include "profiles/records/sticker_period.h"
 #include "profiles/user_data_manager.h"
 
 namespace tovin {
+namespace {
 
-void Constants::SetMarketPlaceLinks() {
+constexpr int kChildLoaded = 2;
+
+}  // namespace
+
+void Session::LoadStoreLinkAndLaunches() {
   RATE_US_URL = Settings().Address("store");
-  LaunchCount = Preferences::GetInt("LaunchCount");
-  Update_GamePlayerPrefs();
+  LaunchCount = kLaunchCount.Get();
 }
 
-void Constants::Update_GamePlayerPrefs() {
-  GameMode = 2;
-  CurrentActivatedProfileName = UserDataManager::ActiveName();
+void ChildSettings::Load() {
+  gameMode = kChildLoaded;
+  activeChild = UserDataManager::ActiveName();
 
-  const auto number = UserDataManager::GetPrefsValueInt;
-  MUSIC_STATUS = number("isMusic");
-  SOUND_STATUS = number("isSound");
-  PhnBeforeTrace = number("PhnBT");
-  PhnAfterTrace = number("PhnAT");
-  PhnLetterDisp = number("PhnLetter");
-  GenerateReport = number("Report");
-  IsMoreAppBtn = number("IsMoreAppBtn");
-  IsShopIconBtn = number("IsShopIconBtn");
-  IsOurStoryBtn = number("IsOurStoryBtn");
-  IsYouTubeBtn = number("IsYouTubeBtn");
-  IsTovinRoomBtn = number("IsTovinRoomBtn");
-  IsShowHelp = number("ShowHelp");
-  VisibleMode = number("VisibleLetter");
+  music = kMusic.Get();
+  sound = kSound.Get();
+  phonicsBeforeTrace = kPhonicsBeforeTrace.Get();
+  phonicsAfterTrace = kPhonicsAfterTrace.Get();
+  phonicsLetter = kPhonicsLetter.Get();
+  report = kReport.Get();
+  moreAppsButton = kMoreAppsButton.Get();
+  shopButton = kShopButton.Get();
+  ourStoryButton = kOurStoryButton.Get();
+  videosButton = kVideosButton.Get();
+  roomsButton = kRoomsButton.Get();
+  showHelp = kShowHelp.Get();
+  visibleLetter = kVisibleLetter.Get();
 
-  // An unreadable entry gives the setting's initial value, not the previous child's.
-  const auto flag = UserDataManager::GetPrefsValueBool;
-  isTeachOnABC = flag("isTeachOnABC", false);
-  isTeachOnabc = flag("isTeachOnabc", false);
-  isTeachOnCapital = flag("isTeachOnCapital", false);
-  isTeachOnSmall = flag("isTeachOnSmall", false);
-  IsHideTracing = flag("IsHideTracing", true);
-  IsHideFillTheBlank = flag("IsHideFillTheBlank", true);
-  IsHideLearn = flag("IsHideLearn", true);
-  IsHideMatch = flag("IsHideMatch", true);
-  IsAllowStopBtwn = flag("IsAllowStopBtwn", true);
-  IsShowModel = flag("IsShowModel", true);
-  isUpperCaseSelected = flag("isUpperCaseSelected", true);
-  IsLetterCasePopupShown = flag("IsLetterCasePopupShown", false);
-  isMemoryCardModeOn = flag("IsMemoryCardModeOn", true);
-  isBalloonModeOn = flag("IsBalloonModeOn", true);
-  isFunModeOn = flag("IsFunModeOn", true);
-  isFishModeOn = flag("IsFishModeOn", true);
-  isAutoModeOn = flag("IsAutoModeOn", true);
-  isFunTracingModeOn = flag("IsFunTracingModeOn", false);
+  teachEnglishCapitals = kTeachEnglishCapitals.Get();
+  teachEnglishSmall = kTeachEnglishSmall.Get();
+  teachCapitals = kTeachCapitals.Get();
+  teachSmall = kTeachSmall.Get();
+  tracingShown = kTracingShown.Get();
+  fillTheBlankShown = kFillTheBlankShown.Get();
+  learnShown = kLearnShown.Get();
+  matchShown = kMatchShown.Get();
+  allowStopBetween = kAllowStopBetween.Get();
+  showModel = kShowModel.Get();
+  upperCase = kUpperCase.Get();
+  letterCaseAsked = kLetterCaseAsked.Get();
+  memoryCardsShown = kMemoryCardsShown.Get();
+  balloonPopShown = kBalloonPopShown.Get();
+  funModesShown = kFunModesShown.Get();
+  fishingShown = kFishingShown.Get();
+  videoLessonsShown = kVideoLessonsShown.Get();
+  funTracingShown = kFunTracingShown.Get();
 
-  if (number("IsStickerReload") == 0) {
-    UserDataManager::SetPrefsValue("IsStickerReload", 1);
-    RestartStickerPeriod();
+  if (kStickerPeriodBegun.Get() == 0) {
+    kStickerPeriodBegun.Set(1);
+    StickerPeriod::Restart();
   }
 }
 

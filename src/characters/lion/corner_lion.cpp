@@ -1,7 +1,7 @@
 #include "characters/lion/corner_lion.h"
 
+#include "app/display/lion_placement.h"
 #include "app/display/resolution_detector.h"
-#include "app/settings/constants.h"
 #include "engine/animation/tween.h"
 #include "engine/scene/schema.h"
 
@@ -14,7 +14,7 @@ constexpr float kTallInsideX = 117;
 
 float InsideX() {
   const bool tall = ResolutionDetector::screenTypeSettingScreen == ScreenType::Tall;
-  return tall ? kTallInsideX : Constants::TovinPos().x;
+  return tall ? kTallInsideX : LionPlacement::Position().x;
 }
 
 }  // namespace
@@ -28,7 +28,7 @@ void CornerLion::Describe(Schema& schema) {
       .Field("Clip_SkidRun", &CornerLion::Clip_SkidRun);
 }
 
-void CornerLion::TakeStandardScale() { Self().scale = Vec2::All(Constants::TovinScale()); }
+void CornerLion::TakeStandardScale() { Self().scale = Vec2::All(LionPlacement::Scale()); }
 
 void CornerLion::StepIn() {
   PlayOnce("Screen_Entry");

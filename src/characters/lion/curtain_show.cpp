@@ -2,7 +2,7 @@
 
 #include "app/audio/bg_music_controller.h"
 #include "app/navigation/curtain.h"
-#include "app/settings/constants.h"
+#include "app/settings/session.h"
 #include "characters/lion/shared_lion.h"
 #include "characters/rabbit/dancing_rabbit.h"
 #include "engine/animation/skeleton/skeleton.h"
@@ -91,11 +91,11 @@ Routine CurtainShow::SetLoadingAnimation(int number) {
 
   // Usually the caller hides the curtain now. The colouring screen leaves that to us, once it has loaded.
   co_await Seconds(LionHost::LoadingScreenTime);
-  co_await Until([] { return Constants::isLetterColoringModeLoaded; });
+  co_await Until([] { return Session::isLetterColoringModeLoaded; });
   _lionSpineChar->Clear();
   LionHost::Instance->BoneRoot().SetActive(false);
   if (DancingRabbit::instance) DancingRabbit::instance->pellaisDancing = false;
-  if (!Constants::currentModeIsLetterColoring) co_return;
+  if (!Session::currentModeIsLetterColoring) co_return;
   Curtain::StartGameplay();
   LionHost::Instance->CloseActiveScreen();
 }

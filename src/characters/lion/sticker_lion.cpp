@@ -1,7 +1,7 @@
 #include "characters/lion/sticker_lion.h"
 
+#include "app/display/lion_placement.h"
 #include "app/display/resolution_detector.h"
-#include "app/settings/constants.h"
 #include "characters/lion/lion_moves.h"
 #include "engine/scene/schema.h"
 
@@ -27,8 +27,8 @@ void StickerLion::OnCreate() {
 
 void StickerLion::ResolutionUpdate() {
   if (!IsActive()) return;
-  Self().scale = Vec2::All(Constants::TovinScale());
-  Self().anchoredPosition = Constants::TovinPos();
+  Self().scale = Vec2::All(LionPlacement::Scale());
+  Self().anchoredPosition = LionPlacement::Position();
 }
 
 Routine StickerLion::StickerScreen() {

@@ -1,7 +1,7 @@
 #include "characters/lion/transition_lion.h"
 
 #include "app/display/resolution_detector.h"
-#include "app/settings/constants.h"
+#include "app/settings/session.h"
 #include "characters/lion/lion_moves.h"
 #include "engine/render/canvas.h"
 #include "engine/scene/schema.h"
@@ -52,8 +52,8 @@ void TransitionLion::OnDeactivate() {
 Routine TransitionLion::TransitionScreen() {
   AnimationState = State::Travelling;
   co_await Seconds(0.5f);
-  const int show = Constants::LionTransitionAnimationCount;
-  Constants::LionTransitionAnimationCount = (show + 1) % kShowCount;
+  const int show = Session::LionTransitionAnimationCount;
+  Session::LionTransitionAnimationCount = (show + 1) % kShowCount;
   switch (show) {
     case kRun:
       RunAndSkid();

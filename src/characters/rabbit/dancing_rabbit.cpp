@@ -1,7 +1,8 @@
 #include "characters/rabbit/dancing_rabbit.h"
 
+#include "app/display/lion_placement.h"
 #include "app/display/resolution_detector.h"
-#include "app/settings/constants.h"
+#include "app/settings/session.h"
 #include "characters/rabbit/seesaw_rabbit.h"
 #include "content/asset_bundle_manager.h"
 #include "engine/animation/skeleton/skeleton.h"
@@ -47,7 +48,7 @@ struct Lean {
 };
 
 Lean BoardLean() {
-  const bool notchOnHerSide = Constants::isNotchDevice && Settings().notchRight > 0;
+  const bool notchOnHerSide = Session::isNotchDevice && Settings().notchRight > 0;
   return notchOnHerSide ? Lean{{130, -185}, 55} : Lean{{70, -185}, 45};
 }
 
@@ -73,7 +74,7 @@ void DancingRabbit::BeginShow(State state, Vec2 position) {
   animationState = state;
   skeleton->sorting = Sorting::At(kSortingOrder, SortingLayer::UI);
   Self().anchoredPosition = position;
-  Self().scale = Vec2::All(Constants::TovinScale());
+  Self().scale = Vec2::All(LionPlacement::Scale());
 }
 
 void DancingRabbit::GoBehindTheGame() { skeleton->sorting = Sorting::At(kSortingOrder); }
@@ -161,7 +162,7 @@ void DancingRabbit::ChangePositionAfterSometime() {
 }
 
 void DancingRabbit::OnAnimationStart(const std::string& animation) {
-  Self().scale = Vec2::All(Constants::TovinScale());
+  Self().scale = Vec2::All(LionPlacement::Scale());
   skeleton->timeScale = animation == kRunOff ? kRunOffTimeScale : 1;
 }
 

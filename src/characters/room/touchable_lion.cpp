@@ -1,7 +1,7 @@
 #include "characters/room/touchable_lion.h"
 
 #include "app/navigation/input_lock.h"
-#include "app/settings/constants.h"
+#include "app/settings/child_settings.h"
 #include "characters/lion/lion_state.h"
 #include "characters/room/touch_reactions.h"
 #include "engine/animation/skeleton/skeleton.h"
@@ -34,7 +34,7 @@ void TouchableLion::CallAnimationClip(const std::string& area) {
   const std::string animation = kTouchReactions + reaction.name;
   if (!lionSkeleton->HasAnimation(animation)) return;
   lionSkeleton->Play(animation);
-  if (Constants::SoundIsOn()) voice_->Play(SoundCue::Find(voices_, reaction.name));
+  if (ChildSettings::SoundIsOn()) voice_->Play(SoundCue::Find(voices_, reaction.name));
 }
 
 }  // namespace tovin

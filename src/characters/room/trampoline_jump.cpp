@@ -1,6 +1,6 @@
 #include "characters/room/trampoline_jump.h"
 
-#include "app/settings/constants.h"
+#include "app/settings/child_settings.h"
 #include "engine/animation/skeleton/skeleton.h"
 #include "engine/animation/tween.h"
 #include "engine/audio/audio_source.h"
@@ -84,7 +84,7 @@ void TrampolineJump::OnLionEvent(const std::string&, const std::string& animatio
 }
 
 void TrampolineJump::Play(const AudioClip& clip) {
-  if (Constants::SoundIsOn()) _audio_src->PlayOneShot(clip);
+  if (ChildSettings::SoundIsOn()) _audio_src->PlayOneShot(clip);
 }
 
 void TrampolineJump::OnDeactivate() {

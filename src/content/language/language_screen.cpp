@@ -5,7 +5,8 @@
 #include "app/navigation/game_ui_controller.h"
 #include "app/navigation/input_lock.h"
 #include "app/navigation/stack_manager.h"
-#include "app/settings/constants.h"
+#include "app/settings/child_settings.h"
+#include "app/settings/session.h"
 #include "content/asset_bundle_manager.h"
 #include "content/language/language_list.h"
 #include "content/packs/one_pack_fetch.h"
@@ -34,7 +35,7 @@ constexpr float kListYWithoutOffer = 28;
 void ClearOwnTeachLists() {
   UserDataManager::SetTeachModeCapitalDataAlt("");
   UserDataManager::SetTeachModeSmallDataAlt("");
-  Constants::isTeachOnSmall = Constants::isTeachOnCapital = false;
+  ChildSettings::teachSmall = ChildSettings::teachCapitals = false;
   UserDataManager::SetPrefsValueBool("isTeachOnCapital", false);
   UserDataManager::SetPrefsValueBool("isTeachOnSmall", false);
 }
@@ -180,7 +181,7 @@ void Screen::Download(const std::string& code) {
 
 // By now the language has been switched, if it was going to be.
 void Screen::onDownloadAssetBundle(const Pack* pack) {
-  if (uiLanguage != languageAtOpening_ && Constants::gameplayLocale != "EN") ClearOwnTeachLists();
+  if (uiLanguage != languageAtOpening_ && Session::gameplayLocale != "EN") ClearOwnTeachLists();
   const bool wasAwaited = Registry::loading->IsActive();
   const bool wasCancelled = std::exchange(Registry::isDownloadingCanceledForcefully, false);
   if (!pack) {

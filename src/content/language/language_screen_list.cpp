@@ -3,7 +3,7 @@
 
 #include "app/display/resolution_detector.h"
 #include "app/scrolling/ui_extensions.h"
-#include "app/settings/constants.h"
+#include "app/settings/language_traits.h"
 #include "content/asset_bundle_manager.h"
 #include "content/language/foreign_texts.h"
 #include "content/language/language_list.h"
@@ -65,7 +65,7 @@ void Screen::FillLanguagesButtons(const LanguageGroups& groups) {
   for (const Locale* locale : groups.others) GenerateLanguageBlock(*locale, *Content_All);
   // Read from the right, the grids begin at the top right, as the rest of the interface does.
   for (const Ref<Object>& grid : {Content_Filtered, Content_All})
-    grid->Get<GridLayout>()->mirrored = Constants::IsArabicLanguage();
+    grid->Get<GridLayout>()->mirrored = LanguageTraits::IsArabicScript();
   const bool suggests = !groups.suggested.empty();
   Content_Filtered->SetActive(suggests);
   ScrollContent->At("title_filtered_parent").SetActive(suggests);

@@ -3,8 +3,8 @@
 #include <map>
 #include <string>
 
-#include "app/settings/constants.h"
 #include "content/asset_bundle_manager.h"
+#include "content/packs/free_space.h"
 #include "content/packs/pack_delivery_runner.h"
 #include "engine/core/run.h"
 #include "platform/preferences.h"
@@ -72,7 +72,7 @@ void AssetBundleManager::NoteInstalledGamePacks() {
 }
 
 void AssetBundleManager::LoadGamePacksAtStart() {
-  const bool hasRoom = !Constants::ISRunningLowMemory(Constants::kMegabytesForAPack);
+  const bool hasRoom = !FreeSpace::IsShort(FreeSpace::kMegabytesForAPack);
   for (const GamePack& game : GamePack::All()) {
     if (hasRoom || game.IsAvailable()) LoadGamePack(game.name);
   }

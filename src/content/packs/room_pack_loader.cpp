@@ -1,6 +1,6 @@
 #include "content/packs/room_pack_loader.h"
 
-#include "app/settings/constants.h"
+#include "content/packs/free_space.h"
 #include "content/packs/pack_delivery_runner.h"
 #include "engine/scene/schema.h"
 #include "platform/preferences.h"
@@ -8,7 +8,7 @@
 namespace tovin {
 namespace {
 
-bool HasRoom() { return !Constants::ISRunningLowMemory(Constants::kMegabytesForAPack); }
+bool HasRoom() { return !FreeSpace::IsShort(FreeSpace::kMegabytesForAPack); }
 
 }  // namespace
 

@@ -34,6 +34,7 @@ class Random {
   static int Range(int first, int end) { return Stream().Range(first, end); }
   static float Range(float low, float high) { return Stream().Range(low, high); }
   static int Index(size_t count) { return Range(0, static_cast<int>(count)); }
+  static bool CoinToss() { return Range(0, 10) % 2 == 0; }
 
   template <class List>
   static auto Pick(const List& list) {

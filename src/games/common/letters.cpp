@@ -3,7 +3,8 @@
 #include <algorithm>
 
 #include "app/common/letter_case.h"
-#include "app/settings/constants.h"
+#include "app/settings/language_traits.h"
+#include "app/settings/session.h"
 #include "content/sprite_getter.h"
 #include "engine/core/random.h"
 #include "engine/core/strings.h"
@@ -27,7 +28,7 @@ Letters LetterPool(LetterCase letterCase, size_t atLeast) {
   const bool capitals = letterCase == LetterCase::Capital;
   const Letters& own =
       capitals ? CharactersManager::char_upper_nontracing : CharactersManager::char_lower_nontracing;
-  if (Constants::gameplayLocale != "EN" && own.size() >= atLeast) return own;
+  if (Session::gameplayLocale != "EN" && own.size() >= atLeast) return own;
   return capitals ? CharactersManager::char_upper_en : CharactersManager::char_lower_en;
 }
 
@@ -67,18 +68,19 @@ std::optional<PictureWord> RandomWord(std::string_view letter) {
 }
 
 Sprite WordPicture(const PictureWord& word) {
-  return SpriteGetter::GetSprite(word.id, word.PictureLanguage(Constants::gameplayLocale));
+  return SpriteGetter::GetSprite(word.id, word.PictureLanguage(Session::gameplayLocale));
 }
 
 std::string WordCaption(std::string_view letter, LetterCase letterCase, const PictureWord& word) {
-  const bool latin = Constants::IsLatinLanguage(Constants::gameplayLocale);
+  const bool latin = LanguageTraits::IsLatin(Session::gameplayLocale);
   const bool capital = letterCase == LetterCase::Capital;
   const std::string id =
       fmt::format("{}-{}_{}", capital || latin ? "con" : "vowel", LetterNumber(letter), word.id);
-  const std::string caption = LocaleManager::GetTextFromIDByLocaleCode(id, Constants::gameplayLocale);
+  const std::string caption = LocaleManager::GetTextFromIDByLocaleCode(id, Session::gameplayLocale);
   if (!latin || caption.empty()) return caption;
   if (!capital) return ByLetter(caption, CaseConversion::CustomLower);
-  if (Constants::forceFullCasing()) return ToCapitalLettersIn(Constants::gameplayLocale, caption);
+  // Vietnamese words under a capital are written in capitals throughout.
+  if (Session::gameplayLocale == "VI") return ToCapitalLettersIn(Session::gameplayLocale, caption);
   // A letter of two begins its word as it is written in capitals: the Dutch "IJs", not "Ijs".
   const std::string small = CaseConversion::CustomLower(letter);
   if (ToCodePoints(small).size() > 1 && caption.starts_with(small))

@@ -1,7 +1,7 @@
 #include "games/common/props.h"
 
+#include "app/display/lion_placement.h"
 #include "app/display/resolution_detector.h"
-#include "app/settings/constants.h"
 #include "characters/lion/game_lion.h"
 #include "engine/animation/animator.h"
 #include "engine/scene/templates.h"
@@ -37,9 +37,9 @@ Ref<Object> CreateLion(Object& parent, std::string_view name) {
 
 void PlaceLion(const Ref<Object>& lion) {
   if (!lion) return;
-  lion->scale = {Constants::TovinScale(), Constants::TovinScale()};
+  lion->scale = {LionPlacement::Scale(), LionPlacement::Scale()};
   const Ref<GameLion> player = lion->Get<GameLion>();
-  if (!player || !player->isTovinOutSide) lion->anchoredPosition = Constants::TovinPos();
+  if (!player || !player->isTovinOutSide) lion->anchoredPosition = LionPlacement::Position();
 }
 
 Ref<Object> ShowHintHand(Object& target, Vec2 at, const std::string& trigger) {

@@ -8,7 +8,7 @@
 #include "app/navigation/game_ui_controller.h"
 #include "app/navigation/input_lock.h"
 #include "app/navigation/stack_manager.h"
-#include "app/settings/constants.h"
+#include "app/settings/session.h"
 #include "characters/lion/game_lion.h"
 #include "engine/scene/schema.h"
 #include "games/common/props.h"
@@ -50,10 +50,10 @@ void RoundGame::Register(const RoundFrame& frame) {
 }
 
 void RoundGame::OnActivate() {
-  Constants::Location = frame_.location;
+  Session::Location = frame_.location;
   clip_Title = Phrase(frame_.instruction);
   ResolutionDetector::OnResolutionChangedEvent.Add(this, &RoundGame::OnDisplayChanged);
-  Constants::OnOrientationChange.Add(this, &RoundGame::OnDisplayChanged);
+  Session::OnOrientationChange.Add(this, &RoundGame::OnDisplayChanged);
   if (frame_.ownsArrowKeys) KeyboardMode::updateSendNavigationEventsFlag(false);
 }
 
@@ -67,7 +67,7 @@ void RoundGame::OnFirstFrame() {
 
 void RoundGame::OnDeactivate() {
   ResolutionDetector::OnResolutionChangedEvent.Remove(this);
-  Constants::OnOrientationChange.Remove(this);
+  Session::OnOrientationChange.Remove(this);
   if (frame_.ownsArrowKeys) KeyboardMode::updateSendNavigationEventsFlag(true);
   if (StackManager::Instance()) StackManager::ShowGameBG(false);
   StackManager::isBackFromGamePlay = true;
@@ -112,7 +112,7 @@ void RoundGame::OnNextButtonPressed() {
   }
   betweenRounds_ = true;
   Destroy(closeBtn);
-  Constants::isTouchAvailable = false;
+  Session::isTouchAvailable = false;
   CancelCall(&RoundGame::PlayTaskComplete);
   if (frame_.silencesAtNext) BgMusicController::stopAllGameplayAudio();
   Next().Hide();

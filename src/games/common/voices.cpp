@@ -1,7 +1,8 @@
 #include "games/common/voices.h"
 
 #include "app/audio/bg_music_controller.h"
-#include "app/settings/constants.h"
+#include "app/settings/language_traits.h"
+#include "app/settings/session.h"
 #include "content/asset_bundle_manager.h"
 #include "games/common/letters.h"
 
@@ -10,11 +11,11 @@ namespace tovin {
 AudioClip Phrase(std::string_view id) { return AssetBundleManager::LoadAudioFromAssetBundle(id, ""); }
 
 AudioClip Voice(std::string_view id) {
-  return AssetBundleManager::LoadAudioFromAssetBundle(id, Constants::gameplayLocale);
+  return AssetBundleManager::LoadAudioFromAssetBundle(id, Session::gameplayLocale);
 }
 
 std::string LetterClipName(std::string_view letter, LetterCase letterCase) {
-  if (Constants::IsLatinLanguage(Constants::gameplayLocale)) return std::string(letter);
+  if (LanguageTraits::IsLatin(Session::gameplayLocale)) return std::string(letter);
   return fmt::format("{}{}", letterCase == LetterCase::Capital ? "con" : "vowel", LetterNumber(letter));
 }
 
@@ -37,7 +38,7 @@ Routine Say(AudioClip clip, float gap) {
 
 LetterPhrase LetterPhrase::For(std::string_view letter, std::string_view wordId, LetterCase letterCase) {
   const AudioClip word = wordId.empty() ? AudioClip() : Voice(wordId);
-  if (Constants::gameplayLocale == "EN") return {{}, {}, word};
+  if (Session::gameplayLocale == "EN") return {{}, {}, word};
   return {LetterVoice(letter, letterCase), Voice("is_for"), word};
 }
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "app/display/resolution_detector.h"
-#include "app/settings/constants.h"
+#include "app/settings/session.h"
 #include "engine/audio/audio_source.h"
 #include "engine/input/pointer.h"
 #include "engine/physics/collider.h"
@@ -81,7 +81,7 @@ void CharacterDragControl::HandleArrowUI() {
 
 void CharacterDragControl::ShowArrow(Ref<Object> arrow, Tween& pulse, float nudge) {
   if (arrow->IsActiveSelf()) return;
-  if (Constants::isNotchDevice && !ResolutionDetector::BothSideNotch) SetAnchorPosForOneSideNotch();
+  if (Session::isNotchDevice && !ResolutionDetector::BothSideNotch) SetAnchorPosForOneSideNotch();
   float height = Self().anchoredPosition.y + kArrowRise;
   if (const Ref<Object> beside = ShowingArrowBeside(arrow))
     height = rules::ArrowApart(height, beside->anchoredPosition.y);
@@ -201,11 +201,11 @@ void CharacterDragControl::StoreViewportCorners() {
 
 void CharacterDragControl::UpdateArrowPosition() {
   if (!ArrowLeft || !ArrowRight) return;
-  if (Constants::isNotchDevice && ResolutionDetector::BothSideNotch) {
+  if (Session::isNotchDevice && ResolutionDetector::BothSideNotch) {
     const float half = ResolutionDetector::NotchDifference * 0.5f;
     ArrowRight->anchoredPosition.x += half;
     ArrowLeft->anchoredPosition = {ArrowLeft->anchoredPosition.x - half, ArrowRight->anchoredPosition.y};
-  } else if (Constants::isNotchDevice) {
+  } else if (Session::isNotchDevice) {
     CallAfter(kOneSideNotchDelay, &CharacterDragControl::SetAnchorPosForOneSideNotch);
   }
   leftArrowAnchorpos = ArrowLeft->anchoredPosition.x;
@@ -237,7 +237,7 @@ void CharacterDragControl::SetAnchorPosForOneSideNotch() {
 }
 
 void CharacterDragControl::SetArrowPositionOnOrientationChange() {
-  if (!Constants::isNotchDevice || ResolutionDetector::BothSideNotch || !ArrowLeft || !ArrowRight) return;
+  if (!Session::isNotchDevice || ResolutionDetector::BothSideNotch || !ArrowLeft || !ArrowRight) return;
   const float height = Self().anchoredPosition.y + kArrowRise;
   const auto renudge = [&](Ref<Object> arrow, Tween& pulse, float restX, float nudge) {
     pulse.Kill();

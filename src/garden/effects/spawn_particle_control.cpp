@@ -6,7 +6,7 @@
 #include "app/common/helpers.h"
 #include "app/navigation/game_ui_controller.h"
 #include "app/navigation/input_lock.h"
-#include "app/settings/constants.h"
+#include "app/settings/session.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/prepare_shown.h"
 #include "engine/animation/tween.h"
@@ -301,7 +301,7 @@ void SpawnParticleControl::PlayDecorSound(Ref<Object> decor) {
 void SpawnParticleControl::OnFrontTreeAnimation(Ref<Object> tree) {
   if (!PlayScaleAnimation(tree)) return;
   PlayDecorSound(tree);
-  const bool winter = Constants::ActiveTheme == Themes::WinterTheme;
+  const bool winter = Session::ActiveTheme == Themes::WinterTheme;
   Log("{}", winter ? "Snow falling Tree IF" : "Snow falling Tree ELSE");
   Spawn(tree, winter ? "Snow falling Tree" : "Tree_Shaking_Leaf_1", {0, 60}, 0);
 }

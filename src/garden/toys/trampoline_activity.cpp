@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "app/settings/constants.h"
+#include "app/settings/session.h"
 #include "engine/animation/skeleton/skeleton.h"
 #include "engine/scene/schema.h"
 #include "garden/effects/spawn_particle_control.h"
@@ -54,7 +54,7 @@ void TrampolineActivity::Enter(ICharacter& character) {
   bouncer.scale = Vec2::All(_tovinActivityScale);
   if (TrampolineSpine) TrampolineSpine->cued.Add(this, &TrampolineActivity::TrampolineEventCallBack);
   PlayStep(routines::kHanging_R);
-  if (Constants::ActiveTheme == Themes::WinterTheme && SpawnParticleControl::Instance) {
+  if (Session::ActiveTheme == Themes::WinterTheme && SpawnParticleControl::Instance) {
     SpawnParticleControl& particles = *SpawnParticleControl::Instance;
     particles.Start(particles.SpawnParticlesFromPool(&Self(), "Trampoline_Snow", kSnowPlace, 0));
   }

@@ -5,7 +5,7 @@
 #include "app/display/resolution_detector.h"
 #include "app/navigation/game_ui_controller.h"
 #include "app/navigation/stack_manager.h"
-#include "app/settings/constants.h"
+#include "app/settings/language_traits.h"
 #include "content/asset_bundle_manager.h"
 #include "engine/animation/tween.h"
 #include "engine/input/input.h"
@@ -43,7 +43,7 @@ void GateScreen::Describe(Schema& schema) {
 }
 
 void GateScreen::OnActivate() {
-  if (Constants::IsLocalizedNumberLanguage()) SetNumber();
+  if (LanguageTraits::HasOwnDigits()) SetNumber();
   AskForAnAdult();
   ResolutionDetector::OnResolutionChangedEvent.Add(this, &GateScreen::AskForAnAdult);
 }
@@ -103,7 +103,7 @@ void GateScreen::OnInputBack() {
 }
 
 void GateScreen::ShowTyped() {
-  const bool ownNumerals = Constants::IsLocalizedNumberLanguage();
+  const bool ownNumerals = LanguageTraits::HasOwnDigits();
   for (size_t slot = 0; slot < passwordText.size(); ++slot) {
     const std::string digit = slot < combinedpassword.size() ? combinedpassword.substr(slot, 1) : "";
     ShowWords(*passwordText[slot], ownNumerals ? InNumerals(digit, uiLanguage) : digit);

@@ -4,6 +4,7 @@
 #include "app/navigation/gate.h"
 #include "app/navigation/input_lock.h"
 #include "app/navigation/stack_manager.h"
+#include "app/settings/session.h"
 #include "engine/scene/schema.h"
 #include "grownup/gate/gate_screen.h"
 #include "grownup/stacking.h"
@@ -17,7 +18,7 @@ TOVIN_COMPONENT(GrownupGate);
 TOVIN_COMPONENT(ChildSwitchGate);
 
 QuestionType GrownupGate::Type() const {
-  const bool toToyShop = Constants::_ScreenToOpen == Gate::Request::WoodenToyStore;
+  const bool toToyShop = Session::_ScreenToOpen == Gate::Request::WoodenToyStore;
   const QuestionType chosen = ChosenQuestionType();
   return toToyShop && chosen == QuestionType::SpelledDigits ? QuestionType::Addition : chosen;
 }
@@ -25,7 +26,7 @@ QuestionType GrownupGate::Type() const {
 void GrownupGate::OnWrongAnswer() { Start(&GrownupGate::WrongPassword); }
 
 Routine GrownupGate::OnRightAnswer() {
-  const Gate::Action action = Gate::ActionFor(Constants::_ScreenToOpen);
+  const Gate::Action action = Gate::ActionFor(Session::_ScreenToOpen);
   Gate::OnAnswered();
   if (action.closesGate) Dismiss();
   if (action.perform) action.perform();
@@ -62,7 +63,7 @@ void ChildSwitchGate::OnCloseButtonPressed() {
 }
 
 void ChildSwitchGate::OnDeactivate() {
-  Constants::isBackToMain = true;
+  Session::isBackToMain = true;
   if (DoesCodeMatch) {
     ProfileSwitcher::OnSuccessfulPasswordMatch();
   } else {

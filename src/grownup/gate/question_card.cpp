@@ -1,6 +1,6 @@
 #include "grownup/gate/question_card.h"
 
-#include "app/settings/constants.h"
+#include "app/settings/language_traits.h"
 #include "engine/scene/schema.h"
 #include "grownup/gate/question.h"
 #include "localisation/locale_manager.h"
@@ -28,7 +28,7 @@ void QuestionCard::Show(const GateQuestion& question) {
   if (spelled) {
     const std::string hint = " ( " + Spelled(question.answer, HintLanguage()) + " ) ";
     ShowLines(*DefaultInput, Spelled(question.answer, uiLanguage), NeedsHint() ? hint : "");
-  } else if (Constants::IsLocalizedNumberLanguage()) {
+  } else if (LanguageTraits::HasOwnDigits()) {
     const std::string hint = "(" + InNumerals(question.equation, HintLanguage()) + ")";
     ShowLines(*NewInput, InNumerals(question.equation, uiLanguage),
               NeedsHint() || alwaysRepeatNumerals ? hint : "");

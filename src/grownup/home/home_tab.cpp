@@ -8,7 +8,8 @@
 #include "app/navigation/outward.h"
 #include "app/navigation/stack_manager.h"
 #include "app/rating/rate_us.h"
-#include "app/settings/constants.h"
+#include "app/settings/language_traits.h"
+#include "app/settings/session.h"
 #include "app/sharing/native_share.h"
 #include "content/asset_bundle_manager.h"
 #include "content/packs/one_pack_fetch.h"
@@ -111,7 +112,7 @@ void HomeTab::Describe(Schema& schema) {
       .Handler("onTranslationFeedback", &Home::onTranslationFeedback);
 }
 
-bool HomeTab::HasStoryVideo() { return Constants::IsOurstoryVideoEnable() && kStoryVideo.Exists(); }
+bool HomeTab::HasStoryVideo() { return LanguageTraits::HasOurStoryVideo() && kStoryVideo.Exists(); }
 
 bool HomeTab::HasAnimatedPictures() {
   return kAnimatedPictures.Exists() && (Leads("giphy") || Leads("tenor"));
@@ -133,7 +134,7 @@ void HomeTab::OnActivate() {
   ChooseCarousel();
   carousel_->Restart();
 
-  const bool speaks = Constants::IsSpeechAvailable();
+  const bool speaks = LanguageTraits::HasSpeech();
   goSpeechAudio->SetActive(speaks);
   goSpeechText->SetActive(!speaks);
   img_bottom->SetActive(uiLanguage == "EN");
@@ -147,14 +148,14 @@ void HomeTab::OnDeactivate() {
 }
 
 void HomeTab::UpdateMessageFromTextPosition() {
-  const MessagePlaces& places = Constants::IsHindiLikeLanguage() ? kTallPlaces : kLatinPlaces;
+  const MessagePlaces& places = LanguageTraits::IsHindiLike() ? kTallPlaces : kLatinPlaces;
   txt_msg->anchoredPosition = places.message;
   txt_signature->anchoredPosition = places.signature;
   txt_founder->anchoredPosition = places.founder;
 }
 
 void HomeTab::displayAltTextforShortStory() {
-  const bool isShort = Constants::IsShortStoryLang();
+  const bool isShort = LanguageTraits::HasShortStory();
   for (const Ref<Object>& line : {txt_msg, txt_signature, txt_founder}) line->SetActive(!isShort);
   txt_dearparents->SetActive(isShort);
 }
@@ -219,7 +220,7 @@ void HomeTab::onOurStoreVideoButtonClicked(Ref<Object> button) {
 }
 
 void HomeTab::OurStoreCalled() {
-  Constants::AboutUsNativeReview_IOS = false;
+  Session::AboutUsNativeReview_IOS = false;
   if (OurStoryDownloadController::isVideoDownloadAtPath() || IsOnline()) return kStoryVideo.Open();
   ShowOffline();
 }

@@ -6,7 +6,7 @@
 #include "app/navigation/input_lock.h"
 #include "app/navigation/stack_manager.h"
 #include "app/rating/rate_us.h"
-#include "app/settings/constants.h"
+#include "app/settings/session.h"
 #include "content/asset_bundle_manager.h"
 #include "content/packs/one_pack_fetch.h"
 #include "engine/animation/tween.h"
@@ -42,9 +42,9 @@ void GrownupPanel::Describe(Schema& schema) {
 }
 
 void GrownupPanel::Open() {
-  if (Constants::SettingsOpenCnt++ == 0)
+  if (Session::SettingsOpenCnt++ == 0)
     Preferences::SetInt("SessionCount", Preferences::GetInt("SessionCount") + 1);
-  Preferences::SetInt("LaunchCount", ++Constants::LaunchCount);
+  Preferences::SetInt("LaunchCount", ++Session::LaunchCount);
   StackManager::SpawnUIObjectFromResource(kFolder, kName, true);
 }
 

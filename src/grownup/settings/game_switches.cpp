@@ -1,7 +1,7 @@
 #include <algorithm>
 
 #include "app/audio/click_sound.h"
-#include "app/settings/constants.h"
+#include "app/settings/child_settings.h"
 #include "engine/animation/tween.h"
 #include "engine/scene/schema.h"
 #include "engine/ui/layout/layout.h"
@@ -37,16 +37,17 @@ bool AnyFunModeBuilt() {
 
 std::vector<GameSwitch> AllSwitches() {
   return {
-      {"TracingToggle", "IsHideTracing", &Constants::IsHideTracing, Built<Game::Trace>},
-      {"LearnToggle", "IsHideLearn", &Constants::IsHideLearn, Built<Game::Learn>},
-      {"MatchToggle", "IsHideMatch", &Constants::IsHideMatch, Built<Game::Match>},
-      {"BalloonToggle", "IsBalloonModeOn", &Constants::isBalloonModeOn, Built<Game::Balloon>},
-      {"MemoryCardToggle", "IsMemoryCardModeOn", &Constants::isMemoryCardModeOn, Built<Game::Memory>},
-      {"FillTheBlankToggle", "IsHideFillTheBlank", &Constants::IsHideFillTheBlank, Built<Game::FillTheBlank>},
-      {"FunToggle", "IsFunModeOn", &Constants::isFunModeOn, AnyFunModeBuilt},
-      {"FishModeToggle", "IsFishModeOn", &Constants::isFishModeOn, Built<Game::Fish>},
-      {"AutoModeToggle", "IsAutoModeOn", &Constants::isAutoModeOn, Built<Game::Video>},
-      {"FunTracingModeToggle", "IsFunTracingModeOn", &Constants::isFunTracingModeOn, Built<Game::FunTrace>}};
+      {"TracingToggle", "IsHideTracing", &ChildSettings::tracingShown, Built<Game::Trace>},
+      {"LearnToggle", "IsHideLearn", &ChildSettings::learnShown, Built<Game::Learn>},
+      {"MatchToggle", "IsHideMatch", &ChildSettings::matchShown, Built<Game::Match>},
+      {"BalloonToggle", "IsBalloonModeOn", &ChildSettings::balloonPopShown, Built<Game::Balloon>},
+      {"MemoryCardToggle", "IsMemoryCardModeOn", &ChildSettings::memoryCardsShown, Built<Game::Memory>},
+      {"FillTheBlankToggle", "IsHideFillTheBlank", &ChildSettings::fillTheBlankShown,
+       Built<Game::FillTheBlank>},
+      {"FunToggle", "IsFunModeOn", &ChildSettings::funModesShown, AnyFunModeBuilt},
+      {"FishModeToggle", "IsFishModeOn", &ChildSettings::fishingShown, Built<Game::Fish>},
+      {"AutoModeToggle", "IsAutoModeOn", &ChildSettings::videoLessonsShown, Built<Game::Video>},
+      {"FunTracingModeToggle", "IsFunTracingModeOn", &ChildSettings::funTracingShown, Built<Game::FunTrace>}};
 }
 
 // Only the games of this build are listed; the entries of the others stay as they are stored.

@@ -4,7 +4,9 @@
 #include "app/audio/click_sound.h"
 #include "app/navigation/game_ui_controller.h"
 #include "app/navigation/stack_manager.h"
-#include "app/settings/constants.h"
+#include "app/settings/child_settings.h"
+#include "app/settings/language_traits.h"
+#include "app/settings/session.h"
 #include "app/sharing/native_share.h"
 #include "content/packs/one_pack_fetch.h"
 #include "content/packs/story_video.h"
@@ -43,18 +45,18 @@ struct ChildSwitch {
 };
 
 std::vector<ChildSwitch> ChildSwitches() {
-  return {{"5", "isMusic", &Constants::MUSIC_STATUS},
-          {"6", "isSound", &Constants::SOUND_STATUS},
-          {"4", "PhnLetter", &Constants::PhnLetterDisp},
-          {"9", "Report", &Constants::GenerateReport},
-          {"12", "ShowHelp", &Constants::IsShowHelp}};
+  return {{"5", "isMusic", &ChildSettings::music},
+          {"6", "isSound", &ChildSettings::sound},
+          {"4", "PhnLetter", &ChildSettings::phonicsLetter},
+          {"9", "Report", &ChildSettings::report},
+          {"12", "ShowHelp", &ChildSettings::showHelp}};
 }
 
 void Store(const ChildSwitch& setting, bool isOn) {
   ClickSound::Play();
   *setting.status = isOn ? 0 : 1;
   UserDataManager::SetPrefsValue(setting.key, *setting.status);
-  if (setting.status == &Constants::MUSIC_STATUS) BgMusicController::PlayBGMusic();
+  if (setting.status == &ChildSettings::music) BgMusicController::PlayBGMusic();
 }
 
 // A screen that a row opens. The row is shown only if the build has it.
@@ -192,7 +194,7 @@ void SettingsTab::spawnGrownUPScreenModifyPopUp() {
 void SettingsTab::OnVideoButtonPressed() {
   if (!GameUIController::AcceptPress(nullptr, kRowLockSeconds)) return;
   if (!PlaysVideo()) return kForParents.Open();
-  Constants::AboutUsNativeReview_IOS = false;
+  Session::AboutUsNativeReview_IOS = false;
   if (OurStoryDownloadController::isVideoDownloadAtPath() || OnePackFetch::IsInternetAvailable()) {
     return kStoryVideo.Open();
   }
@@ -219,7 +221,7 @@ void SettingsTab::ShowChildName() {
 void SettingsTab::SetLanguageTexts() {
   const Locale& locale = *LocaleManager::currentLocale;
   ShowChildName();  // The first child is named in the language.
-  phonicContainer->SetActive(Constants::IsPhonicLanguage());
+  phonicContainer->SetActive(LanguageTraits::IsPhonic());
   // So that a parent who cannot read this language finds the way back.
   const std::string ownTitle =
       LocaleManager::GetTextFromIDByLocaleCode("txt_titleselectLanguage", HintLanguage());

@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-#include "app/settings/constants.h"
+#include "app/settings/child_settings.h"
+#include "app/settings/session.h"
 #include "engine/core/strings.h"
 #include "localisation/letters/characters_manager.h"
 #include "profiles/user_data_manager.h"
@@ -18,13 +19,13 @@ struct LetterSet {
 
 LetterSet SetNumbered(int set) {
   switch (set) {
-    case Constants::kEnglishSmall:
-      return {CharactersManager::char_lower_en, Constants::isTeachOnabc, "isTeachOnabc"};
-    case Constants::kOwnSmall:
-      return {CharactersManager::char_lower_show, Constants::isTeachOnSmall, "isTeachOnSmall"};
-    case Constants::kOwnCapitals:
-      return {CharactersManager::char_upper_show, Constants::isTeachOnCapital, "isTeachOnCapital"};
-    default: return {CharactersManager::char_upper_en, Constants::isTeachOnABC, "isTeachOnABC"};
+    case Session::kEnglishSmall:
+      return {CharactersManager::char_lower_en, ChildSettings::teachEnglishSmall, "isTeachOnabc"};
+    case Session::kOwnSmall:
+      return {CharactersManager::char_lower_show, ChildSettings::teachSmall, "isTeachOnSmall"};
+    case Session::kOwnCapitals:
+      return {CharactersManager::char_upper_show, ChildSettings::teachCapitals, "isTeachOnCapital"};
+    default: return {CharactersManager::char_upper_en, ChildSettings::teachEnglishCapitals, "isTeachOnABC"};
   }
 }
 

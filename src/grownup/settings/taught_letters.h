@@ -3,13 +3,15 @@
 #include <string>
 #include <vector>
 
+#include "app/settings/session.h"
+
 namespace tovin {
 
 // The letters of one set that a grown-up has chosen for the active child, in the order chosen. Every change
 // is stored at once, and the set's teach flag follows.
 class TaughtLetters {
  public:
-  // `set` is a Constants::TracingTypeSelection.
+  // `set` is a Session::tracingType.
   void Load(int set);
   void Flip(const std::string& letter);
 

@@ -4,7 +4,8 @@
 
 #include "app/audio/click_sound.h"
 #include "app/navigation/curtain.h"
-#include "app/settings/constants.h"
+#include "app/settings/language_traits.h"
+#include "app/settings/session.h"
 #include "engine/render/fade_group.h"
 #include "engine/scene/schema.h"
 #include "engine/scene/templates.h"
@@ -49,11 +50,11 @@ void TeachPicker::Describe(Schema& schema) {
 void TeachPicker::OnFirstFrame() {
   SmallPopup::OnFirstFrame();
   if (LocaleManager::HasOwnLetters()) OfferOwnLetters();
-  sets_.push_back({toggleEnCapital, Constants::kEnglishCapitals});
-  sets_.push_back({toggleEnSmall, Constants::kEnglishSmall});
+  sets_.push_back({toggleEnCapital, Session::kEnglishCapitals});
+  sets_.push_back({toggleEnSmall, Session::kEnglishSmall});
 
   // The set last used may be one of a language that has been left since.
-  const auto last = std::ranges::find(sets_, Constants::TracingTypeSelection, &SetToggle::set);
+  const auto last = std::ranges::find(sets_, Session::tracingType, &SetToggle::set);
   const SetToggle& first = last != sets_.end() ? *last : sets_.front();
   first.toggle->SetOnQuietly(true);
   SetLetters(first.set);
@@ -68,7 +69,7 @@ void TeachPicker::OnFirstFrame() {
 
 // A script without case has its vowels, which count as small letters, first.
 void TeachPicker::OfferOwnLetters() {
-  const bool hasCase = Constants::IsLatinLanguage();
+  const bool hasCase = LanguageTraits::IsLatin();
   latinContainer->SetActive(true);
   ShowWords(*OtherHeader->GetInChildren<Text>(), LocaleManager::currentLocale->languageTitle);
   Caption(*toggleOtherLeft, hasCase ? "gameplay_title_caps" : "txt_lowercase");
@@ -77,23 +78,23 @@ void TeachPicker::OfferOwnLetters() {
     // One list of letters: its choice takes the end of the row.
     toggleOtherRight->Self().SetActive(false);
     toggleOtherLeft->Self().anchoredPosition = toggleOtherRight->Self().anchoredPosition;
-    sets_.push_back({toggleOtherLeft, Constants::kOwnCapitals});
+    sets_.push_back({toggleOtherLeft, Session::kOwnCapitals});
     return;
   }
-  sets_.push_back({toggleOtherLeft, hasCase ? Constants::kOwnCapitals : Constants::kOwnSmall});
-  sets_.push_back({toggleOtherRight, hasCase ? Constants::kOwnSmall : Constants::kOwnCapitals});
+  sets_.push_back({toggleOtherLeft, hasCase ? Session::kOwnCapitals : Session::kOwnSmall});
+  sets_.push_back({toggleOtherRight, hasCase ? Session::kOwnSmall : Session::kOwnCapitals});
 }
 
 void TeachPicker::SetLetters(int set) {
-  Constants::TracingTypeSelection = set;
-  setTracingLocale(set == Constants::kEnglishCapitals || set == Constants::kEnglishSmall);
+  Session::tracingType = set;
+  setTracingLocale(set == Session::kEnglishCapitals || set == Session::kEnglishSmall);
   taught_.Load(set);
   GenerateAlphabetBlock();
   LetterNavigation();
 }
 
 void TeachPicker::setTracingLocale(bool isEnglishSet) {
-  Constants::tracingLocale = isEnglishSet ? "EN" : ToUpper(uiLanguage);
+  Session::tracingLocale = isEnglishSet ? "EN" : ToUpper(uiLanguage);
   EnglishHeader->At(kMarker).SetActive(isEnglishSet);
   OtherHeader->At(kMarker).SetActive(!isEnglishSet);
   GameplayLanguage::tracingLocalizationtrigger();
@@ -161,7 +162,7 @@ Routine TeachPicker::OpenLetterSelectionScreen() {
   co_await Curtain::WaitUntilClosed();
   Curtain::Hide();
   StackManager::close();
-  Constants::tracingDesignType = TracingDesignType::Normal;
+  Session::tracingDesignType = TracingDesignType::Normal;
   StackManager::SpawnObjectFromResource("UIPrefab", "LetterSelection");
 }
 

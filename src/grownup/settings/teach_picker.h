@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/popups/small_popup.h"
+#include "app/settings/session.h"
 #include "grownup/settings/taught_letters.h"
 
 namespace tovin {
@@ -16,7 +17,7 @@ class TeachPicker : public SmallPopup {
   static void Describe(Schema& schema);
 
  private:
-  // A set's toggle, and the Constants::TracingTypeSelection that it stands for.
+  // A set's toggle, and the Session::tracingType that it stands for.
   struct SetToggle {
     Ref<Toggle> toggle;
     int set;

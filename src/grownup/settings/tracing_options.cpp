@@ -2,7 +2,9 @@
 
 #include "app/audio/click_sound.h"
 #include "app/navigation/game_ui_controller.h"
-#include "app/settings/constants.h"
+#include "app/settings/child_settings.h"
+#include "app/settings/language_traits.h"
+#include "app/settings/session.h"
 #include "engine/core/strings.h"
 #include "engine/scene/schema.h"
 #include "grownup/settings/sub_screen.h"
@@ -40,9 +42,9 @@ class TracingOptions : public SettingsPopup {
 
  private:
   void OnActivate() override {
-    const bool isLatin = Constants::IsLatinLanguage();
+    const bool isLatin = LanguageTraits::IsLatin();
     for (const Ref<Object>& container : Containers) SampleFor(*container).SetActive(true);
-    const bool hasCase = isLatin || Constants::IsLatinLanguage(Constants::gameplayLocale);
+    const bool hasCase = isLatin || LanguageTraits::IsLatin(Session::gameplayLocale);
     ShowText(*firstbox, hasCase ? "gameplay_title_caps" : "txt_UPPERCASE");
     ShowText(*secondbox, hasCase ? "gameplay_title_small" : "txt_lowercase");
     if (CharactersManager::SmallsAreCapitals() && !std::exchange(caseColumnDropped, true)) DropCaseColumn();
@@ -60,17 +62,17 @@ class TracingOptions : public SettingsPopup {
 
   void ShowModel(bool show) {
     if (GameUIController::AcceptPress(nullptr, kLockSeconds))
-      Choose(Constants::IsShowModel, "IsShowModel", show);
+      Choose(ChildSettings::showModel, "IsShowModel", show);
   }
 
   void AllowStopBtwn(bool allow) {
     if (GameUIController::AcceptPress(nullptr, kLockSeconds))
-      Choose(Constants::IsAllowStopBtwn, "IsAllowStopBtwn", allow);
+      Choose(ChildSettings::allowStopBetween, "IsAllowStopBtwn", allow);
   }
 
   void SelectLetterCaseButton(bool capitals) {
     ClickSound::Play();
-    Choose(Constants::isUpperCaseSelected, "isUpperCaseSelected", capitals);
+    Choose(ChildSettings::upperCase, "isUpperCaseSelected", capitals);
   }
 
   void Choose(bool& option, const char* key, bool value) {
@@ -80,9 +82,9 @@ class TracingOptions : public SettingsPopup {
   }
 
   void SetAllButtons() {
-    Mark(Constants::IsShowModel, *showModel, *dontShowModel);
-    Mark(Constants::IsAllowStopBtwn, *allowBtw, *dontAllowBtw);
-    Mark(Constants::isUpperCaseSelected, *CapitalABC, *SmallABC);
+    Mark(ChildSettings::showModel, *showModel, *dontShowModel);
+    Mark(ChildSettings::allowStopBetween, *allowBtw, *dontAllowBtw);
+    Mark(ChildSettings::upperCase, *CapitalABC, *SmallABC);
   }
 
   // The picture in the language's own letters where there is one, else the English one.

@@ -7,7 +7,7 @@
 #include "app/navigation/input_lock.h"
 #include "app/navigation/outward.h"
 #include "app/navigation/stack_manager.h"
-#include "app/settings/constants.h"
+#include "app/settings/session.h"
 #include "engine/animation/tween.h"
 #include "engine/render/fade_group.h"
 #include "engine/scene/schema.h"
@@ -138,9 +138,9 @@ void TabbedPanel::ShowBadges() {
 }
 
 void TabbedPanel::OpenRequestedTab() {
-  using enum Constants::ScreenToOpen;
+  using enum Session::ScreenToOpen;
   const bool sound = std::exchange(IsSoundInitialize, false);
-  switch (Constants::_ScreenToOpen) {
+  switch (Session::_ScreenToOpen) {
     case SettingScreen: Select(MainTabBtnSelect.at(0)); break;
     case MoreApps: Select(MainTabBtnSelect.at(2)); break;
     case WhyItsFree:
@@ -213,7 +213,7 @@ void TabbedPanel::ShowRateUsRow() {
     } else if (dislikes <= 1 && aboveSix == 1 && removed) {
       ApplyDislike();
     }
-  } else if (Pref("RateUsDone") == 0 && Constants::_ScreenToOpen == Constants::ScreenToOpen::SettingScreen) {
+  } else if (Pref("RateUsDone") == 0 && Session::_ScreenToOpen == Session::ScreenToOpen::SettingScreen) {
     RateUsPromptStep(launches);
     if (Pref("RemoveRateUsInSettingScreen") == 1) ApplyDislike();
   } else if (aboveSix == 1 && removed) {

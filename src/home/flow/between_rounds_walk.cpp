@@ -1,9 +1,10 @@
 #include "home/flow/between_rounds_walk.h"
 
 #include "app/audio/bg_music_controller.h"
+#include "app/display/lion_placement.h"
 #include "app/display/resolution_detector.h"
 #include "app/navigation/stack_manager.h"
-#include "app/settings/constants.h"
+#include "app/settings/session.h"
 #include "characters/lion/transition_lion.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/skeleton/skeleton.h"
@@ -79,9 +80,9 @@ void BetweenRoundsWalk::OnCreate() {
 
 void BetweenRoundsWalk::OnFirstFrame() {
   RewardRotation::Instance->NextScreenName();
-  Constants::isTouchAvailable = false;
+  Session::isTouchAvailable = false;
   if (!isTest) {
-    game_ = GameTable::AtLocation(Constants::Location);
+    game_ = GameTable::AtLocation(Session::Location);
     if (game_) game_.Run(Change().hide ? Change().hide : [](Object& screen) { screen.SetActive(false); });
     StackManager::HideAllBG(false);
   }
@@ -96,8 +97,8 @@ void BetweenRoundsWalk::OnDeactivate() {
 
 void BetweenRoundsWalk::PlaceLion() {
   Object& lion = Self().At("Lion");
-  lion.scale = {Constants::TovinScale(), Constants::TovinScale()};
-  lion.anchoredPosition = Constants::TovinPos();
+  lion.scale = {LionPlacement::Scale(), LionPlacement::Scale()};
+  lion.anchoredPosition = LionPlacement::Position();
   if (ResolutionDetector::screenTypeSettingScreen == ScreenType::Tall) lion.anchoredPosition.x = kTallLionX;
 }
 
@@ -128,7 +129,7 @@ void BetweenRoundsWalk::startAnim() {
 
 Routine BetweenRoundsWalk::NextScreen() {
   const RewardRotation& rotation = *RewardRotation::Instance;
-  Log("BGAnim:NextScreen:Constants.Location : {} | StickerScreenLaunch={}", Constants::Location,
+  Log("BGAnim:NextScreen:Location : {} | StickerScreenLaunch={}", Session::Location,
       rotation.completedLevels);
   if (rotation.spawnSpecialScreen && !Change().rewardLocation.empty()) {
     co_await BringReward();

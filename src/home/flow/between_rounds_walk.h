@@ -1,11 +1,12 @@
 #pragma once
 
+#include "app/settings/session.h"
 #include "engine/audio/audio_clip.h"
 #include "home/flow/game_table.h"
 
 namespace tovin {
 
-// The walk between two rounds. It hides the game at Constants::Location, lets the scenery drift past the
+// The walk between two rounds. It hides the game at Session::Location, lets the scenery drift past the
 // lion, and slides in a reward screen or the game again. It then stays as their backdrop until the next one
 // comes.
 class BetweenRoundsWalk : public Component {

@@ -5,7 +5,7 @@
 #include "app/audio/click_sound.h"
 #include "app/keyboard/keyboard_mode.h"
 #include "app/navigation/stack_manager.h"
-#include "app/settings/constants.h"
+#include "app/settings/session.h"
 #include "engine/animation/tween.h"
 #include "engine/input/pointer.h"
 #include "engine/scene/schema.h"
@@ -51,21 +51,21 @@ void CloseHandle::OnActivate() { KeyboardMode::updateSendNavigationEventsFlag(tr
 
 void CloseHandle::OnDeactivate() {
   FromPause();
-  Constants::isTouchAvailable = true;
+  Session::isTouchAvailable = true;
   KeyboardMode::updateSendNavigationEventsFlag(false);
 }
 
 void CloseHandle::OnPause(bool paused) {
   if (paused) return;
-  Constants::MatchletterTouchID = kNoFinger;
+  Session::MatchletterTouchID = kNoFinger;
   FromPause();
 }
 
 void CloseHandle::OnDowned(const PointerEvent& event) {
-  if (finger_ID != kNoFinger || Constants::MatchletterTouchID != kNoFinger) return;
+  if (finger_ID != kNoFinger || Session::MatchletterTouchID != kNoFinger) return;
   finger_ID = event.fingerId;
   allowLetterColoringInput(false);
-  Constants::isTouchAvailable = false;
+  Session::isTouchAvailable = false;
   ClickSound::Play();
   tween::Kill(knob_);
   SetOff(true);
@@ -88,7 +88,7 @@ void CloseHandle::FromPause() {
   if (finger_ID == kNoFinger) return;
   finger_ID = kNoFinger;
   allowLetterColoringInput(true);
-  Constants::isTouchAvailable = true;
+  Session::isTouchAvailable = true;
   tween::Move(knob_, Pos_right, kSpringBackSeconds);
   SetOff(false);
 }

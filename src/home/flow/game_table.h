@@ -11,6 +11,7 @@
 #include <string_view>
 #include <type_traits>
 
+#include "app/settings/session.h"
 #include "engine/scene/component.h"
 
 namespace tovin {
@@ -38,7 +39,7 @@ struct RoundChange {
     float slide;
   };
 
-  int location = -1;  // The game's Constants::Location.
+  int location = -1;  // The game's Session::Location.
   // The game's RewardRotation::CurrentLocation during a reward. Empty: it never has one.
   std::string rewardLocation = {};
   float sceneryDelay = 0.85f;

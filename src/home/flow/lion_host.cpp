@@ -1,9 +1,9 @@
 #include "home/flow/lion_host.h"
 
 #include "app/audio/bg_music_controller.h"
+#include "app/display/lion_placement.h"
 #include "app/display/resolution_detector.h"
 #include "app/navigation/input_lock.h"
-#include "app/settings/constants.h"
 #include "characters/lion/curtain_show.h"
 #include "characters/lion/shared_lion.h"
 #include "characters/lion/transition_lion.h"
@@ -106,7 +106,8 @@ void LionHost::LendForTouch(Ref<Object> parent) {
 }
 
 void LionHost::LendForBalloonPop(Ref<Object> parent) {
-  Object& lion = PlaceLion(SharedLionUse::BalloonPop, parent, Constants::TovinPos(), BalloonPopScale(), true);
+  Object& lion =
+      PlaceLion(SharedLionUse::BalloonPop, parent, LionPlacement::Position(), BalloonPopScale(), true);
   lion.SetAnchors({0, 0.5f});
   lion.pivot = {0.5f, 0.5f};
   if (isFromDemoScreen) {

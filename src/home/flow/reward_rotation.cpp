@@ -1,7 +1,7 @@
 #include "home/flow/reward_rotation.h"
 
 #include "app/navigation/stack_manager.h"
-#include "app/settings/constants.h"
+#include "app/settings/session.h"
 #include "engine/core/random.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/schema.h"
@@ -63,7 +63,7 @@ void RewardRotation::StartNextRound() {
   StackManager::Instance()->GameplayBackground->SetActive(true);
   BetweenRoundsWalk::Spawn();
   for (const auto& [key, location] : kLocations) {
-    if (key == CurrentLocation) Constants::Location = location;
+    if (key == CurrentLocation) Session::Location = location;
   }
   if (CurrentLocation != "Gameplay") return;
   if (const Ref<Object> handle = Scene::Find("GameplayClose")) handle->SetActive(false);

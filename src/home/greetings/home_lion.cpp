@@ -1,8 +1,8 @@
 #include "home/greetings/home_lion.h"
 
 #include "app/audio/bg_music_controller.h"
+#include "app/display/lion_placement.h"
 #include "app/display/resolution_detector.h"
-#include "app/settings/constants.h"
 #include "engine/animation/skeleton/skeleton.h"
 #include "engine/animation/tween.h"
 #include "engine/audio/audio_source.h"
@@ -24,7 +24,7 @@ constexpr float kCapSeconds = 0.1f;
 constexpr float kNormalScreenScale = 0.2f;
 
 float MainScreenScale() {
-  return ResolutionDetector::screenType == ScreenType::Normal ? kNormalScreenScale : Constants::TovinScale();
+  return ResolutionDetector::screenType == ScreenType::Normal ? kNormalScreenScale : LionPlacement::Scale();
 }
 
 }  // namespace

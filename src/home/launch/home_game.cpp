@@ -3,7 +3,8 @@
 #include <algorithm>
 
 #include "app/navigation/stack_manager.h"
-#include "app/settings/constants.h"
+#include "app/settings/child_settings.h"
+#include "app/settings/language_traits.h"
 #include "content/asset_bundle_manager.h"
 #include "home/launch/pack_road.h"
 #include "platform/delivery/installed_check.h"
@@ -30,19 +31,19 @@ const char* ChooserOf(Road road) {
 std::span<const HomeGame> HomeGame::All() {
   // clang-format off
   static const HomeGame games[] = {
-    {Game::Trace, "TraceButton", Road::LetterChooser, "GamePlayNew", nullptr, {}, &Constants::IsHideTracing},
+    {Game::Trace, "TraceButton", Road::LetterChooser, "GamePlayNew", nullptr, {}, &ChildSettings::tracingShown},
     {Game::FunTrace, "FunTraceButton", Road::LetterChooser, "FunTracingMode", "mode_funtrace", {"IsFunTracingModeBadge"},
-     &Constants::isFunTracingModeOn},
-    {Game::Learn, "FindLetterButton", Road::CaseChooser, "FindLetter", nullptr, {}, &Constants::IsHideLearn},
-    {Game::Match, "MatchLetterButton", Road::Curtain, "MatchLetter", nullptr, {}, &Constants::IsHideMatch},
+     &ChildSettings::funTracingShown},
+    {Game::Learn, "FindLetterButton", Road::CaseChooser, "FindLetter", nullptr, {}, &ChildSettings::learnShown},
+    {Game::Match, "MatchLetterButton", Road::Curtain, "MatchLetter", nullptr, {}, &ChildSettings::matchShown},
     {Game::Balloon, "BalloonPopButton", Road::Curtain, "BalloonMode", nullptr, DeviceBadge("BalloonModeUpdate"),
-     &Constants::isBalloonModeOn},
+     &ChildSettings::balloonPopShown},
     {Game::Memory, "MemoryCardsButton", Road::MemoryChooser, "SelectMemoryCase", nullptr, DeviceBadge("IsMemoryModeBadge", 1),
-     &Constants::isMemoryCardModeOn},
+     &ChildSettings::memoryCardsShown},
     {Game::FillTheBlank, "FillTheBlankButton", Road::Curtain, "FillTheBlankMode", nullptr, DeviceBadge("New_filltheblankMode", 1),
-     &Constants::IsHideFillTheBlank},
+     &ChildSettings::fillTheBlankShown},
     {Game::Video, "VideoButton", Road::Curtain, "AutoMode", "mode_video",
-     {.key = "IsAutoModeBadge", .cleared = Cleared::AtPress, .seen = 2}, &Constants::isAutoModeOn},
+     {.key = "IsAutoModeBadge", .cleared = Cleared::AtPress, .seen = 2}, &ChildSettings::videoLessonsShown},
 
     {Game::LetterWriting, "LetterWritingButton", Road::LetterChooser, "LetterWritingMode", "mode_letterwriting",
      {"IsLetterWritingModeBadge"}},
@@ -74,7 +75,7 @@ bool HomeGame::IsBuilt() const {
 
 bool HomeGame::IsOffered() const {
   if (shown && !*shown) return false;
-  if (id == Game::LetterColoring && !Constants::allowedLanguageForLetterColoring()) return false;
+  if (id == Game::LetterColoring && !LanguageTraits::HasLetterColoring()) return false;
   // Every game takes letters and voices from the English pack.
   if (InstalledPackCheck::IsBroken(AssetBundleManager::defaultsName)) return false;
   return IsBuilt();

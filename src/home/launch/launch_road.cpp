@@ -6,7 +6,8 @@
 #include "app/navigation/input_lock.h"
 #include "app/navigation/screen_transitions.h"
 #include "app/navigation/stack_manager.h"
-#include "app/settings/constants.h"
+#include "app/settings/child_settings.h"
+#include "app/settings/session.h"
 #include "engine/animation/animator.h"
 #include "engine/scene/schema.h"
 #include "home/launch/pack_road.h"
@@ -94,7 +95,7 @@ Routine LaunchRoad::Open(const HomeGame* game) {
     case Road::CurtainOverPopup: co_await OpenBehindPopup(game); break;
     case Road::CaseChooser:
       // A script without case has nothing to choose.
-      if (Constants::IsLetterCasePopupShown || CharactersManager::SmallsAreCapitals()) {
+      if (ChildSettings::letterCaseAsked || CharactersManager::SmallsAreCapitals()) {
         co_await ChangeScreen(game->screen);
       } else {
         co_await OpenChooser("SelectLetterCase", kChooserLockSeconds);
@@ -120,7 +121,7 @@ Routine LaunchRoad::OpenChooser(std::string chooser, float lockSeconds) {
 }
 
 Routine LaunchRoad::OpenTraceScreen(Game game) {
-  Constants::tracingDesignType = DesignOf(game);
+  Session::tracingDesignType = DesignOf(game);
   HomeGame::Of(game).MarkSeen();
   if (game == Game::LetterWriting) {
     StackManager::SpawnObjectFromResource("UIPrefab", "LetterSelection");

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "app/navigation/stack_manager.h"
-#include "app/settings/constants.h"
 #include "content/asset_bundle_manager.h"
+#include "content/packs/free_space.h"
 #include "content/packs/game_packs.h"
 #include "content/packs/room_pack_loader.h"
 #include "engine/core/run.h"
@@ -85,7 +85,7 @@ void PackRoad::Request(std::string_view pack) {
   if (!PackDelivery::SourceIsAvailable()) {
     requested = false;
     ShowOnTop("UIPrefab", "NoInternetConnectionErrorPopup");
-  } else if (Constants::ISRunningLowMemory(Constants::kMegabytesForAPack)) {
+  } else if (FreeSpace::IsShort(FreeSpace::kMegabytesForAPack)) {
     requested = false;
     ShowOnTop("Prefabs/UIScreens", "NewCCSpaceError");
   } else {

@@ -4,6 +4,7 @@
 
 #include "app/navigation/input_lock.h"
 #include "app/navigation/stack_manager.h"
+#include "app/settings/session.h"
 #include "engine/core/strings.h"
 #include "engine/scene/schema.h"
 #include "home/launch/launch_road.h"
@@ -80,7 +81,7 @@ void OpenWithBadge() {
 
 template <Game game>
 void OpenThenBadge() {
-  Constants::OpenEventForFunMode = true;
+  Session::OpenEventForFunMode = true;
   OpenFunModes();
   LinkReceiver::Instance->CallAfter(kBadgeDelay, RenewBadge<game>);
 }

@@ -6,7 +6,7 @@
 #include "app/navigation/game_ui_controller.h"
 #include "app/navigation/input_lock.h"
 #include "app/navigation/stack_manager.h"
-#include "app/settings/constants.h"
+#include "app/settings/language_traits.h"
 #include "engine/animation/tween.h"
 #include "engine/input/input.h"
 #include "engine/render/fade_group.h"
@@ -57,7 +57,7 @@ bool HasSecondPage() {
 }
 
 // Forward is a swipe towards the side the text starts from.
-float ForwardTravel(float from, float to) { return Constants::IsArabicLanguage() ? to - from : from - to; }
+float ForwardTravel(float from, float to) { return LanguageTraits::IsArabicScript() ? to - from : from - to; }
 
 void Vibrate() { VibationController::Instance().Vibrate(); }
 
@@ -142,7 +142,7 @@ void OnboardingPopup::InitializePopup() {
 }
 
 void OnboardingPopup::MirrorPages() {
-  if (pagesMirrored == Constants::IsArabicLanguage()) return;
+  if (pagesMirrored == LanguageTraits::IsArabicScript()) return;
   pagesMirrored = !pagesMirrored;
   for (const char* page : kPageNames) {
     for (const char* path : kSideBySide) {

@@ -1,6 +1,6 @@
 #include "home/onboarding/onboarding_speech.h"
 
-#include "app/settings/constants.h"
+#include "app/settings/language_traits.h"
 #include "engine/scene/schema.h"
 #include "engine/ui/scroll/scroll_view.h"
 
@@ -33,7 +33,7 @@ void OnboardingSpeech::OnCreate() {
 }
 
 void OnboardingSpeech::OnValueChanged_Scroll(Vec2 position) {
-  if (!Constants::IsSpeechAvailable() || !isAllowScroll) return;
+  if (!LanguageTraits::HasSpeech() || !isAllowScroll) return;
   ScheduleChangePage(animationTime);
   const int towards = position.x > lastposition ? 2 : 1;
   lastposition = position.x;

@@ -1,6 +1,6 @@
 #include "home/onboarding/speech_pages.h"
 
-#include "app/settings/constants.h"
+#include "app/settings/language_traits.h"
 #include "engine/animation/tween.h"
 #include "engine/core/strings.h"
 #include "engine/render/image.h"
@@ -50,7 +50,7 @@ void SpeechPages::OnActivate() {
   SpeechPause = false;
   pageno = 1;
   Content->anchoredPosition = {};
-  const bool available = Constants::IsSpeechAvailable();
+  const bool available = LanguageTraits::HasSpeech();
   BottomPanel->SetActive(available);
   if (!available) Content->anchoredPosition = {secondPageX, 0};
   ShowDots();
@@ -83,7 +83,7 @@ void SpeechPages::OnLateFrame() {
   if (!row || !IsOpen(*row)) CurrentPlayClip = -1;
 }
 
-void SpeechPages::changebool() { scrollRect->SetEnabled(Constants::IsSpeechAvailable()); }
+void SpeechPages::changebool() { scrollRect->SetEnabled(LanguageTraits::HasSpeech()); }
 
 void SpeechPages::ScheduleChangePage(float delay) {
   CancelCall(&SpeechPages::ChangePage);
@@ -91,7 +91,7 @@ void SpeechPages::ScheduleChangePage(float delay) {
 }
 
 void SpeechPages::ChangePage() {
-  if (!Constants::IsSpeechAvailable()) return;
+  if (!LanguageTraits::HasSpeech()) return;
   if (!SpeechPause) {
     if (pageno == 1 || pageno == 2) {
       GoTo(pageno == 1 ? 2 : 1, kTurnSeconds);

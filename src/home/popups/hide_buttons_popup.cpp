@@ -1,10 +1,12 @@
 #include "app/audio/click_sound.h"
 #include "app/navigation/game_ui_controller.h"
 #include "app/navigation/stack_manager.h"
-#include "app/settings/constants.h"
+#include "app/settings/child_settings.h"
+#include "app/settings/language_traits.h"
 #include "engine/scene/schema.h"
 #include "engine/ui/toggle.h"
 #include "home/screen/optional_buttons.h"
+#include "home/screen/wooden_toy_button.h"
 #include "localisation/text/texts.h"
 #include "profiles/user_data_manager.h"
 
@@ -35,8 +37,8 @@ class HideButtonsPopup : public Component {
     IsOurStoryContainer->SetActive(optional_buttons::HasForParents());
     MoreAppsContainer->SetActive(optional_buttons::HasMoreApps());
     ShowText(*IsOurStoryContainer->Get<Text>("Bg/Text"),
-             Constants::IsMessageForAdultsEnable() ? "For_Parents" : "txtOurStorySettingsNew");
-    MoreAppsContainer->At("Shop_Non_Amazon").SetActive(!Constants::WoodenToyButtonVisibility());
+             LanguageTraits::HasMessageForAdults() ? "For_Parents" : "txtOurStorySettingsNew");
+    MoreAppsContainer->At("Shop_Non_Amazon").SetActive(!WoodenToyButton::Shown());
     Start(&HideButtonsPopup::SetToggleValue);
   }
 
@@ -44,16 +46,16 @@ class HideButtonsPopup : public Component {
 
   Routine SetToggleValue() {
     playAudio = false;
-    IsMoreBtn->SetOnQuietly(Constants::IsMoreAppBtn != 0);
-    IsTovinRoomBtn->SetOnQuietly(Constants::IsTovinRoomBtn != 0);
-    IsOurStorybtn->SetOnQuietly(Constants::IsOurStoryBtn != 0);
+    IsMoreBtn->SetOnQuietly(ChildSettings::moreAppsButton != 0);
+    IsTovinRoomBtn->SetOnQuietly(ChildSettings::roomsButton != 0);
+    IsOurStorybtn->SetOnQuietly(ChildSettings::ourStoryButton != 0);
     co_await Seconds(kQuietSeconds);
     playAudio = true;
   }
 
-  void IsMoreApp(bool hide) { Store(Constants::IsMoreAppBtn, "IsMoreAppBtn", hide); }
-  void IsTovinRoom(bool hide) { Store(Constants::IsTovinRoomBtn, "IsTovinRoomBtn", hide); }
-  void IsOurStory(bool hide) { Store(Constants::IsOurStoryBtn, "IsOurStoryBtn", hide); }
+  void IsMoreApp(bool hide) { Store(ChildSettings::moreAppsButton, "IsMoreAppBtn", hide); }
+  void IsTovinRoom(bool hide) { Store(ChildSettings::roomsButton, "IsTovinRoomBtn", hide); }
+  void IsOurStory(bool hide) { Store(ChildSettings::ourStoryButton, "IsOurStoryBtn", hide); }
 
   void Store(int& setting, const char* key, bool hide) const {
     if (playAudio) ClickSound::Play();

@@ -8,7 +8,9 @@
 #include "app/navigation/curtain.h"
 #include "app/navigation/game_ui_controller.h"
 #include "app/navigation/stack_manager.h"
-#include "app/settings/constants.h"
+#include "app/settings/child_settings.h"
+#include "app/settings/language_traits.h"
+#include "app/settings/session.h"
 #include "engine/core/strings.h"
 #include "engine/scene/schema.h"
 #include "games/common/leave_game.h"
@@ -40,14 +42,14 @@ void LetterCaseChooser::Describe(Schema& schema) {
 
 // Where schools open on the vowels, their card comes first, for the hand and for the keys.
 void LetterCaseChooser::OnCreate() {
-  if (!language_kinds::OpensOnVowels(ToUpper(Constants::gameplayLocale))) return;
+  if (!language_kinds::OpensOnVowels(ToUpper(Session::gameplayLocale))) return;
   std::swap(capitalsButton->anchoredPosition, smallButton->anchoredPosition);
   if (const Ref<ScreenNavigation> keys = Self().Get<ScreenNavigation>())
     keys->lstOfDefaultSelectables = {smallButton->Get<Selectable>()};
 }
 
 void LetterCaseChooser::OnActivate() {
-  if (!Constants::IsLatinLanguage() && Constants::IsLatinLanguage(Constants::gameplayLocale)) {
+  if (!LanguageTraits::IsLatin() && LanguageTraits::IsLatin(Session::gameplayLocale)) {
     ShowWords(*firstbox, "ABC");
     ShowWords(*secondbox, "abc");
   } else {
@@ -64,7 +66,7 @@ void LetterCaseChooser::OnFirstFrame() {
 
 void LetterCaseChooser::OnUpper_Lower_CaseBtnPressed(bool IsUpperLettercase) {
   if (!GameUIController::AcceptPress(nullptr, kChoiceLockSeconds)) return;
-  Constants::isUpperCaseSelected = IsUpperLettercase;
+  ChildSettings::upperCase = IsUpperLettercase;
   UserDataManager::SetPrefsValueBool("isUpperCaseSelected", IsUpperLettercase);
   Start(&LetterCaseChooser::ChangeScreen);
 }
@@ -77,7 +79,7 @@ Routine LetterCaseChooser::ChangeScreen() {
 // The box has already changed, so the choice is stored even while input is locked.
 void LetterCaseChooser::OnNotShowAgainButtonPressed(bool isOn) {
   GameUIController::AcceptPress(nullptr, kToggleLockSeconds);
-  Constants::IsLetterCasePopupShown = isOn;
+  ChildSettings::letterCaseAsked = isOn;
   UserDataManager::SetPrefsValueBool("IsLetterCasePopupShown", isOn);
 }
 

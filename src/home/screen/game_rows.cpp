@@ -4,7 +4,7 @@
 #include <cmath>
 #include <utility>
 
-#include "app/settings/constants.h"
+#include "app/settings/language_traits.h"
 #include "engine/scene/schema.h"
 #include "engine/ui/layout/layout.h"
 #include "engine/ui/selectable.h"
@@ -58,8 +58,8 @@ void GameRows::Deal(const Line& buttons, bool hasFunModes) {
   // On both sides, so that the row stays centred under the upper one.
   Padding& padding = lower.Get<LayoutGroup>()->padding;
   padding.left = padding.right = plan.lowerPadding;
-  for (Object* row : {&upper, &lower}) row->Get<LayoutGroup>()->reverse = Constants::IsArabicLanguage();
-  LeaveRoomForLion(*Self().Parent(), Constants::IsArabicLanguage());
+  for (Object* row : {&upper, &lower}) row->Get<LayoutGroup>()->reverse = LanguageTraits::IsArabicScript();
+  LeaveRoomForLion(*Self().Parent(), LanguageTraits::IsArabicScript());
   ForceLayout(Self());
 }
 

@@ -7,6 +7,9 @@
 #include "app/keyboard/screen_navigation.h"
 #include "app/navigation/game_ui_controller.h"
 #include "app/navigation/stack_manager.h"
+#include "app/settings/child_settings.h"
+#include "app/settings/language_traits.h"
+#include "app/settings/session.h"
 #include "engine/animation/tween.h"
 #include "engine/core/strings.h"
 #include "engine/render/canvas.h"
@@ -17,6 +20,7 @@
 #include "home/greetings/intro_queue.h"
 #include "home/screen/game_rows.h"
 #include "home/screen/optional_buttons.h"
+#include "home/screen/wooden_toy_button.h"
 #include "localisation/letters/characters_manager.h"
 #include "localisation/locale_manager.h"
 #include "platform/preferences.h"
@@ -112,7 +116,7 @@ void HomeScreen::OnActivate() {
   EnableUserNameLogo_Raycaster();
   CallAfter(kNoticeDelay, &HomeScreen::certificateBadgeShowCheck);
   CallEvery(kNoticeDelay, kGrownUpNoticePeriod, &HomeScreen::TellGrownUps);
-  if (++Constants::MainScreenCounter == kRoomHintVisit && Preferences::GetInt("TovinRoomOpen") == 0)
+  if (++Session::MainScreenCounter == kRoomHintVisit && Preferences::GetInt("TovinRoomOpen") == 0)
     TovinRoomHelp->SetActive(true);
 }
 
@@ -120,7 +124,7 @@ void HomeScreen::OnFirstFrame() {
   StackManager::Push(Self());
   startInitialized = true;
   ShowSideButtons();
-  if (Constants::isBackToMain) BgMusicController::ChangeBackgroundMusicVolume(1);
+  if (Session::isBackToMain) BgMusicController::ChangeBackgroundMusicVolume(1);
   OnChangeUser();
   CallAfter(kNoticeDelay, &HomeScreen::StopRabbit);
   if (KeyboardMode::isKeyBoardNavigation)
@@ -143,17 +147,17 @@ void HomeScreen::ShowSideButtons() {
   SettingButton->SetActive(hasGate);
   MoreLanguageBtn->SetActive(hasGate && StackManager::HasScreen("UIScreens", "LanguageChangePopup"));
   btnSticker->SetActive(StackManager::HasScreen("UIPrefab", "StickerShowcase"));
-  TovinRoomBtn->SetActive(!Constants::IsTovinRoomBtn && optional_buttons::HasRoom());
-  ForParentsButton()->SetActive(!Constants::IsOurStoryBtn && optional_buttons::HasForParents());
+  TovinRoomBtn->SetActive(!ChildSettings::roomsButton && optional_buttons::HasRoom());
+  ForParentsButton()->SetActive(!ChildSettings::ourStoryButton && optional_buttons::HasForParents());
   if (Preferences::GetInt("WhyItsFreeBadgeAnim") == 1) Deactivate_BadgeOnWhyFree_Btn();
 
-  const bool showMoreApps = !Constants::IsMoreAppBtn && optional_buttons::HasMoreApps();
+  const bool showMoreApps = !ChildSettings::moreAppsButton && optional_buttons::HasMoreApps();
   btnMoreApps->SetActive(showMoreApps);
   btnTovinFriends->SetActive(optional_buttons::HasFamilyShop());
   BtnBottomLeftParent->Get<LayoutGroup>()->padding = {.left = showMoreApps ? 0 : kIndentWithoutMoreApps,
                                                       .bottom = 3};
   HighLightForMore->SetActive(Preferences::GetInt("AlertNewAppQuibbet") != 1);
-  btnMoreApps->At("Shop_Non_Amazon").SetActive(!Constants::WoodenToyButtonVisibility());
+  btnMoreApps->At("Shop_Non_Amazon").SetActive(!WoodenToyButton::Shown());
 }
 
 void HomeScreen::ParkButtons() {
@@ -192,15 +196,15 @@ void HomeScreen::ButtonsAnimtion() {
 void HomeScreen::ManageModes() {
   modesList.clear();
   for (const Ref<Object>& button : lstModeButtons) {
-    if (button->name == kFunModesButton) button->SetActive(Constants::isFunModeOn && HasFunModes());
+    if (button->name == kFunModesButton) button->SetActive(ChildSettings::funModesShown && HasFunModes());
     for (const HomeGame& game : HomeGame::All()) {
       if (game.button == button->name) button->SetActive(game.IsOffered());
     }
     if (button->IsActiveSelf()) modesList.push_back(button);
   }
-  GameplayModeBtn->Get<GameRows>()->Deal(modesList, Constants::isFunModeOn);
+  GameplayModeBtn->Get<GameRows>()->Deal(modesList, ChildSettings::funModesShown);
   for (const Ref<Object>& cluster : {BtnBottomLeftParent, BtnBottomRightParent})
-    cluster->Get<LayoutGroup>()->reverse = Constants::IsArabicLanguage();
+    cluster->Get<LayoutGroup>()->reverse = LanguageTraits::IsArabicScript();
   LinkControls();
 }
 
@@ -209,7 +213,7 @@ void HomeScreen::LinkControls() {
   GameRows::Line bottom = {btnMoreApps,        btnTovinFriends,
                            ForParentsButton(), UserNameLogo->Find("UserDropdown"),
                            btnSticker,         SettingButton};
-  if (Constants::IsArabicLanguage()) {
+  if (LanguageTraits::IsArabicScript()) {
     std::ranges::reverse(top);
     std::ranges::reverse(bottom);
   }

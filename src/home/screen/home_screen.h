@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "app/settings/constants.h"
+#include "app/settings/session.h"
 #include "engine/scene/component.h"
 #include "home/launch/home_game.h"
 
@@ -112,7 +112,7 @@ class HomeScreen : public Component {
   void EnableUserNameLogo_Raycaster();
   // False if the press is ignored.
   bool PressSideButton(const Ref<Object>& button, float delay, std::function<void()> action);
-  void OpenGate(Constants::ScreenToOpen destination);
+  void OpenGate(Session::ScreenToOpen destination);
 
   void OnlocaleChange();
   void OnScreenStatusUpdatedEvent(bool, const std::string& screenName);

@@ -5,6 +5,7 @@
 #include "app/launch/first_launch.h"
 #include "app/navigation/input_lock.h"
 #include "app/navigation/stack_manager.h"
+#include "app/settings/language_traits.h"
 #include "characters/rabbit/dancing_rabbit.h"
 #include "content/asset_bundle_manager.h"
 #include "engine/core/strings.h"
@@ -74,7 +75,7 @@ bool IsCertificateNoticeDue() {
 }  // namespace
 
 void HomeScreen::OnlocaleChange() {
-  if (Constants::IsLatinLanguage()) {
+  if (LanguageTraits::IsLatin()) {
     certificateBadgeShowCheck();
   } else {
     btnSticker->At(kBadge).SetActive(false);
@@ -86,7 +87,7 @@ void HomeScreen::OnlocaleChange() {
                                 StackManager::HasScreen("UIScreens", "NLBInitialHelp"));
   if (EnglishOnlyDecorations::Instance) EnglishOnlyDecorations::Instance->Self().SetActive(isEnglish);
   ShowText(*btnWhyFREE->Get<Text>("btnWhyFree/Text"),
-           Constants::IsMessageForAdultsEnable() ? "For_Parents" : "txtOurStorySettingsNew");
+           LanguageTraits::HasMessageForAdults() ? "For_Parents" : "txtOurStorySettingsNew");
   if (startInitialized) CallAfter(0, &HomeScreen::ManageModes);
 }
 

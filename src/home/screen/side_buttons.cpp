@@ -2,6 +2,7 @@
 #include "app/launch/first_launch.h"
 #include "app/navigation/game_ui_controller.h"
 #include "app/navigation/stack_manager.h"
+#include "app/settings/session.h"
 #include "engine/scene/schema.h"
 #include "engine/ui/selectable.h"
 #include "home/screen/home_screen.h"
@@ -10,7 +11,7 @@
 namespace tovin {
 namespace {
 
-using Destination = Constants::ScreenToOpen;
+using Destination = Session::ScreenToOpen;
 
 constexpr float kLockSeconds = 0.9f;
 constexpr float kOpenDelay = 0.3f;
@@ -38,7 +39,7 @@ bool HomeScreen::PressSideButton(const Ref<Object>& button, float delay, std::fu
 }
 
 void HomeScreen::OpenGate(Destination destination) {
-  Constants::_ScreenToOpen = destination;
+  Session::_ScreenToOpen = destination;
   Self().SetActive(false);
   StackManager::SpawnUIObjectFromResource("UIScreens", "GrownUPScreen");
 }
@@ -98,7 +99,7 @@ void HomeScreen::onTovinFriendsBtnPressed(Ref<Object> button) {
 
 void HomeScreen::onYoutubePressed(Ref<Object> button) {
   PressSideButton(button, kOpenDelay, [] {
-    Constants::_ScreenToOpen = Destination::HomeYoutube;
+    Session::_ScreenToOpen = Destination::HomeYoutube;
     StackManager::SpawnUIObjectFromResource("UIScreens", "YoutubePopup");
   });
 }

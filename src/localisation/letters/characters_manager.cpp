@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/settings/constants.h"
+#include "app/settings/session.h"
 #include "engine/core/random.h"
 #include "engine/scene/schema.h"
 #include "localisation/language_data.h"
@@ -72,7 +72,7 @@ void CharactersManager::OnActivate() {
 void CharactersManager::OnDeactivate() { LocaleManager::OnLocaleChangedEvent.Remove(this); }
 
 const std::vector<Letter>& CharactersManager::Letters(LetterCase letterCase, std::string_view language) {
-  if (language.empty()) language = Constants::gameplayLocale;
+  if (language.empty()) language = Session::gameplayLocale;
   const Alphabet& alphabet = language == "EN" ? english : own;
   return letterCase == LetterCase::Capital ? alphabet.capitals : alphabet.smalls;
 }
@@ -123,7 +123,7 @@ void CharactersManager::localeChange(const Locale& locale) {
 
 void CharactersManager::FillFunModeList() {
   const bool playsOwn =
-      Constants::gameplayLocale != "EN" && !std::ranges::all_of(char_upper_nontracing, IsBengaliSign);
+      Session::gameplayLocale != "EN" && !std::ranges::all_of(char_upper_nontracing, IsBengaliSign);
   usedLetterLstFunModes = totalLetterLstFunModes = playsOwn ? char_upper_nontracing : char_upper_en;
 }
 

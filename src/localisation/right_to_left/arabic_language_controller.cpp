@@ -1,6 +1,6 @@
 #include "localisation/right_to_left/arabic_language_controller.h"
 
-#include "app/settings/constants.h"
+#include "app/settings/language_traits.h"
 #include "engine/scene/schema.h"
 #include "engine/text/text.h"
 #include "localisation/locale_manager.h"
@@ -40,7 +40,7 @@ std::string ArabicLanguageController::NumberConvertToArabic(std::string_view num
     return ArabicTextCore::CorrectStringCustom(number, digits).value_or(std::string(number));
   }
   if (locale == "ML" || locale == "TA") return InWords(number, locale);
-  if (Constants::IsLatinLanguage(locale)) return std::string(number);
+  if (LanguageTraits::IsLatin(locale)) return std::string(number);
   std::string written;
   for (const char digit : number) written += Numeral({&digit, 1}, locale);
   return written;

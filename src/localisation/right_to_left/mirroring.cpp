@@ -1,6 +1,6 @@
 #include "localisation/right_to_left/mirroring.h"
 
-#include "app/settings/constants.h"
+#include "app/settings/language_traits.h"
 #include "engine/scene/schema.h"
 #include "engine/text/text.h"
 #include "localisation/right_to_left/arabic_language_controller.h"
@@ -55,7 +55,7 @@ void MirrorPlacement::OnCopiedFrom(const Component& original) {
 
 void MirrorPlacement::ChangeAnchor() {
   const Vec2 anchor = Self().anchorMin;
-  if (IsConvertedToArabic == Constants::IsArabicLanguage()) return;
+  if (IsConvertedToArabic == LanguageTraits::IsArabicScript()) return;
   if (anchor != Self().anchorMax || !IsEdgeOrMiddle(anchor.x) || !IsEdgeOrMiddle(anchor.y)) return;
   IsConvertedToArabic = !IsConvertedToArabic;
   if (anchor.x != kMiddle) CrossOver();
@@ -104,7 +104,7 @@ void MirrorDirection::OnActivate() {
 void MirrorDirection::OnDeactivate() { ArabicLanguageController::LanguageChange.Remove(this); }
 
 void MirrorChildren::ChangeDirection() {
-  if (!Self().IsActiveSelf() || IsDirectionChange == Constants::IsArabicLanguage()) return;
+  if (!Self().IsActiveSelf() || IsDirectionChange == LanguageTraits::IsArabicScript()) return;
   IsDirectionChange = !IsDirectionChange;
   Self().scale.x *= -1;
   for (const auto& child : Self().ChildList()) child->scale.x *= -1;
@@ -117,7 +117,7 @@ void MirrorWholeObject::Describe(Schema& schema) {
 
 void MirrorWholeObject::ChangeDirection() {
   float& scale = Self().scale.x;
-  if (Constants::IsArabicLanguage()) {
+  if (LanguageTraits::IsArabicScript()) {
     IsDirectionChange = true;
     scale = -std::abs(scale);
     if (PositionUpdate != Vec2()) Self().anchoredPosition = PositionUpdate;

@@ -1,7 +1,7 @@
 #include "localisation/seasons/theme_objects.h"
 
 #include "app/display/resolution_detector.h"
-#include "app/settings/constants.h"
+#include "app/settings/language_traits.h"
 #include "engine/scene/schema.h"
 
 namespace tovin {
@@ -44,7 +44,7 @@ void ObjectsByScript::Describe(Schema& schema) {
 }
 
 void ObjectsByScript::PerformACtion() {
-  const bool isLikeEnglish = Constants::allowedLanguageForLetterColoring();
+  const bool isLikeEnglish = LanguageTraits::HasLetterColoring();
   for (const Ref<Object>& item : EnglisItemList) item->SetActive(isLikeEnglish);
   for (const Ref<Object>& item : NonEnglishItemList) item->SetActive(!isLikeEnglish);
 }

@@ -1,6 +1,6 @@
 #include "localisation/seasons/theme_visibility.h"
 
-#include "app/settings/constants.h"
+#include "app/settings/session.h"
 #include "engine/scene/schema.h"
 
 namespace tovin {
@@ -18,7 +18,7 @@ void ThemeVisibility::Describe(Schema& schema) {
 
 void ThemeVisibility::OnActivate() {
   bool shown = Regular_isActive;
-  switch (Constants::ActiveTheme) {
+  switch (Session::ActiveTheme) {
     case Themes::Regular: shown = Regular_isActive; break;
     case Themes::Other: shown = OtherTheme_isActive; break;
     case Themes::Easter: shown = EasterTheme_isActive; break;

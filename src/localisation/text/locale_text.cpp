@@ -1,6 +1,6 @@
 #include "localisation/text/locale_text.h"
 
-#include "app/settings/constants.h"
+#include "app/settings/language_traits.h"
 #include "engine/scene/schema.h"
 #include "localisation/locale_manager.h"
 #include "localisation/right_to_left/arabic_text_core.h"
@@ -10,7 +10,7 @@
 namespace tovin {
 namespace {
 
-bool InterfaceIsRightToLeft() { return Constants::IsArabicLanguage() || uiLanguage == "IW"; }
+bool InterfaceIsRightToLeft() { return LanguageTraits::IsArabicScript() || uiLanguage == "IW"; }
 
 // Hebrew stores these two in the order in which they are drawn.
 bool IsStoredAsShown(std::string_view id) {

@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-#include "app/settings/constants.h"
+#include "app/settings/language_traits.h"
+#include "app/settings/session.h"
 #include "engine/render/image.h"
 #include "engine/scene/schema.h"
 #include "localisation/ui_language.h"
@@ -20,11 +21,11 @@ void LanguagePictures::Describe(Schema& schema) {
 }
 
 std::string LanguagePictures::ChildName() const {
-  if (EnglishAndOtherLangOnly) return Constants::gameplayLocale == "EN" ? "EN" : "Other";
-  const std::string code = forceUseLocaleCode ? ToUpper(uiLanguage) : Constants::gameplayLocale;
+  if (EnglishAndOtherLangOnly) return Session::gameplayLocale == "EN" ? "EN" : "Other";
+  const std::string code = forceUseLocaleCode ? ToUpper(uiLanguage) : Session::gameplayLocale;
   // A script without case, such as Tamil's, counts as Latin, yet has letters of its own to show where the
   // picture gives it a child.
-  return Constants::IsLatinLanguage(code) && !Self().Find(code) ? "EN" : code;
+  return LanguageTraits::IsLatin(code) && !Self().Find(code) ? "EN" : code;
 }
 
 void LanguagePictures::airplaneImageLocalize() {
@@ -46,7 +47,7 @@ void LanguageIcon::Describe(Schema& schema) {
 }
 
 void LanguageIcon::OnLocaleChanged() { UpdateIconandPosition(uiLanguage); }
-void LanguageIcon::OnGameplayLanguageChanged() { UpdateIconandPosition(Constants::gameplayLocale); }
+void LanguageIcon::OnGameplayLanguageChanged() { UpdateIconandPosition(Session::gameplayLocale); }
 
 void LanguageIcon::UpdateIconandPosition(const std::string& LangId) {
   auto icon = std::ranges::find(IconsData, LangId, &IconData::LangId);

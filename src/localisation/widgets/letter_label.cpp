@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/settings/constants.h"
+#include "app/settings/session.h"
 #include "engine/core/strings.h"
 #include "engine/scene/schema.h"
 #include "engine/text/text.h"
@@ -31,7 +31,7 @@ constexpr struct {
 // A letter that the language does not teach gives way to the one at its place in the language's own
 // alphabet: Swahili has no C, and Tamil none of the English letters. The own alphabet is the interface's.
 std::string OwnLetterInPlaceOf(const std::string& english) {
-  const std::string& language = Constants::gameplayLocale;
+  const std::string& language = Session::gameplayLocale;
   if (language == "EN" || language != uiLanguage || CharactersManager::Find(english)) return english;
   const bool isCapital = english != ToLower(english);
   const CharactersManager::Names& latin =
@@ -63,7 +63,7 @@ void Label::OnCreate() {
 
 std::string Label::CurrentLetter() const {
   // Kazakh is written in Russian's letters and a few more: English's would be letters it does not teach.
-  const std::string language = Constants::gameplayLocale == "KK" ? "RU" : Constants::gameplayLocale;
+  const std::string language = Session::gameplayLocale == "KK" ? "RU" : Session::gameplayLocale;
   for (const auto& field : kLetterFields) {
     const std::string& letter = this->*field.letter;
     if (!letter.empty() && Contains(field.name + std::string("_"), "_" + language + "_")) return letter;
@@ -72,7 +72,7 @@ std::string Label::CurrentLetter() const {
 }
 
 void Label::mainscreennumberchange() {
-  const bool isEnglish = Constants::gameplayLocale == "EN";
+  const bool isEnglish = Session::gameplayLocale == "EN";
   thisText->text = isEnglish && IsBlankInEnglish() ? "" : CurrentLetter();
   if (isEnglish) {
     thisText->font = defaultFont;

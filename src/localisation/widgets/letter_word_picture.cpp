@@ -1,6 +1,6 @@
 #include "localisation/widgets/letter_word_picture.h"
 
-#include "app/settings/constants.h"
+#include "app/settings/session.h"
 #include "content/sprite_getter.h"
 #include "engine/render/image.h"
 #include "engine/scene/schema.h"
@@ -82,7 +82,7 @@ std::string Picture::GetCurrentLetterFromTextConverter() const {
 std::string Picture::GetWordForLetter(const std::string& letter) {
   std::vector<PictureWord> words = CharactersManager::WordsOf(letter);
   if (words.empty()) words = CharactersManager::WordsOf(letter, "EN");
-  for (const std::string& language : {Constants::gameplayLocale, std::string("EN")}) {
+  for (const std::string& language : {Session::gameplayLocale, std::string("EN")}) {
     for (const PictureWord& word : words) {
       if (SpriteGetter::GetSprite(word.id, language)) return word.id;
     }
@@ -96,7 +96,7 @@ float Picture::Delay() const { return IsFromLocaleChange ? kUnpackingSeconds : 0
 Routine Picture::ShowWordPicture() {
   co_await Seconds(Delay());
   if (!isChangeImage || !thisImage) co_return;
-  const std::string language = Constants::gameplayLocale;
+  const std::string language = Session::gameplayLocale;
   const bool isHidden = language == "EN" && disableMainImageForEnglish;
   if (TargetGameObject) TargetGameObject->SetActive(!isHidden);
   if (isHidden) co_return;
@@ -116,7 +116,7 @@ Routine Picture::SwapImage() {
   co_await Seconds(Delay());
   if (!ImageChangeObject) co_return;
   const Ref<Image> image = ImageChangeObject->Get<Image>();
-  image->sprite = Constants::gameplayLocale == "EN" ? englishLang_Sprite : otherLang_Sprite;
+  image->sprite = Session::gameplayLocale == "EN" ? englishLang_Sprite : otherLang_Sprite;
   image->SetNativeSize();
 }
 

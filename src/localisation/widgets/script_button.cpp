@@ -1,7 +1,8 @@
 #include "localisation/widgets/script_button.h"
 
 #include "app/display/resolution_detector.h"
-#include "app/settings/constants.h"
+#include "app/settings/language_traits.h"
+#include "app/settings/session.h"
 #include "engine/scene/schema.h"
 #include "engine/ui/toggle.h"
 #include "localisation/text/texts.h"
@@ -40,8 +41,8 @@ void ScriptButton::OnActivate() {
 }
 
 void ScriptButton::setProperVisibility() {
-  const bool isLatin = Constants::IsLatinLanguage();
-  const bool playsEnglish = Constants::gameplayLocale == "EN";
+  const bool isLatin = LanguageTraits::IsLatin();
+  const bool playsEnglish = Session::gameplayLocale == "EN";
   latinContainer->SetActive(isLatin);
   nonLatinContainer->SetActive(!isLatin);
   if (isLatin) return ShowText(*LatinText, playsEnglish ? "learn_Latin" : "learn_English");

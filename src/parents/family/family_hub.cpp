@@ -8,6 +8,7 @@
 #include "app/navigation/gate.h"
 #include "app/navigation/outward.h"
 #include "app/navigation/stack_manager.h"
+#include "app/settings/session.h"
 #include "engine/scene/schema.h"
 #include "engine/scene/templates.h"
 #include "engine/text/text.h"
@@ -173,7 +174,7 @@ void FamilyHub::ResolutionUpdate(float, float) {
   if (auto* pager = Self().Pointer<FamilyHubStrips>()) pager->RestAppsOnPage();
 }
 
-void FamilyHub::AskGate(Ref<Object> button, float delay, Constants::ScreenToOpen request) {
+void FamilyHub::AskGate(Ref<Object> button, float delay, Session::ScreenToOpen request) {
   if (!GameUIController::AcceptPress(button, kLockSeconds)) return;
   GameUIController::Popup_Open_Delay(button, delay, [request] { Gate::Ask(request); });
 }

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/settings/constants.h"
+#include "app/settings/session.h"
 #include "engine/scene/component.h"
 
 namespace tovin {
@@ -43,7 +43,7 @@ class FamilyHub : public Component {
   void OnVisitButtonClick(Ref<Object> button);
   void OnCloseButtonClick(Ref<Object> button);
   void FitAppsToStrip();
-  void AskGate(Ref<Object> button, float delay, Constants::ScreenToOpen request);
+  void AskGate(Ref<Object> button, float delay, Session::ScreenToOpen request);
 
   Ref<Object> AppsGrid, VideosGrid, VideosPage, _btn_visit, _ShopBook, Friends;
 };

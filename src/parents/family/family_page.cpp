@@ -6,6 +6,7 @@
 #include "app/navigation/input_lock.h"
 #include "app/navigation/outward.h"
 #include "app/navigation/stack_manager.h"
+#include "app/settings/session.h"
 #include "content/packs/story_video.h"
 #include "engine/scene/schema.h"
 #include "engine/scene/templates.h"
@@ -74,7 +75,7 @@ void FamilyPage::OnActivate() {
   if (HomeScreen::instance) HomeScreen::instance->Deactivate_BadgeOnWhyFree_Btn();
 }
 
-void FamilyPage::AskGate(Ref<Object> button, float delay, Constants::ScreenToOpen request) {
+void FamilyPage::AskGate(Ref<Object> button, float delay, Session::ScreenToOpen request) {
   if (!GameUIController::AcceptPress(button, kLockSeconds)) return;
   GameUIController::Popup_Open_Delay(button, delay, [request] { Gate::Ask(request); });
 }

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "app/settings/constants.h"
+#include "app/settings/session.h"
 #include "engine/scene/component.h"
 
 namespace tovin {
@@ -32,7 +32,7 @@ class FamilyPage : public Component {
   void OnVisitButtonClick(Ref<Object> button);
   void OnCloseButtonClick(Ref<Object> button);
   // After `lockSeconds`, the press and `delay`, the gate for `request`.
-  void AskGate(Ref<Object> button, float delay, Constants::ScreenToOpen request);
+  void AskGate(Ref<Object> button, float delay, Session::ScreenToOpen request);
 
   static inline Ref<FamilyPage> asking_;
   Ref<Object> AppsGrid, VideosGrid, _btn_visit, _ShopBook, _btn_ShopTShirt, screen_;

@@ -12,7 +12,8 @@
 #include "app/navigation/input_lock.h"
 #include "app/navigation/outward.h"
 #include "app/navigation/stack_manager.h"
-#include "app/settings/constants.h"
+#include "app/settings/language_traits.h"
+#include "app/settings/session.h"
 #include "engine/animation/tween.h"
 #include "engine/core/log.h"
 #include "engine/core/strings.h"
@@ -54,7 +55,7 @@ bool HasShop() {
          (hasItems || !ShopController::ShopURL().empty() || !ShopController::ShopURLBook().empty());
 }
 bool HasToys() {
-  return Constants::IsToyModuleEnable() && (HasTiles("toy") || !Settings().Address("woodenToys").empty());
+  return LanguageTraits::HasToyShop() && (HasTiles("toy") || !Settings().Address("woodenToys").empty());
 }
 
 }  // namespace
@@ -197,8 +198,8 @@ void FamilyShop::OnShopButtonClick(Ref<Object> button) {
 void FamilyShop::OnItemsButtonClick(Ref<Object> tile) {
   if (!GameUIController::AcceptPress(tile, kItemLockSeconds)) return;
   GameUIController::Popup_Open_Delay(tile, kAppDelay, [tile] {
-    Constants::ShopUrlToRedirect = GetUrlOfTheItem(tile->name);
-    if (Constants::ShopUrlToRedirect.empty()) return;
+    Session::ShopUrlToRedirect = GetUrlOfTheItem(tile->name);
+    if (Session::ShopUrlToRedirect.empty()) return;
     Gate::Ask(Contains(tile->name, "book") ? Gate::Request::ShopStoreBook : Gate::Request::ShopStore);
   });
 }
@@ -234,7 +235,7 @@ std::string FamilyShop::WoodenToysURLLink() {
 }
 
 void FamilyShop::AskForShop(bool isShirts) {
-  Constants::ShopUrlToRedirect = isShirts ? ShopController::ShopURL() : ShopController::ShopURLBook();
+  Session::ShopUrlToRedirect = isShirts ? ShopController::ShopURL() : ShopController::ShopURLBook();
   Gate::Ask(isShirts ? Gate::Request::ShopStore : Gate::Request::ShopStoreBook);
 }
 

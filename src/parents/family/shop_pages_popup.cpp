@@ -3,7 +3,6 @@
 #include "app/navigation/gate.h"
 #include "app/navigation/input_lock.h"
 #include "app/navigation/stack_manager.h"
-#include "app/settings/constants.h"
 #include "engine/scene/schema.h"
 #include "parents/family/family_shop.h"
 #include "parents/outward/shop_controller.h"

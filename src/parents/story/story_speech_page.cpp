@@ -2,7 +2,7 @@
 
 #include "app/navigation/game_ui_controller.h"
 #include "app/popups/small_popup.h"
-#include "app/settings/constants.h"
+#include "app/settings/language_traits.h"
 #include "engine/animation/prepare_shown.h"
 #include "engine/core/clock.h"
 #include "engine/scene/schema.h"
@@ -66,7 +66,7 @@ void StorySpeechPage::OnCreate() {
 
 // Back to the first page from the second, on to the second from the first; otherwise the dots only.
 void StorySpeechPage::OnValueChanged_Scroll(Vec2 position) {
-  if (!Constants::IsSpeechAvailable() || !isAllowScroll) return;
+  if (!LanguageTraits::HasSpeech() || !isAllowScroll) return;
   ScheduleChangePage(animationTime);
   const bool forward = position.x > lastposition;
   lastposition = position.x;

@@ -4,7 +4,7 @@
 #include "app/navigation/gate.h"
 #include "app/navigation/input_lock.h"
 #include "app/navigation/stack_manager.h"
-#include "app/settings/constants.h"
+#include "app/settings/language_traits.h"
 #include "engine/scene/schema.h"
 #include "engine/text/text.h"
 
@@ -33,7 +33,7 @@ class StoryTextPage : public Component {
  private:
   void OnActivate() override {
     if (!StackManager::Holds(Self())) StackManager::Push(Self());
-    const bool indian = Constants::IsHindiLikeLanguage();
+    const bool indian = LanguageTraits::IsHindiLike();
     txt_Msg->anchoredPosition = indian ? kIndianMessage : kMessage;
     txt_Msg->SetSize(indian ? kIndianMessageSize : kMessageSize);
     txt_Lomir->anchoredPosition = indian ? kIndianSignature : kSignature;
@@ -41,7 +41,7 @@ class StoryTextPage : public Component {
 
   // Hebrew keeps the template's alignment.
   void OnFirstFrame() override {
-    if (!Constants::IsArabicLanguage()) return;
+    if (!LanguageTraits::IsArabicScript()) return;
     for (const Ref<Text>& text : TextContainer->GetAllInChildren<Text>()) text->align = TextAlign::TopRight;
   }
 

@@ -11,6 +11,7 @@
 #include "app/navigation/input_lock.h"
 #include "app/navigation/stack_manager.h"
 #include "app/rating/rate_us.h"
+#include "app/settings/session.h"
 #include "app/sharing/native_share.h"
 #include "content/packs/one_pack_fetch.h"
 #include "content/packs/story_video.h"
@@ -319,7 +320,7 @@ void StoryVideoScreen::onShareButtonClicked(Ref<Object>) {
   ClickSound::Play();
   if (!Shown(btn_Download) && !Shown(btn_Replay)) ShowIdle();
   if (isFromInitialHelp) {
-    Constants::_ScreenToOpen = Gate::Request::OurStory;
+    Session::_ScreenToOpen = Gate::Request::OurStory;
     OpenAbove(Gate::kFolder, Gate::kName);
   } else {
     NativeShareController::onNativeShareWithImage("");

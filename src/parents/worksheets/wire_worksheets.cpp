@@ -2,6 +2,7 @@
 
 #include "app/navigation/gate.h"
 #include "app/navigation/screen_rules.h"
+#include "app/settings/session.h"
 #include "grownup/panel/grownup_panel.h"
 #include "grownup/stacking.h"
 #include "parents/worksheets/worksheet_screen.h"
@@ -13,7 +14,7 @@ void WireWorksheets() {
   ScreenRules::For(WorksheetScreen::kName).back = [](Object& screen) {
     const Ref<GrownupPanel> panel = GrownupPanel::Instance;
     if (panel && panel->currentActiveScreen != GrownupPanel::ScreenList::Home) return panel->DeviceBackCall();
-    Constants::isBackToMain = true;
+    Session::isBackToMain = true;
     GiveWayToHomeScreen(screen);
   };
   GrownupPanel::tabs[GrownupPanel::ScreenList::Worksheets] = {.buttonName = "Btn_Worksheets",

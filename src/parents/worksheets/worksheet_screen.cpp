@@ -6,7 +6,7 @@
 #include "app/navigation/game_ui_controller.h"
 #include "app/navigation/input_lock.h"
 #include "app/navigation/stack_manager.h"
-#include "app/settings/constants.h"
+#include "app/settings/session.h"
 #include "engine/scene/schema.h"
 #include "grownup/stacking.h"
 #include "parents/worksheets/pinterest_popup.h"
@@ -51,7 +51,7 @@ void WorksheetScreen::onCloseClick() {
   InputLock::DisableInputForDelay(kCloseLockSeconds);
   ClickSound::Play();
   CallAfter(kStepSeconds, [this] {
-    Constants::isBackToMain = true;
+    Session::isBackToMain = true;
     GiveWayToHomeScreen(Self());
   });
 }

@@ -1,6 +1,5 @@
 #include "playroom/cast/room_lion.h"
 
-#include "app/settings/constants.h"
 #include "engine/animation/skeleton/skeleton.h"
 #include "engine/audio/audio_source.h"
 #include "engine/scene/schema.h"

@@ -2,7 +2,7 @@
 // presents and the Easter decorations.
 #include "app/audio/click_sound.h"
 #include "app/navigation/input_lock.h"
-#include "app/settings/constants.h"
+#include "app/settings/session.h"
 #include "engine/animation/animator.h"
 #include "engine/scene/schema.h"
 #include "playroom/family/family_room.h"
@@ -121,7 +121,7 @@ void FamilyRoom::SetLampAndWindow() {
 }
 
 void FamilyRoom::OnThemeObjectClick(Ref<Object> obj) {
-  if (Constants::ActiveTheme != Themes::Easter || !obj) return;
+  if (Session::ActiveTheme != Themes::Easter || !obj) return;
   if (obj->name == "Jhumer_2") {
     if (!InputLock::canInput()) return;
     SetDelayForInput(kBellLock);

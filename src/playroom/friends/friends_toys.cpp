@@ -3,7 +3,7 @@
 #include "app/audio/click_sound.h"
 #include "app/navigation/game_ui_controller.h"
 #include "app/navigation/input_lock.h"
-#include "app/settings/constants.h"
+#include "app/settings/session.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/skeleton/skeleton.h"
 #include "engine/audio/audio_source.h"
@@ -143,7 +143,7 @@ void FriendsRoom::OnShoesButtonClick(Ref<Object> shoes) {
 
 // Only the Easter decoration has objects of its own here; the room offers it only in that season.
 void FriendsRoom::OnThemeObjectClick(Ref<Object> object) {
-  if (Constants::ActiveTheme != Themes::Easter || !object) return;
+  if (Session::ActiveTheme != Themes::Easter || !object) return;
   if (object->name == "Toy Chair Theme") {
     if (!ToysMayPlay() || TeddySouds.empty()) return;
     const AudioClip clip = Random::Pick(TeddySouds);

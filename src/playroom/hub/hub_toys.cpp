@@ -7,7 +7,7 @@
 
 #include "app/audio/click_sound.h"
 #include "app/navigation/input_lock.h"
-#include "app/settings/constants.h"
+#include "app/settings/session.h"
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/random.h"
@@ -325,7 +325,7 @@ void TovinRoomAnimations::OnhangingLightbuttonClick(Ref<Object> button) {
 }
 
 void TovinRoomAnimations::OnThemeObjectClick(Ref<Object> button) {
-  if (!TakeToyTap(kThemeObjectLock, {}) || Constants::ActiveTheme != Themes::Easter) return;
+  if (!TakeToyTap(kThemeObjectLock, {}) || Session::ActiveTheme != Themes::Easter) return;
   const std::string& name = button->name;
   if (name == "Egg_Desi" || name == "Easter With Rabbit Egg") {
     if (const Ref<Animator> animator = button->Get<Animator>()) animator->SetTrigger("Tap");

@@ -6,7 +6,7 @@
 #include "app/keyboard/screen_navigation.h"
 #include "app/navigation/game_ui_controller.h"
 #include "app/navigation/stack_manager.h"
-#include "app/settings/constants.h"
+#include "app/settings/session.h"
 #include "engine/animation/skeleton/skeleton.h"
 #include "engine/animation/tween.h"
 #include "engine/audio/audio_source.h"
@@ -120,13 +120,13 @@ void TovinRoomAnimations::OnCreate() {
 
 void TovinRoomAnimations::OnActivate() {
   TovinState = PresentRoom::TovinRoom;
-  if (Preferences::GetInt(kSwitchPreference) == 1 && !Constants::isTovinRoomSwitchanimation) {
+  if (Preferences::GetInt(kSwitchPreference) == 1 && !Session::isTovinRoomSwitchanimation) {
     const int draw = Random::Range(0, 2);
-    Constants::isTovinRoomSwitchanimation = true;
-    Constants::_SwitchPositionTovinRoom = draw == 1;
+    Session::isTovinRoomSwitchanimation = true;
+    Session::_SwitchPositionTovinRoom = draw == 1;
     Preferences::SetInt(kSwitchPreference, 1);
   }
-  if (Constants::_SwitchPositionTovinRoom) SwitchPosition();
+  if (Session::_SwitchPositionTovinRoom) SwitchPosition();
   ResolutionDetector::OnResolutionChangedEvent.Add(this, &TovinRoomAnimations::OnResolutionChanged);
   SetScalePosAccordingToResolution();
 }

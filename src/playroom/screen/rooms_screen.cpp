@@ -6,8 +6,9 @@
 #include "app/navigation/game_ui_controller.h"
 #include "app/navigation/input_lock.h"
 #include "app/navigation/stack_manager.h"
-#include "app/settings/constants.h"
+#include "app/settings/child_settings.h"
 #include "characters/lion/shared_lion.h"
+#include "content/packs/free_space.h"
 #include "content/packs/one_pack_fetch.h"
 #include "content/packs/room_pack_loader.h"
 #include "engine/animation/skeleton/skeleton.h"
@@ -115,8 +116,7 @@ void RoomsScreen::OnFirstFrame() {
   if (const Pack* garden = GardenPack()) {
     modeBundle = garden;
     if (!GardenOpenedBefore()) ShowGardenLooks(false, true);
-  } else if (OnePackFetch::IsInternetAvailable() &&
-             !Constants::ISRunningLowMemory(Constants::kMegabytesForAPack)) {
+  } else if (OnePackFetch::IsInternetAvailable() && !FreeSpace::IsShort(FreeSpace::kMegabytesForAPack)) {
     StartGardenFetch();
   }
 }
@@ -198,7 +198,7 @@ void RoomsScreen::OnClickToyGarden(Ref<Object> thisTransform) {
   gardenAskedFor_ = true;
   if (isGardenPackRequested) return;
   const bool online = OnePackFetch::IsInternetAvailable();
-  if (!online || Constants::ISRunningLowMemory(Constants::kMegabytesForAPack)) {
+  if (!online || FreeSpace::IsShort(FreeSpace::kMegabytesForAPack)) {
     isGardenPackRequested = false;
     return SayGardenCannotCome();
   }
@@ -210,7 +210,7 @@ void RoomsScreen::OnClickToyGarden(Ref<Object> thisTransform) {
 void RoomsScreen::SayGardenCannotCome() {
   gardenAskedFor_ = false;
   const bool noRoom =
-      OnePackFetch::IsInternetAvailable() && Constants::ISRunningLowMemory(Constants::kMegabytesForAPack);
+      OnePackFetch::IsInternetAvailable() && FreeSpace::IsShort(FreeSpace::kMegabytesForAPack);
   const char* popup = noRoom ? "NewCCSpaceError" : "NewCCInternetError";
   if (StackManager::HasScreen("Prefabs/UIScreens", popup)) {
     StackManager::SpawnUIObjectFromResource("Prefabs/UIScreens", popup, true);
@@ -282,7 +282,7 @@ void RoomsScreen::OnValueChanged(Vec2 a) {
 void RoomsScreen::OnCloseClick() { Self().SetActive(false); }
 
 Routine RoomsScreen::PlayClip(AudioClip CurrentClip, float Delay) {
-  if (!Constants::SoundIsOn()) co_return;
+  if (!ChildSettings::SoundIsOn()) co_return;
   if (Delay > 0) co_await Seconds(Delay);
   if (SharedLion::Instance && SharedLion::Instance->src_audio) SharedLion::Instance->src_audio->Stop();
   if (src_audio) src_audio->Play(CurrentClip);

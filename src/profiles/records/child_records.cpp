@@ -1,7 +1,8 @@
 #include "profiles/records/child_records.h"
 
 #include "app/common/local_time.h"
-#include "app/settings/constants.h"
+#include "app/settings/child_settings.h"
+#include "app/settings/session.h"
 #include "engine/core/clock.h"
 #include "engine/scene/schema.h"
 #include "platform/preferences.h"
@@ -13,7 +14,8 @@ namespace tovin {
 TOVIN_COMPONENT(ChildRecords);
 
 void ChildRecords::OnCreate() {
-  Constants::SetMarketPlaceLinks();
+  Session::LoadStoreLinkAndLaunches();
+  ChildSettings::Load();
   OnUserChangeFromMainScreen();
 }
 

@@ -1,5 +1,5 @@
 // The active child's stamps, certificates and teach-mode letters.
-#include "app/settings/constants.h"
+#include "app/settings/session.h"
 #include "engine/core/strings.h"
 #include "localisation/letters/characters_manager.h"
 #include "profiles/user_data_manager.h"
@@ -24,10 +24,10 @@ std::string FirstCount(int id, bool isEnglish) {
 
 XmlNode TeachModeList(int tracingType) {
   switch (tracingType) {
-    case Constants::kEnglishCapitals: return UserDataManager::Records("TeachMode_Capital");
-    case Constants::kEnglishSmall: return UserDataManager::Records("TeachMode_Small");
-    case Constants::kOwnSmall: return UserDataManager::Records("TeachMode_Small_alt");
-    case Constants::kOwnCapitals: return UserDataManager::Records("TeachMode_Capital_alt");
+    case Session::kEnglishCapitals: return UserDataManager::Records("TeachMode_Capital");
+    case Session::kEnglishSmall: return UserDataManager::Records("TeachMode_Small");
+    case Session::kOwnSmall: return UserDataManager::Records("TeachMode_Small_alt");
+    case Session::kOwnCapitals: return UserDataManager::Records("TeachMode_Capital_alt");
     default: return {};
   }
 }

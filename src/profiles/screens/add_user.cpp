@@ -7,7 +7,7 @@
 #include "app/navigation/game_ui_controller.h"
 #include "app/navigation/outward.h"
 #include "app/navigation/stack_manager.h"
-#include "app/settings/constants.h"
+#include "app/settings/session.h"
 #include "app/sharing/native_share.h"
 #include "engine/scene/schema.h"
 #include "engine/scene/templates.h"
@@ -142,8 +142,8 @@ void AddUser::CreateUserProfile() {
     return;
   }
   Preferences::SetInt(kHasNamedChildKey, 1);
-  Constants::isNewUserLoaded = true;
-  ClearSoon(Constants::isNewUserLoaded);
+  Session::isNewUserLoaded = true;
+  ClearSoon(Session::isNewUserLoaded);
   AddRow(name);
   OnRowsChanged();
   HideAddPopup();

@@ -7,7 +7,7 @@
 #include "app/navigation/game_ui_controller.h"
 #include "app/navigation/input_lock.h"
 #include "app/navigation/stack_manager.h"
-#include "app/settings/constants.h"
+#include "app/settings/child_settings.h"
 #include "engine/scene/schema.h"
 #include "engine/text/text.h"
 #include "engine/ui/dropdown.h"
@@ -102,7 +102,7 @@ void ProfileSwitcher::OnSuccessfulPasswordMatch() {
   InputLock::instance->OnSuccessUserChange();
   UserDataManager::SwitchTo(chosen);
   if (Instance) Instance->LoadUserName();
-  Constants::Update_GamePlayerPrefs();
+  ChildSettings::Load();
   ChildRecords::OnUserChangeFromMainScreen();
   BgMusicController::PlayBGMusic();
 }

@@ -1,7 +1,8 @@
 #include "profiles/screens/user_contain_edit.h"
 
 #include "app/audio/click_sound.h"
-#include "app/settings/constants.h"
+#include "app/settings/child_settings.h"
+#include "app/settings/session.h"
 #include "engine/scene/schema.h"
 #include "engine/text/text.h"
 #include "engine/ui/toggle.h"
@@ -35,7 +36,7 @@ void UserContainEdit::OnActivate() {
 }
 
 void UserContainEdit::OnFirstFrame() {
-  isFromStart = !Constants::isNewUserLoaded;
+  isFromStart = !Session::isNewUserLoaded;
   SwitchOnIfActive();
   isFromStart = false;
 }
@@ -50,7 +51,7 @@ void UserContainEdit::OnBoolChange(bool isOn) {
   if (!isOn) return;
   ClickSound::Play();
   UserDataManager::SwitchTo(Self().name);
-  Constants::Update_GamePlayerPrefs();
+  ChildSettings::Load();
   ChildRecords::OnUserChangeFromMainScreen();
   OnChangeUser(Self().name, isFromStart);
 }

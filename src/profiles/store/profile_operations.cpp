@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <optional>
 
-#include "app/settings/constants.h"
+#include "app/settings/child_settings.h"
 #include "engine/core/log.h"
 #include "platform/files.h"
 #include "platform/folders.h"
@@ -51,7 +51,7 @@ std::string UserDataManager::ActiveName() {
 
 void UserDataManager::SetActiveName(const std::string& name) {
   Preferences::SetString(kActiveProfileKey, name);
-  Constants::CurrentActivatedProfileName = name;
+  ChildSettings::activeChild = name;
 }
 
 std::vector<std::string> UserDataManager::LoadCreatedUserDataFromAddUser() {

@@ -4,7 +4,7 @@
 #include "app/audio/click_sound.h"
 #include "app/navigation/game_ui_controller.h"
 #include "app/navigation/stack_manager.h"
-#include "app/settings/constants.h"
+#include "app/settings/session.h"
 #include "content/asset_bundle_manager.h"
 #include "engine/scene/schema.h"
 #include "platform/preferences.h"
@@ -39,7 +39,7 @@ void Album::Open(bool onCertificateTab) {
     Instance->isOpenCertificateTab = onCertificateTab;
 }
 
-void Album::OnActivate() { Constants::certificateLocale = Constants::gameplayLocale; }
+void Album::OnActivate() { Session::certificateLocale = Session::gameplayLocale; }
 
 void Album::OnFirstFrame() {
   BgMusicController::playAudio(AssetBundleManager::LoadAudioFromAssetBundle("my_collection", ""),

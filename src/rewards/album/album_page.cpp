@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "app/settings/constants.h"
+#include "app/settings/language_traits.h"
 #include "engine/animation/tween.h"
 #include "engine/render/image.h"
 #include "engine/scene/schema.h"
@@ -42,7 +42,7 @@ void LightDot(const Object& footer, int page, bool lit) {
 
 // A page begins on the side where the interface's words begin, so in a right-to-left language its first
 // screenful is at the right, and the items go on leftwards.
-bool ReadsFromRight() { return Constants::IsArabicLanguage(); }
+bool ReadsFromRight() { return LanguageTraits::IsArabicScript(); }
 
 // From the scroll view's position, which counts from the left: how far the child has read, 0 to 1.
 float ReadingShare(float position) { return ReadsFromRight() ? 1 - position : position; }

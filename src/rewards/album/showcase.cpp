@@ -2,7 +2,6 @@
 
 #include "app/audio/click_sound.h"
 #include "app/navigation/stack_manager.h"
-#include "app/settings/constants.h"
 #include "engine/core/strings.h"
 #include "engine/render/image.h"
 #include "engine/scene/schema.h"
@@ -16,6 +15,7 @@ namespace {
 
 constexpr int kItemsOnAPage = 10;
 constexpr int kMostPages = 5;
+constexpr int kMostShown = 50;  // Stickers on the board.
 constexpr float kColumnPitch = 175;
 constexpr float kHalfDotPitch = 22.5f;
 constexpr float kHoverScale = 1.1f;
@@ -52,10 +52,10 @@ class Showcase : public Component {
 
   std::vector<std::string> Names() const {
     std::vector<std::string> names = showsToys_ ? ChildRecords::ToysList : OwnedStickers();
-    if (showsToys_ || std::ssize(names) >= Constants::StickersCount) std::ranges::reverse(names);
+    if (showsToys_ || std::ssize(names) >= kMostShown) std::ranges::reverse(names);
     // A record's name goes into a resource's, so it must be a number.
     std::erase_if(names, [](const std::string& name) { return !ParseInt(name); });
-    names.resize(std::min<size_t>(names.size(), Constants::StickersCount));
+    names.resize(std::min<size_t>(names.size(), kMostShown));
     return names;
   }
 

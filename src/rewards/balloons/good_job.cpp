@@ -2,7 +2,7 @@
 
 #include "app/audio/bg_music_controller.h"
 #include "app/navigation/input_lock.h"
-#include "app/settings/constants.h"
+#include "app/settings/session.h"
 #include "characters/lion/transition_lion.h"
 #include "content/asset_bundle_manager.h"
 #include "engine/scene/schema.h"
@@ -63,7 +63,7 @@ Routine GoodJob::StartAnimation() {
   BgMusicController::playAudio(Ribbon_Entry, SoundType::_SFX);
   co_await Seconds(0.4f);
   BgMusicController::playAudio(
-      AssetBundleManager::LoadAudioFromAssetBundle("good_job", Constants::tracingLocale),
+      AssetBundleManager::LoadAudioFromAssetBundle("good_job", Session::tracingLocale),
       SoundType::_Motivation);
   BgMusicController::playAudio(shoutAudio, SoundType::_SFX);
   co_await Seconds(1.5f);

@@ -3,12 +3,13 @@
 #include "app/audio/bg_music_controller.h"
 #include "app/navigation/game_ui_controller.h"
 #include "app/navigation/input_lock.h"
-#include "app/settings/constants.h"
+#include "app/settings/session.h"
 #include "engine/animation/tween.h"
 #include "engine/render/canvas.h"
 #include "engine/render/image.h"
 #include "engine/scene/schema.h"
 #include "engine/scene/templates.h"
+#include "profiles/records/sticker_period.h"
 #include "profiles/user_data_manager.h"
 #include "rewards/boards/board_records.h"
 #include "rewards/boards/sticker_tray.h"
@@ -56,7 +57,7 @@ void StickerBoard::LayOut() {
   Self().SetActive(true);
   tray->Fill(boards::StickersToOffer(boards::TakenStickers()));
   tray->Rise();
-  Constants::IsStickerReloaded = false;
+  StickerPeriod::reloaded = false;
   addStickersOnBoard();
   Start(&StickerBoard::StickerArrangements);
 }
@@ -131,7 +132,7 @@ void StickerBoard::Hold(Object& sticker, int finger) {
 }
 
 void StickerBoard::Carry(const PointerEvent& event) {
-  if (!Holds(event) || !Constants::isTouchAvailable) return;
+  if (!Holds(event) || !Session::isTouchAvailable) return;
   picksticker->SetWorldPosition(event.world);
   if (picksticker->Find(kTrail)) return;
   EndHelpForGood();

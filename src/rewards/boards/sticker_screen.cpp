@@ -2,9 +2,11 @@
 
 #include "app/audio/bg_music_controller.h"
 #include "app/audio/click_sound.h"
+#include "app/display/lion_placement.h"
 #include "app/navigation/input_lock.h"
 #include "app/navigation/stack_manager.h"
-#include "app/settings/constants.h"
+#include "app/settings/child_settings.h"
+#include "app/settings/session.h"
 #include "characters/lion/sticker_lion.h"
 #include "characters/rabbit/reward_rabbit.h"
 #include "content/asset_bundle_manager.h"
@@ -84,7 +86,7 @@ void StickerScreen::OnFirstFrame() {
   RewardScreen::OnFirstFrame();
   Input::SetMultiTouch(false);
   InputLock::DisableInputForDelay(kOpeningLockSeconds);
-  Constants::isTouchAvailable = false;
+  Session::isTouchAvailable = false;
   StackManager::Instance()->MainBackground->SetActive(false);
   CreateLion();
 
@@ -119,7 +121,7 @@ void StickerScreen::CreateLion() {
 }
 
 void StickerScreen::playTitle() {
-  Constants::isTouchAvailable = true;
+  Session::isTouchAvailable = true;
   BgMusicController::playAudio(AssetBundleManager::LoadAudioFromAssetBundle(TitleVoice(showsStickers_), ""),
                                SoundType::_Vocal);
   if (showsStickers_) {
@@ -129,8 +131,8 @@ void StickerScreen::playTitle() {
   }
   const Ref<Object> background = BetweenRoundsWalk::Current();
   Object& body = lion->Self();
-  body.scale = Vec2::All(Constants::TovinScale());
-  body.anchoredPosition = background ? background->At("Lion").anchoredPosition : Constants::TovinPos();
+  body.scale = Vec2::All(LionPlacement::Scale());
+  body.anchoredPosition = background ? background->At("Lion").anchoredPosition : LionPlacement::Position();
   body.SetActive(true);
   BetweenRoundsWalk::HideLion();
   Start(lion->StickerScreen());
@@ -189,7 +191,7 @@ void StickerScreen::addparticleonsticker() {
 }
 
 void StickerScreen::Sound(const AudioClip& clip) {
-  if (Constants::SoundIsOn()) AudioPlayer::PlayOneShotAudio(thisSource, clip);
+  if (ChildSettings::SoundIsOn()) AudioPlayer::PlayOneShotAudio(thisSource, clip);
 }
 
 }  // namespace tovin

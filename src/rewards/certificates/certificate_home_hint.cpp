@@ -1,6 +1,6 @@
 #include "app/navigation/game_ui_controller.h"
 #include "app/popups/small_popup.h"
-#include "app/settings/constants.h"
+#include "app/settings/session.h"
 #include "engine/render/canvas.h"
 #include "engine/render/image.h"
 #include "engine/scene/schema.h"
@@ -66,7 +66,7 @@ class CertificateHomeHint : public SmallPopup {
   static void Collect() {
     StackManager::close();
     if (!CertificatesManager::checkCertificateFree(Latest())) return Album::Open(true);
-    Constants::certificateLocale = Constants::tracingLocale;
+    Session::certificateLocale = Session::tracingLocale;
     GameplayLanguage::certificateLocalizationtrigger();
     CertificateZoomPopup::Open(Latest());
   }

@@ -5,6 +5,7 @@
 #include "app/navigation/gate.h"
 #include "app/navigation/input_lock.h"
 #include "app/navigation/stack_manager.h"
+#include "app/settings/session.h"
 #include "content/packs/one_pack_fetch.h"
 #include "engine/scene/schema.h"
 #include "engine/scene/templates.h"
@@ -65,7 +66,7 @@ void CertificateList::OnActivate() {
   CertificatesManager::OnCertificateDownloadCompleted.Add(
       this, &CertificateList::OnCertificateBundleDownloadCompletedEvent);
   const bool hasOwnLetters = LocaleManager::HasOwnLetters();
-  const bool inEnglish = !hasOwnLetters || Constants::certificateLocale == "EN";
+  const bool inEnglish = !hasOwnLetters || Session::certificateLocale == "EN";
   if (hasOwnLetters) {
     ToggleContainer->SetActive(true);
     certificateParentContainer->sizeDelta.y = -kTogglesHeight;
@@ -94,7 +95,7 @@ void CertificateList::OtherBTn(bool isOn) {
 }
 
 void CertificateList::BuildList(const std::string& language) {
-  Constants::certificateLocale = language;
+  Session::certificateLocale = language;
   GameplayLanguage::certificateLocalizationtrigger();
   const bool latestIsHere = Preferences::GetString(keys::kLatestLanguage, "EN") == language;
   for (const int id : RowOrder(latestIsHere ? Preferences::GetInt(keys::kLatestId, -1) : -1)) {
@@ -110,7 +111,7 @@ Object& CertificateList::Row(int id) const {
 }
 
 void CertificateList::Show(int id, RowState state) {
-  ShowRow(Row(id), id, state, Constants::certificateLocale);
+  ShowRow(Row(id), id, state, Session::certificateLocale);
 }
 
 void CertificateList::onZoomButtonClick(Ref<Object> button) {
@@ -166,7 +167,7 @@ Routine CertificateList::Send(CertificateOutlet outlet) {
 void CertificateList::onDownloadButtonClick(Ref<Object> button) {
   if (!InputLock::canInput() || !CheckIsOnline() || !isCanDownloadPopup()) return;
   GameUIController::AcceptPress(nullptr, kLockSeconds);
-  DownloadTimeLocale = Constants::certificateLocale;
+  DownloadTimeLocale = Session::certificateLocale;
   chosen_ = IdOfControl(*button);
   if (!CertificatesManager::isOnceParentOpen) return AskGrownUp(&CertificateList::startDownloadCertificate);
   CallAfter(kFetchDelaySeconds, &CertificateList::startDownloadCertificate);
@@ -202,7 +203,7 @@ void CertificateList::OnCertificateBundleDownloadCompletedEvent(int id, bool suc
   fetching_ = 0;
   CancelCall(&CertificateList::DisplayDownloadingProgressTextForRhymesBundle);
   const std::string askedIn = std::exchange(DownloadTimeLocale, "");
-  if (success && isWon && (askedIn.empty() || askedIn == Constants::certificateLocale))
+  if (success && isWon && (askedIn.empty() || askedIn == Session::certificateLocale))
     CertificateZoomPopup::Open(id);
 }
 

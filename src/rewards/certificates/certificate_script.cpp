@@ -2,7 +2,8 @@
 
 #include "app/capture/camera_script.h"
 #include "app/navigation/outward.h"
-#include "app/settings/constants.h"
+#include "app/settings/language_traits.h"
+#include "app/settings/session.h"
 #include "engine/core/strings.h"
 #include "engine/render/image.h"
 #include "engine/scene/schema.h"
@@ -18,7 +19,7 @@
 namespace tovin {
 namespace {
 
-std::string WordsLanguage() { return CertificateWordsLanguage(Constants::certificateLocale); }
+std::string WordsLanguage() { return CertificateWordsLanguage(Session::certificateLocale); }
 
 bool IsEnglish() { return WordsLanguage() == "EN"; }
 
@@ -58,12 +59,12 @@ void CertificateScript::WriteWords(int id) {
   const auto text = [&](const std::string& textId) {
     return LocaleManager::GetTextFromIDByLocaleCode(textId, language);
   };
-  const bool hasOwnTitle = IsEnglish() || Constants::IsLatinLanguage(language);
+  const bool hasOwnTitle = IsEnglish() || LanguageTraits::IsLatin(language);
   write("txt_title", text(hasOwnTitle ? fmt::format("txt_certi_title_{}", id) : "txt_certificate"));
   write("txt_top", text("txt_certificateFor"));
-  write("txt_middle", CertificateAchievement(id, Constants::certificateLocale));
+  write("txt_middle", CertificateAchievement(id, Session::certificateLocale));
   write("txt_date", CertificateMonth(CertificatesManager::CertificateUnlockDate(id)));
-  Self().At("txt_bottom").SetActive(!Constants::RemoveCertificateOnText());
+  Self().At("txt_bottom").SetActive(!LanguageTraits::LeavesCertificateWordOut());
 }
 
 TextField& CertificateScript::NameField() const { return *Self().Get<TextField>("InputField"); }

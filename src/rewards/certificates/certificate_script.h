@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/settings/session.h"
 #include "engine/scene/component.h"
 
 namespace tovin {
@@ -10,7 +11,7 @@ class TextField;
 enum class CertificateOutlet { Share, Print };
 
 // One certificate as it is shown and printed: that of CertificatesManager::currentlyZoomCertificate, in
-// Constants::certificateLocale, with the month in which it was won and a line for the child's name.
+// Session::certificateLocale, with the month in which it was won and a line for the child's name.
 class CertificateScript : public Component {
  public:
   static void Describe(Schema& schema);

@@ -2,7 +2,7 @@
 
 #include "app/audio/bg_music_controller.h"
 #include "app/navigation/input_lock.h"
-#include "app/settings/constants.h"
+#include "app/settings/session.h"
 #include "content/asset_bundle_manager.h"
 #include "engine/render/image.h"
 #include "engine/scene/schema.h"
@@ -54,10 +54,10 @@ void CertificateUnlockPopup::OnActivate() {
 void CertificateUnlockPopup::OnFirstFrame() {
   SmallPopup::OnFirstFrame();
   const int id = Preferences::GetInt(certificate_keys::kLatestId);
-  if (Constants::Location != kNoGame) {
-    const bool traced = Constants::Location == kTracing;
+  if (Session::Location != kNoGame) {
+    const bool traced = Session::Location == kTracing;
     ShowWords(*certificateNameTxt,
-              CertificateAchievement(id, traced ? Constants::tracingLocale : Constants::gameplayLocale));
+              CertificateAchievement(id, traced ? Session::tracingLocale : Session::gameplayLocale));
   }
   if (const Sprite thumbnail = CertificateThumbnail(id)) picture_->Get<Image>()->sprite = thumbnail;
   BgMusicController::playAudio(soundclip, SoundType::_SFX);

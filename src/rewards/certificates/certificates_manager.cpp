@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "app/common/local_time.h"
-#include "app/settings/constants.h"
+#include "app/settings/session.h"
 #include "engine/core/clock.h"
 #include "engine/core/strings.h"
 #include "engine/scene/schema.h"
@@ -70,7 +70,7 @@ void Announce(const Certificates& certificate) {
   Preferences::SetInt(keys::kHintDue, 1);
   Preferences::SetInt(keys::kLatestId, certificate.id);
   Preferences::SetString(keys::kLatestLanguage,
-                         certificate.isIncrement() ? Constants::gameplayLocale : Constants::tracingLocale);
+                         certificate.isIncrement() ? Session::gameplayLocale : Session::tracingLocale);
   UserDataManager::SetPrefsValue(keys::kSeen, 0);
 }
 
@@ -103,9 +103,9 @@ void CertificatesManager::OnActivate() {
       this, [](const Locale& now) { LoadRecords(LocaleManager::LettersOf(now.languageLocale)); });
   UserDataManager::OnLoadUser.Add(this, loadInterfaceLanguage);
   using Languages = GameplayLanguage;
-  Languages::gameplayLocalization.Add(this, [] { LoadRecords(Constants::gameplayLocale); });
-  Languages::tracingLocalization.Add(this, [] { LoadRecords(Constants::tracingLocale); });
-  Languages::certificateLocalization.Add(this, [] { LoadRecords(Constants::certificateLocale); });
+  Languages::gameplayLocalization.Add(this, [] { LoadRecords(Session::gameplayLocale); });
+  Languages::tracingLocalization.Add(this, [] { LoadRecords(Session::tracingLocale); });
+  Languages::certificateLocalization.Add(this, [] { LoadRecords(Session::certificateLocale); });
 }
 
 void CertificatesManager::OnFirstFrame() {

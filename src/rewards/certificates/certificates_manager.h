@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/common/singleton.h"
+#include "app/settings/session.h"
 #include "engine/core/event.h"
 
 namespace tovin {
@@ -14,7 +15,7 @@ class Sprite;
 
 // The fourteen certificates: counts what the games report, for each child and language, unlocks them and
 // fetches their pictures. A game reports a win, and later asks CertificateUnlockPopup::ShowIfDue:
-//   CertificatesManager::updateCertificateStatus(7, Constants::gameplayLocale);
+//   CertificatesManager::updateCertificateStatus(7, Session::gameplayLocale);
 class CertificatesManager : public Singleton<CertificatesManager> {
  public:
   struct Certificates {

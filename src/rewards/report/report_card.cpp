@@ -4,7 +4,7 @@
 #include "app/navigation/game_ui_controller.h"
 #include "app/navigation/input_lock.h"
 #include "app/navigation/stack_manager.h"
-#include "app/settings/constants.h"
+#include "app/settings/language_traits.h"
 #include "engine/core/strings.h"
 #include "engine/render/image.h"
 #include "engine/scene/schema.h"
@@ -22,6 +22,7 @@ namespace tovin {
 namespace {
 
 constexpr float kRowPitch = 90;
+constexpr size_t kMostCards = 30;  // The newest activities shown.
 constexpr float kAskLockSeconds = 0.7f;
 constexpr float kAnswerLockSeconds = 0.5f;
 
@@ -46,7 +47,7 @@ void FillRow(Object& row, const ActivityRecord& record) {
   Text& letter = *row.Get<Text>("txtletter");
   ShowWords(letter, record.LetterName);
   const std::string language = ToUpper(record.LangCode);
-  if (!Constants::IsLatinLanguage(language)) letter.font = LocaleManager::GetFontFromLocale(language);
+  if (!LanguageTraits::IsLatin(language)) letter.font = LocaleManager::GetFontFromLocale(language);
 
   if (record.GameMode != "writing") return;
   row.Get<Text>("ImgPractice")->SetEnabled(false);
@@ -89,7 +90,7 @@ class ReportCard : public Component {
   void SetCardData() {
     ChildRecords::LoadActivities();
     const std::vector<ActivityRecord>& records = ChildRecords::activities;
-    const size_t totalCard = std::min<size_t>(records.size(), Constants::ReportCount);
+    const size_t totalCard = std::min<size_t>(records.size(), kMostCards);
     PanelCard->DestroyChildren();
     for (size_t i = records.size() - totalCard; i < records.size(); ++i)
       FillRow(*Instantiate("UIPrefab/ContentChild", PanelCard), records[i]);

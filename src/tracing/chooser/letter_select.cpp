@@ -9,7 +9,8 @@
 #include "app/navigation/curtain.h"
 #include "app/navigation/input_lock.h"
 #include "app/navigation/stack_manager.h"
-#include "app/settings/constants.h"
+#include "app/settings/language_traits.h"
+#include "app/settings/session.h"
 #include "characters/rabbit/dancing_rabbit.h"
 #include "characters/rabbit/seesaw_rabbit.h"
 #include "engine/core/strings.h"
@@ -41,7 +42,7 @@ constexpr Colour kLetterColour = Colour::Bytes(101, 61, 17);
 constexpr Colour kHoverColour{1, 0, 0};
 constexpr Colour kLipShade{0.8f, 0.76f, 0.8f};
 
-bool IsWriting() { return Constants::tracingDesignType == TracingDesignType::LetterWriting; }
+bool IsWriting() { return Session::tracingDesignType == TracingDesignType::LetterWriting; }
 
 void SetPlace(Object& object, const Rect& place) {
   object.anchoredPosition = place.min;
@@ -52,18 +53,18 @@ bool OwnSmallsAreCapitals() { return CharactersManager::SmallsAreCapitals(ToUppe
 
 // The alphabet and case that the chooser opens with.
 int OpeningSelection(bool isEnglish) {
-  int selection = Constants::TracingTypeSelection;
-  if (isEnglish && selection == Constants::kOwnCapitals) selection = Constants::kEnglishCapitals;
-  if (isEnglish && selection == Constants::kOwnSmall) selection = Constants::kEnglishSmall;
-  if (selection == Constants::kOwnSmall && OwnSmallsAreCapitals()) selection = Constants::kOwnCapitals;
+  int selection = Session::tracingType;
+  if (isEnglish && selection == Session::kOwnCapitals) selection = Session::kEnglishCapitals;
+  if (isEnglish && selection == Session::kOwnSmall) selection = Session::kEnglishSmall;
+  if (selection == Session::kOwnSmall && OwnSmallsAreCapitals()) selection = Session::kOwnCapitals;
   if (!IsWriting()) return selection;
-  if (!isEnglish && !LetterSelect::NonSVGLatinLanguage()) return Constants::kOwnCapitals;
-  return selection == Constants::kEnglishSmall ? Constants::kEnglishCapitals : selection;
+  if (!isEnglish && !LetterSelect::NonSVGLatinLanguage()) return Session::kOwnCapitals;
+  return selection == Session::kEnglishSmall ? Session::kEnglishCapitals : selection;
 }
 
 void ShowLetter(Text& text, std::string_view shown) {
   ShowWords(text, shown);
-  if (Constants::IsLatinLanguage(Constants::tracingLocale)) {
+  if (LanguageTraits::IsLatin(Session::tracingLocale)) {
     text.font = LocaleManager::DefaultFont;
   } else {
     LocaleManager::ChangeFontForText(text, false, true);
@@ -112,8 +113,8 @@ void LetterSelect::OnCreate() {
   SetPlace(scrollRect->Self(), kGridForTwoAlphabets);
   LabelOwnToggles();
   if (!OwnSmallsAreCapitals()) return;
-  ToggleFor(Constants::kOwnSmall)->Self().SetActive(false);
-  Object& capitals = ToggleFor(Constants::kOwnCapitals)->Self();
+  ToggleFor(Session::kOwnSmall)->Self().SetActive(false);
+  Object& capitals = ToggleFor(Session::kOwnCapitals)->Self();
   capitals.anchoredPosition.x = 0;
 }
 
@@ -132,12 +133,12 @@ void LetterSelect::OnFirstFrame() {
 
 // Scripts without case begin with their vowels, which count as small letters.
 Ref<Toggle> LetterSelect::ToggleFor(int selection) const {
-  const bool capitalsFirst = Constants::IsLatinLanguage();
+  const bool capitalsFirst = LanguageTraits::IsLatin();
   switch (selection) {
-    case Constants::kEnglishCapitals: return toggleEnCapital;
-    case Constants::kEnglishSmall: return toggleEnSmall;
-    case Constants::kOwnSmall: return capitalsFirst ? toggleOtherRight : toggleOtherLeft;
-    case Constants::kOwnCapitals: return capitalsFirst ? toggleOtherLeft : toggleOtherRight;
+    case Session::kEnglishCapitals: return toggleEnCapital;
+    case Session::kEnglishSmall: return toggleEnSmall;
+    case Session::kOwnSmall: return capitalsFirst ? toggleOtherRight : toggleOtherLeft;
+    case Session::kOwnCapitals: return capitalsFirst ? toggleOtherLeft : toggleOtherRight;
     default: return nullptr;
   }
 }
@@ -146,9 +147,9 @@ void LetterSelect::LabelOwnToggles() {
   const auto label = [this](int selection, std::string_view id) {
     for (const Ref<Text>& text : ToggleFor(selection)->Self().GetAllInChildren<Text>()) ShowText(*text, id);
   };
-  const bool hasCase = Constants::IsLatinLanguage();
-  label(Constants::kOwnCapitals, hasCase ? "gameplay_title_caps" : "txt_UPPERCASE");
-  label(Constants::kOwnSmall, hasCase ? "gameplay_title_small" : "txt_lowercase");
+  const bool hasCase = LanguageTraits::IsLatin();
+  label(Session::kOwnCapitals, hasCase ? "gameplay_title_caps" : "txt_UPPERCASE");
+  label(Session::kOwnSmall, hasCase ? "gameplay_title_small" : "txt_lowercase");
   if (!LocaleManager::currentLocale) return;
   for (const Ref<Text>& text : OtherHeader->GetAllInChildren<Text>()) {
     ShowWords(*text, LocaleManager::currentLocale->languageTitle);
@@ -165,8 +166,8 @@ void LetterSelect::LayOutForWriting() {
 void LetterSelect::OnToggle(Ref<Toggle> toggle) {
   if (!toggle->IsOn()) return;
   if (std::exchange(playaudio, true)) ClickSound::Play();
-  for (int selection = Constants::kEnglishCapitals; selection <= Constants::kOwnCapitals; ++selection) {
-    if (ToggleFor(selection) == toggle) Constants::TracingTypeSelection = selection;
+  for (int selection = Session::kEnglishCapitals; selection <= Session::kOwnCapitals; ++selection) {
+    if (ToggleFor(selection) == toggle) Session::tracingType = selection;
   }
   setTracingLocale();
   GenerateAlphabetBlock(IsWriting() ? TracedAlphabet() : OfferedLetters());
@@ -174,8 +175,8 @@ void LetterSelect::OnToggle(Ref<Toggle> toggle) {
 }
 
 void LetterSelect::setTracingLocale() {
-  const bool own = Constants::TracingTypeSelection >= Constants::kOwnSmall;
-  Constants::tracingLocale = own ? ToUpper(uiLanguage) : "EN";
+  const bool own = Session::tracingType >= Session::kOwnSmall;
+  Session::tracingLocale = own ? ToUpper(uiLanguage) : "EN";
   ShowChosen(*OtherHeader, own);
   ShowChosen(*EnglishHeader, !own);
   GameplayLanguage::tracingLocalizationtrigger();
@@ -190,7 +191,7 @@ void LetterSelect::GenerateAlphabetBlock(const std::vector<Letter>& letters) {
     tile->Get<Image>("Lip")->colour = colour * kLipShade;
     Text& text = *tile->GetInChildren<Text>();
     ShowLetter(text, letter.show);
-    if (Constants::tracingLocale == "ML") text.fontSize = kMalayalamFontSize;
+    if (Session::tracingLocale == "ML") text.fontSize = kMalayalamFontSize;
     tile->Get<Button>()->onClick.Add(this, [this, tile] { OnLetterPressed(tile); });
     PointerEvents& hover = *tile->Get<PointerEvents>();
     hover.onEnter.Add(this, [this, tile](const PointerEvent&) { OnLetterPointerEntered(tile); });

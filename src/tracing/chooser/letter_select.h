@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "app/settings/session.h"
 #include "engine/core/colour.h"
 #include "engine/scene/component.h"
 #include "engine/scene/templates.h"
@@ -28,7 +29,7 @@ class LetterSelect : public Component {
   void OnActivate() override;
   void OnFirstFrame() override;
 
-  // The toggle that stands for a Constants::TracingTypeSelection.
+  // The toggle that stands for a Session::tracingType.
   Ref<Toggle> ToggleFor(int selection) const;
   void LabelOwnToggles();
   void LayOutForWriting();

@@ -1,7 +1,7 @@
 #include "tracing/chooser/open_tracing.h"
 
 #include "app/navigation/stack_manager.h"
-#include "app/settings/constants.h"
+#include "app/settings/session.h"
 #include "content/asset_bundle_manager.h"
 #include "engine/scene/templates.h"
 #include "tracing/common/tracing_button_bar.h"
@@ -28,14 +28,14 @@ Template ScreenOf(TracingDesignType design) {
 }  // namespace
 
 bool OpenTracing(const std::string& loadName) {
-  const TracingDesignType design = Constants::tracingDesignType;
+  const TracingDesignType design = Session::tracingDesignType;
   const Template source = ScreenOf(design);
   if (!source) {
     LogError("There is no screen for tracing design {}", static_cast<int>(design));
     return false;
   }
 
-  Constants::firstSelectedLetter = loadName;
+  Session::firstSelectedLetter = loadName;
   StackManager::close();
   const bool writing = design == TracingDesignType::LetterWriting;
   const Ref<Object> screen = StackManager::SpawnScreen(

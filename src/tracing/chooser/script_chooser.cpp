@@ -1,7 +1,8 @@
 #include "app/audio/click_sound.h"
 #include "app/navigation/game_ui_controller.h"
 #include "app/navigation/stack_manager.h"
-#include "app/settings/constants.h"
+#include "app/settings/language_traits.h"
+#include "app/settings/session.h"
 #include "engine/core/strings.h"
 #include "engine/scene/schema.h"
 #include "engine/ui/toggle.h"
@@ -31,7 +32,7 @@ class ScriptChooser : public Component {
 
   void OnActivate() override {
     localeCode = ToUpper(uiLanguage);
-    const std::string picture = Constants::IsLatinLanguage() ? "EN" : localeCode;
+    const std::string picture = LanguageTraits::IsLatin() ? "EN" : localeCode;
     for (const Ref<Object>& child : ImgContainer->Children()) child->SetActive(child->name == picture);
     for (const Ref<Text>& title : LatinMainText)
       ShowWords(*title, LocaleManager::currentLocale->languageTitle);
@@ -39,21 +40,21 @@ class ScriptChooser : public Component {
 
   void OnFirstFrame() override {
     StackManager::Push(Self());
-    (ToUpper(Constants::gameplayLocale) == "EN" ? EngToggle : OtherToggle)->SetOnQuietly(true);
+    (ToUpper(Session::gameplayLocale) == "EN" ? EngToggle : OtherToggle)->SetOnQuietly(true);
     RefreshHomeButton();
   }
 
   void EnglangSelection(bool isOn) {
-    if (isOn) Choose("EN", Constants::kEnglishCapitals);
+    if (isOn) Choose("EN", Session::kEnglishCapitals);
   }
 
   void OtherLangSelection(bool isOn) {
-    if (isOn) Choose(localeCode, Constants::kOwnCapitals);
+    if (isOn) Choose(localeCode, Session::kOwnCapitals);
   }
 
   static void Choose(const std::string& language, int selection) {
-    Constants::TracingTypeSelection = selection;
-    Constants::gameplayLocale = language;
+    Session::tracingType = selection;
+    Session::gameplayLocale = language;
     ClickSound::Play();
     Preferences::SetString("gameplayLocale", language);
     GameplayLanguage::gameplayLocalizationtrigger();

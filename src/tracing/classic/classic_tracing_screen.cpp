@@ -6,7 +6,8 @@
 #include "app/audio/click_sound.h"
 #include "app/navigation/curtain.h"
 #include "app/navigation/stack_manager.h"
-#include "app/settings/constants.h"
+#include "app/settings/child_settings.h"
+#include "app/settings/session.h"
 #include "characters/lion/game_lion.h"
 #include "characters/rabbit/dancing_rabbit.h"
 #include "characters/rabbit/seesaw_rabbit.h"
@@ -62,14 +63,14 @@ void ClassicTracingScreen::OnCreate() {
 }
 
 void ClassicTracingScreen::OnActivate() {
-  Constants::Location = kTracingLocation;
+  Session::Location = kTracingLocation;
   if (!BetweenRoundsWalk::Current()) StackManager::ShowGameBG(true);
   BgMusicController::ChangeBackgroundMusicVolume(BgMusicController::kGameplayMusicVolume);
 }
 
 void ClassicTracingScreen::OnFirstFrame() {
   if (!StackManager::Holds(Self())) StackManager::Push(Self());
-  if (LetterChar.empty()) LetterChar = Constants::firstSelectedLetter;
+  if (LetterChar.empty()) LetterChar = Session::firstSelectedLetter;
   walk_ = LetterWalk::From(LetterChar);
   Next_Lion();
   Start(&ClassicTracingScreen::StartLoading, kFirstLetterPause);
@@ -94,7 +95,7 @@ Routine ClassicTracingScreen::StartLoading(float pause) {
 }
 
 void ClassicTracingScreen::LoadLetter() {
-  Constants::isTouchAvailable = false;
+  Session::isTouchAvailable = false;
   RemoveWinConfetti(Self());
   board->Load(LetterChar);
   clips_ = LetterClips::Of(LetterChar);
@@ -104,7 +105,7 @@ void ClassicTracingScreen::LoadLetter() {
 void ClassicTracingScreen::PutLetterSound() {
   engine->StartLetter();
   isNextPressed = false;
-  Constants::isTouchAvailable = true;
+  Session::isTouchAvailable = true;
   LetterSoundPlay();
   Start(Lion->Get<GameLion>()->ShowingAlphabets());
   SeesawRabbit::instance->DrawLineBottomEntry(LetterChar);
@@ -136,7 +137,7 @@ void ClassicTracingScreen::LetterSoundPlay() {
 
 // A child who starts at once, or holds the key down, would have the sound said over the letter's name.
 void ClassicTracingScreen::OnLetterTouched() {
-  if (Constants::PhnLetterDisp != 0 || !clips_.phonic) return;
+  if (ChildSettings::phonicsLetter != 0 || !clips_.phonic) return;
   const float wait = static_cast<float>(std::max(0.0, nameSaidAt_ - Clock::Now()));
   CallAfter(wait, [this] {
     if (!isNextPressed) PlayVoice(clips_.phonic);
@@ -144,7 +145,7 @@ void ClassicTracingScreen::OnLetterTouched() {
 }
 
 void ClassicTracingScreen::OnLetterDone() {
-  LetterPhrase phrase{Constants::tracingLocale == "EN" ? AudioClip() : clips_.letter, clips_.isFor, {}};
+  LetterPhrase phrase{Session::tracingLocale == "EN" ? AudioClip() : clips_.letter, clips_.isFor, {}};
   if (!clips_.words.empty()) {
     phrase.word = TracedCase() == LetterCase::Capital ? clips_.words.front() : Random::Pick(clips_.words);
   }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/settings/session.h"
 #include "engine/scene/component.h"
 #include "tracing/common/letter_clips.h"
 #include "tracing/common/traced_letters.h"
@@ -18,7 +19,7 @@ class StrokeEngine;
 // letter, the StrokeEngine has it traced and the LetterCelebration rewards it.
 class ClassicTracingScreen : public Component, public TracingScreen {
  public:
-  std::string LetterChar;  // Its load name. At first, unless set, Constants::firstSelectedLetter.
+  std::string LetterChar;  // Its load name. At first, unless set, Session::firstSelectedLetter.
 
   static void Describe(Schema& schema);
 

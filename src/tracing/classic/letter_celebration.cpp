@@ -1,7 +1,7 @@
 #include "tracing/classic/letter_celebration.h"
 
 #include "app/audio/bg_music_controller.h"
-#include "app/settings/constants.h"
+#include "app/settings/child_settings.h"
 #include "characters/lion/game_lion.h"
 #include "characters/rabbit/seesaw_rabbit.h"
 #include "engine/audio/audio_source.h"
@@ -56,7 +56,7 @@ Routine LetterCelebration::LetterComplete(std::string letter, LetterPhrase phras
   board->ShowOutline();
   CountTracedLetter(letter);
   stars.Instantiate(Self());
-  if (Constants::SoundIsOn()) AudioPlayer::PlayOneShotAudio(thisSource, clip_completeStar);
+  if (ChildSettings::SoundIsOn()) AudioPlayer::PlayOneShotAudio(thisSource, clip_completeStar);
   ShowWinConfetti(Self());
   co_await Seconds(kStarsSeconds);
 

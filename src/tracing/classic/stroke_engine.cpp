@@ -3,7 +3,8 @@
 #include "app/audio/bg_music_controller.h"
 #include "app/keyboard/keyboard_mode.h"
 #include "app/keyboard/keys.h"
-#include "app/settings/constants.h"
+#include "app/settings/child_settings.h"
+#include "app/settings/session.h"
 #include "engine/audio/audio_source.h"
 #include "engine/effects/particles.h"
 #include "engine/input/input.h"
@@ -64,7 +65,7 @@ Rgba StrokeEngine::GetCurruntCheckColor(int part) const {
 Routine StrokeEngine::ChangePartPressed(int partId) {
   curruntPart = partId;
   ShowStroke();
-  if (!Constants::IsAllowStopBtwn) co_await Seconds(kStrokeGap);
+  if (!ChildSettings::allowStopBetween) co_await Seconds(kStrokeGap);
   OpenForInput();
 }
 
@@ -86,7 +87,7 @@ void StrokeEngine::OpenForInput() {
 }
 
 void StrokeEngine::OnFrame() {
-  if (!tracker_ || !Constants::isTouchAvailable) return;
+  if (!tracker_ || !Session::isTouchAvailable) return;
   if (KeyboardMode::isKeyBoardNavigation && keys::PressDown() && !TracingFingerId &&
       !IsRunning(&StrokeEngine::TraceByKey))
     Start(&StrokeEngine::TraceByKey);
@@ -164,7 +165,7 @@ void StrokeEngine::Refuse() {
 }
 
 void StrokeEngine::PlayTracingAudioNew() {
-  if (!Constants::SoundIsOn() || isTraceSoundPlaying) return;
+  if (!ChildSettings::SoundIsOn() || isTraceSoundPlaying) return;
   AudioPlayer::PlayOneShotAudio(thisSource, traceClips[TraceAudioCnt]);
   TraceAudioCnt = (TraceAudioCnt + 1) % traceClips.size();
   isTraceSoundPlaying = true;
@@ -177,7 +178,7 @@ void StrokeEngine::MouseUpCall() {
   tracePart->emitting = false;
   if (tracker_->Release()) {
     Start(&StrokeEngine::RemoveStepPixels);
-  } else if (!Constants::IsAllowStopBtwn) {
+  } else if (!ChildSettings::allowStopBetween) {
     FillAgainStepPixels();
   }
 }

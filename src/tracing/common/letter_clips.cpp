@@ -1,6 +1,7 @@
 #include "tracing/common/letter_clips.h"
 
-#include "app/settings/constants.h"
+#include "app/settings/language_traits.h"
+#include "app/settings/session.h"
 #include "content/asset_bundle_manager.h"
 #include "tracing/common/traced_letters.h"
 
@@ -12,7 +13,7 @@ LetterClips LetterClips::Of(std::string_view loadName) {
 }
 
 LetterClips LetterClips::Of(const Letter& traced) {
-  const std::string& language = Constants::tracingLocale;
+  const std::string& language = Session::tracingLocale;
   const auto voice = [&](std::string_view id) {
     return AssetBundleManager::LoadAudioFromAssetBundle(id, language);
   };
@@ -20,8 +21,8 @@ LetterClips LetterClips::Of(const Letter& traced) {
   LetterClips clips;
   const char* kind = TracedCase() == LetterCase::Capital ? "con" : "vowel";
   clips.letter =
-      voice(Constants::IsLatinLanguage(language) ? traced.load : kind + std::to_string(traced.number));
-  if (Constants::IsPhonicLanguage(language)) clips.phonic = voice(traced.load + "_ph");
+      voice(LanguageTraits::IsLatin(language) ? traced.load : kind + std::to_string(traced.number));
+  if (LanguageTraits::IsPhonic(language)) clips.phonic = voice(traced.load + "_ph");
   if (language != "EN") clips.isFor = voice("is_for");
   for (const PictureWord& word : traced.words) {
     if (const AudioClip clip = voice(word.id)) clips.words.push_back(clip);

@@ -3,13 +3,14 @@
 #include <string_view>
 #include <vector>
 
+#include "app/settings/session.h"
 #include "engine/audio/audio_clip.h"
 
 namespace tovin {
 
 struct Letter;
 
-// What can be said of a traced letter, in Constants::tracingLocale. Whatever the language lacks is none.
+// What can be said of a traced letter, in Session::tracingLocale. Whatever the language lacks is none.
 struct LetterClips {
   AudioClip letter;
   AudioClip phonic;              // Only in a phonic language.

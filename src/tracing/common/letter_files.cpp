@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/settings/constants.h"
+#include "app/settings/session.h"
 #include "content/sprite_getter.h"
 #include "engine/render/camera.h"
 
@@ -27,7 +27,7 @@ float Reduction(ScreenType screenType) {
 }  // namespace
 
 std::optional<LetterFiles> LetterFiles::Load(std::string_view loadName) {
-  const std::string& language = Constants::tracingLocale;
+  const std::string& language = Session::tracingLocale;
   const auto json = SpriteGetter::GetJsonFileFromPersistentPath(LayoutFileId(loadName), language);
   std::string problem = "its layout is missing";
   if (auto layout = json ? LetterLayout::Parse(*json, problem) : std::nullopt) {

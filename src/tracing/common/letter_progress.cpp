@@ -1,6 +1,7 @@
 #include "tracing/common/letter_progress.h"
 
-#include "app/settings/constants.h"
+#include "app/settings/child_settings.h"
+#include "app/settings/session.h"
 #include "characters/rabbit/dancing_rabbit.h"
 #include "engine/core/strings.h"
 #include "profiles/records/activity_record.h"
@@ -15,24 +16,25 @@ constexpr int kCapitalsCertificate = 1;
 constexpr int kSmallLettersCertificate = 2;
 
 bool IsTeaching() {
-  return Constants::GameMode == kChildLoaded && (Constants::isTeachOnabc || Constants::isTeachOnABC ||
-                                                 Constants::isTeachOnSmall || Constants::isTeachOnCapital);
+  return ChildSettings::gameMode == kChildLoaded &&
+         (ChildSettings::teachEnglishSmall || ChildSettings::teachEnglishCapitals ||
+          ChildSettings::teachSmall || ChildSettings::teachCapitals);
 }
 
 }  // namespace
 
 void CountTracedLetter(const std::string& loadName) {
   const Letter* letter = FindTracedLetter(loadName);
-  if (letter && Constants::GenerateReport == 0) {
+  if (letter && ChildSettings::report == 0) {
     ActivityLog::RecordFinishedLetter(IsTeaching() ? "Teaching" : "Tracing", letter->show,
-                                      Constants::tracingLocale);
+                                      Session::tracingLocale);
   }
   AdvanceTracingCertificate(loadName);
 }
 
 void AdvanceTracingCertificate(const std::string& loadName) {
-  const int certificate = Constants::getCapitalSprite() ? kCapitalsCertificate : kSmallLettersCertificate;
-  CertificatesManager::updateCertificateStatus(certificate, ToUpper(Constants::tracingLocale), loadName);
+  const int certificate = Session::CapitalsShown() ? kCapitalsCertificate : kSmallLettersCertificate;
+  CertificatesManager::updateCertificateStatus(certificate, ToUpper(Session::tracingLocale), loadName);
 }
 
 void StartRabbitDance(const std::string& loadName) {

@@ -2,22 +2,23 @@
 
 #include <algorithm>
 
-#include "app/settings/constants.h"
+#include "app/settings/child_settings.h"
+#include "app/settings/session.h"
 #include "engine/core/strings.h"
 #include "localisation/letters/characters_manager.h"
 #include "profiles/user_data_manager.h"
 
 namespace tovin {
 
-LetterCase TracedCase() { return Constants::getCapitalSprite() ? LetterCase::Capital : LetterCase::Small; }
+LetterCase TracedCase() { return Session::CapitalsShown() ? LetterCase::Capital : LetterCase::Small; }
 
 const std::vector<Letter>& TracedAlphabet() {
   static const std::vector<Letter> kNone;
-  switch (Constants::TracingTypeSelection) {
-    case Constants::kEnglishCapitals:
-    case Constants::kEnglishSmall: return CharactersManager::Letters(TracedCase(), "EN");
-    case Constants::kOwnSmall:
-    case Constants::kOwnCapitals: return CharactersManager::Letters(TracedCase(), "own");
+  switch (Session::tracingType) {
+    case Session::kEnglishCapitals:
+    case Session::kEnglishSmall: return CharactersManager::Letters(TracedCase(), "EN");
+    case Session::kOwnSmall:
+    case Session::kOwnCapitals: return CharactersManager::Letters(TracedCase(), "own");
     default: return kNone;
   }
 }
@@ -29,11 +30,11 @@ const Letter* FindTracedLetter(std::string_view loadName) {
 }
 
 bool IsTeachModeOn() {
-  switch (Constants::TracingTypeSelection) {
-    case Constants::kEnglishCapitals: return Constants::isTeachOnABC;
-    case Constants::kEnglishSmall: return Constants::isTeachOnabc;
-    case Constants::kOwnSmall: return Constants::isTeachOnSmall;
-    case Constants::kOwnCapitals: return Constants::isTeachOnCapital;
+  switch (Session::tracingType) {
+    case Session::kEnglishCapitals: return ChildSettings::teachEnglishCapitals;
+    case Session::kEnglishSmall: return ChildSettings::teachEnglishSmall;
+    case Session::kOwnSmall: return ChildSettings::teachSmall;
+    case Session::kOwnCapitals: return ChildSettings::teachCapitals;
     default: return false;
   }
 }
@@ -48,7 +49,7 @@ std::vector<Letter> TaughtLetters(const std::vector<Letter>& alphabet, std::stri
 
 std::vector<Letter> OfferedLetters() {
   if (!IsTeachModeOn()) return TracedAlphabet();
-  return TaughtLetters(TracedAlphabet(), UserDataManager::GetTeachModeData(Constants::TracingTypeSelection));
+  return TaughtLetters(TracedAlphabet(), UserDataManager::GetTeachModeData(Session::tracingType));
 }
 
 LetterWalk LetterWalk::From(std::string_view loadName) {

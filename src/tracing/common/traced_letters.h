@@ -1,10 +1,11 @@
-// The letters that are being traced: those of Constants::TracingTypeSelection.
+// The letters that are being traced: those of Session::tracingType.
 #pragma once
 
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "app/settings/session.h"
 #include "localisation/letters/letter.h"
 
 namespace tovin {

@@ -6,7 +6,7 @@
 #include "app/navigation/input_lock.h"
 #include "app/navigation/screen_transitions.h"
 #include "app/navigation/stack_manager.h"
-#include "app/settings/constants.h"
+#include "app/settings/session.h"
 #include "engine/animation/tween.h"
 #include "engine/scene/schema.h"
 #include "games/common/props.h"
@@ -26,7 +26,7 @@ constexpr float kFirstPulseDelay = 0.9f;
 constexpr float kPulsePeriod = 4;
 
 std::string_view TracingScreenName() {
-  const bool classic = Constants::tracingDesignType == TracingDesignType::Normal;
+  const bool classic = Session::tracingDesignType == TracingDesignType::Normal;
   return classic ? TracingScreen::kClassic : TracingScreen::kVehicle;
 }
 

@@ -3,7 +3,8 @@
 #include "app/audio/bg_music_controller.h"
 #include "app/audio/click_sound.h"
 #include "app/navigation/stack_manager.h"
-#include "app/settings/constants.h"
+#include "app/settings/child_settings.h"
+#include "app/settings/session.h"
 #include "characters/rabbit/dancing_rabbit.h"
 #include "engine/animation/tween.h"
 #include "engine/audio/audio_source.h"
@@ -66,14 +67,14 @@ void FunTracingMode::Describe(Schema& schema) {
 
 void FunTracingMode::OnCreate() {
   Instance = this;
-  Self().Get<AudioSource>()->SetEnabled(Constants::MusicIsOn());
+  Self().Get<AudioSource>()->SetEnabled(ChildSettings::MusicIsOn());
   tracer_->letterComplete.Add(this, &FunTracingMode::LetterComplete);
   ride_->rideStarted.Add(lion_.Get(), &VehicleLion::PlayTovinSpecialAnimation);
   ride_->rideEnded.Add(this, &FunTracingMode::EnableButtons);
 }
 
 void FunTracingMode::OnActivate() {
-  Constants::Location = kTracingLocation;
+  Session::Location = kTracingLocation;
   BgMusicController::ChangeBackgroundMusicVolume(BgMusicController::kGameplayMusicVolume);
   CallAfter(kMusicHandOver, [] { BgMusicController::StopBackgroundMusicinOurStory(); });
   ResolutionDetector::OnResolutionChangedEvent.Add(this, &FunTracingMode::OnBtnClose);
@@ -85,7 +86,7 @@ void FunTracingMode::OnFirstFrame() {
   backdrop_ = GetCurrentThemeData().BG;
   backdrop_->Get<FadeGroup>()->alpha = 1;
   backdrop_->SetActive(true);
-  if (LetterChar.empty()) LetterChar = Constants::firstSelectedLetter;
+  if (LetterChar.empty()) LetterChar = Session::firstSelectedLetter;
   walk_ = LetterWalk::From(LetterChar);
   ChangeLetter(OnFirstLetter());
 }
@@ -120,8 +121,8 @@ Routine FunTracingMode::StartLoading() {
   isLoaded_ = files.has_value();
   if (files) {
     scale = LetterScale(files->layout.size);
-    const auto extraPoints = FunTracingSO->GetPointsDataForLetter(Constants::tracingLocale, LetterChar,
-                                                                  Constants::getCapitalSprite());
+    const auto extraPoints =
+        FunTracingSO->GetPointsDataForLetter(Session::tracingLocale, LetterChar, Session::CapitalsShown());
     tracer_->Prepare(LetterPaths::Of(files->layout, extraPoints), GetTrackdata(), GetCurrentThemeData(),
                      scale);
     lion_->PrepareLetter(LetterChar, ride_->_currentTheme);

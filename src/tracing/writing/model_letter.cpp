@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/settings/constants.h"
+#include "app/settings/session.h"
 #include "content/asset_bundle_manager.h"
 #include "content/sprite_getter.h"
 #include "engine/render/painter.h"
@@ -69,9 +69,9 @@ void ModelLetter::LoadDrawing(ModelSource source) {
 }
 
 bool ModelLetter::LoadPicture(const std::string& loadName) {
-  const Texture picture = SpriteGetter::Gettexture2D(loadName, Constants::tracingLocale);
+  const Texture picture = SpriteGetter::Gettexture2D(loadName, Session::tracingLocale);
   if (!picture) {
-    LogError("The model letter {} ({}) is missing", loadName, Constants::tracingLocale);
+    LogError("The model letter {} ({}) is missing", loadName, Session::tracingLocale);
     return false;
   }
   picture_ = picture;

@@ -8,7 +8,8 @@
 #include "app/keyboard/keys.h"
 #include "app/navigation/game_ui_controller.h"
 #include "app/navigation/stack_manager.h"
-#include "app/settings/constants.h"
+#include "app/settings/child_settings.h"
+#include "app/settings/session.h"
 #include "engine/animation/tween.h"
 #include "engine/effects/particles.h"
 #include "engine/render/fade_group.h"
@@ -97,7 +98,7 @@ void WritingScreen::OnFirstFrame() {
 
 void WritingScreen::LoadProperLists() {
   letters_ = WrittenAlphabet();
-  const auto chosen = std::ranges::find(letters_, Constants::firstSelectedLetter, &Letter::load);
+  const auto chosen = std::ranges::find(letters_, Session::firstSelectedLetter, &Letter::load);
   currentLetterIndex = chosen == letters_.end() ? 0 : chosen - letters_.begin();
 }
 
@@ -163,7 +164,7 @@ void WritingScreen::NextLetter() {
   Stop(&WritingScreen::IdleCounter);
   AllowInput(false);
   AnimateNext(false);
-  if (Constants::GenerateReport == 0) CaptureScreen();
+  if (ChildSettings::report == 0) CaptureScreen();
   lw_audioManager->PlayAudio();
   Start(&WritingScreen::MoveOn, currentFunIndex++ % kLettersPerInterlude == 0);
 }

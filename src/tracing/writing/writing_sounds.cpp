@@ -1,6 +1,7 @@
 #include "tracing/writing/writing_sounds.h"
 
-#include "app/settings/constants.h"
+#include "app/settings/child_settings.h"
+#include "app/settings/session.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/random.h"
 #include "engine/scene/schema.h"
@@ -31,10 +32,10 @@ void WritingSounds::FindProperAuioClip(const Letter& letter) {
   clip_Letter = clips.letter;
   phrase_.clear();
   // An English word's clip is the whole phrase.
-  if (Constants::tracingLocale != "EN") phrase_.push_back(clips.letter);
+  if (Session::tracingLocale != "EN") phrase_.push_back(clips.letter);
   if (clips.words.empty()) return;
   phrase_.push_back(clips.isFor);
-  phrase_.push_back(Constants::getCapitalSprite() ? clips.words.front() : Random::Pick(clips.words));
+  phrase_.push_back(Session::CapitalsShown() ? clips.words.front() : Random::Pick(clips.words));
 }
 
 void WritingSounds::PlayJustLetterAudio() const { PlayVoice(clip_Letter); }
@@ -65,11 +66,11 @@ void WritingSounds::SetRandomBrushAudio() {
 }
 
 void WritingSounds::PlayRandomBrushAudio() {
-  if (Constants::SoundIsOn()) audioSource->Play();
+  if (ChildSettings::SoundIsOn()) audioSource->Play();
 }
 
 void WritingSounds::StopRandomBrushAudio() {
-  if (Constants::SoundIsOn()) audioSource->Pause();
+  if (ChildSettings::SoundIsOn()) audioSource->Pause();
 }
 
 }  // namespace tovin

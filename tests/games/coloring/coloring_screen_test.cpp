@@ -8,11 +8,13 @@
 
 #include "app/navigation/curtain.h"
 #include "app/navigation/stack_manager.h"
-#include "app/settings/constants.h"
+#include "app/settings/language_traits.h"
+#include "app/settings/session.h"
 #include "content/asset_bundle_manager.h"
 #include "engine/render/bitmap.h"
 #include "engine/scene/object.h"
 #include "engine/ui/button.h"
+#include "games/coloring/gallery/gallery_folder.h"
 #include "games/coloring/picture/individual_color_painter.h"
 #include "games/coloring/picture/letter_coloring.h"
 #include "games/coloring/screen/letter_coloring_audio_manager.h"
@@ -52,10 +54,10 @@ class ColoringScreen : public ActionGameTest {
     AssetBundleManager::LoadLetterColoringModeBundles();
     Until([] { return AssetBundleManager::Bundle(kPack) != nullptr; });
     StackManager::close();
-    Constants::isLetterColoringModeLoaded = false;
-    Constants::currentModeIsLetterColoring = true;
+    Session::isLetterColoringModeLoaded = false;
+    Session::currentModeIsLetterColoring = true;
     Curtain::Lower();
-    Constants::LetterColoringCurrentLetter = letter;
+    Session::LetterColoringCurrentLetter = letter;
     StackManager::SpawnScreen(PackRoad::Screen(kPack, kScreen), StackManager::staticUICanvas())->name =
         kScreen;
     UntilColoring();
@@ -162,9 +164,7 @@ class ColoringScreen : public ActionGameTest {
   }
   // The whole of a letter: every paint, Next, the saved picture, the next letter, and the handle home.
   void ColourSaveAndGoOn();
-  static std::vector<std::string> GalleryFiles() {
-    return ListFiles(DataPath(Constants::LetterColoringGalleryPathName));
-  }
+  static std::vector<std::string> GalleryFiles() { return ListFiles(gallery_folder::Folder()); }
 };
 
 TEST_F(ColoringScreen, ALetterColouredWithEveryPaintGoesToTheGalleryAndTheNextLetterComes) {
@@ -172,7 +172,7 @@ TEST_F(ColoringScreen, ALetterColouredWithEveryPaintGoesToTheGalleryAndTheNextLe
   options.height = 768;
   InEveryLanguage([this](const std::string& language) {
     StartIn(*this, language);
-    if (!Constants::allowedLanguageForLetterColoring()) {
+    if (!LanguageTraits::HasLetterColoring()) {
       TapWhenReady("FunModesButton");
       Until("FunModesScreen");
       EXPECT_FALSE(IsVisible("LetterColoringButton")) << "coloring is offered in English-like languages only";
@@ -184,7 +184,7 @@ TEST_F(ColoringScreen, ALetterColouredWithEveryPaintGoesToTheGalleryAndTheNextLe
 
 void ColoringScreen::ColourSaveAndGoOn() {
   // Each language that colours starts from an empty gallery.
-  RemovePath(DataPath(Constants::LetterColoringGalleryPathName));
+  RemovePath(gallery_folder::Folder());
   OpenFromHome("A");
   // English says the word at once; another language says the letter and its "is for" first.
   UntilHeard(Root().Get<LetterColoringAudioManager>()->clip_LetterPhonic.Name(), 5);
@@ -238,8 +238,7 @@ void ColoringScreen::ColourSaveAndGoOn() {
   const std::vector<std::string> saved = GalleryFiles();
   ASSERT_EQ(saved.size(), 1u);
   EXPECT_EQ(saved.front(), "1.jpg");
-  const std::optional<Bitmap> picture =
-      Bitmap::Load(JoinPath(DataPath(Constants::LetterColoringGalleryPathName), saved.front()));
+  const std::optional<Bitmap> picture = Bitmap::Load(JoinPath(gallery_folder::Folder(), saved.front()));
   ASSERT_TRUE(picture);
   EXPECT_EQ(picture->Width(), 880);
   EXPECT_EQ(picture->Height(), 610);
@@ -316,7 +315,7 @@ TEST_F(ColoringScreen, ALetterOrAnAlphabetWithoutDrawingsStartsOnTheFirstDrawnLe
     OpenAsThePickerDoes(letter, language);
     ASSERT_FALSE(Screen().Letters().empty());
     EXPECT_EQ(Screen().CurrentLetter(), Screen().Letters().front());
-    EXPECT_EQ(Constants::LetterColoringCurrentLetter, Screen().CurrentLetter());
+    EXPECT_EQ(Session::LetterColoringCurrentLetter, Screen().CurrentLetter());
     EXPECT_TRUE(Get("SafeArea").Find(Screen().CurrentLetter()));
     Scribble(InsideOf(*Painters().front()));
     EXPECT_TRUE(NextUsable());
@@ -413,7 +412,7 @@ TEST_F(ColoringScreen, AResizeAndAPauseDuringTheCheerStillBringTheNextLetter) {
 // what failed, not that the device is full.
 TEST_F(ColoringScreen, APictureGoesUnderAFreeNameAndOneThatCannotBeSavedIsNeitherCheeredNorLost) {
   OpenFromHome("A");
-  const std::string gallery = DataPath(Constants::LetterColoringGalleryPathName);
+  const std::string gallery = gallery_folder::Folder();
   MakeFolder(JoinPath(gallery, "1.jpg"));
   std::filesystem::create_symlink("/nowhere", JoinPath(gallery, "2.jpg"));
   Scribble(InsideOf(*Painters().front()));

@@ -7,7 +7,7 @@
 #include "app/keyboard/keyboard_mode.h"
 #include "app/navigation/curtain.h"
 #include "app/navigation/stack_manager.h"
-#include "app/settings/constants.h"
+#include "app/settings/language_traits.h"
 #include "engine/input/selection.h"
 #include "engine/render/bitmap.h"
 #include "engine/render/image.h"
@@ -105,7 +105,7 @@ TEST_F(ColoringGallery, ItsPackIsFetchedWithItsProgressShownAndThenThePickerOpen
 TEST_F(ColoringGallery, AColouredLetterIsFoundAfterARestartAndSharedAndPrintedThroughTheGate) {
   InEveryLanguage([this](const std::string& language) {
     StartIn(*this, language);
-    if (!Constants::allowedLanguageForLetterColoring()) {
+    if (!LanguageTraits::HasLetterColoring()) {
       TapWhenReady("FunModesButton");
       Until("FunModesScreen");
       EXPECT_FALSE(IsVisible(kButton)) << "coloring is offered in English-like languages only";

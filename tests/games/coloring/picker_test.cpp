@@ -3,7 +3,7 @@
 
 #include "app/keyboard/keyboard_mode.h"
 #include "app/navigation/curtain.h"
-#include "app/settings/constants.h"
+#include "app/settings/session.h"
 #include "content/asset_bundle_manager.h"
 #include "engine/assets/library.h"
 #include "engine/core/strings.h"
@@ -80,11 +80,11 @@ TEST_F(ColoringPicker, ALetterIsHandedToTheColoringScreenBehindTheCurtainAndOnly
   Tap("Content/" + chosen);
   Tap("Content/" + letters.front());
   Until([] { return Curtain::IsShowing(); });
-  EXPECT_EQ(Constants::LetterColoringCurrentLetter, chosen);
-  EXPECT_TRUE(Constants::currentModeIsLetterColoring);
+  EXPECT_EQ(Session::LetterColoringCurrentLetter, chosen);
+  EXPECT_TRUE(Session::currentModeIsLetterColoring);
   EXPECT_EQ(std::ranges::count(Stack(), kPicker), 0);
   Until("LetterColoring");
-  EXPECT_EQ(Constants::LetterColoringCurrentLetter, chosen);
+  EXPECT_EQ(Session::LetterColoringCurrentLetter, chosen);
   EXPECT_TRUE(Get("LetterColoring").Find("SafeArea/" + chosen));
 }
 

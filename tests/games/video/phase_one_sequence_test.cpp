@@ -2,7 +2,7 @@
 // that the whole run, its interludes, its end and its pauses can be followed frame by frame.
 #include <fmt/format.h>
 
-#include "app/settings/constants.h"
+#include "app/settings/session.h"
 #include "engine/animation/skeleton/skeleton.h"
 #include "games/video/characters/auto_mode_spine_character_controller.h"
 #include "games/video/phase_one/auto_mode_main_content.h"
@@ -97,7 +97,7 @@ std::string Stage() {
 class PhaseOneRun : public SceneTest {
  protected:
   PhaseOneRun() {
-    Constants::gameplayLocale = "DE";
+    Session::gameplayLocale = "DE";
     CharactersManager::char_upper_show = {"A", "B", "C", "D", "E"};
     library.files = {{"rigs/doll.svg", kDoll}, {"rigs/doll/video.anim", kClips}};
     for (const char* name : {"SpineTovin", "SpinePella"})

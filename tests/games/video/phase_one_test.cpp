@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "app/keyboard/keyboard_mode.h"
-#include "app/settings/constants.h"
+#include "app/settings/session.h"
 #include "content/sprite_getter.h"
 #include "engine/core/strings.h"
 #include "engine/render/backend/texture_data.h"
@@ -54,9 +54,9 @@ class LettersOneByOne : public ActionGameTest {
 TEST_F(LettersOneByOne, PlaysPausesAndSkipsInEveryLanguageAndEndsWithAFriendBeforeTheBunches) {
   InEveryLanguage([this](const std::string& language) {
     OpenLetters(language);
-    const std::vector<std::string> letters = VideoLetters(Constants::gameplayLocale);
+    const std::vector<std::string> letters = VideoLetters(Session::gameplayLocale);
     ASSERT_GE(letters.size(), 2u);
-    if (Constants::gameplayLocale == "EN") {
+    if (Session::gameplayLocale == "EN") {
       EXPECT_TRUE(Content().HasFriendOnStage()) << "the lion greets first";
       UntilHeard("Hey friends lets learn ABCs");
       UntilLetter(letters.front(), 15);
@@ -77,7 +77,7 @@ TEST_F(LettersOneByOne, PlaysPausesAndSkipsInEveryLanguageAndEndsWithAFriendBefo
     Press(Content().btnPlayPause);
     Until([] { return Content().isVideoPlaying; }, 1);
     EXPECT_FALSE(PanelShown());
-    const std::string gameplay = Constants::gameplayLocale;
+    const std::string gameplay = Session::gameplayLocale;
     const LetterClipSource clip = LetterClipFor(letters.front(), gameplay, kPhaseOneClipSuffix);
     const std::string letterClip = clip.fromVideoPack ? clip.name : ToLower(clip.name) + "_" + gameplay;
     Wait(0.5f);
@@ -113,7 +113,7 @@ TEST_F(LettersOneByOne, PlaysPausesAndSkipsInEveryLanguageAndEndsWithAFriendBefo
 TEST_F(LettersOneByOne, OtherLanguagesSayTheLetterIsForAndTheWordInTurnWithoutAGreeting) {
   InEveryLanguage([this](const std::string& language) {
     OpenLetters(language);
-    const std::string gameplay = Constants::gameplayLocale;
+    const std::string gameplay = Session::gameplayLocale;
     if (gameplay == "EN") return;
     Wait(3);
     const LetterClipSource letter =

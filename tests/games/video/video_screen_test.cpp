@@ -1,6 +1,6 @@
 #include "app/keyboard/keyboard_mode.h"
 #include "app/navigation/curtain.h"
-#include "app/settings/constants.h"
+#include "app/settings/session.h"
 #include "engine/animation/skeleton/skeleton.h"
 #include "engine/ui/button.h"
 #include "games/video/characters/auto_mode_spine_character_controller.h"
@@ -47,7 +47,7 @@ TEST_F(VideoLesson, OpensOnTheBunchesAndTakesTurnsWithTheLettersOneByOneInEveryL
     EXPECT_TRUE(Screen().objContent2 && !Screen().objContent);
     // Only a lesson of English letters opens with the lion's greeting, whatever the language around it.
     const Ref<Skeleton> lion = Get(kScreen).FindBelow("SpineTovin")->Get<Skeleton>();
-    if (Constants::gameplayLocale == "EN") {
+    if (Session::gameplayLocale == "EN") {
       EXPECT_EQ(lion->Current(), "Tv_N_Hey friends let's");
       UntilHeard("Hey friends lets learn ABCs");
     } else {
@@ -67,7 +67,7 @@ TEST_F(VideoLesson, OpensOnTheBunchesAndTakesTurnsWithTheLettersOneByOneInEveryL
     }
     EXPECT_FALSE(firstBunches) << "each turn plays a fresh copy";
     LeaveByHandle(kScreen);
-    EXPECT_TRUE(Constants::isBackToMain);
+    EXPECT_TRUE(Session::isBackToMain);
 
     Open(language);
     EXPECT_EQ(Contents(), std::vector<std::string>{kBunches})
@@ -81,7 +81,7 @@ TEST_F(VideoLesson, OpensOnTheBunchesAndTakesTurnsWithTheLettersOneByOneInEveryL
 TEST_F(VideoLesson, ALanguageCodeOfNoLanguageOfTheGamesTeachesTheEnglishLetters) {
   options.beforeStart = [] { Preferences::SetString("gameplayLocale", "XX"); };
   Open();
-  EXPECT_EQ(Constants::gameplayLocale, "EN");
+  EXPECT_EQ(Session::gameplayLocale, "EN");
   ASSERT_TRUE(Screen().objContent2);
   EXPECT_EQ(Screen().objContent2->Plan().size(), 26u);
 }

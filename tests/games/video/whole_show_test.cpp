@@ -1,6 +1,6 @@
 // The whole show from the home screen, as a child leaves it to play: the bunches, the letters one by one and
 // the bunches again, paused and resumed in each, and skipped forwards and back among the letters one by one.
-#include "app/settings/constants.h"
+#include "app/settings/session.h"
 #include "games/video/common/video_letters.h"
 #include "games/video/phase_one/auto_mode_main_content.h"
 #include "games/video/phase_two/auto_mode_main_content_phase2.h"
@@ -54,7 +54,7 @@ TEST_F(WholeShow, RunsThroughTheBunchesTheLettersOneByOneAndTheBunchesAgainInEve
     Until([] { return static_cast<bool>(OneByOne()); }, kPhasePatience);
     EXPECT_FALSE(first) << "the bunches stay behind the letters one by one";
     const Ref<AutoModeMainContent> letters = OneByOne();
-    const std::vector<std::string> alphabet = VideoLetters(Constants::gameplayLocale);
+    const std::vector<std::string> alphabet = VideoLetters(Session::gameplayLocale);
     Until([&] { return letters->CurrentLetter() == alphabet.front(); }, 20);
     PauseAndResume(letters, "PlayerButton");
     PressOn(letters, "PlayerButton", letters->btnNext);

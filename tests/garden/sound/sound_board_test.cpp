@@ -1,6 +1,6 @@
 #include <set>
 
-#include "app/settings/constants.h"
+#include "app/settings/child_settings.h"
 #include "engine/audio/audio.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/log.h"
@@ -212,8 +212,8 @@ TEST_F(SoundBoard, WithoutTheGardensPackEveryRequestPlaysNothing) {
 }
 
 TEST_F(SoundBoard, TheMusicLoopsPausesForAToyAndEndsWithTheBoardWhateverTheSwitches) {
-  Constants::SOUND_STATUS = 1;
-  Constants::MUSIC_STATUS = 1;
+  ChildSettings::sound = 1;
+  ChildSettings::music = 1;
   Open(&pack);
   board_->StartBackgroundAudioClip();
   board_->SetSpecificAudio("Hello4", 0, CharacterName::Tovin);

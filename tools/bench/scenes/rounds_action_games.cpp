@@ -4,7 +4,7 @@
 // and its Next pressed.
 #include <algorithm>
 
-#include "app/settings/constants.h"
+#include "app/settings/session.h"
 #include "bench/scenes/rounds.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
@@ -438,7 +438,7 @@ void PlayCollectLevel(Bench& bench) {
       });
   bench.Up();
   bench.PressNext();
-  bench.Until([] { return Constants::QuestionCompleteCount_CollectLetterMode == 0; });
+  bench.Until([] { return Session::QuestionCompleteCount_CollectLetterMode == 0; });
 }
 
 TOVIN_BENCH(rounds_collect_letters) {

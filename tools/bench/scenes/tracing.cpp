@@ -1,4 +1,4 @@
-#include "app/settings/constants.h"
+#include "app/settings/session.h"
 #include "bench/bench.h"
 #include "tracing/chooser/open_tracing.h"
 #include "tracing/classic/board/letter_board.h"
@@ -10,7 +10,7 @@ TOVIN_BENCH(classic_tracing) {
   bench.options.returning = true;
   bench.Start();
   bench.Until("MainScreen");
-  Constants::tracingLocale = "EN";
+  Session::tracingLocale = "EN";
   OpenTracing("M");
   bench.Wait(0.5f);
   bench.Draw();

@@ -1,4 +1,4 @@
-#include "app/settings/constants.h"
+#include "app/settings/session.h"
 #include "bench/bench.h"
 #include "tracing/chooser/open_tracing.h"
 #include "tracing/vehicle/fun_tracing_mode.h"
@@ -11,8 +11,8 @@ TOVIN_BENCH(vehicle_tracing) {
   bench.options.returning = true;
   bench.Start();
   bench.Until("MainScreen");
-  Constants::tracingLocale = "EN";
-  Constants::tracingDesignType = TracingDesignType::FunTracing;
+  Session::tracingLocale = "EN";
+  Session::tracingDesignType = TracingDesignType::FunTracing;
   OpenTracing("K");
   bench.TimeOnce("preparing a letter", [&] { bench.Step(); });
   bench.TimeOnce("drawing the screen for the first time", [&] { bench.Draw(); });

@@ -1,4 +1,4 @@
-#include "app/settings/constants.h"
+#include "app/settings/session.h"
 #include "bench/bench.h"
 #include "tracing/chooser/open_tracing.h"
 #include "tracing/writing/model_letter.h"
@@ -10,8 +10,8 @@ TOVIN_BENCH(letter_writing) {
   bench.options.returning = true;
   bench.Start();
   bench.Until("MainScreen");
-  Constants::tracingLocale = "EN";
-  Constants::tracingDesignType = TracingDesignType::LetterWriting;
+  Session::tracingLocale = "EN";
+  Session::tracingDesignType = TracingDesignType::LetterWriting;
   OpenTracing("M");
   bench.Wait(2);
   bench.Draw();

@@ -4,7 +4,7 @@
 
 #include "app/audio/bg_music_controller.h"
 #include "app/common/helpers.h"
-#include "app/settings/constants.h"
+#include "app/settings/child_settings.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/skeleton/skeleton.h"
 #include "engine/animation/tween.h"
@@ -155,7 +155,7 @@ void CannonMode::AnimateBombRocket(Object& hit) {
 
 Routine CannonMode::PlaySFX(std::string name) {
   const auto effect = [this](const AudioClip& clip) {
-    if (Constants::SoundIsOn() && thisSource) thisSource->PlayOneShot(clip);
+    if (ChildSettings::SoundIsOn() && thisSource) thisSource->PlayOneShot(clip);
   };
   const auto lion = [](const AudioClip& clip) { BgMusicController::playAudio(clip, SoundType::_SFX); };
   if (name == "Balloon")
@@ -169,7 +169,7 @@ Routine CannonMode::PlaySFX(std::string name) {
   else if (name == "AirBallon")
     effect(air_balloon);
   else if (name == "RocketCloud") {
-    if (!Constants::SoundIsOn()) co_return;
+    if (!ChildSettings::SoundIsOn()) co_return;
     effect(fireworks_whistler);
     co_await Seconds(fireworks_whistler.Length());
     effect(fireworks_blast);

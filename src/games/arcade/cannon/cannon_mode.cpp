@@ -5,7 +5,8 @@
 #include "app/audio/bg_music_controller.h"
 #include "app/keyboard/keyboard_mode.h"
 #include "app/navigation/stack_manager.h"
-#include "app/settings/constants.h"
+#include "app/settings/language_traits.h"
+#include "app/settings/session.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/skeleton/skeleton.h"
 #include "engine/animation/tween.h"
@@ -153,8 +154,7 @@ void CannonMode::StartGame() {
 
 void CannonMode::ShowLetter(Text& text) const {
   text.text = currentSelectedLetter;
-  if (!Constants::IsLatinLanguage(Constants::gameplayLocale))
-    LocaleManager::ChangeFontForText(text, false, true);
+  if (!LanguageTraits::IsLatin(Session::gameplayLocale)) LocaleManager::ChangeFontForText(text, false, true);
 }
 
 void CannonMode::SetCannonLetter() {

@@ -3,7 +3,8 @@
 #include <algorithm>
 
 #include "app/navigation/stack_manager.h"
-#include "app/settings/constants.h"
+#include "app/settings/language_traits.h"
+#include "app/settings/session.h"
 #include "engine/animation/tween.h"
 #include "engine/core/random.h"
 #include "engine/core/strings.h"
@@ -33,7 +34,7 @@ bool IsPictureBubble(const Template& kind) { return BaseName(kind.Name()) == kPi
 void ColourLetter(Text& letter) {
   const auto& colours = CannonMode::Instance->letterColors;
   if (!colours.empty()) letter.colour = Random::Pick(colours).color;
-  if (!Constants::IsLatinLanguage(Constants::gameplayLocale))
+  if (!LanguageTraits::IsLatin(Session::gameplayLocale))
     LocaleManager::ChangeFontForText(letter, false, true);
 }
 
@@ -133,7 +134,7 @@ void CannonSky::SetLetter(Object& modeObject) {
     }
     ColourLetter(*letter);
     const bool longLetter = ToCodePoints(target).size() > 1;
-    if (modeObject.name == "Cloud" && longLetter && Constants::IsLatinLanguage(Constants::gameplayLocale)) {
+    if (modeObject.name == "Cloud" && longLetter && LanguageTraits::IsLatin(Session::gameplayLocale)) {
       if (const Ref<Object> small = modeObject.Find("SmallCloud")) small->SetActive(false);
     }
   }

@@ -3,11 +3,12 @@
 #include <algorithm>
 
 #include "app/audio/bg_music_controller.h"
-#include "app/settings/constants.h"
+#include "app/settings/child_settings.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/skeleton/skeleton.h"
 #include "engine/animation/tween.h"
 #include "engine/audio/audio_source.h"
+#include "engine/core/random.h"
 #include "games/arcade/fishing/fishing_content.h"
 #include "games/arcade/fishing/fishing_mode.h"
 
@@ -23,9 +24,7 @@ constexpr float kBubblesEvery = 4;
 constexpr float kPushDistance = 20;
 constexpr float kPushSeconds = 1;
 
-const char* Coin(const char* heads, const char* tails) {
-  return Constants::GetRandomBoolean() ? heads : tails;
-}
+const char* Coin(const char* heads, const char* tails) { return Random::CoinToss() ? heads : tails; }
 
 }  // namespace
 
@@ -50,7 +49,7 @@ void FishingContent::PlayLion(const std::string& animation, bool loop) {
 void FishingContent::PlayLoopAnimation() { PlayLion(kReeling, Skeleton::kLoop); }
 
 Routine FishingContent::PlayClip(AudioClip clip, float delay) {
-  if (!clip || !Constants::SoundIsOn()) co_return;
+  if (!clip || !ChildSettings::SoundIsOn()) co_return;
   Log("FishMode Content PlayClip:{}", clip.Name());
   if (delay != 0) co_await Seconds(delay);
   AudioPlayer::PlayOneShotAudio(SpineLion->Self().Get<AudioSource>(), clip);
@@ -62,7 +61,7 @@ void FishingContent::LionAnimationsStartCallbacks(const std::string& animation) 
     const std::string happy = "Fish_Happy_" + std::to_string(Random::Range(1, kHappySounds + 1));
     Start(&FishingContent::PlayClip, screen->LoadAudioFromAssetBundle(happy), 0.f);
   }
-  if (!AudioRopeLoop || !Constants::SoundIsOn()) return;
+  if (!AudioRopeLoop || !ChildSettings::SoundIsOn()) return;
   const bool reeling = animation == kReeling;
   AudioRopeLoop->SetEnabled(reeling);
   if (reeling && !AudioRopeLoop->IsPlaying()) AudioRopeLoop->Play();

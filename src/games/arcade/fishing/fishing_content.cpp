@@ -5,7 +5,9 @@
 #include "app/audio/bg_music_controller.h"
 #include "app/common/helpers.h"
 #include "app/navigation/input_lock.h"
-#include "app/settings/constants.h"
+#include "app/settings/child_settings.h"
+#include "app/settings/language_traits.h"
+#include "app/settings/session.h"
 #include "content/asset_bundle_manager.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/skeleton/bone_follower.h"
@@ -13,6 +15,7 @@
 #include "engine/animation/tween.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/clock.h"
+#include "engine/core/random.h"
 #include "engine/render/canvas.h"
 #include "engine/render/graphic.h"
 #include "engine/scene/schema.h"
@@ -148,7 +151,7 @@ void FishingContent::ShowFishLetter(Object& fish, const std::string& letter, boo
   if (const Ref<Text> text = controller->answerLetter->Get<Text>("Text")) {
     text->fontSize = kLetterFontSize;
     text->text = letter;
-    if (!Constants::IsLatinLanguage(Constants::gameplayLocale))
+    if (!LanguageTraits::IsLatin(Session::gameplayLocale))
       LocaleManager::ChangeFontForText(*text, false, false);
   }
   controller->txtVal = right || screen->isFunLevel ? screen->RightAnswer : letter;
@@ -203,7 +206,7 @@ Routine FishingContent::GenerateDarkFish() {
   SetOrder(fish->Find("Fish_Image"), kDarkFishOrder);
   float y = getRandomYpos();
   if (y < fishing::kLowestOpenLine) y = 0;
-  fish->anchoredPosition = {Constants::GetRandomBoolean() ? -screenWidth : screenWidth, y};
+  fish->anchoredPosition = {Random::CoinToss() ? -screenWidth : screenWidth, y};
   if (const Ref<SwimmingFish> controller = Controller(*fish)) controller->Start(&SwimmingFish::StartMoving);
   co_await EndOfFrame();
 }
@@ -370,7 +373,7 @@ Routine FishingContent::ChangeLetter(int catches) {
   const Ref<FishingMode> screen = FishingMode::Instance;
   changingLetter_ = true;
   FunLevelStart(screen->RightAnswer);
-  if (Constants::SoundIsOn()) co_await Seconds(kLetterChangeWait);
+  if (ChildSettings::SoundIsOn()) co_await Seconds(kLetterChangeWait);
   Log("==>No of Collected Fishes|{}", catches);
   StopTakingTaps();
   StopShellParticles();
@@ -424,7 +427,7 @@ void FishingContent::SetCollectedLetters(Colour colour, const std::string& lette
     if (!text) continue;
     text->colour = colour;
     text->text = letter;
-    if (!Constants::IsLatinLanguage(Constants::gameplayLocale))
+    if (!LanguageTraits::IsLatin(Session::gameplayLocale))
       LocaleManager::ChangeFontForText(*text, false, false);
   }
 }

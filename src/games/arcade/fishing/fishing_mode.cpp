@@ -4,7 +4,9 @@
 #include "app/display/resolution_detector.h"
 #include "app/navigation/input_lock.h"
 #include "app/navigation/stack_manager.h"
-#include "app/settings/constants.h"
+#include "app/settings/child_settings.h"
+#include "app/settings/language_traits.h"
+#include "app/settings/session.h"
 #include "content/asset_bundle_manager.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/skeleton/skeleton.h"
@@ -43,7 +45,7 @@ constexpr float kShellsOnTall = -145;
 constexpr float kShellsBesideNotches = -170;
 constexpr float kShellsOnWide = -100;
 
-bool IsLatin() { return Constants::IsLatinLanguage(Constants::gameplayLocale); }
+bool IsLatin() { return LanguageTraits::IsLatin(Session::gameplayLocale); }
 
 Ref<Animator> BubbleOf(const FishingContent& content) {
   return content.Popup_Question ? content.Popup_Question->Get<Animator>() : nullptr;
@@ -114,8 +116,8 @@ void FishingMode::OnActivate() {
   SetBubbleOpen(*objContent, false);
   if (thisAudioSource) {
     thisAudioSource->clip = LoadAudioFromAssetBundle("Underwater_Loop");
-    thisAudioSource->SetEnabled(Constants::SoundIsOn());
-    if (Constants::SoundIsOn()) thisAudioSource->Play();
+    thisAudioSource->SetEnabled(ChildSettings::SoundIsOn());
+    if (ChildSettings::SoundIsOn()) thisAudioSource->Play();
   }
   UseLion(objContent->SpineLion);
   ActionGame::OnActivate();
@@ -144,7 +146,7 @@ AudioClip FishingMode::LoadAudioFromAssetBundle(const std::string& name) const {
 }
 
 Routine FishingMode::PlayClip(AudioClip clip, float delay, SoundType type) {
-  if (!clip || !Constants::SoundIsOn()) co_return;
+  if (!clip || !ChildSettings::SoundIsOn()) co_return;
   if (delay != 0) co_await Seconds(delay);
   const SoundType channel =
       type == SoundType::_Motivation || type == SoundType::_SFX ? type : SoundType::_Vocal;
@@ -274,14 +276,14 @@ void FishingMode::SetAnimationofLetter() {
 void FishingMode::GettingAudioInfo() {
   LstofTempClipNames.clear();
   LstofAudioClipNames.clear();
-  const auto& words = Constants::gameplayLocale == "EN" ? CharactersManager::dict_char_upper_data_en
-                                                        : CharactersManager::dict_char_upper_data;
+  const auto& words = Session::gameplayLocale == "EN" ? CharactersManager::dict_char_upper_data_en
+                                                      : CharactersManager::dict_char_upper_data;
 
   objContent->clip_Letter = LetterVoice(RightAnswer);
   LstofAudioClipNames.push_back(objContent->clip_Letter);
-  if (Constants::IsPhonicLanguage(Constants::tracingLocale)) {
+  if (LanguageTraits::IsPhonic(Session::tracingLocale)) {
     if (const AudioClip phonic =
-            AssetBundleManager::LoadAudioFromAssetBundle(RightAnswer + "_ph", Constants::tracingLocale))
+            AssetBundleManager::LoadAudioFromAssetBundle(RightAnswer + "_ph", Session::tracingLocale))
       LstofAudioClipNames.push_back(phonic);
   }
 
@@ -307,11 +309,11 @@ void FishingMode::GenerateWrongPossibilities() {
 // --- The hand ---
 
 bool FishingMode::IsHelpDue() const {
-  return UserDataManager::GetPrefsValueInt(kHelpKey) == 0 && Constants::IsShowHelp == 0;
+  return UserDataManager::GetPrefsValueInt(kHelpKey) == 0 && ChildSettings::showHelp == 0;
 }
 
 void FishingMode::HintHandPulse(Ref<Object> fish) {
-  if (Constants::IsShowHelp != 0 || !fish || !HelpContent) return;
+  if (ChildSettings::showHelp != 0 || !fish || !HelpContent) return;
   HelpContent->SetParent(fish, Keep::Local);
   const fishing::HandPlace place = fishing::HandPlaceFor(fish->anchoredPosition.y);
   HelpContent->anchoredPosition = place.at;
@@ -337,8 +339,8 @@ void FishingMode::StopHelp() {
 
 void FishingMode::ResolutionDetector_OnResolutionChangedEvent(Vec2) {
   const Vec2 size = Self().Size();
-  if (size.x > 0) Constants::ScreenRectSize = size;
-  objContent->screenWidth = (Constants::ScreenRectSize.x + kBeyondEdges) * 0.5f;
+  if (size.x > 0) Session::ScreenRectSize = size;
+  objContent->screenWidth = (Session::ScreenRectSize.x + kBeyondEdges) * 0.5f;
   if (!objContent->CollectdlettersObject) return;
   const ScreenType type = ResolutionDetector::screenType;
   const bool tall =

@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "app/navigation/input_lock.h"
-#include "app/settings/constants.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/skeleton/bone_follower.h"
 #include "engine/animation/skeleton/skeleton.h"
 #include "engine/animation/tween.h"
 #include "engine/core/clock.h"
+#include "engine/core/random.h"
 #include "engine/render/image.h"
 #include "games/arcade/fishing/fishing_content.h"
 #include "games/arcade/fishing/fishing_mode.h"
@@ -113,7 +113,7 @@ Routine FishingContent::GenerateSpecialFish(float delay) {
   float y = getRandomYpos();
   if (y < fishing::kLowestOpenLine) y = 0;
   SetFishOrder(*fish, GetCurrentTrackCanvasLayers(y));
-  fish->anchoredPosition = {Constants::GetRandomBoolean() ? -screenWidth : screenWidth, y};
+  fish->anchoredPosition = {Random::CoinToss() ? -screenWidth : screenWidth, y};
   if (const Ref<SwimmingFish> controller = Controller(*fish)) controller->Start(&SwimmingFish::StartMoving);
   ++specFishIndex;
   lastFishGenerateTime = Clock::Now();

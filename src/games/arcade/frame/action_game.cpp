@@ -6,7 +6,8 @@
 #include "app/navigation/input_lock.h"
 #include "app/navigation/screen_transitions.h"
 #include "app/navigation/stack_manager.h"
-#include "app/settings/constants.h"
+#include "app/settings/language_traits.h"
+#include "app/settings/session.h"
 #include "content/asset_bundle_manager.h"
 #include "engine/animation/skeleton/skeleton.h"
 #include "engine/core/random.h"
@@ -91,7 +92,7 @@ void ActionGame::LoadFrameClips() {
   you_can_do_it = load("you_can_do_it");
   clip_Title = load(frame_.title);
   if (!clip_Title) clip_Title = load("touch_letter");
-  if (Constants::gameplayLocale != "EN") isforClip = load("is_for");
+  if (Session::gameplayLocale != "EN") isforClip = load("is_for");
 }
 
 void ActionGame::OnActivate() {
@@ -115,10 +116,10 @@ std::string ActionGame::ChooseLetter() { return CharactersManager::GetLetterForF
 
 void ActionGame::LoadLetterClips(std::string_view letter) {
   clip_Letter = LetterVoice(letter);
-  clip_LetterPhonic = Constants::IsPhonicLanguage(Constants::tracingLocale)
-                          ? AssetBundleManager::LoadAudioFromAssetBundle(fmt::format("{}_ph", letter),
-                                                                         Constants::tracingLocale)
-                          : AudioClip();
+  clip_LetterPhonic =
+      LanguageTraits::IsPhonic(Session::tracingLocale)
+          ? AssetBundleManager::LoadAudioFromAssetBundle(fmt::format("{}_ph", letter), Session::tracingLocale)
+          : AudioClip();
 }
 
 // --- Layout ---
@@ -150,7 +151,7 @@ void ActionGame::StyleLetterTexts(Ref<Text> introLetter, Ref<Text> titleLetter) 
       outline->distance = uiLanguage == "ML" ? kThinOutlineDistance : kOutlineDistance;
   }
   if (titleLetter) titleLetter->fontSize = uiLanguage == "DE" ? kLargeTitleLetterSize : kTitleLetterSize;
-  if (Constants::IsLatinLanguage(Constants::gameplayLocale)) return;
+  if (LanguageTraits::IsLatin(Session::gameplayLocale)) return;
   for (const Ref<Text>& text : {introLetter, titleLetter}) {
     if (text) LocaleManager::ChangeFontForText(*text, false, true);
   }
@@ -169,7 +170,7 @@ Routine ActionGame::PlayImageObjectSound(std::string word, AudioClip clip, float
   }
   if (word.empty()) co_return;
   const AudioClip wordClip = Voice(word);
-  if (Constants::gameplayLocale != "EN") {
+  if (Session::gameplayLocale != "EN") {
     if (clip_Letter) co_await Say(clip_Letter, kWordGap);
     if (isforClip) co_await Say(isforClip, kWordGap);
     co_await Say(wordClip);
@@ -266,7 +267,7 @@ void ActionGame::ShowCloseHandle() {
 void ActionGame::OnCloseButtonPressed() {
   if (frame_.closeStopsSound) {
     BgMusicController::stopAllGameplayAudio();
-    Constants::isTouchAvailable = false;
+    Session::isTouchAvailable = false;
   }
   Destroy(Confetti);
   // The further handle closes this game, whatever the last one closed.
@@ -277,7 +278,7 @@ void ActionGame::OnCloseButtonPressed() {
 }
 
 void ActionGame::onDrag(const PointerEvent& event) {
-  if (frame_.closeStopsSound && !Constants::isTouchAvailable) return;
+  if (frame_.closeStopsSound && !Session::isTouchAvailable) return;
   const Ref<Object> handle = event.dragged ? event.dragged : event.pressed;
   if (!handle) return;
   isCloseStart = true;
@@ -334,7 +335,7 @@ void ActionGame::OnNextButtonPressed() {
   if (frame_.checksCertificate && ShowPendingCertificate()) return;
   Destroy(Confetti);
   InputLock::DisableInputForDelay(kNextLockSeconds);
-  Constants::isTouchAvailable = false;
+  Session::isTouchAvailable = false;
   CancelCall(&ActionGame::TaskCompleteMusic);
   if (next_) next_->Hide();
   Destroy(closeBtn);

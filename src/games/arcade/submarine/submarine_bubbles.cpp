@@ -1,7 +1,8 @@
 // The answer bubbles: what each carries, where it floats, and what a touch does.
 #include <algorithm>
 
-#include "app/settings/constants.h"
+#include "app/settings/language_traits.h"
+#include "app/settings/session.h"
 #include "engine/core/random.h"
 #include "engine/physics/collider.h"
 #include "engine/render/canvas.h"
@@ -54,7 +55,7 @@ void SubmarineMode::SetLetters(std::vector<Ref<Object>> lstAnswerPlaces, bool is
     if (!place || place->ChildCount() > 0) continue;
     Random::Shuffle(lstRandomPosY);
     Vec2 candidate{place->WorldPosition().x, lstRandomPosY.front()};
-    if (Constants::GetRandomBoolean()) candidate.x += Constants::GetRandomBoolean() ? -kSideStep : kSideStep;
+    if (Random::CoinToss()) candidate.x += Random::CoinToss() ? -kSideStep : kSideStep;
     const Vec2 submarine = Player ? Player->WorldPosition() : Vec2();
     if (spacing.Accepts(candidate, WorldPositions(lstFilledAnswerPlaces), submarine, poles)) {
       InstantiateEmptyObject(*place, candidate);
@@ -87,7 +88,7 @@ void SubmarineMode::InstantiateEmptyObject(Object& currentObj, Vec2 newPosition)
   letter.SetActive(info->isText);
   if (const Ref<Collider> collider = bubble.Get<Collider>()) collider->SetEnabled(true);
   info->currentLetter = entry;
-  if (!Constants::IsLatinLanguage(Constants::gameplayLocale)) {
+  if (!LanguageTraits::IsLatin(Session::gameplayLocale)) {
     LocaleManager::ChangeFontForText(*letter.Get<Text>(), false, true);
   }
   bubble.anchoredPosition = {};

@@ -7,7 +7,9 @@
 #include "app/navigation/input_lock.h"
 #include "app/navigation/screen_rules.h"
 #include "app/navigation/stack_manager.h"
-#include "app/settings/constants.h"
+#include "app/settings/child_settings.h"
+#include "app/settings/language_traits.h"
+#include "app/settings/session.h"
 #include "content/sprite_getter.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/skeleton/skeleton.h"
@@ -136,7 +138,7 @@ void SubmarineMode::OnCreate() {
   if (BGAudioSource) {
     BGAudioSource->clip = Underwater_Loop;
     BGAudioSource->loop = true;
-    if (Constants::MusicIsOn()) BGAudioSource->Play();
+    if (ChildSettings::MusicIsOn()) BGAudioSource->Play();
   }
 }
 
@@ -157,7 +159,7 @@ void SubmarineMode::OnActivate() {
   SubmarineSelection::AfterSelectingSubmarine.Add(this, &SubmarineMode::OnSubmarineSelected);
   StyleLetterTexts(IntroPanel ? IntroPanel->Get<Text>("LetterParent/letterText") : nullptr,
                    Title_txt_letter ? Title_txt_letter->Get<Text>() : nullptr);
-  Constants::Location = kLocation;
+  Session::Location = kLocation;
   Input::SetMultiTouch(false);
   SubmarineContactDetector::OnTriggerObject.Add(this, &SubmarineMode::OnTriggerObjectEvent);
   KeyboardMode::updateSendNavigationEventsFlag(false);
@@ -264,7 +266,7 @@ Routine SubmarineMode::LoadData() {
     if (text) text->text = currentSelectedLetter;
   }
   for (const Ref<Text>& text : {txtSubTargetLetter, txtProgTargetLetter}) {
-    if (text && !Constants::IsLatinLanguage(Constants::gameplayLocale)) {
+    if (text && !LanguageTraits::IsLatin(Session::gameplayLocale)) {
       LocaleManager::ChangeFontForText(*text, false, true);
     }
   }
@@ -340,7 +342,7 @@ void SubmarineMode::SetFishImages() {
 }
 
 void SubmarineMode::calculateBoardInfoInAdvance() {
-  const bool english = Constants::gameplayLocale == "EN";
+  const bool english = Session::gameplayLocale == "EN";
   const auto& words =
       english ? CharactersManager::dict_char_upper_data_en : CharactersManager::dict_char_upper_data;
   const auto found = words.find(currentSelectedLetter);
@@ -350,7 +352,7 @@ void SubmarineMode::calculateBoardInfoInAdvance() {
   if (found == words.end()) return;
   for (const PictureWord& word : found->second) {
     const Sprite picture =
-        SpriteGetter::GetSprite(word.id, word.PictureLanguage(Constants::gameplayLocale), "");
+        SpriteGetter::GetSprite(word.id, word.PictureLanguage(Session::gameplayLocale), "");
     if (picture) lstLetterRef.push_back({word.id, word.id, picture});
   }
 }
@@ -385,7 +387,7 @@ void SubmarineMode::ScaleIntroPanel() {
 }
 
 Routine SubmarineMode::PlayClip(AudioClip CurrentClip, float Delay) {
-  if (!CurrentClip || !Constants::SoundIsOn() || !thisSource) co_return;
+  if (!CurrentClip || !ChildSettings::SoundIsOn() || !thisSource) co_return;
   if (Delay != 0) co_await Seconds(Delay);
   if (thisSource) thisSource->PlayOneShot(CurrentClip);
 }

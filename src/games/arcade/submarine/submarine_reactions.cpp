@@ -2,9 +2,9 @@
 #include "app/audio/bg_music_controller.h"
 #include "app/common/helpers.h"
 #include "app/navigation/input_lock.h"
-#include "app/settings/constants.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/skeleton/skeleton.h"
+#include "engine/core/random.h"
 #include "engine/physics/collider.h"
 #include "engine/render/image.h"
 #include "engine/text/text.h"
@@ -49,7 +49,7 @@ void SubmarineMode::OnLionPlays(const std::string& animation) {
   } else if (animation == "Smiling") {
     BgMusicController::playAudio(Tovin_laugh, SoundType::_Vocal);
   } else if (animation == "Tv_Yeahh_Submarine") {
-    Start(PlayClip(Constants::GetRandomBoolean() ? Tovin_Happy1 : Tovin_Happy2, 0));
+    Start(PlayClip(Random::CoinToss() ? Tovin_Happy1 : Tovin_Happy2, 0));
   } else if (animation == "Tv_Good_Luck") {
     Start(PlayClip(Tovin_Yes, 0));
   } else if (animation == "Tv_Happy_HI") {

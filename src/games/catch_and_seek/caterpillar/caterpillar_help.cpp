@@ -2,7 +2,7 @@
 // buttons pop in until the child has dragged once on this device, and after 15 s without a drag.
 #include <algorithm>
 
-#include "app/settings/constants.h"
+#include "app/settings/child_settings.h"
 #include "engine/core/clock.h"
 #include "engine/render/fade_group.h"
 #include "engine/render/graphic.h"
@@ -63,7 +63,7 @@ void CaterpillarMode::CancelHelp() {
 }
 
 void CaterpillarMode::ShowHelp() {
-  if (Constants::IsShowHelp == 1 || _isUserInteracted || !_clickHint || IsClosing()) return;
+  if (ChildSettings::showHelp == 1 || _isUserInteracted || !_clickHint || IsClosing()) return;
   const Ref<Object> segment = FirstOpenBlank();
   if (!segment) return Log("ShowHelp: No inactive segment found");
   const std::string letter = segment->Get<Text>("Text")->text;

@@ -7,7 +7,8 @@
 #include "app/keyboard/keyboard_mode.h"
 #include "app/navigation/input_lock.h"
 #include "app/navigation/stack_manager.h"
-#include "app/settings/constants.h"
+#include "app/settings/language_traits.h"
+#include "app/settings/session.h"
 #include "content/asset_bundle_manager.h"
 #include "engine/core/random.h"
 #include "engine/scene/schema.h"
@@ -180,7 +181,7 @@ Template CaterpillarMode::PackTemplate(const std::string& name) const {
 }
 
 void CaterpillarMode::LoadCaterpillarBody() {
-  if (Constants::gameplayLocale == "EN") {
+  if (Session::gameplayLocale == "EN") {
     alphabetList = CharactersManager::char_upper_en;
   } else {
     alphabetList = !CharactersManager::char_upper_show.empty() ? CharactersManager::char_upper_show
@@ -251,7 +252,7 @@ void CaterpillarMode::SetCaterpillarForFillTheBlank(CaterpillarBlankMode mode) {
   }
   if (n < 3) return;
   indicesToDeactivate =
-      CaterpillarBlanks::Choose(mode, n, letterSkipCount, Constants::gameplayLocale, Random::Stream());
+      CaterpillarBlanks::Choose(mode, n, letterSkipCount, Session::gameplayLocale, Random::Stream());
   for (const int index : indicesToDeactivate) textObjects[index]->Self().SetActive(false);
   SetAnswerTxt();
 }
@@ -342,7 +343,7 @@ void CaterpillarMode::SetBoardLayout(bool on) {
 }
 
 void CaterpillarMode::ApplyLocaleFont(Ref<Text> text) {
-  if (text && !Constants::IsLatinLanguage(Constants::gameplayLocale))
+  if (text && !LanguageTraits::IsLatin(Session::gameplayLocale))
     LocaleManager::ChangeFontForText(*text, false, true);
 }
 
@@ -352,7 +353,7 @@ void CaterpillarMode::PlayLetterVoice(const std::string& letter) {
   if (!clip) {
     return LogWarning(
         "CaterpillarMode.PlayLetterVoice: AudioClip not found for letter {} (key: {}) in locale {}", letter,
-        LetterClipName(letter), Constants::gameplayLocale);
+        LetterClipName(letter), Session::gameplayLocale);
   }
   BgMusicController::playAudio(clip, SoundType::_Vocal);
 }

@@ -4,7 +4,8 @@
 
 #include "app/display/resolution_detector.h"
 #include "app/navigation/input_lock.h"
-#include "app/settings/constants.h"
+#include "app/settings/child_settings.h"
+#include "app/settings/session.h"
 #include "engine/animation/skeleton/skeleton.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/clock.h"
@@ -33,7 +34,7 @@ constexpr float kKeySpeed = 9;
 
 Ref<CollectContent> Content() { return CollectContent::Instance; }
 
-bool MusicIsOn() { return Constants::MUSIC_STATUS == 0; }
+bool MusicIsOn() { return ChildSettings::music == 0; }
 
 }  // namespace
 
@@ -132,7 +133,7 @@ Routine CatchingLion::OnLevelCompleteAnimation() {
   if (!content || !shell) co_return;
   content->CheckForHelp(true);
   content->KillIntroHandHelp();
-  Constants::isDragObject_CollectLetterMode = true;
+  Session::isDragObject_CollectLetterMode = true;
   isFreezePowerActive = true;
   isDragging = false;
   if (const Template confetti = shell->GetGameObjectFromAssetBundle("Beach_Confetti_Plimbo")) {
@@ -162,7 +163,7 @@ Routine CatchingLion::OnLevelCompleteAnimation() {
 // --- Dragging ---
 
 bool CatchingLion::IsBlocked() const {
-  return Constants::isDragObject_CollectLetterMode || !InputLock::canInput() || isFreezePowerActive;
+  return Session::isDragObject_CollectLetterMode || !InputLock::canInput() || isFreezePowerActive;
 }
 
 void CatchingLion::OnPointerDown(const PointerEvent& event) {

@@ -6,7 +6,9 @@
 
 #include "app/audio/bg_music_controller.h"
 #include "app/navigation/input_lock.h"
-#include "app/settings/constants.h"
+#include "app/settings/child_settings.h"
+#include "app/settings/language_traits.h"
+#include "app/settings/session.h"
 #include "content/asset_bundle_manager.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/skeleton/skeleton.h"
@@ -58,7 +60,7 @@ constexpr float kTargetHomeScale = 2;
 constexpr Vec2 kBasketEntryAt{0, -78};
 constexpr const char* kIdleAnimation = "Chocolate/Tv_B_Idle";
 
-bool PlaysEnglish() { return Constants::gameplayLocale == "EN"; }
+bool PlaysEnglish() { return Session::gameplayLocale == "EN"; }
 
 Ref<CollectLetterMode> Shell() { return CollectLetterMode::Instance; }
 
@@ -136,10 +138,10 @@ void CollectContent::Describe(Schema& schema) {
       .Field("spawnPosY", &CollectContent::spawnPosY);
 }
 
-int CollectContent::Constants_Count() { return Constants::QuestionCompleteCount_CollectLetterMode; }
+int CollectContent::CompletedQuestions() { return Session::QuestionCompleteCount_CollectLetterMode; }
 
 bool CollectContent::IsLevelComplete() const {
-  return Constants::QuestionCompleteCount_CollectLetterMode >= totalQuestionCount;
+  return Session::QuestionCompleteCount_CollectLetterMode >= totalQuestionCount;
 }
 
 void CollectContent::OnCreate() { Instance = this; }
@@ -151,8 +153,8 @@ void CollectContent::OnActivate() {
     tune_ = Start(
         BgMusicController::CollectLetterModeBackgroundMusic(shell->GetAudioFromAssetBundle("BGmusicLoop")));
   totalQuestionCount = kCatchesPerLevel;
-  Constants::QuestionCompleteCount_CollectLetterMode = 0;
-  Constants::isDragObject_CollectLetterMode = false;
+  Session::QuestionCompleteCount_CollectLetterMode = 0;
+  Session::isDragObject_CollectLetterMode = false;
   ShowPicture(Ice_1, "Ice1");
   ShowPicture(Ice_2, "Ice1");
   ShowPicture(BasketBack, "Basket Back");
@@ -169,7 +171,7 @@ void CollectContent::OnActivate() {
 // Read from the right, the letter's frame stands at the right, below the close handle, and its bar fills from
 // that side.
 void CollectContent::PlaceFrameForReading() {
-  if (!Constants::IsArabicLanguage() || !imgTarget || !imgTarget->Parent()) return;
+  if (!LanguageTraits::IsArabicScript() || !imgTarget || !imgTarget->Parent()) return;
   Object& frame = *imgTarget->Parent();
   frame.SetAnchors({1, 1});
   frame.pivot = {1, 1};
@@ -189,14 +191,14 @@ void CollectContent::ShowPicture(const Ref<Object>& object, const std::string& p
 
 float CollectContent::playAudio(const AudioClip& clip) {
   if (!clip) return 0;
-  if (Constants::SoundIsOn() && audioSource) audioSource->PlayOneShot(clip);
+  if (ChildSettings::SoundIsOn() && audioSource) audioSource->PlayOneShot(clip);
   return clip.Length();
 }
 
 float CollectContent::PlayLetterVoice(const std::string& letter) {
   if (const AudioClip clip = LetterVoice(letter)) return playAudio(clip);
   LogWarning("PlayLetterVoice: no clip for {} (key: {}) in {}", letter, LetterClipName(letter),
-             Constants::gameplayLocale);
+             Session::gameplayLocale);
   return 0;
 }
 
@@ -285,7 +287,7 @@ void CollectContent::SpawnTargetLetter() {
     }
   } else if (const Ref<Text> letter = text ? text->GetInChildren<Text>() : nullptr) {
     letter->text = currentSelectedTargetLetter;
-    if (!Constants::IsLatinLanguage(Constants::gameplayLocale))
+    if (!LanguageTraits::IsLatin(Session::gameplayLocale))
       LocaleManager::ChangeFontForText(*letter, false, true);
   }
 }
@@ -304,15 +306,14 @@ Routine CollectContent::PlayObjectSoundForTargetLetter() {
   if (!PlaysEnglish()) {
     if (const float length = PlayLetterVoice(letter); length > 0) co_await Seconds(length + kWordGap);
     if (const AudioClip isFor =
-            AssetBundleManager::LoadAudioFromAssetBundle("is_for", Constants::gameplayLocale)) {
+            AssetBundleManager::LoadAudioFromAssetBundle("is_for", Session::gameplayLocale)) {
       co_await Seconds(playAudio(isFor) + kWordGap);
     }
   }
-  if (const AudioClip word =
-          AssetBundleManager::LoadAudioFromAssetBundle(object, Constants::gameplayLocale)) {
+  if (const AudioClip word = AssetBundleManager::LoadAudioFromAssetBundle(object, Session::gameplayLocale)) {
     co_await Seconds(playAudio(word));
   } else {
-    LogWarning("Object sound not found for: {}, locale: {}", object, Constants::gameplayLocale);
+    LogWarning("Object sound not found for: {}, locale: {}", object, Session::gameplayLocale);
   }
 }
 
@@ -391,8 +392,8 @@ Routine CollectContent::OnCollectChocolate(Ref<Object> chocolate) {
   if (!info || !shell || !objDragControl || closing_) co_return;
   const std::string lionAnimation = objDragControl->CurrentAnimation();
   const Catch judged =
-      JudgeCatch(info->ChocolateId, lionAnimation, Constants::QuestionCompleteCount_CollectLetterMode,
-                 letters_, currentSelectedTargetLetter);
+      JudgeCatch(info->ChocolateId, lionAnimation, Session::QuestionCompleteCount_CollectLetterMode, letters_,
+                 currentSelectedTargetLetter);
   if (judged == Catch::Missed) co_return;
   info->KillTweens();
   if (judged == Catch::Stopped) {
@@ -417,7 +418,7 @@ Routine CollectContent::OnCollectChocolate(Ref<Object> chocolate) {
   }
   PlayLetterVoice(currentSelectedTargetLetter);
   SpawnEffect("Common_Basket_Entry", &objDragControl->Self(), kBasketEntryAt);
-  const int count = ++Constants::QuestionCompleteCount_CollectLetterMode;
+  const int count = ++Session::QuestionCompleteCount_CollectLetterMode;
   if (ReactsToRightCatch(lionAnimation) && !objDragControl->lstTovinCorrectAnim.empty()) {
     if (correctAnimIndex >= static_cast<int>(objDragControl->lstTovinCorrectAnim.size()))
       correctAnimIndex = 0;
@@ -510,9 +511,9 @@ void CollectContent::ResetOnNextButtonPress() {
   times_ = {};
   correctAnimIndex = 0;
   spawnCount = 0;
-  Constants::isDragObject_CollectLetterMode = false;
-  Constants::QuestionCompleteCount_CollectLetterMode = 0;
-  Constants::isTouchAvailable = true;
+  Session::isDragObject_CollectLetterMode = false;
+  Session::QuestionCompleteCount_CollectLetterMode = 0;
+  Session::isTouchAvailable = true;
   lstOnScreenPowerIds.clear();
   lstSpawnPoints.clear();
   spawnPoints_.reset();
@@ -561,8 +562,8 @@ void CollectContent::OnClosing() {
     audioSource->Stop();
     audioSource->SetEnabled(false);
   }
-  Constants::QuestionCompleteCount_CollectLetterMode = 0;
-  Constants::isDragObject_CollectLetterMode = false;
+  Session::QuestionCompleteCount_CollectLetterMode = 0;
+  Session::isDragObject_CollectLetterMode = false;
 }
 
 // --- The help ---
@@ -581,7 +582,7 @@ void CollectContent::ResumeSpawner() {
 void CollectContent::CheckForHelp(bool isStopHelp) {
   CancelCall(&CollectContent::StartHelpWithDelay);
   if (!isStopHelp && !IsLevelComplete()) {
-    if (Constants::IsShowHelp != 0) return;
+    if (ChildSettings::showHelp != 0) return;
     CallAfter(help_.HandDelay(), &CollectContent::StartHelpWithDelay);
     return;
   }

@@ -61,7 +61,7 @@ class CollectContent : public Component {
   void OnClosing();
 
   // --- The chocolates ---
-  void CheckForSpeed() { times_.CheckForSpeed(Constants_Count()); }
+  void CheckForSpeed() { times_.CheckForSpeed(CompletedQuestions()); }
   Routine StartSpawnChocolates();
   void SpawnChocolateObject(int id);
   void OnTriggerObject(Ref<Object> chocolate);
@@ -95,7 +95,7 @@ class CollectContent : public Component {
   void OnCreate() override;
   void OnActivate() override;
   void OnDeactivate() override;
-  static int Constants_Count();
+  static int CompletedQuestions();
   void OnLetterArrived();
   void SayLetterAfterLion();
   void ShowPicture(const Ref<Object>& object, const std::string& picture);

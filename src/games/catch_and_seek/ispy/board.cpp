@@ -4,7 +4,8 @@
 #include <algorithm>
 
 #include "app/navigation/input_lock.h"
-#include "app/settings/constants.h"
+#include "app/settings/language_traits.h"
+#include "app/settings/session.h"
 #include "characters/lion/game_lion.h"
 #include "content/sprite_getter.h"
 #include "engine/animation/animator.h"
@@ -38,7 +39,7 @@ constexpr float kFoundScale = 0.9f, kFoundAlpha = 0.6f;
 constexpr float kFoundScaleSeconds = 0.19f, kFoundFadeSeconds = 0.2f, kTickSeconds = 0.23f;
 constexpr float kParticlesDelay = 0.1f;
 
-bool PlaysEnglish() { return Constants::gameplayLocale == "EN"; }
+bool PlaysEnglish() { return Session::gameplayLocale == "EN"; }
 
 const CharactersManager::WordsByLetter& Dictionary() {
   return PlaysEnglish() ? CharactersManager::dict_char_upper_data_en
@@ -52,7 +53,7 @@ const std::vector<PictureWord>* WordsFor(std::string_view letter) {
 
 // The session's letters: those the other fun games have yet to hand out, in a Latin language.
 LetterList SessionLetters() {
-  if (!Constants::IsLatinLanguage(Constants::gameplayLocale)) return CharactersManager::char_upper_nontracing;
+  if (!LanguageTraits::IsLatin(Session::gameplayLocale)) return CharactersManager::char_upper_nontracing;
   const LetterList& bag = CharactersManager::usedLetterLstFunModes;
   return bag.empty() ? CharactersManager::totalLetterLstFunModes : bag;
 }
@@ -87,7 +88,7 @@ bool ISpyMode::ChooseRoundLetter() {
     const std::vector<PictureWord>* words = WordsFor(currentLetter);
     for (const PictureWord& word : words ? DistinctWords(*words) : std::vector<PictureWord>{}) {
       if (correctObjects.size() == kMostPictures) break;
-      Sprite picture = SpriteGetter::GetSprite(word.id, word.PictureLanguage(Constants::gameplayLocale));
+      Sprite picture = SpriteGetter::GetSprite(word.id, word.PictureLanguage(Session::gameplayLocale));
       if (!picture) continue;
       correctObjects.push_back(word.id);
       correctObjectsSprite.push_back(std::move(picture));
@@ -98,7 +99,7 @@ bool ISpyMode::ChooseRoundLetter() {
       return true;
     }
     LogWarning("No valid sprite found for letter {} in locale {}, marking as played and trying next letter.",
-               currentLetter, Constants::gameplayLocale);
+               currentLetter, Session::gameplayLocale);
     session_.MarkLetterAsPlayed(currentLetter);
   }
   LogError("No more letters available!");
@@ -112,7 +113,7 @@ Sprite ISpyMode::GetCachedSprite(const std::string& spriteName) {
   auto found = spriteCache.find(spriteName);
   if (found == spriteCache.end())
     found =
-        spriteCache.emplace(spriteName, SpriteGetter::GetSprite(spriteName, Constants::gameplayLocale)).first;
+        spriteCache.emplace(spriteName, SpriteGetter::GetSprite(spriteName, Session::gameplayLocale)).first;
   return found->second;
 }
 
@@ -191,7 +192,7 @@ void ISpyMode::SpawnPicture(const std::string& id, Vec2 place, size_t& rightShow
   const bool right = std::ranges::find(correctObjects, id) != correctObjects.end();
   // The k-th right place shows the k-th right picture, so that the final row keeps the words' order.
   const Sprite picture = right ? correctObjectsSprite[rightShown++] : GetCachedSprite(id);
-  if (!picture) LogWarning("Sprite not found for: {}, locale: {}", id, Constants::gameplayLocale);
+  if (!picture) LogWarning("Sprite not found for: {}, locale: {}", id, Session::gameplayLocale);
   Object& object = imagePrefab->Copy(imagesParent);
   object.SetActive(true);
   object.name = (right ? "Correct_" : "Wrong_") + picture.Name();

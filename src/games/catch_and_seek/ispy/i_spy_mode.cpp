@@ -6,7 +6,9 @@
 #include "app/audio/bg_music_controller.h"
 #include "app/display/resolution_detector.h"
 #include "app/navigation/stack_manager.h"
-#include "app/settings/constants.h"
+#include "app/settings/child_settings.h"
+#include "app/settings/language_traits.h"
+#include "app/settings/session.h"
 #include "characters/lion/game_lion.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/tween.h"
@@ -40,7 +42,7 @@ constexpr Vec2 kLatinInCorner{10, -10}, kOtherInCorner{10, -20};
 constexpr float kWideLetter = 300, kTurkishLetter = 160;
 constexpr const char* kWideLetterLanguages[] = {"TE", "KN", "BN", "PA", "MR", "NE", "ML", "GU", "HI"};
 
-bool PlaysLatin() { return Constants::IsLatinLanguage(Constants::gameplayLocale); }
+bool PlaysLatin() { return LanguageTraits::IsLatin(Session::gameplayLocale); }
 
 }  // namespace
 
@@ -94,7 +96,7 @@ void ISpyMode::OnCreate() {
 void ISpyMode::OnActivate() {
   ActionGame::OnActivate();
   CompleteLevel = false;
-  Constants::Location = kLocation;
+  Session::Location = kLocation;
   ResolutionChangedEvent();
 }
 
@@ -168,7 +170,7 @@ Routine ISpyMode::playTitle() {
   if (title) co_await Seconds(title.Length());
   PlayLetterVoice(currentLetter);
   co_await Seconds(title ? title.Length() + kTitleGap : kUntitledWait);
-  Constants::isTouchAvailable = true;
+  Session::isTouchAvailable = true;
 }
 
 void ISpyMode::ShowISpyCloseHandle() {
@@ -180,18 +182,18 @@ void ISpyMode::ShowISpyCloseHandle() {
 float ISpyMode::PlayLetterVoice(const std::string& letter) {
   if (const AudioClip clip = LetterVoice(letter)) return playAudio(clip);
   LogWarning("PlayLetterVoice: AudioClip not found for letter {} (key: {}) in locale {}", letter,
-             LetterClipName(letter), Constants::gameplayLocale);
+             LetterClipName(letter), Session::gameplayLocale);
   return 0;
 }
 
 float ISpyMode::playAudio(const AudioClip& clip) {
   if (!clip) return 0;
-  if (Constants::SoundIsOn() && audioSource) audioSource->PlayOneShot(clip);
+  if (ChildSettings::SoundIsOn() && audioSource) audioSource->PlayOneShot(clip);
   return clip.Length();
 }
 
 void ISpyMode::SetLetterParentObjectWidth(const std::string& letter) {
-  const std::string& language = Constants::gameplayLocale;
+  const std::string& language = Session::gameplayLocale;
   float width = 0;
   if (std::ranges::find(kWideLetterLanguages, language) != std::end(kWideLetterLanguages)) {
     width = kWideLetter;

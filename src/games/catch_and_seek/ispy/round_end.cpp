@@ -3,7 +3,8 @@
 #include <algorithm>
 
 #include "app/audio/bg_music_controller.h"
-#include "app/settings/constants.h"
+#include "app/settings/language_traits.h"
+#include "app/settings/session.h"
 #include "characters/lion/game_lion.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/tween.h"
@@ -41,7 +42,7 @@ constexpr float kReverseAfterNext = 0.45f;
 constexpr float kRestartAfterWalk = 3;
 constexpr float kHolderY = 22;
 
-bool PlaysLatin() { return Constants::IsLatinLanguage(Constants::gameplayLocale); }
+bool PlaysLatin() { return LanguageTraits::IsLatin(Session::gameplayLocale); }
 float Flip(float y) { return PlaysLatin() ? y : -y; }
 
 // Switched off, an animator has let go of its pose; it takes it up again from its first state.
@@ -108,7 +109,7 @@ Routine ISpyMode::AnimateLetterAndObjects() {
     Log("ObjectScaleFinalScreen {}", picture->name);
   }
   co_await Seconds(kBeforeWords);
-  if (Constants::gameplayLocale == "EN") {
+  if (Session::gameplayLocale == "EN") {
     Start(&ISpyMode::PlayLetterAndWordSequenceForEnglish, correctObjects, LetterAnimator());
   } else {
     Start(&ISpyMode::PlayLetterAndWordSequenceForOtherLanguages, currentLetter, correctObjects,
@@ -244,7 +245,7 @@ void ISpyMode::StartGameAfterTransition() {
   Start(&ISpyMode::InitialSetup);
   Start(&ISpyMode::GameFlow, 1.f);
   ShowISpyCloseHandle();
-  Constants::isTouchAvailable = true;
+  Session::isTouchAvailable = true;
 }
 
 // --- Closing ---

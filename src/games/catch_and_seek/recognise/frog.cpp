@@ -1,6 +1,5 @@
 // The frog's answer to a press: its eyes turn to the letter, it croaks, turns its head and shoots its tongue;
 // the question letter is eaten and any other shaken off. Then it comes back to rest.
-#include "app/settings/constants.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/tween.h"
 #include "engine/core/log.h"

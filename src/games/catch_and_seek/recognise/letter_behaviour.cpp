@@ -1,7 +1,8 @@
 #include "games/catch_and_seek/recognise/letter_behaviour.h"
 
 #include "app/keyboard/keyboard_mode.h"
-#include "app/settings/constants.h"
+#include "app/settings/language_traits.h"
+#include "app/settings/session.h"
 #include "engine/animation/animator.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
@@ -79,7 +80,7 @@ void LetterBehaviour::Init(const std::string& shown, WingPair wingPositions, Spr
     }
   } else if (_otherLangText) {
     _otherLangText->text = letter;
-    if (!Constants::IsLatinLanguage(Constants::gameplayLocale))
+    if (!LanguageTraits::IsLatin(Session::gameplayLocale))
       LocaleManager::ChangeFontForText(*_otherLangText, false, true);
   }
 }

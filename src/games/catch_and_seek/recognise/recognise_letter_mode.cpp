@@ -9,7 +9,9 @@
 #include "app/common/helpers.h"
 #include "app/keyboard/keyboard_mode.h"
 #include "app/navigation/stack_manager.h"
-#include "app/settings/constants.h"
+#include "app/settings/child_settings.h"
+#include "app/settings/language_traits.h"
+#include "app/settings/session.h"
 #include "characters/lion/game_lion.h"
 #include "content/asset_bundle_manager.h"
 #include "engine/animation/animator.h"
@@ -57,8 +59,8 @@ constexpr const char* kLionTemplate = "Animation/LionNew";
 constexpr const char* kPopUp = "Recognize_Letter_Frog/Tv_N_Pop_Up";
 constexpr const char* kInstruction = "touch_the_letter_you_hear";
 
-bool PlaysEnglish() { return Constants::gameplayLocale == "EN"; }
-bool PlaysLatin() { return Constants::IsLatinLanguage(Constants::gameplayLocale); }
+bool PlaysEnglish() { return Session::gameplayLocale == "EN"; }
+bool PlaysLatin() { return LanguageTraits::IsLatin(Session::gameplayLocale); }
 
 Ref<Text> TextOf(const Ref<Object>& holder) {
   return holder && holder->ChildCount() > 0 ? holder->Child(0).Get<Text>() : nullptr;
@@ -139,7 +141,7 @@ void RecogniseLetterMode::OnCreate() {
   }
   for (const LetterWingPosition& record : wingPositions)
     wingPositionsDict[record.letter] = {record.leftWingPosition, record.rightWingPosition};
-  if (Constants::MusicIsOn() && _audioSource) {
+  if (ChildSettings::MusicIsOn() && _audioSource) {
     _audioSource->loop = true;
     _audioSource->Play(_bgLoopSound);
     if (_lakeSource) {
@@ -180,7 +182,7 @@ void RecogniseLetterMode::OnDestroy() {
 }
 
 void RecogniseLetterMode::StartGame() {
-  Constants::isLetterColoringModeLoaded = true;
+  Session::isLetterColoringModeLoaded = true;
   ShowCloseHandle();
   Start(&RecogniseLetterMode::SetUp);
 }
@@ -219,7 +221,7 @@ Routine RecogniseLetterMode::QuestionLetterAnimation() {
   float voiceDelay = kUntitledVoiceDelay;
   // English has the lion's own recording in the pack; every other language says it in its voice.
   if (const AudioClip instruction = uiLanguage == "EN" ? _instructionSound : Phrase(kInstruction)) {
-    if (Constants::SoundIsOn()) BgMusicController::playAudio(instruction, SoundType::_Vocal);
+    if (ChildSettings::SoundIsOn()) BgMusicController::playAudio(instruction, SoundType::_Vocal);
     voiceDelay = instruction.Length();
   }
   CallAfter(voiceDelay, [this] { PlayLetterAudio(_correctLetter); });
@@ -258,7 +260,7 @@ std::string RecogniseLetterMode::GetLetter(bool isSetCorrect, bool isRemove) {
 
 void RecogniseLetterMode::PlayLetterAudio(const std::string& letter) {
   clip_Letter = LetterVoice(letter);
-  if (clip_Letter && Constants::SoundIsOn()) BgMusicController::playAudio(clip_Letter, SoundType::_Vocal);
+  if (clip_Letter && ChildSettings::SoundIsOn()) BgMusicController::playAudio(clip_Letter, SoundType::_Vocal);
 }
 
 // --- Spawning ---
@@ -310,7 +312,7 @@ void RecogniseLetterMode::SpawnLetter(const std::string& letter, int key) {
   ++_onScreenLettersSpawnCount;
   ++uniqueId;
   if (recognise::ShouldStageHint(isHintStaged, isShowModeHelp, spawn.shouldSpawnCorrectLetter,
-                                 Constants::IsShowHelp)) {
+                                 ChildSettings::showHelp)) {
     Log("Hint Staged");
     OnHelpStatusUpdate(true, name);
     isHintStaged = true;
@@ -509,7 +511,7 @@ void RecogniseLetterMode::InstantiateObjectCollected(const Template& effect, Ref
 }
 
 Routine RecogniseLetterMode::PlayClipCoroutine(AudioClip clip, float delay) {
-  if (!Constants::SoundIsOn() || !clip) co_return;
+  if (!ChildSettings::SoundIsOn() || !clip) co_return;
   if (delay > 0) co_await Seconds(delay);
   if (_audioSource) _audioSource->PlayOneShot(clip);
 }

@@ -4,7 +4,7 @@
 #include <charconv>
 #include <filesystem>
 
-#include "app/settings/constants.h"
+#include "app/capture/camera_script.h"
 #include "platform/files.h"
 #include "platform/folders.h"
 
@@ -32,7 +32,7 @@ long NumberIn(const std::string& name) {
 
 }  // namespace
 
-std::string Folder() { return DataPath(Constants::LetterColoringGalleryPathName); }
+std::string Folder() { return DataPath(CameraScript::kGalleryFolder); }
 
 bool HasPictures() { return !Pictures().empty(); }
 

@@ -7,7 +7,7 @@
 #include "app/navigation/game_ui_controller.h"
 #include "app/navigation/input_lock.h"
 #include "app/navigation/stack_manager.h"
-#include "app/settings/constants.h"
+#include "app/settings/session.h"
 #include "content/asset_bundle_manager.h"
 #include "engine/core/strings.h"
 #include "engine/render/image.h"
@@ -66,7 +66,7 @@ void SelectColoringLetter::OnCreate() {
 // The home screen offers coloring only in languages that read the English way, so every thumbnail is the
 // pack's.
 void SelectColoringLetter::ChooseLetters() {
-  const bool isEnglish = ToUpper(Constants::gameplayLocale) == "EN";
+  const bool isEnglish = ToUpper(Session::gameplayLocale) == "EN";
   chars_load = isEnglish ? CharactersManager::char_upper_en : CharactersManager::char_upper_load;
 }
 
@@ -128,12 +128,12 @@ void SelectColoringLetter::ArtGalleryButtonClicked(Ref<Object> button) {
 void SelectColoringLetter::OpenColoring(std::string letter) {
   const Pack& pack = *modebundle;  // Which this screen came from.
   StackManager::close();
-  Constants::isLetterColoringModeLoaded = false;
-  Constants::currentModeIsLetterColoring = true;
+  Session::isLetterColoringModeLoaded = false;
+  Session::currentModeIsLetterColoring = true;
   Curtain::Show();
   StackManager::close();
   InputLock::DisableInputForDelay(Curtain::kSeconds);
-  Constants::LetterColoringCurrentLetter = letter;
+  Session::LetterColoringCurrentLetter = letter;
   OpenFromPack(pack, kColoringScreen);
 }
 

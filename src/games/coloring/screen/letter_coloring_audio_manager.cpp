@@ -3,7 +3,8 @@
 #include <algorithm>
 
 #include "app/audio/bg_music_controller.h"
-#include "app/settings/constants.h"
+#include "app/settings/child_settings.h"
+#include "app/settings/session.h"
 #include "content/asset_bundle_manager.h"
 #include "engine/assets/library.h"
 #include "engine/audio/audio_source.h"
@@ -21,7 +22,7 @@ namespace {
 constexpr float kSpeechGap = 0.2f;
 constexpr std::string_view kSoundsFolder = "sounds/";
 
-bool PlaysEnglish() { return ToUpper(Constants::gameplayLocale) == "EN"; }
+bool PlaysEnglish() { return ToUpper(Session::gameplayLocale) == "EN"; }
 
 // The pack keeps its names in lower case.
 const AudioClip* ClipNamed(std::string_view name) {
@@ -82,7 +83,7 @@ void LetterColoringAudioManager::SetNextAudio() {
 }
 
 void LetterColoringAudioManager::PlaySecondaryAudio(bool isPlay) {
-  if (!Constants::SoundIsOn() || !secondaryAudioSource) return;
+  if (!ChildSettings::SoundIsOn() || !secondaryAudioSource) return;
   if (isPlay) {
     secondaryAudioSource->Play();
   } else {
@@ -100,8 +101,7 @@ void LetterColoringAudioManager::FindProperAuioClip(const std::string& LetterCha
   audioPresentforWord = entry != words.end() && !entry->second.empty();
   clip_LetterPhonic = AudioClip();
   if (!audioPresentforWord) return;
-  const PictureWord word =
-      Constants::getCapitalSprite() ? entry->second.front() : Random::Pick(entry->second);
+  const PictureWord word = Session::CapitalsShown() ? entry->second.front() : Random::Pick(entry->second);
   clip_LetterPhonic = Voice(word.id);
 }
 

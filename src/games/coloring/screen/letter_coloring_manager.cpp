@@ -6,7 +6,8 @@
 #include "app/audio/click_sound.h"
 #include "app/navigation/curtain.h"
 #include "app/navigation/stack_manager.h"
-#include "app/settings/constants.h"
+#include "app/settings/child_settings.h"
+#include "app/settings/session.h"
 #include "content/asset_bundle_manager.h"
 #include "engine/animation/tween.h"
 #include "engine/assets/library.h"
@@ -80,7 +81,7 @@ void LetterColoringManager::CloseScreen() {
   LetterColoringAudioManager::PlaySecondaryAudio(false);
   if (audioSource) audioSource->Stop();
   BgMusicController::stopAllGameplayAudio();
-  Constants::currentModeIsLetterColoring = false;
+  Session::currentModeIsLetterColoring = false;
   LeaveGame(Self(), Backdrop::Home);
 }
 
@@ -89,7 +90,7 @@ void LetterColoringManager::OnCreate() {
   FirstTimeInputManage = true;
   BgMusicController::ChangeBackgroundMusicVolume(0);
 
-  isEnglish = ToUpper(Constants::gameplayLocale) == "EN";
+  isEnglish = ToUpper(Session::gameplayLocale) == "EN";
   modebundle = AssetBundleManager::Bundle(AssetBundleManager::LetterColoringModeBundleName);
   assetNames.clear();
   if (modebundle) {
@@ -129,7 +130,7 @@ void LetterColoringManager::OnDeactivate() {
 void LetterColoringManager::OnFirstFrame() {
   StackManager::Push(Ref<Object>(&Self()));
   Start(&LetterColoringManager::LetterSetup, true);
-  Constants::isLetterColoringModeLoaded = true;
+  Session::isLetterColoringModeLoaded = true;
   closeBtn = CloseHandle::Current();
   if (!closeBtn) closeBtn = CloseHandle::Spawn(kScreenName);
   if (const Ref<CloseHandle> handle = closeBtn ? closeBtn->GetInChildren<CloseHandle>() : nullptr)
@@ -151,7 +152,7 @@ bool LetterColoringManager::HasDrawing(const std::string& letter) const {
 }
 
 void LetterColoringManager::OnStartGameplay() {
-  if (audioSource) audioSource->volume = Constants::MusicIsOn() ? 1 : 0;
+  if (audioSource) audioSource->volume = ChildSettings::MusicIsOn() ? 1 : 0;
   if (rightColorPanel) rightColorPanel->movePanelInside();
   if (letterColoringAudioManager) letterColoringAudioManager->Start(letterColoringAudioManager->PlayAudio());
   AnimateLettersAndBG(true);
@@ -159,8 +160,8 @@ void LetterColoringManager::OnStartGameplay() {
 }
 
 Routine LetterColoringManager::LetterSetup(bool showLetter) {
-  indexOfLetter = coloring::LetterPlace(chars_load, Constants::LetterColoringCurrentLetter);
-  if (!chars_load.empty()) Constants::LetterColoringCurrentLetter = chars_load[indexOfLetter];
+  indexOfLetter = coloring::LetterPlace(chars_load, Session::LetterColoringCurrentLetter);
+  if (!chars_load.empty()) Session::LetterColoringCurrentLetter = chars_load[indexOfLetter];
   nameOfSVG = chars_load.empty() ? std::string() : chars_load[indexOfLetter];
   const std::optional<int> background =
       coloring::BackgroundPlace(indexOfLetter, static_cast<int>(backgroundSVGs.size()));

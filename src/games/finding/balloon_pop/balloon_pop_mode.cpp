@@ -5,8 +5,11 @@
 #include "app/common/letter_case.h"
 #include "app/display/resolution_detector.h"
 #include "app/keyboard/keyboard_mode.h"
-#include "app/settings/constants.h"
+#include "app/settings/child_settings.h"
+#include "app/settings/language_traits.h"
+#include "app/settings/session.h"
 #include "characters/lion/game_lion.h"
+#include "engine/core/random.h"
 #include "engine/scene/schema.h"
 #include "engine/scene/templates.h"
 #include "engine/text/text.h"
@@ -86,7 +89,7 @@ void BalloonPopMode::ApplyLayout() {
 // --- Opening a pass ---
 
 void BalloonPopMode::InitialSetup() {
-  Constants::isTouchAvailable = false;
+  Session::isTouchAvailable = false;
   if (letterType == Pass::Capital) Lion->Get<GameLion>()->SideStepIn();
   hint_->Offer();
   if (hint_->IsOn()) isDisableInputForBalloonBlast = true;
@@ -105,7 +108,7 @@ void BalloonPopMode::startGame() {
     letterType = Pass::Small;
     capitalPicture_ = lesson_.letterPicture;
   } else {
-    letterType = Constants::IsLatinLanguage(Constants::gameplayLocale) ? Pass::Capital : Pass::Only;
+    letterType = LanguageTraits::IsLatin(Session::gameplayLocale) ? Pass::Capital : Pass::Only;
     DrawLetter();
   }
   lesson_ = Lesson::calculateBoardInfoInAdvance(
@@ -242,7 +245,7 @@ Routine BalloonPopMode::BoardParticle() {
 
   gauge_->hideCornerProgress();
   lion->SideStepIn();
-  if (Constants::SoundIsOn()) RepeatTaskComplete();
+  if (ChildSettings::SoundIsOn()) RepeatTaskComplete();
   co_await Seconds(kLionJumpsAt - kLionBackAt);
 
   if (lion) Start(lion->TouchHappyJumping());

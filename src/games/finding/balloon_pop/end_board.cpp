@@ -1,7 +1,8 @@
 #include "games/finding/balloon_pop/end_board.h"
 
 #include "app/navigation/stack_manager.h"
-#include "app/settings/constants.h"
+#include "app/settings/language_traits.h"
+#include "app/settings/session.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/tween.h"
 #include "engine/core/strings.h"
@@ -67,7 +68,7 @@ void EndBoard::DealCards(const Sprite& capital, Colour pattern) {
   Letter_Left->SetActive(static_cast<bool>(capital));
   Letter_Left->anchoredPosition = kCapitalPlace;
   if (ToCodePoints(lesson_.letter).size() > 1) Letter_Left->anchoredPosition.y = kWideCapitalY;
-  if (!Constants::IsLatinLanguage(Constants::gameplayLocale)) {
+  if (!LanguageTraits::IsLatin(Session::gameplayLocale)) {
     Letter_Right->anchoredPosition = kOnlyCardPlace;
     Letter_Right->SetSize(kOnlyCardSize);
   }
@@ -89,7 +90,7 @@ void EndBoard::DealPictures() {
     Picture(word).SetActive(word < words);
     if (word < words) Picture(word).Get<Image>("Hanging/Picture")->sprite = lesson_.words[word].picture;
   }
-  const bool lacksSecond = words < 2 && Constants::IsLatinLanguage(Constants::gameplayLocale);
+  const bool lacksSecond = words < 2 && LanguageTraits::IsLatin(Session::gameplayLocale);
   Self().anchoredPosition = {lacksSecond ? kOnePictureX : 0, 0};
 }
 

@@ -1,7 +1,8 @@
 #include "games/finding/balloon_pop/lesson.h"
 
 #include "app/common/letter_case.h"
-#include "app/settings/constants.h"
+#include "app/settings/language_traits.h"
+#include "app/settings/session.h"
 #include "content/sprite_getter.h"
 #include "engine/core/random.h"
 #include "games/common/letters.h"
@@ -14,7 +15,7 @@ constexpr size_t kLatinWords = 2;
 
 Sprite LetterPicture(const std::string& shown, LetterCase letterCase) {
   const Letter* letter = CharactersManager::Find(shown);
-  return SpriteGetter::GetSprite(letter ? letter->load : shown, Constants::gameplayLocale, "", true,
+  return SpriteGetter::GetSprite(letter ? letter->load : shown, Session::gameplayLocale, "", true,
                                  letterCase == LetterCase::Small);
 }
 
@@ -22,7 +23,7 @@ std::vector<PictureWord> ChooseWords(const std::string& letter, const std::strin
   std::vector<PictureWord> words = CharactersManager::WordsOf(letter);
   if (words.empty()) words = CharactersManager::WordsOf(capital);
   if (words.empty()) return {};
-  if (!Constants::IsLatinLanguage(Constants::gameplayLocale)) return {Random::Pick(words)};
+  if (!LanguageTraits::IsLatin(Session::gameplayLocale)) return {Random::Pick(words)};
   words.resize(std::min(words.size(), kLatinWords));
   return words;
 }
@@ -45,7 +46,7 @@ Routine SayUpToWord(LetterPhrase phrase, float lead) {
   if (phrase.letter) co_await Say(phrase.letter, LetterPhrase::kGap);
   if (phrase.isFor) co_await Say(phrase.isFor, LetterPhrase::kGap);
   PlayVoice(phrase.word);
-  if (Constants::gameplayLocale == "EN") co_await Seconds(lead);
+  if (Session::gameplayLocale == "EN") co_await Seconds(lead);
 }
 
 }  // namespace tovin

@@ -2,7 +2,7 @@
 #include <algorithm>
 
 #include "app/keyboard/keyboard_mode.h"
-#include "app/settings/constants.h"
+#include "app/settings/session.h"
 #include "characters/lion/game_lion.h"
 #include "engine/scene/templates.h"
 #include "games/common/next_panel.h"
@@ -22,7 +22,7 @@ constexpr float kPulseDelay = 0.9f;
 constexpr float kNextDelay = 1;
 constexpr NextPanel::Timing kNextTiming = {.inputLock = 1.2f, .focusDelay = 3.3f, .standsStill = true};
 
-bool PlaysInEnglish() { return Constants::gameplayLocale == "EN"; }
+bool PlaysInEnglish() { return Session::gameplayLocale == "EN"; }
 
 }  // namespace
 

@@ -1,11 +1,13 @@
 // Dealing a board, asking for its letters and helping. What follows a tap is in answers.cpp.
 #include "games/finding/bingo/bingo_mode.h"
 
+#include "app/display/lion_placement.h"
 #include "app/display/resolution_detector.h"
 #include "app/keyboard/screen_navigation.h"
 #include "app/navigation/input_lock.h"
 #include "app/navigation/stack_manager.h"
-#include "app/settings/constants.h"
+#include "app/settings/child_settings.h"
+#include "app/settings/session.h"
 #include "characters/lion/game_lion.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/random.h"
@@ -79,7 +81,7 @@ void BingoMode::SetTovin() {
 }
 
 void BingoMode::ResolutionChangedEvent() {
-  if (Lion) Lion->Self().scale = {Constants::TovinScale(), Constants::TovinScale()};
+  if (Lion) Lion->Self().scale = {LionPlacement::Scale(), LionPlacement::Scale()};
 }
 
 void BingoMode::InitializeGame() {
@@ -132,7 +134,7 @@ Routine BingoMode::AnimateGameStart() {
 
   SetBoardTappable(true);
   Self().Get<ScreenNavigation>()->SelectFirstSelectable();
-  if (Constants::IsShowHelp == 0 && UserDataManager::GetPrefsValueInt(kHadFirstHelp) == 0) {
+  if (ChildSettings::showHelp == 0 && UserDataManager::GetPrefsValueInt(kHadFirstHelp) == 0) {
     UserDataManager::SetPrefsValue(kHadFirstHelp, 1);
     CallAfter(kFirstHelpDelay, &BingoMode::showHandHelp);
   } else {
@@ -158,12 +160,12 @@ void BingoMode::SetBoardTappable(bool tappable) {
 }
 
 float BingoMode::playAudio(const AudioClip& clip) {
-  if (Constants::SoundIsOn()) audioSource->PlayOneShot(clip);
+  if (ChildSettings::SoundIsOn()) audioSource->PlayOneShot(clip);
   return clip.Length();
 }
 
 void BingoMode::ScheduleIdleHelp() {
-  if (Constants::IsShowHelp == 0) CallAfter(idleHelpDelay, &BingoMode::showHandHelp);
+  if (ChildSettings::showHelp == 0) CallAfter(idleHelpDelay, &BingoMode::showHandHelp);
 }
 
 void BingoMode::showHandHelp() {
@@ -179,7 +181,7 @@ void BingoMode::CancelHelp() {
 void BingoMode::OnNextButtonPressed() {
   if (!InputLock::canInput() || IsLeaving(Self())) return;
   InputLock::DisableInputForDelay(kNextLockSeconds);
-  Constants::isTouchAvailable = false;
+  Session::isTouchAvailable = false;
   InitializeGame();
   Lion->userInteracted = false;
   Start(Lion->EnterAnimation());

@@ -1,6 +1,6 @@
 #include "games/finding/bingo/bingo_rules.h"
 
-#include "app/settings/constants.h"
+#include "app/settings/session.h"
 #include "engine/core/random.h"
 #include "games/common/letters.h"
 #include "localisation/letters/characters_manager.h"
@@ -12,7 +12,7 @@ constexpr BingoLine kLines[] = {{0, 1, 2}, {3, 4, 5}, {6, 7, 8}, {0, 3, 6},
                                 {1, 4, 7}, {2, 5, 8}, {0, 4, 8}, {2, 4, 6}};
 
 std::optional<BingoPicture> GetRandomObjectFromCharacterData(const std::string& letter) {
-  const bool english = Constants::gameplayLocale == "EN";
+  const bool english = Session::gameplayLocale == "EN";
   for (const CharactersManager::WordsByLetter* table :
        {english ? &CharactersManager::dict_char_upper_data_en : &CharactersManager::dict_char_upper_data,
         english ? &CharactersManager::dict_char_lower_data_en : &CharactersManager::dict_char_lower_data}) {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "app/settings/constants.h"
 #include "engine/core/random.h"
 #include "localisation/letters/characters_manager.h"
 

@@ -3,7 +3,8 @@
 #include "app/audio/bg_music_controller.h"
 #include "app/keyboard/keyboard_mode.h"
 #include "app/navigation/input_lock.h"
-#include "app/settings/constants.h"
+#include "app/settings/child_settings.h"
+#include "app/settings/session.h"
 #include "characters/lion/game_lion.h"
 #include "engine/core/random.h"
 #include "engine/render/fade_group.h"
@@ -57,7 +58,7 @@ void FillTheBlankMode::Describe(Schema& schema) {
 
 void FillTheBlankMode::StartFirstRound() {
   questions_ = BlankQuestions(BlankQuestions::Pool(uiLanguage));
-  Constants::isTouchAvailable = false;
+  Session::isTouchAvailable = false;
   Deal();
   BalloonIdole();
   Start(&FillTheBlankMode::playTitle, kFirstTitleDelay);
@@ -102,7 +103,7 @@ void FillTheBlankMode::BalloonIdole() {
 Routine FillTheBlankMode::playTitle(float delay) {
   co_await Seconds(delay);
   PlayVoice(clip_Title);
-  Constants::isTouchAvailable = true;
+  Session::isTouchAvailable = true;
   KeyboardMode::updateSendNavigationEventsFlag(false);
   ShowLion();
   ShowCloseHandle();
@@ -117,7 +118,7 @@ void FillTheBlankMode::TapOnBoardNum(Ref<Text> NumberInBlank) {
 }
 
 void FillTheBlankMode::OnAnyBalloonClick(Ref<ChoiceBalloon> clickedBalloonObj) {
-  if (!Constants::isTouchAvailable || !InputLock::canInput() || isCorrectBtnPressed) return;
+  if (!Session::isTouchAvailable || !InputLock::canInput() || isCorrectBtnPressed) return;
   if (clickedBalloonObj == RightBalloonIs) return OnRightTap();
   OnWrongTap(*clickedBalloonObj);
 }
@@ -127,7 +128,7 @@ void FillTheBlankMode::OnWrongTap(ChoiceBalloon& balloon) {
   Start(Lion->Get<GameLion>()->WrongClick());
   balloon.Refuse();
   PlaySound(negativeParticleSound);
-  if (Constants::IsShowHelp != 0 || ++wrongBlastcount != kWrongTapsBeforeHint) return;
+  if (ChildSettings::showHelp != 0 || ++wrongBlastcount != kWrongTapsBeforeHint) return;
   ClickHint = ShowHintHand(RightBalloonIs->Slot(), kHandPlace, "HintToTapGift");
 }
 

@@ -1,7 +1,8 @@
 // What follows a tap in find the letter.
 #include "app/keyboard/keyboard_mode.h"
 #include "app/navigation/input_lock.h"
-#include "app/settings/constants.h"
+#include "app/settings/child_settings.h"
+#include "app/settings/session.h"
 #include "characters/effects/balloon_burst.h"
 #include "characters/lion/game_lion.h"
 #include "characters/rabbit/dancing_rabbit.h"
@@ -26,7 +27,7 @@ constexpr float kAnnouncementRest = 8;
 }  // namespace
 
 void FindLetter::OnLetterButtonPressed(std::string s_LetterName) {
-  if (isFound || !Constants::isTouchAvailable || IsClosing()) return;
+  if (isFound || !Session::isTouchAvailable || IsClosing()) return;
   for (const Ref<LetterBalloon>& balloon : balloons_) {
     if (!balloon->Self().Find(s_LetterName)) continue;
     return balloon == answer_ ? OnRightTap() : OnWrongTap(*balloon);
@@ -39,7 +40,7 @@ void FindLetter::OnWrongTap(LetterBalloon& balloon) {
   Start(Lion->Get<GameLion>()->WrongClick());
   Start(&FindLetter::stopAnimator, balloon);
   PlaySound(clip_try);
-  if (Constants::IsShowHelp != 0) return;
+  if (ChildSettings::showHelp != 0) return;
   InputLock::DisableInputForDelay(1);
   if (++WrongCountForHint == kWrongTapsBeforeHint) Hand = ShowHintHand(answer_->Self());
 }
@@ -99,7 +100,7 @@ Routine FindLetter::startaudio() {
   if (DancingRabbit::instance && !IsClosing()) DancingRabbit::instance->StartRabbitRoutines(false);
   co_await Seconds(2.3f);
   if (IsClosing()) co_return;
-  if (Constants::SoundIsOn()) Start(&FindLetter::TaskCompleteMusic);
+  if (ChildSettings::SoundIsOn()) Start(&FindLetter::TaskCompleteMusic);
   co_await Seconds(1.5f);
   card_->SetPictureMoving(true);
   if (!IsClosing()) RaiseNextPanel();
@@ -115,7 +116,7 @@ Routine FindLetter::TaskCompleteMusic() {
 
 // All that a right balloon earns, as it is tapped: the celebration after it may be cut short by leaving.
 void FindLetter::CountRightAnswer() {
-  if (Constants::GenerateReport == 0) ActivityLog::RecordFinishedLetter("Learning", LetterToFind, uiLanguage);
+  if (ChildSettings::report == 0) ActivityLog::RecordFinishedLetter("Learning", LetterToFind, uiLanguage);
   const bool capitals = case_ == LetterCase::Capital;
   AdvanceCertificate(capitals ? 3 : 4);
   AdvanceCertificate(capitals ? 13 : 14);

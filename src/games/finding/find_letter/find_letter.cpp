@@ -4,7 +4,8 @@
 #include "app/audio/bg_music_controller.h"
 #include "app/display/resolution_detector.h"
 #include "app/keyboard/keyboard_mode.h"
-#include "app/settings/constants.h"
+#include "app/settings/child_settings.h"
+#include "app/settings/session.h"
 #include "characters/lion/game_lion.h"
 #include "characters/rabbit/dancing_rabbit.h"
 #include "characters/rabbit/seesaw_rabbit.h"
@@ -45,9 +46,9 @@ void FindLetter::Describe(Schema& schema) {
 }
 
 void FindLetter::OnCreate() {
-  case_ = Constants::isUpperCaseSelected ? LetterCase::Capital : LetterCase::Small;
+  case_ = ChildSettings::upperCase ? LetterCase::Capital : LetterCase::Small;
   bag_ = LetterBag(LetterPool(case_));
-  Constants::isTouchAvailable = false;
+  Session::isTouchAvailable = false;
   ManageLtr();
 }
 
@@ -92,7 +93,7 @@ Routine FindLetter::playTitle(float delay) {
   co_await Say(clip_Title, kTitleGap);
   PlayVoice(LetterVoice(LetterToFind, case_));
   co_await Seconds(kTitleGap);
-  Constants::isTouchAvailable = true;
+  Session::isTouchAvailable = true;
   KeyboardMode::updateSendNavigationEventsFlag(false);
 }
 
@@ -102,7 +103,7 @@ void FindLetter::RestartIdleHelp(float firstDelay) {
 }
 
 void FindLetter::ShowHelp() {
-  if (Constants::IsShowHelp != 0) return;
+  if (ChildSettings::showHelp != 0) return;
   for (const Ref<LetterBalloon>& balloon : balloons_) balloon->Beckon();
   CallAfter(kHelpSeconds, &FindLetter::ReparentHelpObj);
 }

@@ -1,7 +1,7 @@
 #include "games/finding/find_letter/letter_balloon.h"
 
 #include "app/display/resolution_detector.h"
-#include "app/settings/constants.h"
+#include "app/settings/session.h"
 #include "engine/scene/schema.h"
 #include "games/common/balloon_skin.h"
 #include "localisation/text/texts.h"
@@ -44,7 +44,7 @@ Fit FitForDisplay() {
 }
 
 float AwayFromNotch() {
-  if (!Constants::isNotchDevice) return 0;
+  if (!Session::isNotchDevice) return 0;
   return Settings().notchLeft > 0 ? 0.5f : -0.5f;
 }
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/settings/constants.h"
+#include "app/settings/child_settings.h"
 #include "engine/effects/ribbon.h"
 #include "engine/scene/schema.h"
 #include "engine/scene/templates.h"
@@ -45,7 +45,7 @@ void MatchHelp::BeginRound() {
 
 // Every second wrong drop is a chance of help, which comes once for each number of pairs found.
 void MatchHelp::CheckMatchLetterHint(LetterHolder& dropped, int matchCount) {
-  if (Constants::IsShowHelp != 0 || ++WrongCountForHint < kWrongDropsForHelp) return;
+  if (ChildSettings::showHelp != 0 || ++WrongCountForHint < kWrongDropsForHelp) return;
   WrongCountForHint = 0;
   if (matchCount < count) return;
   ++count;
@@ -104,7 +104,7 @@ void MatchHelp::ShowHintNew() {
 Routine MatchHelp::SetHintOnBalloon() {
   const auto unmatched = std::ranges::count_if(holders_, [](const auto& one) { return !one->IsMatched(); });
   const bool lastPair = unmatched <= 2;
-  if (Constants::IsShowHelp != 0 || lastPair) co_return;
+  if (ChildSettings::showHelp != 0 || lastPair) co_return;
   for (const Ref<LetterHolder>& holder : holders_) {
     if (holder->IsMatched() || holder == held) continue;
     holder->Wiggle();

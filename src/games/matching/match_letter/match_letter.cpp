@@ -3,7 +3,7 @@
 
 #include "app/audio/bg_music_controller.h"
 #include "app/navigation/input_lock.h"
-#include "app/settings/constants.h"
+#include "app/settings/session.h"
 #include "characters/lion/game_lion.h"
 #include "characters/rabbit/dancing_rabbit.h"
 #include "characters/rabbit/seesaw_rabbit.h"
@@ -80,7 +80,7 @@ void MatchLetter::ApplyLayout() { lines_->RedrawLinePositions(); }
 GameLion& MatchLetter::Tovin() const { return *Lion->Get<GameLion>(); }
 
 void MatchLetter::StartFirstRound() {
-  Constants::isTouchAvailable = false;
+  Session::isTouchAvailable = false;
   bag_ = PairBag(LetterPool(LetterCase::Capital, PairBag::kRefillBelow));
   SetMatchLetter();
   CallAfter(kFirstBalloonsDelay, &MatchLetter::EnableBalloon);
@@ -116,7 +116,7 @@ Routine MatchLetter::MoveBanner() {
 
 void MatchLetter::playTitle() {
   PlayVoice(clip_Title);
-  Constants::isTouchAvailable = true;
+  Session::isTouchAvailable = true;
   ShowLion();
   Start(Tovin().ShowingAlphabets());
   ShowCloseHandle();

@@ -1,6 +1,6 @@
 // A press on a letter, from the finger landing to the verdict.
 #include "app/navigation/input_lock.h"
-#include "app/settings/constants.h"
+#include "app/settings/session.h"
 #include "characters/lion/game_lion.h"
 #include "engine/input/pointer.h"
 #include "games/common/voices.h"
@@ -19,7 +19,7 @@ constexpr float kUpwardMarkDelay = 0.2f;
 
 }  // namespace
 
-bool MatchLetter::TakesTouch() const { return Constants::isTouchAvailable && !IsClosing(); }
+bool MatchLetter::TakesTouch() const { return Session::isTouchAvailable && !IsClosing(); }
 
 void MatchLetter::OnLetterButtonPressed(const PointerEvent& event) {
   BeginPress(*event.pressed->GetInParents<LetterHolder>(), event.world, event.fingerId);
@@ -68,7 +68,7 @@ void MatchLetter::BeginPress(LetterHolder& holder, Vec2 point, int finger) {
   Tovin().userInteracted = true;
   if (holder.IsMatched() || letterflag || !TakesTouch()) return;
   help_->held = letterflag = holder;
-  Constants::MatchletterTouchID = finger_ID = finger;
+  Session::MatchletterTouchID = finger_ID = finger;
   PlayVoice(LetterVoice(holder.Capital()));
   holder.Self().scale = {1, 1};
   holder.HoldStill();
@@ -116,7 +116,7 @@ void MatchLetter::EndPress() {
   if (LastEnteredLetter) LastEnteredLetter->RemoveStar();
   letterflag = LastEnteredLetter = nullptr;
   if (help_) help_->held = nullptr;
-  Constants::MatchletterTouchID = finger_ID = kNoFinger;
+  Session::MatchletterTouchID = finger_ID = kNoFinger;
   dragFlag = isBalloonBlow = false;
 }
 

@@ -1,7 +1,7 @@
 // Turning two memory cards and judging them.
 #include "app/keyboard/keyboard_mode.h"
 #include "app/navigation/input_lock.h"
-#include "app/settings/constants.h"
+#include "app/settings/child_settings.h"
 #include "characters/lion/game_lion.h"
 #include "characters/rabbit/seesaw_rabbit.h"
 #include "engine/core/random.h"
@@ -85,7 +85,7 @@ Routine MemoryGame::OnWrongPair(Ref<MemoryCard> first, Ref<MemoryCard> second) {
   co_await PlayClip(MemoryCardClose, 0);
   first->Close();
   second->Close();
-  const bool helps = Constants::IsShowHelp == 0;
+  const bool helps = ChildSettings::showHelp == 0;
   InputLock::DisableInputForDelay(helps ? kHintDelay : kTurnLock);
   if (!helps) co_return;
   co_await Seconds(kHintDelay);

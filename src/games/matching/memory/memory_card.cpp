@@ -1,6 +1,7 @@
 #include "games/matching/memory/memory_card.h"
 
-#include "app/settings/constants.h"
+#include "app/settings/language_traits.h"
+#include "app/settings/session.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/tween.h"
 #include "engine/render/image.h"
@@ -28,7 +29,7 @@ TOVIN_COMPONENT(MemoryCard);
 
 AudioClip MemoryCard::Clip() const {
   if (pictureId_.empty()) return LetterVoice(letter_);
-  return Voice(Constants::IsLatinLanguage(Constants::gameplayLocale) ? pictureId_ + "1" : pictureId_);
+  return Voice(LanguageTraits::IsLatin(Session::gameplayLocale) ? pictureId_ + "1" : pictureId_);
 }
 
 void MemoryCard::Deal(const std::string& letter, Colour ink, const Sprite& back, const Sprite& face) {

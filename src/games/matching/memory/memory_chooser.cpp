@@ -6,7 +6,8 @@
 #include "app/navigation/game_ui_controller.h"
 #include "app/navigation/input_lock.h"
 #include "app/navigation/stack_manager.h"
-#include "app/settings/constants.h"
+#include "app/settings/language_traits.h"
+#include "app/settings/session.h"
 #include "engine/render/image.h"
 #include "engine/scene/schema.h"
 #include "engine/ui/toggle.h"
@@ -56,10 +57,10 @@ void MemoryChooser::OnFirstFrame() {
 void MemoryChooser::UpdateTextAndImage() {
   const std::string verb = Localised("txtBtnSelect");
   const std::string noun = Localised("txt_ModeinReport1");
-  ShowWords(*TitleText, Constants::IsHindiLikeLanguage() ? noun + " " + verb : verb + " " + noun);
+  ShowWords(*TitleText, LanguageTraits::IsHindiLike() ? noun + " " + verb : verb + " " + noun);
 
   const bool teachesAnotherScript =
-      !Constants::IsLatinLanguage() && Constants::IsLatinLanguage(Constants::gameplayLocale);
+      !LanguageTraits::IsLatin() && LanguageTraits::IsLatin(Session::gameplayLocale);
   const std::string letter = teachesAnotherScript ? "A" : Localised("con_1");
   for (const Ref<Text>& box : boxes_) ShowWords(*box, letter);
   const std::optional<PictureWord> word = RandomWord(letter);
@@ -79,8 +80,8 @@ void MemoryChooser::OnSwitched(Toggle& toggle) {
 }
 
 void MemoryChooser::HandChoiceToGame() {
-  Constants::isLetterToLetterCaseSelected = letterToLetter_->IsOn();
-  Constants::isLetterToImageCaseSelected = letterToImage_->IsOn();
+  Session::isLetterToLetterCaseSelected = letterToLetter_->IsOn();
+  Session::isLetterToImageCaseSelected = letterToImage_->IsOn();
 }
 
 void MemoryChooser::OnContinueButtonClick() {

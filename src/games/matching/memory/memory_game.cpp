@@ -6,7 +6,8 @@
 #include "app/audio/bg_music_controller.h"
 #include "app/keyboard/keyboard_mode.h"
 #include "app/navigation/input_lock.h"
-#include "app/settings/constants.h"
+#include "app/settings/child_settings.h"
+#include "app/settings/session.h"
 #include "characters/lion/game_lion.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/random.h"
@@ -72,8 +73,8 @@ void MemoryGame::OnDeactivate() {
 }
 
 void MemoryGame::SetModeType() {
-  bool pictures = Constants::isLetterToImageCaseSelected;
-  if (pictures && Constants::isLetterToLetterCaseSelected) {
+  bool pictures = Session::isLetterToImageCaseSelected;
+  if (pictures && Session::isLetterToLetterCaseSelected) {
     pictures = Preferences::GetInt(kPicturesComeNext) != 0;
     Preferences::SetInt(kPicturesComeNext, pictures ? 0 : 1);
   }
@@ -106,7 +107,7 @@ Routine MemoryGame::LoadData() {
   if (isFirstRound) co_await Say(clip_Title);
   help_.CheckForhelp(lstOfMemoryCardBtn);
   // Next took touch from the field; the new deal gives it back.
-  Constants::isTouchAvailable = true;
+  Session::isTouchAvailable = true;
   KeyboardMode::updateSendNavigationEventsFlag(false);
 }
 
@@ -140,7 +141,7 @@ Routine MemoryGame::MoveBanner() {
 
 Routine MemoryGame::PlayClip(AudioClip CurrentClip, float Delay) {
   if (Delay > 0) co_await Seconds(Delay);
-  if (Constants::SoundIsOn()) Self().Get<AudioSource>()->PlayOneShot(CurrentClip);
+  if (ChildSettings::SoundIsOn()) Self().Get<AudioSource>()->PlayOneShot(CurrentClip);
 }
 
 void MemoryGame::OnNext() {

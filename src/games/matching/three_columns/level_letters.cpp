@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-#include "app/settings/constants.h"
+#include "app/settings/language_traits.h"
+#include "app/settings/session.h"
 #include "content/sprite_getter.h"
 #include "engine/core/random.h"
 #include "localisation/letters/characters_manager.h"
@@ -35,7 +36,7 @@ Letters DrawUnused(const Letters& pool, Letters& used) {
 }  // namespace
 
 bool HasSmallLetters() {
-  return Constants::IsLatinLanguage(Constants::gameplayLocale) && !CharactersManager::SmallsAreCapitals();
+  return LanguageTraits::IsLatin(Session::gameplayLocale) && !CharactersManager::SmallsAreCapitals();
 }
 
 Letters PicturedLetters() {
@@ -62,7 +63,7 @@ std::string GetRandomObject(std::string_view letter) {
 }
 
 Sprite ObjectPicture(const std::string& objectName) {
-  const Sprite own = SpriteGetter::GetSprite(objectName, Constants::gameplayLocale);
+  const Sprite own = SpriteGetter::GetSprite(objectName, Session::gameplayLocale);
   return own ? own : SpriteGetter::GetSprite(objectName, "EN");
 }
 

@@ -1,6 +1,6 @@
 #include "games/matching/three_columns/line_hand.h"
 
-#include "app/settings/constants.h"
+#include "app/settings/child_settings.h"
 #include "engine/scene/schema.h"
 #include "games/matching/three_columns/column_board.h"
 
@@ -23,7 +23,7 @@ void LineHand::Describe(Schema& schema) {
 }
 
 void LineHand::ShowHandHelp(std::string specificChar, bool isFirstLaunch) {
-  if (Constants::IsShowHelp == 1 && !isFirstLaunch) return;
+  if (ChildSettings::showHelp == 1 && !isFirstLaunch) return;
   CancelHandHelp();
   Ref<GameSlot> letter = UnmatchedLetter(specificChar);
   for (const Ref<GameSlot>& slot : board_->ShownSlots()) {

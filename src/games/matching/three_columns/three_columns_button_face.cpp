@@ -1,5 +1,5 @@
 #include "app/common/letter_case.h"
-#include "app/settings/constants.h"
+#include "app/settings/session.h"
 #include "engine/render/image.h"
 #include "engine/scene/schema.h"
 #include "games/matching/three_columns/level_letters.h"
@@ -43,7 +43,7 @@ class ThreeColumnsButtonFace : public Component {
 
  private:
   void OnActivate() override {
-    const bool english = Constants::gameplayLocale == "EN";
+    const bool english = Session::gameplayLocale == "EN";
     OtherLanguageContent->SetActive(english);
     IndianLanguageContent->SetActive(!english);
     const Letters letters = LetterPool(LetterCase::Capital, kLevelLetters);

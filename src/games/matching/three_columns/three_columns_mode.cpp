@@ -7,8 +7,10 @@
 #include "app/keyboard/keyboard_mode.h"
 #include "app/keyboard/screen_navigation.h"
 #include "app/navigation/stack_manager.h"
-#include "app/settings/constants.h"
+#include "app/settings/child_settings.h"
+#include "app/settings/session.h"
 #include "characters/lion/game_lion.h"
+#include "engine/core/random.h"
 #include "engine/effects/particles.h"
 #include "engine/input/input.h"
 #include "engine/input/pointer.h"
@@ -43,7 +45,7 @@ constexpr float kSettleSeconds = 0.3f;
 
 Letters& _usedLetters = PerRun<Letters>();
 
-std::string LevelKey() { return "UpperLowerAndObject_StaticLevel_" + Constants::gameplayLocale; }
+std::string LevelKey() { return "UpperLowerAndObject_StaticLevel_" + Session::gameplayLocale; }
 
 Letters NextLevelLetters() {
   const int level = Preferences::GetInt(LevelKey());
@@ -234,7 +236,7 @@ void Mode::BlastConfetti() {
 }
 
 void Mode::playAudio(const AudioClip& clip) {
-  if (clip && Constants::SoundIsOn()) _audioSource->PlayOneShot(clip);
+  if (clip && ChildSettings::SoundIsOn()) _audioSource->PlayOneShot(clip);
 }
 
 }  // namespace tovin

@@ -1,13 +1,13 @@
 #include "games/video/common/show_music.h"
 
-#include "app/settings/constants.h"
+#include "app/settings/child_settings.h"
 #include "engine/audio/audio_source.h"
 
 namespace tovin {
 
 void PlayMusicIfOn(const Ref<AudioSource>& music) {
   if (!music) return;
-  if (!Constants::MusicIsOn()) {
+  if (!ChildSettings::MusicIsOn()) {
     music->Stop();
   } else if (!music->IsPlaying()) {
     music->Play();

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/settings/constants.h"
+#include "app/settings/language_traits.h"
 #include "content/asset_bundle_manager.h"
 #include "engine/core/strings.h"
 #include "localisation/letters/characters_manager.h"
@@ -23,7 +23,7 @@ std::string_view WithoutEnding(std::string_view name) {
 
 std::vector<std::string> VideoLetters(std::string_view gameplayLocale) {
   if (gameplayLocale == "EN") return CharactersManager::char_upper_en;
-  if (Constants::IsLatinLanguage(gameplayLocale)) return CharactersManager::char_upper_show;
+  if (LanguageTraits::IsLatin(gameplayLocale)) return CharactersManager::char_upper_show;
   return CharactersManager::char_upper_nontracing;
 }
 
@@ -40,7 +40,7 @@ std::vector<std::string> InterludeLetters(const std::vector<std::string>& letter
 LetterClipSource LetterClipFor(std::string_view letter, std::string_view gameplayLocale,
                                std::string_view englishSuffix) {
   if (gameplayLocale == "EN") return {true, ToLower(letter) + std::string(WithoutEnding(englishSuffix))};
-  if (Constants::IsLatinLanguage(gameplayLocale)) return {false, std::string(letter)};
+  if (LanguageTraits::IsLatin(gameplayLocale)) return {false, std::string(letter)};
   const CharactersManager::Names& shown = CharactersManager::char_upper_show;
   const auto found = std::ranges::find(shown, letter);
   const size_t place = found == shown.end() ? 0 : static_cast<size_t>(found - shown.begin()) + 1;

@@ -8,13 +8,15 @@
 #include "app/audio/click_sound.h"
 #include "app/common/helpers.h"
 #include "app/display/resolution_detector.h"
-#include "app/settings/constants.h"
+#include "app/settings/child_settings.h"
+#include "app/settings/session.h"
 #include "characters/animation_event_relay.h"
 #include "content/asset_bundle_manager.h"
 #include "content/sprite_getter.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/skeleton/skeleton.h"
 #include "engine/audio/audio_source.h"
+#include "engine/core/random.h"
 #include "engine/core/strings.h"
 #include "engine/render/image.h"
 #include "engine/scene/schema.h"
@@ -48,7 +50,7 @@ constexpr std::pair<const char*, const char*> kEnglishWords[] = {
 // Their pictures come with the lesson rather than from the word pictures; English's words give Q none.
 constexpr std::string_view kLettersWithOwnPictures = "fghijkmopqtw";
 
-bool IsEnglish() { return Constants::gameplayLocale == "EN"; }
+bool IsEnglish() { return Session::gameplayLocale == "EN"; }
 float CardSeconds() { return IsEnglish() ? kEnglishCardSeconds : kCardSeconds; }
 
 Ref<AutoModeSpineCharacterController> ControllerOf(const Ref<Object>& friendObject) {
@@ -117,8 +119,8 @@ void AutoModeMainContent::OnDeactivate() {
 }
 
 void AutoModeMainContent::LoadLetterList() {
-  Log("gameplayLocale:{}", Constants::gameplayLocale);
-  totalLetterList = VideoLetters(Constants::gameplayLocale);
+  Log("gameplayLocale:{}", Session::gameplayLocale);
+  totalLetterList = VideoLetters(Session::gameplayLocale);
   lstLettersForMotivation = InterludeLetters(totalLetterList);
 }
 
@@ -171,7 +173,7 @@ bool AutoModeMainContent::LoadLetter(int index) {
   } else {
     LoadPictureAndWord();
   }
-  letterClip = LoadLetterClip(currentSelectedLetter, Constants::gameplayLocale, kPhaseOneClipSuffix);
+  letterClip = LoadLetterClip(currentSelectedLetter, Session::gameplayLocale, kPhaseOneClipSuffix);
   return static_cast<bool>(letterClip);
 }
 
@@ -190,11 +192,10 @@ void AutoModeMainContent::LoadEnglishPicture() {
 
 // One of the letter's first two words, at random, with its picture and its clip.
 void AutoModeMainContent::LoadPictureAndWord() {
-  const std::string& locale = Constants::gameplayLocale;
+  const std::string& locale = Session::gameplayLocale;
   const auto words = CharactersManager::dict_char_upper_data.find(currentSelectedLetter);
   if (words == CharactersManager::dict_char_upper_data.end() || words->second.empty()) return;
-  const PictureWord word =
-      ChooseLetterWord(words->second, words->second.size() > 1 && Constants::GetRandomBoolean());
+  const PictureWord word = ChooseLetterWord(words->second, words->second.size() > 1 && Random::CoinToss());
   if (word.id.empty()) return;
   firstAudio = AssetBundleManager::LoadAudioFromAssetBundle(word.id, locale);
   firstSprite = SpriteGetter::GetSprite(word.id, word.PictureLanguage(locale));
@@ -245,7 +246,7 @@ Routine AutoModeMainContent::PlayCurrentLetterAudioSequence() {
     const float seconds = clip.Length() + kClipGap;
     if (audioSourceSound) {
       audioSourceSound->clip = clip;
-      if (Constants::SoundIsOn()) audioSourceSound->Play();
+      if (ChildSettings::SoundIsOn()) audioSourceSound->Play();
     }
     clip = {};
     co_await Seconds(seconds);
@@ -359,8 +360,8 @@ void AutoModeMainContent::PauseVideo() {
   Stop(&AutoModeMainContent::SetImageAndPlayAudio);
   Stop(&AutoModeMainContent::PlayCurrentLetterAudioSequence);
   isVideoPlaying = false;
-  if (audioSourceSound && Constants::SoundIsOn()) audioSourceSound->Pause();
-  if (audioSourceMusic && Constants::MusicIsOn()) audioSourceMusic->Pause();
+  if (audioSourceSound && ChildSettings::SoundIsOn()) audioSourceSound->Pause();
+  if (audioSourceMusic && ChildSettings::MusicIsOn()) audioSourceMusic->Pause();
   PauseCards(true);
   if (currentSpineController) currentSpineController->PauseAnimation();
 }
@@ -369,8 +370,8 @@ void AutoModeMainContent::ResumeVideo() {
   Log("ResumeVideo Called");
   isVideoPlaying = true;
   if (const Ref<VideoPlayerPanel> panel = Panel()) panel->ShowPlaying();
-  if (audioSourceSound && Constants::SoundIsOn()) audioSourceSound->Resume();
-  if (audioSourceMusic && Constants::MusicIsOn()) audioSourceMusic->Resume();
+  if (audioSourceSound && ChildSettings::SoundIsOn()) audioSourceSound->Resume();
+  if (audioSourceMusic && ChildSettings::MusicIsOn()) audioSourceMusic->Resume();
   PauseCards(false);
   if (currentSpineController) {
     currentSpineController->ResumeAnimation();
@@ -444,7 +445,7 @@ void AutoModeMainContent::ShowNextLetter(bool forward) {
   startedSpineAnimation = false;
   AllowInput = false;
   if (const Ref<VideoPlayerPanel> panel = Panel()) panel->ShowPlaying();
-  if (audioSourceMusic && Constants::MusicIsOn()) audioSourceMusic->Resume();
+  if (audioSourceMusic && ChildSettings::MusicIsOn()) audioSourceMusic->Resume();
   LoadAudioAndImagesFromList(forward);
   StartPlay();
 }

@@ -1,6 +1,6 @@
 #include "games/video/phase_one/card_layout.h"
 
-#include "app/settings/constants.h"
+#include "app/settings/language_traits.h"
 #include "engine/core/strings.h"
 
 namespace tovin {
@@ -66,7 +66,7 @@ void PlaceAtBase(const CardQuestion& question, CardPlacement& place) {
 
 float BaseLetterScale(std::string_view language, std::string_view letter) {
   if (EqualsIgnoringCase(language, "ML")) return 1.1f;
-  if (Constants::IsLatinLanguage(language)) return CodePoints(letter) == 1 ? 1.4f : 1.1f;
+  if (LanguageTraits::IsLatin(language)) return CodePoints(letter) == 1 ? 1.4f : 1.1f;
   return 1.25f;
 }
 
@@ -94,7 +94,7 @@ float CardAreaScale(ScreenType screen, std::string_view language) {
     default: break;
   }
   const bool smallerScript =
-      !Constants::IsLatinLanguage(language) || language == "RU" || language == "ES" || language == "UK";
+      !LanguageTraits::IsLatin(language) || language == "RU" || language == "ES" || language == "UK";
   return smallerScript ? scale * kSmallerScript : scale;
 }
 

@@ -7,7 +7,8 @@
 
 #include "app/common/helpers.h"
 #include "app/display/resolution_detector.h"
-#include "app/settings/constants.h"
+#include "app/settings/language_traits.h"
+#include "app/settings/session.h"
 #include "engine/animation/animator.h"
 #include "engine/render/camera.h"
 #include "engine/render/image.h"
@@ -80,7 +81,7 @@ void AutoModeMainContent::BuildCards() {
   patternIndex = NextPatternIndex(patternIndex, static_cast<int>(lstPatternInfo.size()));
   animOptionIndex = NextMotionIndex(animOptionIndex);
   DestroyCards();
-  const bool english = Constants::gameplayLocale == "EN";
+  const bool english = Session::gameplayLocale == "EN";
   const Ref<Object> letterTemplate = english ? cloneLetterEN : cloneLetter;
   const Ref<Object> pictureTemplate = english ? cloneImageEN : cloneImage;
   if (!letterTemplate || !pictureTemplate || !VideoContent) return;
@@ -88,7 +89,7 @@ void AutoModeMainContent::BuildCards() {
   objImage = MakeCard(*pictureTemplate, *VideoContent, "CurrentImage");
 
   const CardPlacement place =
-      PlaceCards({.language = Constants::gameplayLocale,
+      PlaceCards({.language = Session::gameplayLocale,
                   .letter = currentSelectedLetter,
                   .scalePreference = ScalePreference(),
                   .aspect = ResolutionDetector::AspectRatio,
@@ -116,7 +117,7 @@ void AutoModeMainContent::BuildCards() {
   const BGPatternInfo* pattern = lstPatternInfo.empty() ? nullptr : &lstPatternInfo[patternIndex];
   for (const Ref<Text>& text : {text1, text2}) {
     if (!text) continue;
-    if (!Constants::IsLatinLanguage(Constants::gameplayLocale))
+    if (!LanguageTraits::IsLatin(Session::gameplayLocale))
       LocaleManager::ChangeFontForText(*text, false, true);
     ShowWords(*text, currentSelectedLetter);
     if (pattern) text->colour = pattern->colorCodeLetter;
@@ -141,7 +142,7 @@ void AutoModeMainContent::PrepareNextLetter() const {
   if (!text1 || !animLetter || !objLetter || totalLetterList.empty()) return;
   const std::string& next = totalLetterList[(currentIndex + 1) % totalLetterList.size()];
   const int motion = NextMotionIndex(animOptionIndex);
-  const float nextScale = PlaceCards({.language = Constants::gameplayLocale,
+  const float nextScale = PlaceCards({.language = Session::gameplayLocale,
                                       .letter = next,
                                       .scalePreference = ScalePreference(),
                                       .aspect = ResolutionDetector::AspectRatio,
@@ -234,7 +235,7 @@ void AutoModeMainContent::MovePictureCard() {
 
 void AutoModeMainContent::OnResolutionChangedEvent(Vec2) {
   if (!VideoContent) return;
-  const float scale = CardAreaScale(ResolutionDetector::screenType, Constants::gameplayLocale);
+  const float scale = CardAreaScale(ResolutionDetector::screenType, Session::gameplayLocale);
   VideoContent->scale = {scale, scale};
 }
 

@@ -7,11 +7,14 @@
 #include "app/audio/click_sound.h"
 #include "app/common/helpers.h"
 #include "app/display/resolution_detector.h"
-#include "app/settings/constants.h"
+#include "app/settings/child_settings.h"
+#include "app/settings/language_traits.h"
+#include "app/settings/session.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/skeleton/skeleton.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/clock.h"
+#include "engine/core/random.h"
 #include "engine/render/image.h"
 #include "engine/render/outline.h"
 #include "engine/scene/schema.h"
@@ -100,7 +103,7 @@ void AutoModeMainContentPhase2::OnActivate() {
                                                    &AutoModeMainContentPhase2::OnResolutionChangedEvent);
   Helpers::Shuffle(lstPatternInfo);
   FillDanceTable();
-  const bool english = Constants::gameplayLocale == "EN";
+  const bool english = Session::gameplayLocale == "EN";
   if (!english) PlayMusicIfOn(audioSourceMusic);
   LoadCharacterList();
   isVideoPlaying = true;
@@ -140,9 +143,9 @@ void AutoModeMainContentPhase2::OnDeactivate() { ResolutionDetector::OnResolutio
 void AutoModeMainContentPhase2::FillDanceTable() { lstLetterSpineAnimations = DanceTableRows(); }
 
 void AutoModeMainContentPhase2::LoadCharacterList() {
-  Log("gameplayLocale:{}", Constants::gameplayLocale);
-  const std::vector<std::string> letters = VideoLetters(Constants::gameplayLocale);
-  const std::vector<int> sizes = Constants::gameplayLocale == "EN"
+  Log("gameplayLocale:{}", Session::gameplayLocale);
+  const std::vector<std::string> letters = VideoLetters(Session::gameplayLocale);
+  const std::vector<int> sizes = Session::gameplayLocale == "EN"
                                      ? kEnglishBunches
                                      : GetBunchCountPossibilities(static_cast<int>(letters.size()));
   lstAllLettersInfo = PlanBunches(letters, sizes, lstLetterSpineAnimations, lstPatternInfo, patternIndex);
@@ -181,7 +184,7 @@ void AutoModeMainContentPhase2::LoadAudioAndImagesFromList() {
 }
 
 void AutoModeMainContentPhase2::getCurrentLetterAudio(const VideoLettersInfo& record) {
-  letterClip = LoadLetterClip(record.curLetter, Constants::gameplayLocale, kPhaseTwoClipSuffix);
+  letterClip = LoadLetterClip(record.curLetter, Session::gameplayLocale, kPhaseTwoClipSuffix);
 }
 
 // ---------------------------------------------------------------------------------------------------------
@@ -207,7 +210,7 @@ Routine AutoModeMainContentPhase2::SetImageAndPlayAudio() {
 
 void AutoModeMainContentPhase2::ShowLetterInItsPlace(const VideoLettersInfo& record) {
   VideoContent->SetActive(true);
-  const Ref<Object> original = Constants::GetRandomBoolean() ? cloneLetter : cloneLetterPos;
+  const Ref<Object> original = Random::CoinToss() ? cloneLetter : cloneLetterPos;
   const std::string alignName = AlignName(record.spineAlignment);
   for (const Ref<Object>& child : VideoContent->Children()) {
     if (child->name.starts_with("Align_")) child->SetActive(child->name == alignName);
@@ -246,7 +249,7 @@ void AutoModeMainContentPhase2::ShowLetterInItsPlace(const VideoLettersInfo& rec
 }
 
 void AutoModeMainContentPhase2::WearPattern(const BGPatternInfo& pattern, const std::string& letter) {
-  const bool ownScript = !Constants::IsLatinLanguage(Constants::gameplayLocale);
+  const bool ownScript = !LanguageTraits::IsLatin(Session::gameplayLocale);
   for (const Ref<Text>& text : {text1, text2}) {
     if (!text) continue;
     if (ownScript) LocaleManager::ChangeFontForText(*text, false, true);
@@ -279,7 +282,7 @@ Routine AutoModeMainContentPhase2::PlayCurrentLetterAudioSequence() {
     entry = {};
     if (audioSourceSound) {
       audioSourceSound->clip = clip;
-      if (Constants::SoundIsOn()) audioSourceSound->Play();
+      if (ChildSettings::SoundIsOn()) audioSourceSound->Play();
     }
     co_await Seconds(clip.Length());
   }
@@ -419,8 +422,8 @@ void AutoModeMainContentPhase2::HideCurrentCharacter() {
 
 void AutoModeMainContentPhase2::OnResolutionChangedEvent(Vec2) {
   float scale = StageScale(ResolutionDetector::screenType);
-  const std::string& locale = Constants::gameplayLocale;
-  if (!Constants::IsLatinLanguage(locale) || locale == "RU" || locale == "ES" || locale == "UK") {
+  const std::string& locale = Session::gameplayLocale;
+  if (!LanguageTraits::IsLatin(locale) || locale == "RU" || locale == "ES" || locale == "UK") {
     scale *= kOtherScriptShrink;
   }
   if (VideoContent) VideoContent->scale = {scale, scale};
@@ -491,8 +494,8 @@ void AutoModeMainContentPhase2::ResumeVideo() {
 // The voice, the music, the letters and the friend stop or go on together.
 void AutoModeMainContentPhase2::HoldStill(bool held) {
   const auto hold = [held](AudioSource& source) { held ? source.Pause() : source.Resume(); };
-  if (Constants::SoundIsOn() && audioSourceSound) hold(*audioSourceSound);
-  if (Constants::MusicIsOn() && audioSourceMusic) hold(*audioSourceMusic);
+  if (ChildSettings::SoundIsOn() && audioSourceSound) hold(*audioSourceSound);
+  if (ChildSettings::MusicIsOn() && audioSourceMusic) hold(*audioSourceMusic);
   const float speed = held ? 0 : 1;
   for (const Ref<Animator>& animator : lstAnimAllLetter) {
     if (animator) animator->speed = speed;

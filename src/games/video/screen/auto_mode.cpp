@@ -4,7 +4,7 @@
 #include "app/keyboard/keyboard_mode.h"
 #include "app/navigation/input_lock.h"
 #include "app/navigation/stack_manager.h"
-#include "app/settings/constants.h"
+#include "app/settings/session.h"
 #include "content/asset_bundle_manager.h"
 #include "engine/render/image.h"
 #include "engine/scene/schema.h"
@@ -124,7 +124,7 @@ void AutoMode::CloseScreen() {
   if (objContent) objContent->PauseVideo();
   if (objContent2) objContent2->PauseVideo();
   InputLock::DisableInputForDelay(kClosingSeconds);
-  Constants::isBackToMain = true;
+  Session::isBackToMain = true;
   LeaveGame(Self(), Backdrop::Home);
 }
 

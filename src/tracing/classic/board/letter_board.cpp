@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/settings/constants.h"
+#include "app/settings/child_settings.h"
 #include "engine/animation/tween.h"
 #include "engine/core/random.h"
 #include "engine/render/camera.h"
@@ -53,7 +53,7 @@ std::shared_ptr<const PreparedLetter> LetterBoard::Read(std::string_view loadNam
 }
 
 Sprite LetterBoard::ChoosePattern() {
-  if (!Constants::IsShowModel) return {};
+  if (!ChildSettings::showModel) return {};
   return Sprite::Load(fmt::format("Patterns/{}", Random::Range(1, kPatterns + 1)));
 }
 
@@ -95,8 +95,8 @@ void LetterBoard::Load(std::string_view loadName) {
   LetterRoot->anchoredPosition.y = size.y / 2;
   LetterRoot->sizeDelta = size;
   Shadow->sizeDelta = {size.x, kShadowHeight};
-  maskImage->Self().SetActive(Constants::IsShowModel);
-  borderImage->Self().SetActive(Constants::IsShowModel);
+  maskImage->Self().SetActive(ChildSettings::showModel);
+  borderImage->Self().SetActive(ChildSettings::showModel);
   ShowInk({});
   ManagePattern(next.pattern);
   Fit();

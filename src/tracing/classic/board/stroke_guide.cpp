@@ -1,6 +1,6 @@
 #include "tracing/classic/board/stroke_guide.h"
 
-#include "app/settings/constants.h"
+#include "app/settings/child_settings.h"
 #include "engine/animation/tween.h"
 #include "engine/render/outline.h"
 #include "engine/scene/schema.h"
@@ -25,7 +25,7 @@ void StrokeGuide::Describe(Schema& schema) {
 void StrokeGuide::DotPlaceAndHandAnim(const LetterStroke& stroke, int number, float dotScale) {
   Clear();
   stepDots = Object::Create(fmt::format("LineP_{}", number), Self());
-  const Template& plain = Constants::IsShowModel ? dotOnModel : dotOnBoard;
+  const Template& plain = ChildSettings::showModel ? dotOnModel : dotOnBoard;
   path_.clear();
   for (const GuideDot& dot : GuideDotsOf(stroke)) {
     path_.push_back(dot.point);
@@ -35,7 +35,7 @@ void StrokeGuide::DotPlaceAndHandAnim(const LetterStroke& stroke, int number, fl
     mark->anchoredPosition = dot.point;
     mark->rotation = dot.degrees;
     mark->scale = Vec2::All(dotScale);
-    if (dot.isArrow) mark->GetInChildren<Outline>()->SetEnabled(!Constants::IsShowModel);
+    if (dot.isArrow) mark->GetInChildren<Outline>()->SetEnabled(!ChildSettings::showModel);
   }
   StartHand();
 }
@@ -44,7 +44,7 @@ void StrokeGuide::StartHand() {
   const bool taps = path_.size() == 1;
   tween::Kill(HandObjNew);
   HandObjNew->anchoredPosition = path_.front();
-  HandObjNew->SetActive(Constants::IsShowHelp == 0);
+  HandObjNew->SetActive(ChildSettings::showHelp == 0);
   HandObjNew->At("Image").SetActive(!taps);
   HandObjNew->At("Tap").SetActive(taps);
   if (!taps)
@@ -56,7 +56,7 @@ void StrokeGuide::StartHand() {
 void StrokeGuide::RestAtStart() { HandObjNew->anchoredPosition = path_.front(); }
 
 void StrokeGuide::ShowTheWayAgain() {
-  if (path_.empty() || Constants::IsShowHelp != 0 || tween::IsTweening(HandObjNew)) return;
+  if (path_.empty() || ChildSettings::showHelp != 0 || tween::IsTweening(HandObjNew)) return;
   StartHand();
 }
 

@@ -1,5 +1,5 @@
 // Small components for the templates of the vehicles and of their markers.
-#include "app/settings/constants.h"
+#include "app/settings/child_settings.h"
 #include "engine/audio/audio_source.h"
 #include "engine/scene/schema.h"
 #include "games/common/voices.h"
@@ -18,7 +18,7 @@ class VehicleSounds : public Component {
 
   Routine SetAudio() {
     co_await NextFrame();
-    if (!Constants::SoundIsOn()) co_return;
+    if (!ChildSettings::SoundIsOn()) co_return;
     PlaySound(_hornClip);
     if (const Ref<AudioSource> engine = Self().Get<AudioSource>()) engine->Play();
   }

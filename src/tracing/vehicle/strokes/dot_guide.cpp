@@ -1,6 +1,6 @@
 #include "tracing/vehicle/strokes/dot_guide.h"
 
-#include "app/settings/constants.h"
+#include "app/settings/child_settings.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/tween.h"
 #include "engine/render/canvas.h"
@@ -32,7 +32,7 @@ Ref<Object> PlaceEndTarget(Object& row, const std::vector<Vec2>& dots, float sca
   target->Add<Canvas>().sorting = Sorting::At(kOverEndButton);
   Object& arrow = target->At("Arrow");
   arrow.anchoredPosition = {};
-  arrow.GetOrAdd<Outline>().colour = Constants::IsShowModel ? palette::kWhite : palette::kBlack;
+  arrow.GetOrAdd<Outline>().colour = ChildSettings::showModel ? palette::kWhite : palette::kBlack;
   return target;
 }
 
@@ -70,7 +70,7 @@ DotGuide::Row DotGuide::MakeRow(const StrokePath& stroke, int number, float scal
   root.Add<Canvas>().sorting = Sorting::At(TrackLayer::SortingOrderOf(number) - 1);
 
   Row row;
-  const Template dot(Constants::IsShowModel ? "UIPrefab/DotNew" : "UIPrefab/Dot1New");
+  const Template dot(ChildSettings::showModel ? "UIPrefab/DotNew" : "UIPrefab/Dot1New");
   const size_t plainDots = stroke.dots.size() == 1 ? 1 : stroke.dots.size() - 1;
   for (size_t i = 0; i < plainDots; ++i) {
     row.stepDots.push_back(HiddenCopy(dot, root, stroke.dots[i], scale * kDotScale));
@@ -101,7 +101,7 @@ Routine DotGuide::Reveal(int stroke) {
 
 void DotGuide::ShowHand(const std::vector<Vec2>& dots) {
   HideHand();
-  if (Constants::IsShowHelp != 0) return;
+  if (ChildSettings::showHelp != 0) return;
   const bool taps = dots.size() == 1;
   HandObjNew->anchoredPosition = dots.front();
   HandObjNew->At("Image").SetActive(!taps);

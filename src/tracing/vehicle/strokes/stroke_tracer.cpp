@@ -2,7 +2,7 @@
 
 #include "app/keyboard/keyboard_mode.h"
 #include "app/keyboard/keys.h"
-#include "app/settings/constants.h"
+#include "app/settings/child_settings.h"
 #include "engine/audio/audio_source.h"
 #include "engine/effects/particles.h"
 #include "engine/input/pointer.h"
@@ -156,7 +156,7 @@ void StrokeTracer::SmoothMove_Object(const PointerEvent& drag) {
 void StrokeTracer::TraceStart(int finger) {
   finger_ = finger;
   guide_->HideHand();
-  if (Constants::MusicIsOn() && !DragAudioSource->IsPlaying()) DragAudioSource->Play();
+  if (ChildSettings::MusicIsOn() && !DragAudioSource->IsPlaying()) DragAudioSource->Play();
 }
 
 void StrokeTracer::UpdateObjectPosition() {

@@ -1,7 +1,7 @@
 #include "tracing/vehicle/strokes/track_layer.h"
 
 #include "app/display/resolution_detector.h"
-#include "app/settings/constants.h"
+#include "app/settings/child_settings.h"
 #include "engine/animation/tween.h"
 #include "engine/render/canvas.h"
 #include "engine/render/image.h"
@@ -43,7 +43,7 @@ void TrackLayer::Prepare(const LetterPaths& letter, const TrackAndTraceData& loo
   look_ = look;
   penWidth_ = letter.penWidth;
   width_ = penWidth_ * look.width * (look.name == TraceTheme::Train && NeedsWiderRails() ? kWiderRails : 1);
-  if (!Constants::IsShowModel) return;
+  if (!ChildSettings::showModel) return;
   for (const StrokePath& stroke : letter.strokes) ShowModel(stroke);
 }
 

@@ -1,7 +1,7 @@
 #include <algorithm>
 
 #include "app/navigation/input_lock.h"
-#include "app/settings/constants.h"
+#include "app/settings/session.h"
 #include "content/asset_bundle_manager.h"
 #include "engine/animation/skeleton/bone_follower.h"
 #include "engine/animation/skeleton/skeleton.h"
@@ -348,7 +348,7 @@ TEST_F(Fishing, SaysItsTitleInTheInterfaceLanguageOverAnyLetters) {
     SCOPED_TRACE(interface);
     Stop();
     StartIn(*this, interface);
-    Constants::gameplayLocale = letters;
+    Session::gameplayLocale = letters;
     OpenFishing(interface);
     const AudioClip expected =
         AssetBundleManager::LoadAudioFromAssetBundle("catch_the_fish_with_the_letter", "");

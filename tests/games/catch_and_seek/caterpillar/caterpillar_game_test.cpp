@@ -1,7 +1,7 @@
 #include <algorithm>
 
 #include "app/keyboard/keyboard_mode.h"
-#include "app/settings/constants.h"
+#include "app/settings/child_settings.h"
 #include "engine/text/text.h"
 #include "engine/ui/button.h"
 #include "games/catch_and_seek/caterpillar/caterpillar_mode.h"
@@ -192,7 +192,7 @@ TEST_F(CaterpillarGame, TheFirstPlayShowsTheMoveAfterTwoSecondsUntilADragStarts)
 
 TEST_F(CaterpillarGame, WithHelpSwitchedOffNoHandComes) {
   OpenFunMode(kButton, kScreen);
-  Constants::IsShowHelp = 1;
+  ChildSettings::showHelp = 1;
   UntilButtonsRest();
   Wait(16);
   EXPECT_EQ(Count("HelpClone"), 0);

@@ -1,6 +1,6 @@
 #include <algorithm>
 
-#include "app/settings/constants.h"
+#include "app/settings/session.h"
 #include "engine/animation/tween.h"
 #include "engine/render/image.h"
 #include "engine/text/text.h"
@@ -68,7 +68,7 @@ class CollectLetters : public ActionGameTest {
         seconds);
     Up();
   }
-  static int Caught() { return Constants::QuestionCompleteCount_CollectLetterMode; }
+  static int Caught() { return Session::QuestionCompleteCount_CollectLetterMode; }
 };
 
 TEST_F(CollectLetters, IsWonAndPlayedOnAndLeftInEveryLanguage) {
@@ -178,7 +178,7 @@ TEST_F(CollectLetters, TheArrowKeysCarryTheLionAndABackPressMidDragLeavesCleanly
   Up();
   ExpectHome(kGame);
   EXPECT_EQ(Caught(), 0);
-  EXPECT_FALSE(Constants::isDragObject_CollectLetterMode);
+  EXPECT_FALSE(Session::isDragObject_CollectLetterMode);
 }
 
 TEST_F(CollectLetters, AResizeAPauseAndDoubleTapsLeaveItPlayable) {

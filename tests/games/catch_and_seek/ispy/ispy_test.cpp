@@ -3,7 +3,7 @@
 
 #include "app/keyboard/keyboard_mode.h"
 #include "app/navigation/input_lock.h"
-#include "app/settings/constants.h"
+#include "app/settings/session.h"
 #include "engine/input/selection.h"
 #include "engine/render/image.h"
 #include "engine/ui/button.h"
@@ -94,7 +94,7 @@ TEST_F(ISpy, IsWonTwiceAndLeftInEveryLanguage) {
       EXPECT_TRUE(Heard(Voice(firstWord).Name()) || !Voice(firstWord)) << firstWord;
       EXPECT_TRUE(Heard("Cheer"));
       // Elsewhere than in English, "B, is for, ball".
-      EXPECT_TRUE(Constants::gameplayLocale == "EN" || Heard(Voice("is_for").Name()));
+      EXPECT_TRUE(Session::gameplayLocale == "EN" || Heard(Voice("is_for").Name()));
       // The walk of the gameplay background, and no reward screen.
       Until([this] { return Count("GamePlayBG") > 0; });
       EXPECT_EQ(Top(), kGame);

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "app/keyboard/keyboard_mode.h"
-#include "app/settings/constants.h"
+#include "app/settings/session.h"
 #include "engine/input/selection.h"
 #include "engine/render/camera.h"
 #include "engine/render/image.h"
@@ -90,7 +90,7 @@ TEST_F(RecogniseLetters, IsPlayedThroughARoundIntoTheNextAndLeftInEveryLanguage)
     // After the instruction, which can outlast the letter's flight to the bar.
     if (LetterVoice(first)) Until([&] { return Heard(LetterVoice(first).Name()); }, 10);
     // Letters fly on wings where the game plays the English capitals, in bubbles elsewhere.
-    const bool winged = Constants::gameplayLocale == "EN";
+    const bool winged = Session::gameplayLocale == "EN";
     Until([this] { return Get("Letters").ChildCount() > 0; });
     EXPECT_EQ(Get("Letters").Child(0).Find("WingLeft") != nullptr, winged);
 

@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include "app/display/resolution_detector.h"
-#include "app/settings/constants.h"
+#include "app/settings/session.h"
 #include "engine/animation/skeleton/skeleton.h"
 #include "engine/text/text.h"
 #include "games/video/characters/auto_mode_spine_character_controller.h"
@@ -82,7 +82,7 @@ class Bunches : public SceneTest {
 
   // Opens the show on its bunches, every friend with the stand-in rig.
   AutoModeMainContentPhase2& Open(const std::string& language) {
-    Constants::gameplayLocale = language;
+    Session::gameplayLocale = language;
     Object& stage = Build(Stage());
     for (const Ref<Skeleton>& skeleton : stage.GetAllInChildren<Skeleton>())
       skeleton->SetRig("doll", library);

@@ -1,7 +1,8 @@
+#include "app/settings/language_traits.h"
+
 #include <algorithm>
 
 #include "app/navigation/outward.h"
-#include "app/settings/constants.h"
 #include "engine/core/strings.h"
 #include "localisation/language_kinds.h"
 #include "localisation/ui_language.h"
@@ -20,38 +21,38 @@ bool IsOneOf(std::initializer_list<std::string_view> codes, std::string_view cod
 
 }  // namespace
 
-bool Constants::IsLatinLanguage(std::string_view incomingLocale) {
+bool LanguageTraits::IsLatin(std::string_view incomingLocale) {
   return !language_kinds::IsIndic(CodeOrInterface(incomingLocale));
 }
 
-bool Constants::IsPhonicLanguage(std::string_view incomingLocale) {
+bool LanguageTraits::IsPhonic(std::string_view incomingLocale) {
   return language_kinds::IsPhonic(CodeOrInterface(incomingLocale));
 }
 
-bool Constants::IsHindiLikeLanguage() { return !IsLatinLanguage() || IsOneOf({"BHO", "TA", "MAI", "OD"}); }
+bool LanguageTraits::IsHindiLike() { return !IsLatin() || IsOneOf({"BHO", "TA", "MAI", "OD"}); }
 // Persian readers expect its own digits, written in a Latin-ruled script; the Indic languages show theirs
 // too.
-bool Constants::IsLocalizedNumberLanguage() { return !IsLatinLanguage() || IsOneOf({"FA"}); }
-bool Constants::IsArabicLanguage() { return IsOneOf({"AR", "UR", "FA"}); }
-bool Constants::allowedLanguageForLetterColoring() { return IsOneOf({"EN", "IT", "AF", "FR", "MS", "IN"}); }
-bool Constants::IsMessageForAdultsEnable() { return !IsOneOf({"BG", "KK", "ET", "EU", "SL", "SQ", "IW"}); }
-bool Constants::IsFullContentOurStory() { return IsOneOf({"FR", "EN", "ES", "DE", "PT", "RU"}); }
+bool LanguageTraits::HasOwnDigits() { return !IsLatin() || IsOneOf({"FA"}); }
+bool LanguageTraits::IsArabicScript() { return IsOneOf({"AR", "UR", "FA"}); }
+bool LanguageTraits::HasLetterColoring() { return IsOneOf({"EN", "IT", "AF", "FR", "MS", "IN"}); }
+bool LanguageTraits::HasMessageForAdults() { return !IsOneOf({"BG", "KK", "ET", "EU", "SL", "SQ", "IW"}); }
+bool LanguageTraits::HasFullOurStory() { return IsOneOf({"FR", "EN", "ES", "DE", "PT", "RU"}); }
 
-bool Constants::IsShortStoryLang() {
+bool LanguageTraits::HasShortStory() {
   const bool isShort = IsOneOf({"KN", "TE", "ML"});
   Preferences::SetInt("isShortStoryLang", isShort);
   return isShort;
 }
 
-bool Constants::IsOurstoryVideoEnable() {
+bool LanguageTraits::HasOurStoryVideo() {
   return uiLanguage == "EN" && Preferences::GetInt("IsDeviceSupportVideo", 1) == 1;
 }
 
-bool Constants::IsSpeechAvailable() {
+bool LanguageTraits::HasSpeech() {
   return uiLanguage == "EN" && Preferences::GetString("getDeviceSystemLanguage") == "EN";
 }
 
-bool Constants::IsToyModuleEnable() {
+bool LanguageTraits::HasToyShop() {
   return Outward::isValidCountryForShop() && (uiLanguage == "ES" || uiLanguage == "EN");
 }
 
