@@ -1,6 +1,5 @@
 #include "parents/wire_parents.h"
 
-#include "app/navigation/game_ui_controller.h"
 #include "app/navigation/gate.h"
 #include "app/navigation/outward.h"
 #include "app/settings/session.h"
@@ -28,11 +27,10 @@ void WireParents() {
   Gate::ActionFor(HomeYoutube).perform = OurStoryDownloadController::getYoutubeLink;
   Gate::ActionFor(AboutUsNativeReview).perform = review::OpenStorePage;
   Gate::ActionFor(WoodenToyStore).perform = [] {
-    GameUIController::Instance().OpenShop(FamilyShop::WoodenToysURLLink());
+    ShopController::OpenAfterPress(FamilyShop::WoodenToysURLLink());
   };
   Gate::ActionFor(ShopStore).perform = Gate::ActionFor(ShopStoreBook).perform = [] {
-    if (!Session::ShopUrlToRedirect.empty())
-      GameUIController::Instance().OpenShop(Session::ShopUrlToRedirect);
+    if (!Session::ShopUrlToRedirect.empty()) ShopController::OpenAfterPress(Session::ShopUrlToRedirect);
   };
 }
 

@@ -4,10 +4,11 @@
 #include "engine/core/strings.h"
 #include "engine/scene/schema.h"
 #include "platform/preferences.h"
-#include "platform/settings.h"
+#include "profiles/first_run_values.h"
 #include "profiles/migration/migration.h"
 #include "profiles/store/documents.h"
 #include "profiles/store/profile_keys.h"
+#include "profiles/store/word_filter.h"
 
 namespace tovin {
 namespace {
@@ -26,7 +27,7 @@ void UserDataManager::OnCreate() {
   if (!Instance) Instance = this;
   if (CharacterIntro) CharacterIntro->SetActive(true);
 
-  const bool isFirstRun = !Preferences::HasKey(kActiveProfileKey);
+  const bool isFirstRun = !kActiveProfile.IsSet();
   if (isFirstRun) {
     MarkDataAsCurrent();
     ResetPrefForNewUser();
@@ -52,19 +53,19 @@ void UserDataManager::OnCreate() {
 
 void UserDataManager::OnActivate() {
   // Every desktop counts as a current system.
-  Preferences::SetInt("IsDeviceSupportVideo", 1);
-  Preferences::SetInt("IsAndroidVersionAboveSix", 1);
-  Start(GeneratePossibilitiesOfWord());
+  kSupportsVideo.Set(1);
+  kSystemAboveSix.Set(1);
+  Start(WordFilter::GeneratePossibilitiesOfWord());
 }
 
 void UserDataManager::ResetPrefForNewUser() {
   Log("ResetPrefForNewUser");
-  for (const char* key : {"Sticker_Event", "StickerBadgeONOff", "Stamp_Event", "BalloonModeUpdate",
-                          "IsPatchDoneForIosBundles", "IsNewContentAvailable"}) {
-    Preferences::SetInt(key, 1);
+  for (const DeviceValue<int>& value : {kStickersSeen, kStickerBadgeSeen, kStampsSeen, kBalloonBadgeSeen,
+                                        kBundlesPatched, kCannonBadgeSeen}) {
+    value.Set(1);
   }
-  Preferences::SetInt("StickerFirstTwoTimes", 2);
-  Preferences::SetInt("IsPacthNewLangBundlesDownling", 2);
+  kStickerForcedVisits.Set(2);
+  kLanguagePatchState.Set(2);
 }
 
 // Makes sure that there is an index, and that it lists the active child.
@@ -73,7 +74,7 @@ void UserDataManager::OnLoadUserData(bool mayHaveLostChildren) {
   if (mayHaveLostChildren && CheckUsersCount() == 0) FindChildrenFromDocuments();
   // If only the device preferences were lost, or they name nobody, the index still knows who was playing.
   const XmlNode lastActive = xDocUserData.Root().ChildWith(kIndexEntry, "IsActive", "true");
-  if (lastActive && !Preferences::HasKey(kActiveProfileKey)) SetActiveName(lastActive.Get("Name"));
+  if (lastActive && !kActiveProfile.IsSet()) SetActiveName(lastActive.Get("Name"));
   if (IsStudentAddAlready(ActiveName())) return;
   if (CheckUsersCount() > 0)
     return SetActiveName(lastActive ? lastActive.Get("Name") : LoadCreatedUserDataFromAddUser().front());
@@ -82,11 +83,6 @@ void UserDataManager::OnLoadUserData(bool mayHaveLostChildren) {
   // The disk is full: the child can play all the same.
   xDocUserData.Root().Append(kIndexEntry, {{"Name", ActiveName()}, {"IsActive", "true"}});
 }
-
-bool UserDataManager::IsRateUsFlowEnable() {
-  return !Settings().carDisplay && !Settings().Address("store").empty();
-}
-bool UserDataManager::IsNativeShareEnable() { return !Settings().carDisplay; }
 
 bool UserDataManager::SaveStudentData() { return WriteDocument(StudentData, ProfileFile(ActiveName())); }
 

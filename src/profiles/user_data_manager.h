@@ -44,8 +44,6 @@ class UserDataManager : public Component {
   Ref<Object> CharacterIntro;
 
   static void Describe(Schema& schema);
-  static bool IsRateUsFlowEnable();
-  static bool IsNativeShareEnable();
 
   // The active child's entries. A missing one reads as 0, "" or the fallback, and is never created by a
   // write.
@@ -111,11 +109,6 @@ class UserDataManager : public Component {
   static void CheckForLastOpenedDate();
   static void InUserDeleteThisElements(const std::string& FileName);
 
-  // Words that letters drawn side by side must not spell, and every order of their letters in lower case.
-  static const std::vector<std::string> lstRemovableWords;
-  static inline std::vector<std::string>& lstRemovableWordsPossibilities = PerRun<std::vector<std::string>>();
-  static bool SpellsRemovableWord(std::string_view letters);
-
  private:
   void OnCreate() override;
   void OnActivate() override;
@@ -128,7 +121,6 @@ class UserDataManager : public Component {
   static bool SaveUserData(const std::string& activeName);
   static bool OnAddNewUser(const std::string& StudentName);
   static Routine OnResetData();
-  static Routine GeneratePossibilitiesOfWord();
 };
 
 }  // namespace tovin

@@ -1,7 +1,7 @@
 #include "tracing/wire_tracing.h"
 
-#include "app/navigation/game_ui_controller.h"
 #include "app/navigation/screen_rules.h"
+#include "app/navigation/screen_transitions.h"
 #include "home/flow/game_table.h"
 #include "tracing/chooser/letter_select.h"
 #include "tracing/classic/classic_tracing_screen.h"
@@ -25,7 +25,7 @@ GameEntry UnderTheBar(const char* screenName) {
 }
 
 void LeaveWriting(Object&) {
-  GameUIController::Instance().Start(&GameUIController::CloseScreenLetterWritingMode);
+  ScreenTransitions::Instance().Start(&ScreenTransitions::CloseScreenLetterWritingMode);
 }
 
 }  // namespace

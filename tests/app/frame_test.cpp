@@ -444,7 +444,7 @@ TEST_F(Frame, APackStoredByAnOlderBuildStillFindsItsComponents) {
 
 TEST_F(Frame, ResumingRemovesThePauseOverlayAndRestoresTheSpeed) {
   Show("");
-  StackManager::SetTimeScale(0.5f);
+  Device::Current().timeScale = 0.5f;
   ResolutionDetector::Instance->CheckForPauseGame();
   ResolutionDetector::Instance->CheckForPauseGame();
   Wait(0.5f);

@@ -13,6 +13,7 @@
 #include "engine/core/clock.h"
 #include "engine/core/strings.h"
 #include "engine/render/camera.h"
+#include "engine/scene/scene.h"
 #include "platform/device.h"
 #include "profiles/records/sticker_period.h"
 #include "support/game_test.h"

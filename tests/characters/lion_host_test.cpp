@@ -5,7 +5,7 @@
 #include <set>
 
 #include "app/audio/bg_music_controller.h"
-#include "app/navigation/game_ui_controller.h"
+#include "app/navigation/curtain.h"
 #include "app/navigation/stack_manager.h"
 #include "app/settings/child_settings.h"
 #include "app/settings/session.h"
@@ -97,7 +97,7 @@ TEST_F(LionHostTest, EveryFourCurtainsShowFourStuntsWithTheirSounds) {
 
 TEST_F(LionHostTest, TheColouringCurtainWaitsForItsScreen) {
   int starts = 0;
-  GameUIController::StartGameplay.Add(ThisRun(), [&] { ++starts; });
+  Curtain::StartGameplay.Add(ThisRun(), [&] { ++starts; });
   Session::currentModeIsLetterColoring = true;
   Session::isLetterColoringModeLoaded = false;
   Curtain::Show();

@@ -14,7 +14,7 @@
 #include "home/flow/reward_rotation.h"
 #include "platform/preferences.h"
 #include "profiles/records/child_records.h"
-#include "profiles/user_data_manager.h"
+#include "profiles/store/word_filter.h"
 #include "rewards/certificates/certificates_manager.h"
 #include "support/earned.h"
 #include "support/language_test.h"
@@ -263,7 +263,7 @@ TEST_F(FindTheLetter, TheHandleClosesOnlyWhenOneFingerDragsItPastTheMark) {
 TEST_F(FindTheLetter, TheBagAsksEachLetterOnceAndNeverSpellsAFilteredWord) {
   OpenGame(kGame);
   Wait(3);
-  const auto word = std::ranges::find(UserDataManager::lstRemovableWords, 4u, &std::string::size);
+  const auto word = std::ranges::find(WordFilter::lstRemovableWords, 4u, &std::string::size);
   Letters pool = {"Q"};
   for (const char letter : *word) pool.push_back(ToUpper(std::string(1, letter)));
   LetterBag bag(pool);

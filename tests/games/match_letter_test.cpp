@@ -14,7 +14,7 @@
 #include "games/common/voices.h"
 #include "games/matching/match_letter/match_lines.h"
 #include "games/matching/match_letter/pair_bag.h"
-#include "profiles/user_data_manager.h"
+#include "profiles/store/word_filter.h"
 #include "rewards/certificates/certificates_manager.h"
 #include "support/earned.h"
 #include "support/language_test.h"
@@ -280,7 +280,7 @@ TEST_F(MatchTheLetter, TheBagRepeatsNothingForEightRoundsAndSpellsNoFilteredWord
   EXPECT_EQ(dealt.size(), 24u);
 
   Letters pool = {"Q", "Z"};
-  for (const std::string& word : UserDataManager::lstRemovableWords) {
+  for (const std::string& word : WordFilter::lstRemovableWords) {
     if (pool.size() > 2 || word.size() != 3 || std::set(word.begin(), word.end()).size() != 3) continue;
     for (const char letter : word) pool.push_back(ToUpper(std::string(1, letter)));
   }

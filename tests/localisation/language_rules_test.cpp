@@ -1,6 +1,5 @@
 // The rules that single languages out: which groups each belongs to, and how its letters change case.
 #include "app/common/letter_case.h"
-#include "app/navigation/game_ui_controller.h"
 #include "app/settings/language_traits.h"
 #include "app/settings/session.h"
 #include "engine/core/strings.h"
@@ -32,7 +31,7 @@ std::string GroupsOf(const char* code) {
   mark(LanguageTraits::IsPhonic(), 'P');
   mark(LanguageTraits::IsHindiLike(), 'H');
   mark(LanguageTraits::HasOwnDigits() && LanguageTraits::LeavesCertificateWordOut(), 'D');
-  mark(LanguageTraits::IsArabicScript() && GameUIController::IsRTLlangugaes(), 'A');
+  mark(LanguageTraits::IsArabicScript() && UiLanguageReadsFromRight(), 'A');
   mark(LanguageTraits::HasLetterColoring(), 'C');
   mark(LanguageTraits::HasMessageForAdults(), 'M');
   mark(LanguageTraits::HasFullOurStory(), 'S');

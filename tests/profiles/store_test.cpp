@@ -19,6 +19,7 @@
 #include "profiles/store/documents.h"
 #include "profiles/store/pack_availability.h"
 #include "profiles/store/profile_keys.h"
+#include "profiles/store/word_filter.h"
 #include "profiles/user_data_manager.h"
 #include "support/game_test.h"
 #include "support/hostile_files.h"
@@ -564,9 +565,9 @@ TEST_F(ProfileStore, AnnouncesALoadAndBuildsTheWordFilterInTime) {
   EXPECT_EQ(loads, 0);
   Wait(0.6f);
   EXPECT_EQ(loads, 1);
-  EXPECT_EQ(Store::lstRemovableWordsPossibilities.size(), 372u);
-  EXPECT_TRUE(Store::SpellsRemovableWord("TUBT"));
-  EXPECT_FALSE(Store::SpellsRemovableWord("SEXA"));
+  EXPECT_EQ(WordFilter::lstRemovableWordsPossibilities.size(), 372u);
+  EXPECT_TRUE(WordFilter::SpellsRemovableWord("TUBT"));
+  EXPECT_FALSE(WordFilter::SpellsRemovableWord("SEXA"));
 }
 
 TEST_F(ProfileStore, DailyResetNeedsAWholeDayBetweenChecks) {

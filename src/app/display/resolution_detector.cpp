@@ -1,13 +1,13 @@
 #include "app/display/resolution_detector.h"
 
 #include "app/display/canvas_fit.h"
-#include "app/navigation/game_ui_controller.h"
 #include "app/navigation/stack_manager.h"
 #include "app/settings/session.h"
 #include "engine/render/camera.h"
 #include "engine/render/canvas.h"
 #include "engine/scene/schema.h"
 #include "engine/scene/templates.h"
+#include "platform/device.h"
 #include "platform/settings.h"
 
 namespace tovin {
@@ -99,9 +99,9 @@ void ResolutionDetector::GetAspectAfterDelay() {
 void ResolutionDetector::GetNotchInfo() {
   const DeviceSettings& device = Settings();
   const float hiddenPixels = static_cast<float>(device.notchLeft + device.notchRight);
-  GameUIController::NotchDifference = hiddenPixels / mainCanvas->Get<CanvasScaler>()->ScaleFactor();
-  GameUIController::BothSideNotch = device.notchLeft > 0 && device.notchRight > 0;
-  Session::isNotchDevice = GameUIController::NotchDifference >= kNarrowestNotch;
+  ResolutionDetector::NotchDifference = hiddenPixels / mainCanvas->Get<CanvasScaler>()->ScaleFactor();
+  ResolutionDetector::BothSideNotch = device.notchLeft > 0 && device.notchRight > 0;
+  Session::isNotchDevice = ResolutionDetector::NotchDifference >= kNarrowestNotch;
 }
 
 void ResolutionDetector::CheckForPauseGame() {
@@ -111,7 +111,7 @@ void ResolutionDetector::CheckForPauseGame() {
 void ResolutionDetector::ResumeGame() {
   if (!GamePause) return;
   GamePause->Destroy();
-  StackManager::SetTimeScale(1);
+  Device::Current().timeScale = 1;
 }
 
 }  // namespace tovin

@@ -35,6 +35,9 @@ class ResolutionDetector : public Component {
   static inline float& AspectRatioCanvas = PerRun(1.775f);
   static inline float& AspectSubmarine = PerRun(1.77f);
   static inline bool& isLetterBoxOn = PerRun(false);
+  // How much narrower the notch makes the screen, in canvas units.
+  static inline float& NotchDifference = PerRun(0.f);
+  static inline bool& BothSideNotch = PerRun(false);
 
   static void Describe(Schema& schema);
 

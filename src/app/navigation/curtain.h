@@ -1,6 +1,8 @@
 #pragma once
 
+#include "engine/core/event.h"
 #include "engine/core/ref.h"
+#include "engine/core/run.h"
 #include "engine/scene/routine.h"
 
 namespace tovin {
@@ -9,6 +11,8 @@ namespace tovin {
 class Curtain {
  public:
   static constexpr float kSeconds = 3;
+  // The curtain tells the coloring screen that it may begin.
+  static inline Event<>& StartGameplay = PerRun<Event<>>();
 
   struct Provider {
     virtual void ShowCurtain() = 0;

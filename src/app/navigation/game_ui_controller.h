@@ -1,27 +1,19 @@
 #pragma once
 
 #include <functional>
-#include <string>
 
-#include "app/common/singleton.h"
-#include "engine/core/event.h"
+#include "engine/scene/component.h"
 
 namespace tovin {
 
-// The two games that the fun-modes button opens, numbered as the device keeps the last one chosen.
-enum class FunMode { Cannon = 1, Submarine = 2 };
-
-// What every screen shares: press feedback, the action that follows a tap, and curtain transitions. A button
-// that leads on uses the two together through PressThen (app/navigation/press_then.h).
-class GameUIController : public Singleton<GameUIController> {
+// How a press is answered on every screen: the click, the button's bounce, and the action that follows.
+//
+//   void Popup::OnClose(Ref<Object> button) {
+//     if (!GameUIController::AcceptPress(button)) return;
+//     GameUIController::Popup_Open_Delay(button, 0.3f, StackManager::close);
+//   }
+class GameUIController {
  public:
-  // How much narrower the notch makes the screen, in canvas units.
-  static inline float& NotchDifference = PerRun(0.f);
-  static inline bool& BothSideNotch = PerRun(false);
-  // The curtain tells the coloring screen that it may begin.
-  static inline Event<>& StartGameplay = PerRun<Event<>>();
-  static void StartGameplayEvent() { StartGameplay(); }
-
   // How most handlers begin. False while input is locked; otherwise clicks, bounces the button if there is
   // one, and locks input for `lockSeconds` if that is given.
   static bool AcceptPress(Ref<Object> button = nullptr, float lockSeconds = 0);
@@ -29,19 +21,6 @@ class GameUIController : public Singleton<GameUIController> {
   static void GameplayObject_Scale_Animation(Ref<Object> thisTransform, float SetDelay = 0);
   // Locks input for 1 s and acts SetDelay + 0.35 s from now, unless the object has been destroyed by then.
   static void Popup_Open_Delay(Ref<Object> thisTransform, float SetDelay, std::function<void()> callback);
-
-  // Start these on Instance(), so that they outlive the screen they close.
-  // Opens that game behind the curtain, in place of the top screen.
-  Routine ChangeFunMode(FunMode game);
-  Routine CloseScreen();
-  Routine CloseScreenLetterWritingMode();
-
-  void OpenShop(std::string URL);
-  Routine OpenCutsomURL(std::string URL);
-
-  static bool IsRTLlangugaes();
-  static bool isArabicLang(std::string_view languageLocale);
-  static float NewLionMainScreenScale();
 };
 
 }  // namespace tovin

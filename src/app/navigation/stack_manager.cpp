@@ -2,18 +2,13 @@
 
 #include <algorithm>
 
+#include "app/launch/first_launch.h"
 #include "app/navigation/back_key_warning.h"
 #include "app/navigation/curtain.h"
-#include "app/navigation/outward.h"
 #include "app/navigation/screen_rules.h"
-#include "app/settings/child_settings.h"
-#include "app/settings/session.h"
-#include "engine/audio/audio_source.h"
 #include "engine/input/input.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/schema.h"
-#include "platform/device.h"
-#include "platform/preferences.h"
 
 namespace tovin {
 namespace {
@@ -45,8 +40,7 @@ void StackManager::Describe(Schema& schema) {
       .Field("GameplayBackground", &StackManager::GameplayBackground)
       .Field("onBoardingScreen", &StackManager::onBoardingScreen)
       .Field("LoadingBar", &StackManager::LoadingBar)
-      .Field("GamePlayAccidentalBack", &StackManager::GamePlayAccidentalBack)
-      .Field("click", &StackManager::click_);
+      .Field("GamePlayAccidentalBack", &StackManager::GamePlayAccidentalBack);
 }
 
 Ref<StackManager> StackManager::Instance() {
@@ -59,9 +53,9 @@ void StackManager::OnCreate() {
 }
 
 void StackManager::OnActivate() {
-  const int launch = Preferences::GetInt("AppLaunchCountForHelp", 1);
-  Log(" Stack manager AppLaunchCountForHelp : {}", launch);
-  if (launch < 2) return;
+  const int stage = kFirstLaunchesStage.Get();
+  Log(" Stack manager AppLaunchCountForHelp : {}", stage);
+  if (stage < FirstLaunch::kOnboarded) return;
   if (onBoardingScreen) {
     Log("Destroy OnboardingPopup : {}", onBoardingScreen->name);
     onBoardingScreen->Destroy();
@@ -154,19 +148,6 @@ void StackManager::StopLoadingIndicator() { Show(Instance()->LoadingBar, false);
 void StackManager::StartLoadingIndicator(float seconds) {
   StartLoadingIndicator();
   Instance()->CallAfter(seconds, StopLoadingIndicator);
-}
-
-void StackManager::PlayAudio() {
-  if (ChildSettings::SoundIsOn()) PlayAudioForced();
-}
-
-void StackManager::PlayAudioForced() { Instance()->click_->Play(); }
-
-void StackManager::SetTimeScale(float scale) { Device::Current().timeScale = scale; }
-
-void StackManager::OpenRateUS() {
-  Preferences::SetInt("RateUsDone", 1);
-  Outward::openExternalURL(Session::RATE_US_URL);
 }
 
 }  // namespace tovin

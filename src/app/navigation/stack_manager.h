@@ -9,7 +9,6 @@
 
 namespace tovin {
 
-class AudioSource;
 class BackKeyWarning;
 class Template;
 
@@ -25,10 +24,8 @@ class StackManager : public Component {
   // Raised before and after a second back press runs a game's exitGame.
   static inline Event<>& OnGameExiting = PerRun<Event<>>();
   static inline Event<>& OnGameExited = PerRun<Event<>>();
-  static inline Event<>& OnEnergyUpdated = PerRun<Event<>>();
   static inline bool& isBackFromGamePlay = PerRun(false);
   static inline bool& isCommonPopup = PerRun(false);
-  static inline std::string& match_Letter = PerRun<std::string>();
 
   Ref<Object> CanvasUI;  // "Maincanvas", where most screens live.
   Ref<Object> UICanvas;  // For full-screen games.
@@ -82,14 +79,6 @@ class StackManager : public Component {
   static void StartLoadingIndicator(float seconds);
   static void StopLoadingIndicator();
 
-  // The click, if sound is on.
-  static void PlayAudio();
-  static void PlayAudioForced();
-  static void OpenRateUS();
-  // How fast the game runs in its window; 0 stops it.
-  static void SetTimeScale(float scale);
-  static void UpdateEnergy() { OnEnergyUpdated(); }
-
  private:
   void OnCreate() override;
   void OnActivate() override;
@@ -103,7 +92,6 @@ class StackManager : public Component {
   static inline Ref<StackManager> _instance;
   Ref<Object> LoadingBar;
   Ref<BackKeyWarning> GamePlayAccidentalBack;
-  Ref<AudioSource> click_;
 };
 
 }  // namespace tovin

@@ -1,4 +1,5 @@
 // Tells a grown-up about another game of the maker's.
+#include "app/audio/click_sound.h"
 #include "app/popups/small_popup.h"
 #include "app/stored_values.h"
 #include "engine/scene/schema.h"
@@ -25,7 +26,7 @@ class EarlyAccessPopup : public SmallPopup {
   void OnTestQuibbetBtnClick() {
     if (std::exchange(AddUser::isOpenScreen, true)) return;
     CallAfter(kEarlyAccessBusySeconds, [] { AddUser::isOpenScreen = false; });
-    StackManager::PlayAudio();
+    ClickSound::Play();
   }
   void onCloseBtnPressed() { ClickAndClose(); }
 };

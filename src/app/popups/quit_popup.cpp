@@ -1,4 +1,5 @@
 // Asks whether to leave the game.
+#include "app/audio/click_sound.h"
 #include "app/navigation/game_ui_controller.h"
 #include "app/popups/small_popup.h"
 #include "engine/scene/schema.h"
@@ -19,7 +20,7 @@ class QuitPopup : public SmallPopup {
  private:
   // Leaving is never locked.
   void onYesButtonClick() {
-    StackManager::PlayAudio();
+    ClickSound::Play();
     CallAfter(kAnswerSeconds, [] { Device::Current().RequestQuit(); });
   }
   void onNoButtonClick() {

@@ -2,6 +2,7 @@
 #include "app/navigation/game_ui_controller.h"
 #include "app/navigation/input_lock.h"
 #include "app/popups/small_popup.h"
+#include "app/rating/rate_us.h"
 #include "engine/scene/schema.h"
 
 namespace tovin {
@@ -24,7 +25,7 @@ class RatingPopup : public SmallPopup {
     if (!InputLock::canInput() || std::exchange(rated_, true)) return;
     onCloseButtonClicked(button);
     if (HandClickAnimation) HandClickAnimation->SetActive(false);
-    StackManager::Instance()->CallAfter(kActSeconds, StackManager::OpenRateUS);
+    StackManager::Instance()->CallAfter(kActSeconds, RateUs::Open);
   }
   void onCloseButtonClicked(Ref<Object> button) {
     if (!GameUIController::AcceptPress()) return;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/audio/click_sound.h"
 #include "app/navigation/stack_manager.h"
 
 namespace tovin {
@@ -13,7 +14,7 @@ class SmallPopup : public Component {
   // The call dies with the popup, so a second tap cannot close the screen beneath.
   void CloseAfter(float seconds) { CallAfter(seconds, StackManager::close); }
   static void ClickAndClose() {
-    StackManager::PlayAudio();
+    ClickSound::Play();
     StackManager::close();
   }
 };

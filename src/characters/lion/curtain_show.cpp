@@ -1,7 +1,7 @@
 #include "characters/lion/curtain_show.h"
 
 #include "app/audio/bg_music_controller.h"
-#include "app/navigation/game_ui_controller.h"
+#include "app/navigation/curtain.h"
 #include "app/settings/session.h"
 #include "characters/lion/shared_lion.h"
 #include "characters/rabbit/dancing_rabbit.h"
@@ -96,7 +96,7 @@ Routine CurtainShow::SetLoadingAnimation(int number) {
   LionHost::Instance->BoneRoot().SetActive(false);
   if (DancingRabbit::instance) DancingRabbit::instance->pellaisDancing = false;
   if (!Session::currentModeIsLetterColoring) co_return;
-  GameUIController::StartGameplayEvent();
+  Curtain::StartGameplay();
   LionHost::Instance->CloseActiveScreen();
 }
 

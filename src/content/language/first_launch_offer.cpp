@@ -1,3 +1,4 @@
+#include "app/audio/click_sound.h"
 #include "app/launch/first_launch.h"
 #include "app/navigation/input_lock.h"
 #include "app/navigation/press_then.h"
@@ -87,7 +88,7 @@ class FirstLaunchOffer : public Component {
 
   void OnBoxChanged(bool isOn, const std::string& code) {
     if (!isOn) return;
-    StackManager::PlayAudio();
+    ClickSound::Play();
     Choose(code);
   }
 

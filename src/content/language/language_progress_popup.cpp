@@ -1,5 +1,6 @@
 #include "content/language/language_progress_popup.h"
 
+#include "app/audio/click_sound.h"
 #include "app/launch/first_launch.h"
 #include "app/navigation/input_lock.h"
 #include "app/navigation/stack_manager.h"
@@ -98,7 +99,7 @@ void LanguageProgressPopup::OnCloseResponse() {
 }
 
 void LanguageProgressPopup::OnCloseButtonPressed() {
-  StackManager::PlayAudio();
+  ClickSound::Play();
   OnCloseResponse();
 }
 

@@ -2,8 +2,8 @@
 
 #include "app/keyboard/keyboard_mode.h"
 #include "app/navigation/curtain.h"
-#include "app/navigation/game_ui_controller.h"
 #include "app/navigation/input_lock.h"
+#include "app/navigation/screen_transitions.h"
 #include "app/navigation/stack_manager.h"
 #include "home/flow/between_rounds_walk.h"
 #include "home/flow/close_handle.h"
@@ -36,7 +36,7 @@ void LeaveGame(Object& screen, Backdrop backdrop) {
   Destroy(BetweenRoundsWalk::Current());
   StackManager::ShowGameBG(backdrop == Backdrop::Gameplay);
   Curtain::Lower();
-  GameUIController::Instance().Start(ReturnHomeFrom(screen));
+  ScreenTransitions::Instance().Start(ReturnHomeFrom(screen));
 }
 
 bool IsLeaving(const Object& screen) { return leaving == &screen; }

@@ -10,7 +10,7 @@
 #include "engine/core/strings.h"
 #include "localisation/letters/characters_manager.h"
 #include "localisation/locale_manager.h"
-#include "profiles/user_data_manager.h"
+#include "profiles/store/word_filter.h"
 
 namespace tovin {
 namespace {
@@ -37,13 +37,11 @@ int LetterNumber(std::string_view letter) {
   return found ? found->number : 0;
 }
 
-bool SpellsFilteredWord(const Letters& letters) {
-  return UserDataManager::SpellsRemovableWord(Join(letters, ""));
-}
+bool SpellsFilteredWord(const Letters& letters) { return WordFilter::SpellsRemovableWord(Join(letters, "")); }
 
 bool ReadsAsFilteredWord(const Letters& letters) {
   const std::string row = ToLower(Join(letters, ""));
-  return std::ranges::any_of(UserDataManager::lstRemovableWords,
+  return std::ranges::any_of(WordFilter::lstRemovableWords,
                              [&](const std::string& word) { return ToLower(word) == row; });
 }
 

@@ -1,6 +1,7 @@
 #include "games/common/round_game.h"
 
 #include "app/audio/bg_music_controller.h"
+#include "app/audio/click_sound.h"
 #include "app/display/resolution_detector.h"
 #include "app/keyboard/keyboard_mode.h"
 #include "app/keyboard/screen_navigation.h"
@@ -140,7 +141,7 @@ void RoundGame::OnBGAnimComplete() {
 
 void RoundGame::OnCloseButtonPressed() {
   if (StackManager::IsLeafAnimation()) return;
-  StackManager::PlayAudio();
+  ClickSound::Play();
   RewardRotation::Instance->completedLevels = 0;
   CloseScreen();
 }

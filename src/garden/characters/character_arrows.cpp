@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "app/display/resolution_detector.h"
-#include "app/navigation/game_ui_controller.h"
 #include "app/settings/session.h"
 #include "engine/audio/audio_source.h"
 #include "engine/input/pointer.h"
@@ -82,7 +81,7 @@ void CharacterDragControl::HandleArrowUI() {
 
 void CharacterDragControl::ShowArrow(Ref<Object> arrow, Tween& pulse, float nudge) {
   if (arrow->IsActiveSelf()) return;
-  if (Session::isNotchDevice && !GameUIController::BothSideNotch) SetAnchorPosForOneSideNotch();
+  if (Session::isNotchDevice && !ResolutionDetector::BothSideNotch) SetAnchorPosForOneSideNotch();
   float height = Self().anchoredPosition.y + kArrowRise;
   if (const Ref<Object> beside = ShowingArrowBeside(arrow))
     height = rules::ArrowApart(height, beside->anchoredPosition.y);
@@ -202,8 +201,8 @@ void CharacterDragControl::StoreViewportCorners() {
 
 void CharacterDragControl::UpdateArrowPosition() {
   if (!ArrowLeft || !ArrowRight) return;
-  if (Session::isNotchDevice && GameUIController::BothSideNotch) {
-    const float half = GameUIController::NotchDifference * 0.5f;
+  if (Session::isNotchDevice && ResolutionDetector::BothSideNotch) {
+    const float half = ResolutionDetector::NotchDifference * 0.5f;
     ArrowRight->anchoredPosition.x += half;
     ArrowLeft->anchoredPosition = {ArrowLeft->anchoredPosition.x - half, ArrowRight->anchoredPosition.y};
   } else if (Session::isNotchDevice) {
@@ -222,7 +221,7 @@ void CharacterDragControl::UpdateViewPortCornersWithDelay() { StoreViewportCorne
 
 void CharacterDragControl::SetAnchorPosForOneSideNotch() {
   if (!ArrowLeft || !ArrowRight) return;
-  const float notch = GameUIController::NotchDifference;
+  const float notch = ResolutionDetector::NotchDifference;
   const float height = Self().anchoredPosition.y + kArrowRise;
   switch (OrientationWatch::deviceOrientation()) {
     case DeviceOrientation::LandscapeLeft:
@@ -238,7 +237,7 @@ void CharacterDragControl::SetAnchorPosForOneSideNotch() {
 }
 
 void CharacterDragControl::SetArrowPositionOnOrientationChange() {
-  if (!Session::isNotchDevice || GameUIController::BothSideNotch || !ArrowLeft || !ArrowRight) return;
+  if (!Session::isNotchDevice || ResolutionDetector::BothSideNotch || !ArrowLeft || !ArrowRight) return;
   const float height = Self().anchoredPosition.y + kArrowRise;
   const auto renudge = [&](Ref<Object> arrow, Tween& pulse, float restX, float nudge) {
     pulse.Kill();

@@ -1,8 +1,11 @@
 #include "garden/effects/spawn_particle_control.h"
 
+#include <algorithm>
+
+#include "app/audio/click_sound.h"
+#include "app/common/helpers.h"
 #include "app/navigation/game_ui_controller.h"
 #include "app/navigation/input_lock.h"
-#include "app/navigation/stack_manager.h"
 #include "app/settings/session.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/prepare_shown.h"
@@ -161,7 +164,7 @@ void SpawnParticleControl::OnThemeTreeAnimation(Ref<Object> tree) {
 void SpawnParticleControl::OnFlowerPotClicked(Ref<Object> pot) {
   if (!InputLock::canInput() || !pot) return;
   InputLock::DisableInputForDelayKeyboard(kFlowerPotLock);
-  StackManager::PlayAudio();
+  ClickSound::Play();
   GameUIController::Object_Scale_Animation(pot, 0, 1);
   const Ref<Animator> butterfly = _butterFlyAnimator;
   GameUIController::Popup_Open_Delay(pot, kButterflyDelay, [butterfly] {
@@ -171,7 +174,7 @@ void SpawnParticleControl::OnFlowerPotClicked(Ref<Object> pot) {
 
 void SpawnParticleControl::OnHouseShoesButtonClick(Ref<Object> house) {
   Log("on OnHouseShoesButtonClick");
-  StackManager::PlayAudio();
+  ClickSound::Play();
   if (const Ref<Animator> animator = house ? house->Get<Animator>() : nullptr)
     animator->Play(kBirdHouseBounce);
 }

@@ -1,6 +1,7 @@
 #include "grownup/gate/gate_screen.h"
 
 #include "app/audio/bg_music_controller.h"
+#include "app/audio/click_sound.h"
 #include "app/display/resolution_detector.h"
 #include "app/navigation/game_ui_controller.h"
 #include "app/navigation/stack_manager.h"
@@ -95,7 +96,7 @@ void GateScreen::OnNumberClick(std::string digit) {
 }
 
 void GateScreen::OnInputBack() {
-  StackManager::PlayAudio();
+  ClickSound::Play();
   Stop(&GateScreen::WrongPassword);  // It would wipe the correction.
   if (!combinedpassword.empty()) combinedpassword.pop_back();
   ShowTyped();

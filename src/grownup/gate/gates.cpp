@@ -1,4 +1,5 @@
 // What each of the two gates does with an answer.
+#include "app/audio/click_sound.h"
 #include "app/navigation/game_ui_controller.h"
 #include "app/navigation/gate.h"
 #include "app/navigation/input_lock.h"
@@ -33,7 +34,7 @@ Routine GrownupGate::OnRightAnswer() {
 }
 
 void GrownupGate::OnCloseButtonPressed() {
-  StackManager::PlayAudio();
+  ClickSound::Play();
   Dismiss();
 }
 

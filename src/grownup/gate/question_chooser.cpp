@@ -1,3 +1,4 @@
+#include "app/audio/click_sound.h"
 #include "app/navigation/game_ui_controller.h"
 #include "app/popups/small_popup.h"
 #include "engine/scene/schema.h"
@@ -35,7 +36,7 @@ class QuestionChooser : public SmallPopup {
 
   void OnChoiceChanged(int type) {
     if (!choices_.at(type - 1)->IsOn()) return;
-    StackManager::PlayAudio();
+    ClickSound::Play();
     ChooseQuestionType(QuestionType(type));
     Checkforpanel();
   }

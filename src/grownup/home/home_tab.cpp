@@ -7,9 +7,13 @@
 #include "app/navigation/input_lock.h"
 #include "app/navigation/outward.h"
 #include "app/navigation/stack_manager.h"
+#include "app/rating/rate_us.h"
 #include "app/settings/language_traits.h"
 #include "app/settings/session.h"
 #include "content/packs/side_packs.h"
+#include "app/sharing/native_share.h"
+#include "content/asset_bundle_manager.h"
+#include "content/packs/one_pack_fetch.h"
 #include "content/packs/story_video.h"
 #include "engine/scene/schema.h"
 #include "grownup/panel/grownup_panel.h"
@@ -23,7 +27,6 @@
 #include "platform/form_post.h"
 #include "platform/preferences.h"
 #include "platform/settings.h"
-#include "profiles/user_data_manager.h"
 
 namespace tovin {
 namespace {
@@ -166,13 +169,12 @@ void HomeTab::OnResolutionChangedEvent(Vec2) {
 // In a car nothing leads out of the game.
 void HomeTab::UpdateIconVisibility() {
   const bool outward = !CarDisplay::IsInCar();
-  btnRateUs->SetActive(Preferences::GetInt("IsAndroidVersionAboveSix") != 0 &&
-                       UserDataManager::IsRateUsFlowEnable());
+  btnRateUs->SetActive(Preferences::GetInt("IsAndroidVersionAboveSix") != 0 && RateUs::IsOffered());
   btnOurstory->SetActive(HasStoryVideo());
   btnPrintable->SetActive(outward && Leads("coloringPages"));
   btnYoutube->SetActive(outward && Leads("channel"));
 
-  btnShare->SetActive(UserDataManager::IsNativeShareEnable());
+  btnShare->SetActive(NativeShare::IsAvailable());
   bool anySocial = false;
   for (const SocialPage& page : kSocialPages) {
     const bool shown = outward && Leads(page.address);

@@ -1,10 +1,11 @@
 #include "grownup/panel/grownup_panel.h"
 
 #include "app/audio/bg_music_controller.h"
+#include "app/audio/click_sound.h"
 #include "app/display/car_display.h"
-#include "app/navigation/game_ui_controller.h"
 #include "app/navigation/input_lock.h"
 #include "app/navigation/stack_manager.h"
+#include "app/rating/rate_us.h"
 #include "app/settings/session.h"
 #include "content/packs/side_packs.h"
 #include "engine/animation/tween.h"
@@ -21,7 +22,6 @@
 #include "parents/rating/review_manager.h"
 #include "platform/delivery/pack_delivery.h"
 #include "platform/preferences.h"
-#include "profiles/user_data_manager.h"
 
 namespace tovin {
 namespace {
@@ -56,7 +56,7 @@ void GrownupPanel::OnActivate() {
   SidePacks::OnBannerBundleDownloadStatus.Add(this, [this](bool) { isRequestedForDownloadBanner = false; });
   Preferences::SetInt("IsSettingScreenOpenAnyTime", 1);
   Preferences::SetInt(review::kPanelOpenings, Preferences::GetInt(review::kPanelOpenings) + 1);
-  if (!UserDataManager::IsRateUsFlowEnable()) return;
+  if (!RateUs::IsOffered()) return;
   ReviewManager::Instance().RequestReviewFlow();
   CallAfter(kReviewCheckDelay, &GrownupPanel::CheckReviewConditions);
 }
@@ -92,7 +92,7 @@ void GrownupPanel::HeaderButtonClick(ScreenList which) {
 }
 
 Routine GrownupPanel::ScaleAnimation(ScreenList which) {
-  StackManager::PlayAudio();
+  ClickSound::Play();
   InputLock::DisableInputForDelay(kTabLockSeconds);
   const Ref<Object> button = shown_.at(which).button;
   co_await tween::Scale(button, 0.96f, 0.05f);

@@ -1,5 +1,7 @@
 // A small popup that asks a grown-up to rate the game in its store.
+#include "app/audio/click_sound.h"
 #include "app/navigation/stack_manager.h"
+#include "app/rating/rate_us.h"
 #include "engine/scene/schema.h"
 #include "platform/preferences.h"
 #include "profiles/screens/add_user.h"
@@ -23,20 +25,20 @@ class RateUsPrompt : public Component {
 
   void OnNoButtonPressed() {
     AddUser::isOpenScreen = false;
-    StackManager::PlayAudio();
+    ClickSound::Play();
     StackManager::close();
   }
 
   void OnYesButtonPressed() {
     AddUser::isOpenScreen = false;
-    StackManager::PlayAudio();
+    ClickSound::Play();
     CallAfter(kYesDelay, &RateUsPrompt::Rate);
   }
 
   // The choice is kept whether or not the store's page can be opened.
   void Rate() {
     Preferences::SetInt("RateUsDone", 1);
-    StackManager::OpenRateUS();
+    RateUs::Open();
     if (StackManager::Peek() == &Self()) StackManager::close();
   }
 };

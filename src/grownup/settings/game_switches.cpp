@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "app/audio/click_sound.h"
 #include "app/settings/child_settings.h"
 #include "engine/animation/tween.h"
 #include "engine/scene/schema.h"
@@ -85,7 +86,7 @@ class GameSwitches : public SettingsPopup {
   Toggle& ToggleOf(const GameSwitch& game) const { return *main_container->Get<Toggle>(game.toggle); }
 
   void OnSwitched(const GameSwitch& game, bool isChecked) {
-    StackManager::PlayAudio();
+    ClickSound::Play();
     if (!isChecked && OffCount(listed_) >= static_cast<int>(listed_.size()) - kAlwaysShown) {
       ToggleOf(game).SetOnQuietly(true);
       tween::PunchScale(limitNote_, kNoteSwell, kNoteSeconds);

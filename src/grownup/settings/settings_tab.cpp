@@ -1,11 +1,14 @@
 #include "grownup/settings/settings_tab.h"
 
 #include "app/audio/bg_music_controller.h"
+#include "app/audio/click_sound.h"
 #include "app/navigation/game_ui_controller.h"
 #include "app/navigation/stack_manager.h"
 #include "app/settings/child_settings.h"
 #include "app/settings/language_traits.h"
 #include "app/settings/session.h"
+#include "app/sharing/native_share.h"
+#include "content/packs/one_pack_fetch.h"
 #include "content/packs/story_video.h"
 #include "engine/scene/schema.h"
 #include "engine/ui/toggle.h"
@@ -51,7 +54,7 @@ std::vector<ChildSwitch> ChildSwitches() {
 }
 
 void Store(const ChildSwitch& setting, bool isOn) {
-  StackManager::PlayAudio();
+  ClickSound::Play();
   *setting.status = isOn ? 0 : 1;
   UserDataManager::SetPrefsValue(setting.key, *setting.status);
   if (setting.status == &ChildSettings::music) BgMusicController::PlayBGMusic();
@@ -135,7 +138,7 @@ void SettingsTab::OnDeactivate() {
 // Only while the game can reach the world, and where it can share at all.
 void SettingsTab::InviteToShareNowAndThen() {
   if (++openings != kInvitingOpening) return;
-  if (!PackDelivery::SourceIsAvailable() || !UserDataManager::IsNativeShareEnable()) return;
+  if (!PackDelivery::SourceIsAvailable() || !NativeShare::IsAvailable()) return;
   CallAfter(kInvitationDelay, &SettingsTab::OpenShareInvitation);
 }
 
@@ -161,7 +164,7 @@ void SettingsTab::SetAllButtons() {
 }
 
 void SettingsTab::IsShowCharAnimOnStart(bool isOn) {
-  StackManager::PlayAudio();
+  ClickSound::Play();
   Preferences::SetInt(kIntroKey, isOn);
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/audio/click_sound.h"
 #include "app/navigation/curtain.h"
 #include "app/settings/language_traits.h"
 #include "app/settings/session.h"
@@ -61,7 +62,7 @@ void TeachPicker::OnFirstFrame() {
   for (const SetToggle& each : sets_) {
     each.toggle->onChange.Add(this, [this, set = each.set](bool isOn) {
       if (!isOn) return;
-      StackManager::PlayAudio();
+      ClickSound::Play();
       SetLetters(set);
     });
   }
@@ -139,7 +140,7 @@ void TeachPicker::LetterNavigation() {
 
 void TeachPicker::OnLetterButtonPressed(Object& cell) {
   if (Curtain::IsShowing()) return;
-  StackManager::PlayAudio();
+  ClickSound::Play();
   taught_.Flip(cell.name);
   ShowChoice(cell);
 }
@@ -158,7 +159,7 @@ void TeachPicker::OnStartPressed() {
 }
 
 Routine TeachPicker::OpenLetterSelectionScreen() {
-  StackManager::PlayAudio();
+  ClickSound::Play();
   co_await Curtain::WaitUntilClosed();
   Curtain::Hide();
   StackManager::close();

@@ -1,5 +1,6 @@
 #include <utility>
 
+#include "app/audio/click_sound.h"
 #include "app/navigation/game_ui_controller.h"
 #include "app/settings/child_settings.h"
 #include "app/settings/language_traits.h"
@@ -70,7 +71,7 @@ class TracingOptions : public SettingsPopup {
   }
 
   void SelectLetterCaseButton(bool capitals) {
-    StackManager::PlayAudio();
+    ClickSound::Play();
     Choose(ChildSettings::upperCase, "isUpperCaseSelected", capitals);
   }
 

@@ -1,5 +1,6 @@
 #include "grownup/tabbed_panel/tabbed_panel.h"
 
+#include "app/audio/click_sound.h"
 #include "app/keyboard/highlight_colour.h"
 #include "app/keyboard/keyboard_mode.h"
 #include "app/launch/first_launch.h"
@@ -163,7 +164,7 @@ void TabbedPanel::OnTabBtnClick(Ref<Object> button) {
 }
 
 void TabbedPanel::Select(const TabSelection& tab) {
-  if (IsSoundInitialize) StackManager::PlayAudio();
+  if (IsSoundInitialize) ClickSound::Play();
   CurrentSelectedTAB->At("Selectbtn").SetActive(false);
   CurrentSelectedContent->SetActive(false);
   CurrentSelectedTAB = tab.btnTab;
@@ -271,12 +272,12 @@ void TabbedPanel::AdjustBackground() {
 
 void TabbedPanel::OnRateUsRow() {
   if (!InputLock::canInput()) return;
-  StackManager::PlayAudio();
+  ClickSound::Play();
   StackManager::SpawnScreen(Template("UIPrefab/RateUsScreen"), *Self().Parent());
 }
 
 void TabbedPanel::OnCloseBtnClicked() {
-  StackManager::PlayAudio();
+  ClickSound::Play();
   StackManager::close();
   StackManager::ReturnToMainScreen();
 }
@@ -284,7 +285,7 @@ void TabbedPanel::OnCloseBtnClicked() {
 void TabbedPanel::OnNativeShareBtnClick(std::string app) {
   if (!InputLock::canInput()) return;
   InputLock::DisableInputForDelayKeyboard(kShareLockSeconds);
-  StackManager::PlayAudio();
+  ClickSound::Play();
   Outward::share(app, "", "");
 }
 

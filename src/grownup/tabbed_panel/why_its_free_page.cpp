@@ -1,4 +1,5 @@
 // Why the game costs nothing, with a way to tell others about it.
+#include "app/audio/click_sound.h"
 #include "app/navigation/input_lock.h"
 #include "app/navigation/outward.h"
 #include "app/popups/small_popup.h"
@@ -19,7 +20,7 @@ class WhyItsFreePage : public SmallPopup {
  private:
   void OnShareBtn(std::string app) {
     if (!InputLock::canInput()) return;
-    StackManager::PlayAudio();
+    ClickSound::Play();
     InputLock::DisableInputForDelay(kShareLockSeconds);
     Outward::share(app, "", "");
   }

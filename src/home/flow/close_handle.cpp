@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/audio/click_sound.h"
 #include "app/keyboard/keyboard_mode.h"
 #include "app/navigation/stack_manager.h"
 #include "app/settings/session.h"
@@ -65,7 +66,7 @@ void CloseHandle::OnDowned(const PointerEvent& event) {
   finger_ID = event.fingerId;
   allowLetterColoringInput(false);
   Session::isTouchAvailable = false;
-  StackManager::PlayAudio();
+  ClickSound::Play();
   tween::Kill(knob_);
   SetOff(true);
 }

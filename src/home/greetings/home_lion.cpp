@@ -1,8 +1,8 @@
 #include "home/greetings/home_lion.h"
 
 #include "app/audio/bg_music_controller.h"
+#include "app/display/lion_placement.h"
 #include "app/display/resolution_detector.h"
-#include "app/navigation/game_ui_controller.h"
 #include "engine/animation/skeleton/skeleton.h"
 #include "engine/animation/tween.h"
 #include "engine/audio/audio_source.h"
@@ -21,6 +21,11 @@ constexpr const char* kGreeting = "Front_W_S_Hi";
 constexpr const char* kSpecials[] = {"Showing_Alphabets", "Idle_EB", kGreeting};
 constexpr int kIdlesBeforeSpecial = 4;
 constexpr float kCapSeconds = 0.1f;
+constexpr float kNormalScreenScale = 0.2f;
+
+float MainScreenScale() {
+  return ResolutionDetector::screenType == ScreenType::Normal ? kNormalScreenScale : LionPlacement::Scale();
+}
 
 }  // namespace
 
@@ -60,7 +65,7 @@ void Lion::OnDeactivate() {
   isIdling_ = true;
 }
 
-void Lion::UpdateResolution() { Self().scale = Vec2::All(GameUIController::NewLionMainScreenScale()); }
+void Lion::UpdateResolution() { Self().scale = Vec2::All(MainScreenScale()); }
 
 // There is only one Tovin, and the curtain has him.
 void Lion::OnCurtainChanged(bool isShowing) { skeleton->SetEnabled(!isShowing); }

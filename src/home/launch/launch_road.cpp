@@ -1,9 +1,11 @@
 #include "home/launch/launch_road.h"
 
+#include "app/audio/click_sound.h"
 #include "app/navigation/curtain.h"
 #include "app/navigation/game_ui_controller.h"
 #include "app/navigation/input_lock.h"
 #include "app/navigation/press_then.h"
+#include "app/navigation/screen_transitions.h"
 #include "app/navigation/stack_manager.h"
 #include "app/settings/child_settings.h"
 #include "app/settings/session.h"
@@ -42,9 +44,7 @@ void ActAfterPress(const Ref<Object>& button, std::function<void()> action) {
   GameUIController::Popup_Open_Delay(button, kPressDelay, std::move(action));
 }
 
-void StartFunMode(FunMode game) {
-  GameUIController::Instance().Start(&GameUIController::ChangeFunMode, game);
-}
+void StartFunMode(FunMode game) { ScreenTransitions::Instance().Start(&ScreenTransitions::ChangeFunMode, game); }
 
 FunMode FunModeOf(Game game) { return game == Game::Cannon ? FunMode::Cannon : FunMode::Submarine; }
 
@@ -68,7 +68,7 @@ FunMode LaunchRoad::LastFunMode() {
 
 bool LaunchRoad::Press(const HomeGame& game, Ref<Object> button) {
   if (!CanLaunch()) return false;
-  if (game.IsInPopup()) StackManager::PlayAudio();
+  if (game.IsInPopup()) ClickSound::Play();
   if (game.id == Game::Video) InputLock::DisableInputForDelay(kPressLockSeconds);
   if (game.pack && !PackRoad::IsLoaded(game.pack)) {
     PackRoad::Request(game.pack);
@@ -114,7 +114,7 @@ Routine LaunchRoad::Open(const HomeGame* game) {
 }
 
 Routine LaunchRoad::ChangeScreen(std::string screenName) {
-  StackManager::PlayAudio();
+  ClickSound::Play();
   co_await Curtain::WaitUntilClosed();
   Curtain::Hide();
   StackManager::close();
@@ -123,7 +123,7 @@ Routine LaunchRoad::ChangeScreen(std::string screenName) {
 }
 
 Routine LaunchRoad::MakeWayForChooser(float lockSeconds) {
-  StackManager::PlayAudio();
+  ClickSound::Play();
   InputLock::DisableInputForDelay(lockSeconds);
   co_await NextFrame();
   Curtain::Hide();
@@ -175,7 +175,7 @@ void LaunchRoad::RemoveMainScreenFromStack() {
 
 bool LaunchRoad::PressFunModes(Ref<Object> button) {
   if (!CanLaunch()) return false;
-  StackManager::PlayAudio();
+  ClickSound::Play();
   ActAfterPress(button, [] { StackManager::SpawnUIObjectFromResource("UIScreens", kFunModes, true); });
   return true;
 }
@@ -184,7 +184,7 @@ bool LaunchRoad::PressLastFunMode(Ref<Object> button) {
   if (!CanLaunch()) return false;
   if (const Ref<Object> badge = button->Find("badge_animation")) badge->SetActive(false);
   kLastFunModeSeen.Set(1);
-  StackManager::PlayAudio();
+  ClickSound::Play();
   ActAfterPress(button, [] { StartFunMode(LastFunMode()); });
   return true;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/navigation/game_ui_controller.h"
+#include "app/navigation/screen_transitions.h"
 #include "engine/scene/component.h"
 #include "home/launch/home_game.h"
 #include "profiles/stored/stored_value.h"

@@ -1,3 +1,4 @@
+#include "app/navigation/screen_transitions.h"
 #include "home/links/link_receiver.h"
 
 #include <algorithm>

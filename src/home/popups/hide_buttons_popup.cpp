@@ -1,4 +1,6 @@
 #include "app/navigation/press_then.h"
+#include "app/audio/click_sound.h"
+#include "app/navigation/game_ui_controller.h"
 #include "app/navigation/stack_manager.h"
 #include "app/settings/child_settings.h"
 #include "app/settings/language_traits.h"
@@ -55,7 +57,7 @@ class HideButtonsPopup : public Component {
   void IsOurStory(bool hide) { Store(ChildSettings::ourStoryButton, ChildSettings::kOurStoryButton, hide); }
 
   void Store(int& setting, const ChildValue<int>& stored, bool hide) const {
-    if (playAudio) StackManager::PlayAudio();
+    if (playAudio) ClickSound::Play();
     setting = hide;
     stored.Set(setting);
   }

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "app/audio/asked_aloud.h"
+#include "app/audio/click_sound.h"
 #include "app/keyboard/screen_navigation.h"
 #include "app/navigation/curtain.h"
 #include "app/navigation/game_ui_controller.h"
@@ -83,7 +84,7 @@ void LetterCaseChooser::OnNotShowAgainButtonPressed(bool isOn) {
 
 void LetterCaseChooser::OnCloseButtonPressed() {
   if (Curtain::IsShowing()) return;
-  StackManager::PlayAudio();
+  ClickSound::Play();
   Start(&LetterCaseChooser::CloseScreen);
 }
 

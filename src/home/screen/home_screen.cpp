@@ -14,6 +14,7 @@
 #include "engine/animation/tween.h"
 #include "engine/core/strings.h"
 #include "engine/render/canvas.h"
+#include "engine/scene/scene.h"
 #include "engine/scene/schema.h"
 #include "engine/text/text.h"
 #include "engine/ui/layout/layout.h"

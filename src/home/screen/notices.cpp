@@ -1,4 +1,5 @@
 // The home screen's badges, and the notices that it brings up.
+#include "app/audio/click_sound.h"
 #include "app/capture/camera_script.h"
 #include "app/display/resolution_detector.h"
 #include "app/launch/first_launch.h"
@@ -212,7 +213,7 @@ void HomeScreen::CheckInternetConnection() {
 
 void HomeScreen::onNoWIFIbuttonClicked() {
   if (StackManager::IsLeafAnimation()) return;
-  StackManager::PlayAudio();
+  ClickSound::Play();
   if (const Ref<Object> popup = StackManager::SpawnObjectFromResource("UIPrefab", kNoNetworkPopup))
     popup->GetOrAdd<Canvas>().sorting = Sorting::At(kNoNetworkOrder, SortingLayer::UI);
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "app/audio/click_sound.h"
 #include "app/display/resolution_detector.h"
 #include "app/keyboard/keyboard_mode.h"
 #include "app/keyboard/screen_navigation.h"
@@ -157,7 +158,7 @@ void FamilyPager::OnPrevButtonPressed(Ref<Object> button) { Turn(button, -1); }
 
 void FamilyPager::Turn(Ref<Object> button, int by) {
   if (!InputLock::canInput()) return;
-  StackManager::PlayAudio();
+  ClickSound::Play();
   InputLock::DisableInputForDelay(kArrowLockSeconds);
   const int last = static_cast<int>(Screens.size()) - 1;
   if (!button || (by > 0 && currentPageCount >= last) || (by < 0 && currentPageCount <= 0)) return;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <tuple>
 
+#include "app/audio/click_sound.h"
 #include "app/common/bounce.h"
 #include "app/display/car_display.h"
 #include "app/display/resolution_detector.h"
@@ -133,7 +134,7 @@ void FamilyShop::HeaderButtonClick(Ref<Object> tab) {
 }
 
 Routine FamilyShop::Bounce(Ref<Object> button, std::function<void()> then) {
-  StackManager::PlayAudio();
+  ClickSound::Play();
   InputLock::DisableInputForDelay(1);
   AllowInput = false;
   const Vec2 resting = button->scale;

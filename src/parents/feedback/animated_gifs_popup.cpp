@@ -1,5 +1,6 @@
 #include "parents/feedback/animated_gifs_popup.h"
 
+#include "app/audio/click_sound.h"
 #include "app/navigation/game_ui_controller.h"
 #include "app/navigation/input_lock.h"
 #include "app/navigation/outward.h"
@@ -67,7 +68,7 @@ void AnimatedGifsPopup::OpenChosen() {
 void AnimatedGifsPopup::OnClosebtnPressed(Ref<Object> button) {
   if (!InputLock::canInput()) return;
   GameUIController::Object_Scale_Animation(button);
-  StackManager::PlayAudio();
+  ClickSound::Play();
   InputLock::DisableInputForDelay(kCloseLockSeconds);
   CallAfter(kCloseDelay, &AnimatedGifsPopup::Close);
 }

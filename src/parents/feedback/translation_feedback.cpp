@@ -1,5 +1,6 @@
 #include "parents/feedback/translation_feedback.h"
 
+#include "app/audio/click_sound.h"
 #include "app/navigation/input_lock.h"
 #include "app/navigation/stack_manager.h"
 #include "engine/core/strings.h"
@@ -76,7 +77,7 @@ void TranslationFeedback::ShowSendable() {
 
 void TranslationFeedback::onSendTranslationFeedback() {
   if (!InputLock::canInput() || post_) return;
-  StackManager::PlayAudio();
+  ClickSound::Play();
   Currentfeedback = InputField->Value();
   const Locale* locale = LocaleManager::currentLocale;
   Start(&TranslationFeedback::Send, FeedbackFields(Currentfeedback, locale ? locale->languageLocale : ""));
@@ -101,7 +102,7 @@ Routine TranslationFeedback::Send(FormPost::Fields fields) {
 
 void TranslationFeedback::onCloseBtn() {
   if (!InputLock::canInput()) return;
-  StackManager::PlayAudio();
+  ClickSound::Play();
   CallAfter(kCloseSeconds, &TranslationFeedback::Close);
 }
 

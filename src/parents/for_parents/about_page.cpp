@@ -2,10 +2,11 @@
 
 #include <cmath>
 
-#include "app/navigation/game_ui_controller.h"
+#include "app/audio/click_sound.h"
 #include "app/navigation/gate.h"
 #include "app/navigation/input_lock.h"
 #include "app/navigation/stack_manager.h"
+#include "app/rating/rate_us.h"
 #include "app/scrolling/ui_extensions.h"
 #include "engine/animation/tween.h"
 #include "engine/render/fade_group.h"
@@ -22,7 +23,6 @@
 #include "parents/outward/shop_controller.h"
 #include "parents/rating/review_manager.h"
 #include "platform/preferences.h"
-#include "profiles/user_data_manager.h"
 
 namespace tovin {
 namespace {
@@ -123,7 +123,7 @@ void AboutPage::PlaceForParentsText() {
 
 void AboutPage::OnActivate() {
   ShowFounderLine();
-  if (!UserDataManager::IsRateUsFlowEnable() || ReviewManager::IsReviewFlowCompleted()) return;
+  if (!RateUs::IsOffered() || ReviewManager::IsReviewFlowCompleted()) return;
   ReviewManager& review = ReviewManager::Instance();
   if (!review.isRequestSuccess) review.RequestReviewFlow();
   CallAfter(kReviewCheckDelay, &AboutPage::CheckReviewConditions);
@@ -154,7 +154,7 @@ void AboutPage::MeasureStory() {
 }
 
 Routine AboutPage::ScaleAnimation(Ref<Object> button, std::function<void()> then) {
-  StackManager::PlayAudio();
+  ClickSound::Play();
   InputLock::DisableInputForDelay(kPressLockSeconds);
   AllowInput = false;
   // About its own size; a button that a right-to-left language has mirrored stays mirrored.
@@ -185,7 +185,7 @@ void AboutPage::ShowTab(const std::string& name, bool isFirst) {
   SetLook(*ButtonForParents, toAdvice);
   // A right-to-left story is clipped only while it is shown.
   if (const Ref<RectMask> mask = FullContentMask->Get<RectMask>();
-      mask && GameUIController::IsRTLlangugaes() && (toAdvice || !isFirst))
+      mask && UiLanguageReadsFromRight() && (toAdvice || !isFirst))
     mask->SetEnabled(toStory);
   for (const Ref<Object>& content : {OurStoryContent, ForParentContent}) {
     content->SetActive(true);

@@ -1,7 +1,6 @@
 #include <algorithm>
 #include <string_view>
 
-#include "app/navigation/game_ui_controller.h"
 #include "engine/scene/schema.h"
 #include "localisation/ui_language.h"
 
@@ -14,7 +13,7 @@ class LanguageVariant : public Component {
   void OnFirstFrame() override {
     static constexpr std::string_view kRightToLeft[] = {"FA", "AR", "UR", "IW"};
     const std::string_view name = Self().name;
-    if (GameUIController::IsRTLlangugaes()) {
+    if (UiLanguageReadsFromRight()) {
       Self().SetActive(name == uiLanguage);
     } else {
       Self().SetActive(std::ranges::find(kRightToLeft, name) == std::end(kRightToLeft));

@@ -1,6 +1,8 @@
 #include "parents/outward/shop_controller.h"
 
 #include "app/keyboard/keyboard_mode.h"
+#include "app/navigation/input_lock.h"
+#include "app/navigation/outward.h"
 #include "engine/scene/schema.h"
 #include "parents/outward/desktop.h"
 #include "platform/device.h"
@@ -12,6 +14,8 @@ namespace {
 
 constexpr const char* kShopCountry = "US";
 constexpr const char* kLaunchesKey = "CurrentLaunchCountForShop";
+constexpr float kShopLockSeconds = 2;
+constexpr float kShopDelay = 0.3f;
 
 }  // namespace
 
@@ -27,6 +31,16 @@ void ShopController::OnFirstFrame() {
 
 void ShopController::OpenExternalURL(const std::string& url) {
   if (!url.empty()) desktop::Open(url, "txt_linkFailed");
+}
+
+void ShopController::OpenAfterPress(std::string url) {
+  InputLock::DisableInputForDelay(kShopLockSeconds);
+  Instance().Start(&ShopController::OpenCustomURL, std::move(url));
+}
+
+Routine ShopController::OpenCustomURL(std::string url) {
+  co_await Seconds(kShopDelay);
+  Outward::openExternalURL(url);
 }
 
 std::string ShopController::ShopURL() {

@@ -16,6 +16,9 @@ class ShopController : public Singleton<ShopController> {
 
   // The caller has passed the grown-up gate. An empty address opens nothing.
   static void OpenExternalURL(const std::string& url);
+  // Locks input for 2 s and leaves by the game's way out 0.3 s after the press, so that the button is seen to
+  // answer it.
+  static void OpenAfterPress(std::string url);
   static std::string ShopURL();
   static std::string ShopURLBook();
   // A shop button named "btn_ShopTShirt" leads to the shirts, any other to the books.
@@ -26,6 +29,7 @@ class ShopController : public Singleton<ShopController> {
 
  private:
   void OnFirstFrame() override;
+  Routine OpenCustomURL(std::string url);
 };
 
 }  // namespace tovin

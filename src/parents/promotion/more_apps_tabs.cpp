@@ -1,7 +1,7 @@
 #include "parents/promotion/more_apps_tabs.h"
 
+#include "app/audio/click_sound.h"
 #include "app/navigation/input_lock.h"
-#include "app/navigation/stack_manager.h"
 #include "engine/animation/tween.h"
 #include "engine/scene/schema.h"
 #include "platform/preferences.h"
@@ -68,7 +68,7 @@ void MoreAppsTabs::ManageButtons(Ref<Object> tab, float badgeWait) {
 void MoreAppsTabs::OnTabBtnClick(Ref<Object> tab) {
   if (!InputLock::canInput()) return;
   InputLock::DisableInputForDelay(kLockSeconds);
-  StackManager::PlayAudio();
+  ClickSound::Play();
   if (!CurrentSelectedTAB || tab == CurrentSelectedTAB) return;
   ManageButtons(tab);
 }

@@ -1,7 +1,9 @@
+#include "app/audio/click_sound.h"
 #include "app/navigation/game_ui_controller.h"
 #include "app/navigation/gate.h"
 #include "app/navigation/input_lock.h"
 #include "app/popups/small_popup.h"
+#include "app/rating/rate_us.h"
 #include "engine/animation/animator.h"
 #include "engine/scene/schema.h"
 #include "parents/rating/review_manager.h"
@@ -39,7 +41,7 @@ class RateCard : public SmallPopup {
 
  private:
   void Close_Button_Pressed(Ref<Object> button) {
-    StackManager::PlayAudio();
+    ClickSound::Play();
     InputLock::DisableInputForDelay(kLockSeconds);
     GameUIController::Object_Scale_Animation(button);
     Self().At("MainContent").SetActive(false);
@@ -57,7 +59,7 @@ class StoreRateCard : public RateCard {
   }
 
   void RatebtnClick(Ref<Object>) override {
-    if (GameUIController::AcceptPress(nullptr, kLockSeconds)) CloseThen(StackManager::OpenRateUS);
+    if (GameUIController::AcceptPress(nullptr, kLockSeconds)) CloseThen(RateUs::Open);
   }
 };
 

@@ -2,11 +2,12 @@
 
 #include "app/launch/first_launch.h"
 #include "app/navigation/stack_manager.h"
+#include "app/rating/rate_us.h"
+#include "content/packs/one_pack_fetch.h"
 #include "engine/scene/schema.h"
 #include "parents/outward/shop_controller.h"
 #include "platform/delivery/pack_delivery.h"
 #include "platform/preferences.h"
-#include "profiles/user_data_manager.h"
 
 namespace tovin {
 namespace {
@@ -17,12 +18,12 @@ constexpr int kFirstStarsOpening = 2;
 constexpr int kNudgeOpenings = 5;
 constexpr const char* kNudgedKey = "sharecall";
 
-bool IsWanted() { return UserDataManager::IsRateUsFlowEnable() && Preferences::GetInt(review::kWanted) == 1; }
+bool IsWanted() { return RateUs::IsOffered() && Preferences::GetInt(review::kWanted) == 1; }
 
 }  // namespace
 
 review::Prompt review::PromptOnOpening() {
-  if (!UserDataManager::IsRateUsFlowEnable()) return Prompt::None;
+  if (!RateUs::IsOffered()) return Prompt::None;
   const bool completed = ReviewManager::IsReviewFlowCompleted();
   if (!completed && IsWanted()) return Prompt::StoreReview;
   if (completed && !UsesOwnCard()) return Prompt::None;
@@ -44,7 +45,7 @@ void review::OpenPopup(const char* name) {
 
 void review::OpenStorePage() {
   Preferences::SetInt(kCompleted, 1);
-  StackManager::OpenRateUS();
+  RateUs::Open();
 }
 
 TOVIN_COMPONENT(ReviewManager);
@@ -70,7 +71,7 @@ void ReviewManager::RequestReviewFlow() {
 }
 
 void ReviewManager::DisplayReviewConditions(float delay, bool isFromButtonClick) {
-  Log("Rate Us :DisplayReviewConditions={} {} {} {} {}", UserDataManager::IsRateUsFlowEnable(),
+  Log("Rate Us :DisplayReviewConditions={} {} {} {} {}", RateUs::IsOffered(),
       Preferences::GetInt(review::kWanted), IsReviewFlowCompleted(), StackManager::GetPeekScreenName(),
       isFromButtonClick);
   if (!isRequestSuccess) RequestReviewFlow();

@@ -1,5 +1,6 @@
 #include "parents/speech/speech_rows.h"
 
+#include "app/audio/click_sound.h"
 #include "app/navigation/input_lock.h"
 #include "app/navigation/stack_manager.h"
 #include "content/packs/one_pack_fetch.h"
@@ -53,7 +54,7 @@ bool SpeechRows::IsPlaying() const { return player_ && player_->IsPlaying(); }
 void SpeechRows::onSpeechNormalPlayButtonClicked(Ref<Object> row) {
   if (!InputLock::canInput() || !row) return;
   if (fetchingRow_ && !latePressWaits) return;
-  onPress ? onPress() : StackManager::PlayAudio();
+  onPress ? onPress() : ClickSound::Play();
   waitingRow_ = row;
   if (SidePacks::IsSpeechBundleDownloaded()) return PlayOrPause(*row);
   if (fetchingRow_) return;

@@ -4,12 +4,16 @@
 #include <cmath>
 
 #include "app/audio/bg_music_controller.h"
+#include "app/audio/click_sound.h"
 #include "app/keyboard/keyboard_mode.h"
 #include "app/keyboard/screen_navigation.h"
 #include "app/navigation/gate.h"
 #include "app/navigation/input_lock.h"
 #include "app/navigation/stack_manager.h"
+#include "app/rating/rate_us.h"
 #include "app/settings/session.h"
+#include "app/sharing/native_share.h"
+#include "content/packs/one_pack_fetch.h"
 #include "content/packs/story_video.h"
 #include "engine/animation/prepare_shown.h"
 #include "engine/animation/tween.h"
@@ -28,7 +32,6 @@
 #include "platform/delivery/pack_delivery.h"
 #include "platform/device.h"
 #include "platform/preferences.h"
-#include "profiles/user_data_manager.h"
 
 namespace tovin {
 namespace {
@@ -57,7 +60,7 @@ void Show(const Ref<Object>& object, bool shown) {
 bool Shown(const Ref<Object>& object) { return object && object->IsActiveSelf(); }
 
 bool ReviewMayBeAsked() {
-  return UserDataManager::IsRateUsFlowEnable() && Preferences::GetInt(kAndroidSevenKey) == 1 &&
+  return RateUs::IsOffered() && Preferences::GetInt(kAndroidSevenKey) == 1 &&
          !ReviewManager::IsReviewFlowCompleted();
 }
 
@@ -128,7 +131,7 @@ void StoryVideoScreen::OnFirstFrame() {
     Show(btn_Download, true);
     OurStoryDownloadController::DownloadVideoFromServer();
   }
-  if (!UserDataManager::IsNativeShareEnable()) Show(btn_share, false);
+  if (!NativeShare::IsAvailable()) Show(btn_share, false);
 }
 
 void StoryVideoScreen::OnDeactivate() {
@@ -141,7 +144,7 @@ void StoryVideoScreen::OnDeactivate() {
     thisVideoplayer->errorReceived.Remove(this);
   }
   Device::Current().keepAwake = false;
-  if (!isFromInitialHelp && UserDataManager::IsRateUsFlowEnable()) AskForReview();
+  if (!isFromInitialHelp && RateUs::IsOffered()) AskForReview();
 }
 
 void StoryVideoScreen::AskForReview() {
@@ -246,7 +249,7 @@ bool StoryVideoScreen::AcceptButton(Ref<Object> button) {
       navigation->DeselectSelectable();
     }
   }
-  StackManager::PlayAudio();
+  ClickSound::Play();
   return true;
 }
 
@@ -280,7 +283,7 @@ void StoryVideoScreen::onPauseButtonPressed(Ref<Object> button) {
   }
   thisVideoplayer->Pause();
   Device::Current().keepAwake = false;
-  StackManager::PlayAudio();
+  ClickSound::Play();
 }
 
 void StoryVideoScreen::onReplayButtonPressed(Ref<Object> button) {
@@ -315,7 +318,7 @@ void StoryVideoScreen::onShareButtonClicked(Ref<Object>) {
     Device::Current().keepAwake = false;
   }
   Lock();
-  StackManager::PlayAudio();
+  ClickSound::Play();
   if (!Shown(btn_Download) && !Shown(btn_Replay)) ShowIdle();
   if (isFromInitialHelp) {
     Session::_ScreenToOpen = Gate::Request::OurStory;

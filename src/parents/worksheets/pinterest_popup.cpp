@@ -1,5 +1,6 @@
 #include "parents/worksheets/pinterest_popup.h"
 
+#include "app/audio/click_sound.h"
 #include "app/navigation/input_lock.h"
 #include "app/navigation/outward.h"
 #include "app/navigation/stack_manager.h"
@@ -27,7 +28,7 @@ std::string PinterestPopup::pageUrl() { return Settings().Address("worksheetBoar
 bool PinterestPopup::Acknowledge(Ref<Object> button) {
   if (!InputLock::canInput()) return false;
   InputLock::DisableInputForDelay(kLockSeconds);
-  StackManager::PlayAudio();
+  ClickSound::Play();
   InputLock::Object_Scale_Animation(button);
   return true;
 }

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "app/audio/click_sound.h"
 #include "app/navigation/game_ui_controller.h"
 #include "app/navigation/input_lock.h"
 #include "app/navigation/stack_manager.h"
@@ -43,12 +44,12 @@ void WorksheetScreen::OnFirstFrame() {
     ShowSheet(worksheetContainer->At(fmt::format("workSheet-{}", n)));
 }
 
-void WorksheetScreen::PressFeedback() { StackManager::PlayAudio(); }
+void WorksheetScreen::PressFeedback() { ClickSound::Play(); }
 
 void WorksheetScreen::onCloseClick() {
   if (!InputLock::canInput()) return;
   InputLock::DisableInputForDelay(kCloseLockSeconds);
-  StackManager::PlayAudio();
+  ClickSound::Play();
   CallAfter(kStepSeconds, [this] {
     Session::isBackToMain = true;
     GiveWayToHomeScreen(Self());
@@ -58,7 +59,7 @@ void WorksheetScreen::onCloseClick() {
 void WorksheetScreen::onPinterestBtnClick() {
   if (!InputLock::canInput()) return;
   InputLock::DisableInputForDelay(kBoardLockSeconds);
-  StackManager::PlayAudio();
+  ClickSound::Play();
   CallAfter(kStepSeconds,
             [] { StackManager::SpawnUIObjectFromResource("UIPrefab", PinterestPopup::kName, false); });
 }

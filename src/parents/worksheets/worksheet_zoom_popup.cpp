@@ -1,14 +1,15 @@
 #include "parents/worksheets/worksheet_zoom_popup.h"
 
+#include "app/audio/click_sound.h"
 #include "app/keyboard/keyboard_mode.h"
 #include "app/navigation/outward.h"
 #include "app/navigation/press_then.h"
 #include "app/navigation/stack_manager.h"
+#include "app/sharing/native_share.h"
 #include "engine/render/image.h"
 #include "engine/scene/schema.h"
 #include "parents/outward/desktop.h"
 #include "parents/worksheets/worksheet_catalogue.h"
-#include "profiles/user_data_manager.h"
 
 namespace tovin {
 namespace {
@@ -47,7 +48,7 @@ void WorksheetZoomPopup::OnFirstFrame() {
     btnPrint->SetActive(true);
     btnShare->anchoredPosition = kShareBesidePrint;
   }
-  if (UserDataManager::IsNativeShareEnable()) return;
+  if (NativeShare::IsAvailable()) return;
   btnPrint->SetActive(false);
   btnShare->SetActive(false);
 }

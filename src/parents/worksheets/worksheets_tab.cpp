@@ -1,9 +1,11 @@
 #include "parents/worksheets/worksheets_tab.h"
 
+#include "app/audio/click_sound.h"
 #include "app/display/resolution_detector.h"
 #include "app/navigation/input_lock.h"
 #include "app/navigation/outward.h"
 #include "app/navigation/stack_manager.h"
+#include "content/packs/one_pack_fetch.h"
 #include "engine/render/fade_group.h"
 #include "engine/scene/schema.h"
 #include "engine/ui/layout/layout.h"
@@ -150,7 +152,7 @@ std::string WorksheetsTab::SiteAddress() const {
 }
 
 void WorksheetsTab::onPinterestButtonClick(Ref<Object> button) {
-  StackManager::PlayAudio();
+  ClickSound::Play();
   InputLock::DisableInputForDelay(kSiteLockSeconds);
   InputLock::Object_Scale_Animation(button);
   CallAfter(kSiteDelaySeconds, &WorksheetsTab::OpenSite);

@@ -1,7 +1,7 @@
 // The family room's furniture: the plant, clock, sofa and flowers, the lamp with the curtains, the winter
 // presents and the Easter decorations.
+#include "app/audio/click_sound.h"
 #include "app/navigation/input_lock.h"
-#include "app/navigation/stack_manager.h"
 #include "app/settings/session.h"
 #include "engine/animation/animator.h"
 #include "engine/scene/schema.h"
@@ -130,7 +130,7 @@ void FamilyRoom::OnThemeObjectClick(Ref<Object> obj) {
   } else if (obj->name == "BucketRight" || obj->name == "EggLeft") {
     if (!ItemsFree()) return;
     SetDelayForInput(kEasterLock);
-    StackManager::PlayAudioForced();
+    ClickSound::PlayForced();
     PlayFromStart(obj, "Giftbox");
   }
 }

@@ -1,8 +1,8 @@
 // The friends room's toys and its photo frame. A toy answers only while the room is open to it and no dance
 // is under way; it plays its frame animation and its sound and moves the next dance further off.
+#include "app/audio/click_sound.h"
 #include "app/navigation/game_ui_controller.h"
 #include "app/navigation/input_lock.h"
-#include "app/navigation/stack_manager.h"
 #include "app/settings/session.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/skeleton/skeleton.h"
@@ -130,14 +130,14 @@ void FriendsRoom::OnSnowObjButtonClick(Ref<Object> globe) {
 void FriendsRoom::OnSnowGlobeClick(Ref<Object> globe) {
   if (!InputLock::canInput()) return;
   InputLock::DisableInputForDelay(1);
-  StackManager::PlayAudio();
+  ClickSound::Play();
   GameUIController::Object_Scale_Animation(globe, 0, 1);
 }
 
 void FriendsRoom::OnShoesButtonClick(Ref<Object> shoes) {
   if (!InputLock::canInput() || !shoes) return;
   InputLock::DisableInputForDelay(0.5f);
-  StackManager::PlayAudio();
+  ClickSound::Play();
   PlayIfNotPlaying(shoes->Get<Animator>(), _shoesScaleAnimName);
 }
 
@@ -151,7 +151,7 @@ void FriendsRoom::OnThemeObjectClick(Ref<Object> object) {
   } else if (object->name == "Easter_Pot") {
     if (!InputLock::canInput()) return;
     SetDelayForInput(1);
-    StackManager::PlayAudioForced();
+    ClickSound::PlayForced();
     GameUIController::Object_Scale_Animation(object, 0, 1);
   } else if (object->name == "Pot Rabbit") {
     if (!InputLock::canInput()) return;

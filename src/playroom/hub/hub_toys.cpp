@@ -5,8 +5,8 @@
 #include <array>
 #include <string_view>
 
+#include "app/audio/click_sound.h"
 #include "app/navigation/input_lock.h"
-#include "app/navigation/stack_manager.h"
 #include "app/settings/session.h"
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
@@ -332,7 +332,7 @@ void TovinRoomAnimations::OnThemeObjectClick(Ref<Object> button) {
     if (audioSource)
       audioSource->PlayOneShot(name == "Egg_Desi" ? Desi_Egg_Jump_happy_Rotation : Egg_Rabbit_Top_open);
   } else if (name == "BucketRight") {
-    StackManager::PlayAudioForced();
+    ClickSound::PlayForced();
     PlayState(button, "Giftbox");
   }
 }

@@ -1,5 +1,6 @@
 #include "playroom/hub/tovin_room_animations.h"
 
+#include "app/audio/click_sound.h"
 #include "app/display/resolution_detector.h"
 #include "app/keyboard/keyboard_mode.h"
 #include "app/keyboard/screen_navigation.h"
@@ -151,7 +152,7 @@ bool TovinRoomAnimations::RoomButtonsFree() {
 }
 
 void TovinRoomAnimations::Press(Ref<Object> button, std::function<void()> continuation) {
-  StackManager::PlayAudio();
+  ClickSound::Play();
   GameUIController::Object_Scale_Animation(button, 0, 1);
   GameUIController::Popup_Open_Delay(button, kPressDelay, std::move(continuation));
 }
@@ -246,7 +247,7 @@ void TovinRoomAnimations::OnCloseButtonPressed(Ref<Object> button) {
 
 void TovinRoomAnimations::OnCloseButtonPressed() {
   if (!AcceptClose()) return;
-  StackManager::PlayAudio();
+  ClickSound::Play();
   SetInteractable(BackButton, false);
   WalkHome();
 }

@@ -1,7 +1,7 @@
 #include "playroom/screen/halloween_cupboard.h"
 
+#include "app/audio/click_sound.h"
 #include "app/navigation/input_lock.h"
-#include "app/navigation/stack_manager.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/tween.h"
 #include "engine/scene/schema.h"
@@ -27,7 +27,7 @@ void HalloweenCupboard::Describe(Schema& schema) {
 
 void HalloweenCupboard::LightUpHalloween(Ref<Object> clickedTransform) {
   if (!InputLock::canInput() || !Hal_Light || !clickedTransform) return;
-  StackManager::PlayAudio();
+  ClickSound::Play();
   Hal_Light->SetActive(!Hal_Light->IsActive());
   if (const Ref<Animator> animator = clickedTransform->Get<Animator>()) {
     animator->SetEnabled(true);

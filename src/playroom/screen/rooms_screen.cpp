@@ -1,6 +1,7 @@
 #include "playroom/screen/rooms_screen.h"
 
 #include "app/audio/bg_music_controller.h"
+#include "app/audio/click_sound.h"
 #include "app/display/resolution_detector.h"
 #include "app/navigation/game_ui_controller.h"
 #include "app/navigation/input_lock.h"
@@ -183,7 +184,7 @@ void RoomsScreen::OnClickToyGarden(Ref<Object> thisTransform) {
     return;
   }
   CharacterManager::SetDelayForInput(kGardenPressLock);
-  StackManager::PlayAudio();
+  ClickSound::Play();
   GameUIController::Object_Scale_Animation(thisTransform, 0, 1);
   if (modeBundle) {
     lion->ButtonsClickable = false;

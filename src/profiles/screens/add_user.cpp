@@ -2,11 +2,13 @@
 
 #include <algorithm>
 
+#include "app/audio/click_sound.h"
 #include "app/keyboard/keyboard_mode.h"
 #include "app/navigation/outward.h"
 #include "app/navigation/press_then.h"
 #include "app/navigation/stack_manager.h"
 #include "app/settings/session.h"
+#include "app/sharing/native_share.h"
 #include "engine/scene/schema.h"
 #include "engine/scene/templates.h"
 #include "engine/ui/button.h"
@@ -55,7 +57,7 @@ void AddUser::OnCreate() {
   if (!Instance) Instance = this;
 }
 
-void AddUser::OnActivate() { btnShare->SetActive(UserDataManager::IsNativeShareEnable()); }
+void AddUser::OnActivate() { btnShare->SetActive(NativeShare::IsAvailable()); }
 void AddUser::OnDeactivate() { ClearSoon(isOpenScreen); }
 
 void AddUser::OnFirstFrame() {
@@ -121,7 +123,7 @@ Ref<Object> AddUser::OpenRowPopup(const char* name) {
 
 void AddUser::OnAddUserBtnPressed() {
   if (isOpenScreen || AddUserContain->IsActive()) return;
-  StackManager::PlayAudio();
+  ClickSound::Play();
   isOpenScreen = true;
   ClearSoon(isOpenScreen);
   DestroyHelp();
@@ -131,7 +133,7 @@ void AddUser::OnAddUserBtnPressed() {
 }
 
 void AddUser::CreateUserProfile() {
-  StackManager::PlayAudio();
+  ClickSound::Play();
   const std::string name = AddUserContain->Name();
   if (!NameForm::Saved([&] { return UserDataManager::CreateNewUserXML(name); })) {
     AddUserContain->ShowErrorMsg();
@@ -147,7 +149,7 @@ void AddUser::CreateUserProfile() {
 
 void AddUser::OnCloseUserAddPopup() {
   if (isOpenScreen) return;
-  StackManager::PlayAudio();
+  ClickSound::Play();
   HideAddPopup();
 }
 
@@ -161,7 +163,7 @@ void AddUser::OnShareBtn(Ref<Object> button) {
 }
 
 void AddUser::OnBackBtnPressed() {
-  StackManager::PlayAudio();
+  ClickSound::Play();
   isOpenScreen = false;
   StackManager::close();
 }

@@ -1,7 +1,7 @@
 #include "profiles/screens/name_form.h"
 
+#include "app/audio/click_sound.h"
 #include "app/keyboard/keyboard_mode.h"
-#include "app/navigation/stack_manager.h"
 #include "engine/scene/schema.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text_field.h"
@@ -62,7 +62,7 @@ void NameForm::OnTyped() {
 }
 
 void NameForm::OnClear() {
-  StackManager::PlayAudio();
+  ClickSound::Play();
   SetName("");
   Focus();
 }

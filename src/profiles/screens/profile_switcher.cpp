@@ -1,6 +1,7 @@
 #include "profiles/screens/profile_switcher.h"
 
 #include "app/audio/bg_music_controller.h"
+#include "app/audio/click_sound.h"
 #include "app/keyboard/keyboard_mode.h"
 #include "app/keyboard/screen_navigation.h"
 #include "app/navigation/game_ui_controller.h"
@@ -90,7 +91,7 @@ void ProfileSwitcher::OnBlackBgClick() {
 void ProfileSwitcher::OnDropDown_UserChange(int userIndex) {
   if (!InputLock::canInput() || !PopDropDown()) return LoadUserName();
   NewUser = names_.at(userIndex);
-  StackManager::PlayAudio();
+  ClickSound::Play();
   if (!StackManager::HasScreen(kGateFolder, kGate)) return LoadUserName();
   StackManager::SpawnUIObjectFromResource(kGateFolder, kGate);
 }

@@ -1,5 +1,6 @@
 #include "profiles/screens/row_popups.h"
 
+#include "app/audio/click_sound.h"
 #include "app/navigation/stack_manager.h"
 #include "engine/scene/schema.h"
 #include "localisation/text/texts.h"
@@ -31,7 +32,7 @@ void RowPopup::OnDeactivate() {
 }
 
 void RowPopup::OnBackButtonPressed() {
-  StackManager::PlayAudio();
+  ClickSound::Play();
   StackManager::close();
 }
 
@@ -47,7 +48,7 @@ void RenameChildPopup::OnFirstFrame() {
 }
 
 Routine RenameChildPopup::OnSaveBtnClick() {
-  StackManager::PlayAudio();
+  ClickSound::Play();
   const std::string newName = form_->Name();
   if (NameForm::Saved([&] { return UserDataManager::OnEditUserDetails(newName, OldName); })) {
     AddUser::kHasNamedChild.Set(1);
@@ -76,7 +77,7 @@ void DeleteChildPopup::AskAbout(Object& row) {
 
 void DeleteChildPopup::OnYesBtnClick() {
   if (!ObjToDelete) return;
-  StackManager::PlayAudio();
+  ClickSound::Play();
   if (!UserDataManager::OnDeleteXml(ObjToDelete->name)) return ShowText(*question_, "txt_profileNotSaved");
   AddUser::Instance->RemoveRow(*ObjToDelete);
   StackManager::close();

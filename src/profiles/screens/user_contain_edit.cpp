@@ -1,6 +1,6 @@
 #include "profiles/screens/user_contain_edit.h"
 
-#include "app/navigation/stack_manager.h"
+#include "app/audio/click_sound.h"
 #include "app/settings/child_settings.h"
 #include "app/settings/session.h"
 #include "engine/scene/schema.h"
@@ -49,7 +49,7 @@ void UserContainEdit::SwitchOnIfActive() {
 void UserContainEdit::OnBoolChange(bool isOn) {
   label_->colour = isOn ? kActiveNameColour : kOtherNameColour;
   if (!isOn) return;
-  StackManager::PlayAudio();
+  ClickSound::Play();
   UserDataManager::SwitchTo(Self().name);
   ChildSettings::Load();
   ChildRecords::OnUserChangeFromMainScreen();
@@ -57,13 +57,13 @@ void UserContainEdit::OnBoolChange(bool isOn) {
 }
 
 void UserContainEdit::OnEditBtnClicked() {
-  StackManager::PlayAudio();
+  ClickSound::Play();
   if (const Ref<Object> popup = AddUser::Instance->OpenRowPopup("UpdateUser"))
     popup->Get<RenameChildPopup>()->OldName = Self().name;
 }
 
 void UserContainEdit::DeleteUserAndData() {
-  StackManager::PlayAudio();
+  ClickSound::Play();
   if (UserDataManager::CheckUsersCount() < 2) return;
   if (const Ref<Object> popup = AddUser::Instance->OpenRowPopup("DeleteUser"))
     popup->Get<DeleteChildPopup>()->AskAbout(Self());

@@ -1,7 +1,8 @@
+#include "profiles/store/word_filter.h"
+
 #include <algorithm>
 
 #include "engine/core/strings.h"
-#include "profiles/user_data_manager.h"
 
 namespace tovin {
 namespace {
@@ -20,11 +21,11 @@ void GetPer(std::string& word, size_t first, std::vector<std::string>& orders) {
 
 }  // namespace
 
-const std::vector<std::string> UserDataManager::lstRemovableWords = {
+const std::vector<std::string> WordFilter::lstRemovableWords = {
     "Dumb", "Fuck", "Sex",  "Sexy", "Hate", "Butt", "Cunt", "Slur", "Shit",
     "Ass",  "Damn", "Hell", "Dick", "Slut", "Twat", "Crap", "Rape"};
 
-Routine UserDataManager::GeneratePossibilitiesOfWord() {
+Routine WordFilter::GeneratePossibilitiesOfWord() {
   co_await Seconds(kGenerationDelay);
   lstRemovableWordsPossibilities.clear();
   for (const std::string& word : lstRemovableWords) {
@@ -33,7 +34,7 @@ Routine UserDataManager::GeneratePossibilitiesOfWord() {
   }
 }
 
-bool UserDataManager::SpellsRemovableWord(std::string_view letters) {
+bool WordFilter::SpellsRemovableWord(std::string_view letters) {
   return std::ranges::count(lstRemovableWordsPossibilities, ToLower(letters)) > 0;
 }
 

@@ -1,6 +1,7 @@
 #include "rewards/album/album.h"
 
 #include "app/audio/bg_music_controller.h"
+#include "app/audio/click_sound.h"
 #include "app/navigation/game_ui_controller.h"
 #include "app/navigation/stack_manager.h"
 #include "app/settings/session.h"
@@ -103,7 +104,7 @@ void Album::OnTabBtnClick(Ref<Object> button) {
 }
 
 void Album::OnCloseBtnClicked() {
-  StackManager::PlayAudio();
+  ClickSound::Play();
   StackManager::close();
 }
 

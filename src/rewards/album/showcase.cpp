@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "app/audio/click_sound.h"
 #include "app/navigation/stack_manager.h"
 #include "engine/core/strings.h"
 #include "engine/render/image.h"
@@ -45,7 +46,7 @@ class Showcase : public Component {
   void OnStickers() { Choose(false); }
   void Choose(bool toys) {
     showsToys_ = toys;
-    StackManager::PlayAudio();
+    ClickSound::Play();
     SetContent();
   }
 
@@ -89,7 +90,7 @@ class Showcase : public Component {
   void OnValueChanged(Vec2 position) { LightPageDots(Self().At("Footer"), pages_, position.x); }
 
   void OnClose() {
-    StackManager::PlayAudio();
+    ClickSound::Play();
     StackManager::close();
     StackManager::ReturnToMainScreen();
   }

@@ -1,6 +1,7 @@
 #include "rewards/boards/sticker_screen.h"
 
 #include "app/audio/bg_music_controller.h"
+#include "app/audio/click_sound.h"
 #include "app/display/lion_placement.h"
 #include "app/navigation/input_lock.h"
 #include "app/navigation/stack_manager.h"
@@ -161,7 +162,7 @@ void StickerScreen::Celebrate() {
 }
 
 void StickerScreen::OnCloseButtonPressed() {
-  StackManager::PlayAudio();
+  ClickSound::Play();
   HideNextButton();
   HandBack();
 }

@@ -1,5 +1,6 @@
 #include "rewards/certificates/certificate_list.h"
 
+#include "app/audio/click_sound.h"
 #include "app/navigation/game_ui_controller.h"
 #include "app/navigation/gate.h"
 #include "app/navigation/input_lock.h"
@@ -84,13 +85,13 @@ void CertificateList::OnDeactivate() {
 void CertificateList::EnBTn(bool isOn) {
   if (!isOn) return;
   BuildList("EN");
-  StackManager::PlayAudio();
+  ClickSound::Play();
 }
 
 void CertificateList::OtherBTn(bool isOn) {
   if (!isOn) return;
   BuildList(uiLanguage);
-  StackManager::PlayAudio();
+  ClickSound::Play();
 }
 
 void CertificateList::BuildList(const std::string& language) {
@@ -116,7 +117,7 @@ void CertificateList::Show(int id, RowState state) {
 void CertificateList::onZoomButtonClick(Ref<Object> button) {
   const int id = IdOfControl(*button);
   if (StateOfCertificate(id) != RowState::Ready) return;
-  StackManager::PlayAudio();
+  ClickSound::Play();
   CertificateZoomPopup::Open(id);
 }
 

@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "app/keyboard/keyboard_mode.h"
+#include "app/sharing/native_share.h"
 #include "engine/core/strings.h"
 #include "engine/render/image.h"
 #include "engine/ui/button.h"
 #include "localisation/letters/characters_manager.h"
 #include "localisation/text/texts.h"
-#include "profiles/user_data_manager.h"
 #include "rewards/certificates/certificate_look.h"
 #include "rewards/certificates/certificates_manager.h"
 
@@ -39,7 +39,7 @@ RowState StateOfCertificate(int id) {
 void ShowRow(Object& row, int id, RowState state, std::string_view language) {
   const bool isLocked = state == RowState::Locked;
   const bool isReady = state == RowState::Ready;
-  const bool canShare = isReady && UserDataManager::IsNativeShareEnable();
+  const bool canShare = isReady && NativeShare::IsAvailable();
   const bool byKeyboard = KeyboardMode::isKeyBoardNavigation;
   row.SetActive(CanBeWon(id, language));
 

@@ -5,8 +5,8 @@
 #include "app/navigation/game_ui_controller.h"
 #include "app/navigation/gate.h"
 #include "app/navigation/stack_manager.h"
+#include "app/sharing/native_share.h"
 #include "engine/scene/schema.h"
-#include "profiles/user_data_manager.h"
 #include "rewards/album/album.h"
 #include "rewards/certificates/certificates_manager.h"
 #include "rewards/home_link.h"
@@ -42,7 +42,7 @@ void CertificateZoomPopup::Open(int id) {
 void CertificateZoomPopup::OnFirstFrame() {
   StackManager::Push(Self());
   SpawnObject = CertificateScript::Spawn(*certificateContainer);
-  const bool canShare = UserDataManager::IsNativeShareEnable();
+  const bool canShare = NativeShare::IsAvailable();
   btnShare->SetActive(canShare);
   if (KeyboardMode::isKeyBoardNavigation) return;
   btnPrint->SetActive(canShare);

@@ -1,8 +1,8 @@
 #include "rewards/gifts/collect_gift_screen.h"
 
 #include "app/audio/asked_aloud.h"
+#include "app/audio/click_sound.h"
 #include "app/navigation/input_lock.h"
-#include "app/navigation/stack_manager.h"
 #include "characters/lion/transition_lion.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/tween.h"
@@ -104,7 +104,7 @@ Routine CollectGiftScreen::GiftOpenAfterFiveSeconds() {
 
 void CollectGiftScreen::OnGiftBoxClick(Ref<Object> box) {
   if (!InputLock::canInput() || !isTitleShown || clickedGiftBox) return;
-  StackManager::PlayAudio();
+  ClickSound::Play();
   const bool teases = _randomVar == kHop || (_randomVar == kPeek && Counter < kTeasesThatEndPeeking);
   Start(teases ? Tease(box) : OpenGiftAfterDelay(box));
 }

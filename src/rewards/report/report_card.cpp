@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "app/audio/click_sound.h"
 #include "app/navigation/game_ui_controller.h"
 #include "app/navigation/input_lock.h"
 #include "app/navigation/stack_manager.h"
@@ -117,7 +118,7 @@ class ReportCard : public Component {
   }
 
   void CloseButton() {
-    StackManager::PlayAudio();
+    ClickSound::Play();
     StackManager::close();
   }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/audio/asked_aloud.h"
+#include "app/audio/click_sound.h"
 #include "app/keyboard/keyboard_mode.h"
 #include "app/keyboard/screen_navigation.h"
 #include "app/navigation/curtain.h"
@@ -163,7 +164,7 @@ void LetterSelect::LayOutForWriting() {
 
 void LetterSelect::OnToggle(Ref<Toggle> toggle) {
   if (!toggle->IsOn()) return;
-  if (std::exchange(playaudio, true)) StackManager::PlayAudio();
+  if (std::exchange(playaudio, true)) ClickSound::Play();
   for (int selection = Session::kEnglishCapitals; selection <= Session::kOwnCapitals; ++selection) {
     if (ToggleFor(selection) == toggle) Session::tracingType = selection;
   }
@@ -241,7 +242,7 @@ Routine LetterSelect::ChangeScreen(Ref<Object> button) {
   isOpeningLetter_ = true;
   AllowToggles(false);
   SeesawRabbit::instance->RabbitGoesDown();
-  StackManager::PlayAudio();
+  ClickSound::Play();
   ShowBadge(*button);
   co_await Seconds(kBadgeSeconds);
 
@@ -266,7 +267,7 @@ void LetterSelect::AllowToggles(bool allow) {
 
 void LetterSelect::OnCloseButtonPressed() {
   if (Curtain::IsShowing()) return;
-  StackManager::PlayAudio();
+  ClickSound::Play();
   Start(&LetterSelect::CloseScreen);
 }
 

@@ -1,3 +1,4 @@
+#include "app/audio/click_sound.h"
 #include "app/navigation/game_ui_controller.h"
 #include "app/navigation/stack_manager.h"
 #include "app/settings/language_traits.h"
@@ -53,7 +54,7 @@ class ScriptChooser : public Component {
   static void Choose(const std::string& language, int selection) {
     Session::tracingType = selection;
     Session::gameplayLocale = language;
-    StackManager::PlayAudio();
+    ClickSound::Play();
     GameplayLanguage::kStored.Set(language);
     GameplayLanguage::gameplayLocalizationtrigger();
     RefreshHomeButton();

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/audio/bg_music_controller.h"
+#include "app/audio/click_sound.h"
 #include "app/navigation/curtain.h"
 #include "app/navigation/stack_manager.h"
 #include "app/settings/child_settings.h"
@@ -163,7 +164,7 @@ void ClassicTracingScreen::Next(bool clicks) {
   }
   if (!walk_.IsWithinList()) return;
   DancingRabbit::instance->rabbitNextCalling(kRabbitLeaveDelay);
-  if (clicks) StackManager::PlayAudio();
+  if (clicks) ClickSound::Play();
   PutLetterAway();
   Start(&ClassicTracingScreen::NextBtnExecution);
 }
@@ -179,7 +180,7 @@ Routine ClassicTracingScreen::WaitUnderCertificate() {
 void ClassicTracingScreen::OnBtnRetry() {
   if (isNextPressed) return;
   DancingRabbit::instance->rabbitRetryCalling();
-  StackManager::PlayAudio();
+  ClickSound::Play();
   PutLetterAway();
   Start(&ClassicTracingScreen::OnRetry);
 }
@@ -188,7 +189,7 @@ void ClassicTracingScreen::OnBtnPrev() {
   if (isNextPressed || !walk_.HasPrevious()) return;
   SeesawRabbit::instance->RabbitGoesDown();
   if (DancingRabbit::instance->pellaisDancing) DancingRabbit::instance->rabbitRetryCalling();
-  StackManager::PlayAudio();
+  ClickSound::Play();
   PutLetterAway();
   --walk_.nextChar;
   Start(&ClassicTracingScreen::OnNext);

@@ -3,8 +3,8 @@
 #include "app/keyboard/keyboard_mode.h"
 #include "app/keyboard/next_button_focus.h"
 #include "app/navigation/curtain.h"
-#include "app/navigation/game_ui_controller.h"
 #include "app/navigation/input_lock.h"
+#include "app/navigation/screen_transitions.h"
 #include "app/navigation/stack_manager.h"
 #include "engine/animation/tween.h"
 #include "engine/scene/schema.h"
@@ -124,7 +124,7 @@ void TracingButtonBar::LeaveForChooser() {
   KeyboardMode::ResetHighlightImageProperties();
   Destroy(BetweenRoundsWalk::Current());
   Destroy(closeBtn);
-  GameUIController::Instance().Start(OpenChooserBehindCurtain(std::string(ScreenName()), design_));
+  ScreenTransitions::Instance().Start(OpenChooserBehindCurtain(std::string(ScreenName()), design_));
   Self().Destroy();
 }
 

@@ -1,6 +1,7 @@
 #include "tracing/vehicle/fun_tracing_mode.h"
 
 #include "app/audio/bg_music_controller.h"
+#include "app/audio/click_sound.h"
 #include "app/navigation/stack_manager.h"
 #include "app/settings/child_settings.h"
 #include "app/settings/session.h"
@@ -182,7 +183,7 @@ void FunTracingMode::OnBtnNext() {
   lion_->SettovinOnNextButtonClick();
   track_->Vanish();
   CrossFadeToTheme();
-  if (!std::exchange(isAutoBtn_Audio, false)) StackManager::PlayAudio();
+  if (!std::exchange(isAutoBtn_Audio, false)) ClickSound::Play();
   ChangeLetter(NextBtnExecution());
 }
 
@@ -206,7 +207,7 @@ Routine FunTracingMode::NextBtnExecution() {
 void FunTracingMode::OnBtnPrev() {
   if (!walk_.HasPrevious()) return;
   StopLetter();
-  StackManager::PlayAudio();
+  ClickSound::Play();
   --walk_.nextChar;
   ChangeLetter(OnNext());
 }
@@ -232,7 +233,7 @@ Routine FunTracingMode::EnableOnNext() {
 void FunTracingMode::OnBtnRetry() {
   StopLetter();
   track_->Clear();
-  StackManager::PlayAudio();
+  ClickSound::Play();
   ChangeLetter(OnRetry());
 }
 

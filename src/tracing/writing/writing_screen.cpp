@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/audio/bg_music_controller.h"
+#include "app/audio/click_sound.h"
 #include "app/keyboard/keyboard_mode.h"
 #include "app/keyboard/keys.h"
 #include "app/navigation/game_ui_controller.h"
@@ -204,7 +205,7 @@ bool WritingScreen::AcceptToolPress(Object& button, bool WritingScreen::*allowed
   if (!allowInput || !std::exchange(this->*allowed, false)) return false;
   CallAfter(kToolRestSeconds, [this, allowed] { this->*allowed = true; });
   GameUIController::Object_Scale_Animation(button);
-  StackManager::PlayAudio();
+  ClickSound::Play();
   return true;
 }
 

@@ -2,7 +2,6 @@
 
 #include "app/common/helpers.h"
 #include "app/display/resolution_detector.h"
-#include "app/navigation/game_ui_controller.h"
 #include "app/navigation/input_lock.h"
 #include "app/navigation/stack_manager.h"
 #include "app/settings/child_settings.h"
@@ -346,9 +345,9 @@ void FishingMode::ResolutionDetector_OnResolutionChangedEvent(Vec2) {
   const ScreenType type = ResolutionDetector::screenType;
   const bool tall =
       type == ScreenType::NearSquare || type == ScreenType::ExtraTall || type == ScreenType::Tall;
-  const float x = tall                              ? kShellsOnTall
-                  : GameUIController::BothSideNotch ? kShellsBesideNotches
-                                                    : kShellsOnWide;
+  const float x = tall                                ? kShellsOnTall
+                  : ResolutionDetector::BothSideNotch ? kShellsBesideNotches
+                                                      : kShellsOnWide;
   objContent->CollectdlettersObject->anchoredPosition = {x, 0};
 }
 

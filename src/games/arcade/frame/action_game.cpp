@@ -1,9 +1,10 @@
 #include "games/arcade/frame/action_game.h"
 
+#include "app/audio/click_sound.h"
 #include "app/display/resolution_detector.h"
 #include "app/keyboard/keyboard_mode.h"
-#include "app/navigation/game_ui_controller.h"
 #include "app/navigation/input_lock.h"
+#include "app/navigation/screen_transitions.h"
 #include "app/navigation/stack_manager.h"
 #include "app/settings/language_traits.h"
 #include "app/settings/session.h"
@@ -272,7 +273,7 @@ void ActionGame::OnCloseButtonPressed() {
   // The further handle closes this game, whatever the last one closed.
   closeBtn = CloseHandle::Spawn(frame_.closeKey);
   if (StackManager::IsLeafAnimation()) return;
-  StackManager::PlayAudio();
+  ClickSound::Play();
   RewardRotation::Instance->completedLevels = 0;
 }
 
@@ -314,7 +315,7 @@ void ActionGame::CloseGame() {
   KeyboardMode::ResetHighlightImageProperties();
   Destroy(BetweenRoundsWalk::Current());
   StackManager::ShowGameBG(false);
-  GameUIController::Instance().Start(&GameUIController::ChangeFunMode, frame_.funMode.value());
+  ScreenTransitions::Instance().Start(&ScreenTransitions::ChangeFunMode, frame_.funMode.value());
 }
 
 // --- The level end and Next ---
@@ -338,7 +339,7 @@ void ActionGame::OnNextButtonPressed() {
   CancelCall(&ActionGame::TaskCompleteMusic);
   if (next_) next_->Hide();
   Destroy(closeBtn);
-  StackManager::PlayAudio();
+  ClickSound::Play();
   switch (frame_.afterNext) {
     case ActionFrame::AfterNext::NextGame:
       isFromNextButton = true;

@@ -10,6 +10,7 @@
 
 #include "app/audio/bg_music_controller.h"
 #include "app/navigation/game_ui_controller.h"
+#include "app/navigation/screen_transitions.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/scene/component.h"
 #include "games/arcade/frame/lion_cycle.h"

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "app/audio/click_sound.h"
 #include "app/keyboard/keyboard_mode.h"
 #include "app/navigation/press_then.h"
 #include "app/navigation/stack_manager.h"
@@ -51,7 +52,7 @@ void SubmarineSelection::OnCreate() {
 void SubmarineSelection::OnFirstFrame() { StackManager::Push(Self()); }
 
 void SubmarineSelection::OnSubmarineSelect(Ref<Object> submarine) {
-  StackManager::PlayAudio();
+  ClickSound::Play();
   if (selected_ < _highlightImages.size() && _highlightImages[selected_]) {
     _highlightImages[selected_]->SetActive(false);
   }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/audio/bg_music_controller.h"
+#include "app/audio/click_sound.h"
 #include "app/keyboard/keyboard_mode.h"
 #include "app/navigation/input_lock.h"
 #include "app/navigation/stack_manager.h"
@@ -409,7 +410,7 @@ float CaterpillarMode::GetWaveAnimationDuration() const {
 }
 
 Routine CaterpillarMode::TaskComplete() {
-  StackManager::PlayAudio();
+  ClickSound::Play();
   SetBoardLayout(true);
   Log("Level Complete!");
   AnimateBottomBoardOutOfView();
@@ -423,7 +424,7 @@ Routine CaterpillarMode::TaskComplete() {
   if (endLevelParticlePrefab) endLevelParticlePrefab->SetActive(false);
   InputLock::DisableInputForDelay(kNextLevelLockSeconds);
   KeyboardMode::updateSendNavigationEventsFlag(true);
-  StackManager::PlayAudio();
+  ClickSound::Play();
   isFromNextButton = true;
   NextLevelInPlace();
 }

@@ -3,7 +3,8 @@
 #include "games/coloring/screen/letter_coloring_manager.h"
 
 #include "app/audio/bg_music_controller.h"
-#include "app/navigation/game_ui_controller.h"
+#include "app/audio/click_sound.h"
+#include "app/navigation/curtain.h"
 #include "app/navigation/stack_manager.h"
 #include "app/settings/child_settings.h"
 #include "app/settings/session.h"
@@ -118,11 +119,11 @@ void LetterColoringManager::OnCreate() {
 }
 
 void LetterColoringManager::OnActivate() {
-  GameUIController::StartGameplay.Add(this, &LetterColoringManager::OnStartGameplay);
+  Curtain::StartGameplay.Add(this, &LetterColoringManager::OnStartGameplay);
 }
 
 void LetterColoringManager::OnDeactivate() {
-  GameUIController::StartGameplay.Remove(this);
+  Curtain::StartGameplay.Remove(this);
   LetterColoringAudioManager::PlaySecondaryAudio(false);
 }
 
@@ -214,7 +215,7 @@ void LetterColoringManager::OnNextButtonClicked() {
   allowNextButtonClick = false;
   if (dragInputController) dragInputController->AllowPainting(false);
   if (LoadNextLetter) {
-    StackManager::PlayAudio();
+    ClickSound::Play();
     Start(&LetterColoringManager::SaveRoutine);
     return;
   }

@@ -1,6 +1,5 @@
 // A press on a letter, from the finger landing to the verdict.
 #include "app/navigation/input_lock.h"
-#include "app/navigation/stack_manager.h"
 #include "app/settings/session.h"
 #include "characters/lion/game_lion.h"
 #include "engine/input/pointer.h"
@@ -69,7 +68,6 @@ void MatchLetter::BeginPress(LetterHolder& holder, Vec2 point, int finger) {
   Tovin().userInteracted = true;
   if (holder.IsMatched() || letterflag || !TakesTouch()) return;
   help_->held = letterflag = holder;
-  StackManager::match_Letter = holder.Self().name;
   Session::MatchletterTouchID = finger_ID = finger;
   PlayVoice(LetterVoice(holder.Capital()));
   holder.Self().scale = {1, 1};
@@ -118,7 +116,6 @@ void MatchLetter::EndPress() {
   if (LastEnteredLetter) LastEnteredLetter->RemoveStar();
   letterflag = LastEnteredLetter = nullptr;
   if (help_) help_->held = nullptr;
-  StackManager::match_Letter.clear();
   Session::MatchletterTouchID = finger_ID = kNoFinger;
   dragFlag = isBalloonBlow = false;
 }

@@ -1,6 +1,7 @@
 #include "games/matching/memory/memory_chooser.h"
 
 #include "app/audio/asked_aloud.h"
+#include "app/audio/click_sound.h"
 #include "app/navigation/curtain.h"
 #include "app/navigation/game_ui_controller.h"
 #include "app/navigation/input_lock.h"
@@ -73,7 +74,7 @@ void MemoryChooser::OnSwitched(Toggle& toggle) {
   const bool pictures = letterToImage_->IsOn();
   if (!mayPress || (!letters && !pictures)) return toggle.SetOnQuietly(!toggle.IsOn());
 
-  StackManager::PlayAudio();
+  ClickSound::Play();
   HandChoiceToGame();
   Preferences::SetInt(kChoice, letters && pictures ? kBoth : pictures ? kPicturesOnly : kLettersOnly);
 }
@@ -99,7 +100,7 @@ Routine MemoryChooser::ChangeScreen() {
 
 void MemoryChooser::OnCloseButtonPressed() {
   if (Curtain::IsShowing() || IsRunning(&MemoryChooser::CloseScreen)) return;
-  StackManager::PlayAudio();
+  ClickSound::Play();
   Start(&MemoryChooser::CloseScreen);
 }
 

@@ -5,9 +5,9 @@
 #include <algorithm>
 
 #include "app/audio/bg_music_controller.h"
+#include "app/audio/click_sound.h"
 #include "app/common/helpers.h"
 #include "app/display/resolution_detector.h"
-#include "app/navigation/stack_manager.h"
 #include "app/settings/child_settings.h"
 #include "app/settings/session.h"
 #include "characters/animation_event_relay.h"
@@ -391,7 +391,7 @@ void AutoModeMainContent::ResumeVideo() {
 void AutoModeMainContent::EnableInput() { AllowInput = true; }
 
 void AutoModeMainContent::ScaleAnimation(Object& button, void (AutoModeMainContent::*then)()) {
-  StackManager::PlayAudio();
+  ClickSound::Play();
   AllowInput = false;
   CancelCall(&AutoModeMainContent::EnableInput);
   PressBounce(button).Then(this, [this, then] {

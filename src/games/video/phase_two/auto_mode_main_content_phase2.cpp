@@ -4,9 +4,9 @@
 
 #include <algorithm>
 
+#include "app/audio/click_sound.h"
 #include "app/common/helpers.h"
 #include "app/display/resolution_detector.h"
-#include "app/navigation/stack_manager.h"
 #include "app/settings/child_settings.h"
 #include "app/settings/language_traits.h"
 #include "app/settings/session.h"
@@ -458,7 +458,7 @@ void AutoModeMainContentPhase2::OnPlayPauseClick(Ref<Object> button) {
 }
 
 Routine AutoModeMainContentPhase2::ScaleAnimation(Ref<Object> target) {
-  StackManager::PlayAudio();
+  ClickSound::Play();
   AllowInput = false;
   // The keys press the button while it is hidden; then there is no bounce to see.
   if (target->IsActive()) co_await PressBounce(*target);

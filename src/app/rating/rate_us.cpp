@@ -1,0 +1,16 @@
+#include "app/rating/rate_us.h"
+
+#include "app/navigation/outward.h"
+#include "app/settings/session.h"
+#include "platform/settings.h"
+
+namespace tovin {
+
+bool RateUs::IsOffered() { return !Settings().carDisplay && !Settings().Address("store").empty(); }
+
+void RateUs::Open() {
+  kRateUsDone.Set(1);
+  Outward::openExternalURL(Session::RATE_US_URL);
+}
+
+}  // namespace tovin
