@@ -44,7 +44,9 @@ void ActAfterPress(const Ref<Object>& button, std::function<void()> action) {
   GameUIController::Popup_Open_Delay(button, kPressDelay, std::move(action));
 }
 
-void StartFunMode(FunMode game) { ScreenTransitions::Instance().Start(&ScreenTransitions::ChangeFunMode, game); }
+void StartFunMode(FunMode game) {
+  ScreenTransitions::Instance().Start(&ScreenTransitions::ChangeFunMode, game);
+}
 
 FunMode FunModeOf(Game game) { return game == Game::Cannon ? FunMode::Cannon : FunMode::Submarine; }
 

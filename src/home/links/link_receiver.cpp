@@ -1,9 +1,9 @@
-#include "app/navigation/screen_transitions.h"
 #include "home/links/link_receiver.h"
 
 #include <algorithm>
 
 #include "app/navigation/input_lock.h"
+#include "app/navigation/screen_transitions.h"
 #include "app/navigation/stack_manager.h"
 #include "app/settings/session.h"
 #include "content/packs/game_pack.h"

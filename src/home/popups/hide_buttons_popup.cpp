@@ -1,6 +1,6 @@
-#include "app/navigation/press_then.h"
 #include "app/audio/click_sound.h"
 #include "app/navigation/game_ui_controller.h"
+#include "app/navigation/press_then.h"
 #include "app/navigation/stack_manager.h"
 #include "app/settings/child_settings.h"
 #include "app/settings/language_traits.h"

@@ -23,7 +23,8 @@ constexpr NotedPack kGamePacks[] = {
     {"mode_video", kVideoDelivered, nullptr, true},
     {"mode_funtrace", kFunTraceDelivered, "===>its not Downloaded fun trace mode", true},
 };
-constexpr NotedPack kRoomPack = {PackAvailability::kTovinRoom, RoomPackLoader::kRoomsDelivered, "===>its not Downloaded"};
+constexpr NotedPack kRoomPack = {PackAvailability::kTovinRoom, RoomPackLoader::kRoomsDelivered,
+                                 "===>its not Downloaded"};
 
 bool IsPresent(const NotedPack& pack) { return pack.present.Get() != 0; }
 
