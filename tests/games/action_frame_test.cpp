@@ -17,6 +17,7 @@
 #include "games/common/voices.h"
 #include "home/flow/close_handle.h"
 #include "platform/preferences.h"
+#include "rewards/certificates/certificate_keys.h"
 #include "support/action_game_test.h"
 #include "support/language_test.h"
 
@@ -271,7 +272,7 @@ TEST_F(ActionFrameTest, NextRisesAndItsJingleRepeatsUntilOnePressOpensTheGameLas
 TEST_F(ActionFrameTest, NextShowsAWaitingCertificateFirstAndGoesOnWhenItCloses) {
   StandInAction& game = Open();
   Preferences::SetInt("LastModeId", 1);
-  Preferences::SetInt("isCertificateUnlockPopupShow", 1);
+  certificate_keys::kPopupDue.Set(1);
   game.EndLevel();
   PressNext();
   Until("CertificateGetPopup");

@@ -13,6 +13,7 @@
 #include "engine/ui/text_field.h"
 #include "engine/ui/toggle.h"
 #include "grownup/panel/grownup_panel.h"
+#include "grownup/settings/stored_values.h"
 #include "home/screen/optional_buttons.h"
 #include "localisation/locale_manager.h"
 #include "localisation/text/texts.h"
@@ -25,6 +26,11 @@
 
 namespace tovin {
 namespace {
+
+// Only a flag stored as "False" reads false here: an entry that is missing or empty reads true.
+bool IsStoredFalse(const ChildValue<bool>& flag) {
+  return !ChildValue<bool>{flag.key, true, flag.meaning}.Get();
+}
 
 class SettingsTest : public GrownUpTest {
  protected:
@@ -82,7 +88,7 @@ TEST_F(SettingsTest, SwitchesActAtOnceAndSurviveARestart) {
   Restart();
   OpenSettings();
   for (const std::string& name : switches) EXPECT_FALSE(IsOn(name)) << name;
-  EXPECT_EQ(Preferences::GetInt("IsShowCharIntroOnLaunch", 1), 0);
+  EXPECT_EQ(grownup_settings::kIntroOnLaunch.Get(), 0);
   EXPECT_EQ(Constants::PhnLetterDisp + Constants::GenerateReport + Constants::IsShowHelp, 3);
   TapWhenReady("5/Toggle");
   Wait(2);
@@ -94,7 +100,7 @@ TEST_F(SettingsTest, TheLetterSoundsSwitchShowsItsValueWhenItsRowAppearsLater) {
   for (const bool isOn : {false, true}) {
     StartIn(*this, "HI");
     Constants::PhnLetterDisp = isOn ? 0 : 1;
-    UserDataManager::SetPrefsValue("PhnLetter", Constants::PhnLetterDisp);
+    grownup_settings::kLetterSoundOff.Set(Constants::PhnLetterDisp);
     OpenSettings();
     EXPECT_FALSE(IsVisible("4/Toggle"));
     OpenRow("Right/1", "LanguageChangePopup");
@@ -104,7 +110,7 @@ TEST_F(SettingsTest, TheLetterSoundsSwitchShowsItsValueWhenItsRowAppearsLater) {
     UntilTappable("4/Toggle");
     EXPECT_EQ(IsOn("4/Toggle"), isOn);
     Tap("4/Toggle");
-    EXPECT_EQ(UserDataManager::GetPrefsValueString("PhnLetter"), isOn ? "1" : "0");
+    EXPECT_EQ(grownup_settings::kLetterSoundOff.Get(), isOn ? 1 : 0);
   }
 }
 
@@ -200,9 +206,9 @@ TEST_F(SettingsTest, OnlyThisBuildsGamesAreListedThreeStayOnAndHiddenOnesLeaveHo
   }
   Tap("MatchToggle");
   Tap("FillTheBlankToggle");
-  EXPECT_FALSE(UserDataManager::GetPrefsValueBool("IsHideFillTheBlank", true));
-  EXPECT_FALSE(UserDataManager::GetPrefsValueBool("IsFishModeOn", true));
-  EXPECT_FALSE(UserDataManager::GetPrefsValueBool("IsAutoModeOn", true));
+  EXPECT_FALSE(grownup_settings::kFillTheBlankShown.Get());
+  EXPECT_FALSE(grownup_settings::kFishShown.Get());
+  EXPECT_FALSE(grownup_settings::kVideoShown.Get());
   BackTo(kPanel);
   LeavePanel();
   UntilTappable("TraceButton");
@@ -221,7 +227,7 @@ TEST_F(SettingsTest, InArabicTheGamesReadFromTheRightAsOnTheHomeScreen) {
 
 TEST_F(SettingsTest, TheFirstChildIsNamedInTheLanguageOfThePanel) {
   StartIn(*this, "DE");
-  Preferences::SetInt(AddUser::kHasNamedChildKey, 1);
+  DeviceValue<int>{AddUser::kHasNamedChildKey, 0, "1 once a child has been named."}.Set(1);
   OpenSettings();
   EXPECT_EQ(TextOf("txt_userName"), "( Kind 1 )");
   LocaleManager::ChangeLocale("ES");
@@ -273,7 +279,7 @@ TEST_F(SettingsTest, EachSetKeepsItsTaughtLettersAndStartOffersOnlyThose) {
   Tap("LetterContainer/z");
   EXPECT_TRUE(Constants::isTeachOnabc);
   Tap("LetterContainer/z");
-  EXPECT_FALSE(UserDataManager::GetPrefsValueBool("isTeachOnabc", true));
+  EXPECT_TRUE(IsStoredFalse(grownup_settings::kTeachesSmalls));
   Tap("toggleEnCapital");
   EXPECT_TRUE(IsVisible("A/Selected"));
 

@@ -119,8 +119,8 @@ TEST_F(MirroredScreens, InArabicTheAlbumsPagesBeginOnTheRightAndTurnOnASwipeToTh
 TEST_F(MirroredScreens, InArabicTheNewStickersTourRunsTowardsThePagesEnd) {
   using Album = Album;
   StartInArabic();
-  Preferences::SetInt(Album::kStickersSeen, 0);
-  Preferences::SetInt(Album::kStickerBadgeSeen, 0);
+  Album::kStickersSeen.Set(0);
+  Album::kStickerBadgeSeen.Set(0);
   TapWhenReady("btnSticker");
   Until("StickerShowcase");
   Wait(4.5f);

@@ -2,6 +2,7 @@
 
 #include "engine/core/geometry.h"
 #include "engine/scene/component.h"
+#include "profiles/stored/stored_value.h"
 
 namespace tovin {
 
@@ -13,6 +14,12 @@ class SwipedPages;
 // is offered only when the settings give it somewhere to go and the build has its screen.
 class HomeTab : public Component {
  public:
+  // 1 after a first launch in a shop country, 2 after any other: the home screen's friends wait for the 2.
+  static constexpr DeviceValue<int> kOpenedOnce{"InstaOpenOnce", 0,
+                                                "Which kind of launch opened the panel last."};
+  static constexpr DeviceValue<int> kChannelVisited{"IsYouTubeVideoWatched", 0,
+                                                    "1 once the makers' video channel was opened."};
+
   static void Describe(Schema& schema);
 
   // Whether the buttons have anywhere to go, as the settings and the build have it now.

@@ -6,6 +6,7 @@
 
 #include "engine/core/colour.h"
 #include "engine/scene/component.h"
+#include "profiles/stored/stored_value.h"
 
 namespace tovin {
 
@@ -30,6 +31,10 @@ class GrownupPanel : public Component {
   static constexpr const char* kName = "Setting_ScreenNew";
 
   static inline Ref<GrownupPanel> Instance;
+  static constexpr DeviceValue<int> kLaunchCount{
+      "LaunchCount", 0, "How many times the game was started, counted as the panel opens."};
+  static constexpr DeviceValue<int> kEverOpened{"IsSettingScreenOpenAnyTime", 0,
+                                                "1 once the grown-ups' panel has been opened."};
   static inline auto& tabs = PerRun<std::map<ScreenList, PanelTab>>();
 
   ScreenList currentActiveScreen = ScreenList::Home;

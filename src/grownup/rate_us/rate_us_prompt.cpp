@@ -1,7 +1,7 @@
 // A small popup that asks a grown-up to rate the game in its store.
 #include "app/navigation/stack_manager.h"
 #include "engine/scene/schema.h"
-#include "platform/preferences.h"
+#include "parents/rating/stored_values.h"
 #include "profiles/screens/add_user.h"
 
 namespace tovin {
@@ -35,7 +35,7 @@ class RateUsPrompt : public Component {
 
   // The choice is kept whether or not the store's page can be opened.
   void Rate() {
-    Preferences::SetInt("RateUsDone", 1);
+    review::kRateUsDone.Set(1);
     StackManager::OpenRateUS();
     if (StackManager::Peek() == &Self()) StackManager::close();
   }

@@ -5,9 +5,10 @@
 #include "engine/scene/schema.h"
 #include "engine/ui/layout/layout.h"
 #include "engine/ui/toggle.h"
+#include "grownup/settings/stored_values.h"
 #include "grownup/settings/sub_screen.h"
 #include "home/launch/home_game.h"
-#include "profiles/user_data_manager.h"
+#include "profiles/stored/stored_value.h"
 
 namespace tovin {
 namespace {
@@ -19,7 +20,7 @@ constexpr float kNoteSeconds = 0.6f;
 
 struct GameSwitch {
   const char* toggle;
-  const char* key;
+  const ChildValue<bool>* stored;
   bool* isShown;
   bool (*isBuilt)();
 };
@@ -35,17 +36,18 @@ bool AnyFunModeBuilt() {
 }
 
 std::vector<GameSwitch> AllSwitches() {
+  using namespace grownup_settings;
   return {
-      {"TracingToggle", "IsHideTracing", &Constants::IsHideTracing, Built<Game::Trace>},
-      {"LearnToggle", "IsHideLearn", &Constants::IsHideLearn, Built<Game::Learn>},
-      {"MatchToggle", "IsHideMatch", &Constants::IsHideMatch, Built<Game::Match>},
-      {"BalloonToggle", "IsBalloonModeOn", &Constants::isBalloonModeOn, Built<Game::Balloon>},
-      {"MemoryCardToggle", "IsMemoryCardModeOn", &Constants::isMemoryCardModeOn, Built<Game::Memory>},
-      {"FillTheBlankToggle", "IsHideFillTheBlank", &Constants::IsHideFillTheBlank, Built<Game::FillTheBlank>},
-      {"FunToggle", "IsFunModeOn", &Constants::isFunModeOn, AnyFunModeBuilt},
-      {"FishModeToggle", "IsFishModeOn", &Constants::isFishModeOn, Built<Game::Fish>},
-      {"AutoModeToggle", "IsAutoModeOn", &Constants::isAutoModeOn, Built<Game::Video>},
-      {"FunTracingModeToggle", "IsFunTracingModeOn", &Constants::isFunTracingModeOn, Built<Game::FunTrace>}};
+      {"TracingToggle", &kTracingShown, &Constants::IsHideTracing, Built<Game::Trace>},
+      {"LearnToggle", &kLearnShown, &Constants::IsHideLearn, Built<Game::Learn>},
+      {"MatchToggle", &kMatchShown, &Constants::IsHideMatch, Built<Game::Match>},
+      {"BalloonToggle", &kBalloonShown, &Constants::isBalloonModeOn, Built<Game::Balloon>},
+      {"MemoryCardToggle", &kMemoryShown, &Constants::isMemoryCardModeOn, Built<Game::Memory>},
+      {"FillTheBlankToggle", &kFillTheBlankShown, &Constants::IsHideFillTheBlank, Built<Game::FillTheBlank>},
+      {"FunToggle", &kFunShown, &Constants::isFunModeOn, AnyFunModeBuilt},
+      {"FishModeToggle", &kFishShown, &Constants::isFishModeOn, Built<Game::Fish>},
+      {"AutoModeToggle", &kVideoShown, &Constants::isAutoModeOn, Built<Game::Video>},
+      {"FunTracingModeToggle", &kFunTracingShown, &Constants::isFunTracingModeOn, Built<Game::FunTrace>}};
 }
 
 // Only the games of this build are listed; the entries of the others stay as they are stored.
@@ -91,7 +93,7 @@ class GameSwitches : public SettingsPopup {
       return;
     }
     *game.isShown = isChecked;
-    UserDataManager::SetPrefsValueBool(game.key, isChecked);
+    game.stored->Set(isChecked);
   }
 
   std::vector<GameSwitch> listed_;

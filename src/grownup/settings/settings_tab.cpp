@@ -9,14 +9,15 @@
 #include "engine/scene/schema.h"
 #include "engine/ui/toggle.h"
 #include "grownup/gate/question.h"
+#include "grownup/settings/stored_values.h"
 #include "home/screen/optional_buttons.h"
 #include "localisation/locale_manager.h"
 #include "localisation/text/texts.h"
-#include "platform/preferences.h"
 #include "profiles/screens/add_user.h"
 #include "profiles/screens/row_popups.h"
 #include "profiles/screens/shown_name.h"
 #include "profiles/screens/user_contain_edit.h"
+#include "profiles/stored/stored_value.h"
 #include "profiles/user_data_manager.h"
 
 namespace tovin {
@@ -25,8 +26,11 @@ namespace {
 constexpr float kRowLockSeconds = 0.5f;
 constexpr float kPopupLockSeconds = 0.9f;
 constexpr const char* kIntroRow = "11";
-constexpr const char* kIntroKey = "IsShowCharIntroOnLaunch";
-constexpr const char* kAddUsedKey = "DoesAddBtnClickedOnce";
+constexpr DeviceValue<int> kAddUsed{"DoesAddBtnClickedOnce", 0, "1 once the profiles' row has been opened."};
+// Written by the profile store on the device's first run.
+constexpr DeviceValue<int> kPlaysVideo{"IsDeviceSupportVideo", 1,
+                                       "1 where the device plays the story video."};
+constexpr DeviceValue<int> kHasNamedChild{AddUser::kHasNamedChildKey, 0, "1 once a child has been named."};
 // The tab invites the grown-up to share the game on its third opening in a run, once it has come up: a
 // grown-up who keeps coming back to it likes the game, and one invitation a run is enough.
 constexpr int kInvitingOpening = 3;
@@ -36,22 +40,23 @@ int& openings = PerRun<int>();
 // One of the child's switches, where 0 means on.
 struct ChildSwitch {
   const char* row;
-  const char* key;
+  const ChildValue<int>* value;
   int* status;
 };
 
 std::vector<ChildSwitch> ChildSwitches() {
-  return {{"5", "isMusic", &Constants::MUSIC_STATUS},
-          {"6", "isSound", &Constants::SOUND_STATUS},
-          {"4", "PhnLetter", &Constants::PhnLetterDisp},
-          {"9", "Report", &Constants::GenerateReport},
-          {"12", "ShowHelp", &Constants::IsShowHelp}};
+  using namespace grownup_settings;
+  return {{"5", &kMusicOff, &Constants::MUSIC_STATUS},
+          {"6", &kSoundOff, &Constants::SOUND_STATUS},
+          {"4", &kLetterSoundOff, &Constants::PhnLetterDisp},
+          {"9", &kReportOff, &Constants::GenerateReport},
+          {"12", &kHelpOff, &Constants::IsShowHelp}};
 }
 
 void Store(const ChildSwitch& setting, bool isOn) {
   StackManager::PlayAudio();
   *setting.status = isOn ? 0 : 1;
-  UserDataManager::SetPrefsValue(setting.key, *setting.status);
+  setting.value->Set(*setting.status);
   if (setting.status == &Constants::MUSIC_STATUS) BgMusicController::PlayBGMusic();
 }
 
@@ -79,7 +84,7 @@ constexpr SubScreen kGateQuestion{"", "14", "UIScreens", "ModifyGrownUpScreen"};
 constexpr SubScreen kStoryVideo{"", "Story", "UIPrefab", "OurStory_Video"};
 constexpr SubScreen kForParents{"", "Story", "UIPrefab", "ForParents"};
 
-bool PlaysVideo() { return Preferences::GetInt("IsDeviceSupportVideo", 1) != 0; }
+bool PlaysVideo() { return kPlaysVideo.Get() != 0; }
 
 }  // namespace
 
@@ -155,12 +160,12 @@ void SettingsTab::BindSwitches() {
 void SettingsTab::SetAllButtons() {
   for (const ChildSwitch& setting : ChildSwitches())
     SwitchOf(setting.row)->SetOnQuietly(*setting.status == 0);
-  SwitchOf(kIntroRow)->SetOnQuietly(Preferences::GetInt(kIntroKey, 1) == 1);
+  SwitchOf(kIntroRow)->SetOnQuietly(grownup_settings::kIntroOnLaunch.Get() == 1);
 }
 
 void SettingsTab::IsShowCharAnimOnStart(bool isOn) {
   StackManager::PlayAudio();
-  Preferences::SetInt(kIntroKey, isOn);
+  grownup_settings::kIntroOnLaunch.Set(isOn);
 }
 
 void SettingsTab::OnActionButtonPressed(std::string ButtonName) {
@@ -172,7 +177,7 @@ void SettingsTab::OnActionButtonPressed(std::string ButtonName) {
     screen.Open();
   }
   if (ButtonName != kProfiles.buttonName) return;
-  Preferences::SetInt(kAddUsedKey, 1);
+  kAddUsed.Set(1);
   addLabel_->SetActive(false);
 }
 
@@ -203,10 +208,10 @@ void SettingsTab::OnUserChange(const std::string&, bool isSettingUp) {
 }
 
 void SettingsTab::ShowActiveChild() {
-  const bool isNamed = Preferences::GetInt(AddUser::kHasNamedChildKey) == 1;
+  const bool isNamed = kHasNamedChild.Get() == 1;
   userName_->Self().SetActive(isNamed);
   ShowChildName();
-  addLabel_->SetActive(!isNamed && Preferences::GetInt(kAddUsedKey) == 0);
+  addLabel_->SetActive(!isNamed && kAddUsed.Get() == 0);
   SetAllButtons();
 }
 

@@ -4,7 +4,9 @@
 
 #include "app/settings/constants.h"
 #include "engine/core/strings.h"
+#include "grownup/settings/stored_values.h"
 #include "localisation/letters/characters_manager.h"
+#include "profiles/stored/stored_value.h"
 #include "profiles/user_data_manager.h"
 
 namespace tovin {
@@ -13,18 +15,21 @@ namespace {
 struct LetterSet {
   const std::vector<std::string>& letters;
   bool& isTaught;
-  const char* key;
+  const ChildValue<bool>& isStored;
 };
 
 LetterSet SetNumbered(int set) {
   switch (set) {
     case Constants::kEnglishSmall:
-      return {CharactersManager::char_lower_en, Constants::isTeachOnabc, "isTeachOnabc"};
+      return {CharactersManager::char_lower_en, Constants::isTeachOnabc, grownup_settings::kTeachesSmalls};
     case Constants::kOwnSmall:
-      return {CharactersManager::char_lower_show, Constants::isTeachOnSmall, "isTeachOnSmall"};
+      return {CharactersManager::char_lower_show, Constants::isTeachOnSmall,
+              grownup_settings::kTeachesOwnSmalls};
     case Constants::kOwnCapitals:
-      return {CharactersManager::char_upper_show, Constants::isTeachOnCapital, "isTeachOnCapital"};
-    default: return {CharactersManager::char_upper_en, Constants::isTeachOnABC, "isTeachOnABC"};
+      return {CharactersManager::char_upper_show, Constants::isTeachOnCapital,
+              grownup_settings::kTeachesOwnCapitals};
+    default:
+      return {CharactersManager::char_upper_en, Constants::isTeachOnABC, grownup_settings::kTeachesCapitals};
   }
 }
 
@@ -49,7 +54,7 @@ bool TaughtLetters::Has(const std::string& letter) const { return std::ranges::c
 void TaughtLetters::setTeachModes() const {
   const LetterSet set = SetNumbered(set_);
   set.isTaught = Any();
-  UserDataManager::SetPrefsValueBool(set.key, Any());
+  set.isStored.Set(Any());
 }
 
 }  // namespace tovin

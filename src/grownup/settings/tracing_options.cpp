@@ -4,11 +4,12 @@
 #include "app/settings/constants.h"
 #include "engine/core/strings.h"
 #include "engine/scene/schema.h"
+#include "grownup/settings/stored_values.h"
 #include "grownup/settings/sub_screen.h"
 #include "localisation/letters/characters_manager.h"
 #include "localisation/text/texts.h"
 #include "localisation/ui_language.h"
-#include "profiles/user_data_manager.h"
+#include "profiles/stored/stored_value.h"
 
 namespace tovin {
 namespace {
@@ -59,22 +60,22 @@ class TracingOptions : public SettingsPopup {
 
   void ShowModel(bool show) {
     if (GameUIController::AcceptPress(nullptr, kLockSeconds))
-      Choose(Constants::IsShowModel, "IsShowModel", show);
+      Choose(Constants::IsShowModel, grownup_settings::kShowsModel, show);
   }
 
   void AllowStopBtwn(bool allow) {
     if (GameUIController::AcceptPress(nullptr, kLockSeconds))
-      Choose(Constants::IsAllowStopBtwn, "IsAllowStopBtwn", allow);
+      Choose(Constants::IsAllowStopBtwn, grownup_settings::kAllowsStops, allow);
   }
 
   void SelectLetterCaseButton(bool capitals) {
     StackManager::PlayAudio();
-    Choose(Constants::isUpperCaseSelected, "isUpperCaseSelected", capitals);
+    Choose(Constants::isUpperCaseSelected, grownup_settings::kTracesCapitals, capitals);
   }
 
-  void Choose(bool& option, const char* key, bool value) {
+  void Choose(bool& option, const ChildValue<bool>& stored, bool value) {
     option = value;
-    UserDataManager::SetPrefsValueBool(key, value);
+    stored.Set(value);
     SetAllButtons();
   }
 

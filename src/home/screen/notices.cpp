@@ -59,7 +59,7 @@ void TellOfStoreTrouble(const UserDataManager::StoreTrouble& trouble) {
 
 // Stamps and stickers each have the last word once the certificates have been opened.
 bool AlbumHasNews(bool hasCertificates) {
-  const bool opened = UserDataManager::GetPrefsValueInt(certificate_keys::kSeen) == 1;
+  const bool opened = certificate_keys::kSeen.Get() == 1;
   bool isNew = hasCertificates && (!opened || IsUnset("NewCertificatesfive"));
   for (const char* key : {"Stamp_Event", "Sticker_Event"}) isNew = IsUnset(key) || (isNew && !opened);
   return isNew;
@@ -67,7 +67,7 @@ bool AlbumHasNews(bool hasCertificates) {
 
 bool IsCertificateNoticeDue() {
   return CertificatesManager::IsCertificateModuleEnable && StackManager::isBackFromGamePlay &&
-         Preferences::GetInt(certificate_keys::kHintDue) == 1;
+         certificate_keys::kHintDue.Get() == 1;
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/scene/component.h"
+#include "profiles/stored/stored_value.h"
 
 namespace tovin {
 
@@ -14,6 +15,9 @@ class VideoPlayer;
 // replays it, lets a parent share the story and tells the review schedule how much was watched.
 class StoryVideoScreen : public Component {
  public:
+  // The home screen's badge on the story's button goes once the story has been opened.
+  static constexpr DeviceValue<int> kBadgeGone{"WhyItsFreeBadgeAnim", 0,
+                                               "1 once the story of the game was opened."};
   static inline Ref<StoryVideoScreen> Instance;
   // The bar fills over this much playback, whatever the video's length.
   static constexpr double kBarSeconds = 100;

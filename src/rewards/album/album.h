@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/scene/component.h"
+#include "profiles/stored/stored_value.h"
 
 namespace tovin {
 
@@ -16,10 +17,12 @@ class Album : public Component {
   };
 
   // Device preferences, each 0 until that news has been seen.
-  static constexpr const char* kStickerBadgeSeen = "StickerBadgeONOff";
-  static constexpr const char* kStickersSeen = "Sticker_Event";
-  static constexpr const char* kStampsSeen = "Stamp_Event";
-  static constexpr const char* kCertificatesSeen = "NewCertificatesfive";
+  static constexpr DeviceValue<int> kStickerBadgeSeen{"StickerBadgeONOff", 0,
+                                                      "1 once the stickers' badge was seen."};
+  static constexpr DeviceValue<int> kStickersSeen{"Sticker_Event", 0, "1 once the new stickers were seen."};
+  static constexpr DeviceValue<int> kStampsSeen{"Stamp_Event", 0, "1 once the new stamps were seen."};
+  static constexpr DeviceValue<int> kCertificatesSeen{"NewCertificatesfive", 0,
+                                                      "1 once the album's certificates were opened."};
 
   static inline Ref<Album> Instance;
 

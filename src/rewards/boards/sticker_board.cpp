@@ -9,14 +9,12 @@
 #include "engine/render/image.h"
 #include "engine/scene/schema.h"
 #include "engine/scene/templates.h"
-#include "profiles/user_data_manager.h"
 #include "rewards/boards/board_records.h"
 #include "rewards/boards/sticker_tray.h"
 
 namespace tovin {
 namespace {
 
-constexpr const char* kHelpKey = "StickerHelp";
 constexpr const char* kTrail = "Trace";
 
 constexpr float kArrivalSeconds = 2.5f;
@@ -83,7 +81,7 @@ Routine StickerBoard::StickerArrangements() {
 
 void StickerBoard::OfferHelp() {
   helpHand->Get<Image>("sticker")->sprite = tray->PictureAt(kHintCell);
-  if (UserDataManager::GetPrefsValueInt(kHelpKey) == 0) Start(&StickerBoard::stickerHelp);
+  if (kHelpShown.Get() == 0) Start(&StickerBoard::stickerHelp);
 }
 
 Routine StickerBoard::stickerHelp() {
@@ -103,7 +101,7 @@ void StickerBoard::StopHelp() {
 
 void StickerBoard::EndHelpForGood() {
   StopHelp();
-  if (UserDataManager::GetPrefsValueInt(kHelpKey) == 0) UserDataManager::SetPrefsValue(kHelpKey, 1);
+  if (kHelpShown.Get() == 0) kHelpShown.Set(1);
 }
 
 void StickerBoard::PickUp(const PointerEvent& event) {
