@@ -18,8 +18,8 @@ class Sprite;
 //   CertificatesManager::updateCertificateStatus(7, Constants::gameplayLocale);
 class CertificatesManager : public Singleton<CertificatesManager> {
  public:
-  static constexpr DeviceValue<std::string> kFetched{"CertificateBundleDownloadDataDetails", "1",
-                                                     "The ids of the certificates' packs fetched, by commas."};
+  static constexpr DeviceValue<std::string> kFetched{
+      "CertificateBundleDownloadDataDetails", "1", "The ids of the certificates' packs fetched, by commas."};
   struct Certificates {
     int id = 0;
     std::string certificateType;  // Its English title.
