@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/packs/side_packs.h"
 #include "profiles/stored/stored_value.h"
 
 namespace tovin {
@@ -20,8 +21,7 @@ inline constexpr DeviceValue<int> kLanguageOfferShown{
     "SelectLanguagePopupShown", 0, "1 once the first launch has offered the device's language."};
 inline constexpr DeviceValue<int> kNewLanguagesHelpSeen{
     "NewLanguagesAdded", 1, "0 while the help that points at the new languages is still to be shown."};
-inline constexpr DeviceValue<int> kBannerPackDelivered{
-    "isMoreAppsBannerBundleDownloaded", 0, "1 once the pack of the more-apps banners has been delivered."};
+inline constexpr const DeviceValue<int>& kBannerPackDelivered = SidePacks::kBannersDelivered;
 
 // A pack's version in the cache of an earlier release, as 32 hexadecimal digits; empty when it has none.
 // Its key ends, where the others begin, in the pack's name: these three are its only readers and writers.

@@ -17,6 +17,7 @@
 #include "home/flow/close_handle.h"
 #include "home/launch/launch_road.h"
 #include "platform/preferences.h"
+#include "rewards/certificates/certificate_keys.h"
 #include "support/action_game_test.h"
 #include "support/language_test.h"
 
@@ -282,7 +283,7 @@ TEST_F(ActionFrameTest, NextRisesAndItsJingleRepeatsUntilOnePressOpensItsGameAfr
 
 TEST_F(ActionFrameTest, NextShowsAWaitingCertificateFirstAndGoesOnWhenItCloses) {
   StandInAction& game = Open();
-  Preferences::SetInt("isCertificateUnlockPopupShow", 1);
+  certificate_keys::kPopupDue.Set(1);
   game.EndLevel();
   PressNext();
   Until("CertificateGetPopup");

@@ -13,11 +13,13 @@
 #include "engine/render/image.h"
 #include "engine/text/text.h"
 #include "games/finding/balloon_pop/balloon_launcher.h"
+#include "games/finding/balloon_pop/first_pop_hint.h"
 #include "games/finding/balloon_pop/rising_balloon.h"
 #include "localisation/letters/characters_manager.h"
 #include "platform/files.h"
 #include "platform/preferences.h"
 #include "profiles/user_data_manager.h"
+#include "rewards/certificates/certificate_keys.h"
 #include "rewards/certificates/certificates_manager.h"
 #include "support/earned.h"
 #include "support/language_test.h"
@@ -63,7 +65,7 @@ class BalloonPop : public RoundGameTest {
   // For a child who has played before.
   void OpenWithoutHint() {
     StartIn(*this, "EN");
-    UserDataManager::SetPrefsValue("IsBalloonPopMode", 1);
+    FirstPopHint::kHasPopped.Set(1);
     OpenGame(kGame);
   }
   std::string Wanted() { return Get("LetterTxt").Get<Text>()->text; }
@@ -363,7 +365,7 @@ TEST_F(BalloonPop, TheEndBoardSpeaksRepeatsAndAnswersTaps) {
   Tap("Letter_Left");
   UntilHeard(LetterVoice(Wanted()).Name(), 0.1f);
 
-  Preferences::SetInt("isCertificateUnlockPopupShow", 1);
+  certificate_keys::kPopupDue.Set(1);
   PressNext();
   Until([this] { return Top() == "CertificateGetPopup"; });
   UntilNextRound(kGame);
@@ -472,7 +474,7 @@ TEST_F(BalloonPop, IsLeftAtAnyMomentWhateverWasInterrupted) {
 
 TEST_F(BalloonPop, AWinIsCountedAsItIsJudgedAndKeptWhenTheChildLeavesAtOnce) {
   StartIn(*this, "EN");
-  UserDataManager::SetPrefsValue("IsBalloonPopMode", 1);
+  FirstPopHint::kHasPopped.Set(1);
   OpenFromHome({"BalloonPopButton"}, kGame);
   ExpectCountedAsJudged(*this, {.win = [&] { FinishRound(); },
                                 .untilNext = [&] { UntilTappable("btnFindNext"); },

@@ -8,6 +8,7 @@
 #include "engine/render/outline.h"
 #include "engine/ui/button.h"
 #include "games/common/voices.h"
+#include "games/finding/bingo/bingo_mode.h"
 #include "games/finding/bingo/bingo_rules.h"
 #include "localisation/letters/characters_manager.h"
 #include "profiles/user_data_manager.h"
@@ -94,7 +95,7 @@ TEST_F(Bingo, IsWonTwiceAndLeftInEveryLanguage) {
     }
     DragHandle();
     ExpectHome(kGame);
-    EXPECT_EQ(UserDataManager::GetPrefsValueInt("IsBingoModeBadge"), 1);
+    EXPECT_EQ(BingoMode::kBadge.Get(), 1);
   }
 }
 
@@ -111,7 +112,7 @@ TEST_F(Bingo, TheHandHelpsANewChildAnIdleOneAndAfterThreeMistakes) {
   OpenGame(kGame);
   UntilAsked();
   handComesAfter(1);
-  EXPECT_EQ(UserDataManager::GetPrefsValueInt("isBingoModeHelp"), 1);
+  EXPECT_EQ(BingoMode::kHadFirstHelp.Get(), 1);
   Choose(true);
   handComesAfter(15);
 

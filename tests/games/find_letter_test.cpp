@@ -15,6 +15,8 @@
 #include "platform/preferences.h"
 #include "profiles/records/child_records.h"
 #include "profiles/store/word_filter.h"
+#include "profiles/user_data_manager.h"
+#include "rewards/certificates/certificate_keys.h"
 #include "rewards/certificates/certificates_manager.h"
 #include "support/earned.h"
 #include "support/language_test.h"
@@ -95,7 +97,7 @@ TEST_F(FindTheLetter, ACertificateForSmallLettersInterruptsNextAndThenGoesOnByIt
   EXPECT_EQ(TextOf("txtheader"), ToLower(TextOf("txtheader")));
   EXPECT_EQ(CertificatesManager::getCertificateCompleteCount(4), "1");
 
-  Preferences::SetInt("isCertificateUnlockPopupShow", 1);
+  certificate_keys::kPopupDue.Set(1);
   PressNext();
   Wait(4);
   EXPECT_EQ(Top(), "CertificateGetPopup");

@@ -8,6 +8,7 @@
 #include "engine/ui/toggle.h"
 #include "games/common/voices.h"
 #include "games/matching/memory/memory_deal.h"
+#include "games/matching/memory/memory_game.h"
 #include "localisation/letters/characters_manager.h"
 #include "localisation/letters/letter.h"
 #include "platform/files.h"
@@ -103,7 +104,7 @@ TEST_F(MemoryCards, BothKindsArePlayedThroughARewardAndLeftInEveryLanguage) {
     OpenFromHome({"MemoryCardsButton"}, kChooser, language);
     // The sample is the first letter that has a picture: Punjabi's chart begins with ੳ, which has none.
     EXPECT_EQ(TextOf("btn_LetterToImage/Left"), LettersWithWords(CharactersManager::Letters()).front());
-    Preferences::SetInt("RandomMemoryMatchSelection", 0);
+    MemoryGame::kPicturesComeNext.Set(0);
     if (!IsTicked(kPictures)) Tap(kPictures);
     TapWhenReady("btnContinue");
     Until([this] { return Top() == kGame; });
@@ -132,7 +133,7 @@ TEST_F(MemoryCards, BothKindsArePlayedThroughARewardAndLeftInEveryLanguage) {
     for (const int id : {8, 11}) EXPECT_EQ(CertificatesManager::getCertificateCompleteCount(id), "15");
     DragHandle();
     ExpectHome(kGame);
-    EXPECT_EQ(Preferences::GetInt("RandomMemoryMatchSelection"), 1);  // The next visit begins with pictures.
+    EXPECT_EQ(MemoryGame::kPicturesComeNext.Get(), 1);  // The next visit begins with pictures.
   }
 }
 
@@ -143,7 +144,7 @@ TEST_F(MemoryCards, TheHandLeadsANewChildAndReturnsAtEverySecondWrongPair) {
   Turn(0);
   EXPECT_TRUE(HandIsOn(pairs[0].second));
   Turn(pairs[0].second);
-  EXPECT_EQ(UserDataManager::GetPrefsValueInt("IsMemoryCardHelp"), 1);
+  EXPECT_EQ(MemoryHelp::kHadFirstHelp.Get(), 1);
 
   for (const int helpOff : {1, 1, 0}) {
     ChildSettings::showHelp = helpOff;

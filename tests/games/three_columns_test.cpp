@@ -72,7 +72,7 @@ class ThreeColumns : public RoundGameTest {
     }
   }
   int Lines() { return Count("Line(Clone)"); }
-  static int Completed() { return UserDataManager::GetPrefsValueInt("UpperLowerAndObject_CompletedLevels"); }
+  static int Completed() { return ThreeColumnsMode::kCompletedLevels.Get(); }
   void ExpectHandDraws(const std::string& from, const std::string& to) {
     Until([this] { return IsVisible("ClickHint") && Count("HandLine") == 0; }, 2);
     EXPECT_LT(Distance(CentreOf("ClickHint"), CentreOf(from)), 15) << from;

@@ -1,3 +1,5 @@
+#include "grownup/home/home_tab.h"
+
 #include "app/audio/bg_music_controller.h"
 #include "app/launch/first_launch.h"
 #include "content/pack_server.h"
@@ -37,7 +39,7 @@ class HomeTabTest : public GrownUpTest {
   // With the star popup, which has a store to lead to, kept out of the way.
   void OpenTab() {
     Until("MainScreen");
-    Preferences::SetInt(review::kNextStars, kNoStarPopup);
+    review::kNextStars.Set(kNoStarPopup);
     OpenPanel();
     Wait(1);  // Its parts come in one after another.
   }
@@ -66,7 +68,7 @@ TEST_F(HomeTabTest, OpensFirstAndEachOfItsButtonsLeadsWhereTheSettingsSay) {
 
   TapAndExpect("btnPrintable", "xdg-open https://coloring.example.org/");
   TapAndExpect("btnYoutube", "xdg-open https://video.example.net/tovin");
-  EXPECT_EQ(Preferences::GetInt("IsYouTubeVideoWatched"), 1);
+  EXPECT_EQ(HomeTab::kChannelVisited.Get(), 1);
   TapAndExpect("Instagram", "xdg-open https://photos.example.com/tovin");
   TapAndExpect("Pinterest", "xdg-open https://pins.example.com/tovin");
   TapAndExpect("btn_ShopTShirt", "xdg-open https://shop.example.com/family");
@@ -222,14 +224,14 @@ TEST_F(HomeTabTest, TheCarouselTurnsByItselfAndBySwipeWithTheShopsPageOnlyAfterT
   FirstLaunch::LaunchCount = 1;
   OpenTab();
   EXPECT_EQ(Carousel().PageCount(), 2);
-  EXPECT_EQ(Preferences::GetInt("InstaOpenOnce"), 1);
+  EXPECT_EQ(HomeTab::kOpenedOnce.Get(), 1);
   TapWhenReady("btnClosePanel");
   Until("MainScreen");
 
   FirstLaunch::LaunchCount = 2;
   OpenTab();
   EXPECT_EQ(Carousel().PageCount(), 3);
-  EXPECT_EQ(Preferences::GetInt("InstaOpenOnce"), 2);
+  EXPECT_EQ(HomeTab::kOpenedOnce.Get(), 2);
   EXPECT_EQ(Carousel().Page(), 1);
   Wait(5.7f);
   EXPECT_EQ(Carousel().Page(), 2);

@@ -5,6 +5,7 @@
 
 #include "app/audio/bg_music_controller.h"
 #include "app/keyboard/keyboard_mode.h"
+#include "app/launch/loading_screen.h"
 #include "app/navigation/stack_manager.h"
 #include "app/settings/child_settings.h"
 #include "content/packs/side_packs.h"
@@ -25,6 +26,11 @@
 
 namespace tovin {
 namespace {
+
+// Only a flag stored as "False" reads false here: an entry that is missing or empty reads true.
+bool IsStoredFalse(const ChildValue<bool>& flag) {
+  return !ChildValue<bool>{flag.key, true, flag.meaning}.Get();
+}
 
 class SettingsTest : public GrownUpTest {
  protected:
@@ -82,7 +88,7 @@ TEST_F(SettingsTest, SwitchesActAtOnceAndSurviveARestart) {
   Restart();
   OpenSettings();
   for (const std::string& name : switches) EXPECT_FALSE(IsOn(name)) << name;
-  EXPECT_EQ(Preferences::GetInt("IsShowCharIntroOnLaunch", 1), 0);
+  EXPECT_EQ(kFriendsShowOnLaunch.Get(), 0);
   EXPECT_EQ(ChildSettings::phonicsLetter + ChildSettings::report + ChildSettings::showHelp, 3);
   TapWhenReady("5/Toggle");
   Wait(2);
@@ -94,7 +100,7 @@ TEST_F(SettingsTest, TheLetterSoundsSwitchShowsItsValueWhenItsRowAppearsLater) {
   for (const bool isOn : {false, true}) {
     StartIn(*this, "HI");
     ChildSettings::phonicsLetter = isOn ? 0 : 1;
-    UserDataManager::SetPrefsValue("PhnLetter", ChildSettings::phonicsLetter);
+    ChildSettings::kPhonicsLetter.Set(ChildSettings::phonicsLetter);
     OpenSettings();
     EXPECT_FALSE(IsVisible("4/Toggle"));
     OpenRow("Right/1", "LanguageChangePopup");
@@ -104,7 +110,7 @@ TEST_F(SettingsTest, TheLetterSoundsSwitchShowsItsValueWhenItsRowAppearsLater) {
     UntilTappable("4/Toggle");
     EXPECT_EQ(IsOn("4/Toggle"), isOn);
     Tap("4/Toggle");
-    EXPECT_EQ(UserDataManager::GetPrefsValueString("PhnLetter"), isOn ? "1" : "0");
+    EXPECT_EQ(ChildSettings::kPhonicsLetter.Get(), isOn ? 1 : 0);
   }
 }
 
@@ -200,9 +206,9 @@ TEST_F(SettingsTest, OnlyThisBuildsGamesAreListedThreeStayOnAndHiddenOnesLeaveHo
   }
   Tap("MatchToggle");
   Tap("FillTheBlankToggle");
-  EXPECT_FALSE(UserDataManager::GetPrefsValueBool("IsHideFillTheBlank", true));
-  EXPECT_FALSE(UserDataManager::GetPrefsValueBool("IsFishModeOn", true));
-  EXPECT_FALSE(UserDataManager::GetPrefsValueBool("IsAutoModeOn", true));
+  EXPECT_FALSE(ChildSettings::kFillTheBlankShown.Get());
+  EXPECT_FALSE(ChildSettings::kFishingShown.Get());
+  EXPECT_FALSE(ChildSettings::kVideoLessonsShown.Get());
   BackTo(kPanel);
   LeavePanel();
   UntilTappable("TraceButton");
@@ -221,7 +227,7 @@ TEST_F(SettingsTest, InArabicTheGamesReadFromTheRightAsOnTheHomeScreen) {
 
 TEST_F(SettingsTest, TheFirstChildIsNamedInTheLanguageOfThePanel) {
   StartIn(*this, "DE");
-  Preferences::SetInt(AddUser::kHasNamedChildKey, 1);
+  DeviceValue<int>{AddUser::kHasNamedChildKey, 0, "1 once a child has been named."}.Set(1);
   OpenSettings();
   EXPECT_EQ(TextOf("txt_userName"), "( Kind 1 )");
   LocaleManager::ChangeLocale("ES");
@@ -273,7 +279,7 @@ TEST_F(SettingsTest, EachSetKeepsItsTaughtLettersAndStartOffersOnlyThose) {
   Tap("LetterContainer/z");
   EXPECT_TRUE(ChildSettings::teachEnglishSmall);
   Tap("LetterContainer/z");
-  EXPECT_FALSE(UserDataManager::GetPrefsValueBool("isTeachOnabc", true));
+  EXPECT_TRUE(IsStoredFalse(ChildSettings::kTeachEnglishSmall));
   Tap("toggleEnCapital");
   EXPECT_TRUE(IsVisible("A/Selected"));
 

@@ -1,8 +1,11 @@
 // Screens that no way of the game leads to, opened directly.
 #include "app/settings/session.h"
 #include "engine/render/fade_group.h"
+#include "grownup/tabbed_panel/tabbed_panel.h"
 #include "localisation/locale_manager.h"
 #include "localisation/text/texts.h"
+#include "parents/outward/shop_controller.h"
+#include "parents/rating/stored_values.h"
 #include "platform/preferences.h"
 #include "platform/settings.h"
 #include "support/grownup_test.h"
@@ -27,7 +30,7 @@ TEST_F(UnopenedScreensTest, RateUsOpensTheStorePageOnYesAndKeepsTheChoiceEvenWit
   for (const bool hasStore : {true, false}) {
     SCOPED_TRACE(hasStore);
     options.beforeStart = [hasStore] {
-      Preferences::SetInt("RateUsDone", 0);
+      review::kRateUsDone.Set(0);
       if (hasStore) Settings().Read(std::string("address.store = ") + kStorePage, "maker.conf");
     };
     Start();
@@ -35,12 +38,12 @@ TEST_F(UnopenedScreensTest, RateUsOpensTheStorePageOnYesAndKeepsTheChoiceEvenWit
     EXPECT_EQ(TextOf("txt_Question"), Localised("txt_rateInvitation"));
     TapWhenReady("btnNo");
     Until("MainScreen");
-    EXPECT_EQ(Preferences::GetInt("RateUsDone"), 0);
+    EXPECT_EQ(review::kRateUsDone.Get(), 0);
 
     OpenFromHome("UIPrefab/RateUsScreen");
     Tap("btnYes");
     Until("MainScreen", 1);
-    EXPECT_EQ(Preferences::GetInt("RateUsDone"), 1);
+    EXPECT_EQ(review::kRateUsDone.Get(), 1);
     EXPECT_EQ(Requests(), hasStore ? Names{std::string("xdg-open ") + kStorePage} : Names{});
     Stop();
   }
@@ -66,7 +69,7 @@ TEST_F(UnopenedScreensTest, TheContainerOpensTheAskedTabAndClosesToANewHomeScree
   OpenFromHome("UIPrefab/SettingTabs");
   EXPECT_TRUE(IsVisible("WhyItsFree"));
   EXPECT_TRUE(IsVisible("Btn-Shop/Selectbtn"));
-  EXPECT_EQ(Preferences::GetInt("AppLaunchCountForOurHelpStory"), 1);
+  EXPECT_EQ(TabbedPanel::kStoryOpened.Get(), 1);
   EXPECT_FALSE(IsVisible("Btn-KidsApps")) << "no other apps are set";
   EXPECT_EQ(Stack(), Names{"SettingTabs"});
 
@@ -80,15 +83,15 @@ TEST_F(UnopenedScreensTest, TheContainerOpensTheAskedTabAndClosesToANewHomeScree
 
 TEST_F(UnopenedScreensTest, TheShopBadgeStaysAwayForThreeStartsAfterAVisit) {
   options.locale = "en_US";
-  options.beforeStart = [] { Preferences::SetInt("RateUsDone", 1); };  // Or the stars would come over it.
+  options.beforeStart = [] { review::kRateUsDone.Set(1); };  // Or the stars would come over it.
   Start();
   OpenFromHome("UIPrefab/SettingTabs");
   EXPECT_TRUE(IsVisible("Btn-Shop/Badge"));
   TapWhenReady("Btn-Shop");
   Wait(1);
   EXPECT_FALSE(IsVisible("Btn-Shop/Badge"));
-  const int launch = Preferences::GetInt("CurrentLaunchCountForShop");
-  EXPECT_EQ(Preferences::GetInt("EnableShopBadgeCount"), launch + 3);
+  const int launch = ShopController::kLaunches.Get();
+  EXPECT_EQ(TabbedPanel::kShopBadgeLaunch.Get(), launch + 3);
   for (int start = 1; start <= 3; ++start) {
     Restart();
     OpenFromHome("UIPrefab/SettingTabs");
@@ -101,8 +104,8 @@ TEST_F(UnopenedScreensTest, TheRateRowHidesWhereTheDeviceCannotRate) {
     SCOPED_TRACE(aboveSix);
     Start();
     Until("MainScreen");
-    Preferences::SetInt("IsAndroidVersionAboveSix", aboveSix);
-    Preferences::SetInt("RateUsDone", 1);  // Or the stars would be offered over it.
+    review::kDeviceCanRate.Set(aboveSix);
+    review::kRateUsDone.Set(1);  // Or the stars would be offered over it.
     Session::_ScreenToOpen = Session::ScreenToOpen::SettingScreen;
     OpenFromHome("UIPrefab/SettingTabs");
     EXPECT_EQ(IsVisible("NewPanel/Rate_Us"), aboveSix == 1);

@@ -9,11 +9,6 @@
 namespace tovin {
 namespace {
 
-// Both 0 bring back the new stickers' badge and their tour.
-constexpr DeviceValue<int> kStickersSeen{Album::kStickersSeen, 0, "1 once the new stickers have been seen."};
-constexpr DeviceValue<int> kStickerBadgeSeen{Album::kStickerBadgeSeen, 0,
-                                             "1 once their badge has been seen."};
-
 class MirroredScreens : public GameTest {
  protected:
   void StartInArabic() {
@@ -123,8 +118,8 @@ TEST_F(MirroredScreens, InArabicTheAlbumsPagesBeginOnTheRightAndTurnOnASwipeToTh
 
 TEST_F(MirroredScreens, InArabicTheNewStickersTourRunsTowardsThePagesEnd) {
   StartInArabic();
-  kStickersSeen.Set(0);
-  kStickerBadgeSeen.Set(0);
+  Album::kStickersSeen.Set(0);
+  Album::kStickerBadgeSeen.Set(0);
   TapWhenReady("btnSticker");
   Until("StickerShowcase");
   Wait(4.5f);

@@ -3,6 +3,7 @@
 #include "engine/ui/scroll/scroll_view.h"
 #include "parents/for_parents/about_page.h"
 #include "parents/for_parents/section_scroller.h"
+#include "parents/rating/stored_values.h"
 #include "platform/preferences.h"
 #include "platform/settings.h"
 #include "support/grownup_test.h"
@@ -113,9 +114,9 @@ TEST_F(ForParentsTest, FifteenSecondsOnThePageAskForARatingWhereThereIsAStore) {
     Until("MainScreen");
     OpenPage();
     Wait(14);
-    EXPECT_EQ(Preferences::GetInt("ShouldShowNativeReview"), 0) << hasStore;
+    EXPECT_EQ(review::kWanted.Get(), 0) << hasStore;
     Wait(2);
-    EXPECT_EQ(Preferences::GetInt("ShouldShowNativeReview"), hasStore ? 1 : 0) << hasStore;
+    EXPECT_EQ(review::kWanted.Get(), hasStore ? 1 : 0) << hasStore;
   }
 }
 

@@ -185,8 +185,8 @@ TEST_F(RatingTest, ALitStarCountsWhenThePopupIsClosedEarly) {
   Tap("MainContent/btnClose");
   Wait(5);
   EXPECT_EQ(Stack(), Names{kPanel});
-  EXPECT_EQ(Preferences::GetInt(review::kStarsGiven), 4);
-  EXPECT_EQ(Preferences::GetInt(review::kDislikes), 1);
+  EXPECT_EQ(review::kStarsGiven.Get(), 4);
+  EXPECT_EQ(review::kDislikes.Get(), 1);
   EXPECT_EQ(Requests(), Names{});
 }
 
@@ -196,7 +196,7 @@ TEST_F(RatingTest, FiveStarsNeedNoPanel) {
   Open("Prefabs/UIScreens/StarForGame");
   TapWhenReady("star_5");
   Until("MainScreen");
-  EXPECT_EQ(Preferences::GetInt(review::kStarsGiven), 5);
+  EXPECT_EQ(review::kStarsGiven.Get(), 5);
 }
 
 TEST_F(RatingTest, InIndiaTheGamesOwnCardComesFirst) {
@@ -217,7 +217,7 @@ TEST_F(RatingTest, InIndiaFiveStarsGiveTheOwnCardOnce) {
   options.locale = "en_IN";
   Start();
   Until("MainScreen");
-  Preferences::SetInt(review::kNextStars, review::kLaterOpening);
+  review::kNextStars.Set(review::kLaterOpening);
   OpenSettings();
   Wait(2);
   StackManager::SpawnUIObjectFromResource("Prefabs/UIScreens", "StarForGame", true);
@@ -249,10 +249,10 @@ TEST_F(RatingTest, TheInvitationsLeadOutOfTheGame) {
 
 TEST_F(RatingTest, OnlyTheFirstShareBringsTheStarsCloser) {
   Start();
-  Preferences::SetInt(review::kNextStars, 20);
+  review::kNextStars.Set(20);
   ReviewManager::CheckForShareorther();
   ReviewManager::CheckForShareorther();
-  EXPECT_EQ(Preferences::GetInt(review::kNextStars), 15);
+  EXPECT_EQ(review::kNextStars.Get(), 15);
 }
 
 }  // namespace

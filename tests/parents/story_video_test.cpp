@@ -67,7 +67,7 @@ TEST_F(StoryVideo, IsFetchedWithItsPercentThenPlaysPausesEndsReplaysAndAsksForAR
   TapWhenReady("Choices/Story");
   // The pack folder gives half a megabyte a frame, so the fetch is over in a few frames.
   Until([&] { return IsVisible("btnDownload"); }, 2);
-  EXPECT_EQ(Preferences::GetInt("WhyItsFreeBadgeAnim"), 1);
+  EXPECT_EQ(StoryVideoScreen::kBadgeGone.Get(), 1);
   Until([&] {
     const std::string shown = TextOf("Bar_Text");
     return shown.ends_with("%") && shown != "0%" && shown != "100%";
@@ -118,9 +118,9 @@ TEST_F(StoryVideo, IsFetchedWithItsPercentThenPlaysPausesEndsReplaysAndAsksForAR
   EXPECT_TRUE(IsVisible("btnPlay"));
   EXPECT_EQ(Requests().size(), 1u);
 
-  EXPECT_EQ(Preferences::GetInt(review::kWanted), 0);
+  EXPECT_EQ(review::kWanted.Get(), 0);
   Leave();
-  EXPECT_EQ(Preferences::GetInt(review::kWanted), 1);
+  EXPECT_EQ(review::kWanted.Get(), 1);
 }
 
 TEST_F(StoryVideo, LeavingAsksForAReviewOnlyAfter15SecondsWatched) {
@@ -131,7 +131,7 @@ TEST_F(StoryVideo, LeavingAsksForAReviewOnlyAfter15SecondsWatched) {
     SCOPED_TRACE(watched);
     StoryVideoScreen::Instance->videoProgressTime = watched;
     Leave();
-    EXPECT_EQ(Preferences::GetInt(review::kWanted), watched >= 15 ? 1 : 0);
+    EXPECT_EQ(review::kWanted.Get(), watched >= 15 ? 1 : 0);
     OpenRow("Choices/Story", kScreen);
     UntilPlaying();
   }

@@ -52,7 +52,10 @@ class WorksheetsTest : public GrownUpTest {
     EXPECT_TRUE(picture && picture->Width() == kPrintWidth && picture->Height() == kPrintHeight) << request;
     return request;
   }
-  std::string Stored() { return Preferences::GetString(WorksheetCatalogue::kDownloadedKey); }
+  std::string Stored() {
+    const auto& list = WorksheetCatalogue::kDownloaded;
+    return list.IsSet() ? list.Get() : "";
+  }
 };
 
 TEST_F(WorksheetsTest, TheFreeSheetOpensAtOncePrintsAndShares) {
@@ -172,7 +175,7 @@ TEST_F(WorksheetsTest, AFetchThatFailsOrCannotStartLeavesThePageReadyToTryAgain)
 }
 
 TEST_F(WorksheetsTest, TheStoredListDropsRepeatsAndOnePackServesEverySheetOnIt) {
-  options.beforeStart = [] { Preferences::SetString(WorksheetCatalogue::kDownloadedKey, "1,3,3,10"); };
+  options.beforeStart = [] { WorksheetCatalogue::kDownloaded.Set("1,3,3,10"); };
   Start();
   Until("MainScreen");
   EXPECT_EQ(Catalogue().lstManuallyDownloaded, (std::vector<std::string>{"1", "3", "10"}));

@@ -10,6 +10,8 @@
 #include "profiles/user_data_manager.h"
 #include "rewards/album/album_page.h"
 #include "rewards/boards/board_records.h"
+#include "rewards/boards/sticker_board.h"
+#include "rewards/boards/sticker_screen.h"
 #include "support/language_test.h"
 #include "support/round_game_test.h"
 
@@ -126,7 +128,7 @@ TEST_F(Boards, OnlyADragThatEndsOnTheBoardPlacesASticker) {
 
   Drag(cell, {60, 200});
   expectBack();
-  EXPECT_EQ(UserDataManager::GetPrefsValueInt("StickerHelp"), 1);
+  EXPECT_EQ(StickerBoard::kHelpShown.Get(), 1);
 
   Down(cell, kMouse);
   Move(kOnBoard, kMouse);
@@ -193,8 +195,8 @@ TEST_F(Boards, ShowTheNewestRecordsAndSkipDamagedOnes) {
   Record("../toys/1");
   Record("32", "left");
   Record("33");
-  Preferences::SetInt("StickerFirstTwoTimes", 1);
-  UserDataManager::SetPrefsValue("GiftCount", 3);
+  StickerScreen::kStickerVisits.Set(1);
+  StickerScreen::kVisits.Set(3);
   OpenBoard();
   EXPECT_EQ(Pictures("StickerContainer"), (std::multiset<std::string>{"31", "33"}));
 }

@@ -70,8 +70,8 @@ class Rewards : public RoundGameTest {
   // With all the news unseen, the album opens on each kind in turn, and its slide has ended when `look` is
   // called.
   void OpenOnEachNews(const std::function<void(const std::string& page)>& look) {
-    for (const char* key : {Album::kStampsSeen, Album::kStickersSeen, Album::kStickerBadgeSeen})
-      Preferences::SetInt(key, 0);
+    for (const DeviceValue<int>& seen : {Album::kStampsSeen, Album::kStickersSeen, Album::kStickerBadgeSeen})
+      seen.Set(0);
     for (const std::string page : {"Stamp", "Sticker", "Toy"}) {
       TapWhenReady("btnSticker");
       Until("StickerShowcase");
@@ -289,7 +289,7 @@ TEST_F(Rewards, ATracedCertificateOpensFullScreenAndIsSharedOnlyBehindTheGate) {
   Wait(1);
   EXPECT_EQ(sent, (Names{"share Child 1.jpg", "print Child 1.jpg"}));
   EXPECT_EQ(Manager::certificateSessionCount, 1);
-  EXPECT_EQ(UserDataManager::GetPrefsValueString(keys::kChildName), "Мия");
+  EXPECT_EQ(keys::kChildName.Get(), "Мия");
 
   // The pencil button is violet on the screen, and must be paper in the picture.
   const Bitmap picture = *Bitmap::Load(JoinPath(DataFolder(), "Child 1.jpg"));
@@ -326,7 +326,7 @@ TEST_F(Rewards, AFailedFetchIsOfferedAgainAndAGoodOneOutlastsARestart) {
   Until("CertificateZoomPopup");
   Step(2);
   EXPECT_EQ(Get("certificate_5/certificate_Image").Get<Image>()->sprite.Name(), "certificates_5");
-  EXPECT_EQ(Preferences::GetString("CertificateBundleDownloadDataDetails"), "1,5");
+  EXPECT_EQ(CertificatesManager::kFetched.Get(), "1,5");
 
   Restart();
   Until([] { return Manager::isCertificateBundleDownloaded(5); });

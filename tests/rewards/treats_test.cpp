@@ -17,6 +17,7 @@
 #include "platform/preferences.h"
 #include "profiles/records/child_records.h"
 #include "profiles/user_data_manager.h"
+#include "rewards/balloons/good_job.h"
 #include "rewards/gifts/toy_choice.h"
 #include "support/language_test.h"
 #include "support/round_game_test.h"
@@ -248,7 +249,7 @@ TEST_F(Treats, AFriendTappedThreeTimesLeavesAndNextSendsOffTheRest) {
   }
   Wait(2);
   EXPECT_FALSE(IsTappable("GoodJob/Pella") || IsTappable("Friends/Sorra"));
-  EXPECT_EQ(Preferences::GetInt("IsShownHandAnimation_Goodjob"), 1);
+  EXPECT_EQ(GoodJob::kHandTapped.Get(), 1);
   Tap("panel_Next/btnNext");
   EXPECT_NEAR(UntilHandedBack(), 2.9, 0.1);
   EXPECT_TRUE(Heard("bye_quindle"));

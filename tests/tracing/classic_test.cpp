@@ -36,10 +36,6 @@
 namespace tovin {
 namespace {
 
-// The rewards' mark that a certificate was earned and is still to be announced.
-constexpr DeviceValue<int> kCertificatePopupDue{certificate_keys::kPopupDue, 0,
-                                                "1 while an earned certificate is still to be announced."};
-
 class ClassicTracing : public GameTest {
  protected:
   ClassicTracing() { options.returning = true; }
@@ -265,7 +261,7 @@ TEST_F(ClassicTracing, TheLastLetterOfACertificateBringsItsPopupBeforeTheNextLet
   PressKey("Escape");
   UntilTappable("Close_Right", 1);
 
-  kCertificatePopupDue.Set(1);
+  certificate_keys::kPopupDue.Set(1);
   TapWhenReady("btnNext");
   Wait(1);
   Tap("btnCollect");

@@ -22,10 +22,6 @@
 namespace tovin {
 namespace {
 
-// The rewards' mark that a certificate was earned and is still to be announced.
-constexpr DeviceValue<int> kCertificatePopupDue{certificate_keys::kPopupDue, 0,
-                                                "1 while an earned certificate is still to be announced."};
-
 class VehicleTracing : public RoundGameTest {
  protected:
   VehicleTracing() { options.returning = true; }
@@ -193,7 +189,7 @@ TEST_F(VehicleTracing, TheVehicleRidesEveryStrokeTwiceAndNextRisesAfterTheFirstR
   EXPECT_NEAR(Time() - ridesEnded[0], 2.8, 0.05);
   Until([] { return !Ride().IsRiding(); });
   EXPECT_EQ(TimesHeard("horn"), 4);
-  EXPECT_EQ(kCertificatePopupDue.Get(), 1);
+  EXPECT_EQ(certificate_keys::kPopupDue.Get(), 1);
 }
 
 TEST_F(VehicleTracing, AStepPastTheEndOfAStrokeEndsIt) {

@@ -5,8 +5,9 @@
 #include "app/navigation/outward.h"
 #include "engine/core/strings.h"
 #include "localisation/language_kinds.h"
+#include "localisation/stored_values.h"
 #include "localisation/ui_language.h"
-#include "platform/preferences.h"
+#include "profiles/first_run_values.h"
 
 namespace tovin {
 namespace {
@@ -18,6 +19,10 @@ std::string CodeOrInterface(std::string_view code) {
 bool IsOneOf(std::initializer_list<std::string_view> codes, std::string_view code = {}) {
   return std::ranges::count(codes, CodeOrInterface(code)) > 0;
 }
+
+// Kept as earlier builds kept it, though nothing reads it back.
+constexpr DeviceValue<int> kShortStory{"isShortStoryLang", 0,
+                                       "1 while the interface language has the short story."};
 
 }  // namespace
 
@@ -40,16 +45,14 @@ bool LanguageTraits::HasFullOurStory() { return IsOneOf({"FR", "EN", "ES", "DE",
 
 bool LanguageTraits::HasShortStory() {
   const bool isShort = IsOneOf({"KN", "TE", "ML"});
-  Preferences::SetInt("isShortStoryLang", isShort);
+  kShortStory.Set(isShort);
   return isShort;
 }
 
-bool LanguageTraits::HasOurStoryVideo() {
-  return uiLanguage == "EN" && Preferences::GetInt("IsDeviceSupportVideo", 1) == 1;
-}
+bool LanguageTraits::HasOurStoryVideo() { return uiLanguage == "EN" && kSupportsVideo.Get() == 1; }
 
 bool LanguageTraits::HasSpeech() {
-  return uiLanguage == "EN" && Preferences::GetString("getDeviceSystemLanguage") == "EN";
+  return uiLanguage == "EN" && kDeviceLanguage.IsSet() && kDeviceLanguage.Get() == "EN";
 }
 
 bool LanguageTraits::HasToyShop() {

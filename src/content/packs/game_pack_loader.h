@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "content/packs/game_pack.h"
 #include "engine/core/event.h"
 #include "engine/core/run.h"
 #include "engine/scene/component.h"
@@ -31,9 +32,7 @@ class GamePackLoader {
   // A game's pack has been asked for: time to turn its download icon into progress.
   static inline auto& OnModeBundleRequest = PerRun<Event<const std::string&>>();
   static inline auto& OnModeBundleDownload = PerRun<Event<bool, const std::string&>>();
-  static constexpr ChildValue<std::string> kVideoBadge{
-      "IsAutoModeBadge", "",
-      "How far the child has come with the video lessons' badge; new lessons set \"1\" back to \"0\"."};
+  static constexpr const ChildValue<std::string>& kVideoBadge = ::tovin::kVideoBadge;
 
   static void LoadGamePack(std::string_view packName);
   // Why the latest delivery of that pack in this run failed; None if it has not.

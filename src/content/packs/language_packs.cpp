@@ -8,13 +8,12 @@
 #include "localisation/ui_language.h"
 #include "platform/delivery/pack_delivery.h"
 #include "platform/version.h"
+#include "profiles/first_run_values.h"
 
 namespace tovin {
 namespace {
 
-constexpr DeviceValue<int> kPatchState{
-    "IsPacthNewLangBundlesDownling", 0,
-    "How the bringing up to date of an earlier release's language packs stands."};
+constexpr const DeviceValue<int>& kPatchState = kLanguagePatchState;
 constexpr int kPatchShowsProgress = 1;
 constexpr int kPatchDone = 2;
 constexpr DeviceValues<int> kLanguagePackFetched{

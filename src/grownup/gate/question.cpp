@@ -6,12 +6,12 @@
 #include "engine/core/strings.h"
 #include "localisation/locale_manager.h"
 #include "localisation/right_to_left/arabic_language_controller.h"
-#include "platform/preferences.h"
+#include "profiles/stored/stored_value.h"
 
 namespace tovin {
 namespace {
 
-constexpr const char* kTypeKey = "GrownUpNumtype";
+constexpr DeviceValue<int> kChosenType{"GrownUpNumtype", 0, "The kind of question the grown-ups' gate asks."};
 constexpr int kSpelledDigits = 4;
 constexpr const char* kDigitIds[] = {"Zero", "One", "Two",   "Three", "Four",
                                      "Five", "Six", "Seven", "Eight", "Nine"};
@@ -39,12 +39,12 @@ GateQuestion DrawProduct() {
 }  // namespace
 
 QuestionType ChosenQuestionType() {
-  const auto type = QuestionType(Preferences::GetInt(kTypeKey));
+  const auto type = QuestionType(kChosenType.Get());
   const bool isEquation = type >= QuestionType::Addition && type <= QuestionType::Multiplication;
   return isEquation ? type : QuestionType::SpelledDigits;
 }
 
-void ChooseQuestionType(QuestionType type) { Preferences::SetInt(kTypeKey, static_cast<int>(type)); }
+void ChooseQuestionType(QuestionType type) { kChosenType.Set(static_cast<int>(type)); }
 
 GateQuestion GateQuestion::Draw(QuestionType type) {
   if (type == QuestionType::SpelledDigits) return DrawDigits();

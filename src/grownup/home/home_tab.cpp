@@ -25,7 +25,6 @@
 #include "parents/speech/speech_rows.h"
 #include "platform/delivery/pack_delivery.h"
 #include "platform/form_post.h"
-#include "platform/preferences.h"
 #include "platform/settings.h"
 
 namespace tovin {
@@ -38,7 +37,6 @@ constexpr float kActionDelay = 0.4f;
 constexpr float kReviewDelay = 0.5f;
 constexpr float kSquareScale = 0.9f;
 constexpr float kSquareAspect = 1.5f;
-constexpr const char* kOpenedOnceKey = "InstaOpenOnce";
 
 // The message's lines sit lower in scripts that stand taller.
 struct MessagePlaces {
@@ -169,7 +167,7 @@ void HomeTab::OnResolutionChangedEvent(Vec2) {
 // In a car nothing leads out of the game.
 void HomeTab::UpdateIconVisibility() {
   const bool outward = !CarDisplay::IsInCar();
-  btnRateUs->SetActive(Preferences::GetInt("IsAndroidVersionAboveSix") != 0 && RateUs::IsOffered());
+  btnRateUs->SetActive(review::kDeviceCanRate.Get() != 0 && RateUs::IsOffered());
   btnOurstory->SetActive(HasStoryVideo());
   btnPrintable->SetActive(outward && Leads("coloringPages"));
   btnYoutube->SetActive(outward && Leads("channel"));
@@ -196,7 +194,7 @@ void HomeTab::ChooseCarousel() {
   const bool withShop = shopCountry && !firstLaunch && !Settings().Table("shop").empty();
   shopPage_->SetActive(withShop);
   shopDot_->SetActive(withShop);
-  Preferences::SetInt(kOpenedOnceKey, shopCountry && firstLaunch ? 1 : 2);
+  kOpenedOnce.Set(shopCountry && firstLaunch ? 1 : 2);
 }
 
 bool HomeTab::Accept(Ref<Object> button, float lockSeconds) {
@@ -211,7 +209,7 @@ bool HomeTab::Accept(Ref<Object> button, float lockSeconds) {
 void HomeTab::onRateUsButtonClicked(Ref<Object> button) {
   if (!Accept(button, kShortLock)) return;
   GameUIController::Popup_Open_Delay(button, kActionDelay, [] {
-    Preferences::SetInt(review::kWanted, 1);
+    review::kWanted.Set(1);
     if (!IsOnline()) return ShowOffline();
     ReviewManager::Instance().DisplayReviewConditions(kReviewDelay, true);
   });
@@ -237,7 +235,7 @@ void HomeTab::onYoutubeVideoButtonClicked(Ref<Object> button) {
   if (!Accept(button, kShortLock)) return;
   if (!IsOnline()) return ShowOffline();
   OurStoryDownloadController::getYoutubeLink();
-  Preferences::SetInt("IsYouTubeVideoWatched", 1);
+  kChannelVisited.Set(1);
 }
 
 void HomeTab::onSocialPlatformFollowButtonClicked(Ref<Object> button) {

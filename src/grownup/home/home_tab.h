@@ -1,7 +1,9 @@
 #pragma once
 
+#include "app/stored_values.h"
 #include "engine/core/geometry.h"
 #include "engine/scene/component.h"
+#include "profiles/stored/stored_value.h"
 
 namespace tovin {
 
@@ -13,6 +15,11 @@ class SwipedPages;
 // is offered only when the settings give it somewhere to go and the build has its screen.
 class HomeTab : public Component {
  public:
+  // 1 after a first launch in a shop country, 2 after any other: the home screen's friends wait for the 2.
+  static constexpr DeviceValue<int> kOpenedOnce{"InstaOpenOnce", 0,
+                                                "Which kind of launch opened the panel last."};
+  static constexpr const DeviceValue<int>& kChannelVisited = kParentsVideosOffered;
+
   static void Describe(Schema& schema);
 
   // Whether the buttons have anywhere to go, as the settings and the build have it now.

@@ -11,8 +11,8 @@
 #include "localisation/ui_language.h"
 #include "parents/outward/shop_controller.h"
 #include "parents/promotion/app_section.h"
+#include "parents/promotion/stored_values.h"
 #include "parents/promotion/tiles.h"
-#include "platform/preferences.h"
 #include "platform/settings.h"
 
 namespace tovin {
@@ -64,7 +64,7 @@ bool PressLinkButton(Ref<Object> button, float delay, std::function<void()> acti
 
 void KidsAppsPage::OnCreate() { Self().SetActive(AppSection::HasApps("kids")); }
 
-void KidsAppsPage::OnActivate() { Preferences::SetInt("MoreAppKidsClicked", 1); }
+void KidsAppsPage::OnActivate() { promotion::kKidsAppsSeen.Set(1); }
 
 void ParentsAppsPage::OnCreate() { Self().SetActive(AppSection::HasApps("parents")); }
 
@@ -77,7 +77,7 @@ void ParentsAppsPage::OnActivate() {
   const float top = -heading.anchoredPosition.y + heading.Size().y + kBelowHeading;
   section.anchoredPosition.y = -top / 2;
   section.sizeDelta.y = -top;
-  Preferences::SetInt("MoreAppParentClicked", 1);
+  promotion::kParentsAppsSeen.Set(1);
 }
 
 void ShopLinksPage::Describe(Schema& schema) {

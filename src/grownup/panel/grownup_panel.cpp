@@ -22,6 +22,8 @@
 #include "parents/rating/review_manager.h"
 #include "platform/delivery/pack_delivery.h"
 #include "platform/preferences.h"
+#include "profiles/stored/stored_value.h"
+#include "profiles/user_data_manager.h"
 
 namespace tovin {
 namespace {
@@ -30,6 +32,10 @@ constexpr float kTabLockSeconds = 1;
 constexpr float kCloseSeconds = 0.5f;
 constexpr float kReviewCheckDelay = 0.3f;
 constexpr float kPromptDelay = 1;
+constexpr DeviceValue<int> kSessionCount{"SessionCount", 0, "How many runs of the game opened the panel."};
+constexpr DeviceValue<int> kReviewCalled{"CallCount", 0, "1 once a review card was due as the panel closed."};
+// Written by the side packs as the banners arrive.
+constexpr const DeviceValue<int>& kBannersKept = SidePacks::kBannersDelivered;
 
 }  // namespace
 
@@ -42,9 +48,8 @@ void GrownupPanel::Describe(Schema& schema) {
 }
 
 void GrownupPanel::Open() {
-  if (Session::SettingsOpenCnt++ == 0)
-    Preferences::SetInt("SessionCount", Preferences::GetInt("SessionCount") + 1);
-  Preferences::SetInt("LaunchCount", ++Session::LaunchCount);
+  if (Session::SettingsOpenCnt++ == 0) kSessionCount.Set(kSessionCount.Get() + 1);
+  kLaunchCount.Set(++Session::LaunchCount);
   StackManager::SpawnUIObjectFromResource(kFolder, kName, true);
 }
 
@@ -54,8 +59,8 @@ void GrownupPanel::OnCreate() {
 
 void GrownupPanel::OnActivate() {
   SidePacks::OnBannerBundleDownloadStatus.Add(this, [this](bool) { isRequestedForDownloadBanner = false; });
-  Preferences::SetInt("IsSettingScreenOpenAnyTime", 1);
-  Preferences::SetInt(review::kPanelOpenings, Preferences::GetInt(review::kPanelOpenings) + 1);
+  kEverOpened.Set(1);
+  review::kPanelOpenings.Set(review::kPanelOpenings.Get() + 1);
   if (!RateUs::IsOffered()) return;
   ReviewManager::Instance().RequestReviewFlow();
   CallAfter(kReviewCheckDelay, &GrownupPanel::CheckReviewConditions);
@@ -73,9 +78,9 @@ void GrownupPanel::OnFirstFrame() {
 
 void GrownupPanel::OnDeactivate() {
   SidePacks::OnBannerBundleDownloadStatus.Remove(this);
-  if (Preferences::GetInt(review::kWanted) != 1) return;
-  Preferences::SetInt(review::kWanted, 0);
-  Preferences::SetInt("CallCount", 1);
+  if (review::kWanted.Get() != 1) return;
+  review::kWanted.Set(0);
+  kReviewCalled.Set(1);
 }
 
 void GrownupPanel::AddTab(ScreenList which, const PanelTab& tab) {

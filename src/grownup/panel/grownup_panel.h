@@ -4,8 +4,10 @@
 #include <map>
 #include <string>
 
+#include "app/settings/session.h"
 #include "engine/core/colour.h"
 #include "engine/scene/component.h"
+#include "profiles/stored/stored_value.h"
 
 namespace tovin {
 
@@ -30,6 +32,9 @@ class GrownupPanel : public Component {
   static constexpr const char* kName = "Setting_ScreenNew";
 
   static inline Ref<GrownupPanel> Instance;
+  static constexpr const DeviceValue<int>& kLaunchCount = Session::kLaunchCount;
+  static constexpr DeviceValue<int> kEverOpened{"IsSettingScreenOpenAnyTime", 0,
+                                                "1 once the grown-ups' panel has been opened."};
   static inline auto& tabs = PerRun<std::map<ScreenList, PanelTab>>();
 
   ScreenList currentActiveScreen = ScreenList::Home;

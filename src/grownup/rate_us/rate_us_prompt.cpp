@@ -3,7 +3,7 @@
 #include "app/navigation/stack_manager.h"
 #include "app/rating/rate_us.h"
 #include "engine/scene/schema.h"
-#include "platform/preferences.h"
+#include "parents/rating/stored_values.h"
 #include "profiles/screens/add_user.h"
 
 namespace tovin {
@@ -37,7 +37,7 @@ class RateUsPrompt : public Component {
 
   // The choice is kept whether or not the store's page can be opened.
   void Rate() {
-    Preferences::SetInt("RateUsDone", 1);
+    review::kRateUsDone.Set(1);
     RateUs::Open();
     if (StackManager::Peek() == &Self()) StackManager::close();
   }

@@ -8,7 +8,7 @@
 #include "engine/ui/toggle.h"
 #include "grownup/settings/sub_screen.h"
 #include "home/launch/home_game.h"
-#include "profiles/user_data_manager.h"
+#include "profiles/stored/stored_value.h"
 
 namespace tovin {
 namespace {
@@ -20,7 +20,7 @@ constexpr float kNoteSeconds = 0.6f;
 
 struct GameSwitch {
   const char* toggle;
-  const char* key;
+  const ChildValue<bool>* stored;
   bool* isShown;
   bool (*isBuilt)();
 };
@@ -36,18 +36,21 @@ bool AnyFunModeBuilt() {
 }
 
 std::vector<GameSwitch> AllSwitches() {
-  return {
-      {"TracingToggle", "IsHideTracing", &ChildSettings::tracingShown, Built<Game::Trace>},
-      {"LearnToggle", "IsHideLearn", &ChildSettings::learnShown, Built<Game::Learn>},
-      {"MatchToggle", "IsHideMatch", &ChildSettings::matchShown, Built<Game::Match>},
-      {"BalloonToggle", "IsBalloonModeOn", &ChildSettings::balloonPopShown, Built<Game::Balloon>},
-      {"MemoryCardToggle", "IsMemoryCardModeOn", &ChildSettings::memoryCardsShown, Built<Game::Memory>},
-      {"FillTheBlankToggle", "IsHideFillTheBlank", &ChildSettings::fillTheBlankShown,
-       Built<Game::FillTheBlank>},
-      {"FunToggle", "IsFunModeOn", &ChildSettings::funModesShown, AnyFunModeBuilt},
-      {"FishModeToggle", "IsFishModeOn", &ChildSettings::fishingShown, Built<Game::Fish>},
-      {"AutoModeToggle", "IsAutoModeOn", &ChildSettings::videoLessonsShown, Built<Game::Video>},
-      {"FunTracingModeToggle", "IsFunTracingModeOn", &ChildSettings::funTracingShown, Built<Game::FunTrace>}};
+  return {{"TracingToggle", &ChildSettings::kTracingShown, &ChildSettings::tracingShown, Built<Game::Trace>},
+          {"LearnToggle", &ChildSettings::kLearnShown, &ChildSettings::learnShown, Built<Game::Learn>},
+          {"MatchToggle", &ChildSettings::kMatchShown, &ChildSettings::matchShown, Built<Game::Match>},
+          {"BalloonToggle", &ChildSettings::kBalloonPopShown, &ChildSettings::balloonPopShown,
+           Built<Game::Balloon>},
+          {"MemoryCardToggle", &ChildSettings::kMemoryCardsShown, &ChildSettings::memoryCardsShown,
+           Built<Game::Memory>},
+          {"FillTheBlankToggle", &ChildSettings::kFillTheBlankShown, &ChildSettings::fillTheBlankShown,
+           Built<Game::FillTheBlank>},
+          {"FunToggle", &ChildSettings::kFunModesShown, &ChildSettings::funModesShown, AnyFunModeBuilt},
+          {"FishModeToggle", &ChildSettings::kFishingShown, &ChildSettings::fishingShown, Built<Game::Fish>},
+          {"AutoModeToggle", &ChildSettings::kVideoLessonsShown, &ChildSettings::videoLessonsShown,
+           Built<Game::Video>},
+          {"FunTracingModeToggle", &ChildSettings::kFunTracingShown, &ChildSettings::funTracingShown,
+           Built<Game::FunTrace>}};
 }
 
 // Only the games of this build are listed; the entries of the others stay as they are stored.
@@ -93,7 +96,7 @@ class GameSwitches : public SettingsPopup {
       return;
     }
     *game.isShown = isChecked;
-    UserDataManager::SetPrefsValueBool(game.key, isChecked);
+    game.stored->Set(isChecked);
   }
 
   std::vector<GameSwitch> listed_;

@@ -2,6 +2,7 @@
 
 #include "app/audio/bg_music_controller.h"
 #include "app/audio/click_sound.h"
+#include "app/launch/loading_screen.h"
 #include "app/navigation/game_ui_controller.h"
 #include "app/navigation/stack_manager.h"
 #include "app/settings/child_settings.h"
@@ -18,10 +19,12 @@
 #include "localisation/text/texts.h"
 #include "platform/delivery/pack_delivery.h"
 #include "platform/preferences.h"
+#include "profiles/first_run_values.h"
 #include "profiles/screens/add_user.h"
 #include "profiles/screens/row_popups.h"
 #include "profiles/screens/shown_name.h"
 #include "profiles/screens/user_contain_edit.h"
+#include "profiles/stored/stored_value.h"
 #include "profiles/user_data_manager.h"
 
 namespace tovin {
@@ -30,8 +33,10 @@ namespace {
 constexpr float kRowLockSeconds = 0.5f;
 constexpr float kPopupLockSeconds = 0.9f;
 constexpr const char* kIntroRow = "11";
-constexpr const char* kIntroKey = "IsShowCharIntroOnLaunch";
-constexpr const char* kAddUsedKey = "DoesAddBtnClickedOnce";
+constexpr DeviceValue<int> kAddUsed{"DoesAddBtnClickedOnce", 0, "1 once the profiles' row has been opened."};
+// Written by the profile store on the device's first run.
+constexpr const DeviceValue<int>& kPlaysVideo = kSupportsVideo;
+constexpr DeviceValue<int> kHasNamedChild{AddUser::kHasNamedChildKey, 0, "1 once a child has been named."};
 // The tab invites the grown-up to share the game on its third opening in a run, once it has come up: a
 // grown-up who keeps coming back to it likes the game, and one invitation a run is enough.
 constexpr int kInvitingOpening = 3;
@@ -41,22 +46,22 @@ int& openings = PerRun<int>();
 // One of the child's switches, where 0 means on.
 struct ChildSwitch {
   const char* row;
-  const char* key;
+  const ChildValue<int>* value;
   int* status;
 };
 
 std::vector<ChildSwitch> ChildSwitches() {
-  return {{"5", "isMusic", &ChildSettings::music},
-          {"6", "isSound", &ChildSettings::sound},
-          {"4", "PhnLetter", &ChildSettings::phonicsLetter},
-          {"9", "Report", &ChildSettings::report},
-          {"12", "ShowHelp", &ChildSettings::showHelp}};
+  return {{"5", &ChildSettings::kMusic, &ChildSettings::music},
+          {"6", &ChildSettings::kSound, &ChildSettings::sound},
+          {"4", &ChildSettings::kPhonicsLetter, &ChildSettings::phonicsLetter},
+          {"9", &ChildSettings::kReport, &ChildSettings::report},
+          {"12", &ChildSettings::kShowHelp, &ChildSettings::showHelp}};
 }
 
 void Store(const ChildSwitch& setting, bool isOn) {
   ClickSound::Play();
   *setting.status = isOn ? 0 : 1;
-  UserDataManager::SetPrefsValue(setting.key, *setting.status);
+  setting.value->Set(*setting.status);
   if (setting.status == &ChildSettings::music) BgMusicController::PlayBGMusic();
 }
 
@@ -84,7 +89,7 @@ constexpr SubScreen kGateQuestion{"", "14", "UIScreens", "ModifyGrownUpScreen"};
 constexpr SubScreen kStoryVideo{"", "Story", "UIPrefab", "OurStory_Video"};
 constexpr SubScreen kForParents{"", "Story", "UIPrefab", "ForParents"};
 
-bool PlaysVideo() { return Preferences::GetInt("IsDeviceSupportVideo", 1) != 0; }
+bool PlaysVideo() { return kPlaysVideo.Get() != 0; }
 
 }  // namespace
 
@@ -160,12 +165,12 @@ void SettingsTab::BindSwitches() {
 void SettingsTab::SetAllButtons() {
   for (const ChildSwitch& setting : ChildSwitches())
     SwitchOf(setting.row)->SetOnQuietly(*setting.status == 0);
-  SwitchOf(kIntroRow)->SetOnQuietly(Preferences::GetInt(kIntroKey, 1) == 1);
+  SwitchOf(kIntroRow)->SetOnQuietly(kFriendsShowOnLaunch.Get() == 1);
 }
 
 void SettingsTab::IsShowCharAnimOnStart(bool isOn) {
   ClickSound::Play();
-  Preferences::SetInt(kIntroKey, isOn);
+  kFriendsShowOnLaunch.Set(isOn);
 }
 
 void SettingsTab::OnActionButtonPressed(std::string ButtonName) {
@@ -177,7 +182,7 @@ void SettingsTab::OnActionButtonPressed(std::string ButtonName) {
     screen.Open();
   }
   if (ButtonName != kProfiles.buttonName) return;
-  Preferences::SetInt(kAddUsedKey, 1);
+  kAddUsed.Set(1);
   addLabel_->SetActive(false);
 }
 
@@ -208,10 +213,10 @@ void SettingsTab::OnUserChange(const std::string&, bool isSettingUp) {
 }
 
 void SettingsTab::ShowActiveChild() {
-  const bool isNamed = Preferences::GetInt(AddUser::kHasNamedChildKey) == 1;
+  const bool isNamed = kHasNamedChild.Get() == 1;
   userName_->Self().SetActive(isNamed);
   ShowChildName();
-  addLabel_->SetActive(!isNamed && Preferences::GetInt(kAddUsedKey) == 0);
+  addLabel_->SetActive(!isNamed && kAddUsed.Get() == 0);
   SetAllButtons();
 }
 

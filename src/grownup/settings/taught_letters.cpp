@@ -6,6 +6,7 @@
 #include "app/settings/session.h"
 #include "engine/core/strings.h"
 #include "localisation/letters/characters_manager.h"
+#include "profiles/stored/stored_value.h"
 #include "profiles/user_data_manager.h"
 
 namespace tovin {
@@ -14,18 +15,22 @@ namespace {
 struct LetterSet {
   const std::vector<std::string>& letters;
   bool& isTaught;
-  const char* key;
+  const ChildValue<bool>& isStored;
 };
 
 LetterSet SetNumbered(int set) {
   switch (set) {
     case Session::kEnglishSmall:
-      return {CharactersManager::char_lower_en, ChildSettings::teachEnglishSmall, "isTeachOnabc"};
+      return {CharactersManager::char_lower_en, ChildSettings::teachEnglishSmall,
+              ChildSettings::kTeachEnglishSmall};
     case Session::kOwnSmall:
-      return {CharactersManager::char_lower_show, ChildSettings::teachSmall, "isTeachOnSmall"};
+      return {CharactersManager::char_lower_show, ChildSettings::teachSmall, ChildSettings::kTeachSmall};
     case Session::kOwnCapitals:
-      return {CharactersManager::char_upper_show, ChildSettings::teachCapitals, "isTeachOnCapital"};
-    default: return {CharactersManager::char_upper_en, ChildSettings::teachEnglishCapitals, "isTeachOnABC"};
+      return {CharactersManager::char_upper_show, ChildSettings::teachCapitals,
+              ChildSettings::kTeachCapitals};
+    default:
+      return {CharactersManager::char_upper_en, ChildSettings::teachEnglishCapitals,
+              ChildSettings::kTeachEnglishCapitals};
   }
 }
 
@@ -50,7 +55,7 @@ bool TaughtLetters::Has(const std::string& letter) const { return std::ranges::c
 void TaughtLetters::setTeachModes() const {
   const LetterSet set = SetNumbered(set_);
   set.isTaught = Any();
-  UserDataManager::SetPrefsValueBool(set.key, Any());
+  set.isStored.Set(Any());
 }
 
 }  // namespace tovin

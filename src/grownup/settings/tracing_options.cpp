@@ -11,7 +11,7 @@
 #include "localisation/letters/characters_manager.h"
 #include "localisation/text/texts.h"
 #include "localisation/ui_language.h"
-#include "profiles/user_data_manager.h"
+#include "profiles/stored/stored_value.h"
 
 namespace tovin {
 namespace {
@@ -62,22 +62,22 @@ class TracingOptions : public SettingsPopup {
 
   void ShowModel(bool show) {
     if (GameUIController::AcceptPress(nullptr, kLockSeconds))
-      Choose(ChildSettings::showModel, "IsShowModel", show);
+      Choose(ChildSettings::showModel, ChildSettings::kShowModel, show);
   }
 
   void AllowStopBtwn(bool allow) {
     if (GameUIController::AcceptPress(nullptr, kLockSeconds))
-      Choose(ChildSettings::allowStopBetween, "IsAllowStopBtwn", allow);
+      Choose(ChildSettings::allowStopBetween, ChildSettings::kAllowStopBetween, allow);
   }
 
   void SelectLetterCaseButton(bool capitals) {
     ClickSound::Play();
-    Choose(ChildSettings::upperCase, "isUpperCaseSelected", capitals);
+    Choose(ChildSettings::upperCase, ChildSettings::kUpperCase, capitals);
   }
 
-  void Choose(bool& option, const char* key, bool value) {
+  void Choose(bool& option, const ChildValue<bool>& stored, bool value) {
     option = value;
-    UserDataManager::SetPrefsValueBool(key, value);
+    stored.Set(value);
     SetAllButtons();
   }
 

@@ -13,8 +13,11 @@
 #include "engine/scene/schema.h"
 #include "engine/scene/templates.h"
 #include "engine/ui/selectable.h"
-#include "platform/preferences.h"
+#include "parents/outward/shop_controller.h"
+#include "parents/promotion/stored_values.h"
+#include "parents/rating/stored_values.h"
 #include "platform/settings.h"
+#include "profiles/stored/stored_value.h"
 
 namespace tovin {
 namespace {
@@ -38,8 +41,8 @@ constexpr float kShareLockSeconds = 0.5f;
 constexpr float kBackgroundDelay = 0.2f;
 constexpr float kBackgroundSecondStep = 0.25f;
 constexpr Vec2 kBackgroundFirst{0, -55}, kBackgroundSecond{-10, -55};
-
-int Pref(const char* key, int fallback = 0) { return Preferences::GetInt(key, fallback); }
+constexpr DeviceValue<int> kNextShopCount{
+    "NextDisplayShopCount", 2, "The launch that shows the shop next; kept past the settings' star launch."};
 
 void FadeAway(const Ref<Object>& badge, float delay) {
   if (!badge) return;
@@ -94,13 +97,12 @@ void TabbedPanel::OnActivate() {
 
 // A shop badge once seen stays away until the game has been started a few times more.
 void TabbedPanel::ShowShopBadge() {
-  const bool seenLately =
-      Pref("CurrentLaunchCountForShop") != Pref("EnableShopBadgeCount") && Pref("ShopScreenClicked") == 1;
+  const bool seenLately = ShopController::kLaunches.Get() != kShopBadgeLaunch.Get() && kShopSeen.Get() == 1;
   if (seenLately || !WhyItsFreeBadgeObj) return;
   WhyItsFreeBadgeObj->SetActive(true);
   WhyItsFreeBadgeObj->GetOrAdd<FadeGroup>().alpha = 1;
-  Preferences::SetInt("ShopScreenClicked", 0);
-  Preferences::SetInt("EnableShopBadgeCount", 0);
+  kShopSeen.Set(0);
+  kShopBadgeLaunch.Set(0);
 }
 
 void TabbedPanel::OnFirstFrame() {
@@ -128,13 +130,13 @@ void TabbedPanel::OnFirstFrame() {
 void TabbedPanel::OnDeactivate() { FirstLaunch::mainScreenHandHideSet(); }
 
 void TabbedPanel::ShowBadges() {
-  const bool kidsSeen = Pref("MoreAppKidsClicked") == 1;
+  const bool kidsSeen = promotion::kKidsAppsSeen.Get() == 1;
   if (Self().name == "MoreAppsNew" && !kidsSeen) {
-    Preferences::SetInt("MoreAppKidsClicked", 1);
+    promotion::kKidsAppsSeen.Set(1);
     FadeAway(FadeKids_Badge, kBadgeFadeDelay);
   }
   if (kidsSeen) Hide(FadeKids_Badge);
-  if (Pref("MoreAppParentClicked") == 1) Hide(FadeParents_Badge);
+  if (promotion::kParentsAppsSeen.Get() == 1) Hide(FadeParents_Badge);
 }
 
 void TabbedPanel::OpenRequestedTab() {
@@ -145,7 +147,7 @@ void TabbedPanel::OpenRequestedTab() {
     case MoreApps: Select(MainTabBtnSelect.at(2)); break;
     case WhyItsFree:
     case OurStory:
-      Preferences::SetInt("AppLaunchCountForOurHelpStory", 1);
+      kStoryOpened.Set(1);
       Select(MainTabBtnSelect.at(1));
       break;
     case ShopScreen: Select(MainTabBtnSelect.at(1)); break;
@@ -174,16 +176,16 @@ void TabbedPanel::Select(const TabSelection& tab) {
   const std::string& name = CurrentSelectedTAB->name;
   Self().At(kBackground).SetSize(name == kSettingsTab ? kSettingsBackground : kOtherBackground);
 
-  const auto firstVisit = [](const char* key, const Ref<Object>& badge) {
-    if (Pref(key) == 1) return;
-    Preferences::SetInt(key, 1);
+  const auto firstVisit = [](const DeviceValue<int>& seen, const Ref<Object>& badge) {
+    if (seen.Get() == 1) return;
+    seen.Set(1);
     FadeAway(badge, 0);
   };
-  if (name == kParentsTab) firstVisit("MoreAppParentClicked", FadeParents_Badge);
-  if (name == kKidsTab) firstVisit("MoreAppKidsClicked", FadeKids_Badge);
-  if (name == kShopTab && Pref("ShopScreenClicked") != 1) {
-    firstVisit("ShopScreenClicked", WhyItsFreeBadgeObj);
-    Preferences::SetInt("EnableShopBadgeCount", Pref("CurrentLaunchCountForShop") + kShopBadgeLaunches);
+  if (name == kParentsTab) firstVisit(promotion::kParentsAppsSeen, FadeParents_Badge);
+  if (name == kKidsTab) firstVisit(promotion::kKidsAppsSeen, FadeKids_Badge);
+  if (name == kShopTab && kShopSeen.Get() != 1) {
+    firstVisit(kShopSeen, WhyItsFreeBadgeObj);
+    kShopBadgeLaunch.Set(ShopController::kLaunches.Get() + kShopBadgeLaunches);
   }
 }
 
@@ -197,45 +199,46 @@ Object& TabbedPanel::VideoRow() const {
 
 // Whether the row that asks for a rating is shown, and whether the stars are offered now.
 void TabbedPanel::ShowRateUsRow() {
-  const int aboveSix = Pref("IsAndroidVersionAboveSix");
-  int dislikes = Pref("DisLikeCounter");
+  const int aboveSix = review::kDeviceCanRate.Get();
+  int dislikes = review::kDislikes.Get();
   if (aboveSix == 0) {
     const Ref<Selectable> settingsTab = MainTabBtnSelect.at(0).btnTab->Get<Selectable>();
     if (settingsTab) settingsTab->down = VideoRow().GetInChildren<Selectable>();
     dislikes = 2;
   }
   const int launches = FirstLaunch::LaunchCount;
-  const bool removed = Pref("RemoveRateUsInSettingScreen") == 1;
+  const bool removed = review::kRowRemoved.Get() == 1;
   if (aboveSix != 1 || dislikes > 1 || launches < 2) {
-    if (dislikes > 1 && (launches < Pref("ShowEnjoyingGamePopupInSettingScreen", 2) || aboveSix != 1)) {
+    if (dislikes > 1 && (launches < review::kRowPromptLaunch.Get() || aboveSix != 1)) {
       RateUsRow().SetActive(false);
       VideoRow().anchoredPosition = {};
     } else if (dislikes <= 1 && aboveSix == 1 && removed) {
       ApplyDislike();
     }
-  } else if (Pref("RateUsDone") == 0 && Session::_ScreenToOpen == Session::ScreenToOpen::SettingScreen) {
+  } else if (review::kRateUsDone.Get() == 0 &&
+             Session::_ScreenToOpen == Session::ScreenToOpen::SettingScreen) {
     RateUsPromptStep(launches);
-    if (Pref("RemoveRateUsInSettingScreen") == 1) ApplyDislike();
+    if (review::kRowRemoved.Get() == 1) ApplyDislike();
   } else if (aboveSix == 1 && removed) {
     ApplyDislike();
   }
 }
 
 void TabbedPanel::RateUsPromptStep(int launchCount) {
-  ShowRateUsPopup = Pref("ShowEnjoyingGamePopupInSettingScreen", 2);
+  ShowRateUsPopup = review::kRowPromptLaunch.Get();
   if (CurrentSelectedTAB->name != kSettingsTab) return;
   if (launchCount >= ShowRateUsPopup) {
-    Preferences::SetInt("RemoveRateUsInSettingScreen", 0);
-    Preferences::SetInt("ShowEnjoyingGamePopupInSettingScreen", launchCount + kPromptEvery);
-    if (Pref("ShowRateUsPopupInSettingScreen") == 0) {
+    review::kRowRemoved.Set(0);
+    review::kRowPromptLaunch.Set(launchCount + kPromptEvery);
+    if (review::kRowPromptStep.Get() == 0) {
       InputLock::DisableInputForDelay(kPromptLockSeconds);
       CallAfter(kStarsDelay, [] { OpenRatingPopup("StarForGame"); });
       return;
     }
   }
-  if (Pref("ShowRateUsPopupInSettingScreen") != 1) return;
+  if (review::kRowPromptStep.Get() != 1) return;
   InputLock::DisableInputForDelay(kPromptLockSeconds);
-  Preferences::SetInt("ShowRateUsPopupInSettingScreen", 1);
+  review::kRowPromptStep.Set(1);
   CallAfter(kReviewDelay, &TabbedPanel::OfferReviewLater);
 }
 
@@ -243,24 +246,23 @@ void TabbedPanel::OfferReviewLater() {
   if (CurrentSelectedContent->name != kSettingsPage ||
       StackManager::GetPeekScreenName() != "Setting_ScreenNew")
     return;
-  Preferences::SetInt("ShowRateUsPopupInSettingScreen", 2);
+  review::kRowPromptStep.Set(2);
   OpenRatingPopup("ReviewAndRatePopup");
 }
 
 void TabbedPanel::ApplyDislike() {
-  Preferences::SetInt("isDislikeHandRateUs", 1);
-  Preferences::SetInt("IsRateUsHandShow", 1);
-  Preferences::SetInt("RemoveRateUsInSettingScreen", 1);
+  review::kRowDislikeHand.Set(1);
+  review::kRowHandShown.Set(1);
+  review::kRowRemoved.Set(1);
   RateUsRow().SetActive(false);
   VideoRow().anchoredPosition = {};
 }
 
 // Where the two counts differ, the shop is only looked at: there is nothing to change.
 void TabbedPanel::UpdateShopCount() {
-  ShowRateUsPopup = Pref("ShowEnjoyingGamePopupInSettingScreen", 2);
-  NextDisplayShopCount = Pref("NextDisplayShopCount", 2);
-  if (ShowRateUsPopup == NextDisplayShopCount)
-    Preferences::SetInt("NextDisplayShopCount", NextDisplayShopCount + 1);
+  ShowRateUsPopup = review::kRowPromptLaunch.Get();
+  NextDisplayShopCount = kNextShopCount.Get();
+  if (ShowRateUsPopup == NextDisplayShopCount) kNextShopCount.Set(NextDisplayShopCount + 1);
 }
 
 void TabbedPanel::AdjustBackground() {

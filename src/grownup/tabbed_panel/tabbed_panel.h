@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/scene/component.h"
+#include "profiles/stored/stored_value.h"
 
 namespace tovin {
 
@@ -22,6 +23,11 @@ class TabbedPanel : public Component {
   static constexpr const char* kFolder = "UIPrefab";
   static constexpr const char* kName = "SettingTabs";
   static inline Ref<TabbedPanel> Instance;
+  static constexpr DeviceValue<int> kShopSeen{"ShopScreenClicked", 0, "1 while the shop's badge is away."};
+  static constexpr DeviceValue<int> kShopBadgeLaunch{
+      "EnableShopBadgeCount", 0, "The shop's launch count at which its badge comes back."};
+  static constexpr DeviceValue<int> kStoryOpened{"AppLaunchCountForOurHelpStory", 0,
+                                                 "1 once the panel was opened at the story of the game."};
 
   Ref<Object> CurrentSelectedTAB, CurrentSelectedContent, TabSelectionButtonsPanel;
   Ref<Object> FadeKids_Badge, FadeParents_Badge, WhyItsFreeBadgeObj;

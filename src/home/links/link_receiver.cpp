@@ -11,10 +11,10 @@
 #include "engine/scene/schema.h"
 #include "home/launch/launch_road.h"
 #include "home/screen/home_screen.h"
-#include "home/stored_values.h"
 #include "platform/device.h"
 #include "platform/preferences.h"
 #include "playroom/screen/rooms_screen.h"
+#include "rewards/album/album.h"
 
 namespace tovin {
 namespace {
@@ -22,8 +22,7 @@ namespace {
 constexpr float kBadgeDelay = 0.9f;
 
 // The content's mark that the coloring pack was delivered: cleared, the game takes it as yet to come.
-constexpr DeviceValue<int> kLetterColoringDelivered{
-    "isLetterColoringModeAvilable", 0, "1 once the pack of the letter coloring has been delivered."};
+constexpr const DeviceValue<int>& kLetterColoringDelivered = ::tovin::kLetterColoringDelivered;
 
 constexpr std::string_view kAcceptedEvents[] = {
     "tovinroom",         "trace25",         "springtheme",    "eastertheme",     "tovinandegg",
@@ -100,10 +99,10 @@ constexpr struct EventAction {
   bool needsHome = true;
 } kActions[] = {
     {"trace25", OpenLanguages, false},
-    {"newstamps", [] { OpenAlbum({&kStampsSeen}); }, false},
+    {"newstamps", [] { OpenAlbum({&Album::kStampsSeen}); }, false},
     {"motherdaysticker tovinstickers",
      [] {
-       OpenAlbum({&kStickersSeen, &kStickerBadgeSeen});
+       OpenAlbum({&Album::kStickersSeen, &Album::kStickerBadgeSeen});
      },
      false},
     {"springtheme eastertheme tovinandegg slideingarden pellagarden gardenactvities", OpenGarden},

@@ -11,8 +11,8 @@
 #include "engine/core/strings.h"
 #include "engine/render/canvas.h"
 #include "engine/ui/selectable.h"
+#include "grownup/panel/grownup_panel.h"
 #include "home/screen/home_screen.h"
-#include "home/stored_values.h"
 #include "localisation/locale_manager.h"
 #include "localisation/seasons/theme_objects.h"
 #include "localisation/text/texts.h"
@@ -50,12 +50,6 @@ struct Told {
 Told& told = PerRun<Told>();
 
 // Each is 0 until it was done.
-constexpr DeviceValue<int> kGrownUpsPanelOpened{"IsSettingScreenOpenAnyTime", 0,
-                                                "1 once the grown-ups' panel has been opened."};
-constexpr DeviceValue<int> kCertificateHintDue{certificate_keys::kHintDue, 0,
-                                               "1 while the home screen is to point at a new certificate."};
-constexpr ChildValue<int> kCertificatesOpened{certificate_keys::kSeen, 0,
-                                              "1 once the child has opened her certificates."};
 
 bool IsUnset(const DeviceValue<int>& value) { return value.Get() == 0; }
 
@@ -71,15 +65,16 @@ void TellOfStoreTrouble(const UserDataManager::StoreTrouble& trouble) {
 
 // Stamps and stickers each have the last word once the certificates have been opened.
 bool AlbumHasNews(bool hasCertificates) {
-  const bool opened = kCertificatesOpened.Get() == 1;
-  bool isNew = hasCertificates && (!opened || IsUnset(kCertificatesSeen));
-  for (const auto* seen : {&kStampsSeen, &kStickersSeen}) isNew = IsUnset(*seen) || (isNew && !opened);
+  const bool opened = certificate_keys::kSeen.Get() == 1;
+  bool isNew = hasCertificates && (!opened || IsUnset(Album::kCertificatesSeen));
+  for (const auto* seen : {&Album::kStampsSeen, &Album::kStickersSeen})
+    isNew = IsUnset(*seen) || (isNew && !opened);
   return isNew;
 }
 
 bool IsCertificateNoticeDue() {
   return CertificatesManager::IsCertificateModuleEnable && StackManager::isBackFromGamePlay &&
-         kCertificateHintDue.Get() == 1;
+         certificate_keys::kHintDue.Get() == 1;
 }
 
 }  // namespace
@@ -185,7 +180,7 @@ void HomeScreen::showCertificateScren() {
 
 void HomeScreen::EnableSettingButtonHandAnimation() {
   const bool isDue = IsUnset(review::kDislikes) && IsUnset(review::kRateUsDone) &&
-                     IsUnset(kGrownUpsPanelOpened) && FirstLaunch::LaunchCount % 2 == 0;
+                     IsUnset(GrownupPanel::kEverOpened) && FirstLaunch::LaunchCount % 2 == 0;
   if (isDue) CallAfter(kHandDelay, [this] { SettingScreenHandClick->SetActive(true); });
   FirstLaunch::mainScreenHandHideSet();
 }

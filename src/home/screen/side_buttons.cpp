@@ -5,6 +5,7 @@
 #include "app/settings/session.h"
 #include "engine/scene/schema.h"
 #include "engine/ui/selectable.h"
+#include "grownup/home/home_tab.h"
 #include "home/screen/home_screen.h"
 
 namespace tovin {
@@ -17,8 +18,7 @@ constexpr float kOpenDelay = 0.3f;
 constexpr int kFriendsTabLaunch = 4;
 
 // Written by the grown-ups' home tab.
-constexpr DeviceValue<int> kShopVisits{
-    "InstaOpenOnce", 0, "1 once the grown-ups' home tab was opened on a first launch, 2 on a later."};
+constexpr const DeviceValue<int>& kShopVisits = HomeTab::kOpenedOnce;
 // Read only: nothing in the game sets it, so the gate opens on the friends' tab while the rest holds.
 constexpr DeviceValue<int> kFriendsTabOpened{"TovinFriendsTabOpen", 0, "1 once the friends' tab was opened."};
 

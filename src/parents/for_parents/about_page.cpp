@@ -23,6 +23,7 @@
 #include "parents/outward/shop_controller.h"
 #include "parents/rating/review_manager.h"
 #include "platform/preferences.h"
+#include "profiles/user_data_manager.h"
 
 namespace tovin {
 namespace {
@@ -240,7 +241,7 @@ void AboutPage::shareOurStory(Ref<Object> button) {
 // Only while the page is on top, and never where the store's own card is not offered.
 void AboutPage::CheckReviewConditions() {
   if (StackManager::GetPeekScreenName() != kName || ShopController::detectedCountryCode == "IN") return;
-  Preferences::SetInt(review::kWanted, 1);
+  review::kWanted.Set(1);
   ReviewManager::Instance().DisplayReviewConditions(kReviewPromptDelay, false);
 }
 

@@ -6,14 +6,12 @@
 #include "engine/scene/schema.h"
 #include "parents/outward/desktop.h"
 #include "platform/device.h"
-#include "platform/preferences.h"
 #include "platform/settings.h"
 
 namespace tovin {
 namespace {
 
 constexpr const char* kShopCountry = "US";
-constexpr const char* kLaunchesKey = "CurrentLaunchCountForShop";
 constexpr float kShopLockSeconds = 2;
 constexpr float kShopDelay = 0.3f;
 
@@ -25,8 +23,8 @@ void ShopController::OnFirstFrame() {
   detectedCountryCode = Device::Current().locale.country;
   Log("Shop Controller :{}", detectedCountryCode);
   IsValidCountryForShop = detectedCountryCode == kShopCountry && !KeyboardMode::isKeyBoardNavigation;
-  CurrentAppLaunchForShop = Preferences::GetInt(kLaunchesKey) + 1;
-  Preferences::SetInt(kLaunchesKey, CurrentAppLaunchForShop);
+  CurrentAppLaunchForShop = kLaunches.Get() + 1;
+  kLaunches.Set(CurrentAppLaunchForShop);
 }
 
 void ShopController::OpenExternalURL(const std::string& url) {

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "app/common/singleton.h"
+#include "profiles/stored/stored_value.h"
 
 namespace tovin {
 
@@ -13,6 +14,8 @@ class ShopController : public Singleton<ShopController> {
   static inline std::string& detectedCountryCode = PerRun<std::string>();
   static inline bool& IsValidCountryForShop = PerRun(false);
   static inline int& CurrentAppLaunchForShop = PerRun(0);
+  static constexpr DeviceValue<int> kLaunches{"CurrentLaunchCountForShop", 0,
+                                              "How many times the game was started, as the shop counts."};
 
   // The caller has passed the grown-up gate. An empty address opens nothing.
   static void OpenExternalURL(const std::string& url);

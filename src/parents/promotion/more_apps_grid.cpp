@@ -7,14 +7,16 @@
 #include "engine/scene/schema.h"
 #include "engine/scene/templates.h"
 #include "parents/promotion/spot_ads_controller.h"
+#include "parents/promotion/stored_values.h"
 #include "parents/promotion/tiles.h"
-#include "platform/preferences.h"
+#include "profiles/stored/stored_value.h"
 
 namespace tovin {
 namespace {
 
 constexpr float kActDelay = 0.4f;
-constexpr const char* kChosenOnceKey = "anyAppOpened";
+constexpr DeviceValue<int> kChosenOnce{"anyAppOpened", 0,
+                                       "Set once an app of the grid was chosen; till then a hand points."};
 
 }  // namespace
 
@@ -27,12 +29,12 @@ void MoreAppsGrid::Describe(Schema& schema) {
 }
 
 void MoreAppsGrid::OnCreate() {
-  Preferences::SetInt("MoreAppKidsClicked", 1);
-  Preferences::SetInt("MoreAppParentClicked", 1);
+  promotion::kKidsAppsSeen.Set(1);
+  promotion::kParentsAppsSeen.Set(1);
   if (!Instance) Instance = this;
   DealTiles(*Grid, Template("Parents/LinkTile"), TilesOfApps(),
             [this](Ref<Object> icon) { OnGameIconButtonClick(icon); });
-  const bool isHinted = !Preferences::HasKey(kChosenOnceKey) && Grid->ChildCount() > 0;
+  const bool isHinted = !kChosenOnce.IsSet() && Grid->ChildCount() > 0;
   HandClick->SetActive(isHinted);
   if (isHinted) HandClick->SetParent(Grid->Child(0), Keep::Local);
 }
@@ -49,7 +51,7 @@ void MoreAppsGrid::OnGameIconButtonClick(Ref<Object> icon) {
     Gate::Ask(Gate::Request::PlayStore);
   });
   if (!pressed) return;
-  Preferences::SetInt(kChosenOnceKey, 1);
+  kChosenOnce.Set(1);
   Destroy(HandClick);
 }
 

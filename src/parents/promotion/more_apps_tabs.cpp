@@ -4,7 +4,8 @@
 #include "app/navigation/input_lock.h"
 #include "engine/animation/tween.h"
 #include "engine/scene/schema.h"
-#include "platform/preferences.h"
+#include "parents/promotion/stored_values.h"
+#include "profiles/stored/stored_value.h"
 
 namespace tovin {
 namespace {
@@ -15,8 +16,6 @@ constexpr float kBadgeFadeSeconds = 0.5f;
 constexpr float kBadgeFadedAlpha = 0.2f;
 constexpr const char* kKidsTab = "Btn-KidsGames";
 constexpr const char* kParentsTab = "Btn-ParentGames";
-constexpr const char* kKidsSeen = "MoreAppKidsClicked";
-constexpr const char* kParentsSeen = "MoreAppParentClicked";
 
 }  // namespace
 
@@ -44,8 +43,8 @@ void MoreAppsTabs::OnActivate() {
 }
 
 void MoreAppsTabs::ManageBadge_Ontabs() {
-  if (Preferences::GetInt(kKidsSeen) == 1) FadeKids_Badge->SetActive(false);
-  if (Preferences::GetInt(kParentsSeen) == 1) FadeParents_Badge->SetActive(false);
+  if (promotion::kKidsAppsSeen.Get() == 1) FadeKids_Badge->SetActive(false);
+  if (promotion::kParentsAppsSeen.Get() == 1) FadeParents_Badge->SetActive(false);
 }
 
 void MoreAppsTabs::ManageButtons(Ref<Object> tab, float badgeWait) {
@@ -62,7 +61,8 @@ void MoreAppsTabs::ManageButtons(Ref<Object> tab, float badgeWait) {
                             : tab->name == kParentsTab ? FadeParents_Badge
                                                        : nullptr;
   if (badge && badge->IsActiveSelf())
-    Start(FadeBadge(badge, tab->name == kKidsTab ? kKidsSeen : kParentsSeen, badgeWait));
+    Start(FadeBadge(badge, tab->name == kKidsTab ? promotion::kKidsAppsSeen : promotion::kParentsAppsSeen,
+                    badgeWait));
 }
 
 void MoreAppsTabs::OnTabBtnClick(Ref<Object> tab) {
@@ -74,10 +74,10 @@ void MoreAppsTabs::OnTabBtnClick(Ref<Object> tab) {
 }
 
 // The badge is stored as seen only once it has faded.
-Routine MoreAppsTabs::FadeBadge(Ref<Object> badge, std::string key, float wait) {
+Routine MoreAppsTabs::FadeBadge(Ref<Object> badge, DeviceValue<int> seen, float wait) {
   co_await Seconds(wait);
   co_await tween::Fade(badge, kBadgeFadedAlpha, kBadgeFadeSeconds);
-  Preferences::SetInt(key, 1);
+  seen.Set(1);
   badge->SetActive(false);
 }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/scene/component.h"
+#include "profiles/stored/stored_value.h"
 
 namespace tovin {
 
@@ -20,7 +21,7 @@ class MoreAppsTabs : public Component {
  private:
   void OnActivate() override;
   void ManageBadge_Ontabs();
-  Routine FadeBadge(Ref<Object> badge, std::string key, float wait);
+  Routine FadeBadge(Ref<Object> badge, DeviceValue<int> seen, float wait);
 
   std::vector<Ref<Object>> tabs_, pages_;
   Ref<Object> CurrentSelectedTAB, CurrentSelectedContent, FadeKids_Badge, FadeParents_Badge;

@@ -8,7 +8,6 @@
 #include "engine/scene/schema.h"
 #include "parents/rating/review_manager.h"
 #include "parents/rating/tap_hint.h"
-#include "platform/preferences.h"
 
 namespace tovin {
 namespace {
@@ -45,7 +44,7 @@ class RateCard : public SmallPopup {
     InputLock::DisableInputForDelay(kLockSeconds);
     GameUIController::Object_Scale_Animation(button);
     Self().At("MainContent").SetActive(false);
-    if (Preferences::GetInt(review::kStarsGiven) == review::kAllStars) review::AskAgainLater();
+    if (review::kStarsGiven.Get() == review::kAllStars) review::AskAgainLater();
     CloseAfter(kCloseDelay);
   }
 };

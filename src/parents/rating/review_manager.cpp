@@ -8,6 +8,8 @@
 #include "parents/outward/shop_controller.h"
 #include "platform/delivery/pack_delivery.h"
 #include "platform/preferences.h"
+#include "profiles/stored/stored_value.h"
+#include "profiles/user_data_manager.h"
 
 namespace tovin {
 namespace {
@@ -16,9 +18,12 @@ constexpr float kEarlyRequestDelay = 2;
 constexpr float kLaunchDelay = 0.1f;
 constexpr int kFirstStarsOpening = 2;
 constexpr int kNudgeOpenings = 5;
-constexpr const char* kNudgedKey = "sharecall";
+constexpr DeviceValue<int> kNextStarsUntilReviewed{review::kNextStars.key, kFirstStarsOpening,
+                                                   review::kNextStars.meaning};
+constexpr DeviceValue<int> kShareNudged{"sharecall", 0,
+                                        "1 once a first share brought the star popup closer."};
 
-bool IsWanted() { return RateUs::IsOffered() && Preferences::GetInt(review::kWanted) == 1; }
+bool IsWanted() { return RateUs::IsOffered() && review::kWanted.Get() == 1; }
 
 }  // namespace
 
@@ -27,14 +32,15 @@ review::Prompt review::PromptOnOpening() {
   const bool completed = ReviewManager::IsReviewFlowCompleted();
   if (!completed && IsWanted()) return Prompt::StoreReview;
   if (completed && !UsesOwnCard()) return Prompt::None;
-  const int due = Preferences::GetInt(kNextStars, completed ? 0 : kFirstStarsOpening);
-  return Preferences::GetInt(kPanelOpenings) == due ? Prompt::Stars : Prompt::None;
+  // Until a review is done, an install that never had its schedule set is given the first one.
+  const int due = completed ? kNextStars.Get() : kNextStarsUntilReviewed.Get();
+  return kPanelOpenings.Get() == due ? Prompt::Stars : Prompt::None;
 }
 
 bool review::UsesOwnCard() { return ShopController::detectedCountryCode == "IN"; }
 
 void review::AskAgainLater() {
-  if (Preferences::GetInt(kNextStars) == 0) Preferences::SetInt(kNextStars, kLaterOpening);
+  if (kNextStars.Get() == 0) kNextStars.Set(kLaterOpening);
 }
 
 void review::OpenPopup(const char* name) {
@@ -44,22 +50,22 @@ void review::OpenPopup(const char* name) {
 }
 
 void review::OpenStorePage() {
-  Preferences::SetInt(kCompleted, 1);
+  kCompleted.Set(1);
   RateUs::Open();
 }
 
 TOVIN_COMPONENT(ReviewManager);
 
-bool ReviewManager::IsReviewFlowCompleted() { return Preferences::GetInt(review::kCompleted) == 1; }
+bool ReviewManager::IsReviewFlowCompleted() { return review::kCompleted.Get() == 1; }
 
 void ReviewManager::OnFirstFrame() {
   // A new install passes no migration, so it is given the same schedule here.
-  if (!Preferences::HasKey(review::kPanelOpenings)) {
-    Preferences::SetInt(review::kPanelOpenings, 1);
-    Preferences::SetInt(review::kNextStars, kFirstStarsOpening);
+  if (!review::kPanelOpenings.IsSet()) {
+    review::kPanelOpenings.Set(1);
+    review::kNextStars.Set(kFirstStarsOpening);
   }
   CallAfter(kEarlyRequestDelay, [this] {
-    if (Preferences::GetInt(review::kWanted) == 1) RequestReviewFlow();
+    if (review::kWanted.Get() == 1) RequestReviewFlow();
   });
 }
 
@@ -71,9 +77,8 @@ void ReviewManager::RequestReviewFlow() {
 }
 
 void ReviewManager::DisplayReviewConditions(float delay, bool isFromButtonClick) {
-  Log("Rate Us :DisplayReviewConditions={} {} {} {} {}", RateUs::IsOffered(),
-      Preferences::GetInt(review::kWanted), IsReviewFlowCompleted(), StackManager::GetPeekScreenName(),
-      isFromButtonClick);
+  Log("Rate Us :DisplayReviewConditions={} {} {} {} {}", RateUs::IsOffered(), review::kWanted.Get(),
+      IsReviewFlowCompleted(), StackManager::GetPeekScreenName(), isFromButtonClick);
   if (!isRequestSuccess) RequestReviewFlow();
   const bool isDue = IsWanted() && !IsReviewFlowCompleted();
   if (!isDue && !isFromButtonClick) return;
@@ -83,7 +88,7 @@ void ReviewManager::DisplayReviewConditions(float delay, bool isFromButtonClick)
   } else if (isFromButtonClick) {
     review::OpenStorePage();
   } else {
-    Preferences::SetInt(review::kCompleted, 1);
+    review::kCompleted.Set(1);
     review::OpenPopup(review::kOwnCard);
   }
 }
@@ -94,7 +99,7 @@ Routine ReviewManager::PromptAfter(float delay, bool isFromButtonClick) {
   if (isFromButtonClick) {
     review::OpenStorePage();
   } else if (isRequestSuccess) {
-    Preferences::SetInt(review::kCompleted, 1);
+    review::kCompleted.Set(1);
     Start(&ReviewManager::LaunchReviewFlow);
   }
 }
@@ -103,15 +108,15 @@ Routine ReviewManager::LaunchReviewFlow() {
   co_await Seconds(kLaunchDelay);
   if (!std::exchange(isRequestSuccess, false)) co_return;
   const bool launched = reviewManager.launch();
-  Preferences::SetInt(review::kWanted, 0);
+  review::kWanted.Set(0);
   Log("Rate Us in-app review {}", launched ? "has run" : "failed");
 }
 
 void ReviewManager::CheckForShareorther() {
-  const int next = Preferences::GetInt(review::kNextStars);
-  if (next < 1 || Preferences::GetInt(kNudgedKey) != 0) return;
-  Preferences::SetInt(kNudgedKey, 1);
-  Preferences::SetInt(review::kNextStars, std::max(next - kNudgeOpenings, FirstLaunch::LaunchCount));
+  const int next = review::kNextStars.Get();
+  if (next < 1 || kShareNudged.Get() != 0) return;
+  kShareNudged.Set(1);
+  review::kNextStars.Set(std::max(next - kNudgeOpenings, FirstLaunch::LaunchCount));
 }
 
 }  // namespace tovin

@@ -3,19 +3,12 @@
 #include <functional>
 
 #include "app/common/singleton.h"
+#include "parents/rating/stored_values.h"
 
 namespace tovin {
 
-// When a grown-up is asked for a rating. The schedule is kept on the device, under these keys.
+// When a grown-up is asked for a rating. The schedule is kept on the device (parents/rating/stored_values.h).
 namespace review {
-
-inline constexpr const char* kCompleted = "IsReviewFlowCompleted";
-inline constexpr const char* kWanted = "ShouldShowNativeReview";
-inline constexpr const char* kNextStars = "NextAutoStarPopUpLaunchCount";
-inline constexpr const char* kPanelOpenings = "SettingPanelLaunchCount";
-inline constexpr const char* kStarsGiven = "GivenNumberOfStar";
-inline constexpr const char* kHasDisliked = "FromCallAtFive";
-inline constexpr const char* kDislikes = "DisLikeCounter";
 
 inline constexpr const char* kStarPopup = "StarForGame";
 inline constexpr const char* kOwnCard = "RateForGame";

@@ -9,14 +9,15 @@
 #include "parents/rating/review_manager.h"
 #include "parents/rating/star_row.h"
 #include "parents/rating/tap_hint.h"
-#include "platform/preferences.h"
+#include "profiles/stored/stored_value.h"
 
 namespace tovin {
 namespace {
 
 using review::kAllStars;
 
-constexpr const char* kOpeningsKey = "AlternateAnimation";
+constexpr DeviceValue<int> kStarOpenings{"AlternateAnimation", 0,
+                                         "How many times the star popup has been opened."};
 constexpr float kDanceDelay = 0.5f;
 constexpr float kDanceSeconds = 1.5f;
 constexpr float kConfettiSeconds = 2;
@@ -47,8 +48,8 @@ class StarPopup : public SmallPopup {
 
   // On every second opening the stars dance and a hand points at them.
   Routine Invite() {
-    const int openings = Preferences::GetInt(kOpeningsKey) + 1;
-    Preferences::SetInt(kOpeningsKey, openings);
+    const int openings = kStarOpenings.Get() + 1;
+    kStarOpenings.Set(openings);
     if (openings % 2 == 0) co_return;
     Start(ShowTapHint(MainContainer, kHintPlace));
     co_await Seconds(kDanceDelay);
@@ -96,21 +97,21 @@ class StarPopup : public SmallPopup {
   }
 
   static void ReportDelight() {
-    Preferences::SetInt(review::kStarsGiven, kAllStars);
-    Preferences::SetInt(review::kWanted, 1);
+    review::kStarsGiven.Set(kAllStars);
+    review::kWanted.Set(1);
     const Ref<GrownupPanel> panel = GrownupPanel::Instance;
     if (!panel) return;
     panel->Start(&GrownupPanel::ShowNativeReviewAfterDelay, kReviewDelay);
-    const bool wasPutOff = Preferences::GetInt(review::kNextStars) == review::kLaterOpening;
-    if (wasPutOff && review::UsesOwnCard() && Preferences::GetInt(review::kHasDisliked) == 0) {
+    const bool wasPutOff = review::kNextStars.Get() == review::kLaterOpening;
+    if (wasPutOff && review::UsesOwnCard() && review::kHasDisliked.Get() == 0) {
       panel->CallAfter(0, [] { review::OpenPopup(review::kOwnCard); });
     }
   }
 
   void ReportDislike() const {
-    Preferences::SetInt(review::kHasDisliked, 1);
-    Preferences::SetInt(review::kDislikes, Preferences::GetInt(review::kDislikes) + 1);
-    Preferences::SetInt(review::kStarsGiven, starCount);
+    review::kHasDisliked.Set(1);
+    review::kDislikes.Set(review::kDislikes.Get() + 1);
+    review::kStarsGiven.Set(starCount);
   }
 
   Ref<StarRow> starContainer;

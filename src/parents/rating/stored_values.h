@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/rating/rate_us.h"
+#include "profiles/first_run_values.h"
 #include "profiles/stored/stored_value.h"
 
 namespace tovin::review {
@@ -19,10 +21,8 @@ inline constexpr DeviceValue<int> kHasDisliked{"FromCallAtFive", 0,
                                                "1 once fewer than five stars were given."};
 inline constexpr DeviceValue<int> kDislikes{"DisLikeCounter", 0,
                                             "How many times fewer than five stars were given."};
-inline constexpr DeviceValue<int> kRateUsDone{"RateUsDone", 0,
-                                              "1 once the store's page was opened to rate the game."};
-inline constexpr DeviceValue<int> kDeviceCanRate{
-    "IsAndroidVersionAboveSix", 0, "1 where the device can rate the game: the row and cards show."};
+inline constexpr const DeviceValue<int>& kRateUsDone = ::tovin::kRateUsDone;
+inline constexpr const DeviceValue<int>& kDeviceCanRate = kSystemAboveSix;
 
 // The rating row of the grown-ups' settings and its own prompts.
 inline constexpr DeviceValue<int> kRowRemoved{"RemoveRateUsInSettingScreen", 0,

@@ -32,6 +32,8 @@
 #include "platform/delivery/pack_delivery.h"
 #include "platform/device.h"
 #include "platform/preferences.h"
+#include "profiles/stored/stored_value.h"
+#include "profiles/user_data_manager.h"
 
 namespace tovin {
 namespace {
@@ -45,9 +47,8 @@ constexpr float kReviewDelaySeconds = 2;
 constexpr double kEndingSeconds = 0.3;
 constexpr float kHalfBar = 0.5f;
 
-constexpr const char* kBadgeKey = "WhyItsFreeBadgeAnim";
-constexpr const char* kFirstVisitKey = "AppLaunchCountForOurHelpStory_Video";
-constexpr const char* kAndroidSevenKey = "IsAndroidVersionAboveSix";
+constexpr DeviceValue<int> kVisited{"AppLaunchCountForOurHelpStory_Video", 0,
+                                    "1 once the story's video was opened."};
 
 bool InKeyboardMode() { return KeyboardMode::isKeyBoardNavigation; }
 
@@ -60,8 +61,7 @@ void Show(const Ref<Object>& object, bool shown) {
 bool Shown(const Ref<Object>& object) { return object && object->IsActiveSelf(); }
 
 bool ReviewMayBeAsked() {
-  return RateUs::IsOffered() && Preferences::GetInt(kAndroidSevenKey) == 1 &&
-         !ReviewManager::IsReviewFlowCompleted();
+  return RateUs::IsOffered() && review::kDeviceCanRate.Get() == 1 && !ReviewManager::IsReviewFlowCompleted();
 }
 
 }  // namespace
@@ -113,11 +113,11 @@ void StoryVideoScreen::OnActivate() {
   thisVideoplayer->prepareCompleted.Add(this, &StoryVideoScreen::OnVideoPrepareCompleted);
   thisVideoplayer->errorReceived.Add(this, &StoryVideoScreen::OnVideoFailed);
   CallAfter(kSelectDelaySeconds, &StoryVideoScreen::selectSelectableAfterDelay);
-  if (Preferences::GetInt(kBadgeKey) == 0) {
-    Preferences::SetInt(kBadgeKey, 1);
+  if (kBadgeGone.Get() == 0) {
+    kBadgeGone.Set(1);
     if (HomeScreen::instance) HomeScreen::instance->Deactivate_BadgeOnWhyFree_Btn();
   }
-  if (Preferences::GetInt(kFirstVisitKey) == 0) Preferences::SetInt(kFirstVisitKey, 1);
+  if (kVisited.Get() == 0) kVisited.Set(1);
 }
 
 void StoryVideoScreen::OnFirstFrame() {
@@ -154,7 +154,7 @@ void StoryVideoScreen::AskForReview() {
       ShopController::detectedCountryCode == "IN") {
     return;
   }
-  Preferences::SetInt(review::kWanted, 1);
+  review::kWanted.Set(1);
   reviews.DisplayReviewConditions(kReviewDelaySeconds, false);
 }
 

@@ -3,6 +3,8 @@
 #include <string>
 
 #include "engine/scene/component.h"
+#include "home/screen/home_screen.h"
+#include "profiles/stored/stored_value.h"
 
 namespace tovin {
 
@@ -14,6 +16,8 @@ class VideoPlayer;
 // replays it, lets a parent share the story and tells the review schedule how much was watched.
 class StoryVideoScreen : public Component {
  public:
+  // The home screen's badge on the story's button goes once the story has been opened.
+  static constexpr const DeviceValue<int>& kBadgeGone = ::tovin::kWhyFreeBadgeSeen;
   static inline Ref<StoryVideoScreen> Instance;
   // The bar fills over this much playback, whatever the video's length.
   static constexpr double kBarSeconds = 100;

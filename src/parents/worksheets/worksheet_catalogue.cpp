@@ -10,7 +10,6 @@
 #include "platform/delivery/pack.h"
 #include "platform/files.h"
 #include "platform/folders.h"
-#include "platform/preferences.h"
 
 namespace tovin {
 namespace {
@@ -20,7 +19,7 @@ constexpr float kRestoreSettleSeconds = 1.5f;
 
 // The download list as stored, without repeats; it always begins with the free sheet.
 std::vector<std::string> ReadDownloadList(std::string_view added = "") {
-  std::string stored = Preferences::GetString(WorksheetCatalogue::kDownloadedKey, "1");
+  std::string stored = WorksheetCatalogue::kDownloaded.Get();
   if (!added.empty()) stored += "," + std::string(added);
   std::vector<std::string> ids;
   for (std::string& id : SplitList(stored)) {
@@ -85,7 +84,7 @@ std::string WorksheetCatalogue::getWorksheetName(int id) const {
 
 void WorksheetCatalogue::AddToDownloadList(int id) {
   lstManuallyDownloaded = ReadDownloadList(std::to_string(id));
-  Preferences::SetString(kDownloadedKey, Join(lstManuallyDownloaded, ","));
+  kDownloaded.Set(Join(lstManuallyDownloaded, ","));
 }
 
 Routine WorksheetCatalogue::RestoreDownloads() {

@@ -7,6 +7,7 @@
 #include "app/common/singleton.h"
 #include "engine/core/event.h"
 #include "engine/render/sprite.h"
+#include "profiles/stored/stored_value.h"
 
 namespace tovin {
 
@@ -26,7 +27,10 @@ class WorksheetCatalogue : public Singleton<WorksheetCatalogue> {
   };
 
   static constexpr const char* kPackName = "worksheet_all";
-  static constexpr const char* kDownloadedKey = "WorksheetBundleDownloadDataDetails";
+  static constexpr DeviceValue<std::string> kDownloaded{"WorksheetBundleDownloadDataDetails", "1",
+                                                        "The ids of the sheets fetched, by commas."};
+  static constexpr DeviceValue<int> kEverOpened{"IsWorksheetScreenOpen", 0,
+                                                "1 once the worksheets were opened."};
   static constexpr const char* kPictureFolder = "worksheets/";
 
   // With the sheet's id and whether it succeeded, at the end of every download.

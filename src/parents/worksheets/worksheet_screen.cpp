@@ -10,7 +10,7 @@
 #include "engine/scene/schema.h"
 #include "grownup/stacking.h"
 #include "parents/worksheets/pinterest_popup.h"
-#include "platform/preferences.h"
+#include "parents/worksheets/worksheet_catalogue.h"
 
 namespace tovin {
 namespace {
@@ -36,7 +36,7 @@ void WorksheetScreen::Open() { StackManager::SpawnUIObjectFromResource("UIPrefab
 
 // It takes the home screen's place, as the grown-up panel does.
 void WorksheetScreen::OnFirstFrame() {
-  Preferences::SetInt("IsWorksheetScreenOpen", 1);
+  WorksheetCatalogue::kEverOpened.Set(1);
   if (const Ref<Object> home = StackedHomeScreen()) RemoveWithAllAbove(*home);
   StackManager::Push(Self());
   btnPinterest->SetActive(!PinterestPopup::pageUrl().empty());

@@ -12,6 +12,7 @@
 #include "grownup/panel/grownup_panel.h"
 #include "localisation/text/texts.h"
 #include "parents/worksheets/pinterest_popup.h"
+#include "parents/worksheets/worksheet_catalogue.h"
 #include "platform/delivery/pack_delivery.h"
 #include "platform/preferences.h"
 #include "platform/settings.h"
@@ -93,7 +94,7 @@ void WorksheetsTab::Describe(Schema& schema) {
 }
 
 void WorksheetsTab::OnActivate() {
-  Preferences::SetInt("IsWorksheetScreenOpen", 1);
+  WorksheetCatalogue::kEverOpened.Set(1);
   for (const Ref<Object>& sheet : lstWorkSheetObject) ShowSheet(*sheet);
   OpenSheet(currentActive, true, false);
   WorksheetList::OnActivate();

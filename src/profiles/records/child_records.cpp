@@ -16,10 +16,6 @@ constexpr DeviceValue<std::string> kLastOpenedDay{"LastOpenedDay", "",
                                                   "The local time the more-apps badges last counted from."};
 constexpr DeviceValue<int> kBadgeWeeks{"WeekCount", 0,
                                        "1 once the more-apps badges have come back after their first week."};
-constexpr DeviceValue<int> kKidsAppsSeen{"MoreAppKidsClicked", 0,
-                                         "1 once the apps for children have been seen."};
-constexpr DeviceValue<int> kParentsAppsSeen{"MoreAppParentClicked", 0,
-                                            "1 once the apps for grown-ups have been seen."};
 
 }  // namespace
 

@@ -6,8 +6,16 @@
 #include "engine/scene/component.h"
 #include "profiles/records/activity_record.h"
 #include "profiles/store/xml.h"
+#include "profiles/stored/stored_value.h"
 
 namespace tovin {
+
+// Whether the pages of the other apps were looked at: until they are, their tabs wear a badge, which comes
+// back after the first weeks.
+inline constexpr DeviceValue<int> kKidsAppsSeen{"MoreAppKidsClicked", 0,
+                                                "1 once the apps for children have been seen."};
+inline constexpr DeviceValue<int> kParentsAppsSeen{"MoreAppParentClicked", 0,
+                                                   "1 once the apps for grown-ups have been seen."};
 
 // The record editor: keeps the active child's toys and finished letters as lists, oldest first, and opens
 // the game's other encrypted documents. It is created after the profile store.

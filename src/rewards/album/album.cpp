@@ -7,8 +7,7 @@
 #include "app/settings/session.h"
 #include "content/asset_bundle_manager.h"
 #include "engine/scene/schema.h"
-#include "platform/preferences.h"
-#include "profiles/user_data_manager.h"
+#include "profiles/stored/stored_value.h"
 #include "rewards/certificates/certificate_keys.h"
 #include "rewards/certificates/certificates_manager.h"
 #include "rewards/home_link.h"
@@ -18,7 +17,7 @@ namespace {
 
 constexpr float kTabLockSeconds = 0.5f;
 
-bool IsNews(const char* key) { return Preferences::GetInt(key) == 0; }
+bool IsNews(const DeviceValue<int>& seen) { return seen.Get() == 0; }
 
 }  // namespace
 
@@ -48,14 +47,12 @@ void Album::OnFirstFrame() {
   MainTabBtnSelect[kCertificates].btnTab->SetActive(CertificatesManager::IsCertificateModuleEnable);
   Badge(kStickers).SetActive(IsNews(kStickerBadgeSeen));
   Badge(kStamps).SetActive(IsNews(kStampsSeen));
-  Badge(kCertificates)
-      .SetActive(IsNews(kCertificatesSeen) ||
-                 UserDataManager::GetPrefsValueInt(certificate_keys::kSeen) == 0);
+  Badge(kCertificates).SetActive(IsNews(kCertificatesSeen) || certificate_keys::kSeen.Get() == 0);
   ManageButtons(OpeningTab());
 }
 
 void Album::OnDeactivate() {
-  Preferences::SetString(certificate_keys::kLatestLanguage, certificate_keys::kNoLanguage);
+  certificate_keys::kLatestLanguage.Set(certificate_keys::kNoLanguage);
   CertificatesManager::isOnceParentOpen = false;
 }
 
@@ -83,13 +80,13 @@ void Album::MarkNewsSeen(Tab tab) {
     case kToys: return;
     case kStickers:
       if (IsNews(kStickerBadgeSeen)) doStickersAutoScroll = true;
-      Preferences::SetInt(kStickersSeen, 1);
-      Preferences::SetInt(kStickerBadgeSeen, 1);
+      kStickersSeen.Set(1);
+      kStickerBadgeSeen.Set(1);
       break;
-    case kStamps: Preferences::SetInt(kStampsSeen, 1); break;
+    case kStamps: kStampsSeen.Set(1); break;
     case kCertificates:
-      UserDataManager::SetPrefsValue(certificate_keys::kSeen, 1);
-      Preferences::SetInt(kCertificatesSeen, 1);
+      certificate_keys::kSeen.Set(1);
+      kCertificatesSeen.Set(1);
       break;
   }
   Badge(tab).SetActive(false);

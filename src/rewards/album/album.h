@@ -3,6 +3,8 @@
 #include <vector>
 
 #include "engine/scene/component.h"
+#include "profiles/first_run_values.h"
+#include "profiles/stored/stored_value.h"
 
 namespace tovin {
 
@@ -16,10 +18,11 @@ class Album : public Component {
   };
 
   // Device preferences, each 0 until that news has been seen.
-  static constexpr const char* kStickerBadgeSeen = "StickerBadgeONOff";
-  static constexpr const char* kStickersSeen = "Sticker_Event";
-  static constexpr const char* kStampsSeen = "Stamp_Event";
-  static constexpr const char* kCertificatesSeen = "NewCertificatesfive";
+  static constexpr const DeviceValue<int>& kStickerBadgeSeen = ::tovin::kStickerBadgeSeen;
+  static constexpr const DeviceValue<int>& kStickersSeen = ::tovin::kStickersSeen;
+  static constexpr const DeviceValue<int>& kStampsSeen = ::tovin::kStampsSeen;
+  static constexpr DeviceValue<int> kCertificatesSeen{"NewCertificatesfive", 0,
+                                                      "1 once the album's certificates were opened."};
 
   static inline Ref<Album> Instance;
 

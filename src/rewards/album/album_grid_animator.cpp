@@ -5,7 +5,6 @@
 #include "engine/animation/tween.h"
 #include "engine/render/image.h"
 #include "engine/scene/schema.h"
-#include "platform/preferences.h"
 #include "rewards/album/album.h"
 
 namespace tovin {
@@ -39,8 +38,7 @@ void AlbumGridAnimator::PopIn(Object& item, bool withSound) const {
 Routine AlbumGridAnimator::SpawnHandler() {
   co_await Seconds(kFirstPopSeconds);
   // New stamps make an entry of their own.
-  if (Album::Instance && Album::Instance->IsStampScreen && Preferences::GetInt(Album::kStampsSeen) == 0)
-    co_return;
+  if (Album::Instance && Album::Instance->IsStampScreen && Album::kStampsSeen.Get() == 0) co_return;
   for (int i = 0; i < Self().ChildCount(); ++i) {
     PopIn(Self().Child(i), i < kItemsHeard);
     co_await Seconds(kPopGapSeconds);

@@ -8,8 +8,8 @@
 #include "engine/render/image.h"
 #include "engine/scene/schema.h"
 #include "engine/ui/layout/layout.h"
-#include "platform/preferences.h"
 #include "profiles/records/child_records.h"
+#include "profiles/stored/stored_value.h"
 #include "profiles/user_data_manager.h"
 #include "rewards/album/album.h"
 #include "rewards/album/album_grid_animator.h"
@@ -89,8 +89,8 @@ class AlbumPage : public Component {
     }
   }
 
-  static void MarkSeen(const char* newsKey) {
-    Preferences::SetInt(newsKey, 1);
+  static void MarkSeen(const DeviceValue<int>& news) {
+    news.Set(1);
     HomeLink::certificateBadgeShowCheck();
   }
 
@@ -139,7 +139,7 @@ class StampAlbumPage : public AlbumPage {
   void OnFirstFrame() override {
     for (const char* name : kLeadingStamps) items_->At(name).SetSiblingIndex(0);
     MarkOwned(OwnedStamps());
-    if (Preferences::GetInt(Album::kStampsSeen) == 0) Start(SetAnimation());
+    if (Album::kStampsSeen.Get() == 0) Start(SetAnimation());
   }
 
   void OnDeactivate() override {

@@ -6,15 +6,14 @@
 #include "characters/lion/transition_lion.h"
 #include "content/asset_bundle_manager.h"
 #include "engine/scene/schema.h"
-#include "platform/preferences.h"
+#include "profiles/stored/stored_value.h"
 #include "rewards/balloons/party_balloons.h"
 #include "rewards/balloons/party_guests.h"
 
 namespace tovin {
 namespace {
 
-constexpr const char* kVisitsKey = "Goodjob_HandAnima_Count";
-constexpr const char* kTappedKey = "IsShownHandAnimation_Goodjob";
+constexpr DeviceValue<int> kVisits{"Goodjob_HandAnima_Count", 0, "How many times the good job screen came."};
 constexpr int kPopsThatEndIt = 8;
 constexpr float kIdleSeconds = 10;
 constexpr float kTapLockSeconds = 1.5f;
@@ -44,7 +43,7 @@ void GoodJob::OnFirstFrame() {
   RewardScreen::OnFirstFrame();
   playsMusic_ = true;
   Start(BgMusicController::GoodJobBackgroundMusic());
-  Preferences::SetInt(kVisitsKey, Preferences::GetInt(kVisitsKey) + 1);
+  kVisits.Set(kVisits.Get() + 1);
   BalloonPanel->onTapped.Add(this, &GoodJob::PopBalloon);
   TransitionLion::OnTapped.Add(this, &GoodJob::TovinClick);
 }
@@ -87,7 +86,7 @@ void GoodJob::PopBalloon(Ref<Object> balloon) {
 bool GoodJob::AcceptCharacterTap() {
   if (!InputLock::canInput()) return false;
   RestartTimeout();
-  Preferences::SetInt(kTappedKey, 1);
+  kHandTapped.Set(1);
   InputLock::DisableInputForDelay(kTapLockSeconds);
   return true;
 }

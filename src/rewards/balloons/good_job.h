@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/audio/audio_clip.h"
+#include "profiles/stored/stored_value.h"
 #include "rewards/reward_screen.h"
 
 namespace tovin {
@@ -13,6 +14,8 @@ class WavingGuest;
 // pop, when the child loses interest, or at the Next button.
 class GoodJob : public RewardScreen {
  public:
+  static constexpr DeviceValue<int> kHandTapped{"IsShownHandAnimation_Goodjob", 0,
+                                                "1 once a guest of the party was tapped."};
   static void Describe(Schema& schema);
 
   void PopBalloon(Ref<Object> balloon);

@@ -8,13 +8,14 @@
 #include "engine/render/image.h"
 #include "engine/scene/schema.h"
 #include "engine/scene/templates.h"
+#include "profiles/stored/stored_value.h"
 #include "profiles/user_data_manager.h"
 #include "rewards/boards/board_records.h"
 
 namespace tovin {
 namespace {
 
-constexpr const char* kHelpKey = "StampHelp";
+constexpr ChildValue<int> kHelpShown{"StampHelp", 0, "1 once the hand showed her how a stamp is placed."};
 constexpr const char* kPrint = "stamp/top/stamp_sticker1";
 constexpr const char* kHandle = "stamp/top/stamp_sticker";
 constexpr const char* kShine = "Particles/stamp_shine";
@@ -98,7 +99,7 @@ void StampBoard::OnDestroy() {
 }
 
 void StampBoard::OfferHelp() {
-  if (UserDataManager::GetPrefsValueInt(kHelpKey) == 0) Start(&StampBoard::StampHelp);
+  if (kHelpShown.Get() == 0) Start(&StampBoard::StampHelp);
 }
 
 Routine StampBoard::StampHelp() {
@@ -116,7 +117,7 @@ void StampBoard::Press(Ref<Object> panel) {
   Instantiate(fmt::format("Particles/stamp_click_effect_{}", InkOf(*panel)), panel);
 
   UserDataManager::AddCollectedStampDetails(panel->Get<Image>(kHandle)->sprite.Name());
-  UserDataManager::SetPrefsValue(kHelpKey, 1);
+  kHelpShown.Set(1);
   Stop(&StampBoard::StampHelp);
   Destroy(_StampHelp);
   Start(&StampBoard::DropStamp, panel);

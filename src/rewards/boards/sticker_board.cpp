@@ -17,7 +17,6 @@
 namespace tovin {
 namespace {
 
-constexpr const char* kHelpKey = "StickerHelp";
 constexpr const char* kTrail = "Trace";
 
 constexpr float kArrivalSeconds = 2.5f;
@@ -84,7 +83,7 @@ Routine StickerBoard::StickerArrangements() {
 
 void StickerBoard::OfferHelp() {
   helpHand->Get<Image>("sticker")->sprite = tray->PictureAt(kHintCell);
-  if (UserDataManager::GetPrefsValueInt(kHelpKey) == 0) Start(&StickerBoard::stickerHelp);
+  if (kHelpShown.Get() == 0) Start(&StickerBoard::stickerHelp);
 }
 
 Routine StickerBoard::stickerHelp() {
@@ -104,7 +103,7 @@ void StickerBoard::StopHelp() {
 
 void StickerBoard::EndHelpForGood() {
   StopHelp();
-  if (UserDataManager::GetPrefsValueInt(kHelpKey) == 0) UserDataManager::SetPrefsValue(kHelpKey, 1);
+  if (kHelpShown.Get() == 0) kHelpShown.Set(1);
 }
 
 void StickerBoard::PickUp(const PointerEvent& event) {

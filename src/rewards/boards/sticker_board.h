@@ -5,6 +5,7 @@
 #include "engine/input/pointer.h"
 #include "engine/input/selection.h"
 #include "engine/scene/component.h"
+#include "profiles/stored/stored_value.h"
 
 namespace tovin {
 
@@ -29,6 +30,8 @@ class StickerCell : public Component, public SubmitHandler {
 // A picture with the child's latest stickers on it, to which she drags one more from the tray.
 class StickerBoard : public Component {
  public:
+  static constexpr ChildValue<int> kHelpShown{"StickerHelp", 0,
+                                              "1 once the hand showed her how a sticker is placed."};
   Event<bool> holdingChanged;
   Event<Object&> placed;  // Already saved.
 

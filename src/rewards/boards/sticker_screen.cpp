@@ -18,16 +18,13 @@
 #include "home/flow/between_rounds_walk.h"
 #include "home/flow/reward_rotation.h"
 #include "localisation/ui_language.h"
-#include "platform/preferences.h"
-#include "profiles/user_data_manager.h"
+#include "profiles/stored/stored_value.h"
 #include "rewards/boards/stamp_board.h"
 #include "rewards/boards/sticker_board.h"
 
 namespace tovin {
 namespace {
 
-constexpr const char* kVisitsKey = "GiftCount";
-constexpr const char* kForcedVisitsKey = "StickerFirstTwoTimes";
 constexpr int kForcedVisits = 2;
 constexpr const char* kStars = "Particles/prefab/stciker/stars";
 
@@ -38,11 +35,11 @@ constexpr float kHighlightDelay = 1.5f;
 
 // Counts this visit, and tells whether it is the sticker board's turn.
 bool TakeTurn() {
-  const int visits = UserDataManager::GetPrefsValueInt(kVisitsKey);
-  UserDataManager::SetPrefsValue(kVisitsKey, visits + 1);
-  const int forced = Preferences::GetInt(kForcedVisitsKey);
+  const int visits = StickerScreen::kVisits.Get();
+  StickerScreen::kVisits.Set(visits + 1);
+  const int forced = StickerScreen::kStickerVisits.Get();
   if (forced >= kForcedVisits) return visits % 2 == 0;
-  Preferences::SetInt(kForcedVisitsKey, forced + 1);
+  StickerScreen::kStickerVisits.Set(forced + 1);
   return true;
 }
 

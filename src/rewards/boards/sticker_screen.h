@@ -1,6 +1,8 @@
 #pragma once
 
 #include "engine/audio/audio_clip.h"
+#include "profiles/first_run_values.h"
+#include "profiles/stored/stored_value.h"
 #include "rewards/reward_screen.h"
 
 namespace tovin {
@@ -16,6 +18,10 @@ struct PointerEvent;
 // looking on. It runs by itself from its first frame until its Next button.
 class StickerScreen : public RewardScreen {
  public:
+  static constexpr ChildValue<int> kVisits{"GiftCount", 0, "How many times she opened the boards."};
+  // Until it reaches two, every visit opens the sticker board; the store sets it there for a new device.
+  static constexpr const DeviceValue<int>& kStickerVisits = kStickerForcedVisits;
+
   static void Describe(Schema& schema);
 
   // The template's controls.

@@ -5,7 +5,7 @@
 #include "engine/render/image.h"
 #include "engine/scene/schema.h"
 #include "localisation/gameplay_language.h"
-#include "platform/preferences.h"
+#include "profiles/stored/stored_value.h"
 #include "rewards/album/album.h"
 #include "rewards/certificates/certificate_keys.h"
 #include "rewards/certificates/certificate_look.h"
@@ -18,7 +18,7 @@ namespace {
 
 namespace keys = certificate_keys;
 
-constexpr const char* kHelpShownKey = "isOnceCertificateHelpShow";
+constexpr DeviceValue<int> kHelpShown{"isOnceCertificateHelpShow", 0, "1 once the hint's badge was shown."};
 constexpr int kAlbumButtonOrder = 7;  // Between the template's dimmer and the rest of it.
 constexpr float kCollectSeconds = 0.2f;
 
@@ -33,16 +33,16 @@ class CertificateHomeHint : public SmallPopup {
  private:
   void OnFirstFrame() override {
     SmallPopup::OnFirstFrame();
-    Preferences::SetInt(keys::kHintDue, 0);
-    Preferences::SetInt(keys::kPopupDue, 0);
+    keys::kHintDue.Set(0);
+    keys::kPopupDue.Set(0);
     if (HomeLink::btnSticker) {
       lift_ = HomeLink::btnSticker->Add<Canvas>();
       lift_->sorting = Sorting::At(kAlbumButtonOrder, SortingLayer::Default);
     }
     if (const Sprite thumbnail = CertificateThumbnail(Latest()))
       Self().Get<Image>("Screen/Prize/Certificate")->sprite = thumbnail;
-    Self().At("Screen/maskContainer/badge").SetActive(Preferences::GetInt(kHelpShownKey) == 0);
-    Preferences::SetInt(kHelpShownKey, 1);
+    Self().At("Screen/maskContainer/badge").SetActive(kHelpShown.Get() == 0);
+    kHelpShown.Set(1);
   }
 
   void OnLateFrame() override {
@@ -71,7 +71,7 @@ class CertificateHomeHint : public SmallPopup {
     CertificateZoomPopup::Open(Latest());
   }
 
-  static int Latest() { return Preferences::GetInt(keys::kLatestId, -1); }
+  static int Latest() { return keys::kLatestId.Get(); }
 
   Ref<Canvas> lift_;
 };

@@ -14,8 +14,6 @@
 #include "localisation/gameplay_language.h"
 #include "localisation/locale_manager.h"
 #include "localisation/text/texts.h"
-#include "platform/preferences.h"
-#include "profiles/user_data_manager.h"
 #include "rewards/certificates/certificate_keys.h"
 #include "rewards/certificates/certificate_zoom_popup.h"
 #include "rewards/certificates/certificates_manager.h"
@@ -97,8 +95,8 @@ void CertificateList::OtherBTn(bool isOn) {
 void CertificateList::BuildList(const std::string& language) {
   Session::certificateLocale = language;
   GameplayLanguage::certificateLocalizationtrigger();
-  const bool latestIsHere = Preferences::GetString(keys::kLatestLanguage, "EN") == language;
-  for (const int id : RowOrder(latestIsHere ? Preferences::GetInt(keys::kLatestId, -1) : -1)) {
+  const bool latestIsHere = keys::kLatestLanguage.Get() == language;
+  for (const int id : RowOrder(latestIsHere ? keys::kLatestId.Get() : -1)) {
     const RowState state = StateOfCertificate(id);
     Row(id).MoveToFront();
     Show(id, state);
@@ -144,7 +142,7 @@ void CertificateList::onPrintButtonClick(Ref<Object> button) {
 
 void CertificateList::AskToSend(const Object& button, Action send, float lockSeconds) {
   // Without a name the full-screen view comes first, since that is where it is typed.
-  const bool hasName = !UserDataManager::GetPrefsValueString(keys::kChildName).empty();
+  const bool hasName = !keys::kChildName.Get().empty();
   if (!GameUIController::AcceptPress(nullptr, hasName ? lockSeconds : 0)) return;
   if (!hasName) return CertificateZoomPopup::Open(IdOfControl(button));
   chosen_ = IdOfControl(button);

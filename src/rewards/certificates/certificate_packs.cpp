@@ -6,20 +6,17 @@
 #include "engine/core/strings.h"
 #include "engine/render/sprite.h"
 #include "platform/delivery/pack.h"
-#include "platform/preferences.h"
 #include "rewards/certificates/certificates_manager.h"
 
 namespace tovin {
 namespace {
 
-constexpr const char* kFetchedKey = "CertificateBundleDownloadDataDetails";
-
-std::vector<std::string> FetchedIds() { return SplitList(Preferences::GetString(kFetchedKey, "1")); }
+std::vector<std::string> FetchedIds() { return SplitList(CertificatesManager::kFetched.Get()); }
 
 void RememberFetched(int id) {
   std::vector<std::string> ids = FetchedIds();
   if (std::ranges::count(ids, std::to_string(id)) == 0) ids.push_back(std::to_string(id));
-  Preferences::SetString(kFetchedKey, Join(ids, ","));
+  CertificatesManager::kFetched.Set(Join(ids, ","));
 }
 
 }  // namespace

@@ -11,7 +11,6 @@
 #include "engine/ui/text_field.h"
 #include "localisation/locale_manager.h"
 #include "localisation/text/texts.h"
-#include "profiles/user_data_manager.h"
 #include "rewards/certificates/certificate_keys.h"
 #include "rewards/certificates/certificate_look.h"
 #include "rewards/certificates/certificates_manager.h"
@@ -46,7 +45,7 @@ void CertificateScript::OnFirstFrame() {
   if (const Sprite fetched = CertificatesManager::getSpriteFromDownloadAsset(id); fetched && IsEnglish())
     Self().Get<Image>("certificate_Image")->sprite = fetched;
   WriteWords(id);
-  const std::string name = UserDataManager::GetPrefsValueString(certificate_keys::kChildName);
+  const std::string name = certificate_keys::kChildName.Get();
   NameField().SetValue(name);
   Self().At("HandParent").SetActive(name.empty());
 }
@@ -72,7 +71,7 @@ TextField& CertificateScript::NameField() const { return *Self().Get<TextField>(
 void CertificateScript::onInputStart() { Self().At("HandParent").SetActive(false); }
 
 void CertificateScript::endInput(const std::string& typed) {
-  UserDataManager::SetPrefsValue(certificate_keys::kChildName, std::string(Trim(typed)));
+  certificate_keys::kChildName.Set(std::string(Trim(typed)));
 }
 
 void CertificateScript::OnEditButtonClick() {

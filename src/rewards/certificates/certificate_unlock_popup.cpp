@@ -8,7 +8,7 @@
 #include "engine/scene/schema.h"
 #include "localisation/locale_manager.h"
 #include "localisation/text/texts.h"
-#include "platform/preferences.h"
+#include "profiles/stored/stored_value.h"
 #include "rewards/certificates/certificate_keys.h"
 #include "rewards/certificates/certificate_look.h"
 
@@ -20,6 +20,9 @@ constexpr float kShowSeconds = 5;
 constexpr float kCollectSeconds = 0.2f;
 constexpr int kNoGame = -1;
 constexpr int kTracing = 0;
+// The popup is due only with an id beside it; a file that lost the id shows the first certificate.
+constexpr DeviceValue<int> kLatestIdOrFirst{certificate_keys::kLatestId.key, 0,
+                                            certificate_keys::kLatestId.meaning};
 
 }  // namespace
 
@@ -34,7 +37,7 @@ void CertificateUnlockPopup::Describe(Schema& schema) {
 }
 
 bool CertificateUnlockPopup::ShowIfDue() {
-  if (Preferences::GetInt(certificate_keys::kPopupDue) != 1) return false;
+  if (certificate_keys::kPopupDue.Get() != 1) return false;
   // Two fingers may press Next before the popup's first frame.
   if (!StackManager::CanvasUIInstance().Find("CertificateGetPopup"))
     StackManager::SpawnObjectFromResource("UIPrefab", "CertificateGetPopup");
@@ -53,7 +56,7 @@ void CertificateUnlockPopup::OnActivate() {
 
 void CertificateUnlockPopup::OnFirstFrame() {
   SmallPopup::OnFirstFrame();
-  const int id = Preferences::GetInt(certificate_keys::kLatestId);
+  const int id = kLatestIdOrFirst.Get();
   if (Session::Location != kNoGame) {
     const bool traced = Session::Location == kTracing;
     ShowWords(*certificateNameTxt,
@@ -61,7 +64,7 @@ void CertificateUnlockPopup::OnFirstFrame() {
   }
   if (const Sprite thumbnail = CertificateThumbnail(id)) picture_->Get<Image>()->sprite = thumbnail;
   BgMusicController::playAudio(soundclip, SoundType::_SFX);
-  Preferences::SetInt(certificate_keys::kPopupDue, 0);
+  certificate_keys::kPopupDue.Set(0);
   Start(CloseInvoke(kShowSeconds));
 }
 

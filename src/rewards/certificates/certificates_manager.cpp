@@ -9,8 +9,8 @@
 #include "engine/scene/schema.h"
 #include "localisation/gameplay_language.h"
 #include "localisation/locale_manager.h"
-#include "platform/preferences.h"
 #include "platform/settings.h"
+#include "profiles/stored/stored_value.h"
 #include "profiles/user_data_manager.h"
 #include "rewards/certificates/certificate_keys.h"
 
@@ -20,7 +20,8 @@ namespace {
 namespace keys = certificate_keys;
 using Certificates = CertificatesManager::Certificates;
 
-constexpr const char* kSessionCountKey = "CertificateInstaShowSessionCount";
+constexpr DeviceValue<int> kSessionCount{"CertificateInstaShowSessionCount", 0,
+                                         "How many certificates were won, over every run."};
 
 std::vector<Certificates> Table() {
   return {
@@ -66,12 +67,11 @@ bool CrossOff(const std::string& letter, std::string& remaining, bool atOnce) {
 }
 
 void Announce(const Certificates& certificate) {
-  Preferences::SetInt(keys::kPopupDue, 1);
-  Preferences::SetInt(keys::kHintDue, 1);
-  Preferences::SetInt(keys::kLatestId, certificate.id);
-  Preferences::SetString(keys::kLatestLanguage,
-                         certificate.isIncrement() ? Session::gameplayLocale : Session::tracingLocale);
-  UserDataManager::SetPrefsValue(keys::kSeen, 0);
+  keys::kPopupDue.Set(1);
+  keys::kHintDue.Set(1);
+  keys::kLatestId.Set(certificate.id);
+  keys::kLatestLanguage.Set(certificate.isIncrement() ? Session::gameplayLocale : Session::tracingLocale);
+  keys::kSeen.Set(0);
 }
 
 template <class Item>
@@ -86,11 +86,11 @@ TOVIN_COMPONENT(CertificatesManager);
 
 void CertificatesManager::OnActivate() {
   // An announcement left over from the last run would have nothing to name.
-  Preferences::SetInt(keys::kPopupDue, 0);
-  Preferences::SetInt(keys::kHintDue, 0);
-  Preferences::SetInt(keys::kLatestId, -1);
-  Preferences::SetString(keys::kLatestLanguage, keys::kNoLanguage);
-  certificateSessionCount = Preferences::GetInt(kSessionCountKey);
+  keys::kPopupDue.Set(0);
+  keys::kHintDue.Set(0);
+  keys::kLatestId.Set(-1);
+  keys::kLatestLanguage.Set(keys::kNoLanguage);
+  certificateSessionCount = kSessionCount.Get();
   lstCertificates = Table();
   isDirectUnlockCertificate = Settings().developmentMode;
 
@@ -121,7 +121,7 @@ void CertificatesManager::OnDeactivate() {
   OnQuit();
 }
 
-void CertificatesManager::OnQuit() { Preferences::SetInt(keys::kHintDue, 0); }
+void CertificatesManager::OnQuit() { keys::kHintDue.Set(0); }
 
 Certificates* CertificatesManager::Definition(int id) { return WithId(lstCertificates, id); }
 
@@ -161,9 +161,7 @@ void CertificatesManager::updateCertificateStatus(int certificateID, const std::
   if (complete) Announce(*certificate);
 }
 
-void CertificatesManager::updateSessionCount() {
-  Preferences::SetInt(kSessionCountKey, ++certificateSessionCount);
-}
+void CertificatesManager::updateSessionCount() { kSessionCount.Set(++certificateSessionCount); }
 
 bool CertificatesManager::isCertificateUnlock(int id) {
   return Record(id) && !Record(id)->completeDate.empty();

@@ -7,6 +7,7 @@
 #include "app/common/singleton.h"
 #include "app/settings/session.h"
 #include "engine/core/event.h"
+#include "profiles/stored/stored_value.h"
 
 namespace tovin {
 
@@ -18,6 +19,8 @@ class Sprite;
 //   CertificatesManager::updateCertificateStatus(7, Session::gameplayLocale);
 class CertificatesManager : public Singleton<CertificatesManager> {
  public:
+  static constexpr DeviceValue<std::string> kFetched{
+      "CertificateBundleDownloadDataDetails", "1", "The ids of the certificates' packs fetched, by commas."};
   struct Certificates {
     int id = 0;
     std::string certificateType;  // Its English title.

@@ -15,12 +15,12 @@
 #include "home/flow/between_rounds_walk.h"
 #include "home/flow/lion_host.h"
 #include "localisation/ui_language.h"
-#include "platform/preferences.h"
+#include "profiles/stored/stored_value.h"
 
 namespace tovin {
 namespace {
 
-constexpr const char* kHintKey = "GiftHint";
+constexpr DeviceValue<int> kHintShown{"GiftHint", 0, "1 once the hand showed how the shells are played."};
 constexpr const char* kSurprise = "Intro/Tv_Surprise";
 constexpr const char* kSayingNo = "Px_Saying_No";
 constexpr const char* kContainer = "TovinContainer";
@@ -136,8 +136,8 @@ void ShellGame::ShuffleAnimCompletes() {
 void ShellGame::DisableAnimator() {
   AllBoxParent->Get<Animator>()->SetEnabled(false);
   if (!awaitsPick_) return;
-  if (Preferences::GetInt(kHintKey) != 0) return CallAfter(kHintDelay, &ShellGame::HandAnimHelp);
-  Preferences::SetInt(kHintKey, 1);
+  if (kHintShown.Get() != 0) return CallAfter(kHintDelay, &ShellGame::HandAnimHelp);
+  kHintShown.Set(1);
   HandAnimHelp();
 }
 
@@ -177,7 +177,7 @@ void ShellGame::OpenGift(Ref<Object> box) {
   CancelCall(&ShellGame::Autoclick);
   CancelCall(&ShellGame::HandAnimHelp);
   hand_clickParent->SetActive(false);
-  Preferences::SetInt(kHintKey, 1);
+  kHintShown.Set(1);
   clickedGiftBox = box;
   SetCharacterInGift(box->At(kContainer));
   box->Get<Canvas>("Front")->sorting = kBoxFront;

@@ -12,10 +12,10 @@
 #include "localisation/locale_manager.h"
 #include "localisation/text/texts.h"
 #include "platform/files.h"
-#include "platform/preferences.h"
 #include "profiles/records/child_records.h"
 #include "profiles/screens/add_user.h"
 #include "profiles/screens/shown_name.h"
+#include "profiles/stored/stored_value.h"
 #include "profiles/user_data_manager.h"
 
 namespace tovin {
@@ -25,6 +25,7 @@ constexpr float kRowPitch = 90;
 constexpr size_t kMostCards = 30;  // The newest activities shown.
 constexpr float kAskLockSeconds = 0.7f;
 constexpr float kAnswerLockSeconds = 0.5f;
+constexpr DeviceValue<int> kHasNamedChild{AddUser::kHasNamedChildKey, 0, "1 once a child has been named."};
 
 // "02 June 2025 10:13:20 PM" on two lines. An older record's shorter text stays as it is.
 std::string TimeOnTwoLines(const std::string& time) {
@@ -75,7 +76,7 @@ class ReportCard : public Component {
  private:
   void OnFirstFrame() override {
     StackManager::Push(Self());
-    const bool hasNamedProfiles = Preferences::GetInt("IsFirstTimeUserAdd") == 1;
+    const bool hasNamedProfiles = kHasNamedChild.Get() == 1;
     ChildNameContainer->SetActive(hasNamedProfiles);
     if (hasNamedProfiles) {
       ShowName(*ChildName, UserDataManager::ActiveName());

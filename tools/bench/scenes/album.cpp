@@ -2,7 +2,6 @@
 #include "rewards/album/album.h"
 
 #include "bench/bench.h"
-#include "platform/preferences.h"
 #include "profiles/user_data_manager.h"
 
 namespace tovin {
@@ -15,8 +14,8 @@ TOVIN_BENCH(album) {
   bench.Draw();
   for (int id = 1; id <= kStickers; ++id)
     UserDataManager::Records("Stickers").Append("sticker", {{"name", std::to_string(id)}});
-  Preferences::SetInt(Album::kStickersSeen, 0);
-  Preferences::SetInt(Album::kStickerBadgeSeen, 0);
+  Album::kStickersSeen.Set(0);
+  Album::kStickerBadgeSeen.Set(0);
   bench.TimeOnce("opening", [&] {
     Album::Open();
     bench.Step();

@@ -9,6 +9,7 @@
 #include "engine/render/sprite.h"
 #include "engine/scene/templates.h"
 #include "games/arcade/frame/action_game.h"
+#include "profiles/stored/stored_value.h"
 
 namespace tovin {
 
@@ -32,6 +33,8 @@ struct LetterColorData {
 
 class CannonMode : public ActionGame {
  public:
+  static constexpr ChildValue<int> kHelpShown{"IsCannonModeHelp", 0,
+                                              "1 once she has hit a letter with the cannon."};
   static constexpr const char* kScreenName = "CannonMode";
   static inline Ref<CannonMode>& Instance = PerRun<Ref<CannonMode>>();
 

@@ -14,7 +14,6 @@
 #include "games/arcade/cannon/cannon_mode.h"
 #include "localisation/letters/characters_manager.h"
 #include "localisation/locale_manager.h"
-#include "profiles/user_data_manager.h"
 
 namespace tovin {
 namespace {
@@ -54,7 +53,7 @@ void CannonSky::Describe(Schema& schema) {
 
 void CannonSky::OnCreate() { Instance = this; }
 
-void CannonSky::OnFirstFrame() { isShowHelp = UserDataManager::GetPrefsValueInt("IsCannonModeHelp") == 0; }
+void CannonSky::OnFirstFrame() { isShowHelp = CannonMode::kHelpShown.Get() == 0; }
 
 void CannonSky::StartObjectSpawn() {
   CancelCall(&CannonSky::SpawnObject);

@@ -6,7 +6,6 @@
 #include "engine/text/text.h"
 #include "games/arcade/cannon/cannon_mode.h"
 #include "games/arcade/cannon/cannon_sky.h"
-#include "profiles/user_data_manager.h"
 
 namespace tovin {
 namespace {
@@ -38,7 +37,7 @@ void DetectCollision::Hit(const Contact& contact) {
   if (sky.isStartHelpWait) {
     sky.StartObjectSpawn();
     sky.ResumeObjectPathMotion(info ? info->animationId : 0);
-    UserDataManager::SetPrefsValue("IsCannonModeHelp", "1");
+    CannonMode::kHelpShown.Set(1);
     sky.isStartHelpWait = false;
   }
   cannon.ResetMotivationIdleCheckOnBombRelease();

@@ -24,7 +24,6 @@
 #include "games/arcade/fishing/fishing_mode.h"
 #include "games/common/voices.h"
 #include "localisation/locale_manager.h"
-#include "profiles/user_data_manager.h"
 
 namespace tovin {
 namespace {
@@ -255,12 +254,12 @@ Routine FishingContent::RightClickAnimation(Ref<Object> fish) {
   currentClickedobject = fish;
   if (fishing::BringsPraise(n)) playMotivationSound();
 
-  UserDataManager::SetPrefsValue(FishingMode::kHelpKey, "1");
+  FishingMode::kHelpShown.Set(1);
   isAddHandHelp = false;
   screen->StopHelp();
   if (!screen->isFunLevel) {
     ++screen->QuestionCompleteCount;
-    UserDataManager::SetPrefsValue(FishingMode::kCountKey, std::to_string(screen->QuestionCompleteCount));
+    FishingMode::kCatches.Set(screen->QuestionCompleteCount);
   }
   BgMusicController::playAudio(Correct_Button_Tap, SoundType::_SFX);
   SpawnParticleForObjects(fish, fishTapParticle);

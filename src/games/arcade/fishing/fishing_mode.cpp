@@ -19,7 +19,6 @@
 #include "games/common/voices.h"
 #include "localisation/letters/characters_manager.h"
 #include "localisation/locale_manager.h"
-#include "profiles/user_data_manager.h"
 
 namespace tovin {
 namespace {
@@ -127,7 +126,7 @@ void FishingMode::StartGame() {
   ApplyLayout();
   Log("==>Fishingmode gameplay Start");
   if (const Ref<Object> home = StackManager::Instance()->MainBackground) home->SetActive(false);
-  QuestionCompleteCount = UserDataManager::GetPrefsValueInt(kCountKey);
+  QuestionCompleteCount = kCatches.Get();
   objContent->clip_Title = clip_Title;
   objContent->isforClip = isforClip;
   Start(&FishingMode::LoadData);
@@ -308,9 +307,7 @@ void FishingMode::GenerateWrongPossibilities() {
 
 // --- The hand ---
 
-bool FishingMode::IsHelpDue() const {
-  return UserDataManager::GetPrefsValueInt(kHelpKey) == 0 && ChildSettings::showHelp == 0;
-}
+bool FishingMode::IsHelpDue() const { return kHelpShown.Get() == 0 && ChildSettings::showHelp == 0; }
 
 void FishingMode::HintHandPulse(Ref<Object> fish) {
   if (ChildSettings::showHelp != 0 || !fish || !HelpContent) return;

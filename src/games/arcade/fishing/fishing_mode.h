@@ -6,6 +6,7 @@
 #include "app/audio/bg_music_controller.h"
 #include "engine/audio/audio_clip.h"
 #include "games/arcade/frame/action_game.h"
+#include "profiles/stored/stored_value.h"
 
 namespace tovin {
 
@@ -21,8 +22,10 @@ class FishingMode : public ActionGame {
   static constexpr const char* kScreenName = "FishingMode_GamePlay";
   static constexpr const char* kCloseKey = "FishMode";
   static constexpr const char* kPackName = "mode_fishing";
-  static constexpr const char* kHelpKey = "isFishingModeHelp";
-  static constexpr const char* kCountKey = "FishModeQuestionCompleteCount";
+  static constexpr ChildValue<int> kHelpShown{"isFishingModeHelp", 0,
+                                              "1 once the hand showed her how to fish."};
+  static constexpr ChildValue<int> kCatches{"FishModeQuestionCompleteCount", 0,
+                                            "How many letters she has caught."};
 
   static inline Ref<FishingMode> Instance;
 

@@ -21,7 +21,6 @@
 #include "games/arcade/submarine/submarine_controller.h"
 #include "localisation/letters/characters_manager.h"
 #include "localisation/locale_manager.h"
-#include "profiles/user_data_manager.h"
 
 namespace tovin {
 namespace {
@@ -214,7 +213,7 @@ void SubmarineMode::OnDeactivate() {
 
 void SubmarineMode::StartGame() {
   if (TitleObject) TitleObject->SetLocalPosition({0, kTitleOut});
-  isShowHelp = UserDataManager::GetPrefsValueInt("IsSubmarineModeHelp") == 0;
+  isShowHelp = kHelpShown.Get() == 0;
   Log("isShowHelp:{}", isShowHelp);
   Start(&SubmarineMode::SpawnSelectionPrefab);
 }

@@ -9,6 +9,7 @@
 #include "games/arcade/submarine/bubble_rules.h"
 #include "games/arcade/submarine/reaction_bag.h"
 #include "games/arcade/submarine/submarine_selection.h"
+#include "profiles/stored/stored_value.h"
 
 namespace tovin {
 
@@ -22,6 +23,8 @@ extern const ActionFrame kSubmarineFrame;
 // letters end the level.
 class SubmarineMode : public ActionGame {
  public:
+  static constexpr ChildValue<int> kHelpShown{"IsSubmarineModeHelp", 0,
+                                              "1 once the help of the game was done."};
   static constexpr const char* kScreenName = "SubmarineMode";
   static constexpr float kCanvasWidth = 1136;
 

@@ -12,7 +12,6 @@
 #include "games/arcade/submarine/bubble_object_info.h"
 #include "games/arcade/submarine/submarine_controller.h"
 #include "games/arcade/submarine/submarine_mode.h"
-#include "profiles/user_data_manager.h"
 
 namespace tovin {
 namespace {
@@ -138,7 +137,7 @@ void SubmarineMode::CompleteHelp() {
     tween::Kill(HelpContent);
     HelpContent->SetActive(false);
   }
-  UserDataManager::SetPrefsValue("IsSubmarineModeHelp", "1");
+  SubmarineMode::kHelpShown.Set(1);
   if (ArrowParent) ArrowParent->SetActive(false);
 }
 

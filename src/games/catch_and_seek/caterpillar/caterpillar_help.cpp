@@ -16,11 +16,10 @@
 namespace tovin {
 namespace {
 
-constexpr const char* kStartHelpKey = "StartHelp";
 constexpr float kFirstHelpDelay = 2, kIdleHelpDelay = 15;
 constexpr float kCopyOpacity = 0.6f, kHelpPause = 0.5f, kHelpMoveSeconds = 1, kHelpRest = 0.6f;
 
-bool IsFirstPlay() { return Preferences::GetInt(kStartHelpKey, 0) == 0; }
+bool IsFirstPlay() { return CaterpillarMode::kStartHelpShown.Get() == 0; }
 
 }  // namespace
 
@@ -45,7 +44,7 @@ void CaterpillarMode::OnUserStartedDrag() {
   _isUserInteracted = true;
   CancelHelp();
   if (IsFirstPlay()) {
-    Preferences::SetInt(kStartHelpKey, 1);
+    kStartHelpShown.Set(1);
     Preferences::Save();
   }
   StartIdleHelpTimer();

@@ -20,7 +20,7 @@
 #include "localisation/letters/characters_manager.h"
 #include "localisation/locale_manager.h"
 #include "localisation/ui_language.h"
-#include "profiles/user_data_manager.h"
+#include "profiles/stored/stored_value.h"
 
 namespace tovin {
 namespace {
@@ -32,7 +32,8 @@ constexpr const char* kButtonTemplate = "Btn_";
 // The bottom board's field, spelt so in the caterpillar pack's template that older builds fetched and kept.
 constexpr const char* kBottomBoardField = "bottom_Borad";
 constexpr int kButtonCount = 6;
-constexpr const char* kBadgeKey = "IsCaterpillarModeBadge";
+constexpr ChildValue<std::string> kBadge{"IsCaterpillarModeBadge", "",
+                                         "\"0\" while the caterpillar's badge is new on the home screen."};
 constexpr float kBoardHiddenY = -250, kBoardSlideSeconds = 0.6f;
 constexpr float kSegmentPopSeconds = 0.15f, kSegmentStagger = 0.05f;
 constexpr float kPlacedLetterScale = 0.65f, kPlacedLetterSeconds = 0.5f;
@@ -95,7 +96,7 @@ void CaterpillarMode::OnActivate() {
 }
 
 void CaterpillarMode::StartGame() {
-  if (UserDataManager::GetPrefsValueString(kBadgeKey) == "0") UserDataManager::SetPrefsValue(kBadgeKey, 1);
+  if (kBadge.Get() == "0") kBadge.Set("1");
   // The frame showed the gameplay backdrop; the caterpillar has its own meadow.
   SetGamePlayMainBGActive(false);
   Gameplay();

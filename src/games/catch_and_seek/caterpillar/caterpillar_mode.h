@@ -10,6 +10,7 @@
 #include "engine/scene/templates.h"
 #include "games/arcade/frame/action_game.h"
 #include "games/catch_and_seek/caterpillar/blank_choice.h"
+#include "profiles/stored/stored_value.h"
 
 namespace tovin {
 
@@ -17,6 +18,8 @@ class Text;
 
 class CaterpillarMode : public ActionGame {
  public:
+  static constexpr DeviceValue<int> kStartHelpShown{"StartHelp", 0,
+                                                    "1 once the first help of the game was shown."};
   static constexpr const char* kScreenName = "CaterpillarMode";
   static constexpr int MaxVisibleConsecutiveLetters = CaterpillarBlanks::MaxVisibleConsecutiveLetters;
   static inline auto& Instance = PerRun<Ref<CaterpillarMode>>();

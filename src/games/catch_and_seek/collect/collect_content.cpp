@@ -28,12 +28,10 @@
 #include "localisation/letters/characters_manager.h"
 #include "localisation/locale_manager.h"
 #include "localisation/ui_language.h"
-#include "profiles/user_data_manager.h"
 
 namespace tovin {
 namespace {
 
-constexpr const char* kHelpKey = "isCollectLetterModeHelp";
 constexpr const char* kInstruction = "catch_all_the_letters_in_your_basket";
 constexpr float kIntroStartWait = 0.2f;
 constexpr float kAfterEntry = 0.3f;
@@ -239,7 +237,7 @@ Routine CollectContent::SetIntroState() {
   co_await Seconds(kBeforeChocolates);
   lstSpawnPoints = SpawnRow(Self().Size().x);
   spawnPoints_.emplace(lstSpawnPoints);
-  help_.StartLevel(UserDataManager::GetPrefsValueString(kHelpKey) == "0");
+  help_.StartLevel(kHelpShown.Get() == "0");
   Start(&CollectContent::StartSpawnChocolates);
   if (const Ref<CollectLetterMode> shell = Shell()) {
     shell->ShowHandle();
@@ -645,7 +643,7 @@ void CollectContent::KillIntroHandHelp() {
 }
 
 void CollectContent::HideHand() {
-  UserDataManager::SetPrefsValue(kHelpKey, "1");
+  kHelpShown.Set("1");
   if (!HintHandPulse) return;
   HintHandPulse->SetActive(false);
   HintHandPulse = nullptr;

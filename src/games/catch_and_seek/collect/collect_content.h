@@ -8,6 +8,7 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/scene/component.h"
 #include "games/catch_and_seek/collect/collect_rules.h"
+#include "profiles/stored/stored_value.h"
 
 namespace tovin {
 
@@ -39,6 +40,8 @@ class FallingChocolate : public Component {
 // catches and power items, the help hand, the Next panel and the reset for the next level.
 class CollectContent : public Component {
  public:
+  static constexpr ChildValue<std::string> kHelpShown{"isCollectLetterModeHelp", "",
+                                                      "\"0\" until the hand has shown her how to catch."};
   static inline Ref<CollectContent> Instance;
 
   CollectContent();

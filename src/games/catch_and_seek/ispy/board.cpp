@@ -17,12 +17,10 @@
 #include "engine/ui/button.h"
 #include "games/catch_and_seek/ispy/i_spy_mode.h"
 #include "localisation/letters/characters_manager.h"
-#include "profiles/user_data_manager.h"
 
 namespace tovin {
 namespace {
 
-constexpr const char* kHelpKey = "isISpyModeHelp";
 constexpr size_t kPreloadedLetters = 10;
 constexpr size_t kPreloadLettersPerFrame = 3;
 constexpr size_t kScanBatch = 5;
@@ -265,17 +263,17 @@ Routine ISpyMode::PlayParticles(Ref<Object> obj, float delay) {
 
 // --- The help hand ---
 
-bool ISpyMode::IsHelpDue() const { return UserDataManager::GetPrefsValueString(kHelpKey) == "1"; }
+bool ISpyMode::IsHelpDue() const { return kHelp.Get() == "1"; }
 
 void ISpyMode::CheckFirstHelp() {
-  if (UserDataManager::GetPrefsValueString(kHelpKey) != "0") return;
-  UserDataManager::SetPrefsValue(kHelpKey, 1);
+  if (kHelp.Get() != "0") return;
+  kHelp.Set("1");
   CallAfter(kFirstHelpDelay, &ISpyMode::showHandHelpFirstTime);
   isFirstHelp = true;
 }
 
 void ISpyMode::showHandHelp(bool forceShow) {
-  Log("showHandHelp {} forceShow {}", UserDataManager::GetPrefsValueString(kHelpKey), forceShow);
+  Log("showHandHelp {} forceShow {}", kHelp.Get(), forceShow);
   if (!IsHelpDue() && !forceShow) return;
   CancelCall(&ISpyMode::showHandHelpFirstTime);
   CancelCall(&ISpyMode::showHandHelpForced);

@@ -22,7 +22,6 @@
 #include "home/flow/between_rounds_walk.h"
 #include "home/flow/reward_rotation.h"
 #include "localisation/locale_manager.h"
-#include "profiles/user_data_manager.h"
 
 namespace tovin {
 namespace {
@@ -123,7 +122,7 @@ void ISpyMode::StartGame() {
   Lion = CreateLion(Self());
   Lion->SetActive(true);
   LionPlayer()->SideStepIn(false);
-  UserDataManager::SetPrefsValue("IsISpyModeBadge", 1);
+  kBadge.Set(1);
   Log("Start");
   Start(&ISpyMode::GameFlow, 0.f);
   Start(&ISpyMode::InitialSetup);

@@ -9,6 +9,7 @@
 #include "games/arcade/frame/action_game.h"
 #include "games/catch_and_seek/ispy/board_rules.h"
 #include "localisation/letters/letter.h"
+#include "profiles/stored/stored_value.h"
 
 namespace tovin {
 
@@ -24,6 +25,10 @@ extern const ActionFrame kISpyFrame;
 // the same screen, after the walk of the gameplay background.
 class ISpyMode : public ActionGame {
  public:
+  static constexpr ChildValue<int> kBadge{"IsISpyModeBadge", 0, "1 once she has opened the game."};
+  // "0" until the hand has shown her how to play; "1" while it is due again.
+  static constexpr ChildValue<std::string> kHelp{"isISpyModeHelp", "",
+                                                 "Where the game's helping hand stands."};
   static constexpr const char* kScreenName = "ISpyMode";
   static constexpr int kLocation = 8;
 

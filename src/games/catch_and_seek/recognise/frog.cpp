@@ -5,7 +5,6 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "games/catch_and_seek/recognise/recognise_letter_mode.h"
-#include "profiles/user_data_manager.h"
 
 namespace tovin {
 namespace {
@@ -45,7 +44,7 @@ void RecogniseLetterMode::TakePress(const Ref<LetterBehaviour>& letter) {
   if (isShowModeHelp) {
     isShowModeHelp = false;
     OnHelpStatusUpdate(false, letter->Self().name);
-    UserDataManager::SetPrefsValue(kHelpKey, 1);
+    kHelpShown.Set(1);
     RestartSpawning();
   }
   RestartHintTimer();

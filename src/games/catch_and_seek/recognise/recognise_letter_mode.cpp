@@ -27,7 +27,6 @@
 #include "localisation/letters/characters_manager.h"
 #include "localisation/locale_manager.h"
 #include "localisation/ui_language.h"
-#include "profiles/user_data_manager.h"
 
 namespace tovin {
 namespace {
@@ -372,7 +371,7 @@ void RecogniseLetterMode::SpawnBug() {
 
 Routine RecogniseLetterMode::MakeHintAvailable() {
   if (isLevelComplete) co_return;
-  co_await Seconds(recognise::HintWait(UserDataManager::GetPrefsValueInt(kHelpKey)));
+  co_await Seconds(recognise::HintWait(kHelpShown.Get()));
   isShowModeHelp = true;
   isHintStaged = false;
 }

@@ -13,6 +13,7 @@
 #include "games/arcade/frame/action_game.h"
 #include "games/catch_and_seek/recognise/letter_behaviour.h"
 #include "games/catch_and_seek/recognise/recognise_rules.h"
+#include "profiles/stored/stored_value.h"
 
 namespace tovin {
 
@@ -29,7 +30,8 @@ class RecogniseLetterMode : public ActionGame, public PressHandler {
  public:
   static constexpr const char* kScreenName = "RecogniseLetterMode_GamePlay";
   static constexpr const char* kCloseKey = "RecogniseLetterMode";
-  static constexpr const char* kHelpKey = "isRecogniseLetterModeHelp";  // As the profiles store it.
+  static constexpr ChildValue<int> kHelpShown{"isRecogniseLetterModeHelp", 0,
+                                              "1 once her first tap ended the game's help."};
 
   static inline Ref<RecogniseLetterMode>& Instance = PerRun<Ref<RecogniseLetterMode>>();
   // What the screen tells every flying letter.

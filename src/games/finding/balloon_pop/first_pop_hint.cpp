@@ -4,12 +4,10 @@
 #include "engine/scene/schema.h"
 #include "games/common/props.h"
 #include "games/finding/balloon_pop/balloon_launcher.h"
-#include "profiles/user_data_manager.h"
 
 namespace tovin {
 namespace {
 
-constexpr const char* kHasPopped = "IsBalloonPopMode";
 constexpr float kLowestY = -100;
 constexpr float kCheckSeconds = 1;
 
@@ -17,7 +15,7 @@ constexpr float kCheckSeconds = 1;
 
 TOVIN_COMPONENT(FirstPopHint);
 
-void FirstPopHint::Offer() { isShowHelp = UserDataManager::GetPrefsValueInt(kHasPopped) == 0; }
+void FirstPopHint::Offer() { isShowHelp = kHasPopped.Get() == 0; }
 
 void FirstPopHint::Watch(Object& balloon) {
   if (!isShowHelp || HelpShowBalloonObj) return;
@@ -40,7 +38,7 @@ void FirstPopHint::Finish() {
   if (!std::exchange(isShowHelp, false)) return;
   StopRoutines();
   RemoveHand();
-  UserDataManager::SetPrefsValue(kHasPopped, 1);
+  kHasPopped.Set(1);
   Self().Get<BalloonLauncher>()->resumeBalloonMoveAnimation();
 }
 

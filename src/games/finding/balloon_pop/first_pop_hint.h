@@ -2,6 +2,7 @@
 
 #include "engine/core/event.h"
 #include "engine/scene/component.h"
+#include "profiles/stored/stored_value.h"
 
 namespace tovin {
 
@@ -9,6 +10,7 @@ namespace tovin {
 // beside the BalloonLauncher.
 class FirstPopHint : public Component {
  public:
+  static constexpr ChildValue<int> kHasPopped{"IsBalloonPopMode", 0, "1 once she has popped a balloon."};
   Event<> shown;
 
   // Switches it on if the active child needs it.

@@ -1,7 +1,7 @@
 #include "games/finding/balloon_pop/pop_rules.h"
 
 #include "engine/core/random.h"
-#include "platform/preferences.h"
+#include "profiles/stored/stored_value.h"
 
 namespace tovin {
 namespace {
@@ -9,7 +9,8 @@ namespace {
 constexpr int kBalloonsClearOfLion = 5;
 constexpr int kPointsOverLion = 2;
 
-constexpr const char* kPlayedBefore = "OnceNewBalloon";
+constexpr DeviceValue<int> kPlayedBefore{"OnceNewBalloon", 0,
+                                         "1 once the balloon game has been played on the device."};
 constexpr const char* kSkins[] = {"Bubble", "RoundBalloon", "HeartBalloon", "StarryBubble"};
 // Bubbles come in the first four.
 constexpr const char* kColours[] = {"blue", "pink", "purple", "red", "green", "yellow"};
@@ -44,9 +45,9 @@ int NextSpawnPoint(int points, int previous, int madeInThisPass) {
 }
 
 void BalloonSkins::loadBalloonsBasedonSelection() {
-  const bool playedBefore = Preferences::GetInt(kPlayedBefore) != 0;
+  const bool playedBefore = kPlayedBefore.Get() != 0;
   _balloonType = playedBefore ? Random::Index(std::size(kSkins)) + 1 : 1;
-  if (!playedBefore) Preferences::SetInt(kPlayedBefore, 1);
+  if (!playedBefore) kPlayedBefore.Set(1);
 }
 
 std::string BalloonSkins::TemplateName() const {

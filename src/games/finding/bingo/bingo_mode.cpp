@@ -21,12 +21,10 @@
 #include "home/flow/close_handle.h"
 #include "home/flow/reward_rotation.h"
 #include "localisation/ui_language.h"
-#include "profiles/user_data_manager.h"
 
 namespace tovin {
 namespace {
 
-constexpr const char* kHadFirstHelp = "isBingoModeHelp";
 constexpr float kFirstHelpDelay = 1;
 constexpr float idleHelpDelay = 15;
 constexpr Vec2 kHandPlace{25, -60};
@@ -68,7 +66,7 @@ void BingoMode::OnFirstFrame() {
   RewardRotation::Instance->CurrentLocation = kScreenName;
   SetTovin();
   InitializeGame();
-  UserDataManager::SetPrefsValue("IsBingoModeBadge", 1);
+  kBadge.Set(1);
 }
 
 void BingoMode::SetTovin() {
@@ -134,8 +132,8 @@ Routine BingoMode::AnimateGameStart() {
 
   SetBoardTappable(true);
   Self().Get<ScreenNavigation>()->SelectFirstSelectable();
-  if (ChildSettings::showHelp == 0 && UserDataManager::GetPrefsValueInt(kHadFirstHelp) == 0) {
-    UserDataManager::SetPrefsValue(kHadFirstHelp, 1);
+  if (ChildSettings::showHelp == 0 && kHadFirstHelp.Get() == 0) {
+    kHadFirstHelp.Set(1);
     CallAfter(kFirstHelpDelay, &BingoMode::showHandHelp);
   } else {
     ScheduleIdleHelp();

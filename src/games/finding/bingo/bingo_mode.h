@@ -6,6 +6,7 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/component.h"
+#include "profiles/stored/stored_value.h"
 
 namespace tovin {
 
@@ -20,6 +21,9 @@ class TargetBubble;
 class BingoMode : public Component {
  public:
   static constexpr const char* kScreenName = "BingoMode";
+  static constexpr ChildValue<int> kBadge{"IsBingoModeBadge", 0, "1 once she has opened the game."};
+  static constexpr ChildValue<int> kHadFirstHelp{"isBingoModeHelp", 0,
+                                                 "1 once the game's first help was shown."};
 
   static void Describe(Schema& schema);
 

@@ -7,14 +7,14 @@
 #include "engine/scene/schema.h"
 #include "engine/scene/templates.h"
 #include "games/matching/match_letter/letter_holder.h"
-#include "platform/preferences.h"
-#include "profiles/user_data_manager.h"
+#include "profiles/stored/stored_value.h"
 
 namespace tovin {
 namespace {
 
-constexpr const char* kDemonstratedKey = "MatchHintShowed";
-constexpr const char* kHandStoppedKey = "missMatched";
+constexpr ChildValue<int> kDemonstrated{"MatchHintShowed", 0,
+                                        "1 once the hand showed her how letters are matched."};
+constexpr DeviceValue<int> kHandStopped{"missMatched", 0, "1 while the matching hand is to stop showing."};
 constexpr int kWrongDropsForHelp = 2;
 constexpr float kDemonstrationHandDelay = 0.4f;
 constexpr float kHandPressDelay = 0.2f;
@@ -34,11 +34,11 @@ void MatchHelp::Describe(Schema& schema) { schema.Field("holders", &MatchHelp::h
 
 void MatchHelp::BeginRound() {
   count = 0;
-  if (UserDataManager::GetPrefsValueInt(kDemonstratedKey) != 0) {
+  if (kDemonstrated.Get() != 0) {
     CancelCall(&MatchHelp::ShowHintNew);
     CallEvery(kWigglePeriod, kWigglePeriod, &MatchHelp::ShowHintNew);
   } else {
-    UserDataManager::SetPrefsValue(kDemonstratedKey, 1);
+    kDemonstrated.Set(1);
     ShowPairOf(*holders_.front(), kDemonstrationHandDelay);
   }
 }
@@ -53,7 +53,7 @@ void MatchHelp::CheckMatchLetterHint(LetterHolder& dropped, int matchCount) {
 }
 
 void MatchHelp::Dismiss() {
-  Preferences::SetInt(kHandStoppedKey, 1);
+  kHandStopped.Set(1);
   Stop(&MatchHelp::HandHelpEnable);
   Destroy(HelpLine);
   Destroy(HelpHand);
@@ -61,7 +61,7 @@ void MatchHelp::Dismiss() {
 
 void MatchHelp::ShowPairOf(LetterHolder& from, float handDelay) {
   Dismiss();
-  Preferences::SetInt(kHandStoppedKey, 0);
+  kHandStopped.Set(0);
   from_ = from;
   to_ = *std::ranges::find_if(holders_, [&](const auto& other) { return other->IsPartnerOf(from); });
   HelpLine = Instantiate("UIPrefab/LineNew", holders_.front()->Self());
@@ -70,7 +70,7 @@ void MatchHelp::ShowPairOf(LetterHolder& from, float handDelay) {
 
 Routine MatchHelp::HandHelpEnable(float delay) {
   co_await Seconds(delay);
-  for (int showing = 1; Preferences::GetInt(kHandStoppedKey) == 0; ++showing) {
+  for (int showing = 1; kHandStopped.Get() == 0; ++showing) {
     HelpHand = Instantiate("UIPrefab/Mode/hand_click_Parent_MatchLetter", Self());
     handProgress_ = 0;
     co_await Seconds(kHandPressDelay);

@@ -14,13 +14,14 @@
 #include "games/matching/memory/memory_game.h"
 #include "home/flow/reward_rotation.h"
 #include "localisation/text/texts.h"
-#include "platform/preferences.h"
+#include "profiles/stored/stored_value.h"
 
 namespace tovin {
 namespace {
 
-constexpr const char* kChoice = "isLetterToLetterCase";
 enum Choice { kLettersOnly, kPicturesOnly, kBoth };
+constexpr DeviceValue<int> kChoice{"isLetterToLetterCase", kLettersOnly,
+                                   "Which cards the memory game deals."};
 
 constexpr float kToggleLockSeconds = 1;
 
@@ -42,7 +43,7 @@ void MemoryChooser::Describe(Schema& schema) {
 
 void MemoryChooser::OnActivate() {
   UpdateTextAndImage();
-  const int choice = Preferences::GetInt(kChoice, kLettersOnly);
+  const int choice = kChoice.Get();
   letterToLetter_->SetOnQuietly(choice != kPicturesOnly);
   letterToImage_->SetOnQuietly(choice != kLettersOnly);
   HandChoiceToGame();
@@ -76,7 +77,7 @@ void MemoryChooser::OnSwitched(Toggle& toggle) {
 
   ClickSound::Play();
   HandChoiceToGame();
-  Preferences::SetInt(kChoice, letters && pictures ? kBoth : pictures ? kPicturesOnly : kLettersOnly);
+  kChoice.Set(letters && pictures ? kBoth : pictures ? kPicturesOnly : kLettersOnly);
 }
 
 void MemoryChooser::HandChoiceToGame() {
@@ -93,7 +94,7 @@ Routine MemoryChooser::ChangeScreen() {
   co_await Seconds(Curtain::kSeconds);
   Curtain::Hide();
   StackManager::close();
-  Preferences::SetInt(MemoryGame::kJustChosen, 1);
+  MemoryGame::kJustChosen.Set(1);
   StackManager::SpawnObjectFromResource("UIPrefab", kMemoryCardFrame.screenName);
   RewardRotation::Instance->CurrentLocation = "Main";
 }

@@ -17,12 +17,10 @@
 #include "games/common/voices.h"
 #include "games/matching/memory/memory_card.h"
 #include "games/matching/memory/memory_deal.h"
-#include "platform/preferences.h"
 
 namespace tovin {
 namespace {
 
-constexpr const char* kPicturesComeNext = "RandomMemoryMatchSelection";
 constexpr float kCardScaleSeconds = 0.3f;
 constexpr float kCardEntryGap = 0.1f;
 constexpr Vec2 kBannerStart{85, 600};
@@ -60,8 +58,8 @@ void MemoryGame::Describe(Schema& schema) {
 
 void MemoryGame::OnActivate() {
   RoundGame::OnActivate();
-  const bool justChosen = Preferences::GetInt(kJustChosen, 1) == 1;
-  if (justChosen) Preferences::SetInt(kJustChosen, 0);
+  const bool justChosen = kJustChosen.Get() == 1;
+  if (justChosen) kJustChosen.Set(0);
   InputLock::DisableInputForDelay((justChosen ? kFirstOpening : kLaterOpening).inputLock);
   Input::SetMultiTouch(false);
   SetModeType();
@@ -75,8 +73,8 @@ void MemoryGame::OnDeactivate() {
 void MemoryGame::SetModeType() {
   bool pictures = Session::isLetterToImageCaseSelected;
   if (pictures && Session::isLetterToLetterCaseSelected) {
-    pictures = Preferences::GetInt(kPicturesComeNext) != 0;
-    Preferences::SetInt(kPicturesComeNext, pictures ? 0 : 1);
+    pictures = kPicturesComeNext.Get() != 0;
+    kPicturesComeNext.Set(pictures ? 0 : 1);
   }
   letterType = pictures ? LetterType::Images : LetterType::Letters;
 }

@@ -6,6 +6,7 @@
 #include "games/common/letters.h"
 #include "games/common/round_game.h"
 #include "games/matching/memory/memory_help.h"
+#include "profiles/stored/stored_value.h"
 
 namespace tovin {
 
@@ -15,8 +16,10 @@ class MemoryCard;
 class MemoryGame : public RoundGame {
  public:
   enum class LetterType { Letters, Images };
-  // A device preference: 1 from the chooser until the game has opened.
-  static constexpr const char* kJustChosen = "FirstTimeOpenMemoryMatchMode";
+  static constexpr DeviceValue<int> kJustChosen{"FirstTimeOpenMemoryMatchMode", 1,
+                                                "1 from the chooser until the game has opened."};
+  static constexpr DeviceValue<int> kPicturesComeNext{
+      "RandomMemoryMatchSelection", 0, "1 when the next game of both kinds begins with pictures."};
 
   MemoryGame() : RoundGame(kMemoryCardFrame) {}
   static void Describe(Schema& schema);

@@ -2,18 +2,16 @@
 
 #include "games/common/props.h"
 #include "games/matching/memory/memory_card.h"
-#include "profiles/user_data_manager.h"
 
 namespace tovin {
 namespace {
 
-constexpr const char* kHadFirstHelp = "IsMemoryCardHelp";
 constexpr int kWrongPairsBeforeHint = 2;
 
 }  // namespace
 
 void MemoryHelp::CheckForhelp(const Cards& cards) {
-  isFirstPlay_ = UserDataManager::GetPrefsValueInt(kHadFirstHelp) == 0;
+  isFirstPlay_ = kHadFirstHelp.Get() == 0;
   if (isFirstPlay_) LeadToAPair(cards);
 }
 
@@ -32,7 +30,7 @@ void MemoryHelp::OnFirstCard(const Ref<MemoryCard>& card) {
 void MemoryHelp::OnSecondCard() {
   Destroy(Hand);
   first_ = partner_ = nullptr;
-  if (std::exchange(isFirstPlay_, false)) UserDataManager::SetPrefsValue(kHadFirstHelp, 1);
+  if (std::exchange(isFirstPlay_, false)) kHadFirstHelp.Set(1);
 }
 
 void MemoryHelp::LeadToAPair(const Cards& cards) {

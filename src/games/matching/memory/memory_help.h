@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/scene/object.h"
+#include "profiles/stored/stored_value.h"
 
 namespace tovin {
 
@@ -11,6 +12,8 @@ class MemoryCard;
 // The hand that leads a child to a pair: in her first game, and after every second wrong pair.
 class MemoryHelp {
  public:
+  static constexpr ChildValue<int> kHadFirstHelp{"IsMemoryCardHelp", 0,
+                                                 "1 once she was led to her first pair."};
   using Cards = std::vector<Ref<MemoryCard>>;
 
   // A round begins.

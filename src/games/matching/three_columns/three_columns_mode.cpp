@@ -25,16 +25,21 @@
 #include "home/flow/reward_rotation.h"
 #include "localisation/letters/characters_manager.h"
 #include "localisation/ui_language.h"
-#include "platform/preferences.h"
-#include "profiles/user_data_manager.h"
+#include "profiles/stored/stored_value.h"
 
 namespace tovin {
 namespace {
 
 using Mode = ThreeColumnsMode;
 
-constexpr const char* kHandShownKey = "UpperLowerAndObject_HandHelpShown";
-constexpr const char* kCompletedLevelsKey = "UpperLowerAndObject_CompletedLevels";
+constexpr DeviceValue<int> kHandShown{"UpperLowerAndObject_HandHelpShown", 0,
+                                      "1 once the hand showed how a line is drawn."};
+constexpr ChildValue<int> kBadge{"IsUppercaseLowercaseAndObjectsBadge", 0, "1 once she has opened the game."};
+constexpr ChildValue<int> kEverCompleted{"UppercaseLowercaseAndObjectsCompleted", 0,
+                                         "1 once she has finished a level."};
+// Per language of play: the first levels come in a fixed order.
+constexpr DeviceValues<int> kFixedLevel{"UpperLowerAndObject_StaticLevel_", 0,
+                                        "The fixed level played last, in the language that ends the key."};
 constexpr int kLevelAfterFirstVisit = 4;
 
 constexpr float kLionScale = 0.25f;
@@ -45,11 +50,9 @@ constexpr float kSettleSeconds = 0.3f;
 
 Letters& _usedLetters = PerRun<Letters>();
 
-std::string LevelKey() { return "UpperLowerAndObject_StaticLevel_" + Session::gameplayLocale; }
-
 Letters NextLevelLetters() {
-  const int level = Preferences::GetInt(LevelKey());
-  if (level < kFixedLevels) Preferences::SetInt(LevelKey(), level + 1);
+  const int level = kFixedLevel.Get(Session::gameplayLocale);
+  if (level < kFixedLevels) kFixedLevel.Set(Session::gameplayLocale, level + 1);
   return ChooseLevelLetters(PicturedLetters(), level, _usedLetters);
 }
 
@@ -96,7 +99,7 @@ void Mode::OnActivate() {
 void Mode::OnFirstFrame() {
   CloseHandle::Spawn(kName);
   RewardRotation::Instance->CurrentLocation = kName;
-  UserDataManager::SetPrefsValue("IsUppercaseLowercaseAndObjectsBadge", 1);
+  kBadge.Set(1);
   Start(&Mode::WaitForManagerAndInitialize);
 }
 
@@ -104,7 +107,7 @@ void Mode::OnDeactivate() {
   Input::SetMultiTouch(true);
   GameLion::OnInstructionDue.Remove(this);
   if (StackManager::Instance()) StackManager::ShowGameBG(false);
-  Preferences::SetInt(LevelKey(), kLevelAfterFirstVisit);
+  kFixedLevel.Set(Session::gameplayLocale, kLevelAfterFirstVisit);
 }
 
 void Mode::CloseScreen() {
@@ -168,8 +171,8 @@ Routine Mode::AnimateGameStart() {
   co_await Seconds(kSettleSeconds);
   SetCanDrag(true);
   ResetIdleTimer();
-  if (levelCount == 1 && Preferences::GetInt(kHandShownKey) == 0) {
-    Preferences::SetInt(kHandShownKey, 1);
+  if (levelCount == 1 && kHandShown.Get() == 0) {
+    kHandShown.Set(1);
     hand_->ShowHandHelp("", true);
   }
 }
@@ -197,9 +200,8 @@ void Mode::SetCanDrag(bool can) {
 }
 
 void Mode::SaveCompletedLevel() {
-  UserDataManager::SetPrefsValue(kCompletedLevelsKey,
-                                 UserDataManager::GetPrefsValueInt(kCompletedLevelsKey) + 1);
-  UserDataManager::SetPrefsValue("UppercaseLowercaseAndObjectsCompleted", 1);
+  kCompletedLevels.Set(kCompletedLevels.Get() + 1);
+  kEverCompleted.Set(1);
 }
 
 Routine Mode::LevelComplete() {

@@ -4,6 +4,7 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/scene/templates.h"
+#include "profiles/stored/stored_value.h"
 
 namespace tovin {
 
@@ -18,6 +19,8 @@ struct PointerEvent;
 // small letter. One level follows another on the same board.
 class ThreeColumnsMode : public Component {
  public:
+  static constexpr ChildValue<int> kCompletedLevels{"UpperLowerAndObject_CompletedLevels", 0,
+                                                    "How many levels she has finished."};
   // Of the screen's object, and its key for the close handle.
   static constexpr const char* kName = "UppercaseLowercaseAndObjectsMode";
 

@@ -20,7 +20,7 @@
 #include "games/video/screen/auto_mode.h"
 #include "localisation/locale_manager.h"
 #include "localisation/text/texts.h"
-#include "platform/preferences.h"
+#include "profiles/stored/stored_value.h"
 
 namespace tovin {
 namespace {
@@ -34,8 +34,11 @@ constexpr float kPictureUndershoot = 11;
 constexpr float kLetterAside = 150;
 
 // The device may carry its own enlargement of the letters; the game itself never writes it.
+constexpr DeviceValue<std::string> kScaling{"ResolutionScalingFactor", "",
+                                            "How much larger the letters are drawn."};
+
 float ScalePreference() {
-  const std::string text = Preferences::GetString("ResolutionScalingFactor");
+  const std::string text = kScaling.Get();
   float value = kDefaultScalePreference;
   if (!text.empty()) std::from_chars(text.data(), text.data() + text.size(), value);
   return value;

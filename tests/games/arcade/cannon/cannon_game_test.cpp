@@ -37,7 +37,7 @@ class Cannon : public ActionGameTest {
   // A child who has had the first-time hand already, unless `newChild`.
   void Open(const std::string& language = "EN", bool newChild = false) {
     if (!Running()) StartIn(*this, language);
-    UserDataManager::SetPrefsValue("IsCannonModeHelp", newChild ? "0" : "1");
+    CannonMode::kHelpShown.Set(newChild ? 0 : 1);
     OpenFunMode("CannonButton", kGame, language);
   }
   void UntilAiming() {
@@ -152,7 +152,7 @@ TEST_F(Cannon, FreezesTheSkyUnderAHandUntilTheFirstHit) {
 
     FireAt(helped);
     Until([this] { return !Sky().isStartHelpWait; }, 3);
-    EXPECT_EQ(UserDataManager::GetPrefsValueInt("IsCannonModeHelp"), 1);
+    EXPECT_EQ(CannonMode::kHelpShown.Get(), 1);
     EXPECT_FALSE(helped->At("HandContainer").IsActive());
     Wait(2);
     EXPECT_GT(sky.ChildCount(), objects - 1);  // The sky sends again.

@@ -148,8 +148,8 @@ TEST_F(Fishing, IsPlayedThroughAFunLevelAndLeftInEveryLanguage) {
     EXPECT_NE(Asked(), letters.back());
     UntilHeard(LetterVoice(Asked()).Name(), 10);
 
-    EXPECT_EQ(UserDataManager::GetPrefsValueString(FishingMode::kHelpKey), "1");
-    EXPECT_GE(UserDataManager::GetPrefsValueInt(FishingMode::kCountKey), fishing::kCatchesPerCycle);
+    EXPECT_EQ(FishingMode::kHelpShown.Get(), 1);
+    EXPECT_GE(FishingMode::kCatches.Get(), fishing::kCatchesPerCycle);
     LeaveByHandle(kGame);
   });
 }

@@ -138,14 +138,13 @@ TEST_F(SubmarinePlay, FromHomeThroughALevelToNextAndOutInEveryLanguage) {
     EXPECT_EQ(letter, Game().Letter());
     EXPECT_TRUE(Heard(LetterVoice(letter).Name()));
     // A child new to the game is shown the way, once.
-    if (UserDataManager::GetPrefsValueInt("IsSubmarineModeHelp") == 0)
-      Until([this] { return IsVisible("HelpContent"); });
+    if (SubmarineMode::kHelpShown.Get() == 0) Until([this] { return IsVisible("HelpContent"); });
 
     Catch(Kind::Wrong);
     EXPECT_TRUE(Heard("Water Bubble_Pop"));
     EXPECT_EQ(Game().Caught(), 0);
     EXPECT_FALSE(IsVisible("HelpContent"));
-    EXPECT_EQ(UserDataManager::GetPrefsValueInt("IsSubmarineModeHelp"), 1);
+    EXPECT_EQ(SubmarineMode::kHelpShown.Get(), 1);
 
     TakeHeard();
     Catch(Kind::Right);

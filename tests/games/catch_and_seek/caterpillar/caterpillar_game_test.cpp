@@ -181,7 +181,7 @@ TEST_F(CaterpillarGame, TheFirstPlayShowsTheMoveAfterTwoSecondsUntilADragStarts)
   Move(RectOf(*button).Centre() + Vec2{40, 60});
   Step();
   EXPECT_EQ(Count("HelpClone"), 0);
-  EXPECT_EQ(Preferences::GetInt("StartHelp"), 1);
+  EXPECT_EQ(CaterpillarMode::kStartHelpShown.Get(), 1);
   Up();
   // Later only the idle help comes, 15 s after the last drag.
   Wait(14);

@@ -75,13 +75,13 @@ TEST_F(CollectLetters, IsWonAndPlayedOnAndLeftInEveryLanguage) {
   InEveryLanguage([this](const std::string& language) {
     Open(language);
     // The first play holds the chocolates still until the lion is touched.
-    if (UserDataManager::GetPrefsValueString("isCollectLetterModeHelp") == "0") {
+    if (CollectContent::kHelpShown.Get() == "0") {
       Wait(5);
       EXPECT_TRUE(IsVisible(std::string(kContent) + "/HandHelp")) << "no hand on the first play";
     }
     TakeHeard();
     Chase(false, [this] { return Heard("Mode_12Object_Put_Smaller"); });
-    EXPECT_EQ(UserDataManager::GetPrefsValueString("isCollectLetterModeHelp"), "1");
+    EXPECT_EQ(CollectContent::kHelpShown.Get(), "1");
     const std::string first = Target();
     Chase(true, [this] { return IsTappable("btnFindNext"); });
     EXPECT_EQ(Caught(), kCatchesPerLevel);

@@ -7,6 +7,7 @@
 #include "engine/input/selection.h"
 #include "engine/render/image.h"
 #include "engine/ui/button.h"
+#include "games/catch_and_seek/ispy/i_spy_mode.h"
 #include "games/common/voices.h"
 #include "home/flow/close_handle.h"
 #include "localisation/letters/characters_manager.h"
@@ -102,7 +103,7 @@ TEST_F(ISpy, IsWonTwiceAndLeftInEveryLanguage) {
     }
     UntilBoard();
     LeaveByHandle(kGame);
-    EXPECT_EQ(UserDataManager::GetPrefsValueInt("IsISpyModeBadge"), 1);
+    EXPECT_EQ(ISpyMode::kBadge.Get(), 1);
   });
 }
 
@@ -172,7 +173,7 @@ TEST_F(ISpy, TheHandShowsANewChildAnUnfoundPictureAndComesBackAfterThreeMistakes
     EXPECT_TRUE(BeginsWithLetter(picture) && !IsTicked(picture));
   };
   handOnUnfound(2);
-  EXPECT_EQ(UserDataManager::GetPrefsValueString("isISpyModeHelp"), "1");
+  EXPECT_EQ(ISpyMode::kHelp.Get(), "1");
   Until([this] { return !Get("HandHelpParent").IsActive(); });
 
   const std::vector<Ref<Object>> wrong = Choices(false);

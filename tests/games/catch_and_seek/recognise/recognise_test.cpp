@@ -114,7 +114,7 @@ TEST_F(RecogniseLetters, IsPlayedThroughARoundIntoTheNextAndLeftInEveryLanguage)
     Until([&] { return !Asked().empty() && Asked() != first && Screen().CanClick(); }, 30);
     UntilQuestionLanded();
     EXPECT_FALSE(Screen().IsLevelComplete());
-    EXPECT_EQ(UserDataManager::GetPrefsValueString(RecogniseLetterMode::kHelpKey), "1");
+    EXPECT_EQ(RecogniseLetterMode::kHelpShown.Get(), 1);
     LeaveByHandle(kGame);
   });
 }
