@@ -72,7 +72,8 @@ std::vector<Locale> ReadLocales() {
                   .languageLocale = node.attribute("languageLocale").value(),
                   .LanguageFont = Font(node.attribute("LanguageFont").value(),
                                        language_kinds::Tag(node.attribute("languageLocale").value())),
-                  .lettersFrom = node.attribute("lettersFrom").value()};
+                  .lettersFrom = node.attribute("lettersFrom").value(),
+                  .hasJoiningWord = std::string_view(node.attribute("joiningWord").value()) != "none"};
     for (const pugi::xml_node region : node.children(kRegionElement)) {
       locale.regionData.push_back({region.attribute("regionId").value(),
                                    region.attribute(kOrderAttribute).as_int(),

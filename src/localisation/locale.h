@@ -24,6 +24,8 @@ struct Locale {
   std::vector<LanguageRegion> regionData;
   // "EN" for a language that teaches the English letters in place of its own; empty for the others.
   std::string lettersFrom;
+  // False where a letter's word follows it with nothing between, as "अ — अननस": there is no "is_for" clip.
+  bool hasJoiningWord = true;
 };
 
 // A substitution in a text: every `Key` becomes `Value`.

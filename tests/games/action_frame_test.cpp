@@ -348,7 +348,7 @@ TEST_F(ActionFrameTest, TheWordSequenceSkipsMissingClipsAndTakesOneAtATime) {
     ASSERT_TRUE(word);
     game.clip_Letter = {};
     const LetterPhrase phrase = LetterPhrase::For("B", word->id);
-    const float expected = (game.isforClip ? game.isforClip.Length() + 0.2f : 0) + phrase.word.Length();
+    const float expected = game.isforClip.Length(0.2f) + phrase.word.Length();
     TakeHeard();
     const double start = Time();
     game.Start(game.PlayImageObjectSound(word->id, {}, 0));
@@ -363,7 +363,7 @@ TEST_F(ActionFrameTest, TheWordSequenceSkipsMissingClipsAndTakesOneAtATime) {
     game.Start(game.PlayImageObjectSound("no_such_word", {}, 0));
     Step();
     Until([&] { return !game.isSoundPlaying; }, 2);
-    EXPECT_NEAR(Time() - again, game.isforClip ? game.isforClip.Length() + 0.2f : 0, 0.05);
+    EXPECT_NEAR(Time() - again, game.isforClip.Length(0.2f), 0.05);
   }
 }
 

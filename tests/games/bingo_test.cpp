@@ -14,6 +14,7 @@
 #include "profiles/user_data_manager.h"
 #include "support/language_test.h"
 #include "support/round_game_test.h"
+#include "support/spoken_times.h"
 
 namespace tovin {
 namespace {
@@ -97,6 +98,16 @@ TEST_F(Bingo, IsWonTwiceAndLeftInEveryLanguage) {
     ExpectHome(kGame);
     EXPECT_EQ(BingoMode::kBadge.Get(), 1);
   }
+}
+
+TEST_F(Bingo, InMarathiARightPictureIsSaidABreathAfterItsLetter) {
+  OpenFromHome({"FunModesButton", "BingoButton"}, kGame, "MR");
+  UntilAsked();
+  const std::string letter = TextOf("LetterPanel");
+  const SpokenTimes said(*this);
+  Choose(true);
+  Wait(4);
+  ExpectTheWordABreathAfterItsLetter(said, LetterVoice(letter), letter);
 }
 
 TEST_F(Bingo, TheHandHelpsANewChildAnIdleOneAndAfterThreeMistakes) {

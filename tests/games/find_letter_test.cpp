@@ -21,6 +21,7 @@
 #include "support/earned.h"
 #include "support/language_test.h"
 #include "support/round_game_test.h"
+#include "support/spoken_times.h"
 
 namespace tovin {
 namespace {
@@ -85,6 +86,17 @@ TEST_F(FindTheLetter, IsPlayedThroughARewardAndLeftInEveryLanguage) {
     DragHandle();
     ExpectHome(kGame);
   }
+}
+
+TEST_F(FindTheLetter, InMarathiTheCardSaysTheWordABreathAfterItsLetter) {
+  StartIn(*this, "MR");
+  OpenFromHome(FindTheLetterRoad(), kGame, "MR");
+  UntilPlayable();
+  const std::string letter = TextOf("txt_letter");
+  const SpokenTimes said(*this);
+  Tap(Balloon(true));
+  UntilTappable("btnFindNext");
+  ExpectTheWordABreathAfterItsLetter(said, LetterVoice(letter), letter);
 }
 
 TEST_F(FindTheLetter, ACertificateForSmallLettersInterruptsNextAndThenGoesOnByItself) {

@@ -97,6 +97,7 @@ struct LanguageCheck {
   std::string code;
   const Library& pack;
   const Library& english;
+  bool joins = true;  // The language says a word between a letter and its word.
 
   bool IsIndic() const { return language_kinds::IsIndic(code); }
   static void Expect(const Library& library, const std::string& path) {
@@ -125,8 +126,10 @@ struct LanguageCheck {
     const std::string games =
         "i_love_cannons_lets_collect_all_the_letter, lets_explore_underwater_by_finding_all_the_letter,"
         "catch_the_fish_with_the_letter, touch_the_letter_you_hear, catch_all_the_letters_in_your_basket,";
-    const std::string own = games + (code != "EN" ? "is_for, pick_a_stamp" : "Select your favorite stamp");
+    const std::string own = games + (code != "EN" ? "pick_a_stamp" : "Select your favorite stamp");
     for (const std::string& id : SplitList(common + own)) Clip(id);
+    // Where there is none, a clip would be a word that the game never says.
+    EXPECT_EQ(pack.Has(ClipPath("is_for")), joins) << pack.Name();
   }
 
   void Letter(const std::string& entry, bool capital, int position) const {
@@ -160,7 +163,8 @@ TEST(BuiltContent, EveryOfferedLanguageHasAllItsClipsPicturesAndLetterFiles) {
     const auto pack = ZipLibrary::Open(BuildFolder() / "packs" /
                                        (row.attribute("LangBundleName").value() + std::string(".zip")));
     ASSERT_TRUE(pack);
-    const LanguageCheck check{code, *pack, *english};
+    const LanguageCheck check{code, *pack, *english,
+                              std::string_view(locale.attribute("joiningWord").value()) != "none"};
     check.Phrases();
     const pugi::xml_node alphabet =
         alphabets.first_child().find_child_by_attribute("localeCode", code.c_str());

@@ -113,6 +113,10 @@ TEST(ContentTool, ABadSourceIsNamedWithItsLine) {
        "alphabet.txt:2: error: de reads [['a:~f@]] as ''a:'"},
       {"languages/de/phrases.txt", "wow = Toll!",
        "phrases.txt:1: error: 'wow' is not one of English's phrases"},
+      {"languages/de/phrases.txt", "is_for = wie\nwow = -",
+       "phrases.txt:2: error: only is_for may be left unsaid"},
+      {"languages/de/alphabet.txt", "A a = ah\n  a = emoji/dot",
+       "alphabet.txt:2: error: a is also the letter A, whose clip says 'ah'"},
       {"languages/de/language.txt", "name = German\ntitle = Deutsch\nvoice = espeak zz",
        "language.txt:3: error: espeak-ng failed"},
       {"languages/de/language.txt", "name = German\ntitle = Deutsch\nvoice = espeak de\norder = 1",
@@ -233,6 +237,20 @@ TEST(ContentTool, EachWayOfNamingLettersGetsItsOwnClipsAndEntries) {
        {"\"con-2_कमल\">कमल<", "\"vowel-1_अनार\">", "\"yes\">हाँ<", "\"no\">No &amp; never<"}) {
     EXPECT_TRUE(Contains(project.Built("resources/data/Locales/strings-HI.xml"), text)) << text;
   }
+}
+
+// As Marathi's "अ — अननस", and Tamil's ஈ, the fly.
+TEST(ContentTool, AJoiningWordMayGoUnsaidAndAWordMayBeItsOwnLetter) {
+  const Project project;
+  Files files = kEnglish;
+  files.insert(kGerman.begin(), kGerman.end());
+  files["languages/de/alphabet.txt"] = "A a = a\n  a = emoji/dot";
+  files["languages/de/phrases.txt"] = "is_for = -";
+  project.Build(files);
+  EXPECT_EQ(project.Listing("sound_de"), "images/a.bytes sounds/a1_de.opus sounds/a_de.opus");
+  const std::string locales = project.Built("resources/data/Locale.xml");
+  EXPECT_GT(locales.find("joiningWord=\"none\""), locales.find("\"DE\""));
+  EXPECT_EQ(locales.find("joiningWord"), locales.rfind("joiningWord")) << "English has its own";
 }
 
 TEST(ContentTool, TwoLettersNeverShareAVoiceUnlessTheAlphabetSaysTheySoundAlike) {

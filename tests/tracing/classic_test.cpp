@@ -27,10 +27,12 @@
 #include "support/earned.h"
 #include "support/heard_loudness.h"
 #include "support/language_test.h"
+#include "support/spoken_times.h"
 #include "tracing/chooser/open_tracing.h"
 #include "tracing/classic/board/letter_board.h"
 #include "tracing/classic/classic_tracing_screen.h"
 #include "tracing/classic/stroke_engine.h"
+#include "tracing/common/letter_clips.h"
 #include "tracing/common/letter_progress.h"
 
 namespace tovin {
@@ -319,6 +321,20 @@ TEST_F(ClassicTracing, RidersChangeEverySecondLetter) {
     ASSERT_TRUE(TraceLetter());
     TapWhenReady("btnRetry");
   }
+}
+
+TEST_F(ClassicTracing, InMarathiAFinishedLetterIsFollowedByItsWordAfterABreath) {
+  StartIn(*this, "MR");
+  Until("MainScreen");
+  Tap("TraceButton");
+  Until("LetterSelection");
+  Tap("Letters/क");
+  Until("GamePlay");
+  Watch();
+  const SpokenTimes said(*this);
+  ASSERT_TRUE(TraceLetter());
+  Wait(8);
+  ExpectTheWordABreathAfterItsLetter(said, LetterClips::Of("क").letter, "क");
 }
 
 TEST_F(ClassicTracing, FromHomeThroughTheLastLettersAndBack) {

@@ -36,14 +36,19 @@ Routine Say(AudioClip clip, float gap) {
   co_await Seconds(clip.Length() + gap);
 }
 
+Routine Say(JoiningWord joining, float gap) {
+  PlayVoice(joining.clip);
+  co_await Seconds(joining.Length(gap));
+}
+
 LetterPhrase LetterPhrase::For(std::string_view letter, std::string_view wordId, LetterCase letterCase) {
   const AudioClip word = wordId.empty() ? AudioClip() : Voice(wordId);
   if (Session::gameplayLocale == "EN") return {{}, {}, word};
-  return {LetterVoice(letter, letterCase), Voice("is_for"), word};
+  return {LetterVoice(letter, letterCase), JoiningWord::In(Session::gameplayLocale), word};
 }
 
 float LetterPhrase::Length(float gap) const {
-  return (letter ? letter.Length() + gap : 0) + (isFor ? isFor.Length() + gap : 0) + word.Length();
+  return (letter ? letter.Length() + gap : 0) + isFor.Length(gap) + word.Length();
 }
 
 Routine SayLetterAndWord(LetterPhrase phrase, float gap) {

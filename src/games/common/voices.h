@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "content/joining_word.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/scene/routine.h"
 #include "localisation/letters/letter.h"
@@ -23,13 +24,15 @@ void PlayVoice(const AudioClip& clip);
 void PlaySound(const AudioClip& clip);
 // Plays the clip and waits for its length and the gap.
 Routine Say(AudioClip clip, float gap = 0);
+// Plays the joining word and waits for its length and the gap, or waits for the breath in its place.
+Routine Say(JoiningWord joining, float gap);
 
 // "B", "is for", "ball". In English the word's clip carries the whole phrase and the other two are none.
 struct LetterPhrase {
   static constexpr float kGap = 0.2f;
 
   AudioClip letter;
-  AudioClip isFor;
+  JoiningWord isFor;
   AudioClip word;
 
   static LetterPhrase For(std::string_view letter, std::string_view wordId,

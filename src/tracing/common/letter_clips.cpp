@@ -23,7 +23,7 @@ LetterClips LetterClips::Of(const Letter& traced) {
   clips.letter =
       voice(LanguageTraits::IsLatin(language) ? traced.load : kind + std::to_string(traced.number));
   if (LanguageTraits::IsPhonic(language)) clips.phonic = voice(traced.load + "_ph");
-  if (language != "EN") clips.isFor = voice("is_for");
+  if (language != "EN") clips.isFor = JoiningWord::In(language);
   for (const PictureWord& word : traced.words) {
     if (const AudioClip clip = voice(word.id)) clips.words.push_back(clip);
   }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/settings/session.h"
+#include "content/joining_word.h"
 #include "engine/audio/audio_clip.h"
 
 namespace tovin {
@@ -14,7 +15,7 @@ struct Letter;
 struct LetterClips {
   AudioClip letter;
   AudioClip phonic;              // Only in a phonic language.
-  AudioClip isFor;               // None in English, where a word's clip is the whole phrase.
+  JoiningWord isFor;             // None in English, where a word's clip is the whole phrase.
   std::vector<AudioClip> words;  // Those that there are, in the alphabet's order.
 
   static LetterClips Of(std::string_view loadName);

@@ -30,12 +30,12 @@ void WritingSounds::OnCreate() { audioSource = Self().GetOrAdd<AudioSource>(); }
 void WritingSounds::FindProperAuioClip(const Letter& letter) {
   const LetterClips clips = LetterClips::Of(letter);
   clip_Letter = clips.letter;
-  phrase_.clear();
+  phrase_ = {};
   // An English word's clip is the whole phrase.
-  if (Session::tracingLocale != "EN") phrase_.push_back(clips.letter);
+  if (Session::tracingLocale != "EN") phrase_.letter = clips.letter;
   if (clips.words.empty()) return;
-  phrase_.push_back(clips.isFor);
-  phrase_.push_back(Session::CapitalsShown() ? clips.words.front() : Random::Pick(clips.words));
+  phrase_.isFor = clips.isFor;
+  phrase_.word = Session::CapitalsShown() ? clips.words.front() : Random::Pick(clips.words);
 }
 
 void WritingSounds::PlayJustLetterAudio() const { PlayVoice(clip_Letter); }
@@ -44,11 +44,7 @@ void WritingSounds::PlayAudio() {
   if (!IsRunning(&WritingSounds::Speak)) Start(&WritingSounds::Speak, phrase_);
 }
 
-Routine WritingSounds::Speak(std::vector<AudioClip> clips) {
-  for (const AudioClip& clip : clips) {
-    if (clip) co_await Say(clip, LetterPhrase::kGap);
-  }
-}
+Routine WritingSounds::Speak(LetterPhrase phrase) { co_await SayLetterAndWord(phrase); }
 
 void WritingSounds::PlayConfettiSound() const {
   PlaySound(ConfettiSound);

@@ -4,6 +4,7 @@
 
 #include "engine/audio/audio_clip.h"
 #include "engine/scene/component.h"
+#include "games/common/voices.h"
 
 namespace tovin {
 
@@ -27,10 +28,10 @@ class WritingSounds : public Component {
 
  private:
   void OnCreate() override;
-  Routine Speak(std::vector<AudioClip> clips);
+  Routine Speak(LetterPhrase phrase);
 
   AudioClip clip_Letter;
-  std::vector<AudioClip> phrase_;
+  LetterPhrase phrase_;
   AudioClip ConfettiSound;
   AudioClip CheersSound;
   std::vector<AudioClip> audioClips;

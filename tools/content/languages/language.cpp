@@ -127,6 +127,24 @@ void CheckPhrases(const Language& language, const Language& english) {
   }
 }
 
+constexpr std::string_view kJoiningWord = "is_for", kNothingSaid = "-";
+
+// Only the joining word may go unsaid: the game asks for every other phrase.
+void TakeUnsaidJoiningWord(Language& language) {
+  for (auto phrase = language.phrases.begin(); phrase != language.phrases.end();) {
+    if (phrase->second.words != kNothingSaid) {
+      ++phrase;
+      continue;
+    }
+    if (phrase->first != kJoiningWord) {
+      throw SourceError(phrase->second.place,
+                        fmt::format("only {} may be left unsaid, with {}", kJoiningWord, kNothingSaid));
+    }
+    language.hasJoiningWord = false;
+    phrase = language.phrases.erase(phrase);
+  }
+}
+
 // The game has no fallback of its own, and an English text is better than none.
 void BorrowFromEnglish(Language& language, const Language& english) {
   language.texts.insert(english.texts.begin(), english.texts.end());
@@ -151,6 +169,7 @@ Language ReadLanguage(const Path& folder) {
   }
   CheckAccents(language);
   ReadEntries(folder / "phrases.txt", language.phrases);
+  TakeUnsaidJoiningWord(language);
   language.texts = ReadTexts(folder);
   return language;
 }

@@ -81,6 +81,8 @@ struct Language {
   std::vector<Accent> accents;
   Alphabet alphabet;
   TextTable phrases;
+  // False where its phrases say `is_for = -`: a letter's word follows it with nothing between.
+  bool hasJoiningWord = true;
   TextTable texts;
 
   std::string Pack() const;

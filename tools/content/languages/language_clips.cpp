@@ -49,13 +49,31 @@ void AddLetterClips(const Language& language, Clips& clips) {
   }
 }
 
+// A word may be a letter of its own, as Tamil's ஈ, the fly, is: the game then asks for the word by the
+// letter's clip, which must say it.
+bool IsLettersOwnClip(const PictureWord& word, const Step& bare, const Language& language) {
+  const Alphabet& alphabet = language.alphabet;
+  for (const ListedLetter& listed : ListLetters(alphabet)) {
+    if (LetterClipId(listed, alphabet, language) != word.id) continue;
+    const Speech& name = std::get<Speech>(Say(alphabet.voice, listed.letter.name, listed.letter.place).what);
+    if (name.Describe() == std::get<Speech>(bare.what).Describe()) return true;
+    throw SourceError(word.place, fmt::format("{} is also the letter {}, whose clip says '{}': say the word "
+                                              "as the letter's name is said",
+                                              word.shown, listed.form, listed.letter.name));
+  }
+  return false;
+}
+
 void AddWordClips(const AlphabetLetter& letter, const PictureWord& word, const Language& language,
                   Clips& clips) {
   const Alphabet& alphabet = language.alphabet;
   const Step bare = Say(alphabet.voice, word.spoken, word.place);
   // Cards ask for the word alone under this name, except where clips are numbered.
   if (!alphabet.numberedClips) AddClip(word.id + "1", {bare}, language, clips);
-  if (alphabet.isFor.empty()) return AddClip(word.id, {bare}, language, clips);
+  if (alphabet.isFor.empty()) {
+    if (!IsLettersOwnClip(word, bare, language)) AddClip(word.id, {bare}, language, clips);
+    return;
+  }
   // The letter is said by itself: run into the sentence, it is too short for a child to catch.
   Step rest = bare;
   std::get<Speech>(rest.what).text.insert(0, alphabet.isFor + " ");

@@ -25,8 +25,9 @@ std::string ToText(const pugi::xml_document& document) {
   return text.str();
 }
 
-// A language that teaches the English letters says so, so that the game treats it as English for letters.
-// A region names its accent, if it has one.
+// A language that teaches the English letters says so, so that the game treats it as English for letters;
+// one without a joining word says so, so that the game leaves a breath in its place. A region names its
+// accent, if it has one.
 void AppendLocale(pugi::xml_node list, const Language& language) {
   pugi::xml_node locale = Append(list, "Locale",
                                  {{"languageName", language.name},
@@ -36,6 +37,7 @@ void AppendLocale(pugi::xml_node list, const Language& language) {
                                   {"isAvailable", "true"},
                                   {"LanguageFont", language.font}});
   if (language.alphabet.borrowed) locale.append_attribute("lettersFrom") = "EN";
+  if (!language.hasJoiningWord) locale.append_attribute("joiningWord") = "none";
   for (const auto& [country, rank] : language.regions) {
     pugi::xml_node region =
         Append(locale, "LangaugeRegion", {{"regionId", country}, {"langaugeOrder", std::to_string(rank)}});

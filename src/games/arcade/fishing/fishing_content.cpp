@@ -337,10 +337,8 @@ void FishingContent::SayCatch() {
       screen->Start(&FishingMode::PlayClip, clip_Letter, 0.f, SoundType::_Vocal);
       delay = clip_Letter.Length();
     }
-    if (isforClip) {
-      screen->Start(&FishingMode::PlayClip, isforClip, delay, SoundType::_Vocal);
-      delay += isforClip.Length();
-    }
+    if (isforClip.clip) screen->Start(&FishingMode::PlayClip, isforClip.clip, delay, SoundType::_Vocal);
+    delay += isforClip.Length(0);
   }
   screen->Start(&FishingMode::PlayClip, clip, delay, SoundType::_Vocal);
 }

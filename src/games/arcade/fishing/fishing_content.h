@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "content/joining_word.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/core/colour.h"
 #include "engine/core/event.h"
@@ -97,7 +98,8 @@ class FishingContent : public Component {
   int funLevelFishes = fishing::kFunLevelCatches;
   int Nooflevel = fishing::kCatchesPerLetter;
   Ref<Object> CollectdlettersObject;
-  AudioClip clip_Title, clip_Letter, isforClip;
+  AudioClip clip_Title, clip_Letter;
+  JoiningWord isforClip;
   std::vector<float> lstRandomPosY;
   float fishSpawnTimeDiff = 1000;  // Milliseconds.
   Vec2 hookDefaultPos;             // World.

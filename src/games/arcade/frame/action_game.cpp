@@ -92,7 +92,7 @@ void ActionGame::LoadFrameClips() {
   you_can_do_it = load("you_can_do_it");
   clip_Title = load(frame_.title);
   if (!clip_Title) clip_Title = load("touch_letter");
-  if (Session::gameplayLocale != "EN") isforClip = load("is_for");
+  if (Session::gameplayLocale != "EN") isforClip = JoiningWord::In(frame_.clipLocale);
 }
 
 void ActionGame::OnActivate() {

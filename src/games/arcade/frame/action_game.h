@@ -11,6 +11,7 @@
 #include "app/audio/bg_music_controller.h"
 #include "app/navigation/game_ui_controller.h"
 #include "app/navigation/screen_transitions.h"
+#include "content/joining_word.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/scene/component.h"
 #include "games/arcade/frame/lion_cycle.h"
@@ -136,7 +137,8 @@ class ActionGame : public Component {
   MotivationCounters motivation;
   LionCycleCounters lionCycle;
 
-  AudioClip HC0, HC1, FC0, FC1, i_Beleave_in_You, you_can_do_it, clip_Title, isforClip;
+  AudioClip HC0, HC1, FC0, FC1, i_Beleave_in_You, you_can_do_it, clip_Title;
+  JoiningWord isforClip;
   AudioClip clip_Letter, clip_LetterPhonic;
   AudioClip clip_TaskComplete;
 

@@ -10,6 +10,7 @@
 #include "app/settings/language_traits.h"
 #include "app/settings/session.h"
 #include "content/asset_bundle_manager.h"
+#include "content/joining_word.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/skeleton/skeleton.h"
 #include "engine/audio/audio_source.h"
@@ -303,10 +304,9 @@ Routine CollectContent::PlayObjectSoundForTargetLetter() {
   const std::string object = found->second.front().id.substr(0, found->second.front().id.find('_'));
   if (!PlaysEnglish()) {
     if (const float length = PlayLetterVoice(letter); length > 0) co_await Seconds(length + kWordGap);
-    if (const AudioClip isFor =
-            AssetBundleManager::LoadAudioFromAssetBundle("is_for", Session::gameplayLocale)) {
-      co_await Seconds(playAudio(isFor) + kWordGap);
-    }
+    const JoiningWord isFor = JoiningWord::In(Session::gameplayLocale);
+    playAudio(isFor.clip);
+    co_await Seconds(isFor.Length(kWordGap));
   }
   if (const AudioClip word = AssetBundleManager::LoadAudioFromAssetBundle(object, Session::gameplayLocale)) {
     co_await Seconds(playAudio(word));

@@ -107,6 +107,7 @@ class ISpyMode : public ActionGame {
   Routine OnLevelComplete();
   void EnableNextButton();
   float PlayWordAndWait(const std::string& word);
+  float PlayJoiningWordAndWait();
 
   // Template.
   Ref<Object> imagePrefab;

@@ -6,6 +6,7 @@
 #include "app/settings/language_traits.h"
 #include "app/settings/session.h"
 #include "characters/lion/game_lion.h"
+#include "content/joining_word.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/tween.h"
 #include "engine/audio/audio_source.h"
@@ -166,13 +167,20 @@ Routine ISpyMode::PlayLetterAndWordSequenceForOtherLanguages(std::string letter,
   const size_t spoken = std::max<size_t>(1, std::min<size_t>(correctWords.size(), 2));
   for (size_t i = 0; i < spoken; ++i) {
     co_await Seconds(sayLetter());
-    co_await Seconds(PlayWordAndWait("is_for"));
+    co_await Seconds(PlayJoiningWordAndWait());
     if (i >= correctWords.size()) break;
     pulse(static_cast<int>(i));
     co_await Seconds(PlayWordAndWait(correctWords[i]));
   }
   co_await Seconds(kVoiceTail);
   Start(&ISpyMode::OnLevelComplete);
+}
+
+float ISpyMode::PlayJoiningWordAndWait() {
+  const JoiningWord isFor = JoiningWord::In(Session::gameplayLocale);
+  if (!isFor) return kMissingVoiceWait;
+  playAudio(isFor.clip);
+  return isFor.Length(kVoiceTail);
 }
 
 float ISpyMode::PlayWordAndWait(const std::string& word) {

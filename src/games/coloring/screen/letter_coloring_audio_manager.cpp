@@ -48,9 +48,7 @@ TOVIN_COMPONENT(LetterColoringAudioManager);
 
 void LetterColoringAudioManager::Describe(Schema& schema) {
   using S = LetterColoringAudioManager;
-  schema.Field("clip_Letter", &S::clip_Letter)
-      .Field("isforClip", &S::isforClip)
-      .Field("clip_LetterPhonic", &S::clip_LetterPhonic);
+  schema.Field("clip_Letter", &S::clip_Letter).Field("clip_LetterPhonic", &S::clip_LetterPhonic);
 }
 
 void LetterColoringAudioManager::OnCreate() {
@@ -94,7 +92,7 @@ void LetterColoringAudioManager::PlaySecondaryAudio(bool isPlay) {
 void LetterColoringAudioManager::FindProperAuioClip(const std::string& LetterChar) {
   const bool english = PlaysEnglish();
   clip_Letter = LetterVoice(LetterChar);
-  isforClip = english ? AudioClip() : Voice("is_for");
+  isforClip = english ? JoiningWord() : JoiningWord::In(Session::gameplayLocale);
   const CharactersManager::WordsByLetter& words =
       english ? CharactersManager::dict_char_upper_data_en : CharactersManager::dict_char_upper_data;
   const auto entry = words.find(LetterChar);

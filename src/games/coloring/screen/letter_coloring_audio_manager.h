@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "content/joining_word.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/core/run.h"
 #include "engine/scene/component.h"
@@ -32,7 +33,7 @@ class LetterColoringAudioManager : public Component {
 
   bool audioPresentforWord = false;
   AudioClip clip_Letter;
-  AudioClip isforClip;
+  JoiningWord isforClip;
   AudioClip clip_LetterPhonic;
 
   static void Describe(Schema& schema);

@@ -17,6 +17,7 @@ namespace {
 constexpr int kWrongTapsBeforeHint = 3;
 constexpr float kHintDelay = 1.5f;
 constexpr float kVoiceGap = 0.5f;
+constexpr float kMissingVoiceWait = 1;  // Where a language lacks its joining word's clip.
 constexpr float kNewTargetDelay = 1;
 constexpr float kPulseDelay = 0.9f;
 constexpr float kNextDelay = 1;
@@ -73,10 +74,11 @@ Routine BingoMode::PlayLetterAndWordSequenceForOtherLanguages(Ref<BingoCell> cel
   const LetterPhrase phrase = LetterPhrase::For(cell->picture.assignedCharacter, cell->picture.objectName);
   ThoughtBubble->Swell();
   co_await Seconds(playAudio(phrase.letter) + kVoiceGap);
-  co_await Seconds(phrase.isFor ? playAudio(phrase.isFor) + kVoiceGap : 1);
+  if (phrase.isFor) playAudio(phrase.isFor.clip);
+  co_await Seconds(phrase.isFor ? phrase.isFor.Length(kVoiceGap) : kMissingVoiceWait);
   if (phrase.word) {
     cell->Swell();
-    isLevelCompleted = phrase.word.Length() + phrase.isFor.Length() + kVoiceGap;
+    isLevelCompleted = phrase.word.Length() + phrase.isFor.Length(0) + kVoiceGap;
     co_await Seconds(playAudio(phrase.word) + kVoiceGap);
   }
   co_await Seconds(kVoiceGap);

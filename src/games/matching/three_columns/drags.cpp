@@ -108,12 +108,13 @@ Routine Mode::PlayMatchSequence(Ref<GameSlot> letter, Ref<GameSlot> picture) {
     co_return;
   }
   const LetterPhrase phrase = LetterPhrase::For(letter->assignedCharacter, picture->objectName);
-  const AudioClip clips[] = {phrase.letter, phrase.isFor, phrase.word};
-  for (const AudioClip& clip : clips) {
-    if (!clip) continue;
+  const auto say = [this](const AudioClip& clip) {
     playAudio(clip);
-    co_await Seconds(clip.Length() + kVoiceGap);
-  }
+    return clip ? clip.Length() + kVoiceGap : 0;
+  };
+  co_await Seconds(say(phrase.letter));
+  co_await Seconds(say(phrase.isFor.clip) + phrase.isFor.breath);
+  co_await Seconds(say(phrase.word));
 }
 
 void Mode::ResetIdleTimer() {

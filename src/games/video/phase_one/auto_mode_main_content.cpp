@@ -3,6 +3,7 @@
 #include "games/video/phase_one/auto_mode_main_content.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "app/audio/bg_music_controller.h"
 #include "app/audio/click_sound.h"
@@ -93,7 +94,7 @@ void AutoModeMainContent::OnActivate() {
   AnimationEventRelay::OnAnimationEventFire.Add(this, &AutoModeMainContent::OnAnimationEventFire);
   ResolutionDetector::OnResolutionChangedEvent.Add(this, &AutoModeMainContent::OnResolutionChangedEvent);
   Helpers::Shuffle(lstPatternInfo);
-  isforClip = AssetBundleManager::LoadAudioFromAssetBundle("is_for", "");
+  isforClip = JoiningWord::In("");
   LoadLetterList();
   if (totalLetterList.empty()) {
     Start(&AutoModeMainContent::ChangeVideo);
@@ -133,8 +134,8 @@ void AutoModeMainContent::StartIntro() {
   SetUpFriend(0, true);
   if (!currentSpineController) return OnMotivationAnimationCompleted(true);
   if (introClip) {
-    lstCurrentLetterAudios = {introClip};
     currentLetterTotalDuration = introClip.Length() + kClipGap;
+    lstCurrentLetterAudios = {{introClip, currentLetterTotalDuration}};
     Start(&AutoModeMainContent::PlayCurrentLetterAudioSequence);
   }
 }
@@ -228,27 +229,27 @@ Routine AutoModeMainContent::SetImageAndPlayAudio() {
 
 void AutoModeMainContent::QueueLetterSounds() {
   currentLetterTotalDuration = 0;
-  const auto queue = [this](const AudioClip& clip) {
-    if (!clip) return;
-    lstCurrentLetterAudios.push_back(clip);
-    currentLetterTotalDuration += clip.Length() + kClipGap;
+  const auto queue = [this](const AudioClip& clip, float seconds) {
+    if (seconds <= 0) return;
+    lstCurrentLetterAudios.push_back({clip, seconds});
+    currentLetterTotalDuration += seconds;
   };
-  queue(letterClip);
+  const auto say = [&](const AudioClip& clip) { queue(clip, clip ? clip.Length() + kClipGap : 0); };
+  say(letterClip);
   if (IsEnglish()) return;
-  queue(isforClip);
-  queue(firstAudio);
+  queue(isforClip.clip, isforClip.Length(kClipGap));
+  say(firstAudio);
 }
 
 Routine AutoModeMainContent::PlayCurrentLetterAudioSequence() {
   co_await Until([this] { return !audioSourceSound || !audioSourceSound->IsPlaying(); });
-  for (AudioClip& clip : lstCurrentLetterAudios) {
-    if (!clip) continue;
-    const float seconds = clip.Length() + kClipGap;
-    if (audioSourceSound) {
-      audioSourceSound->clip = clip;
+  for (Spoken& spoken : lstCurrentLetterAudios) {
+    const float seconds = std::exchange(spoken.seconds, 0.f);
+    if (seconds <= 0) continue;
+    if (spoken.clip && audioSourceSound) {
+      audioSourceSound->clip = spoken.clip;
       if (ChildSettings::SoundIsOn()) audioSourceSound->Play();
     }
-    clip = {};
     co_await Seconds(seconds);
   }
   if (isAutoPlayCoroutineStopped) Start(&AutoModeMainContent::AutoNextButton, false);

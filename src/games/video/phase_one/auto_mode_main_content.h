@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "content/joining_word.h"
 #include "engine/animation/tween.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/render/sprite.h"
@@ -109,9 +110,14 @@ class AutoModeMainContent : public Component {
   Sprite firstSprite;
   AudioClip firstAudio;
   AudioClip letterClip;
-  AudioClip isforClip;
+  JoiningWord isforClip;
   AudioClip introClip;
-  std::vector<AudioClip> lstCurrentLetterAudios;
+  // What is still to be said of the letter, each with the seconds it takes; a breath has no clip.
+  struct Spoken {
+    AudioClip clip;
+    float seconds = 0;
+  };
+  std::vector<Spoken> lstCurrentLetterAudios;
   float currentLetterTotalDuration = 0;
   bool EndReachedAnimClip = false;
   bool isAutoPlayCoroutineStopped = false;

@@ -16,11 +16,11 @@ void LetterSpeech::GettingAudioInfo(std::string_view loadName) {
   const LetterClips clips = LetterClips::Of(loadName);
   clip_Letter = clips.letter;
   isforClip = clips.isFor;
-  LstofAudioClipNames = {clips.letter};
-  if (clips.phonic) LstofAudioClipNames.push_back(clips.phonic);
+  LstofAudioClipNames = {{clips.letter, true}};
+  if (clips.phonic) LstofAudioClipNames.push_back({clips.phonic});
   Random::Shuffle(LstofAudioClipNames);
   if (!clips.words.empty())
-    LstofAudioClipNames.insert(LstofAudioClipNames.begin(), Random::Pick(clips.words));
+    LstofAudioClipNames.insert(LstofAudioClipNames.begin(), {Random::Pick(clips.words)});
 }
 
 void LetterSpeech::PlayletterSound() { PlayVoice(clip_Letter); }
@@ -34,13 +34,13 @@ void LetterSpeech::PlayingSoundAfterStep() {
 Routine LetterSpeech::PlayStartingSound() {
   if (!clip_Letter) co_return;
   co_await Say(clip_Letter);
-  if (LstofAudioClipNames.front() == clip_Letter) co_return;
-  if (isforClip) co_await Say(isforClip);
+  if (LstofAudioClipNames.front().isLetter) co_return;
+  if (isforClip) co_await Say(isforClip, 0);
   SayNextInTurn();
 }
 
 void LetterSpeech::SayNextInTurn() {
-  PlayVoice(LstofAudioClipNames.front());
+  PlayVoice(LstofAudioClipNames.front().clip);
   std::rotate(LstofAudioClipNames.begin(), LstofAudioClipNames.begin() + 1, LstofAudioClipNames.end());
 }
 

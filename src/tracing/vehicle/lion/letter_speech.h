@@ -3,6 +3,7 @@
 #include <string_view>
 #include <vector>
 
+#include "content/joining_word.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/scene/component.h"
 
@@ -22,9 +23,15 @@ class LetterSpeech : public Component {
   Routine PlayStartingSound();
   void SayNextInTurn();
 
+  // One of what is said in turn. A word may be its own letter (Tamil's ஈ, the fly) and share its clip.
+  struct InTurn {
+    AudioClip clip;
+    bool isLetter = false;
+  };
+
   AudioClip clip_Letter;
-  AudioClip isforClip;
-  std::vector<AudioClip> LstofAudioClipNames;  // Never empty once a letter is chosen.
+  JoiningWord isforClip;
+  std::vector<InTurn> LstofAudioClipNames;  // Never empty once a letter is chosen.
 };
 
 }  // namespace tovin
