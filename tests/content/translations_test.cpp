@@ -1,4 +1,5 @@
 // Every offered language is complete, and can be read on every screen.
+#include <cctype>
 #include <map>
 #include <set>
 
@@ -129,6 +130,29 @@ TEST(Translations, AWordBeginsWithTheLongestLetterInItsLanguagesCase) {
       language.alphabet.letters.push_back({capital, small});
     EXPECT_EQ(NameOf(tool::FirstLetterOf(word, language)), expected.empty() ? NameOf(nullptr) : expected)
         << code << " " << word;
+  }
+}
+
+// Vietnamese speaks to a child as "con" and of one as "bé": a grown-up reading "con" would take the text to
+// be the child's. "con bạn" (your child) and "con dấu" (a stamp) are other words.
+TEST(Translations, VietnameseForGrownUpsSpeaksOfTheChildAsBe) {
+  const std::set<std::string> forGrownUps = {"for_parents", "story",   "panel_home", "grownup",
+                                             "worksheets",  "parents", "onboarding", "profiles",
+                                             "promotion",   "feedback"};
+  for (const auto& [id, text] : tool::ReadTexts(LanguagesFolder() / "vi")) {
+    if (!forGrownUps.contains(text.place.file.stem())) continue;
+    const std::vector<std::string> words = Split(Replace(text.words, "\n", " "), ' ');
+    // A word less its punctuation, and whether it had any: "con:" ends a phrase.
+    const auto bare = [](std::string word) {
+      const bool marked = std::erase_if(word, [](unsigned char c) { return std::ispunct(c); }) > 0;
+      return std::pair(ToLower(word), marked);
+    };
+    for (size_t i = 0; i < words.size(); ++i) {
+      const auto [word, endsPhrase] = bare(words[i]);
+      const std::string next = i + 1 < words.size() ? bare(words[i + 1]).first : "";
+      const bool other = !endsPhrase && (next == "bạn" || next == "dấu");
+      EXPECT_FALSE(word == "con" && !other) << text.place.ToString() << ": " << text.words;
+    }
   }
 }
 
