@@ -14,6 +14,7 @@
 #include "games/video/phase_two/auto_mode_main_content_phase2.h"
 #include "games/video/screen/auto_mode.h"
 #include "localisation/letters/characters_manager.h"
+#include "localisation/locale_manager.h"
 #include "support/action_game_test.h"
 #include "support/language_test.h"
 
@@ -122,9 +123,11 @@ TEST_F(LettersOneByOne, OtherLanguagesSayTheLetterIsForAndTheWordInTurnWithoutAG
     for (const std::string& clip : TakeHeard()) {
       if (clip.ends_with("_" + gameplay)) said.push_back(clip);
     }
-    ASSERT_GE(said.size(), 3u) << language;
+    // Marathi says the word straight after its letter.
+    const bool joins = LocaleManager::GetLocaleFromCode(gameplay)->hasJoiningWord;
+    ASSERT_GE(said.size(), joins ? 3u : 2u) << language;
     EXPECT_EQ(said[0], ToLower(letter.name) + "_" + gameplay);
-    EXPECT_EQ(said[1], "is_for_" + gameplay);
+    EXPECT_EQ(said[1] == "is_for_" + gameplay, joins) << said[1];
     EXPECT_FALSE(Heard("Hey friends lets learn ABCs"));
   });
 }

@@ -4,6 +4,7 @@
 #include "app/keyboard/keyboard_mode.h"
 #include "app/navigation/input_lock.h"
 #include "app/settings/session.h"
+#include "content/joining_word.h"
 #include "engine/input/selection.h"
 #include "engine/render/image.h"
 #include "engine/ui/button.h"
@@ -94,8 +95,10 @@ TEST_F(ISpy, IsWonTwiceAndLeftInEveryLanguage) {
       PressNext();
       EXPECT_TRUE(Heard(Voice(firstWord).Name()) || !Voice(firstWord)) << firstWord;
       EXPECT_TRUE(Heard("Cheer"));
-      // Elsewhere than in English, "B, is for, ball".
-      EXPECT_TRUE(Session::gameplayLocale == "EN" || Heard(Voice("is_for").Name()));
+      // Elsewhere than in English, "B, is for, ball", or a breath where the language says no "is for".
+      const JoiningWord isFor = JoiningWord::In(Session::gameplayLocale);
+      EXPECT_TRUE(Session::gameplayLocale == "EN" ||
+                  (isFor.clip ? Heard(isFor.clip.Name()) : isFor.breath > 0));
       // The walk of the gameplay background, and no reward screen.
       Until([this] { return Count("GamePlayBG") > 0; });
       EXPECT_EQ(Top(), kGame);
