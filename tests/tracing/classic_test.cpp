@@ -337,6 +337,26 @@ TEST_F(ClassicTracing, InMarathiAFinishedLetterIsFollowedByItsWordAfterABreath) 
   ExpectTheWordABreathAfterItsLetter(said, LetterClips::Of("क").letter, "क");
 }
 
+// The fly is ஈ, as its letter is: the letter, "is for", and the letter's own clip again as the word.
+TEST_F(ClassicTracing, TamilsLetterEeIsForTheFlyThatBearsItsName) {
+  StartIn(*this, "TA");
+  Until("MainScreen");
+  SelectAlphabet(Session::kOwnCapitals, "TA");
+  Begin("ஈ");
+  const LetterClips clips = LetterClips::Of("ஈ");
+  ASSERT_EQ(clips.words, std::vector{clips.letter});
+  ASSERT_TRUE(TraceLetter());
+  TakeHeard();
+  Wait(8);
+  const std::string letter = clips.letter.Name(), isFor = clips.isFor.clip.Name();
+  std::vector<std::string> said;
+  for (const std::string& clip : TakeHeard()) {
+    if (clip == letter || clip == isFor) said.push_back(clip);
+  }
+  said.resize(std::min<size_t>(said.size(), 3));
+  EXPECT_EQ(said, (std::vector{letter, isFor, letter}));
+}
+
 TEST_F(ClassicTracing, FromHomeThroughTheLastLettersAndBack) {
   StartAtHome();
   Tap("TraceButton");
