@@ -91,7 +91,7 @@ void AutoModeMainContent::OnCreate() {
 }
 
 void AutoModeMainContent::OnActivate() {
-  AnimationEventRelay::OnAnimationEventFire.Add(this, &AutoModeMainContent::OnAnimationEventFire);
+  AnimationEventRelay::Fired().Add(this, &AutoModeMainContent::OnAnimationEventFire);
   ResolutionDetector::OnResolutionChangedEvent.Add(this, &AutoModeMainContent::OnResolutionChangedEvent);
   Helpers::Shuffle(lstPatternInfo);
   isforClip = JoiningWord::In("");
@@ -115,7 +115,7 @@ void AutoModeMainContent::OnActivate() {
 }
 
 void AutoModeMainContent::OnDeactivate() {
-  AnimationEventRelay::OnAnimationEventFire.Remove(this);
+  AnimationEventRelay::Fired().Remove(this);
   ResolutionDetector::OnResolutionChangedEvent.Remove(this);
 }
 
