@@ -32,8 +32,9 @@ void CertificatesManager::DownloadAssetFromServer(int id) {
 }
 
 void CertificatesManager::DownloadAssetFromServer(const std::string& packName) {
-  const auto found = std::ranges::find(lstCertificates, packName, &Certificates::assetBundleName);
-  if (found != lstCertificates.end()) DownloadAssetFromServer(found->id);
+  for (int id = 1; id <= kCount; ++id) {
+    if (Definition(id) && Definition(id)->assetBundleName() == packName) return DownloadAssetFromServer(id);
+  }
 }
 
 bool CertificatesManager::isCertificateBundleDownloaded(int id) {

@@ -21,6 +21,9 @@ namespace {
 namespace keys = certificate_keys;
 using Certificates = CertificatesManager::Certificates;
 
+std::vector<Certificates>& definitions = PerRun<std::vector<Certificates>>();
+bool& gatePassed = PerRun(false);
+int& zoomed = PerRun(0);
 // The active child's, in the language loaded last.
 std::vector<CertificatesManager::UserCertificatesData>& records =
     PerRun<std::vector<CertificatesManager::UserCertificatesData>>();
@@ -92,7 +95,7 @@ void CertificatesManager::OnActivate() {
   keys::kHintDue.Set(0);
   keys::kLatestId.Set(-1);
   keys::kLatestLanguage.Set(keys::kNoLanguage);
-  lstCertificates = Table();
+  definitions = Table();
   isDirectUnlockCertificate = Settings().developmentMode;
 
   // A language that borrows English's letters keeps no records of its own.
@@ -124,7 +127,7 @@ void CertificatesManager::OnDeactivate() {
 
 void CertificatesManager::OnQuit() { keys::kHintDue.Set(0); }
 
-Certificates* CertificatesManager::Definition(int id) { return WithId(lstCertificates, id); }
+Certificates* CertificatesManager::Definition(int id) { return WithId(definitions, id); }
 
 CertificatesManager::UserCertificatesData* CertificatesManager::Record(int id) { return WithId(records, id); }
 
@@ -158,6 +161,14 @@ void CertificatesManager::updateCertificateStatus(int certificateID, const std::
       std::to_string(certificateID), record->completeDate, record->completeCount, ToUpper(incomingLocale));
   if (complete) Announce(*certificate);
 }
+
+bool CertificatesManager::GateIsPassed() { return gatePassed; }
+
+void CertificatesManager::SetGatePassed(bool passed) { gatePassed = passed; }
+
+int CertificatesManager::Zoomed() { return zoomed; }
+
+void CertificatesManager::SetZoomed(int id) { zoomed = id; }
 
 void CertificatesManager::updateSessionCount() { kSessionCount.Set(kSessionCount.Get() + 1); }
 

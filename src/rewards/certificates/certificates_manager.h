@@ -68,11 +68,11 @@ class CertificatesManager : public Singleton<CertificatesManager> {
 
   // Whether the grown-up gate has been passed on this visit to the certificates. The list, the full-screen
   // certificate and the album each begin or end a visit.
-  static bool GateIsPassed() { return gatePassed_; }
-  static void SetGatePassed(bool passed) { gatePassed_ = passed; }
+  static bool GateIsPassed();
+  static void SetGatePassed(bool passed);
   // The certificate shown full-screen, which its picture draws; the list and the full-screen popup choose it.
-  static int Zoomed() { return zoomed_; }
-  static void SetZoomed(int id) { zoomed_ = id; }
+  static int Zoomed();
+  static void SetZoomed(int id);
 
   // --- The picture packs of certificates 3 to 8 ---
 
@@ -88,10 +88,6 @@ class CertificatesManager : public Singleton<CertificatesManager> {
   static Routine LoadDefaultCertificateBundle();
 
  private:
-  static inline auto& lstCertificates = PerRun<std::vector<Certificates>>();
-  static inline bool& gatePassed_ = PerRun(false);
-  static inline int& zoomed_ = PerRun(0);
-
   void OnActivate() override;
   void OnFirstFrame() override;
   void OnDeactivate() override;
