@@ -55,7 +55,7 @@ void RewardRotation::OnCloseButtonPressed() {
   const bool writing = OnBackToLetterWriting.HasListeners();
   if (!writing) StartNextRound();
   StackManager::close();
-  StackManager::isbackButtonAvailable = true;
+  StackManager::AllowBackKey(true);
   if (writing) OnBackToLetterWriting();
 }
 

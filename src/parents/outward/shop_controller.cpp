@@ -22,7 +22,7 @@ TOVIN_COMPONENT(ShopController);
 void ShopController::OnFirstFrame() {
   detectedCountryCode = Device::Current().locale.country;
   Log("Shop Controller :{}", detectedCountryCode);
-  IsValidCountryForShop = detectedCountryCode == kShopCountry && !KeyboardMode::isKeyBoardNavigation;
+  IsValidCountryForShop = detectedCountryCode == kShopCountry && !KeyboardMode::IsOn();
   CurrentAppLaunchForShop = kLaunches.Get() + 1;
   kLaunches.Set(CurrentAppLaunchForShop);
 }

@@ -56,7 +56,7 @@ void TovinRoomAnimations::SwitchPosition() {
 }
 
 void TovinRoomAnimations::SetScalePosAccordingToResolution() {
-  const bool tall = IsTallClass(ResolutionDetector::screenType);
+  const bool tall = IsTallClass(ResolutionDetector::ScreenClass());
   const float side = Session::_SwitchPositionTovinRoom ? -1 : 1;
   if (LampTovinRoom) {
     const float scale = tall ? kTallLampScale : 1;

@@ -197,7 +197,7 @@ void TovinRoomAnimations::WalkTo(PresentRoom to) {
   const float seconds = WalkSeconds(TovinState);
   ShowBlock(true);
   SetTovinScale(seconds);
-  const ScreenType type = ResolutionDetector::screenType;
+  const ScreenType type = ResolutionDetector::ScreenClass();
   Vec2 stop;
   float contentX = 0;
   if (toFamily) {
@@ -224,11 +224,11 @@ void TovinRoomAnimations::ArriveIn(PresentRoom room) {
   SetInteractable(BackButton, true);
   TovinState = room;
   EnableTovinButton(TovinButton, true);
-  if (KeyboardMode::isKeyBoardNavigation) Setnavigation();
+  if (KeyboardMode::IsOn()) Setnavigation();
 }
 
 void TovinRoomAnimations::SetTovinScale(float travelTime) {
-  tween::Scale(LionBody(), TovinScaleFor(ResolutionDetector::screenType), travelTime).Ease(Ease::Linear);
+  tween::Scale(LionBody(), TovinScaleFor(ResolutionDetector::ScreenClass()), travelTime).Ease(Ease::Linear);
 }
 
 void TovinRoomAnimations::SetQuindleStatus() {
@@ -306,7 +306,7 @@ void TovinRoomAnimations::ArriveHome() {
   EnableTovinButton(TovinButton, false);
   SetInteractable(BackButton, true);
   TovinRoomItemsClickable = true;
-  if (KeyboardMode::isKeyBoardNavigation) Setnavigation();
+  if (KeyboardMode::IsOn()) Setnavigation();
 }
 
 void TovinRoomAnimations::Setnavigation() {
