@@ -427,7 +427,7 @@ TEST_F(Rewards, TheReportCardShowsTheLastThirtyAndDeletesOnlyWhenConfirmed) {
   EXPECT_EQ(Top(), "ReportCard");
   EXPECT_TRUE(IsVisible("txtNo"));
   Restart();
-  EXPECT_TRUE(ChildRecords::activities.empty());
+  EXPECT_TRUE(ChildRecords::Activities().empty());
 }
 
 }  // namespace

@@ -47,7 +47,9 @@ struct Session {
   static constexpr int kOwnSmall = 3;
   static constexpr int kOwnCapitals = 4;
 
-  // Languages and letters.
+  // Languages and letters, each a code in capitals: the games show the letters and say the words of
+  // gameplayLocale, tracing teaches the letters of tracingLocale (empty until it is chosen), and the album
+  // shows the certificates of certificateLocale.
   static inline std::string& gameplayLocale = PerRun<std::string>("EN");
   static inline std::string& tracingLocale = PerRun<std::string>();
   static inline std::string& certificateLocale = PerRun<std::string>("EN");
@@ -67,22 +69,18 @@ struct Session {
   static inline bool& isLetterColoringModeLoaded = PerRun(true);
 
   // The home screen and the rooms.
+  // Something has led back to the home screen in this run; a home screen then plays its music at full volume.
   static inline bool& isBackToMain = PerRun(false);
-  static inline bool& isDownloadingStarted = PerRun(false);
   static inline Themes& ActiveTheme = PerRun<Themes>(Themes::WinterTheme);
-  static inline bool& isNewUserLoaded = PerRun(false);
 
   // The grown-up gate.
   static inline ScreenToOpen& _ScreenToOpen = PerRun<ScreenToOpen>(ScreenToOpen::SettingScreen);
   static constexpr DeviceValue<int> kLaunchCount{"LaunchCount", 0,
                                                  "How many times the grown-ups' area was opened."};
   static inline int& LaunchCount = PerRun(0);
-  static inline std::string& RATE_US_URL = PerRun<std::string>();
 
-  static inline bool& isNotchDevice = PerRun(false);
-
-  // Reads the store link and the launch count as the game starts.
-  static void LoadStoreLinkAndLaunches();
+  // Reads the launch count as the game starts.
+  static void LoadLaunchCount();
 };
 
 }  // namespace tovin

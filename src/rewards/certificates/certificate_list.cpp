@@ -68,7 +68,7 @@ void CertificateList::OnActivate() {
   if (hasOwnLetters) {
     ToggleContainer->SetActive(true);
     certificateParentContainer->sizeDelta.y = -kTogglesHeight;
-    ShowWords(*OtherToggle->Self().Get<Text>("Label"), LocaleManager::currentLocale->languageTitle);
+    ShowWords(*OtherToggle->Self().Get<Text>("Label"), LocaleManager::InterfaceLocale()->languageTitle);
     (inEnglish ? englishToggle : OtherToggle)->SetOnQuietly(true);
   }
   BuildList(inEnglish ? "EN" : uiLanguage);

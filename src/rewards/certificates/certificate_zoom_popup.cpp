@@ -44,7 +44,7 @@ void CertificateZoomPopup::OnFirstFrame() {
   SpawnObject = CertificateScript::Spawn(*certificateContainer);
   const bool canShare = NativeShare::IsAvailable();
   btnShare->SetActive(canShare);
-  if (KeyboardMode::isKeyBoardNavigation) return;
+  if (KeyboardMode::IsOn()) return;
   btnPrint->SetActive(canShare);
   btnShare->anchoredPosition = kShareBesidePrint;
 }
@@ -56,7 +56,7 @@ void CertificateZoomPopup::OnDeactivate() {
 }
 
 void CertificateZoomPopup::UpdateResolution() {
-  const ScreenType type = ResolutionDetector::screenType;
+  const ScreenType type = ResolutionDetector::ScreenClass();
   const bool isLow = type == ScreenType::Wide || type == ScreenType::ExtraWide || type == ScreenType::Normal;
   certificateContainer->anchoredPosition = isLow ? kRaised : Vec2();
 }

@@ -100,7 +100,7 @@ void CertificatesManager::OnActivate() {
 
   // A language that borrows English's letters keeps no records of its own.
   const auto loadInterfaceLanguage = [] {
-    if (LocaleManager::currentLocale) LoadRecords(LocaleManager::LettersOf(uiLanguage));
+    if (LocaleManager::InterfaceLocale()) LoadRecords(LocaleManager::LettersOf(uiLanguage));
   };
   loadInterfaceLanguage();
   LocaleManager::OnLocaleChangedEvent.Add(

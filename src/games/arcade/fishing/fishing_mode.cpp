@@ -342,12 +342,12 @@ void FishingMode::ResolutionDetector_OnResolutionChangedEvent(Vec2) {
   if (size.x > 0) lastScreenSize = size;
   objContent->screenWidth = (lastScreenSize.x + kBeyondEdges) * 0.5f;
   if (!objContent->CollectdlettersObject) return;
-  const ScreenType type = ResolutionDetector::screenType;
+  const ScreenType type = ResolutionDetector::ScreenClass();
   const bool tall =
       type == ScreenType::NearSquare || type == ScreenType::ExtraTall || type == ScreenType::Tall;
-  const float x = tall                                ? kShellsOnTall
-                  : ResolutionDetector::BothSideNotch ? kShellsBesideNotches
-                                                      : kShellsOnWide;
+  const float x = tall                                     ? kShellsOnTall
+                  : ResolutionDetector::NotchOnBothSides() ? kShellsBesideNotches
+                                                           : kShellsOnWide;
   objContent->CollectdlettersObject->anchoredPosition = {x, 0};
 }
 

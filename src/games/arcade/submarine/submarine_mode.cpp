@@ -278,7 +278,7 @@ Routine SubmarineMode::LoadData() {
   Start(PlayClip(Submarine_Entry, 0));
   tween::MoveX(subController->BGPanelParent, kSeaAtStart, kEntrySeconds);
   tween::MoveX(Player, kArrivedX, kEntrySeconds).Then(this, &SubmarineMode::OnSubmarineArrived);
-  const bool squarish = ResolutionDetector::AspectRatio <= kSquarishAspect;
+  const bool squarish = ResolutionDetector::Aspect() <= kSquarishAspect;
   tween::MoveX(IntroPanel, squarish ? kSquarishIntroX : kWideIntroX, kEntrySeconds);
   BgMusicController::playAudio(clip_Letter, SoundType::_Vocal);
   co_await Seconds(kAfterEntry);
@@ -378,7 +378,7 @@ void SubmarineMode::ApplyLayout() {
 
 void SubmarineMode::ScaleIntroPanel() {
   if (!IntroPanel) return;
-  const bool squarish = ResolutionDetector::AspectRatio <= kSquarishAspect;
+  const bool squarish = ResolutionDetector::Aspect() <= kSquarishAspect;
   IntroPanel->scale = squarish ? Vec2::All(kSquarishIntroScale) : Vec2::All(1);
 }
 

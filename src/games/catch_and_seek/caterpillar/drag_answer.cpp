@@ -95,7 +95,7 @@ void DragCaterpillarAnswer::OnEndDrag(const PointerEvent& event) {
 
 void DragCaterpillarAnswer::OnKeyPick() {
   const Ref<CaterpillarMode> game = CaterpillarMode::Instance;
-  if (!KeyboardMode::isKeyBoardNavigation || !game || activePointerId >= 0) return;
+  if (!KeyboardMode::IsOn() || !game || activePointerId >= 0) return;
   const Ref<Object> blank = game->FirstOpenBlank();
   if (!blank) return;
   game->OnUserStartedDrag();

@@ -290,7 +290,7 @@ void RecogniseLetterMode::SpawnLetter(const std::string& letter, int key) {
   spawned->SetActive(true);
   if (!waypoints.empty()) spawned->SetWorldPosition(waypoints.front());
   // The arrows frame the letters in flight.
-  if (KeyboardMode::isKeyBoardNavigation) spawned->Add<Selectable>();
+  if (KeyboardMode::IsOn()) spawned->Add<Selectable>();
   const Ref<LetterBehaviour> flying = spawned->Get<LetterBehaviour>();
   if (PlaysEnglish()) {
     const int index = letter.empty() ? -1 : static_cast<unsigned char>(letter[0]) - 'A';

@@ -60,7 +60,7 @@ void SelectColoringLetter::OnCreate() {
   });
   for (int i = 0; i < static_cast<int>(chars_load.size()); ++i) BuildCell(i, chars_load[i]);
   ArtGalleryCheckup();
-  if (KeyboardMode::isKeyBoardNavigation) SetupNavigation();
+  if (KeyboardMode::IsOn()) SetupNavigation();
   BgMusicController::playAudio(clip_Title, SoundType::_Vocal);
 }
 

@@ -65,14 +65,15 @@ Routine LetterColoringManager::SaveRoutine() {
 
   co_await Seconds(kCaptureAt);
   CameraScript::CapturedScreen_Obj = screenShotObject;
-  CameraScript::customCapturePath = true;
   pictureSaved_ = false;
-  const int unsavedBefore = CameraScript::unsavedPictures;
-  CameraScript::loadScreenForCapture([self = Ref(this)](const std::string&) {
-    if (self) self->pictureSaved_ = true;
-  });
+  const int unsavedBefore = CameraScript::UnsavedPictures();
+  CameraScript::loadScreenForCapture(
+      [self = Ref(this)](const std::string&) {
+        if (self) self->pictureSaved_ = true;
+      },
+      /*toGallery=*/true);
   co_await Until(
-      [this, unsavedBefore] { return pictureSaved_ || CameraScript::unsavedPictures > unsavedBefore; });
+      [this, unsavedBefore] { return pictureSaved_ || CameraScript::UnsavedPictures() > unsavedBefore; });
   // Nothing is cheered that did not happen; the home screen tells the grown-up.
   if (!pictureSaved_) {
     PutPictureBack(background, letter);
