@@ -73,7 +73,7 @@ bool AlbumHasNews(bool hasCertificates) {
 }
 
 bool IsCertificateNoticeDue() {
-  return CertificatesManager::IsCertificateModuleEnable && StackManager::isBackFromGamePlay &&
+  return CertificatesManager::kOffered && StackManager::isBackFromGamePlay &&
          certificate_keys::kHintDue.Get() == 1;
 }
 
@@ -109,7 +109,7 @@ void HomeScreen::LinkToAlbum() {
 
 void HomeScreen::certificateBadgeShowCheck() {
   ResolutionDetector::AspectSubmarine = Self().Size().x / Self().Size().y;
-  btnSticker->At(kBadge).SetActive(AlbumHasNews(CertificatesManager::IsCertificateModuleEnable));
+  btnSticker->At(kBadge).SetActive(AlbumHasNews(CertificatesManager::kOffered));
 }
 
 void HomeScreen::Deactivate_BadgeOnWhyFree_Btn() { ForParentsButton()->At(kBadge).SetActive(false); }

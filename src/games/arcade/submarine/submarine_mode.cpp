@@ -156,12 +156,10 @@ void SubmarineMode::LoadClips() {
 
 void SubmarineMode::OnActivate() {
   ActionGame::OnActivate();
-  SubmarineSelection::AfterSelectingSubmarine.Add(this, &SubmarineMode::OnSubmarineSelected);
   StyleLetterTexts(IntroPanel ? IntroPanel->Get<Text>("LetterParent/letterText") : nullptr,
                    Title_txt_letter ? Title_txt_letter->Get<Text>() : nullptr);
   Session::Location = kLocation;
   Input::SetMultiTouch(false);
-  SubmarineContactDetector::OnTriggerObject.Add(this, &SubmarineMode::OnTriggerObjectEvent);
   KeyboardMode::updateSendNavigationEventsFlag(false);
   if (!subController || !lstBlankAnswerPlaces.empty()) return;
 
@@ -202,13 +200,11 @@ void SubmarineMode::Register() {
 }
 
 void SubmarineMode::OnDeactivate() {
-  SubmarineSelection::AfterSelectingSubmarine.Remove(this);
   ActionGame::OnDeactivate();
   KeyboardMode::updateSendNavigationEventsFlag(true);
   Input::SetMultiTouch(true);
   StackManager::ShowGameBG(false);
   StackManager::isBackFromGamePlay = true;
-  SubmarineContactDetector::OnTriggerObject.Remove(this);
 }
 
 void SubmarineMode::StartGame() {

@@ -160,20 +160,14 @@ void RecogniseLetterMode::OnActivate() {
     const std::string name = "recognise/letter_" + std::to_string(i + 1);
     letterSprites[i] = modebundle ? Sprite::Find(*modebundle, name) : Sprite::Find(name);
   }
-  LetterBehaviour::OnLetterDestroyed.Add(this, &RecogniseLetterMode::OnLetterDestroyed);
-  LetterBehaviour::OnLetterCaught.Add(this, &RecogniseLetterMode::OnLetterCaught);
-  LetterBehaviour::OnHintShown.Add(this, &RecogniseLetterMode::OnHintShown);
-  GameLion::OnDive.Add(this, &RecogniseLetterMode::ResetParticles);
+  GameLion::Dives().Add(this, &RecogniseLetterMode::ResetParticles);
 }
 
 void RecogniseLetterMode::OnDeactivate() {
   ActionGame::OnDeactivate();
   if (StackManager::Instance()) StackManager::ShowGameBG(false);
   StackManager::isBackFromGamePlay = true;
-  LetterBehaviour::OnLetterDestroyed.Remove(this);
-  LetterBehaviour::OnLetterCaught.Remove(this);
-  LetterBehaviour::OnHintShown.Remove(this);
-  GameLion::OnDive.Remove(this);
+  GameLion::Dives().Remove(this);
 }
 
 void RecogniseLetterMode::OnDestroy() {

@@ -2,7 +2,6 @@
 // slides to the middle and is saved, confetti, happy voices and a wobble, and then it flies into the gallery
 // button while the next letter, prepared out of sight meanwhile, is revealed.
 #include "app/capture/camera_script.h"
-#include "app/settings/session.h"
 #include "engine/animation/tween.h"
 #include "engine/effects/particles.h"
 #include "engine/scene/object.h"
@@ -82,7 +81,7 @@ Routine LetterColoringManager::SaveRoutine() {
   Play(TopConfettiParticle);
 
   indexOfLetter = coloring::NextLetterPlace(indexOfLetter, static_cast<int>(chars_load.size()));
-  if (!chars_load.empty()) Session::LetterColoringCurrentLetter = chars_load[indexOfLetter];
+  if (!chars_load.empty()) letterAsked_ = chars_load[indexOfLetter];
   Start(&LetterColoringManager::LetterSetup, false);
   LoadNextLetter = false;
   if (artGalleryButton) {
