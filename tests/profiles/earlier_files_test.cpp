@@ -247,7 +247,7 @@ class EarlierFamilies : public GameTest, public testing::WithParamInterface<Fami
     ASSERT_EQ(UserDataManager::ActiveName(), name);
     EXPECT_EQ(ChildSettings::activeChild, name);
     const std::string& text = documents_.at(name + ".xml");
-    EXPECT_EQ(UserDataManager::StudentData.Serialise(), text) << name;
+    EXPECT_EQ(UserDataManager::ActiveChildDocument().Serialise(), text) << name;
     const XmlDocument stored = XmlDocument::Parse(text);
     const Entries entries = ChildEntries(stored);
     ExpectEveryEntryRead(declarations_, entries, true, name);
@@ -257,7 +257,7 @@ class EarlierFamilies : public GameTest, public testing::WithParamInterface<Fami
     std::vector<std::string> report, read;
     for (const XmlNode screen : stored.Root().Child("ReportData").Children("Screen"))
       report.push_back(screen.Get("lang") + " " + screen.Get("LetterName") + " " + screen.Get("Mode"));
-    for (const ActivityRecord& activity : ChildRecords::activities)
+    for (const ActivityRecord& activity : ChildRecords::Activities())
       read.push_back(activity.LangCode + " " + activity.LetterName + " " + activity.GameMode);
     EXPECT_EQ(read, report) << name;
 
