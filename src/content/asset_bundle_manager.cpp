@@ -17,6 +17,17 @@ namespace {
 
 constexpr float kStartDelaySeconds = 0.5f;
 
+// Which sound pack each language has.
+struct LanguagesBundleNames {
+  struct Language {
+    std::string LangName;
+    std::string LangCode;
+    std::string LangBundleName;
+  };
+  std::vector<Language> lstLanguagesBundleNames;
+};
+LanguagesBundleNames& languagePacks = PerRun<LanguagesBundleNames>();
+
 LanguagesBundleNames ReadBundleNames() {
   pugi::xml_document document;
   if (const auto table = FindResource(LanguageData(), "data", "DataFiles/LanguagesBundleNames", {".xml"})) {
@@ -50,7 +61,7 @@ void AssetBundleManager::OnCreate() {
 }
 
 void AssetBundleManager::OnActivate() {
-  objLanguagesBundleNames = ReadBundleNames();
+  languagePacks = ReadBundleNames();
   // What came with the game can be used from the first frame; it is announced with the rest.
   LoadForceFullEnglishBundle();
   GamePackLoader::NoteInstalledGamePacks();
@@ -63,7 +74,7 @@ void AssetBundleManager::LoadSoundBundle() {
   if (uiLanguage != "EN" && inUse != defaultsName) {
     CacheOrDownloadAssetBundleCall(inUse);
     // Every language traces A to Z from the English pack.
-    LanguagePackExtractor::Extract(englishdownloadedBundle);
+    LanguagePackExtractor::Extract(englishPack);
   } else {
     LoadEnglishBundle();
   }
@@ -71,12 +82,12 @@ void AssetBundleManager::LoadSoundBundle() {
 }
 
 const Pack* AssetBundleManager::Bundle(std::string_view assetName) {
-  const auto found = dictDownloadedBundles.find(assetName);
-  return found == dictDownloadedBundles.end() ? nullptr : found->second;
+  const auto found = registered.find(assetName);
+  return found == registered.end() ? nullptr : found->second;
 }
 
 std::string AssetBundleManager::PackNameFor(std::string_view languageCode) {
-  for (const auto& language : objLanguagesBundleNames.lstLanguagesBundleNames) {
+  for (const auto& language : languagePacks.lstLanguagesBundleNames) {
     if (EqualsIgnoringCase(language.LangCode, languageCode)) return language.LangBundleName;
   }
   return defaultsName;
@@ -86,7 +97,7 @@ AudioClip AssetBundleManager::LoadAudioFromAssetBundle(std::string_view audioCli
                                                        std::string_view incomingLocale) {
   const std::string_view code = incomingLocale.empty() ? uiLanguage : incomingLocale;
   const bool english = EqualsIgnoringCase(code, "EN");
-  const Pack* pack = english ? englishdownloadedBundle : downloadedBundle;
+  const Pack* pack = english ? englishPack : spokenPack;
   if (!pack) return {};
   // Named in the language's small letters, as the content tool names them: Turkish "I" is "ı".
   const std::string name = fmt::format("{}_{}", ToSmallLettersIn(code, audioClip), code);

@@ -14,16 +14,6 @@
 
 namespace tovin {
 
-// Which sound pack each language has.
-struct LanguagesBundleNames {
-  struct Language {
-    std::string LangName;
-    std::string LangCode;
-    std::string LangBundleName;
-  };
-  std::vector<Language> lstLanguagesBundleNames;
-};
-
 // The registry of loaded packs, and the languages' sound packs: the one that speaks, fetched when it is
 // chosen, and the voice clips in it. The games' packs come in through GamePackLoader, the grown-ups' through
 // SidePacks; both run on this component, which lives as long as the game.
@@ -44,8 +34,6 @@ class AssetBundleManager : public Component {
   static constexpr const char* defaultsMoreAppsBannerName = "moreappsbanner";
 
   static inline Ref<AssetBundleManager> Instance;
-  static inline auto& dictDownloadedBundles = PerRun<std::map<std::string, const Pack*, std::less<>>>();
-  static inline LanguagesBundleNames& objLanguagesBundleNames = PerRun<LanguagesBundleNames>();
 
   static void Describe(Schema& schema);
 
@@ -53,14 +41,14 @@ class AssetBundleManager : public Component {
   static const Pack* Bundle(std::string_view assetName);
   static bool isBundleContains(std::string_view assetName) { return Bundle(assetName) != nullptr; }
   // Kept for the rest of the run, under its name.
-  static void Register(const Pack& pack) { dictDownloadedBundles.emplace(pack.name, &pack); }
+  static void Register(const Pack& pack) { registered.emplace(pack.name, &pack); }
   // The sound pack of a language code in any case; the English one for an unknown code.
   static std::string PackNameFor(std::string_view languageCode);
 
   // --- Languages ---
 
-  static inline const Pack*& englishdownloadedBundle = PerRun<const Pack*>();
-  static inline const Pack*& downloadedBundle = PerRun<const Pack*>();  // The current language's.
+  // The current language's sound pack.
+  static const Pack* SpokenLanguagePack() { return spokenPack; }
   // A language's pack is ready, or (null) could not be had.
   static inline auto& OnDownloadAssetBundle = PerRun<Event<const Pack*>>();
   static inline Ref<Object> loading;  // The progress popup, shown by activating it.
@@ -97,6 +85,10 @@ class AssetBundleManager : public Component {
   Routine FetchLanguage(std::string assetName);
   void OnLanguageFetched(const std::string& assetName, const Pack* pack);
   static void Announce(const Pack* pack);
+
+  static inline auto& registered = PerRun<std::map<std::string, const Pack*, std::less<>>>();
+  static inline const Pack*& englishPack = PerRun<const Pack*>();
+  static inline const Pack*& spokenPack = PerRun<const Pack*>();
 
   Ref<Object> loading_;
   std::string wantedLanguagePack_;  // The one asked for last.

@@ -30,7 +30,8 @@ void WireFirstLaunch() {
   FirstLaunch::Hooks& hooks = FirstLaunch::hooks;
   hooks.isInternetAvailable = PackDelivery::SourceIsAvailable;
   hooks.isCountryServed = [] {
-    return !GroupByCountry(LocaleManager::locales, Device::Current().locale.country).suggested.empty();
+    return !GroupByCountry(LocaleManager::OfferedLocales(), Device::Current().locale.country)
+                .suggested.empty();
   };
 }
 

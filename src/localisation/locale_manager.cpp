@@ -29,6 +29,10 @@ constexpr const char* kStepper = "LanguageChangeHandler";
 
 auto& tablesByCode = PerRun<std::map<std::string, std::optional<TextTable>>>();
 auto& currentTable = PerRun<const TextTable*>();
+// The device's language if it is offered, as this start found it.
+std::string& deviceLanguage = PerRun<std::string>("EN");
+// The next pack is the one that every start announces, not one that was asked for.
+bool& nextPackIsTheStartOne = PerRun(true);
 
 // Read on first use; null for a language whose texts are missing.
 const TextTable* TableOf(std::string_view code) {
@@ -45,8 +49,8 @@ std::string LookUp(const TextTable* table, std::string_view id) {
 
 template <class Test>
 const Locale* FindLocale(Test test) {
-  const auto found = std::ranges::find_if(LocaleManager::locales, test);
-  return found == LocaleManager::locales.end() ? nullptr : &*found;
+  const auto found = std::ranges::find_if(LocaleManager::OfferedLocales(), test);
+  return found == LocaleManager::OfferedLocales().end() ? nullptr : &*found;
 }
 
 const Locale* FindIgnoringCase(std::string_view code) {
@@ -69,16 +73,16 @@ void LocaleManager::OnCreate() {
   if (Instance) return;
   Instance = this;
   LocaleText::AttachToEveryText();
-  currentLocale = nullptr;
-  locales = ReadLocales();
-  DeviceSystemLanguage = getSystemLanguageCode();
-  kDeviceLanguage.Set(DeviceSystemLanguage);
+  shown = nullptr;
+  offered = ReadLocales();
+  deviceLanguage = getSystemLanguageCode();
+  kDeviceLanguage.Set(deviceLanguage);
   initLocale(GetCurrentLocale());
-  if (!currentLocale) ChangeLocale(kFallbackLanguage);
+  if (!shown) ChangeLocale(kFallbackLanguage);
   if (Settings().developmentMode) Template(kStepper).InstantiateAs(kStepper, nullptr);
 }
 
-void LocaleManager::OnActivate() { iscomingfromEnable = true; }
+void LocaleManager::OnActivate() { nextPackIsTheStartOne = true; }
 
 std::string LocaleManager::GetTextFromID(std::string_view txtID) { return LookUp(currentTable, txtID); }
 
@@ -102,11 +106,11 @@ const Locale* LocaleManager::GetLocaleFromName(std::string_view languageName) {
 
 void LocaleManager::initLocale(const Locale* locale) {
   if (locale) locale = GetLocaleFromCode(locale->languageLocale);  // The caller's may be a copy.
-  if (!locale || locale == currentLocale) return;
+  if (!locale || locale == shown) return;
   const TextTable* table = TableOf(locale->languageLocale);
   if (!table) return;
   currentTable = table;
-  currentLocale = locale;
+  shown = locale;
   uiLanguage = locale->languageLocale;
   kSavedUiLanguage.Set(uiLanguage);
   OnLocaleChangedEvent(*locale);
@@ -114,7 +118,7 @@ void LocaleManager::initLocale(const Locale* locale) {
 }
 
 std::string LocaleManager::SavedDeviceLanguage() {
-  return DeviceValue<std::string>{kDeviceLanguage.key, DeviceSystemLanguage, kDeviceLanguage.meaning}.Get();
+  return DeviceValue<std::string>{kDeviceLanguage.key, deviceLanguage, kDeviceLanguage.meaning}.Get();
 }
 
 std::string LocaleManager::getSystemLanguageCode() {
@@ -124,12 +128,12 @@ std::string LocaleManager::getSystemLanguageCode() {
 
 Font LocaleManager::GetFontFromLocale(std::string_view locale) {
   const Locale* found = FindIgnoringCase(locale);
-  return found && found->LanguageFont ? found->LanguageFont : DefaultFont;
+  return found && found->LanguageFont ? found->LanguageFont : kDefaultFont;
 }
 
 void LocaleManager::ChangeFontForText(Text& txtComponent, bool isSystemFont, bool isnepalitohindi) {
-  if (currentLocale && currentLocale->LanguageFont) txtComponent.font = currentLocale->LanguageFont;
-  if (isSystemFont) txtComponent.font = GetFontFromLocale(DeviceSystemLanguage);
+  if (shown && shown->LanguageFont) txtComponent.font = shown->LanguageFont;
+  if (isSystemFont) txtComponent.font = GetFontFromLocale(deviceLanguage);
   // Still shaped as Nepali, which writes some letters otherwise.
   if (isnepalitohindi && uiLanguage == "NE")
     txtComponent.font = Font(GetFontFromLocale("HI").Name(), language_kinds::Tag("NE"));
@@ -160,7 +164,7 @@ std::string LocaleManager::GetAssetBundleNameFromCountryCode(std::string_view co
 void LocaleManager::AdoptLanguagePack(std::string_view packName) {
   kLanguagePackInUse.Set(std::string(packName));
   const std::string awaited = kLanguageAfterDownload.Get();
-  const bool keepsLanguage = std::exchange(iscomingfromEnable, false) || awaited.empty();
+  const bool keepsLanguage = std::exchange(nextPackIsTheStartOne, false) || awaited.empty();
   Session::gameplayLocale = keepsLanguage ? GameplayLanguage::SavedLanguage() : LettersOf(awaited);
   GameplayLanguage::kStored.Set(Session::gameplayLocale);
   ChangeLocale(awaited);

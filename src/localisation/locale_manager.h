@@ -19,12 +19,13 @@ class Text;
 class LocaleManager : public Component {
  public:
   static inline Ref<LocaleManager> Instance;
+  // For the languages that name no font of their own.
+  static inline const Font kDefaultFont{"Andika"};
+
   // The offered languages, in order.
-  static inline std::vector<Locale>& locales = PerRun<std::vector<Locale>>();
-  // One of `locales`; null until the main scene is loaded. Its code is also in `uiLanguage`.
-  static inline const Locale*& currentLocale = PerRun<const Locale*>();
-  static inline std::string& DeviceSystemLanguage = PerRun<std::string>("EN");
-  static inline Font& DefaultFont = PerRun(Font("Andika"));
+  static const std::vector<Locale>& OfferedLocales() { return offered; }
+  // One of those; null until the main scene is loaded. Its code is also in `uiLanguage`.
+  static const Locale* InterfaceLocale() { return shown; }
   // Raised once the new language's texts can be looked up.
   static inline Event<const Locale&>& OnLocaleChangedEvent = PerRun<Event<const Locale&>>();
 
@@ -70,8 +71,8 @@ class LocaleManager : public Component {
   void OnCreate() override;
   void OnActivate() override;
 
-  // The next pack is the one that every start announces, not one that was asked for.
-  static inline bool& iscomingfromEnable = PerRun(true);
+  static inline std::vector<Locale>& offered = PerRun<std::vector<Locale>>();
+  static inline const Locale*& shown = PerRun<const Locale*>();
 };
 
 }  // namespace tovin

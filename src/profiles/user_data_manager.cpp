@@ -39,12 +39,12 @@ void UserDataManager::OnCreate() {
       !isFirstRun && (index.state == StoredState::Missing || index.state == StoredState::SetAside);
   if (isIndexLost) {
     Preferences::DeleteAll();
-    isPopupshown = true;
+    indexWasLost = true;
   }
   if (index.state == StoredState::Unreadable) Report(index.state, "");
   // The children of an index that lists nobody, or that the disk would not give, are in their documents.
   const bool mayHaveLostChildren = index.state == StoredState::Read || index.state == StoredState::Unreadable;
-  xDocUserData = std::move(index.document);
+  childIndex = std::move(index.document);
   OnLoadUserData(mayHaveLostChildren);
   LoadCurrentUserData();
   if (!isIndexLost) Start(DoCheckPreviousData());
@@ -56,6 +56,13 @@ void UserDataManager::OnActivate() {
   kSupportsVideo.Set(1);
   kSystemAboveSix.Set(1);
   Start(WordFilter::GeneratePossibilitiesOfWord());
+}
+
+std::optional<UserDataManager::StoreTrouble> UserDataManager::TakeOldestTrouble() {
+  if (troubles.empty()) return std::nullopt;
+  StoreTrouble oldest = troubles.front();
+  troubles.erase(troubles.begin());
+  return oldest;
 }
 
 void UserDataManager::ResetPrefForNewUser() {
@@ -70,10 +77,10 @@ void UserDataManager::ResetPrefForNewUser() {
 
 // Makes sure that there is an index, and that it lists the active child.
 void UserDataManager::OnLoadUserData(bool mayHaveLostChildren) {
-  if (!xDocUserData) xDocUserData = BuiltInDocument(kIndexFile);
+  if (!childIndex) childIndex = BuiltInDocument(kIndexFile);
   if (mayHaveLostChildren && CheckUsersCount() == 0) FindChildrenFromDocuments();
   // If only the device preferences were lost, or they name nobody, the index still knows who was playing.
-  const XmlNode lastActive = xDocUserData.Root().ChildWith(kIndexEntry, "IsActive", "true");
+  const XmlNode lastActive = childIndex.Root().ChildWith(kIndexEntry, "IsActive", "true");
   if (lastActive && !kActiveProfile.IsSet()) SetActiveName(lastActive.Get("Name"));
   if (IsStudentAddAlready(ActiveName())) return;
   if (CheckUsersCount() > 0)
@@ -81,7 +88,7 @@ void UserDataManager::OnLoadUserData(bool mayHaveLostChildren) {
 
   if (OnAddNewUser(ActiveName())) return;
   // The disk is full: the child can play all the same.
-  xDocUserData.Root().Append(kIndexEntry, {{"Name", ActiveName()}, {"IsActive", "true"}});
+  childIndex.Root().Append(kIndexEntry, {{"Name", ActiveName()}, {"IsActive", "true"}});
 }
 
 bool UserDataManager::SaveStudentData() { return WriteDocument(StudentData, ProfileFile(ActiveName())); }

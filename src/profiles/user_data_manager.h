@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/settings/session.h"
@@ -26,19 +27,21 @@ class UserDataManager : public Component {
   static constexpr int kMostProfiles = 20;
 
   static inline Ref<UserDataManager> Instance;
-  static inline XmlDocument& xDocUserData = PerRun<XmlDocument>();  // The index.
-  static inline XmlDocument& StudentData = PerRun<XmlDocument>();   // The active child.
+  static const XmlDocument& ActiveChildDocument() { return StudentData; }
   // Raised 0.6 s after the active child's document was loaded.
   static inline Event<>& OnLoadUser = PerRun<Event<>>();
-  // The index was lost and the device preferences wiped. The home screen says so and clears this.
-  static inline bool& isPopupshown = PerRun(false);
+  // The index was lost and the device preferences wiped, and the home screen has not said so yet.
+  static bool IndexWasLost() { return indexWasLost; }
+  // The home screen takes the news once, to say so.
+  static bool TakeLostIndexNews() { return std::exchange(indexWasLost, false); }
   // A stored file that was set aside or could not be read, for the grown-up to hear of.
   struct StoreTrouble {
     StoredState state;
     std::string child;  // Empty for the index.
   };
-  // Oldest first. The home screen tells of them and clears them.
-  static inline std::vector<StoreTrouble>& troubles = PerRun<std::vector<StoreTrouble>>();
+  // Oldest first, until the home screen takes each to tell of it.
+  static const std::vector<StoreTrouble>& Troubles() { return troubles; }
+  static std::optional<StoreTrouble> TakeOldestTrouble();
   static void Report(StoredState state, const std::string& child) { troubles.push_back({state, child}); }
 
   Ref<Object> CharacterIntro;
@@ -110,6 +113,11 @@ class UserDataManager : public Component {
   static void InUserDeleteThisElements(const std::string& FileName);
 
  private:
+  static inline XmlDocument& childIndex = PerRun<XmlDocument>();
+  static inline XmlDocument& StudentData = PerRun<XmlDocument>();  // The active child's.
+  static inline bool& indexWasLost = PerRun(false);
+  static inline std::vector<StoreTrouble>& troubles = PerRun<std::vector<StoreTrouble>>();
+
   void OnCreate() override;
   void OnActivate() override;
 

@@ -50,10 +50,10 @@ void RewardScreen::LeaveLionRoom() {
 
 void RewardScreen::OnFirstFrame() {
   StackManager::Push(Self());
-  StackManager::isbackButtonAvailable = false;
+  StackManager::AllowBackKey(false);
 }
 
-void RewardScreen::OnDeactivate() { StackManager::isbackButtonAvailable = true; }
+void RewardScreen::OnDeactivate() { StackManager::AllowBackKey(true); }
 
 void RewardScreen::ShowNextButton() {
   Object& button = Self().At(kNextButton);

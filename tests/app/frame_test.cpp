@@ -104,11 +104,11 @@ TEST_F(StartUp, KeyboardHelpHoldsTheGreetingBackUntilAKeyIsPressed) {
   Start();
   Wait(2);
   EXPECT_EQ(Top(), "KeyBoardIntialHelp");
-  EXPECT_FALSE(FirstLaunch::isCalledAnyAnimation);
+  EXPECT_FALSE(FirstLaunch::OfferedLanguageThisRun());
   PressKey("Escape");
   EXPECT_FALSE(IsVisible("KeyBoardIntialHelp"));
   EXPECT_FALSE(IsVisible("QuitConformPopup"));
-  EXPECT_TRUE(FirstLaunch::isCalledAnyAnimation);
+  EXPECT_TRUE(FirstLaunch::OfferedLanguageThisRun());
 }
 
 TEST_F(StartUp, OnTheSecondLaunchTheFrameIsOnTheHomeScreenOnceTheKeyboardHelpCloses) {
@@ -460,12 +460,16 @@ class Capturing : public Frame {
         Show("<object size='200,100'><Image colour='#FF0000'/></object>").Child(0);
   }
   void Capture(bool toGallery) {
-    CameraScript::customCapturePath = toGallery;
     CameraScript::loadScreenForCapture(
-        [this](const std::string& path) { written.push_back(FileNameOf(path)); });
+        [this](const std::string& path) {
+          written.push_back(FileNameOf(path));
+          lastWritten = path;
+        },
+        toGallery);
   }
 
   std::vector<std::string> written;
+  std::string lastWritten;
 };
 
 TEST_F(Capturing, OverlappingCapturesAllArriveAndNoGalleryPictureIsReplaced) {
@@ -478,7 +482,7 @@ TEST_F(Capturing, OverlappingCapturesAllArriveAndNoGalleryPictureIsReplaced) {
   EXPECT_EQ(written, (std::vector<std::string>{"3.jpg", "4.jpg", "Child 1.jpg"}));
   EXPECT_EQ(ReadFile(kept), "kept");
   EXPECT_EQ(Bitmap::Load(DataPath("lettercoloringgallery/3.jpg")).value().Width(), 880);
-  const Bitmap shared = Bitmap::Load(CameraScript::CapturedImage_path).value();
+  const Bitmap shared = Bitmap::Load(lastWritten).value();
   EXPECT_EQ(shared.Width(), 200);
   EXPECT_LT(shared.At(100, 50).g, 10);
 }

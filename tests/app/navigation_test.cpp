@@ -170,7 +170,7 @@ TEST_F(Navigation, ResizingReclassifiesAndAddsBarsAtTheExtremes) {
   ResolutionDetector::OnResolutionChangedEvent.Add(ThisRun(), [&](Vec2) { ++events; });
   for (const auto& [width, height, type, bars] : cases) {
     Resize(width, height);
-    EXPECT_EQ(ResolutionDetector::screenType, type) << width;
+    EXPECT_EQ(ResolutionDetector::ScreenClass(), type) << width;
     EXPECT_EQ(MainCamera().Viewport().size != Vec2(1, 1), bars) << width;
   }
   EXPECT_EQ(events, std::size(cases));

@@ -142,7 +142,7 @@ TEST_F(LionHostTest, ARewardClosesWhateverGameItInterrupted) {
     Rotation().OnCloseButtonPressed();
     EXPECT_FALSE(screen) << key;
     EXPECT_EQ(Session::Location, location);
-    EXPECT_TRUE(StackManager::isbackButtonAvailable);
+    EXPECT_TRUE(StackManager::BackKeyAllowed());
     Destroy(Scene::Find("GamePlayBG"));
   }
 }
@@ -168,7 +168,7 @@ TEST_F(LionHostTest, TheShowsTakeTurnsAndHandBack) {
     Until([&] { return !screen; });
     EXPECT_EQ(played, animations);
     EXPECT_TRUE(Heard(sound)) << sound;
-    EXPECT_TRUE(LionIsHome() && InputAllowed() && StackManager::isbackButtonAvailable);
+    EXPECT_TRUE(LionIsHome() && InputAllowed() && StackManager::BackKeyAllowed());
   }
   EXPECT_EQ(handBacks, 4);
 }

@@ -53,6 +53,8 @@ class Packs : public ContentTest {
     EXPECT_FALSE(SpriteGetter::GetSprite("../capital/Ä", "DE"));
   }
 
+  static bool IsRequested(std::string_view game) { return GamePack::Named(game)->requested; }
+
   static void LeaveMegabytes(int megabytes) {
     Device::Current().pretendedFreeBytes = megabytes * (1LL << 20);
   }
@@ -187,7 +189,7 @@ TEST_F(Packs, ContentReadsTheSameBeforeAndAfterItsExtraction) {
   SwitchToGerman();
   ExpectGermanContent();
   Wait(3);
-  ASSERT_TRUE(SpriteSetter::IsInStorage(*Registry::downloadedBundle));
+  ASSERT_TRUE(SpriteSetter::IsInStorage(*Registry::SpokenLanguagePack()));
   ExpectGermanContent();
   EXPECT_EQ(ListFolders(DataPath("sound_de")), (Names{"capital", "images"}));
   EXPECT_EQ(ListFiles(DataPath("sound_de/capital")), (Names{"Ä.bytes", "ä_layout.json"}));
@@ -254,19 +256,20 @@ TEST_F(Packs, AFailedGameOrRoomCanBeAskedForAgainEvenIfItWasOnceDelivered) {
   };
   Launch();
   EXPECT_EQ(server.packRequests, 2);
-  EXPECT_FALSE(GamePackLoader::FishModeBundleRequest || Rooms::IsTovinRoomRevampBundleDownloadRequest);
+  EXPECT_FALSE(IsRequested(Registry::FishingModeBundleName) || Rooms::IsTovinRoomRevampBundleDownloadRequest);
 
   server.manner = Manner::Prompt;
   GamePackLoader::LoadGamePack(Registry::FishingModeBundleName);
   Rooms::LoadTovinRoomRevampBundle();
-  EXPECT_TRUE(GamePackLoader::FishModeBundleRequest && Rooms::IsTovinRoomRevampBundleDownloadRequest);
+  EXPECT_TRUE(IsRequested(Registry::FishingModeBundleName) && Rooms::IsTovinRoomRevampBundleDownloadRequest);
   Wait(1);
   EXPECT_TRUE(Registry::isBundleContains(Registry::FishingModeBundleName));
-  EXPECT_EQ(Rooms::dictDownloadedBundles.size(), 1u) << "no room for the garden";
+  EXPECT_TRUE(Rooms::LoadedPack(Rooms::kRoomsPackName));
+  EXPECT_FALSE(Rooms::LoadedPack(Rooms::kGardenPackName)) << "no room for the garden";
   LeaveMegabytes(600);
   Rooms::LoadTovinRoomRevampBundle();
   Wait(1);
-  EXPECT_EQ(Rooms::dictDownloadedBundles.size(), 2u);
+  EXPECT_TRUE(Rooms::LoadedPack(Rooms::kGardenPackName));
 }
 
 TEST_F(Packs, AMissingGameIsFetchedOnRequestOnlyWithRoomToSpare) {
@@ -313,7 +316,6 @@ TEST_F(Packs, NewLessonsBringBackTheVideoBadge) {
   GamePackLoader::kVideoBadge.Set("1");
   GamePackLoader::LoadGamePack(Registry::VideoModeBundleName);
   EXPECT_EQ(GamePackLoader::kVideoBadge.Get(), "0");
-  EXPECT_FALSE(GamePackLoader::videoModeRequestInProgress);
 }
 
 TEST_F(Packs, TheSpeechIsFetchedWhenAskedForAndThenLoadedAtEveryStart) {

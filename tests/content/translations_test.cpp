@@ -166,7 +166,7 @@ class TranslatedScreens : public GameTest {
       if (text->id.empty() || box.x <= 0 || box.y <= 0) continue;  // Code or a layout fills it in.
       Text& twin = Twin(box);
       static_cast<TextFormat&>(twin) = *text;
-      twin.font = LocaleManager::currentLocale->LanguageFont;
+      twin.font = LocaleManager::InterfaceLocale()->LanguageFont;
       ShowText(twin, text->id);
       const auto source = texts.find(text->id);
       EXPECT_EQ(FlawOf(twin), "") << (source == texts.end() ? text->Self().Path()

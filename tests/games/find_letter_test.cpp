@@ -81,7 +81,7 @@ TEST_F(FindTheLetter, IsPlayedThroughARewardAndLeftInEveryLanguage) {
     }
     EXPECT_EQ(certificates, (std::vector{3, 13, 3, 13, 3, 13, 3, 13}));
     ChildRecords::LoadActivities();
-    EXPECT_GE(std::ranges::count(ChildRecords::activities, "Learning", &ActivityRecord::GameMode), 4);
+    EXPECT_GE(std::ranges::count(ChildRecords::Activities(), "Learning", &ActivityRecord::GameMode), 4);
 
     DragHandle();
     ExpectHome(kGame);

@@ -65,9 +65,7 @@ TEST_F(MatchTheLetter, IsPlayedThroughARewardAndLeftInEveryLanguage) {
     std::map<int, int> expected;
     for (const int id : {5, 6}) {
       const int before = ParseInt(CertificatesManager::getCertificateCompleteCount(id)).value_or(0);
-      const int goal =
-          std::ranges::find(CertificatesManager::lstCertificates, id, &CertificatesManager::Certificates::id)
-              ->maxCount;
+      const int goal = ParseInt(CertificatesManager::getDefaultCertificateMaxCount(id)).value_or(0);
       expected[id] = std::min(before + 12, goal);
     }
     std::set<std::string> dealt;

@@ -7,6 +7,7 @@
 #include "engine/render/image.h"
 #include "engine/ui/toggle.h"
 #include "games/common/voices.h"
+#include "games/matching/memory/memory_chooser.h"
 #include "games/matching/memory/memory_deal.h"
 #include "games/matching/memory/memory_game.h"
 #include "localisation/letters/characters_manager.h"
@@ -159,8 +160,9 @@ TEST_F(MemoryCards, TheHandLeadsANewChildAndReturnsAtEverySecondWrongPair) {
 
 TEST_F(MemoryCards, AnOpenOrFoundCardNeverCountsAgainAndALetterWithoutAPictureStaysALetter) {
   OpenFromHome({"MemoryCardsButton"}, kChooser);
-  Session::isLetterToLetterCaseSelected = false;
-  Session::isLetterToImageCaseSelected = true;
+  TapWhenReady(kPictures);
+  TapWhenReady(kLetters);
+  ASSERT_EQ(MemoryChooser::Chosen(), MemoryChooser::Pairs::Pictures);
   Session::gameplayLocale = "XX";  // With no alphabet it gets the English letters, but not their words.
   Begin();
   EXPECT_EQ(picturesSeen, 0);
@@ -217,7 +219,7 @@ TEST_F(MemoryCards, TheChooserRemembersKeepsOneKindTickedAndIgnoresAPressWhileLo
   Restart();
   OpenFromHome({"MemoryCardsButton"}, kChooser);
   EXPECT_EQ(ticks(), std::pair(false, true));
-  EXPECT_TRUE(Session::isLetterToImageCaseSelected && !Session::isLetterToLetterCaseSelected);
+  EXPECT_EQ(MemoryChooser::Chosen(), MemoryChooser::Pairs::Pictures);
   PressKey("Escape");
   Until("MainScreen");
   EXPECT_EQ(Stack(), std::vector<std::string>{"MainScreen"});

@@ -102,7 +102,7 @@ TEST_F(HomeTabTest, WithoutTheMakersDataOnlySharingIsOffered) {
 TEST_F(HomeTabTest, ThePackFetchedAheadPlaysNothingByItself) {
   Start();
   OpenTab();
-  Until([] { return SidePacks::downloadedSpeech != nullptr; });
+  Until([] { return SidePacks::HasSpeech(); });
   Wait(1);
   for (const char* row : {"Sound_3/Normal", "Sound_4/Normal", "Sound_5/Normal"})
     EXPECT_TRUE(IsVisible(row)) << row;

@@ -19,6 +19,7 @@
 #include "platform/settings.h"
 #include "profiles/user_data_manager.h"
 #include "support/game_test.h"
+#include "support/screen_classes.h"
 
 namespace tovin {
 namespace {
@@ -69,7 +70,7 @@ TEST_F(Locales, DeviceLanguageCountsOnlyIfKnownAndOffered) {
     EXPECT_EQ(LocaleManager::getSystemLanguageCode(), code) << device;
   }
   EXPECT_EQ(LocaleManager::GetFontFromLocale("hi").Name(), "Noto Sans Devanagari");
-  EXPECT_EQ(LocaleManager::GetFontFromLocale("ZU"), LocaleManager::DefaultFont);
+  EXPECT_EQ(LocaleManager::GetFontFromLocale("ZU"), LocaleManager::kDefaultFont);
 }
 
 TEST_F(Locales, EachDeviceLanguageFindsItsOwnCode) {
@@ -257,7 +258,8 @@ TEST_F(LanguageWidgets, ALetterThatTheLanguageDoesNotTeachGivesWayToItsOwnAtThat
 
 TEST_F(LanguageWidgets, DecorationsFollowTheLanguageAndTheScreen) {
   StartManagers();
-  ResolutionDetector::screenType = ScreenType::Tall;
+  Build(kScreenDetector);
+  ShapeScreenAs(ScreenType::Tall);
   Object& decor = Build(R"(<object><object name="Egg"/><object name="Rest"/>
     <ObjectsByScript EnglisItemList="Egg" NonEnglishItemList="Rest"/>
     <HomeEasterDecorations Egg1="Egg" Egg2="Rest" Flower="Rest" Basket="Rest" Bunny="Rest" Bunny_cloud="Rest"/></object>)");
@@ -265,8 +267,7 @@ TEST_F(LanguageWidgets, DecorationsFollowTheLanguageAndTheScreen) {
   EXPECT_EQ(decor.At("Egg").anchoredPosition, Vec2(-45, 175));
 
   LocaleManager::ChangeLocale("HI");
-  ResolutionDetector::screenType = ScreenType::Normal;
-  ResolutionDetector::OnResolutionChangedEvent({});
+  ShapeScreenAs(ScreenType::Normal);
   EXPECT_TRUE(!decor.At("Egg").IsActive() && decor.At("Rest").IsActive());
   EXPECT_EQ(decor.At("Egg").anchoredPosition, Vec2(-48, 137));
 }

@@ -67,7 +67,7 @@ TEST_F(StoryPagesTest, InOtherLanguagesOnlyTheSecondPageShowsAndNeverTurns) {
 
 TEST_F(StoryPagesTest, ASpeechComesWithItsPackAndPausesAndEndsWithTheMusicBack) {
   OpenPage(kSpeechPage);
-  ASSERT_FALSE(SidePacks::downloadedSpeech);
+  ASSERT_FALSE(SidePacks::HasSpeech());
   Tap("Sound_4");
   Until([&] { return IsVisible("Sound_4/PlayMode"); }, 10);
   EXPECT_FALSE(IsVisible("Sound_4/Normal/DownloadProgress"));
@@ -95,7 +95,7 @@ TEST_F(StoryPagesTest, ASpeechComesWithItsPackAndPausesAndEndsWithTheMusicBack) 
 TEST_F(StoryPagesTest, ThePackArrivingUnaskedOpensNoSpeech) {
   OpenPage(kSpeechPage);
   SidePacks::IsSpeechBundleDownloaded();
-  Until([] { return SidePacks::downloadedSpeech != nullptr; }, 10);
+  Until([] { return SidePacks::HasSpeech(); }, 10);
   Wait(0.5f);
   EXPECT_EQ(Page().CurrentPlayClip, -1);
   for (const char* item : {"Sound_3", "Sound_4", "Sound_5"}) {

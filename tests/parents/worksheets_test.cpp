@@ -250,7 +250,8 @@ TEST_F(WorksheetsTest, TheGatesWorksheetRequestOpensTheListOfItsOwnWithTheBoard)
 TEST_F(WorksheetsTest, KeyboardModeLeavesPrintAsTheTemplateHasIt) {
   Start();
   Until("MainScreen");
-  KeyboardMode::isKeyBoardNavigation = true;
+  Settings().keyboard = true;  // A keyboard is plugged in while the home screen shows.
+  Until(&KeyboardMode::IsOn);
   WorksheetList::OpenZoom(1);
   Until("worksheetZoomPopup");
   EXPECT_FALSE(IsVisible("btnPrint"));

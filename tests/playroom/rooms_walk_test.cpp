@@ -170,14 +170,14 @@ TEST_F(PlayRooms, OnSquarerScreensTheLionWalksSmallerAndStopsAmongTheFriendsRoom
   UntilIn(PresentRoom::TovinRoom);
 
   Resize(1024, 768);
-  ASSERT_TRUE(IsTallClass(ResolutionDetector::screenType));
+  ASSERT_TRUE(IsTallClass(ResolutionDetector::ScreenClass()));
   const float fit = Get("FriendsPanel").scale.x;
   ASSERT_LT(fit, 0.9f) << "the friends room is drawn in on a squarer window";
   // He is drawn in as his own room is, a little narrower than theirs: within a twentieth (not a third
   // taller).
   EXPECT_NEAR(LionToPella() / onALongWindow, 1, 0.05f) << "as tall beside his friends as on a long window";
-  EXPECT_FLOAT_EQ(LionBody().scale.x, TovinScaleFor(ResolutionDetector::screenType));
-  EXPECT_EQ(LionBody().anchoredPosition, FriendsStop(1200, 330 * fit, ResolutionDetector::screenType, fit))
+  EXPECT_FLOAT_EQ(LionBody().scale.x, TovinScaleFor(ResolutionDetector::ScreenClass()));
+  EXPECT_EQ(LionBody().anchoredPosition, FriendsStop(1200, 330 * fit, ResolutionDetector::ScreenClass(), fit))
       << "he stops as far from the room's middle as its things are drawn in, clear of the cupboard";
   TapWhenReady("btnBack");
   UntilIn(PresentRoom::TovinRoom);

@@ -162,7 +162,7 @@ TEST_F(ProfileScreens, SwitchingRenamingAndDeleting) {
   Press("Bob/Toggle");
   EXPECT_EQ(Rows(), "Bob*,Ann,Child 1,");
   Press("Ann/Toggle");
-  EXPECT_TRUE(ChildSettings::SoundIsOn() && ChildRecords::ToysList.empty());
+  EXPECT_TRUE(ChildSettings::SoundIsOn() && ChildRecords::Toys().empty());
 
   Press("Bob/Btn-Edit");
   Submit("Ann");
@@ -171,7 +171,7 @@ TEST_F(ProfileScreens, SwitchingRenamingAndDeleting) {
   Submit("Rob");
   Press("Rob/Toggle");
   EXPECT_EQ(Rows(), "Rob*,Ann,Child 1,");
-  EXPECT_EQ(ChildRecords::ToysList, Names{"3"});
+  EXPECT_EQ(ChildRecords::Toys(), Names{"3"});
 
   Press("Rob/Btn-Delete");
   EXPECT_TRUE(TextOf("DeleteUserBoard/Text").starts_with("Delete Rob "));

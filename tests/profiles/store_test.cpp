@@ -84,7 +84,7 @@ TEST_F(ProfileStore, FirstRunWritesEncryptedFiles) {
             "<UserData>\n  <StudentName Name=\"Child 1\" IsActive=\"true\" />\n</UserData>\n");
   EXPECT_EQ(kDataVersion.Get(), 34);
   EXPECT_EQ(kStickerVisitsForced.Get(), 2);
-  EXPECT_FALSE(Store::isPopupshown);
+  EXPECT_FALSE(Store::IndexWasLost());
   EXPECT_TRUE(ChildSettings::funTracingShown);
 }
 
@@ -106,16 +106,16 @@ TEST_F(ProfileStore, SettingsAndProgressAreOnDiskAtOnceAndPerChild) {
   EXPECT_EQ(Store::Records("TeachMode_Small_alt").Text(), "ä/ß/");
   EXPECT_EQ(Column(Store::Records("Stamps"), "StampName"), Names{"7"});
   EXPECT_EQ(Column(Store::Records("Gifts"), "id"), (Names{"1", "2"}));
-  EXPECT_EQ(ChildRecords::ToysList, (Names{"4", "9"}));
-  ASSERT_EQ(ChildRecords::activities.size(), 1u);
-  const ActivityRecord shot = ChildRecords::activities[0];
+  EXPECT_EQ(ChildRecords::Toys(), (Names{"4", "9"}));
+  ASSERT_EQ(ChildRecords::Activities().size(), 1u);
+  const ActivityRecord shot = ChildRecords::Activities()[0];
   EXPECT_EQ(shot.LetterName, "<&>");
   EXPECT_EQ(ParseLocalTime(shot.TimeOfDo, "%d %B %Y %I:%M:%S %p"), std::stod(time));
 
   Store::SwitchTo("Child 1");
   ChildRecords::OnUserChangeFromMainScreen();
   EXPECT_EQ(Gifts(), 1);
-  EXPECT_TRUE(ChildRecords::ToysList.empty() && ChildRecords::activities.empty());
+  EXPECT_TRUE(ChildRecords::Toys().empty() && ChildRecords::Activities().empty());
 }
 
 TEST_F(ProfileStore, MissingAndUnreadableEntriesGiveDefaults) {
@@ -287,9 +287,9 @@ TEST_F(ProfileStore, DamagedFilesAreKeptAndTheGameStarts) {
                DeeplyNested("ReportData"), DeeplyNested("Stickers")}) {
       StartAfter([&] { WriteFile(DataPath(file), bad); });
       EXPECT_TRUE(ReadFile(DataPath(file + ".damaged")) == bad) << file;
-      EXPECT_EQ(Store::isPopupshown, file == kIndexFile);
-      const bool isChildTold = Store::troubles.size() == 1 && Store::troubles[0].child == "Child 1" &&
-                               Store::troubles[0].state == StoredState::SetAside;
+      EXPECT_EQ(Store::IndexWasLost(), file == kIndexFile);
+      const bool isChildTold = Store::Troubles().size() == 1 && Store::Troubles()[0].child == "Child 1" &&
+                               Store::Troubles()[0].state == StoredState::SetAside;
       EXPECT_EQ(isChildTold, file != kIndexFile);
       EXPECT_EQ(Stored("Child 1", "IsShowModel"), "True");
       EXPECT_EQ(Children(), Names{"Child 1"});
@@ -302,10 +302,10 @@ TEST_F(ProfileStore, TheDamagedFileOfAnotherChildIsKeptWhenSheIsChosen) {
   StartWithAnn();
   WriteFile(DataPath("Child 1.xml"), DeeplyNested("ReportData"));
   Restart();
-  EXPECT_TRUE(Store::troubles.empty());
+  EXPECT_TRUE(Store::Troubles().empty());
   Store::SwitchTo("Child 1");
-  ASSERT_EQ(Store::troubles.size(), 1u);
-  EXPECT_EQ(Store::troubles[0].child, "Child 1");
+  ASSERT_EQ(Store::Troubles().size(), 1u);
+  EXPECT_EQ(Store::Troubles()[0].child, "Child 1");
   EXPECT_TRUE(DocumentExists("Child 1.xml.damaged"));
   kGiftsEntry.Set(4);
   Restart();
@@ -318,8 +318,8 @@ TEST_F(ProfileStore, ADocumentTooLargeToBeOursIsKeptAsideWhenSheIsChosen) {
   Store::SwitchTo("Child 1");
   ASSERT_EQ(truncate(DataPath("Ann.xml").c_str(), kHugeSparseBytes), 0);
   Store::SwitchTo("Ann");
-  ASSERT_EQ(Store::troubles.size(), 1u);
-  EXPECT_EQ(Store::troubles[0].state, StoredState::SetAside);
+  ASSERT_EQ(Store::Troubles().size(), 1u);
+  EXPECT_EQ(Store::Troubles()[0].state, StoredState::SetAside);
   EXPECT_EQ(Gifts(), 0);
   struct stat kept {};
   EXPECT_EQ(stat(DataPath("Ann.xml.damaged").c_str(), &kept), 0);
@@ -343,13 +343,13 @@ TEST_F(ProfileStore, ADocumentThatLostItsSectionsGetsThemBackAndKeepsWhatItHas) 
     ChildSettings::kMusic.Set(1);
     Restart();
     EXPECT_EQ(Column(Store::Records("Stamps"), "StampName"), Names{"7"});
-    EXPECT_EQ(ChildRecords::ToysList, Names{"3"});
-    EXPECT_EQ(ChildRecords::activities.size(), 1u);
+    EXPECT_EQ(ChildRecords::Toys(), Names{"3"});
+    EXPECT_EQ(ChildRecords::Activities().size(), 1u);
     if (stored != kept) {
       EXPECT_FALSE(ChildSettings::MusicIsOn());
     }
     EXPECT_EQ(Gifts(), stored == kept ? 4 : 0);
-    EXPECT_TRUE(Store::troubles.empty());
+    EXPECT_TRUE(Store::Troubles().empty());
   }
 }
 
@@ -364,7 +364,7 @@ TEST_F(ProfileStore, AnIndexThatListsNobodyFindsTheChildrenInTheirDocuments) {
   EXPECT_EQ(Children(), (Names{"Ann", "Child 1"}));
   EXPECT_EQ(Store::ActiveName(), "Ann");
   EXPECT_EQ(Gifts(), 2);
-  EXPECT_FALSE(Store::isPopupshown);
+  EXPECT_FALSE(Store::IndexWasLost());
   EXPECT_EQ(Session::kLaunchCount.Get(), 9);
   EXPECT_EQ(ReadFile(DataPath("Notes.xml")), "not a document");
   Restart();
@@ -400,11 +400,11 @@ TEST_F(ProfileStore, AFileThatCannotBeReadIsLeftAsItIsAndNotSavedOver) {
     {
       const FailingReads failing(file);
       Restart();
-      EXPECT_FALSE(Store::isPopupshown);
+      EXPECT_FALSE(Store::IndexWasLost());
       EXPECT_EQ(Session::kLaunchCount.Get(), 9);
-      ASSERT_EQ(Store::troubles.size(), 1u);
-      EXPECT_EQ(Store::troubles[0].state, StoredState::Unreadable);
-      EXPECT_EQ(Store::troubles[0].child, file == kIndexFile ? "" : "Ann");
+      ASSERT_EQ(Store::Troubles().size(), 1u);
+      EXPECT_EQ(Store::Troubles()[0].state, StoredState::Unreadable);
+      EXPECT_EQ(Store::Troubles()[0].child, file == kIndexFile ? "" : "Ann");
       EXPECT_EQ(Store::ActiveName(), "Ann");
       EXPECT_EQ(Gifts(), file == kIndexFile ? 2 : 0);
       kGiftsEntry.Set(5);
@@ -438,13 +438,13 @@ TEST_F(ProfileStore, LostIndexStartsOverWithoutHarmingTheChildren) {
   StartWithAnn();
   Session::kLaunchCount.Set(9);
   StartAfter([] { DeleteDocument(kIndexFile); });
-  EXPECT_TRUE(Store::isPopupshown);
+  EXPECT_TRUE(Store::IndexWasLost());
   EXPECT_FALSE(Session::kLaunchCount.IsSet());
   EXPECT_EQ(Children(), Names{"Child 1"});
   EXPECT_EQ(Store::getCurrentChildElementsBasedOnLocale("EN")->size(), 14u);
 
   Restart();
-  EXPECT_FALSE(Store::isPopupshown);
+  EXPECT_FALSE(Store::IndexWasLost());
   EXPECT_EQ(Gifts(), 1);
   Store::CreateNewUserXML("Ann");
   EXPECT_EQ(Gifts(), 2);
@@ -565,7 +565,13 @@ TEST_F(ProfileStore, AnnouncesALoadAndBuildsTheWordFilterInTime) {
   EXPECT_EQ(loads, 0);
   Wait(0.6f);
   EXPECT_EQ(loads, 1);
-  EXPECT_EQ(WordFilter::lstRemovableWordsPossibilities.size(), 372u);
+  for (const std::string& word : WordFilter::lstRemovableWords) {
+    std::string letters = ToUpper(word);
+    std::ranges::sort(letters);
+    do {
+      EXPECT_TRUE(WordFilter::SpellsRemovableWord(letters)) << letters;
+    } while (std::ranges::next_permutation(letters).found);
+  }
   EXPECT_TRUE(WordFilter::SpellsRemovableWord("TUBT"));
   EXPECT_FALSE(WordFilter::SpellsRemovableWord("SEXA"));
 }

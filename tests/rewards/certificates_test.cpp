@@ -288,7 +288,7 @@ TEST_F(Rewards, ATracedCertificateOpensFullScreenAndIsSharedOnlyBehindTheGate) {
   TapWhenReady("btnPrint");
   Wait(1);
   EXPECT_EQ(sent, (Names{"share Child 1.jpg", "print Child 1.jpg"}));
-  EXPECT_EQ(Manager::certificateSessionCount, 1);
+  EXPECT_EQ(Manager::kSessionCount.Get(), 1);
   EXPECT_EQ(keys::kChildName.Get(), "Мия");
 
   // The pencil button is violet on the screen, and must be paper in the picture.
@@ -297,13 +297,13 @@ TEST_F(Rewards, ATracedCertificateOpensFullScreenAndIsSharedOnlyBehindTheGate) {
   EXPECT_TRUE(IsVisible("EditIcon"));
 
   Tap("btnBack");
-  EXPECT_FALSE(Manager::isOnceParentOpen);
+  EXPECT_FALSE(Manager::GateIsPassed());
   Until("StickerShowcase");
   TapWhenReady("Certificate_1/Bn_Print");
   PassGate();
   EXPECT_EQ(sent.size(), 3u);
   Tap("Btn-Close");
-  EXPECT_FALSE(Manager::isOnceParentOpen);
+  EXPECT_FALSE(Manager::GateIsPassed());
 }
 
 TEST_F(Rewards, AFailedFetchIsOfferedAgainAndAGoodOneOutlastsARestart) {
@@ -427,7 +427,7 @@ TEST_F(Rewards, TheReportCardShowsTheLastThirtyAndDeletesOnlyWhenConfirmed) {
   EXPECT_EQ(Top(), "ReportCard");
   EXPECT_TRUE(IsVisible("txtNo"));
   Restart();
-  EXPECT_TRUE(ChildRecords::activities.empty());
+  EXPECT_TRUE(ChildRecords::Activities().empty());
 }
 
 }  // namespace

@@ -60,7 +60,7 @@ class Treats : public RoundGameTest {
     const double from = Time();
     Until([this] { return Top() == kGame; }, 40);
     const double lasted = Time() - from;
-    EXPECT_TRUE(StackManager::isbackButtonAvailable);
+    EXPECT_TRUE(StackManager::BackKeyAllowed());
     EXPECT_TRUE(Lion().Self().IsInside(Host().Self()));
     EXPECT_TRUE(Host()._PellaCC->Self().IsInside(Host().Self()));
     return lasted;
@@ -141,10 +141,10 @@ TEST_F(Treats, AHammeredPresentTeasesAndGivesOneToyThatOnlyThisChildKeeps) {
   }
   EXPECT_TRUE(states.contains("Somersault") && states.contains("Raspberry"));
   Restart();
-  EXPECT_EQ(ChildRecords::ToysList, shown);
+  EXPECT_EQ(ChildRecords::Toys(), shown);
   ASSERT_TRUE(UserDataManager::CreateNewUserXML("Ada"));
   ChildRecords::GetAllToys();
-  EXPECT_TRUE(ChildRecords::ToysList.empty());
+  EXPECT_TRUE(ChildRecords::Toys().empty());
 }
 
 TEST_F(Treats, ComingBackToThePresentsStartsTheWaitAgain) {

@@ -12,7 +12,7 @@ Earned Earned::Now() {
   Earned earned;
   for (int id = 1; id <= CertificatesManager::kCount; ++id)
     earned.credits.push_back(CertificatesManager::getCertificateCompleteCount(id));
-  earned.credits.push_back(std::to_string(ChildRecords::activities.size()));
+  earned.credits.push_back(std::to_string(ChildRecords::Activities().size()));
   return earned;
 }
 

@@ -240,8 +240,8 @@ TEST_F(ClassicTracing, AFinishedLetterIsPraisedRecordedAndLeftByItselfAfterThree
   Begin("A");
   ASSERT_TRUE(TraceLetter());
   EXPECT_TRUE(Heard("perfect_EN") && Heard("amazing_EN"));
-  ASSERT_EQ(ChildRecords::activities.size(), 1u);
-  EXPECT_EQ(ChildRecords::activities[0].LetterName + ChildRecords::activities[0].GameMode, "ATracing");
+  ASSERT_EQ(ChildRecords::Activities().size(), 1u);
+  EXPECT_EQ(ChildRecords::Activities()[0].LetterName + ChildRecords::Activities()[0].GameMode, "ATracing");
   UntilTappable("btnNext");
   TakeHeard();
   Until([&] { return screen->LetterChar == "B"; }, 36);
@@ -457,7 +457,7 @@ TEST_F(ClassicTracing, TeachModeOffersOnlyTheTaughtLettersAndWraps) {
   EXPECT_EQ(Get("Letters").ChildCount(), 2);
   Begin("T");
   TraceLetter();
-  EXPECT_EQ(ChildRecords::activities.at(0).GameMode, "Teaching");
+  EXPECT_EQ(ChildRecords::Activities().at(0).GameMode, "Teaching");
   TapWhenReady("btnNext");
   UntilOpen();
   EXPECT_EQ(screen->LetterChar, "L");

@@ -181,7 +181,7 @@ TEST_F(VehicleTracing, TheVehicleRidesEveryStrokeTwiceAndNextRisesAfterTheFirstR
     if (letter.load != "L") AdvanceTracingCertificate(letter.load);
   }
   ASSERT_TRUE(TraceLetter());
-  EXPECT_EQ(ChildRecords::activities.size(), 1u);
+  EXPECT_EQ(ChildRecords::Activities().size(), 1u);
   std::vector<double> ridesEnded;
   Ride().rideEnded.Add(&Ride(), [&] { ridesEnded.push_back(Time()); });
   Until([&] { return IsVisible("btnNext"); });

@@ -287,8 +287,8 @@ TEST_F(LetterWriting, TheRightPageIsSavedForTheReportCardOnlyWhileReportsAreOn) 
   const std::string folder = DataPath("LetterWritingMode/Child 1");
   Tap(On(50, 50, kLeft));
   WriteAndHandIn();
-  ASSERT_EQ(ChildRecords::activities.size(), 1u);
-  const ActivityRecord record = ChildRecords::activities[0];
+  ASSERT_EQ(ChildRecords::Activities().size(), 1u);
+  const ActivityRecord record = ChildRecords::Activities()[0];
   EXPECT_EQ(record.GameMode + " " + record.LetterName, "writing Z");
   EXPECT_TRUE(Bitmap::Load(JoinPath(folder, record.TimeOfDo_Unix + ".png")) == Painted());
 
@@ -296,7 +296,7 @@ TEST_F(LetterWriting, TheRightPageIsSavedForTheReportCardOnlyWhileReportsAreOn) 
   EXPECT_EQ(Shown(), "A");
   ChildSettings::report = 1;
   WriteAndHandIn();
-  EXPECT_EQ(ChildRecords::activities.size(), 1u);
+  EXPECT_EQ(ChildRecords::Activities().size(), 1u);
   EXPECT_EQ(ListFiles(folder).size(), 1u);
 
   Leave();

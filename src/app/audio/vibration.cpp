@@ -34,6 +34,6 @@ void VibationController::vibrator_Cancel() {
 }
 
 bool VibationController::HasVibrator() { return Device::Current().rumble != nullptr; }
-bool VibationController::isAndroid() { return !KeyboardMode::isKeyBoardNavigation; }
+bool VibationController::isAndroid() { return !KeyboardMode::IsOn(); }
 
 }  // namespace tovin

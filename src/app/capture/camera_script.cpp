@@ -13,6 +13,10 @@ namespace {
 
 constexpr int kJpgQuality = 75;
 
+// The gallery's pictures that could not be saved in this run, and those of them that the disk refused.
+int& unsavedPictures = PerRun(0);
+int& refusedPictureWrites = PerRun(0);
+
 // The profile store's active child, read as the first child while none was ever chosen. The name is taken as
 // stored, not as the store would correct it, so that a bad one saves nothing rather than another child's.
 constexpr DeviceValue<std::string> kSharingChild{kActiveProfileKey, UserDataManager::kFirstChild,
@@ -38,23 +42,23 @@ Routine Write(Bitmap picture, bool toGallery, CameraScript::Callback callback) {
   const std::string path = toGallery ? NextGalleryPath() : SharePath();
   const bool made = !picture.Empty() && !path.empty();
   if (!made || !WriteFile(path, picture.EncodeJpg(kJpgQuality))) {
-    CameraScript::CapturedImage_path.clear();
     LogError("The picture could not be saved as \"{}\"", path);
     if (toGallery) {
-      ++CameraScript::unsavedPictures;
-      if (made) ++CameraScript::refusedPictureWrites;
+      ++unsavedPictures;
+      if (made) ++refusedPictureWrites;
     }
     co_return;
   }
-  CameraScript::CapturedImage_path = path;
   if (!toGallery) Log("WriteOnOutputImage: {}", path);
   if (callback) callback(path);
 }
 
 }  // namespace
 
-void CameraScript::loadScreenForCapture(Callback onCaptureCallBack) {
-  const bool toGallery = std::exchange(customCapturePath, false);
+int CameraScript::UnsavedPictures() { return unsavedPictures; }
+int CameraScript::RefusedPictureWrites() { return refusedPictureWrites; }
+
+void CameraScript::loadScreenForCapture(Callback onCaptureCallBack, bool toGallery) {
   Object& subject = *CapturedScreen_Obj;
   ForceLayout(subject);
   const Vec2 size = toGallery ? kGallerySize : subject.Size();

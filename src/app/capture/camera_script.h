@@ -17,17 +17,14 @@ class CameraScript : public Singleton<CameraScript> {
 
   // Set before each capture. Its rectangle is the picture; it need not be in view.
   static inline Ref<Object> CapturedScreen_Obj;
-  // The next capture goes to the gallery, stretched to kGallerySize.
-  static inline bool& customCapturePath = PerRun(false);
-  // Of the latest capture; empty if that failed.
-  static inline std::string& CapturedImage_path = PerRun<std::string>();
   // The gallery's pictures that could not be saved in this run, and those of them that the disk refused,
   // which FailedSaves counts too.
-  static inline int& unsavedPictures = PerRun(0);
-  static inline int& refusedPictureWrites = PerRun(0);
+  static int UnsavedPictures();
+  static int RefusedPictureWrites();
 
   // Takes the picture now, and writes it at the end of the frame. The callback comes only if that succeeds.
-  static void loadScreenForCapture(Callback onCaptureCallBack = {});
+  // A picture for the gallery is stretched to kGallerySize.
+  static void loadScreenForCapture(Callback onCaptureCallBack = {}, bool toGallery = false);
   static void Delete_capturedScreen();
 };
 

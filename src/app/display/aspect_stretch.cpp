@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/core/event.h"
+#include "engine/core/run.h"
 #include "engine/render/camera.h"
 #include "engine/render/graphic.h"
 #include "engine/scene/schema.h"
@@ -10,6 +12,9 @@ namespace tovin {
 namespace {
 
 constexpr float kSettleSeconds = 0.5f;
+
+// Raised once, when the screen has had time to settle.
+Event<>& settled = PerRun<Event<>>();
 
 bool IsLandscape() { return MainCamera().DisplaySize().x > MainCamera().DisplaySize().y; }
 bool IsSquare() { return MainCamera().DisplaySize().x == MainCamera().DisplaySize().y; }
@@ -26,8 +31,8 @@ class StretchPosition : public Component {
     basePosition = Self().LocalPosition();
     Place();
   }
-  void OnActivate() override { AspectStretch::OnResolutionChange.Add(this, &StretchPosition::Place); }
-  void OnDeactivate() override { AspectStretch::OnResolutionChange.Remove(this); }
+  void OnActivate() override { settled.Add(this, &StretchPosition::Place); }
+  void OnDeactivate() override { settled.Remove(this); }
   void Place() { AspectStretch::Stretch(Self(), createAnchorBasedOnSize, basePosition); }
 
   bool createAnchorBasedOnSize = false;
@@ -82,18 +87,18 @@ void AspectStretch::OnCreate() {
 
 void AspectStretch::OnFirstFrame() {
   CallAfter(kSettleSeconds, [this] {
-    if (!OnResolutionChange.HasListeners()) return;
+    if (!settled.HasListeners()) return;
     CalculateResolution();
-    OnResolutionChange();
+    settled();
   });
 }
 
 void AspectStretch::CalculateResolution() {
   if (IsSquare()) return;
   const Vec2 size = MainCamera().DisplaySize();
-  CurrentAspectRatio = IsLandscape() ? size.x / size.y : std::min(size.y / size.x, BaseAspectRatio);
-  if (CurrentAspectRatio < BaseAspectRatio) isLowerAspectDetected = true;
-  if (IsLandscape()) AspectMultiplier_X = std::max(1.f, CurrentAspectRatio / BaseAspectRatio);
+  const float aspect = IsLandscape() ? size.x / size.y : std::min(size.y / size.x, BaseAspectRatio);
+  if (aspect < BaseAspectRatio) isLowerAspectDetected = true;
+  if (IsLandscape()) AspectMultiplier_X = std::max(1.f, aspect / BaseAspectRatio);
 }
 
 void AspectStretch::Stretch(Object& object, bool createAnchorBasedOnSize, Vec2 basePosition) {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "app/common/singleton.h"
-#include "engine/core/event.h"
 
 namespace tovin {
 
@@ -9,10 +8,6 @@ namespace tovin {
 class AspectStretch : public Singleton<AspectStretch> {
  public:
   static constexpr float BaseAspectRatio = 1.5f;
-  // Stays 1.5 until there is a manager.
-  static inline float& CurrentAspectRatio = PerRun(BaseAspectRatio);
-  // Raised once, when the screen has had time to settle.
-  static inline Event<>& OnResolutionChange = PerRun<Event<>>();
 
   // There is none for y: an upright screen counts as 3:2 at most, so it is never stretched.
   float AspectMultiplier_X = 1;

@@ -8,8 +8,6 @@ namespace {
 
 using enum ScreenType;
 
-const ScreenType& screenType = ResolutionDetector::screenType;
-
 // Holds one value for each screen class.
 class ByScreenClass : public FollowsResolution {
  protected:
@@ -48,10 +46,8 @@ class ScaleByScreenClass : public ByScreenClass {
   static constexpr float kOnboardingGrowth = 1.2f;
 
   void UpdateResolution() override {
-    // Between its bars a square screen has the shape of the next class, for every later reader too.
-    if (ResolutionDetector::isLetterBoxOn && screenType == NearSquare) {
-      ResolutionDetector::screenType = ExtraTall;
-    }
+    ResolutionDetector::CountBarredSquareAsExtraTall();
+    const ScreenType screenType = ResolutionDetector::ScreenClass();
     if (const Vec2* scale = EntryFor(screenType)) Self().scale = *scale;
     if (scaleOnboarding && (screenType == Wide || screenType == ExtraWide)) Self().scale *= kOnboardingGrowth;
   }
@@ -81,12 +77,13 @@ class PlaceByScreenClass : public ByScreenClass {
 
   void OnFirstFrame() override { UpdateResolution(); }
   void UpdateResolution() override {
+    const ScreenType screenType = ResolutionDetector::ScreenClass();
     const Vec2* place =
         EntryFor(screenType == NearSquare && !OverridePositionForNearSquare ? ExtraTall : screenType);
     if (!place) return;
     Vec2& position = Self().anchoredPosition;
     position = {place->x, updateOnlyX ? position.y : place->y};
-    const float aspect = ResolutionDetector::AspectRatio;
+    const float aspect = ResolutionDetector::Aspect();
     if (updateOnlyX && IsHalloweenThemePos && aspect > 1.3f && aspect < 1.34f) position.x = kHalloweenX;
   }
 

@@ -50,9 +50,7 @@ void CanvasFit::ResetToDefaultPosition() {
 }
 
 void CanvasFit::Apply(float height) {
-  currentCanvasScalerHeight = height;
-  lastReferenceResolution = {kReferenceSize.x, height};
-  Self().Get<CanvasScaler>()->SetReferenceSize(lastReferenceResolution);
+  Self().Get<CanvasScaler>()->SetReferenceSize({kReferenceSize.x, height});
   for (const auto& cover : Self().GetAllInChildren<FillImageCover>()) cover->Refresh();
 }
 

@@ -10,9 +10,6 @@ namespace tovin {
 // width.
 class CanvasFit : public Component {
  public:
-  static inline float& currentCanvasScalerHeight = PerRun(kReferenceSize.y);
-  static inline Vec2& lastReferenceResolution = PerRun(kReferenceSize);
-
   static void Describe(Schema& schema);
   static void RefitAll();
 

@@ -13,7 +13,7 @@ using enum ScreenType;
 // Draws a balloon in towards the middle on squarer screens.
 class DrawBalloonIn : public FollowsResolution {
   void UpdateResolution() override {
-    const ScreenType type = ResolutionDetector::screenType;
+    const ScreenType type = ResolutionDetector::ScreenClass();
     float bound = 0;
     if (type == NearSquare || type == ExtraTall) bound = 200;
     if (type == Tall || type == NormalTall) bound = 250;

@@ -5,7 +5,7 @@
 namespace tovin {
 
 float LionPlacement::Scale() {
-  switch (ResolutionDetector::screenType) {
+  switch (ResolutionDetector::ScreenClass()) {
     case ScreenType::NearSquare:
     case ScreenType::ExtraTall: return 0.16f;
     case ScreenType::Tall: return 0.18f;
@@ -16,7 +16,7 @@ float LionPlacement::Scale() {
 
 Vec2 LionPlacement::Position() {
   constexpr float kY = -206;
-  switch (ResolutionDetector::screenTypeSettingScreen) {
+  switch (ResolutionDetector::SettingsScreenClass()) {
     case ScreenType::Tall: return {95, kY};
     case ScreenType::Wide: return {152, kY};
     case ScreenType::NormalTall: return {128, kY};

@@ -2,7 +2,6 @@
 
 #include "app/display/canvas_fit.h"
 #include "app/navigation/stack_manager.h"
-#include "app/settings/session.h"
 #include "engine/render/camera.h"
 #include "engine/render/canvas.h"
 #include "engine/scene/schema.h"
@@ -78,30 +77,34 @@ void ResolutionDetector::CheckResolutionManually() {
 }
 
 void ResolutionDetector::CalculateAspectRatio() {
-  AspectRatio = AspectOf(currentResolution);
-  screenType = ClassifyScreen(currentResolution);
-  screenTypeSettingScreen = ClassifySettingsScreen(currentResolution);
+  aspect = AspectOf(currentResolution);
+  screenClass = ClassifyScreen(currentResolution);
+  settingsScreenClass = ClassifySettingsScreen(currentResolution);
   UpdateLetterboxing();
   CanvasFit::RefitAll();  // Now, so that those who hear of the change find the new sizes.
   GetNotchInfo();
 }
 
 void ResolutionDetector::UpdateLetterboxing() {
-  isLetterBoxOn = Letterbox(targetAspectRatioHeight, targetAspectRatioWidth);
+  barred = Letterbox(targetAspectRatioHeight, targetAspectRatioWidth);
   CallAfter(kCanvasAspectDelay, &ResolutionDetector::GetAspectAfterDelay);
 }
 
 void ResolutionDetector::GetAspectAfterDelay() {
   const Ref<StackManager> stack = StackManager::Instance();
-  if (stack && stack->UICanvas) AspectRatioCanvas = AspectOf(stack->UICanvas->Size());
+  if (stack && stack->UICanvas) canvasAspect = AspectOf(stack->UICanvas->Size());
 }
 
 void ResolutionDetector::GetNotchInfo() {
   const DeviceSettings& device = Settings();
   const float hiddenPixels = static_cast<float>(device.notchLeft + device.notchRight);
-  ResolutionDetector::NotchDifference = hiddenPixels / mainCanvas->Get<CanvasScaler>()->ScaleFactor();
-  ResolutionDetector::BothSideNotch = device.notchLeft > 0 && device.notchRight > 0;
-  Session::isNotchDevice = ResolutionDetector::NotchDifference >= kNarrowestNotch;
+  notchWidth = hiddenPixels / mainCanvas->Get<CanvasScaler>()->ScaleFactor();
+  notchOnBothSides = device.notchLeft > 0 && device.notchRight > 0;
+  hasNotch = notchWidth >= kNarrowestNotch;
+}
+
+void ResolutionDetector::CountBarredSquareAsExtraTall() {
+  if (barred && screenClass == ScreenType::NearSquare) screenClass = ScreenType::ExtraTall;
 }
 
 void ResolutionDetector::CheckForPauseGame() {

@@ -29,15 +29,22 @@ class ResolutionDetector : public Component {
   static inline Ref<ResolutionDetector> Instance;
   // Raised with the new size in pixels, after the values below have been brought up to date.
   static inline Event<Vec2>& OnResolutionChangedEvent = PerRun<Event<Vec2>>();
-  static inline ScreenType& screenType = PerRun<ScreenType>();
-  static inline ScreenType& screenTypeSettingScreen = PerRun<ScreenType>();
-  static inline float& AspectRatio = PerRun(1.5f);
-  static inline float& AspectRatioCanvas = PerRun(1.775f);
   static inline float& AspectSubmarine = PerRun(1.77f);
-  static inline bool& isLetterBoxOn = PerRun(false);
+
+  static ScreenType ScreenClass() { return screenClass; }
+  static ScreenType SettingsScreenClass() { return settingsScreenClass; }
+  // The screen's width over its height; 1.5 until it has been measured.
+  static float Aspect() { return aspect; }
+  // The same of the screens' canvas, shortly after each measure.
+  static float CanvasAspect() { return canvasAspect; }
   // How much narrower the notch makes the screen, in canvas units.
-  static inline float& NotchDifference = PerRun(0.f);
-  static inline bool& BothSideNotch = PerRun(false);
+  static float NotchWidth() { return notchWidth; }
+  // The notch is wide enough for the layouts to step aside from it.
+  static bool HasNotch() { return hasNotch; }
+  static bool NotchOnBothSides() { return notchOnBothSides; }
+  // Between its bars a square screen has the shape of the next class. The scale by screen class says so when
+  // it first meets a barred screen, for every later reader too.
+  static void CountBarredSquareAsExtraTall();
 
   static void Describe(Schema& schema);
 
@@ -53,6 +60,15 @@ class ResolutionDetector : public Component {
   void UpdateLetterboxing();
   void GetAspectAfterDelay();
   void GetNotchInfo();
+
+  static inline ScreenType& screenClass = PerRun<ScreenType>();
+  static inline ScreenType& settingsScreenClass = PerRun<ScreenType>();
+  static inline float& aspect = PerRun(1.5f);
+  static inline float& canvasAspect = PerRun(1.775f);
+  static inline bool& barred = PerRun(false);
+  static inline float& notchWidth = PerRun(0.f);
+  static inline bool& hasNotch = PerRun(false);
+  static inline bool& notchOnBothSides = PerRun(false);
 
   Vec2 currentResolution;
   float targetAspectRatioHeight = 1.4f;

@@ -19,10 +19,10 @@ class ShrinkWithAspect : public FollowsResolution {
 
  private:
   void UpdateResolution() override {
-    const ScreenType type = ResolutionDetector::screenType;
+    const ScreenType type = ResolutionDetector::ScreenClass();
     if (type == Unclassified) return;
     const bool longEnough = type == Normal || type == Wide || type == ExtraWide;
-    Self().scale = longEnough ? wideScreenScale : Vec2::All(ResolutionDetector::AspectRatio / 1.6f);
+    Self().scale = longEnough ? wideScreenScale : Vec2::All(ResolutionDetector::Aspect() / 1.6f);
   }
 };
 TOVIN_COMPONENT(ShrinkWithAspect);
@@ -30,9 +30,9 @@ TOVIN_COMPONENT(ShrinkWithAspect);
 // Shrinks its object on a tall screen only, and a little less.
 class ShrinkOnTallScreen : public ShrinkWithAspect {
   void UpdateResolution() override {
-    const ScreenType type = ResolutionDetector::screenType;
+    const ScreenType type = ResolutionDetector::ScreenClass();
     if (type == Normal || type == Wide) Self().scale = wideScreenScale;
-    if (type == Tall) Self().scale = Vec2::All(ResolutionDetector::AspectRatio / 1.7f);
+    if (type == Tall) Self().scale = Vec2::All(ResolutionDetector::Aspect() / 1.7f);
   }
 };
 // Lives here because it is the class above with other screen classes left alone.

@@ -10,7 +10,7 @@ class SpreadSpringOrnaments : public FollowsResolution {
   void UpdateResolution() override {
     const Ref<Object> pot = Self().Find("MainLeftTrees/Theme_pot");
     const Ref<Object> basket = Self().Find("MainRightTrees/Basket (1)");
-    if (!pot || !basket || ResolutionDetector::screenType != ScreenType::Wide) return;
+    if (!pot || !basket || ResolutionDetector::ScreenClass() != ScreenType::Wide) return;
     pot->anchoredPosition = {-156, -100};
     basket->anchoredPosition = {-90, 124};
   }

@@ -1,5 +1,5 @@
 #include "app/display/follows_resolution.h"
-#include "app/settings/session.h"
+#include "app/display/resolution_detector.h"
 #include "engine/scene/schema.h"
 
 namespace tovin {
@@ -15,7 +15,7 @@ class StepAsideWithoutNotch : public FollowsResolution {
 
  private:
   void UpdateResolution() override {
-    (_thisRect ? *_thisRect : Self()).anchoredPosition = Session::isNotchDevice ? Vec2() : _pos1;
+    (_thisRect ? *_thisRect : Self()).anchoredPosition = ResolutionDetector::HasNotch() ? Vec2() : _pos1;
   }
 
   Ref<Object> _thisRect;

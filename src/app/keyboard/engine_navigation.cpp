@@ -41,7 +41,7 @@ void EngineNavigation::HandleHotKeySelect() {
 }
 
 void EngineNavigation::OnFrame() {
-  if (!Keyboard::isKeyBoardNavigation) return;
+  if (!Keyboard::IsOn()) return;
   if (keys::MouseDown()) Keyboard::ResetHighlightImageProperties();
   if (StackManager::GetPeekScreenName() != Self().name) return;
   Selection::SetNavigation(true);

@@ -32,7 +32,7 @@ void KeyboardMode::Describe(Schema& schema) { schema.Field("canvas", &KeyboardMo
 void KeyboardMode::OnCreate() {
   if (!Instance) Instance = this;
   CheckKeyboard();
-  Selection::SetNavigation(isKeyBoardNavigation);
+  Selection::SetNavigation(keyboardDriven);
   setDefaultCursor();
   CallEvery(kCheckPeriod, kCheckPeriod, &KeyboardMode::CheckKeyboard);
 }
@@ -45,10 +45,10 @@ void KeyboardMode::OnFrame() {
 void KeyboardMode::setDefaultCursor() { SetPointerCursor(Sprite::Load("app/cursor")); }
 void KeyboardMode::setClickCursor() { SetPointerCursor(Sprite::Load("app/cursor_pressed")); }
 
-void KeyboardMode::CheckKeyboard() { isKeyBoardNavigation = isChromeBook(); }
+void KeyboardMode::CheckKeyboard() { keyboardDriven = isChromeBook(); }
 
 void KeyboardMode::Focus(Ref<Object> control) {
-  if (!isKeyBoardNavigation || !control) return;
+  if (!keyboardDriven || !control) return;
   Selection::Select(control);
   SetHighlightImageForSelectedUI(control);
 }
@@ -79,7 +79,7 @@ void KeyboardMode::ResetHighlightImageProperties() {
 }
 
 void KeyboardMode::updateSendNavigationEventsFlag(bool send) {
-  if (isKeyBoardNavigation) Selection::SetNavigation(send);
+  if (keyboardDriven) Selection::SetNavigation(send);
 }
 
 }  // namespace tovin

@@ -8,7 +8,8 @@ namespace tovin {
 class KeyboardMode : public Component {
  public:
   static inline Ref<KeyboardMode> Instance;
-  static inline bool& isKeyBoardNavigation = PerRun(false);
+  // The game is driven by keyboard: a keyboard is among the input devices, checked now and then.
+  static bool IsOn() { return keyboardDriven; }
   // The keyboard help has not been shown in this run yet.
   static inline bool& isKeyBoardHelpShowingOnLaunch = PerRun(true);
   static inline Ref<Object> HighlightImage;
@@ -30,6 +31,8 @@ class KeyboardMode : public Component {
   void OnCreate() override;
   void OnFrame() override;
   void CheckKeyboard();
+
+  static inline bool& keyboardDriven = PerRun(false);
 
   Ref<Object> canvas;  // Where the hidden frame is parked.
 };

@@ -29,14 +29,14 @@ void NextButtonFocus::OnSubmit() {
 void NextButtonFocus::OnLateFrame() { couldPress_ = InputLock::canInput(); }
 
 void NextButtonFocus::OnFrame() {
-  if (!Keyboard::isKeyBoardNavigation) return;
+  if (!Keyboard::IsOn()) return;
   if (Input::KeyDown(keys::LineFeed)) Keyboard::ResetHighlightImageProperties();
   if (keys::ArrowDown() || keys::MouseDown()) Refocus();
 }
 
 void NextButtonFocus::OnPause(bool paused) {
   if (!paused) return CallAfter(kResumeDelay, [this] { FocusNextButton(); });
-  if (!Keyboard::isKeyBoardNavigation) return;
+  if (!Keyboard::IsOn()) return;
   Selection::SendDeselect(Self());
   Keyboard::ResetHighlightImageProperties();
 }

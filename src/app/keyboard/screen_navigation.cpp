@@ -23,6 +23,8 @@ constexpr float kAfterHintDelay = 0.5f;
 
 // A key that closes one screen must not also act on the one that it uncovers.
 int64_t& lastKeyFrame = PerRun<int64_t>(-1);
+// The control last pressed on any home screen of this run.
+std::string& lastPressedAtHome = PerRun<std::string>();
 
 // The hint in the profile form goes away when it is pressed, and would take the selection with it.
 bool IsFormHint(const Ref<Object>& object) {
@@ -52,7 +54,7 @@ void ScreenNavigation::Describe(Schema& schema) {
 }
 
 void ScreenNavigation::OnFirstFrame() {
-  if (!Keyboard::isKeyBoardNavigation) return;
+  if (!Keyboard::IsOn()) return;
   if (!SelectedControl()) DeselectSelectable();
   CallAfter(kFirstSelectionDelay, &ScreenNavigation::SelectFirstIfOnTop);
 }
@@ -75,7 +77,7 @@ bool ScreenNavigation::IsOnTop() const {
 }
 
 void ScreenNavigation::OnFrame() {
-  if (!Keyboard::isKeyBoardNavigation) return;
+  if (!Keyboard::IsOn()) return;
   if (!IsOnTop()) {
     wasCovered_ = wasOnTop_;
     return;
@@ -134,7 +136,7 @@ void ScreenNavigation::HandleHotKeySelect(Side side) {
 }
 
 void ScreenNavigation::SelectFirstSelectable() {
-  if (!Keyboard::isKeyBoardNavigation) return;
+  if (!Keyboard::IsOn()) return;
   if (const Ref<Selectable> control = FirstControl()) Choose(*control);
 }
 
@@ -193,7 +195,6 @@ void ScreenNavigation::InvokeMethod() {
 void ScreenNavigation::AfterPress(Object& pressed) {
   if (!pressed.Get<Button>()) return;
   if (IsFormHint(pressed)) SelectFirstSelectable();
-  OnButtonPressed();
 }
 
 void HomeScreenNavigation::OnCreate() {
@@ -215,8 +216,8 @@ void HomeScreenNavigation::OnMouseDown() {
 
 // A game replaces the home screen, and the one that comes back puts the frame where the child left.
 void HomeScreenNavigation::OnFirstFrame() {
-  if (!LastSelected && !lastPressed.empty()) {
-    const Ref<Object> pressed = Self().FindBelow(lastPressed);
+  if (!LastSelected && !lastPressedAtHome.empty()) {
+    const Ref<Object> pressed = Self().FindBelow(lastPressedAtHome);
     LastSelected = pressed ? pressed->Get<Selectable>() : nullptr;
   }
   ScreenNavigation::OnFirstFrame();
@@ -224,7 +225,7 @@ void HomeScreenNavigation::OnFirstFrame() {
 
 // The profile switcher fills its list on a click.
 void HomeScreenNavigation::AfterPress(Object& pressed) {
-  lastPressed = pressed.name;
+  lastPressedAtHome = pressed.name;
   if (pressed.name == "UserNameLogo") SendPointerEvent(pressed, PointerAction::Click, {});
 }
 

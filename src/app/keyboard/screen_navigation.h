@@ -17,9 +17,6 @@ struct ListedControl {
 // on top. Controls are reached by their links or else by position, and need no listing.
 class ScreenNavigation : public Component {
  public:
-  // Raised after a key has pressed a button on any screen.
-  static inline Event<>& OnButtonPressed = PerRun<Event<>>();
-
   // Controls whose frame goes on a child, and with `onlyListed` all that may be reached.
   std::vector<ListedControl> lstOfExplicitSelectables;
   bool onlyListed = false;
@@ -83,9 +80,6 @@ class HomeScreenNavigation : public ScreenNavigation {
   void DeselectSelectable() override;
 
  private:
-  // The control last pressed on any home screen of this run.
-  static inline std::string& lastPressed = PerRun<std::string>();
-
   void OnCreate() override;
   void OnFirstFrame() override;
   int MostSteps() const override { return 7; }

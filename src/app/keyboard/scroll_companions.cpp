@@ -52,7 +52,6 @@ void VerticalScrollCompanion::Describe(Schema& schema) {
 
 void VerticalScrollCompanion::OnSelect() {
   if (isnavHelp) {
-    OnHelpItemSelected();
     if (isUseExtensionMethod) OnScrollToCurrentItem();
     return;
   }

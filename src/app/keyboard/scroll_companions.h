@@ -30,8 +30,6 @@ class ScrollCompanion : public Component, public SelectHandler {
 
 class VerticalScrollCompanion : public ScrollCompanion {
  public:
-  // An `isnavHelp` item was selected, which counts as activity.
-  static inline Event<>& OnHelpItemSelected = PerRun<Event<>>();
   bool isUseExtensionMethod = false;
 
   static void Describe(Schema& schema);

@@ -44,14 +44,12 @@ class HomeOnlyHint : public Component {
   void OnActivate() override { StackManager::OnScreenStatusUpdatedEvent.Add(this, &HomeOnlyHint::OnNewTop); }
   void OnDeactivate() override { StackManager::OnScreenStatusUpdatedEvent.Remove(this); }
   void OnNewTop(bool, const std::string& top) {
-    if (Contains(top, "MainScreen") || Contains(top, "GrownUPScreen") || Contains(top, "Dropdown List")) {
-      FirstLaunch::isMainScreenHandShow = true;
-    } else {
+    if (!Contains(top, "MainScreen") && !Contains(top, "GrownUPScreen") && !Contains(top, "Dropdown List")) {
       Self().SetActive(false);
     }
   }
 };
-// The home hint is the first launches' hand, whose flag this keeps, so it lives beside them.
+// The home hint is the first launches' hand, so it lives beside them.
 TOVIN_COMPONENT(HomeOnlyHint);
 
 }  // namespace
@@ -77,7 +75,7 @@ void FirstLaunch::OnFirstFrame() {
   LaunchCount = EarlierLaunches() + 1;
   kEarlierLaunches.Set(LaunchCount);
   kShopLaunches.Set(kShopLaunches.Get() + 1);
-  if (Keyboard::isKeyBoardNavigation && Keyboard::isKeyBoardHelpShowingOnLaunch) return ShowKeyboardHelp();
+  if (Keyboard::IsOn() && Keyboard::isKeyBoardHelpShowingOnLaunch) return ShowKeyboardHelp();
   Greet();
 }
 
@@ -94,7 +92,7 @@ void FirstLaunch::InitialHelp() {
   const int stage = CurrentStage();
   Log("InitialHelp Logs{} | {}", stage, LaunchCount);
   if (IsVeryFirst()) {
-    isCalledAnyAnimation = true;
+    offeredLanguage = true;
     Instance->Start(&FirstLaunch::SystemLanguageDetectFlow);
   } else if (stage == kOnboarded && LaunchCount == 2) {
     kFirstLaunchesStage.Set(kPackChecked);
@@ -103,9 +101,9 @@ void FirstLaunch::InitialHelp() {
     HomeScreenNavigation::MainMenuSelectFirstSelectable();
   }
 
-  const bool longer = isCalledAnyAnimation && !Keyboard::isKeyBoardNavigation;
+  const bool longer = offeredLanguage && !Keyboard::IsOn();
   InputLock::DisableInputForDelay(longer ? kFirstLockSeconds : kLockSeconds);
-  if (isCalledAnyAnimation) return;
+  if (offeredLanguage) return;
   hooks.startCharacterIntro();
   hooks.offerSettingsHand();
 }

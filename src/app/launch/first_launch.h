@@ -29,8 +29,7 @@ class FirstLaunch : public Component {
   // 1 on the first launch; 0 until the main scene's first frame.
   static inline int& LaunchCount = PerRun(0);
   // The language offer was started in this run.
-  static inline bool& isCalledAnyAnimation = PerRun(false);
-  static inline bool& isMainScreenHandShow = PerRun(true);
+  static bool OfferedLanguageThisRun() { return offeredLanguage; }
 
   static int EarlierLaunches();
   // The installation's very first launch, before its onboarding.
@@ -44,7 +43,6 @@ class FirstLaunch : public Component {
   // The language screens call this when they are done.
   static void SetPrefsForSelectLanguageFlow();
   static void ShowKeyboardHelp();
-  static void mainScreenHandHideSet() { isMainScreenHandShow = false; }
   // What the keyboard help holds back until it closes.
   static void Greet();
 
@@ -52,6 +50,8 @@ class FirstLaunch : public Component {
   void OnCreate() override;
   void OnFirstFrame() override;
   Routine SystemLanguageDetectFlow();
+
+  static inline bool& offeredLanguage = PerRun(false);
 };
 
 inline constexpr DeviceValue<int> kFirstLaunchesStage{"AppLaunchCountForHelp", FirstLaunch::kNotYetRun,

@@ -14,7 +14,7 @@ constexpr float kExitLockSeconds = 3.5f;
 
 void StackManager::OnFrame() {
   if (!Input::KeyDown(Key::Escape)) return;
-  if (!isbackButtonAvailable || IsLeafAnimation() || InputLock::IsFirstLaunchPopupOpen) return;
+  if (!backKeyAllowed || IsLeafAnimation() || InputLock::IsFirstLaunchPopupOpen) return;
   const auto& intercept = ScreenRules::For(GetPeekScreenName()).interceptBackKey;
   if (!intercept || !intercept(*popupStack.back())) back();
 }
@@ -25,7 +25,7 @@ void StackManager::back() {
   if (name == "MainScreen") return AskToQuit();
 
   Log("on back Press | {} | {}", name, InputLock::canInput() ? "True" : "False");
-  isbackButtonAvailable = true;
+  backKeyAllowed = true;
   if (!name.empty()) BackOutOf(*popupStack.back());
   if (GetPeekScreenName() == "OnBoardingHelpPopup") InputLock::IsFirstLaunchPopupOpen = true;
   EventFireForScreenChange();
@@ -50,16 +50,15 @@ void StackManager::ExitGameOnSecondPress(Object& game) {
   BgMusicController::stopAllGameplayAudio();
   InputLock::DisableInputForDelay(kExitLockSeconds);
   ScreenRules::For(game.name).exitGame(game);
-  OnGameExited();
 }
 
 void StackManager::DisableBackButtonDelay(float seconds) {
-  isbackButtonAvailable = false;
+  backKeyAllowed = false;
   EnableBack(seconds);
 }
 
 void StackManager::EnableBack(float seconds) {
-  Instance()->CallAfter(seconds, [] { isbackButtonAvailable = true; });
+  Instance()->CallAfter(seconds, [] { backKeyAllowed = true; });
 }
 
 }  // namespace tovin

@@ -63,7 +63,6 @@ void StackManager::ReturnToMainScreen() {
 
 void StackManager::CommonPopUp() {
   Log("CommonPopup");
-  if (isCommonPopup) return;
   if (const Ref<Object> popup = SpawnObjectFromResource("UIPrefab", "NoInternetConnectionErrorPopup")) {
     popup->name = "CommonPopup";
   }

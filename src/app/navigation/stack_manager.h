@@ -18,14 +18,11 @@ class StackManager : public Component {
  public:
   // Bottom first. An entry may have been destroyed since. Editing it directly raises no event.
   static inline std::vector<Ref<Object>>& popupStack = PerRun<std::vector<Ref<Object>>>();
-  static inline bool& isbackButtonAvailable = PerRun(true);
   // Raised with true and the new top's name.
   static inline auto& OnScreenStatusUpdatedEvent = PerRun<Event<bool, const std::string&>>();
-  // Raised before and after a second back press runs a game's exitGame.
+  // Raised before a second back press runs a game's exitGame.
   static inline Event<>& OnGameExiting = PerRun<Event<>>();
-  static inline Event<>& OnGameExited = PerRun<Event<>>();
   static inline bool& isBackFromGamePlay = PerRun(false);
-  static inline bool& isCommonPopup = PerRun(false);
 
   Ref<Object> CanvasUI;  // "Maincanvas", where most screens live.
   Ref<Object> UICanvas;  // For full-screen games.
@@ -56,8 +53,10 @@ class StackManager : public Component {
   // As if the back key had been pressed.
   static void back();
   static void DisableBackButtonDelay(float seconds);
-  static void DisableAllButtonTouch() { isbackButtonAvailable = false; }
   static void EnableBack(float seconds);
+  static bool BackKeyAllowed() { return backKeyAllowed; }
+  // A reward holds the back key while it plays, and lets it go as it closes.
+  static void AllowBackKey(bool allowed) { backKeyAllowed = allowed; }
 
   // These create a screen named like its template, filling a canvas. They do not push it. A missing template
   // is a fault and gives none; ask HasScreen first about a screen that a build may lack.
@@ -80,6 +79,8 @@ class StackManager : public Component {
   static void StopLoadingIndicator();
 
  private:
+  static inline bool& backKeyAllowed = PerRun(true);
+
   void OnCreate() override;
   void OnActivate() override;
   void OnFirstFrame() override;

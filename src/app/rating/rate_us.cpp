@@ -1,7 +1,6 @@
 #include "app/rating/rate_us.h"
 
 #include "app/navigation/outward.h"
-#include "app/settings/session.h"
 #include "platform/settings.h"
 
 namespace tovin {
@@ -10,7 +9,7 @@ bool RateUs::IsOffered() { return !Settings().carDisplay && !Settings().Address(
 
 void RateUs::Open() {
   kRateUsDone.Set(1);
-  Outward::openExternalURL(Session::RATE_US_URL);
+  Outward::openExternalURL(Settings().Address("store"));
 }
 
 }  // namespace tovin

@@ -1,7 +1,6 @@
 #include "app/settings/child_settings.h"
 
 #include "app/settings/session.h"
-#include "platform/settings.h"
 #include "profiles/records/sticker_period.h"
 #include "profiles/user_data_manager.h"
 
@@ -12,10 +11,7 @@ constexpr int kChildLoaded = 2;
 
 }  // namespace
 
-void Session::LoadStoreLinkAndLaunches() {
-  RATE_US_URL = Settings().Address("store");
-  LaunchCount = kLaunchCount.Get();
-}
+void Session::LoadLaunchCount() { LaunchCount = kLaunchCount.Get(); }
 
 void ChildSettings::Load() {
   gameMode = kChildLoaded;

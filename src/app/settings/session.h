@@ -47,46 +47,40 @@ struct Session {
   static constexpr int kOwnSmall = 3;
   static constexpr int kOwnCapitals = 4;
 
-  // Languages and letters.
+  // Languages and letters, each a code in capitals: the games show the letters and say the words of
+  // gameplayLocale, tracing teaches the letters of tracingLocale (empty until it is chosen), and the album
+  // shows the certificates of certificateLocale.
   static inline std::string& gameplayLocale = PerRun<std::string>("EN");
   static inline std::string& tracingLocale = PerRun<std::string>();
   static inline std::string& certificateLocale = PerRun<std::string>("EN");
   static inline int& tracingType = PerRun(kEnglishCapitals);
-  static inline bool& isLetterToLetterCaseSelected = PerRun(true);
-  static inline bool& isLetterToImageCaseSelected = PerRun(false);
   static bool CapitalsShown() { return tracingType == kEnglishCapitals || tracingType == kOwnCapitals; }
 
   // The running game. Location: 0 tracing, 1 find, 2 match, 5 balloon pop, 6 memory and submarine,
   // 7 fill the blank, 8 I-spy, 9 collect letters.
   static inline int& Location = PerRun(-1);
   static inline bool& isTouchAvailable = PerRun(true);  // On the playing field.
+  // The finger that draws a line in match the letter, or -1: the close handle takes no other meanwhile.
   static inline int& MatchletterTouchID = PerRun(-1);
+  // From the coloring picker's choice to the coloring screen's close: the curtain's show then hands over to
+  // the coloring screen, once that has loaded, instead of to its opener.
   static inline bool& currentModeIsLetterColoring = PerRun(false);
+  // False while a screen that lifts the curtain itself is loading under it: the curtain's show waits.
   static inline bool& isLetterColoringModeLoaded = PerRun(true);
-  static inline std::string& LetterColoringCurrentLetter = PerRun<std::string>();
-  static inline int& QuestionCompleteCount_CollectLetterMode = PerRun(0);
-  static inline bool& isDragObject_CollectLetterMode = PerRun(false);
-  static inline Vec2& ScreenRectSize = PerRun<Vec2>();
 
   // The home screen and the rooms.
+  // Something has led back to the home screen in this run; a home screen then plays its music at full volume.
   static inline bool& isBackToMain = PerRun(false);
-  static inline bool& isDownloadingStarted = PerRun(false);
   static inline Themes& ActiveTheme = PerRun<Themes>(Themes::WinterTheme);
-  static inline bool& isNewUserLoaded = PerRun(false);
 
   // The grown-up gate.
   static inline ScreenToOpen& _ScreenToOpen = PerRun<ScreenToOpen>(ScreenToOpen::SettingScreen);
   static constexpr DeviceValue<int> kLaunchCount{"LaunchCount", 0,
                                                  "How many times the grown-ups' area was opened."};
   static inline int& LaunchCount = PerRun(0);
-  static inline std::string& RATE_US_URL = PerRun<std::string>();
 
-  static inline bool& isNotchDevice = PerRun(false);
-  static inline Event<>& OnOrientationChange = PerRun<Event<>>();
-  static void OrientationChange() { OnOrientationChange(); }
-
-  // Reads the store link and the launch count as the game starts.
-  static void LoadStoreLinkAndLaunches();
+  // Reads the launch count as the game starts.
+  static void LoadLaunchCount();
 };
 
 }  // namespace tovin

@@ -13,7 +13,7 @@ constexpr float kOutsideX = -240;
 constexpr float kTallInsideX = 117;
 
 float InsideX() {
-  const bool tall = ResolutionDetector::screenTypeSettingScreen == ScreenType::Tall;
+  const bool tall = ResolutionDetector::SettingsScreenClass() == ScreenType::Tall;
   return tall ? kTallInsideX : LionPlacement::Position().x;
 }
 

@@ -1,6 +1,6 @@
 // The game lion leaning in from the left edge of the balloon game.
 #include "app/audio/bg_music_controller.h"
-#include "app/settings/session.h"
+#include "app/display/resolution_detector.h"
 #include "characters/lion/game_lion.h"
 #include "characters/lion/lion_moves.h"
 #include "engine/animation/skeleton/skeleton.h"
@@ -52,8 +52,9 @@ void GameLion::LeanIn() {
   isAnimStart = true;
   AnimationStateGamePlay = State::TouchComplete;
   tween::Rotate(this, kLeanDegrees, kLeanSeconds);
-  tween::MoveX(this, Session::isNotchDevice ? kLeanXWithNotch : kLeanX, kLeanSeconds).Ease(Ease::Linear);
-  if (Session::isNotchDevice) Self().scale = Vec2::All(lionNotchScale);
+  tween::MoveX(this, ResolutionDetector::HasNotch() ? kLeanXWithNotch : kLeanX, kLeanSeconds)
+      .Ease(Ease::Linear);
+  if (ResolutionDetector::HasNotch()) Self().scale = Vec2::All(lionNotchScale);
 }
 
 Routine GameLion::LeanOutLater() {

@@ -61,7 +61,7 @@ Object& Stage() { return *RewardRotation::Instance->CurrentGameScreen; }
 bool SpeaksEnglish() { return uiLanguage == "EN"; }
 
 bool IsWideScreen() {
-  const ScreenType type = ResolutionDetector::screenType;
+  const ScreenType type = ResolutionDetector::ScreenClass();
   return type == ScreenType::Wide || type == ScreenType::ExtraWide;
 }
 

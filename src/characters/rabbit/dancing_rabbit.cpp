@@ -2,7 +2,6 @@
 
 #include "app/display/lion_placement.h"
 #include "app/display/resolution_detector.h"
-#include "app/settings/session.h"
 #include "characters/rabbit/seesaw_rabbit.h"
 #include "content/asset_bundle_manager.h"
 #include "engine/animation/skeleton/skeleton.h"
@@ -32,7 +31,7 @@ constexpr float kFarLeft = -1792;
 constexpr float kFarRight = 950;
 
 Vec2 DanceSpot() {
-  switch (ResolutionDetector::screenType) {
+  switch (ResolutionDetector::ScreenClass()) {
     case ScreenType::NearSquare:
     case ScreenType::ExtraTall:
     case ScreenType::Tall: return {-100, kWings.y};
@@ -48,7 +47,7 @@ struct Lean {
 };
 
 Lean BoardLean() {
-  const bool notchOnHerSide = Session::isNotchDevice && Settings().notchRight > 0;
+  const bool notchOnHerSide = ResolutionDetector::HasNotch() && Settings().notchRight > 0;
   return notchOnHerSide ? Lean{{130, -185}, 55} : Lean{{70, -185}, 45};
 }
 

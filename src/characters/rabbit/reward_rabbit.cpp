@@ -27,7 +27,7 @@ struct Fit {
 };
 
 Fit FitForScreen() {
-  switch (ResolutionDetector::screenType) {
+  switch (ResolutionDetector::ScreenClass()) {
     case ScreenType::NearSquare:
     case ScreenType::ExtraTall: return {18, 180};
     case ScreenType::Tall: return {20, 180};

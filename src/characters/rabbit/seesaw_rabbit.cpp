@@ -32,7 +32,7 @@ constexpr float kLockSeconds = 1;
 bool IsSeesawLetter(std::string_view letter) { return letter.size() == 1 && Contains("CIJOSU", letter); }
 
 float pellaScale() {
-  const ScreenType type = ResolutionDetector::screenType;
+  const ScreenType type = ResolutionDetector::ScreenClass();
   return type == ScreenType::NearSquare || type == ScreenType::ExtraTall ? 0.18f : 0.2f;
 }
 

@@ -4,7 +4,6 @@
 #include "app/launch/first_launch.h"
 #include "app/navigation/input_lock.h"
 #include "app/navigation/stack_manager.h"
-#include "app/settings/session.h"
 #include "content/asset_bundle_manager.h"
 #include "content/language/foreign_texts.h"
 #include "content/language/slow_connection_popup.h"
@@ -51,7 +50,6 @@ void LanguageProgressPopup::Show(const std::string& language) {
 void LanguageProgressPopup::OnActivate() {
   closeButton->SetActive(false);
   bar_->SetValueQuietly(0);
-  Session::isDownloadingStarted = true;
   Registry::isDownloadingCanceledForcefully = false;
   if (PackDelivery::SourceIsAvailable()) StackManager::Push(Self());
   // Whatever the outcome, there is then nothing left to wait for.
@@ -67,7 +65,6 @@ void LanguageProgressPopup::OnDeactivate() {
   const std::string top = StackManager::GetPeekScreenName();
   if (top == "MainScreen" || top == kScreenName) FirstLaunch::SetPrefsForSelectLanguageFlow();
   if (std::erase(StackManager::popupStack, Ref(Self())) > 0) StackManager::EventFireForScreenChange();
-  Session::isDownloadingStarted = false;
   downloadingProgress->text = downloadingContent->text = "";
   if (!InputLock::canInput()) InputLock::EnableInput();
 }

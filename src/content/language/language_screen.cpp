@@ -100,7 +100,7 @@ void Screen::OnFirstFrame() {
                          StackManager::HasScreen("UIScreens", "TranslationFeedback"));
 
   const std::string selected = offersBoth ? deviceLanguage : uiLanguage;
-  FillLanguagesButtons(GroupByCountry(LocaleManager::locales, detectedRegion));
+  FillLanguagesButtons(GroupByCountry(LocaleManager::OfferedLocales(), detectedRegion));
   if (!offersBoth) ScrollParent->Parent()->anchoredPosition = {0, kListYWithoutOffer};
   SetSelectedItem(selected);
   BringIntoView(selected);
@@ -116,7 +116,7 @@ void Screen::OnDeactivate() {
 }
 
 void Screen::FillLanguagesButtonEvent(const std::vector<std::string>& eventLanguages) {
-  FillLanguagesButtons(GroupByCodes(LocaleManager::locales, eventLanguages));
+  FillLanguagesButtons(GroupByCodes(LocaleManager::OfferedLocales(), eventLanguages));
   SetSelectedItem(isOtherSelected ? otherSelectedCode : "EN");
   SetKeyboardNavigations();
 }

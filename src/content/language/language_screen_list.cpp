@@ -132,12 +132,12 @@ void Screen::OnScrollValueChanged(Vec2 position) {
 }
 
 void Screen::FitScreen() {
-  const ListShape shape = ShapeFor(ResolutionDetector::screenType);
+  const ListShape shape = ShapeFor(ResolutionDetector::ScreenClass());
   Object& board = *ScrollParent->Parent();
   board.anchoredPosition = {0, shape.y};
   board.SetSize(shape.view);
   board.At("Scrollbar").sizeDelta.y = shape.barHeight;
-  const bool widest = ResolutionDetector::screenType == ScreenType::ExtraWide;
+  const bool widest = ResolutionDetector::ScreenClass() == ScreenType::ExtraWide;
   board.At("Frame").anchoredPosition = {0, widest ? -kWidestFrameDrop : 0};
 
   for (const Ref<Object>& grid : {Content_Filtered, Content_All})

@@ -1,13 +1,14 @@
 #include "content/packs/game_pack.h"
 
 #include "content/asset_bundle_manager.h"
-#include "content/packs/game_pack_loader.h"
+#include "engine/core/run.h"
 
 namespace tovin {
 namespace {
 
 using Registry = AssetBundleManager;
-using Loader = GamePackLoader;
+
+bool& NewRequestFlag() { return PerRun(false); }
 
 }  // namespace
 
@@ -15,28 +16,28 @@ std::span<const GamePack> GamePack::All() {
   static const GamePack games[] = {
       {Registry::LetterColoringModeBundleName,
        {"isLetterColoringModeAvilable", 0, "1 once the pack of letter coloring has been delivered."},
-       Loader::LetterColoringModeBundleRequest},
+       NewRequestFlag()},
       {Registry::LetterWritingModeBundleName,
        {"isLetterWritingModeAvilable", 0, "1 once the pack of letter writing has been delivered."},
-       Loader::LetterWritingModeBundleRequest},
+       NewRequestFlag()},
       {Registry::CollectLetterModeBundleName,
        {"isCollectLetterModeAvilable", 0, "1 once the pack of collect letters has been delivered."},
-       Loader::CollectLetterModeBundleRequest},
+       NewRequestFlag()},
       {Registry::FishingModeBundleName,
        {"isFishModeAvilable", 0, "1 once the pack of fishing has been delivered."},
-       Loader::FishModeBundleRequest},
+       NewRequestFlag()},
       {Registry::VideoModeBundleName,
        {"isVideoModeAvilable", 0, "1 once the pack of the video lessons has been delivered."},
-       Loader::isVideoModeBundleRequested},
+       NewRequestFlag()},
       {Registry::FunTraceModeBundleName,
        {"isFunTraceModeAvilable", 0, "1 once the pack of vehicle tracing has been delivered."},
-       Loader::isFunmodeBundleRequest},
+       NewRequestFlag()},
       {Registry::RecogniseLetterModeBundleName,
        {"isRecogniseLetterModeAvilable", 0, "1 once the pack of recognise letters has been delivered."},
-       Loader::isRecogniseLetterModeBundleRequest},
+       NewRequestFlag()},
       {Registry::CaterpillarModeBundleName,
        {"isCaterpillarModeAvilable", 0, "1 once the pack of caterpillar has been delivered."},
-       Loader::CaterpillarModeBundleRequest},
+       NewRequestFlag()},
   };
   return games;
 }

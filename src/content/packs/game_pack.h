@@ -32,7 +32,8 @@ inline constexpr ChildValue<std::string> kVideoBadge{
 struct GamePack {
   const char* name;
   DeviceValue<int> delivered;  // 1 once the pack has been delivered, in this run or an earlier one.
-  bool& requested;             // Its request flag in GamePackLoader. Every failure clears it.
+  // Set while its pack is being fetched, so that no second fetch starts; every failure clears it.
+  bool& requested;
 
   // In the order in which they are loaded at start-up.
   static std::span<const GamePack> All();

@@ -58,7 +58,6 @@ Routine GamePackLoader::RunGameLoader(const GamePack* game) {
   const bool isVideo = name == Registry::VideoModeBundleName;
   const bool wasLoaded = Registry::isBundleContains(name);
   if (wasLoaded && !isVideo) co_return;
-  if (isVideo) videoModeRequestInProgress = true;
 
   const Pack* pack = nullptr;
   if (!wasLoaded) {
@@ -77,7 +76,6 @@ Routine GamePackLoader::RunGameLoader(const GamePack* game) {
 
   if (isVideo) RenewVideoBadge();
   OnModeBundleDownload(pack != nullptr, name);
-  if (isVideo) videoModeRequestInProgress = false;
   if (name == Registry::FunTraceModeBundleName || name == Registry::RecogniseLetterModeBundleName)
     game->requested = false;
 }

@@ -19,16 +19,6 @@ struct GamePack;
 // asked. The games and their packs are listed in game_pack.h.
 class GamePackLoader {
  public:
-  // Each is set while its pack is being fetched; the home screen starts no second fetch while it is.
-  static inline bool& FishModeBundleRequest = PerRun(false);
-  static inline bool& CaterpillarModeBundleRequest = PerRun(false);
-  static inline bool& CollectLetterModeBundleRequest = PerRun(false);
-  static inline bool& LetterColoringModeBundleRequest = PerRun(false);
-  static inline bool& LetterWritingModeBundleRequest = PerRun(false);
-  static inline bool& isFunmodeBundleRequest = PerRun(false);
-  static inline bool& isRecogniseLetterModeBundleRequest = PerRun(false);
-  static inline bool& isVideoModeBundleRequested = PerRun(false);
-  static inline bool& videoModeRequestInProgress = PerRun(false);
   // A game's pack has been asked for: time to turn its download icon into progress.
   static inline auto& OnModeBundleRequest = PerRun<Event<const std::string&>>();
   static inline auto& OnModeBundleDownload = PerRun<Event<bool, const std::string&>>();

@@ -39,8 +39,8 @@ void DropStaleHash(const std::string& assetName) {
 }  // namespace
 
 void AssetBundleManager::LoadForceFullEnglishBundle() {
-  if (!englishdownloadedBundle) englishdownloadedBundle = PackDelivery::OpenInstalled(defaultsName);
-  if (englishdownloadedBundle) Register(*englishdownloadedBundle);
+  if (!englishPack) englishPack = PackDelivery::OpenInstalled(defaultsName);
+  if (englishPack) Register(*englishPack);
 }
 
 void AssetBundleManager::LoadEnglishBundle() {
@@ -48,7 +48,7 @@ void AssetBundleManager::LoadEnglishBundle() {
   LoadForceFullEnglishBundle();
   kLanguageAfterDownload.Set("EN");
   kLanguagePackInUse.Set(PackNameFor("EN"));
-  OnDownloadAssetBundle(englishdownloadedBundle);
+  OnDownloadAssetBundle(englishPack);
 }
 
 void AssetBundleManager::CacheOrDownloadAssetBundleCall(const std::string& assetName) {
@@ -56,7 +56,7 @@ void AssetBundleManager::CacheOrDownloadAssetBundleCall(const std::string& asset
   DropStaleHash(assetName);
   if (const Pack* pack = Bundle(assetName)) {
     kDownloadInProgress.Set("Bundle");
-    downloadedBundle = pack;
+    spokenPack = pack;
     Announce(pack);
   } else {
     StartFetch(assetName);
@@ -95,7 +95,7 @@ void AssetBundleManager::OnLanguageFetched(const std::string& assetName, const P
     isDownloadingCanceledForcefully = false;
     CacheOrDownloadAssetBundleCall(kLanguagePackInUse.Get());
   } else {
-    if (pack && !skipped) downloadedBundle = pack;
+    if (pack && !skipped) spokenPack = pack;
     Announce(pack);
   }
 

@@ -49,9 +49,8 @@ Routine OnePackFetch::ShowProgress(PackDelivery::Request bundleRequest) {
 }
 
 Routine OnePackFetch::ShowProgress(std::weak_ptr<const Transfer> www, int downloadSize) {
-  isBreakProgress = false;
   const int kilobytes = downloadSize / kKilobyte;
-  while (!www.expired() && !isBreakProgress) {
+  while (!www.expired()) {
     const std::int64_t received = www.lock()->Received() / kKilobyte;
     downloadingProgress = kilobytes > 0 ? std::nearbyint(100.f * received / kilobytes) : 0;
     co_await Seconds(kProgressPeriodSeconds);

@@ -18,12 +18,11 @@ class OnePackFetch : public Singleton<OnePackFetch> {
   using Callback = std::function<void(bool success, const Pack* pack)>;
 
   static inline float& downloadingProgress = PerRun(0.f);  // A whole percentage.
-  static inline bool& isBreakProgress = PerRun(false);     // Ends the following of a transfer.
 
   // Calls back once. An `assetPath` inside the folder of installed packs takes the pack from there.
   static Routine DownloadBundleFromCache(std::string assetName, std::string assetPath, Callback callback);
   static Routine ShowProgress(PackDelivery::Request bundleRequest);
-  // Follows a plain transfer of so many bytes until it is gone, broken off or without a source.
+  // Follows a plain transfer of so many bytes until it is gone or without a source.
   static Routine ShowProgress(std::weak_ptr<const Transfer> www, int downloadSize);
   // Why the latest fetch failed; None when it did not.
   static DeliveryError LastError() { return lastError_; }

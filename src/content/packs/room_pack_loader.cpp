@@ -24,8 +24,13 @@ void RoomPackLoader::OnFirstFrame() {
   }
 }
 
+const Pack* RoomPackLoader::LoadedPack(std::string_view name) {
+  const auto found = loaded.find(name);
+  return found != loaded.end() ? found->second : nullptr;
+}
+
 Routine RoomPackLoader::FetchRooms() {
-  if (dictDownloadedBundles.contains(kRoomsPackName)) {
+  if (loaded.contains(kRoomsPackName)) {
     co_await NextFrame();
   } else {
     IsTovinRoomRevampBundleDownloadRequest = true;
@@ -33,7 +38,7 @@ Routine RoomPackLoader::FetchRooms() {
     const Pack* pack = nullptr;
     co_await PackDeliveryRunner::Deliver(kRoomsPackName, &pack);
     if (pack) {
-      dictDownloadedBundles.emplace(pack->name, pack);
+      loaded.emplace(pack->name, pack);
     } else {
       IsTovinRoomRevampBundleDownloadRequest = false;
     }
@@ -43,10 +48,10 @@ Routine RoomPackLoader::FetchRooms() {
 }
 
 Routine RoomPackLoader::FetchGarden() {
-  if (dictDownloadedBundles.contains(kGardenPackName)) co_return;
+  if (loaded.contains(kGardenPackName)) co_return;
   const Pack* pack = nullptr;
   co_await PackDeliveryRunner::Deliver(kGardenPackName, &pack);
-  if (pack) dictDownloadedBundles.emplace(pack->name, pack);
+  if (pack) loaded.emplace(pack->name, pack);
   OnGardenPackDownload(pack != nullptr);
 }
 

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <string>
+#include <string_view>
 
 #include "engine/core/event.h"
 #include "engine/scene/component.h"
@@ -20,13 +21,14 @@ class RoomPackLoader : public Component {
       "isNewTovinRoomAvilable", 0, "1 once the pack of the lion's rooms has been delivered."};
 
   static inline Ref<RoomPackLoader> Instance;
-  static inline auto& dictDownloadedBundles = PerRun<std::map<std::string, const Pack*, std::less<>>>();
   static inline bool& IsTovinRoomRevampBundleDownloadRequest = PerRun(false);
   // The rooms have been asked for: time to turn their download icon into progress.
   static inline Event<>& OnTovinRoomRevampBundleRequest = PerRun<Event<>>();
   static inline Event<bool>& OnTovinRoomRevampBundleDownload = PerRun<Event<bool>>();
   static inline Event<bool>& OnGardenPackDownload = PerRun<Event<bool>>();
 
+  // Either of the two, or null until it has been loaded.
+  static const Pack* LoadedPack(std::string_view name);
   // These start a fetch that runs on the manager. A pack that is loaded raises no event.
   static void LoadTovinRoomRevampBundle() { Instance->Start(FetchRooms()); }
   static void LoadGardenPack() { Instance->Start(FetchGarden()); }
@@ -36,6 +38,8 @@ class RoomPackLoader : public Component {
   void OnFirstFrame() override;
   static Routine FetchRooms();
   static Routine FetchGarden();
+
+  static inline auto& loaded = PerRun<std::map<std::string, const Pack*, std::less<>>>();
 };
 
 }  // namespace tovin

@@ -24,13 +24,12 @@ void SidePacks::LoadAtStart() {
 
 Routine SidePacks::LoadBannerBundle() {
   if (Settings().developmentMode) {
-    downloadedMoreAppsBannerBundle =
-        PackDelivery::OpenInstalled(AssetBundleManager::defaultsMoreAppsBannerName);
+    banners = PackDelivery::OpenInstalled(AssetBundleManager::defaultsMoreAppsBannerName);
   } else {
     const Pack* pack = nullptr;
     co_await PackDeliveryRunner::Deliver(AssetBundleManager::defaultsMoreAppsBannerName, &pack);
     if (pack) {
-      downloadedMoreAppsBannerBundle = pack;
+      banners = pack;
       AssetBundleManager::Register(*pack);
       kBannersDelivered.Set(1);
     }
@@ -40,12 +39,11 @@ Routine SidePacks::LoadBannerBundle() {
 }
 
 Sprite SidePacks::GetAssetBundleImageForBanner(std::string_view BannerName) {
-  return downloadedMoreAppsBannerBundle ? Sprite::Find(*downloadedMoreAppsBannerBundle, BannerName)
-                                        : Sprite();
+  return banners ? Sprite::Find(*banners, BannerName) : Sprite();
 }
 
 Routine SidePacks::LoadSpeechBundle() {
-  if (downloadedSpeech || isSpeechBundleRequested) {
+  if (speech || isSpeechBundleRequested) {
     isSpeechBundleRequested = false;
     co_return;
   }
@@ -56,24 +54,24 @@ Routine SidePacks::LoadSpeechBundle() {
   isSpeechBundleRequested = false;
   if (request->pack) {
     kSpeechDelivered.Set(1);
-    downloadedSpeech = request->pack;
-    AssetBundleManager::Register(*downloadedSpeech);
+    speech = request->pack;
+    AssetBundleManager::Register(*speech);
   } else if (request->error == DeliveryError::Network &&
              StackManager::GetPeekScreenName() == "Setting_ScreenNew") {
     // Over the panel, in the grown-ups' canvas.
     StackManager::SpawnUIObjectFromResource("UIPrefab", "NoInternetConnectionErrorPopup", true);
   }
-  OnDownloadSpeechAssetBundle(downloadedSpeech);
+  OnDownloadSpeechAssetBundle(speech);
 }
 
 bool SidePacks::IsSpeechBundleDownloaded() {
-  if (downloadedSpeech) return true;
+  if (speech) return true;
   if (PackDelivery::SourceIsAvailable()) AssetBundleManager::Instance->Start(LoadSpeechBundle());
-  return downloadedSpeech != nullptr;
+  return speech != nullptr;
 }
 
 AudioClip SidePacks::GetAssetBundleSoundForSpeech(std::string_view SoundName) {
-  return downloadedSpeech ? AudioClip::Find(*downloadedSpeech, SoundName) : AudioClip();
+  return speech ? AudioClip::Find(*speech, SoundName) : AudioClip();
 }
 
 }  // namespace tovin

@@ -17,8 +17,8 @@ class Sprite;
 // registry, which registers them once they are here.
 class SidePacks {
  public:
-  static inline const Pack*& downloadedMoreAppsBannerBundle = PerRun<const Pack*>();
-  static inline const Pack*& downloadedSpeech = PerRun<const Pack*>();
+  static bool HasBanners() { return banners != nullptr; }
+  static bool HasSpeech() { return speech != nullptr; }
   static inline Event<bool>& OnBannerBundleDownloadStatus = PerRun<Event<bool>>();
   static inline auto& OnDownloadSpeechAssetBundle = PerRun<Event<const Pack*>>();
   static constexpr DeviceValue<int> kBannersDelivered{"isMoreAppsBannerBundleDownloaded", 0,
@@ -34,6 +34,8 @@ class SidePacks {
   static AudioClip GetAssetBundleSoundForSpeech(std::string_view SoundName);
 
  private:
+  static inline const Pack*& banners = PerRun<const Pack*>();
+  static inline const Pack*& speech = PerRun<const Pack*>();
   static inline bool& isSpeechBundleRequested = PerRun(false);
 };
 

@@ -13,7 +13,7 @@ constexpr const char* kConfetti = "win(Clone)";
 constexpr float kBannerHiddenY = 575;
 
 float ConfettiHeight() {
-  switch (ResolutionDetector::screenType) {
+  switch (ResolutionDetector::ScreenClass()) {
     case ScreenType::NearSquare:
     case ScreenType::ExtraTall: return 800;
     case ScreenType::Tall: return 750;

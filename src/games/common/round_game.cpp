@@ -53,7 +53,6 @@ void RoundGame::OnActivate() {
   Session::Location = frame_.location;
   clip_Title = Phrase(frame_.instruction);
   ResolutionDetector::OnResolutionChangedEvent.Add(this, &RoundGame::OnDisplayChanged);
-  Session::OnOrientationChange.Add(this, &RoundGame::OnDisplayChanged);
   if (frame_.ownsArrowKeys) KeyboardMode::updateSendNavigationEventsFlag(false);
 }
 
@@ -67,7 +66,6 @@ void RoundGame::OnFirstFrame() {
 
 void RoundGame::OnDeactivate() {
   ResolutionDetector::OnResolutionChangedEvent.Remove(this);
-  Session::OnOrientationChange.Remove(this);
   if (frame_.ownsArrowKeys) KeyboardMode::updateSendNavigationEventsFlag(true);
   if (StackManager::Instance()) StackManager::ShowGameBG(false);
   StackManager::isBackFromGamePlay = true;

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "app/display/resolution_detector.h"
-#include "app/settings/session.h"
 #include "engine/audio/audio_source.h"
 #include "engine/input/pointer.h"
 #include "engine/physics/collider.h"
@@ -81,7 +80,8 @@ void CharacterDragControl::HandleArrowUI() {
 
 void CharacterDragControl::ShowArrow(Ref<Object> arrow, Tween& pulse, float nudge) {
   if (arrow->IsActiveSelf()) return;
-  if (Session::isNotchDevice && !ResolutionDetector::BothSideNotch) SetAnchorPosForOneSideNotch();
+  if (ResolutionDetector::HasNotch() && !ResolutionDetector::NotchOnBothSides())
+    SetAnchorPosForOneSideNotch();
   float height = Self().anchoredPosition.y + kArrowRise;
   if (const Ref<Object> beside = ShowingArrowBeside(arrow))
     height = rules::ArrowApart(height, beside->anchoredPosition.y);
@@ -201,11 +201,11 @@ void CharacterDragControl::StoreViewportCorners() {
 
 void CharacterDragControl::UpdateArrowPosition() {
   if (!ArrowLeft || !ArrowRight) return;
-  if (Session::isNotchDevice && ResolutionDetector::BothSideNotch) {
-    const float half = ResolutionDetector::NotchDifference * 0.5f;
+  if (ResolutionDetector::HasNotch() && ResolutionDetector::NotchOnBothSides()) {
+    const float half = ResolutionDetector::NotchWidth() * 0.5f;
     ArrowRight->anchoredPosition.x += half;
     ArrowLeft->anchoredPosition = {ArrowLeft->anchoredPosition.x - half, ArrowRight->anchoredPosition.y};
-  } else if (Session::isNotchDevice) {
+  } else if (ResolutionDetector::HasNotch()) {
     CallAfter(kOneSideNotchDelay, &CharacterDragControl::SetAnchorPosForOneSideNotch);
   }
   leftArrowAnchorpos = ArrowLeft->anchoredPosition.x;
@@ -221,7 +221,7 @@ void CharacterDragControl::UpdateViewPortCornersWithDelay() { StoreViewportCorne
 
 void CharacterDragControl::SetAnchorPosForOneSideNotch() {
   if (!ArrowLeft || !ArrowRight) return;
-  const float notch = ResolutionDetector::NotchDifference;
+  const float notch = ResolutionDetector::NotchWidth();
   const float height = Self().anchoredPosition.y + kArrowRise;
   switch (OrientationWatch::deviceOrientation()) {
     case DeviceOrientation::LandscapeLeft:
@@ -237,7 +237,8 @@ void CharacterDragControl::SetAnchorPosForOneSideNotch() {
 }
 
 void CharacterDragControl::SetArrowPositionOnOrientationChange() {
-  if (!Session::isNotchDevice || ResolutionDetector::BothSideNotch || !ArrowLeft || !ArrowRight) return;
+  if (!ResolutionDetector::HasNotch() || ResolutionDetector::NotchOnBothSides() || !ArrowLeft || !ArrowRight)
+    return;
   const float height = Self().anchoredPosition.y + kArrowRise;
   const auto renudge = [&](Ref<Object> arrow, Tween& pulse, float restX, float nudge) {
     pulse.Kill();

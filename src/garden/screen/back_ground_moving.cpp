@@ -170,10 +170,8 @@ void BackGroundMoving::OnDeactivate() {
 
 void BackGroundMoving::LoadTovinRoom() const {
   if (BgMusicController::_instance) BgMusicController::PlayBGMusic();
-  const auto& packs = RoomPackLoader::dictDownloadedBundles;
-  const auto found = packs.find(RoomPackLoader::kRoomsPackName);
-  const Template room =
-      found != packs.end() && found->second ? Template(kRoomScreen, *found->second) : Template();
+  const Pack* pack = RoomPackLoader::LoadedPack(RoomPackLoader::kRoomsPackName);
+  const Template room = pack ? Template(kRoomScreen, *pack) : Template();
   if (!room) return LogError("the rooms' screen is missing");
   StackManager::Push(room.InstantiateAs(kRoomScreen, StackManager::Instance()->CanvasUI));
 }

@@ -20,9 +20,7 @@ namespace {
 
 // The pack that the rooms fetched and opened the garden from; by now the room screen itself is closed.
 Ref<const Library> FetchedGardenPack() {
-  const auto& packs = RoomPackLoader::dictDownloadedBundles;
-  const auto found = packs.find(RoomPackLoader::kGardenPackName);
-  return found != packs.end() ? Ref<const Library>(found->second) : nullptr;
+  return Ref<const Library>(RoomPackLoader::LoadedPack(RoomPackLoader::kGardenPackName));
 }
 
 bool LionOnScreen() { return TovinDragControl::InView(); }

@@ -52,7 +52,7 @@ void ScooterActivity::Describe(Schema& schema) {
 
 void ScooterActivity::OnCreate() {
   GardenStateInfo::OnCreate();
-  _travelDistance = scooter_ride::TravelDistanceFor(ResolutionDetector::screenType);
+  _travelDistance = scooter_ride::TravelDistanceFor(ResolutionDetector::ScreenClass());
   if (const Ref<Canvas> canvas = Self().Get<Canvas>())
     thisActivitiesCanvasSortingOrder = canvas->sorting.order;
   IsActivityFree = true;

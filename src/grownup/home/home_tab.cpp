@@ -160,7 +160,7 @@ void HomeTab::displayAltTextforShortStory() {
 }
 
 void HomeTab::OnResolutionChangedEvent(Vec2) {
-  Self().scale = Vec2::All(ResolutionDetector::AspectRatioCanvas <= kSquareAspect ? kSquareScale : 1);
+  Self().scale = Vec2::All(ResolutionDetector::CanvasAspect() <= kSquareAspect ? kSquareScale : 1);
 }
 
 // In a car nothing leads out of the game.

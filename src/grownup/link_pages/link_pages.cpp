@@ -31,9 +31,9 @@ constexpr float kBelowHeading = 8;  // From the heading's foot to the top of the
 
 bool IsTallPanel() {
   using enum ScreenType;
-  return ResolutionDetector::screenType == NearSquare ||
-         ResolutionDetector::screenTypeSettingScreen == Tall ||
-         ResolutionDetector::screenTypeSettingScreen == ExtraTall;
+  return ResolutionDetector::ScreenClass() == NearSquare ||
+         ResolutionDetector::SettingsScreenClass() == Tall ||
+         ResolutionDetector::SettingsScreenClass() == ExtraTall;
 }
 
 bool IsRightToLeft() {

@@ -150,7 +150,7 @@ void GrownupPanel::BtnClickRingParticle() {
 }
 
 void GrownupPanel::RequestForDownloadBannerBundle() {
-  if (SidePacks::downloadedMoreAppsBannerBundle || isRequestedForDownloadBanner) return;
+  if (SidePacks::HasBanners() || isRequestedForDownloadBanner) return;
   const bool isKept = SidePacks::kBannersDelivered.Get() == 1;
   if (!isKept && !PackDelivery::SourceIsAvailable()) return;
   isRequestedForDownloadBanner = true;

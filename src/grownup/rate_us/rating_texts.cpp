@@ -57,7 +57,7 @@ class StoreReviewText : public LanguageFollowingText {
   }
   // An id that the language lacks leaves the words as they were.
   void Apply() override {
-    const Locale* locale = LocaleManager::currentLocale;
+    const Locale* locale = LocaleManager::InterfaceLocale();
     const bool english = locale && locale->languageLocale == "EN";
     LocalizationExtension::setTextWithID(*thisText, english ? txtDefaultID : otherLanguageID);
   }

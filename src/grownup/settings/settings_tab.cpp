@@ -223,7 +223,7 @@ void SettingsTab::ShowChildName() {
 }
 
 void SettingsTab::SetLanguageTexts() {
-  const Locale& locale = *LocaleManager::currentLocale;
+  const Locale& locale = *LocaleManager::InterfaceLocale();
   ShowChildName();  // The first child is named in the language.
   phonicContainer->SetActive(LanguageTraits::IsPhonic());
   // So that a parent who cannot read this language finds the way back.

@@ -72,7 +72,7 @@ void TeachPicker::OnFirstFrame() {
 void TeachPicker::OfferOwnLetters() {
   const bool hasCase = LanguageTraits::IsLatin();
   latinContainer->SetActive(true);
-  ShowWords(*OtherHeader->GetInChildren<Text>(), LocaleManager::currentLocale->languageTitle);
+  ShowWords(*OtherHeader->GetInChildren<Text>(), LocaleManager::InterfaceLocale()->languageTitle);
   Caption(*toggleOtherLeft, hasCase ? "gameplay_title_caps" : "txt_lowercase");
   Caption(*toggleOtherRight, hasCase ? "gameplay_title_small" : "txt_UPPERCASE");
   if (CharactersManager::SmallsAreCapitals(ToUpper(uiLanguage))) {

@@ -123,11 +123,8 @@ void TabbedPanel::OnFirstFrame() {
   // The other apps come from the settings; without them there is nothing to show.
   MainTabBtnSelect.at(2).btnTab->SetActive(!Settings().Table("app").empty());
   ShowRateUsRow();
-  FirstLaunch::mainScreenHandHideSet();
   CallAfter(kBackgroundDelay, &TabbedPanel::AdjustBackground);
 }
-
-void TabbedPanel::OnDeactivate() { FirstLaunch::mainScreenHandHideSet(); }
 
 void TabbedPanel::ShowBadges() {
   const bool kidsSeen = promotion::kKidsAppsSeen.Get() == 1;
@@ -161,7 +158,7 @@ void TabbedPanel::OnTabBtnClick(Ref<Object> button) {
   for (const TabSelection& tab : MainTabBtnSelect) {
     if (tab.btnTab == button) Select(tab);
   }
-  if (KeyboardMode::isKeyBoardNavigation && HighlightColour::Instance)
+  if (KeyboardMode::IsOn() && HighlightColour::Instance)
     HighlightColour::Instance->OnScreenStatusUpdatedEventFire(true, "Setting_ScreenNew");
 }
 

@@ -48,7 +48,6 @@ class TabbedPanel : public Component {
   void OnCreate() override;
   void OnActivate() override;
   void OnFirstFrame() override;
-  void OnDeactivate() override;
 
   void ShowShopBadge();
   void ShowBadges();

@@ -99,7 +99,7 @@ void BetweenRoundsWalk::PlaceLion() {
   Object& lion = Self().At("Lion");
   lion.scale = {LionPlacement::Scale(), LionPlacement::Scale()};
   lion.anchoredPosition = LionPlacement::Position();
-  if (ResolutionDetector::screenTypeSettingScreen == ScreenType::Tall) lion.anchoredPosition.x = kTallLionX;
+  if (ResolutionDetector::SettingsScreenClass() == ScreenType::Tall) lion.anchoredPosition.x = kTallLionX;
 }
 
 Routine BetweenRoundsWalk::startAllRoutines() {

@@ -31,7 +31,7 @@ constexpr float kRabbitHomeScale = 0.2f;
 constexpr Sorting kRabbitHomeSorting = Sorting::At(5, SortingLayer::UI);
 
 float BalloonPopScale() {
-  switch (ResolutionDetector::screenType) {
+  switch (ResolutionDetector::ScreenClass()) {
     case ScreenType::NearSquare:
     case ScreenType::ExtraTall: return 0.64f;
     case ScreenType::Tall: return 0.725f;

@@ -59,7 +59,7 @@ void RewardRotation::OnCloseButtonPressed() {
   const bool writing = backToLetterWriting.HasListeners();
   if (!writing) StartNextRound();
   StackManager::close();
-  StackManager::isbackButtonAvailable = true;
+  StackManager::AllowBackKey(true);
   if (writing) backToLetterWriting();
 }
 

@@ -24,7 +24,8 @@ constexpr float kCapSeconds = 0.1f;
 constexpr float kNormalScreenScale = 0.2f;
 
 float MainScreenScale() {
-  return ResolutionDetector::screenType == ScreenType::Normal ? kNormalScreenScale : LionPlacement::Scale();
+  return ResolutionDetector::ScreenClass() == ScreenType::Normal ? kNormalScreenScale
+                                                                 : LionPlacement::Scale();
 }
 
 }  // namespace

@@ -21,8 +21,8 @@ using Rooms = RoomPackLoader;
 // Written by the rooms' pack loader.
 
 const Pack* Loaded(std::string_view pack) {
-  const auto room = Rooms::dictDownloadedBundles.find(pack);
-  return room != Rooms::dictDownloadedBundles.end() ? room->second : AssetBundleManager::Bundle(pack);
+  const Pack* room = Rooms::LoadedPack(pack);
+  return room ? room : AssetBundleManager::Bundle(pack);
 }
 
 bool& RequestFlag(std::string_view pack) {

@@ -157,7 +157,7 @@ void OnboardingPopup::MirrorPages() {
 // By keyboard a game is left with Escape, not by sliding the red button.
 void OnboardingPopup::SayHowToLeave() {
   Object& point = screenContainer->At("ForParentsTab").At("ScreenContent").At("Body_2");
-  const bool keys = KeyboardMode::isKeyBoardNavigation;
+  const bool keys = KeyboardMode::IsOn();
   point.At("txt").SetActive(!keys);
   point.At("txtKeys").SetActive(keys);
 }
@@ -223,7 +223,7 @@ Routine OnboardingPopup::ChangePage(int step) {
   currentPageCount = next;
   ShowCurrentPage();
   ButtonOnOff(next + 1);
-  if (!KeyboardMode::isKeyBoardNavigation) co_return;
+  if (!KeyboardMode::IsOn()) co_return;
   const Ref<ScreenNavigation> keys = Self().Get<ScreenNavigation>();
   keys->LastSelected = nullptr;
   KeyboardMode::ResetHighlightImageProperties();

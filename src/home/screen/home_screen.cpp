@@ -142,7 +142,7 @@ void HomeScreen::OnFirstFrame() {
   if (Session::isBackToMain) BgMusicController::ChangeBackgroundMusicVolume(1);
   OnChangeUser();
   CallAfter(kNoticeDelay, &HomeScreen::StopRabbit);
-  if (KeyboardMode::isKeyBoardNavigation)
+  if (KeyboardMode::IsOn())
     CallEvery(kFirstNetworkCheck, kNetworkCheckPeriod, &HomeScreen::CheckInternetConnection);
   ManageModes();
 }
@@ -278,7 +278,7 @@ void HomeScreen::ChangeLayer(Ref<Object> parent) {
 void HomeScreen::PrintCurrentLanguageLettersData() {
   allLangData += fmt::format(
       "------{}------\nchar_upper_en: {}\nchar_upper_show: {}\nchar_upper_nontracing: {}\n",
-      LocaleManager::currentLocale->languageName, Join(CharactersManager::char_upper_en, " | "),
+      LocaleManager::InterfaceLocale()->languageName, Join(CharactersManager::char_upper_en, " | "),
       Join(CharactersManager::char_upper_show, " | "), Join(CharactersManager::char_upper_nontracing, " | "));
 }
 

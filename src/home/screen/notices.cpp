@@ -73,7 +73,7 @@ bool AlbumHasNews(bool hasCertificates) {
 }
 
 bool IsCertificateNoticeDue() {
-  return CertificatesManager::IsCertificateModuleEnable && StackManager::isBackFromGamePlay &&
+  return CertificatesManager::kOffered && StackManager::isBackFromGamePlay &&
          certificate_keys::kHintDue.Get() == 1;
 }
 
@@ -85,7 +85,7 @@ void HomeScreen::OnlocaleChange() {
   } else {
     btnSticker->At(kBadge).SetActive(false);
   }
-  const Locale& locale = *LocaleManager::currentLocale;
+  const Locale& locale = *LocaleManager::InterfaceLocale();
   const bool isEnglish = locale.languageLocale == "EN";
   ShowWords(*bubbleLangTitle, locale.languageTitle);
   GameplayLangSelect->SetActive(LocaleManager::HasOwnLetters() &&
@@ -109,7 +109,7 @@ void HomeScreen::LinkToAlbum() {
 
 void HomeScreen::certificateBadgeShowCheck() {
   ResolutionDetector::AspectSubmarine = Self().Size().x / Self().Size().y;
-  btnSticker->At(kBadge).SetActive(AlbumHasNews(CertificatesManager::IsCertificateModuleEnable));
+  btnSticker->At(kBadge).SetActive(AlbumHasNews(CertificatesManager::kOffered));
 }
 
 void HomeScreen::Deactivate_BadgeOnWhyFree_Btn() { ForParentsButton()->At(kBadge).SetActive(false); }
@@ -136,12 +136,11 @@ void HomeScreen::TellGrownUps() {
     std::vector<std::string> files;
     for (const std::string& pack : broken) files.push_back(pack + ".zip");
     if (notice) ShowText(*notice->Get<Text>("Panel/Message"), "txt_gameDamaged", Join(files, ", "));
-  } else if (!UserDataManager::troubles.empty()) {
-    TellOfStoreTrouble(UserDataManager::troubles.front());
-    UserDataManager::troubles.erase(UserDataManager::troubles.begin());
-  } else if (CameraScript::unsavedPictures > 0 && !std::exchange(told.ofUnsavedPictures, true)) {
+  } else if (const auto trouble = UserDataManager::TakeOldestTrouble()) {
+    TellOfStoreTrouble(*trouble);
+  } else if (CameraScript::UnsavedPictures() > 0 && !std::exchange(told.ofUnsavedPictures, true)) {
     StackManager::SpawnUIObjectFromResource(kGrownUpNotices, "AlertForUnsavedPicture");
-  } else if (FailedSaves() > CameraScript::refusedPictureWrites + NameForm::refusedSaves &&
+  } else if (FailedSaves() > CameraScript::RefusedPictureWrites() + NameForm::RefusedSaves() &&
              !std::exchange(told.ofFailedSaves, true)) {
     // A picture or a child's name that was refused has been told of already: this is for the rest.
     StackManager::SpawnUIObjectFromResource(kGrownUpNotices, "AlertForUnsavedProgress");
@@ -182,12 +181,11 @@ void HomeScreen::EnableSettingButtonHandAnimation() {
   const bool isDue = IsUnset(review::kDislikes) && IsUnset(review::kRateUsDone) &&
                      IsUnset(GrownupPanel::kEverOpened) && FirstLaunch::LaunchCount % 2 == 0;
   if (isDue) CallAfter(kHandDelay, [this] { SettingScreenHandClick->SetActive(true); });
-  FirstLaunch::mainScreenHandHideSet();
 }
 
 void HomeScreen::StopRabbit() {
   if (DancingRabbit::instance) DancingRabbit::instance->RabbitStopRoutines();
-  if (std::exchange(UserDataManager::isPopupshown, false))
+  if (UserDataManager::TakeLostIndexNews())
     StackManager::SpawnUIObjectFromResource("UIPrefab/NewSettingFlow", "AlertForDataWipeout");
 }
 

@@ -66,7 +66,7 @@ const Names CharactersManager::char_lower_en = LatinLetters('a');
 void CharactersManager::OnActivate() {
   LocaleManager::OnLocaleChangedEvent.Add(this, localeChange);
   LoadEnglishData();
-  if (LocaleManager::currentLocale) localeChange(*LocaleManager::currentLocale);
+  if (LocaleManager::InterfaceLocale()) localeChange(*LocaleManager::InterfaceLocale());
 }
 
 void CharactersManager::OnDeactivate() { LocaleManager::OnLocaleChangedEvent.Remove(this); }

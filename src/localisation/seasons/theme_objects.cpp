@@ -81,7 +81,7 @@ void Home::OnActivate() {
 void Home::OnDeactivate() { ResolutionDetector::OnResolutionChangedEvent.Remove(this); }
 
 void Home::PlaceDecorations() {
-  const EasterLayout layout = LayoutFor(ResolutionDetector::screenType);
+  const EasterLayout layout = LayoutFor(ResolutionDetector::ScreenClass());
   Egg1->anchoredPosition = layout.egg1;
   Egg2->anchoredPosition = layout.egg2;
   Flower->anchoredPosition = layout.flower;

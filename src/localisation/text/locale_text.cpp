@@ -64,7 +64,7 @@ void LocaleText::OnDeactivate() {
 
 void LocaleText::OnLocaleChanged() {
   if (!thisText) return;
-  if (const Locale* locale = LocaleManager::currentLocale) {
+  if (const Locale* locale = LocaleManager::InterfaceLocale()) {
     thisText->font = locale->LanguageFont && !IsTovinFriendstext ? locale->LanguageFont : *defaultFont;
     RefreshWords();
   }

@@ -43,13 +43,13 @@ void LanguageStepper::OnFirstFrame() {
 void LanguageStepper::OnDeactivate() { LocaleManager::OnLocaleChangedEvent.Remove(this); }
 
 void LanguageStepper::ShowName() {
-  if (LocaleManager::currentLocale) languageName->text = LocaleManager::currentLocale->languageName;
+  if (LocaleManager::InterfaceLocale()) languageName->text = LocaleManager::InterfaceLocale()->languageName;
 }
 
 void LanguageStepper::Step(int places) {
-  const std::vector<Locale>& locales = LocaleManager::locales;
-  if (LocaleManager::currentLocale) {
-    const auto place = LocaleManager::currentLocale - locales.data();
+  const std::vector<Locale>& locales = LocaleManager::OfferedLocales();
+  if (LocaleManager::InterfaceLocale()) {
+    const auto place = LocaleManager::InterfaceLocale() - locales.data();
     LocaleManager::initLocale(&locales[(place + places + std::ssize(locales)) % std::ssize(locales)]);
   }
   OnStepped();

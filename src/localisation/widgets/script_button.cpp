@@ -36,7 +36,7 @@ void ScriptButton::OnCreate() {
 }
 
 void ScriptButton::OnActivate() {
-  if (ResolutionDetector::AspectRatio < kSquarishAspect) Self().anchoredPosition = kPlaceOnSquarishScreens;
+  if (ResolutionDetector::Aspect() < kSquarishAspect) Self().anchoredPosition = kPlaceOnSquarishScreens;
   LanguageFollower::OnActivate();
 }
 

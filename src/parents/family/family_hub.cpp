@@ -147,7 +147,7 @@ void FamilyHub::FitAppsToStrip() {
 
 // The panels take their places for the screen's shape, and the apps' pages the strip's width there.
 void FamilyHub::ResolutionUpdate(float, float) {
-  const Layout& layout = ResolutionDetector::screenType == ScreenType::ExtraWide ? kExtraWide : kOthers;
+  const Layout& layout = ResolutionDetector::ScreenClass() == ScreenType::ExtraWide ? kExtraWide : kOthers;
   LeftPanel->anchoredPosition = layout.left;
   RightPanel->anchoredPosition = layout.right;
   if (LeftPanel->IsActiveSelf() != RightPanel->IsActiveSelf()) {

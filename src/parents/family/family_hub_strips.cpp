@@ -30,7 +30,7 @@ constexpr float kOnRow = 0.5f;
 // A position this close to where a slide of ours ended is that slide, not a hand.
 constexpr float kSamePosition = 0.01f;
 
-bool IsKeyboardMode() { return KeyboardMode::isKeyBoardNavigation; }
+bool IsKeyboardMode() { return KeyboardMode::IsOn(); }
 
 void Light(const Ref<Image>& dot, bool isLit, const Sprite& lit, const Sprite& unlit) {
   if (dot) dot->sprite = isLit ? lit : unlit;

@@ -140,7 +140,7 @@ void FamilyPager::OnActivate() {
 void FamilyPager::OnDeactivate() { ResolutionDetector::OnResolutionChangedEvent.Remove(this); }
 
 void FamilyPager::ResolutionUpdate(float, float) {
-  const PanelPlaces places = PanelPlacesFor(ResolutionDetector::screenType);
+  const PanelPlaces places = PanelPlacesFor(ResolutionDetector::ScreenClass());
   Parent_rect1->anchoredPosition = places.row.value_or(rowAt_);
   Dots->anchoredPosition = places.dots.value_or(dotsAt_);
 }
@@ -173,7 +173,7 @@ void FamilyPager::Turn(Ref<Object> button, int by) {
 Routine FamilyPager::ScreenAnimation(int page) {
   Buttonoff();
   tween::MoveX(_Content, -_Width * static_cast<float>(page), kSlideSeconds).Ease(Ease::Linear);
-  if (KeyboardMode::isKeyBoardNavigation) {
+  if (KeyboardMode::IsOn()) {
     LinkArrows(page);
     SelectOnPage(page);
   }

@@ -124,7 +124,7 @@ void FamilyShop::Fill() {
   WoodenToyContent->At(kToyStoreButton).SetActive(!Settings().Address("woodenToys").empty());
 }
 
-void FamilyShop::LayOutColumns() { LayOutShopColumns(*ShopContent, ResolutionDetector::AspectRatio); }
+void FamilyShop::LayOutColumns() { LayOutShopColumns(*ShopContent, ResolutionDetector::Aspect()); }
 
 void FamilyShop::HeaderButtonClick(Ref<Object> tab) {
   if (!AllowInput) return;

@@ -79,7 +79,7 @@ void TranslationFeedback::onSendTranslationFeedback() {
   if (!InputLock::canInput() || post_) return;
   ClickSound::Play();
   Currentfeedback = InputField->Value();
-  const Locale* locale = LocaleManager::currentLocale;
+  const Locale* locale = LocaleManager::InterfaceLocale();
   Start(&TranslationFeedback::Send, FeedbackFields(Currentfeedback, locale ? locale->languageLocale : ""));
 }
 

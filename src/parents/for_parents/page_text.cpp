@@ -24,7 +24,7 @@ class PageText : public Component {
   void OnCreate() override { thisText = Self().Get<Text>(); }
   void OnActivate() override {
     LocaleManager::OnLocaleChangedEvent.Add(this, &PageText::OnLocaleChanged);
-    if (LocaleManager::currentLocale) OnLocaleChanged(*LocaleManager::currentLocale);
+    if (LocaleManager::InterfaceLocale()) OnLocaleChanged(*LocaleManager::InterfaceLocale());
   }
   void OnDeactivate() override { LocaleManager::OnLocaleChangedEvent.Remove(this); }
 

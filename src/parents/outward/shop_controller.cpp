@@ -33,7 +33,7 @@ bool ShopController::OffersShop() { return offersShop; }
 void ShopController::OnFirstFrame() {
   country = Device::Current().locale.country;
   Log("Shop Controller :{}", country);
-  offersShop = country == kShopCountry && !KeyboardMode::isKeyBoardNavigation;
+  offersShop = country == kShopCountry && !KeyboardMode::IsOn();
   kLaunches.Set(kLaunches.Get() + 1);
 }
 

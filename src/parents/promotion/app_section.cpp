@@ -30,7 +30,7 @@ constexpr const char* kNoBanners = "NoInternet";
 
 // The banner pack is on its way: until it comes the section has nothing to show.
 bool AwaitsBannerPack() {
-  return !SidePacks::downloadedMoreAppsBannerBundle &&
+  return !SidePacks::HasBanners() &&
          PackDelivery::IsOffered(AssetBundleManager::defaultsMoreAppsBannerName).value_or(false);
 }
 
@@ -106,7 +106,7 @@ void AppSection::PlayEntrance() {
 }
 
 void AppSection::onGameClick(Ref<Object> tile) {
-  if (!SidePacks::downloadedMoreAppsBannerBundle && GrownupPanel::Instance)
+  if (!SidePacks::HasBanners() && GrownupPanel::Instance)
     GrownupPanel::Instance->RequestForDownloadBannerBundle();
   if (!tile || tile == CurrentActiveGame) return;
   const auto show = [this](const Ref<Object>& which, bool selected) {

@@ -50,7 +50,7 @@ constexpr float kHalfBar = 0.5f;
 constexpr DeviceValue<int> kVisited{"AppLaunchCountForOurHelpStory_Video", 0,
                                     "1 once the story's video was opened."};
 
-bool InKeyboardMode() { return KeyboardMode::isKeyBoardNavigation; }
+bool InKeyboardMode() { return KeyboardMode::IsOn(); }
 
 void Lock() { InputLock::DisableInputForDelayKeyboard(kLockSeconds); }
 

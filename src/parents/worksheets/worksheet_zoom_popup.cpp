@@ -44,7 +44,7 @@ void WorksheetZoomPopup::OnFirstFrame() {
   WorksheetCatalogue& catalogue = WorksheetCatalogue::Instance();
   shown_ = catalogue.currentlyZoomWorksheet;
   sheet.Get<Image>("worksheet_Image")->sprite = catalogue.getSpriteFromDownloadAsset(shown_);
-  if (!KeyboardMode::isKeyBoardNavigation) {
+  if (!KeyboardMode::IsOn()) {
     btnPrint->SetActive(true);
     btnShare->anchoredPosition = kShareBesidePrint;
   }

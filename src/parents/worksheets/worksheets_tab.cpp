@@ -37,7 +37,7 @@ constexpr Vec2 kWideSpacing{-5, 0};
 constexpr Vec2 kThumbnail{180, 255};
 
 bool IsSquarish() {
-  const ScreenType type = ResolutionDetector::screenType;
+  const ScreenType type = ResolutionDetector::ScreenClass();
   return type == ScreenType::NearSquare || type == ScreenType::ExtraTall || type == ScreenType::Tall;
 }
 

@@ -140,7 +140,7 @@ Routine CharacterManager::PlayClip(AudioClip clip, float Delay, bool isPlayOneSh
 }
 
 void CharacterManager::SetDelayForInput(float delay) {
-  if (KeyboardMode::isKeyBoardNavigation) {
+  if (KeyboardMode::IsOn()) {
     InputLock::DisableInputForDelayKeyboard(delay);
   } else {
     InputLock::DisableInputForDelay(delay);

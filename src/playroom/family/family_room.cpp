@@ -359,7 +359,7 @@ void FamilyRoom::OnClickonPhotoFrame(Ref<Object> frame) {
 // --- Layout ---
 
 void FamilyRoom::SetScalePosAccordingToResolution() {
-  SetScale(TovinScaleFor(ResolutionDetector::screenType));
+  SetScale(TovinScaleFor(ResolutionDetector::ScreenClass()));
 }
 
 void FamilyRoom::SetScale(float scale) {

@@ -345,7 +345,7 @@ void FriendsRoom::Say(const RoomLine& line) { Start(&FriendsRoom::PlayClip, line
 void FriendsRoom::OnResolutionChanged(Vec2) { SetScalePosAccordingToResolution(); }
 
 void FriendsRoom::SetScalePosAccordingToResolution() {
-  const FriendsLayout layout = FriendsLayoutFor(ResolutionDetector::screenType);
+  const FriendsLayout layout = FriendsLayoutFor(ResolutionDetector::ScreenClass());
   quindleX_ = layout.quindleX;
   for (const Ref<Skeleton>& skeleton : {QuindleSkeleton, PellaSkeleton, SorraSkeleton})
     if (skeleton) skeleton->Self().scale = {layout.scale, layout.scale};

@@ -55,7 +55,7 @@ void TovinRoomAnimations::SwitchPosition() {
 }
 
 void TovinRoomAnimations::SetScalePosAccordingToResolution() {
-  const bool tall = IsTallClass(ResolutionDetector::screenType);
+  const bool tall = IsTallClass(ResolutionDetector::ScreenClass());
   const float side = SidesSwapped() ? -1 : 1;
   if (LampTovinRoom) {
     const float scale = tall ? kTallLampScale : 1;

@@ -213,7 +213,7 @@ void TovinRoomAnimations::WalkTo(PresentRoom to) {
   const float seconds = WalkSeconds(lionsRoom);
   ShowBlock(true);
   SetTovinScale(seconds);
-  const ScreenType type = ResolutionDetector::screenType;
+  const ScreenType type = ResolutionDetector::ScreenClass();
   Vec2 stop;
   float contentX = 0;
   if (toFamily) {
@@ -240,11 +240,11 @@ void TovinRoomAnimations::ArriveIn(PresentRoom room) {
   SetInteractable(BackButton, true);
   lionsRoom = room;
   EnableTovinButton(TovinButton, true);
-  if (KeyboardMode::isKeyBoardNavigation) Setnavigation();
+  if (KeyboardMode::IsOn()) Setnavigation();
 }
 
 void TovinRoomAnimations::SetTovinScale(float travelTime) {
-  tween::Scale(LionBody(), TovinScaleFor(ResolutionDetector::screenType), travelTime).Ease(Ease::Linear);
+  tween::Scale(LionBody(), TovinScaleFor(ResolutionDetector::ScreenClass()), travelTime).Ease(Ease::Linear);
 }
 
 void TovinRoomAnimations::SetQuindleStatus() {
@@ -322,7 +322,7 @@ void TovinRoomAnimations::ArriveHome() {
   EnableTovinButton(TovinButton, false);
   SetInteractable(BackButton, true);
   TovinRoomItemsClickable = true;
-  if (KeyboardMode::isKeyBoardNavigation) Setnavigation();
+  if (KeyboardMode::IsOn()) Setnavigation();
 }
 
 void TovinRoomAnimations::Setnavigation() {

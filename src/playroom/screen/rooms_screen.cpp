@@ -40,10 +40,7 @@ constexpr float kCoverSeconds = 0.3f;
 constexpr float kNoScroll = 0;
 constexpr float kFullScroll = 1;
 
-const Pack* GardenPack() {
-  const auto found = Downloads::dictDownloadedBundles.find(Downloads::kGardenPackName);
-  return found != Downloads::dictDownloadedBundles.end() ? found->second : nullptr;
-}
+const Pack* GardenPack() { return Downloads::LoadedPack(Downloads::kGardenPackName); }
 
 bool GardenOpenedBefore() { return kGardenVisited.Get() != 0; }
 
@@ -254,7 +251,7 @@ void RoomsScreen::OnResolutionChangedEvent(Vec2 /*reoslution*/) {
 }
 
 void RoomsScreen::UpdateResolution() {
-  const ScreenType type = ResolutionDetector::screenType;
+  const ScreenType type = ResolutionDetector::ScreenClass();
   if (!_ScrollRect || !ContentRect) return;
   if (TovinRoomAnimations::LionsRoom() == PresentRoom::FriendsRoom && TravelToFriendsRoom) {
     _ScrollRect->SetHorizontalPosition(FriendsScrollPosition(type));

@@ -131,7 +131,7 @@ bool Upgrade(const std::string& name, const Plan& plan, int storedVersion) {
   const bool isActive = name == UserDataManager::ActiveName();
   const StoredDocument stored = isActive ? StoredDocument() : ReadStoredDocument(ProfileFile(name));
   if (stored.state == StoredState::SetAside) UserDataManager::Report(stored.state, name);
-  const XmlDocument& document = isActive ? UserDataManager::StudentData : stored.document;
+  const XmlDocument& document = isActive ? UserDataManager::ActiveChildDocument() : stored.document;
   if (!document) return true;
   const std::string before = document.Serialise();
 

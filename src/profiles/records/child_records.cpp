@@ -22,7 +22,7 @@ constexpr DeviceValue<int> kBadgeWeeks{"WeekCount", 0,
 TOVIN_COMPONENT(ChildRecords);
 
 void ChildRecords::OnCreate() {
-  Session::LoadStoreLinkAndLaunches();
+  Session::LoadLaunchCount();
   ChildSettings::Load();
   OnUserChangeFromMainScreen();
 }
@@ -33,9 +33,9 @@ void ChildRecords::OnUserChangeFromMainScreen() {
 }
 
 void ChildRecords::GetAllToys() {
-  ToysList.clear();
+  toys.clear();
   for (const XmlNode toy : UserDataManager::Records("Gifts").Children("ShowCase"))
-    ToysList.push_back(toy.Get("ToyName"));
+    toys.push_back(toy.Get("ToyName"));
 }
 
 void ChildRecords::CreateToy(const std::string& ToyName) {
@@ -43,7 +43,7 @@ void ChildRecords::CreateToy(const std::string& ToyName) {
   if (!gifts) return;
   gifts.Append("ShowCase",
                {{"id", std::to_string(gifts.Children("ShowCase").size() + 1)}, {"ToyName", ToyName}});
-  ToysList.push_back(ToyName);
+  toys.push_back(ToyName);
   UserDataManager::SaveStudentData();
 }
 

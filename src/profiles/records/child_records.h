@@ -23,8 +23,9 @@ class ChildRecords : public Component {
  public:
   enum class FileLocation { ApplicationResource = 1, PersistentResource };
 
-  static inline std::vector<std::string>& ToysList = PerRun<std::vector<std::string>>();
-  static inline std::vector<ActivityRecord>& activities = PerRun<std::vector<ActivityRecord>>();
+  // The active child's, oldest first.
+  static const std::vector<std::string>& Toys() { return toys; }
+  static const std::vector<ActivityRecord>& Activities() { return activities; }
 
   static void CreateToy(const std::string& ToyName);
   static void CreateNode(const std::string& Name, const std::string& langCode, const std::string& time,
@@ -45,6 +46,9 @@ class ChildRecords : public Component {
   static XmlDocument CreateXml(const std::string& xmlName, const std::string& resourcePath);
 
  private:
+  static inline std::vector<std::string>& toys = PerRun<std::vector<std::string>>();
+  static inline std::vector<ActivityRecord>& activities = PerRun<std::vector<ActivityRecord>>();
+
   void OnCreate() override;
 };
 

@@ -7,7 +7,6 @@
 #include "app/navigation/outward.h"
 #include "app/navigation/press_then.h"
 #include "app/navigation/stack_manager.h"
-#include "app/settings/session.h"
 #include "app/sharing/native_share.h"
 #include "engine/scene/schema.h"
 #include "engine/scene/templates.h"
@@ -140,8 +139,8 @@ void AddUser::CreateUserProfile() {
     return;
   }
   kHasNamedChild.Set(1);
-  Session::isNewUserLoaded = true;
-  ClearSoon(Session::isNewUserLoaded);
+  childJustAdded = true;
+  ClearSoon(childJustAdded);
   AddRow(name);
   OnRowsChanged();
   HideAddPopup();

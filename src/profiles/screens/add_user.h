@@ -25,6 +25,8 @@ class AddUser : public Component {
   static inline bool& isOpenScreen = PerRun(false);
   // The list has opened, or gained or lost a child: the home screen shows or hides its switcher.
   static inline Event<>& OnProfilesChanged = PerRun<Event<>>();
+  // A child was added a moment ago: her new row shows her as she is, not as one switched to.
+  static bool ChildJustAdded() { return childJustAdded; }
 
   static void Describe(Schema& schema);
 
@@ -38,6 +40,8 @@ class AddUser : public Component {
   void OnActivate() override;
   void OnFirstFrame() override;
   void OnDeactivate() override;
+
+  static inline bool& childJustAdded = PerRun(false);
 
   void OnAddUserBtnPressed();
   void CreateUserProfile();

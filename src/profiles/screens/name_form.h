@@ -17,7 +17,7 @@ class NameForm : public Component {
  public:
   static constexpr float kErrorSeconds = 1.3f;
   // The writes that the disk refused in the saves the form has told of, which FailedSaves counts too.
-  static inline int& refusedSaves = PerRun(0);
+  static int RefusedSaves() { return refusedSaves; }
 
   static void Describe(Schema& schema);
 
@@ -32,6 +32,8 @@ class NameForm : public Component {
   bool ShowErrorMsg(const std::string& renamed = "");
 
  private:
+  static inline int& refusedSaves = PerRun(0);
+
   void OnActivate() override;
   void OnTyped();
   void OnClear();

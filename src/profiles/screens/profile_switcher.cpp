@@ -20,6 +20,9 @@ namespace tovin {
 namespace {
 
 constexpr float kLockSeconds = 0.5f;
+
+// The child who waits for the gate.
+std::string& childAwaitingGate = PerRun<std::string>();
 constexpr Colour kCurrentNameColour{14 / 255.f, 61 / 255.f, 133 / 255.f};
 constexpr const char* kGateFolder = "UIScreens";
 constexpr const char* kGate = "GrownUPScreenForUserSelect";
@@ -64,7 +67,7 @@ void ProfileSwitcher::OnListOpened() {
   Img_BlackBG->SetActive(true);
   Object& content = list.At("Viewport/Content");
   content.Child(DropDownBtn->Value() + 1).Get<Text>("Item Label")->colour = kCurrentNameColour;
-  if (!KeyboardMode::isKeyBoardNavigation) return;
+  if (!KeyboardMode::IsOn()) return;
   std::vector<Ref<Selectable>> items = content.GetAllInChildren<Selectable>();
   items.erase(items.begin());  // The hidden model of an item.
   HomeScreenNavigation::AddDropDownChildIntoSelectable(items, content, list);
@@ -90,14 +93,14 @@ void ProfileSwitcher::OnBlackBgClick() {
 
 void ProfileSwitcher::OnDropDown_UserChange(int userIndex) {
   if (!InputLock::canInput() || !PopDropDown()) return LoadUserName();
-  NewUser = names_.at(userIndex);
+  childAwaitingGate = names_.at(userIndex);
   ClickSound::Play();
   if (!StackManager::HasScreen(kGateFolder, kGate)) return LoadUserName();
   StackManager::SpawnUIObjectFromResource(kGateFolder, kGate);
 }
 
 void ProfileSwitcher::OnSuccessfulPasswordMatch() {
-  const std::string chosen = std::exchange(NewUser, "");
+  const std::string chosen = std::exchange(childAwaitingGate, "");
   if (!UserDataManager::IsStudentAddAlready(chosen)) return;
   InputLock::instance->OnSuccessUserChange();
   UserDataManager::SwitchTo(chosen);
@@ -108,7 +111,7 @@ void ProfileSwitcher::OnSuccessfulPasswordMatch() {
 }
 
 void ProfileSwitcher::OnWrongPassword() {
-  NewUser.clear();
+  childAwaitingGate.clear();
   if (Instance) Instance->LoadUserName();
 }
 

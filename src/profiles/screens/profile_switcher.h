@@ -41,8 +41,6 @@ class ProfileSwitcher : public Component, public ClickHandler, public SubmitHand
   void OnBlackBgClick();
   static bool PopDropDown();
 
-  // The child who waits for the gate.
-  static inline std::string& NewUser = PerRun<std::string>();
   std::vector<std::string> names_;  // As stored, in the order of the options.
   Ref<Dropdown> DropDownBtn;
   Ref<Object> Img_BlackBG;

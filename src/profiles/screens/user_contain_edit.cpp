@@ -2,7 +2,6 @@
 
 #include "app/audio/click_sound.h"
 #include "app/settings/child_settings.h"
-#include "app/settings/session.h"
 #include "engine/scene/schema.h"
 #include "engine/text/text.h"
 #include "engine/ui/toggle.h"
@@ -36,7 +35,7 @@ void UserContainEdit::OnActivate() {
 }
 
 void UserContainEdit::OnFirstFrame() {
-  isFromStart = !Session::isNewUserLoaded;
+  isFromStart = !AddUser::ChildJustAdded();
   SwitchOnIfActive();
   isFromStart = false;
 }

@@ -56,14 +56,14 @@ void UserDataManager::SetActiveName(const std::string& name) {
 
 std::vector<std::string> UserDataManager::LoadCreatedUserDataFromAddUser() {
   std::vector<std::string> names;
-  for (const XmlNode entry : xDocUserData.Root().Children(kIndexEntry)) names.push_back(entry.Get("Name"));
+  for (const XmlNode entry : childIndex.Root().Children(kIndexEntry)) names.push_back(entry.Get("Name"));
   return names;
 }
 
 int UserDataManager::CheckUsersCount() { return static_cast<int>(LoadCreatedUserDataFromAddUser().size()); }
 
 XmlNode UserDataManager::IndexEntry(const std::string& name) {
-  return xDocUserData.Root().ChildWith(kIndexEntry, "Name", name);
+  return childIndex.Root().ChildWith(kIndexEntry, "Name", name);
 }
 
 bool UserDataManager::IsStudentAddAlready(const std::string& EnterName) {
@@ -85,14 +85,14 @@ std::string UserDataManager::DrawingsFolder(const std::string& name) {
 }
 
 bool UserDataManager::SaveUserData(const std::string& activeName) {
-  for (const XmlNode entry : xDocUserData.Root().Children(kIndexEntry)) {
+  for (const XmlNode entry : childIndex.Root().Children(kIndexEntry)) {
     entry.Set("IsActive", entry.Get("Name") == activeName ? "true" : "false");
   }
-  return WriteDocument(xDocUserData, kIndexFile);
+  return WriteDocument(childIndex, kIndexFile);
 }
 
 bool UserDataManager::OnAddNewUser(const std::string& StudentName) {
-  const XmlNode entry = xDocUserData.Root().Append(kIndexEntry, {{"Name", StudentName}});
+  const XmlNode entry = childIndex.Root().Append(kIndexEntry, {{"Name", StudentName}});
   if (!SaveUserData(StudentName)) {
     entry.Remove();
     return false;
@@ -106,7 +106,7 @@ void UserDataManager::FindChildrenFromDocuments() {
     const std::string name = file.substr(0, file.size() - std::string_view(".xml").size());
     if (CheckUsersCount() == kMostProfiles) break;
     if (IsUsableProfileName(name) && IsChildDocument(PeekDocument(file)))
-      xDocUserData.Root().Append(kIndexEntry, {{"Name", name}});
+      childIndex.Root().Append(kIndexEntry, {{"Name", name}});
   }
   if (CheckUsersCount() == 0) return;
   LogWarning("The index listed nobody; {} children were found from their documents", CheckUsersCount());
@@ -179,13 +179,13 @@ bool UserDataManager::OnEditUserDetails(const std::string& newXmlName, const std
 
 bool UserDataManager::OnDeleteXml(const std::string& FileName) {
   if (!IsStudentAddAlready(FileName) || CheckUsersCount() < 2) return false;
-  const std::string indexBefore = xDocUserData.Serialise();
+  const std::string indexBefore = childIndex.Serialise();
   IndexEntry(FileName).Remove();
 
   const bool wasActive = FileName == ActiveName();
   const std::string active = wasActive ? LoadCreatedUserDataFromAddUser().front() : ActiveName();
   if (!SaveUserData(active)) {
-    xDocUserData = XmlDocument::Parse(indexBefore);
+    childIndex = XmlDocument::Parse(indexBefore);
     return false;
   }
   if (wasActive) SwitchTo(active);

@@ -27,15 +27,15 @@ const std::vector<std::string> WordFilter::lstRemovableWords = {
 
 Routine WordFilter::GeneratePossibilitiesOfWord() {
   co_await Seconds(kGenerationDelay);
-  lstRemovableWordsPossibilities.clear();
+  orders.clear();
   for (const std::string& word : lstRemovableWords) {
     std::string letters = ToLower(word);
-    GetPer(letters, 0, lstRemovableWordsPossibilities);
+    GetPer(letters, 0, orders);
   }
 }
 
 bool WordFilter::SpellsRemovableWord(std::string_view letters) {
-  return std::ranges::count(lstRemovableWordsPossibilities, ToLower(letters)) > 0;
+  return std::ranges::count(orders, ToLower(letters)) > 0;
 }
 
 }  // namespace tovin

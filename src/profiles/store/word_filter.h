@@ -13,12 +13,14 @@ namespace tovin {
 class WordFilter {
  public:
   static const std::vector<std::string> lstRemovableWords;
-  // Every order of their letters, in lower case; empty until GeneratePossibilitiesOfWord has run.
-  static inline std::vector<std::string>& lstRemovableWordsPossibilities = PerRun<std::vector<std::string>>();
-
+  // False for every word until GeneratePossibilitiesOfWord has run.
   static bool SpellsRemovableWord(std::string_view letters);
   // Fills the orders a moment after it is started, away from the busy start of the game.
   static Routine GeneratePossibilitiesOfWord();
+
+ private:
+  // Every order of their letters, in lower case.
+  static inline std::vector<std::string>& orders = PerRun<std::vector<std::string>>();
 };
 
 }  // namespace tovin

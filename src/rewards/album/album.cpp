@@ -44,7 +44,7 @@ void Album::OnFirstFrame() {
   BgMusicController::playAudio(AssetBundleManager::LoadAudioFromAssetBundle("my_collection", ""),
                                SoundType::_SFX);
   StackManager::Push(Self());
-  MainTabBtnSelect[kCertificates].btnTab->SetActive(CertificatesManager::IsCertificateModuleEnable);
+  MainTabBtnSelect[kCertificates].btnTab->SetActive(CertificatesManager::kOffered);
   Badge(kStickers).SetActive(IsNews(kStickerBadgeSeen));
   Badge(kStamps).SetActive(IsNews(kStampsSeen));
   Badge(kCertificates).SetActive(IsNews(kCertificatesSeen) || certificate_keys::kSeen.Get() == 0);
@@ -53,11 +53,11 @@ void Album::OnFirstFrame() {
 
 void Album::OnDeactivate() {
   certificate_keys::kLatestLanguage.Set(certificate_keys::kNoLanguage);
-  CertificatesManager::isOnceParentOpen = false;
+  CertificatesManager::SetGatePassed(false);
 }
 
 Album::Tab Album::OpeningTab() const {
-  if (!CertificatesManager::IsCertificateModuleEnable) return kToys;
+  if (!CertificatesManager::kOffered) return kToys;
   if (isOpenCertificateTab) return kCertificates;
   if (IsNews(kStampsSeen)) return kStamps;
   return IsNews(kStickersSeen) ? kStickers : kToys;

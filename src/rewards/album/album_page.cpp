@@ -106,9 +106,7 @@ class AlbumPage : public Component {
 };
 
 class ToyAlbumPage : public AlbumPage {
-  void OnFirstFrame() override {
-    MarkOwned({ChildRecords::ToysList.rbegin(), ChildRecords::ToysList.rend()});
-  }
+  void OnFirstFrame() override { MarkOwned({ChildRecords::Toys().rbegin(), ChildRecords::Toys().rend()}); }
 };
 // One of the three kinds of album page, each a few lines on top of AlbumPage.
 TOVIN_COMPONENT(ToyAlbumPage);

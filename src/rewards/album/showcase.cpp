@@ -51,7 +51,7 @@ class Showcase : public Component {
   }
 
   std::vector<std::string> Names() const {
-    std::vector<std::string> names = showsToys_ ? ChildRecords::ToysList : OwnedStickers();
+    std::vector<std::string> names = showsToys_ ? ChildRecords::Toys() : OwnedStickers();
     if (showsToys_ || std::ssize(names) >= kMostShown) std::ranges::reverse(names);
     // A record's name goes into a resource's, so it must be a number.
     std::erase_if(names, [](const std::string& name) { return !ParseInt(name); });

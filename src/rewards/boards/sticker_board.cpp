@@ -144,7 +144,8 @@ void StickerBoard::LetGo(const PointerEvent& event) {
   if (event.cancelled) return PutBack();
   EndHelpForGood();
   const Ref<Object> slot = NearestFreeSlot(slots->ToLocal(event.world));
-  if (StickerDropArea::InsideBoardArea && slot) {
+  const Ref<StickerDropArea> area = slots->GetInParents<StickerDropArea>();
+  if (area && area->PointerIsInside() && slot) {
     Place(*slot);
   } else {
     PutBack();

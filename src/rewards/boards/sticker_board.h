@@ -14,12 +14,14 @@ class StickerTray;
 // The area in which a sticker may be let go.
 class StickerDropArea : public Component, public EnterHandler {
  public:
-  static inline bool& InsideBoardArea = PerRun(false);
+  bool PointerIsInside() const { return inside_; }
 
  private:
-  void OnActivate() override { InsideBoardArea = false; }
-  void OnPointerEnter(const PointerEvent& event) override { InsideBoardArea = event.hit == &Self(); }
-  void OnPointerExit(const PointerEvent&) override { InsideBoardArea = false; }
+  void OnActivate() override { inside_ = false; }
+  void OnPointerEnter(const PointerEvent& event) override { inside_ = event.hit == &Self(); }
+  void OnPointerExit(const PointerEvent&) override { inside_ = false; }
+
+  bool inside_ = false;
 };
 
 // A sticker of the tray, which the keyboard can reach. Return or space puts it on the board.

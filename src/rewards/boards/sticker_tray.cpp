@@ -56,7 +56,7 @@ Sprite StickerTray::PictureAt(int cell) const { return StickerParent->Child(cell
 
 void StickerTray::Rise() {
   using enum ScreenType;
-  const ScreenType screen = ResolutionDetector::screenType;
+  const ScreenType screen = ResolutionDetector::ScreenClass();
   const float y = screen == Wide || screen == ExtraWide || screen == Normal ? 0 : kRaisedOnSquareScreens;
   for (const Ref<Object>& part : {Ref<Object>(Self()), TrayContent}) {
     tween::MoveY(part, y, kRiseSeconds).Delay(kRiseDelay).Ease(Ease::Linear);

@@ -60,7 +60,7 @@ void CertificateList::Describe(Schema& schema) {
 }
 
 void CertificateList::OnActivate() {
-  CertificatesManager::isOnceParentOpen = false;
+  CertificatesManager::SetGatePassed(false);
   CertificatesManager::OnCertificateDownloadCompleted.Add(
       this, &CertificateList::OnCertificateBundleDownloadCompletedEvent);
   const bool hasOwnLetters = LocaleManager::HasOwnLetters();
@@ -68,7 +68,7 @@ void CertificateList::OnActivate() {
   if (hasOwnLetters) {
     ToggleContainer->SetActive(true);
     certificateParentContainer->sizeDelta.y = -kTogglesHeight;
-    ShowWords(*OtherToggle->Self().Get<Text>("Label"), LocaleManager::currentLocale->languageTitle);
+    ShowWords(*OtherToggle->Self().Get<Text>("Label"), LocaleManager::InterfaceLocale()->languageTitle);
     (inEnglish ? englishToggle : OtherToggle)->SetOnQuietly(true);
   }
   BuildList(inEnglish ? "EN" : uiLanguage);
@@ -146,12 +146,12 @@ void CertificateList::AskToSend(const Object& button, Action send, float lockSec
   if (!GameUIController::AcceptPress(nullptr, hasName ? lockSeconds : 0)) return;
   if (!hasName) return CertificateZoomPopup::Open(IdOfControl(button));
   chosen_ = IdOfControl(button);
-  CertificatesManager::isOnceParentOpen ? (this->*send)() : AskGrownUp(send);
+  CertificatesManager::GateIsPassed() ? (this->*send)() : AskGrownUp(send);
 }
 
 Routine CertificateList::Send(CertificateOutlet outlet) {
-  CertificatesManager::isOnceParentOpen = true;
-  CertificatesManager::currentlyZoomCertificate = chosen_;
+  CertificatesManager::SetGatePassed(true);
+  CertificatesManager::SetZoomed(chosen_);
   const Ref<Object> layout = Instantiate("Album/CertificateContainer", StackManager::CanvasUIInstance());
   layout->anchoredPosition = kOutOfSight;
   layout->DestroyAfter(kShareLayoutSeconds);
@@ -167,12 +167,12 @@ void CertificateList::onDownloadButtonClick(Ref<Object> button) {
   GameUIController::AcceptPress(nullptr, kLockSeconds);
   DownloadTimeLocale = Session::certificateLocale;
   chosen_ = IdOfControl(*button);
-  if (!CertificatesManager::isOnceParentOpen) return AskGrownUp(&CertificateList::startDownloadCertificate);
+  if (!CertificatesManager::GateIsPassed()) return AskGrownUp(&CertificateList::startDownloadCertificate);
   CallAfter(kFetchDelaySeconds, &CertificateList::startDownloadCertificate);
 }
 
 void CertificateList::startDownloadCertificate() {
-  CertificatesManager::isOnceParentOpen = true;
+  CertificatesManager::SetGatePassed(true);
   if (!InputLock::canInput() || !CheckIsOnline() || !isCanDownloadPopup()) return;
   // The language may have been switched, or the pack may have come, since the press.
   const RowState state = StateOfCertificate(chosen_);

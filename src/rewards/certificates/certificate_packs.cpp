@@ -1,8 +1,10 @@
 // Fetches and keeps the packs that hold the English pictures of certificates 3 to 8.
 #include <algorithm>
+#include <map>
 
 #include "content/packs/one_pack_fetch.h"
 #include "content/packs/pack_delivery_runner.h"
+#include "engine/core/run.h"
 #include "engine/core/strings.h"
 #include "engine/render/sprite.h"
 #include "platform/delivery/pack.h"
@@ -10,6 +12,9 @@
 
 namespace tovin {
 namespace {
+
+// The certificates' packs that have been loaded, by name.
+std::map<std::string, const Pack*>& loadedPacks = PerRun<std::map<std::string, const Pack*>>();
 
 std::vector<std::string> FetchedIds() { return SplitList(CertificatesManager::kFetched.Get()); }
 
@@ -27,8 +32,9 @@ void CertificatesManager::DownloadAssetFromServer(int id) {
 }
 
 void CertificatesManager::DownloadAssetFromServer(const std::string& packName) {
-  const auto found = std::ranges::find(lstCertificates, packName, &Certificates::assetBundleName);
-  if (found != lstCertificates.end()) DownloadAssetFromServer(found->id);
+  for (int id = 1; id <= kCount; ++id) {
+    if (Definition(id) && Definition(id)->assetBundleName() == packName) return DownloadAssetFromServer(id);
+  }
 }
 
 bool CertificatesManager::isCertificateBundleDownloaded(int id) {
@@ -41,15 +47,15 @@ bool CertificatesManager::isCertificateBundleDownloading(int id) {
 
 Sprite CertificatesManager::getSpriteFromDownloadAsset(int id) {
   if (!Definition(id) || checkCertificateFree(id)) return {};
-  const auto loaded = dictDownloadedBundles.find(Definition(id)->assetBundleName());
-  return loaded == dictDownloadedBundles.end() ? Sprite() : Sprite::Find(*loaded->second, loaded->first);
+  const auto loaded = loadedPacks.find(Definition(id)->assetBundleName());
+  return loaded == loadedPacks.end() ? Sprite() : Sprite::Find(*loaded->second, loaded->first);
 }
 
 Routine CertificatesManager::CacheOrDownloadAssetBundleCall(int id) {
   Certificates* certificate = Definition(id);
   if (!certificate || certificate->isStartBundleDownload) co_return;
   const std::string packName = certificate->assetBundleName();
-  if (dictDownloadedBundles.contains(packName)) co_return;
+  if (loadedPacks.contains(packName)) co_return;
   certificate->isStartBundleDownload = true;
   const OnePackFetch::Callback end = [id](bool, const Pack* pack) { EndFetch(id, pack); };
   co_await OnePackFetch::DownloadBundleFromCache(packName, "", end);
@@ -61,7 +67,7 @@ void CertificatesManager::EndFetch(int id, const Pack* pack) {
   if (pack) {
     RememberFetched(id);
     certificate.isBundleDownloaded = true;
-    dictDownloadedBundles[certificate.assetBundleName()] = pack;
+    loadedPacks[certificate.assetBundleName()] = pack;
   }
   OnCertificateDownloadCompleted(id, pack != nullptr);
 }
@@ -76,11 +82,11 @@ Routine CertificatesManager::FillCertificateDownloadBundleFromCache() {
 Routine CertificatesManager::LoadDefaultCertificateBundle() {
   for (int id = 1; id <= DefaultCertificateBundle; ++id) {
     const std::string packName = Definition(id)->assetBundleName();
-    if (dictDownloadedBundles.contains(packName)) continue;
+    if (loadedPacks.contains(packName)) continue;
     const Pack* pack = nullptr;
     co_await PackDeliveryRunner::Deliver(packName, &pack);
     co_await NextFrame();
-    if (pack) dictDownloadedBundles[pack->name] = pack;
+    if (pack) loadedPacks[pack->name] = pack;
   }
 }
 

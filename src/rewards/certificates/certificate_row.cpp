@@ -40,7 +40,7 @@ void ShowRow(Object& row, int id, RowState state, std::string_view language) {
   const bool isLocked = state == RowState::Locked;
   const bool isReady = state == RowState::Ready;
   const bool canShare = isReady && NativeShare::IsAvailable();
-  const bool byKeyboard = KeyboardMode::isKeyBoardNavigation;
+  const bool byKeyboard = KeyboardMode::IsOn();
   row.SetActive(CanBeWon(id, language));
 
   Text& name = *row.Get<Text>("certificate_name");

@@ -33,15 +33,15 @@ void CertificateScript::Describe(Schema& schema) {
 }
 
 Ref<CertificateScript> CertificateScript::Spawn(Object& container) {
-  const std::string name = fmt::format("certificate_{}{}", CertificatesManager::currentlyZoomCertificate,
-                                       IsEnglish() ? "" : "_var");
+  const std::string name =
+      fmt::format("certificate_{}{}", CertificatesManager::Zoomed(), IsEnglish() ? "" : "_var");
   return Template("Prefabs/UIScreens/Certificates/" + name)
       .InstantiateAs(name, container)
       ->Get<CertificateScript>();
 }
 
 void CertificateScript::OnFirstFrame() {
-  const int id = CertificatesManager::currentlyZoomCertificate;
+  const int id = CertificatesManager::Zoomed();
   if (const Sprite fetched = CertificatesManager::getSpriteFromDownloadAsset(id); fetched && IsEnglish())
     Self().Get<Image>("certificate_Image")->sprite = fetched;
   WriteWords(id);

@@ -10,7 +10,7 @@ class TextField;
 // Where a picture of a certificate is going.
 enum class CertificateOutlet { Share, Print };
 
-// One certificate as it is shown and printed: that of CertificatesManager::currentlyZoomCertificate, in
+// One certificate as it is shown and printed: that of CertificatesManager::Zoomed(), in
 // Session::certificateLocale, with the month in which it was won and a line for the child's name.
 class CertificateScript : public Component {
  public:

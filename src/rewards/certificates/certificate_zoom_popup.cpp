@@ -35,7 +35,7 @@ void CertificateZoomPopup::Describe(Schema& schema) {
 
 void CertificateZoomPopup::Open(int id) {
   if (Instance) return;
-  CertificatesManager::currentlyZoomCertificate = id;
+  CertificatesManager::SetZoomed(id);
   StackManager::SpawnUIObjectFromResource("Prefabs/UIScreens", "CertificateZoomPopup");
 }
 
@@ -44,7 +44,7 @@ void CertificateZoomPopup::OnFirstFrame() {
   SpawnObject = CertificateScript::Spawn(*certificateContainer);
   const bool canShare = NativeShare::IsAvailable();
   btnShare->SetActive(canShare);
-  if (KeyboardMode::isKeyBoardNavigation) return;
+  if (KeyboardMode::IsOn()) return;
   btnPrint->SetActive(canShare);
   btnShare->anchoredPosition = kShareBesidePrint;
 }
@@ -52,11 +52,11 @@ void CertificateZoomPopup::OnFirstFrame() {
 void CertificateZoomPopup::OnDeactivate() {
   FollowsResolution::OnDeactivate();
   // Within the album the pass lasts until the album closes.
-  if (!Album::Instance) CertificatesManager::isOnceParentOpen = false;
+  if (!Album::Instance) CertificatesManager::SetGatePassed(false);
 }
 
 void CertificateZoomPopup::UpdateResolution() {
-  const ScreenType type = ResolutionDetector::screenType;
+  const ScreenType type = ResolutionDetector::ScreenClass();
   const bool isLow = type == ScreenType::Wide || type == ScreenType::ExtraWide || type == ScreenType::Normal;
   certificateContainer->anchoredPosition = isLow ? kRaised : Vec2();
 }
@@ -69,7 +69,7 @@ void CertificateZoomPopup::onBacktnClick() {
 
 void CertificateZoomPopup::Ask(CertificateOutlet outlet) {
   if (!GameUIController::AcceptPress(nullptr, kLockSeconds)) return;
-  if (CertificatesManager::isOnceParentOpen)
+  if (CertificatesManager::GateIsPassed())
     return CallAfter(kSendDelaySeconds, [this, outlet] { Send(outlet); });
   comeFromWhichButontoParentSection = outlet;
   CallAfter(kGateDelaySeconds, [] { Gate::Ask(Gate::Request::certificateFullScreen); });
@@ -82,7 +82,7 @@ void CertificateZoomPopup::OnGatePassed() {
 }
 
 void CertificateZoomPopup::Send(CertificateOutlet outlet) {
-  CertificatesManager::isOnceParentOpen = true;
+  CertificatesManager::SetGatePassed(true);
   SpawnObject->Send(outlet);
 }
 

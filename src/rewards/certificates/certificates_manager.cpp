@@ -5,6 +5,7 @@
 #include "app/common/local_time.h"
 #include "app/settings/session.h"
 #include "engine/core/clock.h"
+#include "engine/core/run.h"
 #include "engine/core/strings.h"
 #include "engine/scene/schema.h"
 #include "localisation/gameplay_language.h"
@@ -20,8 +21,12 @@ namespace {
 namespace keys = certificate_keys;
 using Certificates = CertificatesManager::Certificates;
 
-constexpr DeviceValue<int> kSessionCount{"CertificateInstaShowSessionCount", 0,
-                                         "How many certificates were won, over every run."};
+std::vector<Certificates>& definitions = PerRun<std::vector<Certificates>>();
+bool& gatePassed = PerRun(false);
+int& zoomed = PerRun(0);
+// The active child's, in the language loaded last.
+std::vector<CertificatesManager::UserCertificatesData>& records =
+    PerRun<std::vector<CertificatesManager::UserCertificatesData>>();
 
 std::vector<Certificates> Table() {
   return {
@@ -90,13 +95,12 @@ void CertificatesManager::OnActivate() {
   keys::kHintDue.Set(0);
   keys::kLatestId.Set(-1);
   keys::kLatestLanguage.Set(keys::kNoLanguage);
-  certificateSessionCount = kSessionCount.Get();
-  lstCertificates = Table();
+  definitions = Table();
   isDirectUnlockCertificate = Settings().developmentMode;
 
   // A language that borrows English's letters keeps no records of its own.
   const auto loadInterfaceLanguage = [] {
-    if (LocaleManager::currentLocale) LoadRecords(LocaleManager::LettersOf(uiLanguage));
+    if (LocaleManager::InterfaceLocale()) LoadRecords(LocaleManager::LettersOf(uiLanguage));
   };
   loadInterfaceLanguage();
   LocaleManager::OnLocaleChangedEvent.Add(
@@ -109,7 +113,7 @@ void CertificatesManager::OnActivate() {
 }
 
 void CertificatesManager::OnFirstFrame() {
-  if (IsCertificateModuleEnable) Start(FillCertificateDownloadBundleFromCache());
+  if (kOffered) Start(FillCertificateDownloadBundleFromCache());
 }
 
 void CertificatesManager::OnDeactivate() {
@@ -123,29 +127,26 @@ void CertificatesManager::OnDeactivate() {
 
 void CertificatesManager::OnQuit() { keys::kHintDue.Set(0); }
 
-Certificates* CertificatesManager::Definition(int id) { return WithId(lstCertificates, id); }
+Certificates* CertificatesManager::Definition(int id) { return WithId(definitions, id); }
 
-CertificatesManager::UserCertificatesData* CertificatesManager::Record(int id) {
-  return WithId(lstUserCertificatesData, id);
-}
+CertificatesManager::UserCertificatesData* CertificatesManager::Record(int id) { return WithId(records, id); }
 
 void CertificatesManager::LoadRecords(const std::string& language) {
   const std::string code = ToUpper(language);
   AddLanguageIfMissing(code);
   AddLanguageIfMissing("EN");
-  lstUserCertificatesData.clear();
+  records.clear();
   const auto stored = UserDataManager::getCurrentChildElementsBasedOnLocale(code);
   if (!stored) return;
   for (const CertificateRecord& record : *stored) {
-    lstUserCertificatesData.push_back(
-        {ParseInt(record.id).value_or(0), record.completeDate, record.completeCount});
+    records.push_back({ParseInt(record.id).value_or(0), record.completeDate, record.completeCount});
   }
 }
 
 void CertificatesManager::updateCertificateStatus(int certificateID, const std::string& incomingLocale,
                                                   const std::string& value) {
   const Certificates* certificate = Definition(certificateID);
-  if (!IsCertificateModuleEnable || !certificate) return;
+  if (!kOffered || !certificate) return;
   if (!certificate->isIncrement() && value.empty()) return;
   // Those in memory may be another language's, or for a moment after a switch another child's.
   LoadRecords(incomingLocale);
@@ -161,7 +162,15 @@ void CertificatesManager::updateCertificateStatus(int certificateID, const std::
   if (complete) Announce(*certificate);
 }
 
-void CertificatesManager::updateSessionCount() { kSessionCount.Set(++certificateSessionCount); }
+bool CertificatesManager::GateIsPassed() { return gatePassed; }
+
+void CertificatesManager::SetGatePassed(bool passed) { gatePassed = passed; }
+
+int CertificatesManager::Zoomed() { return zoomed; }
+
+void CertificatesManager::SetZoomed(int id) { zoomed = id; }
+
+void CertificatesManager::updateSessionCount() { kSessionCount.Set(kSessionCount.Get() + 1); }
 
 bool CertificatesManager::isCertificateUnlock(int id) {
   return Record(id) && !Record(id)->completeDate.empty();
@@ -180,7 +189,7 @@ std::string CertificatesManager::getCertificateCompleteCount(int id) {
 }
 
 std::string CertificatesManager::CertificateUnlockDate(int id) {
-  if (lstUserCertificatesData.empty()) return FormatLocalTime(Clock::WallTime(), "%B %Y");
+  if (records.empty()) return FormatLocalTime(Clock::WallTime(), "%B %Y");
   return Record(id) ? Record(id)->completeDate : "";
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <map>
 #include <string>
 #include <vector>
 
@@ -43,15 +42,13 @@ class CertificatesManager : public Singleton<CertificatesManager> {
   static constexpr int DefaultCertificateBundle = 2;  // The first two are free.
   static constexpr int kLastWithPack = 8;
 
-  static inline bool& IsCertificateModuleEnable = PerRun(true);
-  static inline auto& lstCertificates = PerRun<std::vector<Certificates>>();
-  // The active child's, in the language loaded last.
-  static inline auto& lstUserCertificatesData = PerRun<std::vector<UserCertificatesData>>();
-  // The grown-up gate has been passed on this visit to the certificates.
-  static inline bool& isOnceParentOpen = PerRun(false);
+  static constexpr DeviceValue<int> kSessionCount{
+      "CertificateInstaShowSessionCount", 0,
+      "How often, over every run, the gate was passed to print or share a full-screen certificate."};
+  // Whether the album offers certificates at all.
+  static constexpr bool kOffered = true;
+
   static inline bool& isDirectUnlockCertificate = PerRun(false);  // In development mode.
-  static inline int& currentlyZoomCertificate = PerRun(0);
-  static inline int& certificateSessionCount = PerRun(0);
 
   // Counts one win in that language. `value` is the traced letter for certificates 1 and 2.
   static void updateCertificateStatus(int certificateID, const std::string& incomingLocale,
@@ -68,12 +65,17 @@ class CertificatesManager : public Singleton<CertificatesManager> {
   static std::string CertificateUnlockDate(int id);
   static bool checkCertificateFree(int id) { return id >= 1 && id <= DefaultCertificateBundle; }
   static bool checkInstaPopupShowOrNot(int id) { return checkCertificateFree(id); }
-  static bool isShowInstaInpirationPopup() { return certificateSessionCount == 1; }
-  static void setParentFlag(bool passed) { isOnceParentOpen = passed; }
+
+  // Whether the grown-up gate has been passed on this visit to the certificates. The list, the full-screen
+  // certificate and the album each begin or end a visit.
+  static bool GateIsPassed();
+  static void SetGatePassed(bool passed);
+  // The certificate shown full-screen, which its picture draws; the list and the full-screen popup choose it.
+  static int Zoomed();
+  static void SetZoomed(int id);
 
   // --- The picture packs of certificates 3 to 8 ---
 
-  static inline auto& dictDownloadedBundles = PerRun<std::map<std::string, const Pack*>>();
   // With the id and whether it succeeded, once for each fetch that began.
   static inline auto& OnCertificateDownloadCompleted = PerRun<Event<int, bool>>();
 

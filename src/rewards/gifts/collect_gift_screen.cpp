@@ -82,7 +82,7 @@ Routine CollectGiftScreen::SetIdleState() {
 
 void CollectGiftScreen::SetToy() {
   ChildRecords::GetAllToys();
-  ToyObj->name = ChooseToy(ChildRecords::ToysList);
+  ToyObj->name = ChooseToy(ChildRecords::Toys());
   Image& picture = *ToyObj->Get<Image>();
   picture.sprite = Sprite::Load("toys/" + ToyObj->name);
   picture.SetNativeSize();

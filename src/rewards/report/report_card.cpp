@@ -90,7 +90,7 @@ class ReportCard : public Component {
 
   void SetCardData() {
     ChildRecords::LoadActivities();
-    const std::vector<ActivityRecord>& records = ChildRecords::activities;
+    const std::vector<ActivityRecord>& records = ChildRecords::Activities();
     const size_t totalCard = std::min<size_t>(records.size(), kMostCards);
     PanelCard->DestroyChildren();
     for (size_t i = records.size() - totalCard; i < records.size(); ++i)

@@ -63,7 +63,7 @@ int OpeningSelection(bool isEnglish, bool writing) {
 void ShowLetter(Text& text, std::string_view shown) {
   ShowWords(text, shown);
   if (LanguageTraits::IsLatin(Session::tracingLocale)) {
-    text.font = LocaleManager::DefaultFont;
+    text.font = LocaleManager::kDefaultFont;
   } else {
     LocaleManager::ChangeFontForText(text, false, true);
   }
@@ -149,9 +149,9 @@ void LetterSelect::LabelOwnToggles() {
   const bool hasCase = LanguageTraits::IsLatin();
   label(Session::kOwnCapitals, hasCase ? "gameplay_title_caps" : "txt_UPPERCASE");
   label(Session::kOwnSmall, hasCase ? "gameplay_title_small" : "txt_lowercase");
-  if (!LocaleManager::currentLocale) return;
+  if (!LocaleManager::InterfaceLocale()) return;
   for (const Ref<Text>& text : OtherHeader->GetAllInChildren<Text>()) {
-    ShowWords(*text, LocaleManager::currentLocale->languageTitle);
+    ShowWords(*text, LocaleManager::InterfaceLocale()->languageTitle);
   }
 }
 

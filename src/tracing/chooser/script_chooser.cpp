@@ -34,7 +34,7 @@ class ScriptChooser : public Component {
     const std::string picture = LanguageTraits::IsLatin() ? "EN" : localeCode;
     for (const Ref<Object>& child : ImgContainer->Children()) child->SetActive(child->name == picture);
     for (const Ref<Text>& title : LatinMainText)
-      ShowWords(*title, LocaleManager::currentLocale->languageTitle);
+      ShowWords(*title, LocaleManager::InterfaceLocale()->languageTitle);
   }
 
   void OnFirstFrame() override {

@@ -88,8 +88,7 @@ void StrokeEngine::OpenForInput() {
 
 void StrokeEngine::OnFrame() {
   if (!tracker_ || !Session::isTouchAvailable) return;
-  if (KeyboardMode::isKeyBoardNavigation && keys::PressDown() && !TracingFingerId &&
-      !IsRunning(&StrokeEngine::TraceByKey))
+  if (KeyboardMode::IsOn() && keys::PressDown() && !TracingFingerId && !IsRunning(&StrokeEngine::TraceByKey))
     Start(&StrokeEngine::TraceByKey);
   // The lift may have come while the field took no input.
   if (TracingFingerId && !Input::FindTouch(*TracingFingerId)) MouseUpCall();

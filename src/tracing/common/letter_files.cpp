@@ -49,7 +49,7 @@ float LetterScale(Vec2 pictureSize, float aspectRatio, ScreenType screenType) {
 
 float LetterScale(Vec2 pictureSize) {
   const Vec2 display = MainCamera().DisplaySize();
-  return LetterScale(pictureSize, display.x / display.y, ResolutionDetector::screenType);
+  return LetterScale(pictureSize, display.x / display.y, ResolutionDetector::ScreenClass());
 }
 
 }  // namespace tovin

@@ -132,7 +132,7 @@ void WritingScreen::OnGameStart() {
 // With no finger to write with, each press of the key writes one stroke of the letter on the child's page.
 // Once it is all there the frame goes to Next, and the next press presses it.
 void WritingScreen::OnFrame() {
-  if (!KeyboardMode::isKeyBoardNavigation || !allowInput || !keys::PressDown()) return;
+  if (!KeyboardMode::IsOn() || !allowInput || !keys::PressDown()) return;
   if (Selection::Current() == &nextButton->Self()) {
     KeyboardMode::ResetHighlightImageProperties();
     return Selection::Submit(&nextButton->Self());

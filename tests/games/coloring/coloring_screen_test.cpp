@@ -58,9 +58,10 @@ class ColoringScreen : public ActionGameTest {
     Session::isLetterColoringModeLoaded = false;
     Session::currentModeIsLetterColoring = true;
     Curtain::Lower();
-    Session::LetterColoringCurrentLetter = letter;
-    StackManager::SpawnScreen(PackRoad::Screen(kPack, kScreen), StackManager::staticUICanvas())->name =
-        kScreen;
+    const Ref<Object> screen =
+        StackManager::SpawnScreen(PackRoad::Screen(kPack, kScreen), StackManager::staticUICanvas());
+    screen->name = kScreen;
+    screen->Get<LetterColoringManager>()->BeginOn(letter);
     UntilColoring();
   }
   // Until the curtain has gone and the panel has chosen its first paint.
@@ -74,6 +75,7 @@ class ColoringScreen : public ActionGameTest {
   static Object& Root() { return *StackManager::popupStack.back(); }
   static LetterColoringManager& Screen() { return *Root().Get<LetterColoringManager>(); }
   static RightColorPanel& Panel() { return *Root().Get<RightColorPanel>(); }
+  static Brush TheBrush() { return Root().Get<LetterColoring>()->CurrentBrush(); }
   bool NextUsable() const { return Get("NextButton").Get<Button>()->interactable; }
 
   static std::vector<Ref<IndividualColorPainter>> Painters() {
@@ -149,11 +151,11 @@ class ColoringScreen : public ActionGameTest {
       }
     }
     const Rgba painted = painter.MyTexture().Pixels().At(spot.tx, spot.ty);
-    if (LetterColoring::brushType != 0) {
-      EXPECT_EQ(painted, LetterColoring::brushColor);
+    if (TheBrush().type != 0) {
+      EXPECT_EQ(painted, TheBrush().colour);
     } else {
-      EXPECT_EQ(LetterColoring::colorArray.size(), size_t(kTile * kTile));
-      EXPECT_EQ(painted, LetterColoring::colorArray[spot.tx % kTile + spot.ty % kTile * kTile]);
+      EXPECT_EQ(TheBrush().tile.size(), size_t(kTile * kTile));
+      EXPECT_EQ(painted, TheBrush().tile[spot.tx % kTile + spot.ty % kTile * kTile]);
     }
     return spot;
   }
@@ -215,7 +217,7 @@ void ColoringScreen::ColourSaveAndGoOn() {
     for (size_t tried = 0; tried < painters.size() && !Paintable(*painters[part]); ++tried)
       part = (part + 1) % painters.size();
     const Spot spot = PaintAndCheck(*painters[part]);
-    if (LetterColoring::brushType != 0) watered = spot;
+    if (TheBrush().type != 0) watered = spot;
     part = (part + painters.size() / 4) % painters.size();
     EXPECT_TRUE(NextUsable());
   }
@@ -244,9 +246,9 @@ void ColoringScreen::ColourSaveAndGoOn() {
   EXPECT_EQ(picture->Width(), 880);
   EXPECT_EQ(picture->Height(), 610);
   const Rgba shown = picture->At(static_cast<int>(inPicture.x), static_cast<int>(inPicture.y));
-  for (const auto& [saved, painted] : {std::pair{shown.r, LetterColoring::brushColor.r},
-                                       {shown.g, LetterColoring::brushColor.g},
-                                       {shown.b, LetterColoring::brushColor.b}})
+  for (const auto& [saved, painted] : {std::pair{shown.r, TheBrush().colour.r},
+                                       {shown.g, TheBrush().colour.g},
+                                       {shown.b, TheBrush().colour.b}})
     EXPECT_NEAR(saved, painted, kJpgTolerance);
 
   EXPECT_EQ(Screen().CurrentLetter(), letters[1 % letters.size()]);
@@ -266,8 +268,8 @@ TEST_F(ColoringScreen, APaintChosenDuringAColoursPopOutStillSetsItsBrush) {
   ASSERT_FALSE(Panel().AllowColorClick);
   Tap("WaterColorMode");
   Until([] { return Panel().AllowModeClick && Panel().AllowColorClick; });
-  EXPECT_EQ(LetterColoring::brushType, 1);
-  EXPECT_EQ(LetterColoring::brushColor, Rgba::Of(*Colour::Parse("#FF7EB6")));
+  EXPECT_EQ(TheBrush().type, 1);
+  EXPECT_EQ(TheBrush().colour, Rgba::Of(*Colour::Parse("#FF7EB6")));
   EXPECT_EQ(Panel().CurrentSelectedMode->Child(Panel().PressedIndex).name, "Pink");
 }
 
@@ -316,7 +318,6 @@ TEST_F(ColoringScreen, ALetterOrAnAlphabetWithoutDrawingsStartsOnTheFirstDrawnLe
     OpenAsThePickerDoes(letter, language);
     ASSERT_FALSE(Screen().Letters().empty());
     EXPECT_EQ(Screen().CurrentLetter(), Screen().Letters().front());
-    EXPECT_EQ(Session::LetterColoringCurrentLetter, Screen().CurrentLetter());
     EXPECT_TRUE(Get("SafeArea").Find(Screen().CurrentLetter()));
     Scribble(InsideOf(*Painters().front()));
     EXPECT_TRUE(NextUsable());

@@ -12,6 +12,7 @@
 #include "engine/render/image.h"
 #include "games/coloring/gallery/gallery_folder.h"
 #include "games/coloring/picker/letter_drawings.h"
+#include "games/coloring/screen/letter_coloring_manager.h"
 #include "localisation/letters/characters_manager.h"
 #include "platform/delivery/pack.h"
 #include "platform/files.h"
@@ -80,11 +81,10 @@ TEST_F(ColoringPicker, ALetterIsHandedToTheColoringScreenBehindTheCurtainAndOnly
   Tap("Content/" + chosen);
   Tap("Content/" + letters.front());
   Until([] { return Curtain::IsShowing(); });
-  EXPECT_EQ(Session::LetterColoringCurrentLetter, chosen);
   EXPECT_TRUE(Session::currentModeIsLetterColoring);
   EXPECT_EQ(std::ranges::count(Stack(), kPicker), 0);
   Until("LetterColoring");
-  EXPECT_EQ(Session::LetterColoringCurrentLetter, chosen);
+  EXPECT_EQ(Get("LetterColoring").Get<LetterColoringManager>()->CurrentLetter(), chosen);
   EXPECT_TRUE(Get("LetterColoring").Find("SafeArea/" + chosen));
 }
 

@@ -1,7 +1,6 @@
 // Collect letters at its fastest falls: a child holds the lion and carries him under the chocolates with the
 // letter until the falls are at their shortest, then chases the other chocolates there for the measured
 // stretch, so that the level goes on and the power items keep coming.
-#include "app/settings/session.h"
 #include "bench/bench.h"
 #include "engine/render/image.h"
 #include "engine/text/text.h"
@@ -51,7 +50,7 @@ TOVIN_BENCH(collect_letters) {
   bench.Until(
       [&] {
         Follow(bench, finger, true);
-        return Session::QuestionCompleteCount_CollectLetterMode >= kFastestFrom;
+        return CollectContent::Instance && CollectContent::Instance->Caught() >= kFastestFrom;
       },
       300);
   bench.Measure([&] {

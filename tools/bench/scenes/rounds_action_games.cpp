@@ -438,7 +438,7 @@ void PlayCollectLevel(Bench& bench) {
       });
   bench.Up();
   bench.PressNext();
-  bench.Until([] { return Session::QuestionCompleteCount_CollectLetterMode == 0; });
+  bench.Until([] { return CollectContent::Instance && CollectContent::Instance->Caught() == 0; });
 }
 
 TOVIN_BENCH(rounds_collect_letters) {

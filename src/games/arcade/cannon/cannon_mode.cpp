@@ -229,7 +229,7 @@ void CannonMode::OnIntroLetterArrived() {
 
 void CannonMode::OnFrame() {
   if (isLevelCompleted || !isGameStarted || isHelp || IsClosing()) return;
-  if (KeyboardMode::isKeyBoardNavigation) {
+  if (KeyboardMode::IsOn()) {
     if (Input::KeyDown(Key::MouseLeft)) mouseOnControl_ = LandsOnControl(Input::PointerPosition());
     if (mouseOnControl_) {
       if (!Input::KeyHeld(Key::MouseLeft)) mouseOnControl_ = false;

@@ -323,7 +323,7 @@ void FishingContent::SayCatch() {
   std::vector<AudioClip>& clips = screen->LstofAudioClipNames;
   if (clips.empty()) return;
   const bool englishInterface =
-      LocaleManager::currentLocale && LocaleManager::currentLocale->languageLocale == "EN";
+      LocaleManager::InterfaceLocale() && LocaleManager::InterfaceLocale()->languageLocale == "EN";
   AudioClip clip = clips.front();
   if (englishInterface && clip && EqualsIgnoringCase(clip.Name(), "giraffe_en")) {
     clips.erase(clips.begin());

@@ -27,7 +27,7 @@ class FishingContent : public Component {
 
   static inline Ref<FishingContent> Instance;
   // A letter change or the start of a fun level, with the target letter.
-  static inline Event<const std::string&>& FunLevelStart = PerRun<Event<const std::string&>>();
+  Event<const std::string&> FunLevelStart;
 
   static constexpr float kShellsFadeSeconds = 0.5f;
   static constexpr float kPanelSlideSeconds = 0.3f;

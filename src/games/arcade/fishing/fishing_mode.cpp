@@ -12,6 +12,7 @@
 #include "engine/animation/skeleton/skeleton.h"
 #include "engine/animation/tween.h"
 #include "engine/audio/audio_source.h"
+#include "engine/core/run.h"
 #include "engine/render/fade_group.h"
 #include "engine/scene/schema.h"
 #include "engine/text/text.h"
@@ -40,6 +41,8 @@ constexpr int kFirstFish = 6;
 constexpr float kDarkFishGaps[] = {1, 2, 3};
 
 constexpr float kBeyondEdges = 300;
+// The screen's size when last laid out, for a layout that comes before the screen has one.
+Vec2& lastScreenSize = PerRun<Vec2>();
 constexpr float kShellsOnTall = -145;
 constexpr float kShellsBesideNotches = -170;
 constexpr float kShellsOnWide = -100;
@@ -336,15 +339,15 @@ void FishingMode::StopHelp() {
 
 void FishingMode::ResolutionDetector_OnResolutionChangedEvent(Vec2) {
   const Vec2 size = Self().Size();
-  if (size.x > 0) Session::ScreenRectSize = size;
-  objContent->screenWidth = (Session::ScreenRectSize.x + kBeyondEdges) * 0.5f;
+  if (size.x > 0) lastScreenSize = size;
+  objContent->screenWidth = (lastScreenSize.x + kBeyondEdges) * 0.5f;
   if (!objContent->CollectdlettersObject) return;
-  const ScreenType type = ResolutionDetector::screenType;
+  const ScreenType type = ResolutionDetector::ScreenClass();
   const bool tall =
       type == ScreenType::NearSquare || type == ScreenType::ExtraTall || type == ScreenType::Tall;
-  const float x = tall                                ? kShellsOnTall
-                  : ResolutionDetector::BothSideNotch ? kShellsBesideNotches
-                                                      : kShellsOnWide;
+  const float x = tall                                     ? kShellsOnTall
+                  : ResolutionDetector::NotchOnBothSides() ? kShellsBesideNotches
+                                                           : kShellsOnWide;
   objContent->CollectdlettersObject->anchoredPosition = {x, 0};
 }
 

@@ -33,11 +33,14 @@ void SwimmingFish::Describe(Schema& schema) {
 }
 
 void SwimmingFish::OnActivate() {
-  if (fishType == FishType::Normal) FishingContent::FunLevelStart.Add(this, &SwimmingFish::FunLevelStart);
+  if (fishType != FishType::Normal) return;
+  content_ = FishingContent::Instance;
+  if (content_) content_->FunLevelStart.Add(this, &SwimmingFish::FunLevelStart);
 }
 
 void SwimmingFish::OnDeactivate() {
-  FishingContent::FunLevelStart.Remove(this);
+  if (content_) content_->FunLevelStart.Remove(this);
+  content_ = nullptr;
   moveTween.Kill();
   const Ref<FishingMode> screen = FishingMode::Instance;
   if (screen && screen->HelpContent && screen->HelpContent->Parent() == &Self()) screen->StopHelp();

@@ -7,6 +7,8 @@
 
 namespace tovin {
 
+class FishingContent;
+
 // One fish of the fishing game: it swims once across the water, hands a tap to the water scene, and asks for
 // the next fish when it leaves.
 class SwimmingFish : public Component {
@@ -52,6 +54,8 @@ class SwimmingFish : public Component {
   void OnSwimEnded();
   void SwimOff(float seconds);
   void OnLastSwimEnded();
+
+  Ref<FishingContent> content_;  // The water it swims in, while it listens for a fun level.
 };
 
 }  // namespace tovin

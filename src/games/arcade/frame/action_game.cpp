@@ -136,13 +136,14 @@ std::optional<float> ActionGame::CanvasMatchFor(ScreenType screenClass) {
 
 void ActionGame::ApplyCanvasRule() {
   const Ref<CanvasScaler> canvas = MainCanvasScaler();
-  if (const std::optional<float> match = CanvasMatchFor(ResolutionDetector::screenType); canvas && match)
+  if (const std::optional<float> match = CanvasMatchFor(ResolutionDetector::ScreenClass()); canvas && match)
     canvas->SetMatch(*match);
 }
 
 void ActionGame::RestoreCanvas() {
   const Ref<CanvasScaler> canvas = MainCanvasScaler();
-  if (canvas && CanvasMatchFor(ResolutionDetector::screenType) == kMatchWidth) canvas->SetMatch(kMatchHeight);
+  if (canvas && CanvasMatchFor(ResolutionDetector::ScreenClass()) == kMatchWidth)
+    canvas->SetMatch(kMatchHeight);
 }
 
 void ActionGame::StyleLetterTexts(Ref<Text> introLetter, Ref<Text> titleLetter) {

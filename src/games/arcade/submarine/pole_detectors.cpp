@@ -23,7 +23,8 @@ void SubmarineContactDetector::OnTriggerEnter(const Contact& contact) {
   const Ref<SubmarineController> sea = SubmarineController::Instance;
   if (Named(contact.other, "AnsPlace_")) {
     Object& bubble = contact.other->Self();
-    if (bubble.Get<BubbleObjectInfo>() && OnTriggerObject.HasListeners()) OnTriggerObject(bubble);
+    const Ref<SubmarineMode> game = SubmarineMode::Instance;
+    if (bubble.Get<BubbleObjectInfo>() && game && game->IsActive()) game->OnTriggerObjectEvent(bubble);
   } else if (Named(contact.other, "SubmarineBGVisible_")) {
     const Ref<Object> panel = contact.other->Self().Parent();
     if (sea && panel) sea->Leapfrog(*panel);

@@ -1,17 +1,14 @@
 // The submarine's trigger area: what it meets on the sea.
 #pragma once
 
-#include "engine/core/event.h"
 #include "engine/physics/collider.h"
 #include "games/arcade/submarine/collision_direction.h"
 
 namespace tovin {
 
-// Bubbles it touches, the markers that bring the next stretch of sea, and the poles that stop it.
+// Bubbles it touches, which it hands to the game, the markers that bring the next stretch of sea, and the
+// poles that stop it.
 class SubmarineContactDetector : public Component, public ContactHandler {
- public:
-  static inline Event<Object&>& OnTriggerObject = PerRun<Event<Object&>>();
-
  private:
   void OnTriggerEnter(const Contact& contact) override;
   void OnTriggerStay(const Contact& contact) override;

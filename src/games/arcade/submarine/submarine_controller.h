@@ -12,10 +12,6 @@ class SubmarineController : public Component, public PressHandler, public DragHa
   static constexpr float kPanelWidth = 9088;
 
   static inline Ref<SubmarineController> Instance;
-  // The scene's sides in world units, from the aspect ratio.
-  static inline float& playerEndLeft = PerRun(-16.f);
-  static inline float& playerEndRight = PerRun(16.f);
-  static inline bool& isPointerDown = PerRun(false);
 
   Ref<Object> currentBGPanel;
   Ref<Object> BGPanel_1;
@@ -37,6 +33,12 @@ class SubmarineController : public Component, public PressHandler, public DragHa
 
   // Fields: BGPanelParent, smoothRefTime, rotateTime, smoothTimePlayer.
   static void Describe(Schema& schema);
+
+  // A finger holds the water and steers.
+  bool IsHeld() const { return isPointerDown; }
+  // The scene's sides in world units, from the aspect ratio.
+  float LeftEnd() const { return playerEndLeft; }
+  float RightEnd() const { return playerEndRight; }
 
   void ShakeOnTrigger();
   void SubmarineRotationAndFlip(Vec2 currentPosition);
@@ -63,6 +65,9 @@ class SubmarineController : public Component, public PressHandler, public DragHa
   bool CanSteer() const;
 
   int finger_ = PointerEvent::kHover;
+  bool isPointerDown = false;
+  float playerEndLeft = -16;
+  float playerEndRight = 16;
 };
 
 }  // namespace tovin

@@ -156,12 +156,10 @@ void SubmarineMode::LoadClips() {
 
 void SubmarineMode::OnActivate() {
   ActionGame::OnActivate();
-  SubmarineSelection::AfterSelectingSubmarine.Add(this, &SubmarineMode::OnSubmarineSelected);
   StyleLetterTexts(IntroPanel ? IntroPanel->Get<Text>("LetterParent/letterText") : nullptr,
                    Title_txt_letter ? Title_txt_letter->Get<Text>() : nullptr);
   Session::Location = kLocation;
   Input::SetMultiTouch(false);
-  SubmarineContactDetector::OnTriggerObject.Add(this, &SubmarineMode::OnTriggerObjectEvent);
   KeyboardMode::updateSendNavigationEventsFlag(false);
   if (!subController || !lstBlankAnswerPlaces.empty()) return;
 
@@ -202,13 +200,11 @@ void SubmarineMode::Register() {
 }
 
 void SubmarineMode::OnDeactivate() {
-  SubmarineSelection::AfterSelectingSubmarine.Remove(this);
   ActionGame::OnDeactivate();
   KeyboardMode::updateSendNavigationEventsFlag(true);
   Input::SetMultiTouch(true);
   StackManager::ShowGameBG(false);
   StackManager::isBackFromGamePlay = true;
-  SubmarineContactDetector::OnTriggerObject.Remove(this);
 }
 
 void SubmarineMode::StartGame() {
@@ -282,7 +278,7 @@ Routine SubmarineMode::LoadData() {
   Start(PlayClip(Submarine_Entry, 0));
   tween::MoveX(subController->BGPanelParent, kSeaAtStart, kEntrySeconds);
   tween::MoveX(Player, kArrivedX, kEntrySeconds).Then(this, &SubmarineMode::OnSubmarineArrived);
-  const bool squarish = ResolutionDetector::AspectRatio <= kSquarishAspect;
+  const bool squarish = ResolutionDetector::Aspect() <= kSquarishAspect;
   tween::MoveX(IntroPanel, squarish ? kSquarishIntroX : kWideIntroX, kEntrySeconds);
   BgMusicController::playAudio(clip_Letter, SoundType::_Vocal);
   co_await Seconds(kAfterEntry);
@@ -382,7 +378,7 @@ void SubmarineMode::ApplyLayout() {
 
 void SubmarineMode::ScaleIntroPanel() {
   if (!IntroPanel) return;
-  const bool squarish = ResolutionDetector::AspectRatio <= kSquarishAspect;
+  const bool squarish = ResolutionDetector::Aspect() <= kSquarishAspect;
   IntroPanel->scale = squarish ? Vec2::All(kSquarishIntroScale) : Vec2::All(1);
 }
 

@@ -41,6 +41,9 @@ class SubmarineMode : public ActionGame {
   // Its wiring, with the back key on its choice of submarine.
   static void Register();
 
+  // The chooser of submarines has closed, with the child's choice.
+  void OnSubmarineSelected(SubmarineSelection& sender, const SubmarineSelection::SubmarineArguments& e);
+
   // --- For the steering, the detectors and the fish ---
   bool isLevelCompleted = false;
   bool isPollTrigging = false;
@@ -83,7 +86,6 @@ class SubmarineMode : public ActionGame {
   // Opening.
   void LoadClips();
   Routine SpawnSelectionPrefab();
-  void OnSubmarineSelected(SubmarineSelection& sender, const SubmarineSelection::SubmarineArguments& e);
   Routine LoadData();
   void OnSubmarineArrived();
   void moveTitle(bool entry, float totaltime);

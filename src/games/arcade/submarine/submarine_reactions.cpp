@@ -56,7 +56,7 @@ void SubmarineMode::OnLionPlays(const std::string& animation) {
   }
 }
 
-bool SubmarineMode::KeepsMotivationToLetter() const { return SubmarineController::isPointerDown; }
+bool SubmarineMode::KeepsMotivationToLetter() const { return subController && subController->IsHeld(); }
 
 Routine SubmarineMode::CorrectAnimationCall() {
   const std::string reaction = reactions_.Next();
@@ -99,7 +99,7 @@ void SubmarineMode::HintHandPulse() {
       HintTargetObject->SetWorldPosition(target);
     }
     HelpContent->SetWorldPosition(submarine);
-    if (target.x > SubmarineController::playerEndRight - kHintInsideEdge) {
+    if (subController && target.x > subController->RightEnd() - kHintInsideEdge) {
       Log("==>Setting Hint object position 1");
       target.x -= kHintStepBack;
       HintTargetObject->SetWorldPosition(target);

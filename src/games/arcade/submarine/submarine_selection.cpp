@@ -7,6 +7,7 @@
 #include "app/navigation/press_then.h"
 #include "app/navigation/stack_manager.h"
 #include "engine/scene/schema.h"
+#include "games/arcade/submarine/submarine_mode.h"
 
 namespace tovin {
 namespace {
@@ -71,9 +72,10 @@ void SubmarineSelection::OkorBackbuttoNnClicked(Ref<Object> thisGameObject) {
 
 void SubmarineSelection::OnDeactivate() {
   // Told once: the panel is deactivated as it closes, and again as it is destroyed.
-  if (std::exchange(closed_, true) || !AfterSelectingSubmarine.HasListeners()) return;
+  const Ref<SubmarineMode> game = SubmarineMode::Instance;
+  if (std::exchange(closed_, true) || !game || !game->IsActive()) return;
   const Template chosen = selected_ < _submarinePrefabs.size() ? _submarinePrefabs[selected_] : Template();
-  AfterSelectingSubmarine(*this, {chosen, _scaleOfnewPlayer});
+  game->OnSubmarineSelected(*this, {chosen, _scaleOfnewPlayer});
 }
 
 }  // namespace tovin

@@ -3,7 +3,6 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/event.h"
 #include "engine/scene/component.h"
 #include "engine/scene/templates.h"
 
@@ -21,9 +20,6 @@ class SubmarineSelection : public Component {
     size_t entry;
     float scale;
   };
-
-  static inline Event<SubmarineSelection&, const SubmarineArguments&>& AfterSelectingSubmarine =
-      PerRun<Event<SubmarineSelection&, const SubmarineArguments&>>();
 
   // Fields: _submarinePrefabs, _highlightImages. Handlers: OnSubmarineSelect, OkorBackbuttoNnClicked.
   static void Describe(Schema& schema);

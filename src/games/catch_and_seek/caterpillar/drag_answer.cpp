@@ -4,6 +4,7 @@
 
 #include "app/keyboard/keyboard_mode.h"
 #include "characters/lion/game_lion.h"
+#include "engine/core/run.h"
 #include "engine/render/fade_group.h"
 #include "engine/scene/schema.h"
 #include "engine/text/text.h"
@@ -12,6 +13,10 @@
 
 namespace tovin {
 namespace {
+
+// One button moves at a time, whatever the number of fingers: the finger that drags, and its button.
+int& activePointerId = PerRun(DragCaterpillarAnswer::kNoPointer);
+Ref<DragCaterpillarAnswer>& activeDraggedInstance = PerRun<Ref<DragCaterpillarAnswer>>();
 
 constexpr float kShakeStepSeconds = 0.04f;
 constexpr float kShakeOffsets[] = {8, -8, 6, -6, 4, -4, 2, -2, 0};
@@ -38,6 +43,10 @@ TOVIN_COMPONENT(DropOnCaterpillar);
 void DragCaterpillarAnswer::Describe(Schema& schema) {
   schema.Handler("OnKeyPick", &DragCaterpillarAnswer::OnKeyPick);
 }
+
+int DragCaterpillarAnswer::DraggingFinger() { return activePointerId; }
+
+Ref<DragCaterpillarAnswer> DragCaterpillarAnswer::Dragged() { return activeDraggedInstance; }
 
 void DragCaterpillarAnswer::OnCreate() { canvasGroup = &Self().GetOrAdd<FadeGroup>(); }
 
@@ -86,7 +95,7 @@ void DragCaterpillarAnswer::OnEndDrag(const PointerEvent& event) {
 
 void DragCaterpillarAnswer::OnKeyPick() {
   const Ref<CaterpillarMode> game = CaterpillarMode::Instance;
-  if (!KeyboardMode::isKeyBoardNavigation || !game || activePointerId >= 0) return;
+  if (!KeyboardMode::IsOn() || !game || activePointerId >= 0) return;
   const Ref<Object> blank = game->FirstOpenBlank();
   if (!blank) return;
   game->OnUserStartedDrag();

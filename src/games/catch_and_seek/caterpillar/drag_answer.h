@@ -12,8 +12,9 @@ class FadeGroup;
 class DragCaterpillarAnswer : public Component, public DragHandler {
  public:
   static constexpr int kNoPointer = -1;
-  static inline int& activePointerId = PerRun(kNoPointer);
-  static inline auto& activeDraggedInstance = PerRun<Ref<DragCaterpillarAnswer>>();
+  // The finger that drags a button, or kNoPointer; and that button, or none.
+  static int DraggingFinger();
+  static Ref<DragCaterpillarAnswer> Dragged();
 
   static void Describe(Schema& schema);
 

@@ -133,7 +133,7 @@ Routine CatchingLion::OnLevelCompleteAnimation() {
   if (!content || !shell) co_return;
   content->CheckForHelp(true);
   content->KillIntroHandHelp();
-  Session::isDragObject_CollectLetterMode = true;
+  celebrating_ = true;
   isFreezePowerActive = true;
   isDragging = false;
   if (const Template confetti = shell->GetGameObjectFromAssetBundle("Beach_Confetti_Plimbo")) {
@@ -162,9 +162,7 @@ Routine CatchingLion::OnLevelCompleteAnimation() {
 
 // --- Dragging ---
 
-bool CatchingLion::IsBlocked() const {
-  return Session::isDragObject_CollectLetterMode || !InputLock::canInput() || isFreezePowerActive;
-}
+bool CatchingLion::IsBlocked() const { return celebrating_ || !InputLock::canInput() || isFreezePowerActive; }
 
 void CatchingLion::OnPointerDown(const PointerEvent& event) {
   // One finger holds him; a second is refused until the first lets go.

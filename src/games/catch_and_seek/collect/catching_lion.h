@@ -5,7 +5,6 @@
 
 #include "engine/audio/audio_clip.h"
 #include "engine/core/event.h"
-#include "engine/core/run.h"
 #include "engine/input/pointer.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/component.h"
@@ -20,7 +19,8 @@ class Skeleton;
 // celebrates the level's end before the Next panel.
 class CatchingLion : public Component, public PressHandler, public DragHandler, public ContactHandler {
  public:
-  static inline Event<Ref<Object>>& OnTriggerObject = PerRun<Event<Ref<Object>>>();
+  // A chocolate has reached his basket's line.
+  Event<Ref<Object>> OnTriggerObject;
 
   static void Describe(Schema& schema);
 
@@ -30,6 +30,9 @@ class CatchingLion : public Component, public PressHandler, public DragHandler, 
   std::string CurrentAnimation() const;
   bool IsHeld() const { return isDragging; }
   bool IsBlocked() const;
+  // He stays where he is from the level's celebration until the next level or the game's end.
+  bool IsCelebrating() const { return celebrating_; }
+  void EndCelebration() { celebrating_ = false; }
 
   void OnPointerDown(const PointerEvent& event) override;
   void OnPointerUp(const PointerEvent& event) override;
@@ -67,6 +70,7 @@ class CatchingLion : public Component, public PressHandler, public DragHandler, 
   void OnCued(const std::string& event, const std::string& animation);
   void PlayOwn(const AudioClip& clip);
 
+  bool celebrating_ = false;
   bool isDragBegin = false;
   bool isDragging = false;
   int finger_ = PointerEvent::kHover;

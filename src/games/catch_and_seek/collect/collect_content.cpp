@@ -137,11 +137,7 @@ void CollectContent::Describe(Schema& schema) {
       .Field("spawnPosY", &CollectContent::spawnPosY);
 }
 
-int CollectContent::CompletedQuestions() { return Session::QuestionCompleteCount_CollectLetterMode; }
-
-bool CollectContent::IsLevelComplete() const {
-  return Session::QuestionCompleteCount_CollectLetterMode >= totalQuestionCount;
-}
+bool CollectContent::IsLevelComplete() const { return caught_ >= totalQuestionCount; }
 
 void CollectContent::OnCreate() { Instance = this; }
 
@@ -152,8 +148,8 @@ void CollectContent::OnActivate() {
     tune_ = Start(
         BgMusicController::CollectLetterModeBackgroundMusic(shell->GetAudioFromAssetBundle("BGmusicLoop")));
   totalQuestionCount = kCatchesPerLevel;
-  Session::QuestionCompleteCount_CollectLetterMode = 0;
-  Session::isDragObject_CollectLetterMode = false;
+  caught_ = 0;
+  if (objDragControl) objDragControl->EndCelebration();
   ShowPicture(Ice_1, "Ice1");
   ShowPicture(Ice_2, "Ice1");
   ShowPicture(BasketBack, "Basket Back");
@@ -162,8 +158,10 @@ void CollectContent::OnActivate() {
               .alphabet = CharactersManager::char_upper_en,
               .funLetters = shell ? shell->lstAllLetters : LetterList{}};
   if (shell && shell->clone_Que) shell->clone_Que->SetActive(false);
-  CatchingLion::OnTriggerObject.Add(this, &CollectContent::OnTriggerObject);
-  if (objDragControl) Random::Shuffle(objDragControl->lstTovinCorrectAnim);
+  if (objDragControl) {
+    objDragControl->OnTriggerObject.Add(this, &CollectContent::OnTriggerObject);
+    Random::Shuffle(objDragControl->lstTovinCorrectAnim);
+  }
   PlaceFrameForReading();
 }
 
@@ -179,7 +177,7 @@ void CollectContent::PlaceFrameForReading() {
 }
 
 void CollectContent::OnDeactivate() {
-  CatchingLion::OnTriggerObject.Remove(this);
+  if (objDragControl) objDragControl->OnTriggerObject.Remove(this);
   CancelCall(&CollectContent::DeactivateFreezePower);
 }
 
@@ -390,8 +388,7 @@ Routine CollectContent::OnCollectChocolate(Ref<Object> chocolate) {
   if (!info || !shell || !objDragControl || closing_) co_return;
   const std::string lionAnimation = objDragControl->CurrentAnimation();
   const Catch judged =
-      JudgeCatch(info->ChocolateId, lionAnimation, Session::QuestionCompleteCount_CollectLetterMode, letters_,
-                 currentSelectedTargetLetter);
+      JudgeCatch(info->ChocolateId, lionAnimation, caught_, letters_, currentSelectedTargetLetter);
   if (judged == Catch::Missed) co_return;
   info->KillTweens();
   if (judged == Catch::Stopped) {
@@ -416,7 +413,7 @@ Routine CollectContent::OnCollectChocolate(Ref<Object> chocolate) {
   }
   PlayLetterVoice(currentSelectedTargetLetter);
   SpawnEffect("Common_Basket_Entry", &objDragControl->Self(), kBasketEntryAt);
-  const int count = ++Session::QuestionCompleteCount_CollectLetterMode;
+  const int count = ++caught_;
   if (ReactsToRightCatch(lionAnimation) && !objDragControl->lstTovinCorrectAnim.empty()) {
     if (correctAnimIndex >= static_cast<int>(objDragControl->lstTovinCorrectAnim.size()))
       correctAnimIndex = 0;
@@ -509,8 +506,7 @@ void CollectContent::ResetOnNextButtonPress() {
   times_ = {};
   correctAnimIndex = 0;
   spawnCount = 0;
-  Session::isDragObject_CollectLetterMode = false;
-  Session::QuestionCompleteCount_CollectLetterMode = 0;
+  caught_ = 0;
   Session::isTouchAvailable = true;
   lstOnScreenPowerIds.clear();
   lstSpawnPoints.clear();
@@ -541,6 +537,7 @@ void CollectContent::ResetOnNextButtonPress() {
   if (objDragControl) {
     objDragControl->isFreezePowerActive = false;
     objDragControl->isLevelCompleteAnimationPlayed = false;
+    objDragControl->EndCelebration();
     Random::Shuffle(objDragControl->lstTovinCorrectAnim);
     objDragControl->StartIdleAnimationCycle();
   }
@@ -560,8 +557,8 @@ void CollectContent::OnClosing() {
     audioSource->Stop();
     audioSource->SetEnabled(false);
   }
-  Session::QuestionCompleteCount_CollectLetterMode = 0;
-  Session::isDragObject_CollectLetterMode = false;
+  caught_ = 0;
+  if (objDragControl) objDragControl->EndCelebration();
 }
 
 // --- The help ---

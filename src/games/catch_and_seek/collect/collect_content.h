@@ -48,6 +48,8 @@ class CollectContent : public Component {
   static void Describe(Schema& schema);
 
   bool IsLevelComplete() const;
+  // The target letters caught in this level.
+  int Caught() const { return caught_; }
   const std::string& TargetLetter_() const { return currentSelectedTargetLetter; }
   const ChocolateLetters& Letters() const { return letters_; }
 
@@ -64,7 +66,7 @@ class CollectContent : public Component {
   void OnClosing();
 
   // --- The chocolates ---
-  void CheckForSpeed() { times_.CheckForSpeed(CompletedQuestions()); }
+  void CheckForSpeed() { times_.CheckForSpeed(caught_); }
   Routine StartSpawnChocolates();
   void SpawnChocolateObject(int id);
   void OnTriggerObject(Ref<Object> chocolate);
@@ -98,7 +100,6 @@ class CollectContent : public Component {
   void OnCreate() override;
   void OnActivate() override;
   void OnDeactivate() override;
-  static int CompletedQuestions();
   void OnLetterArrived();
   void SayLetterAfterLion();
   void ShowPicture(const Ref<Object>& object, const std::string& picture);
@@ -119,6 +120,7 @@ class CollectContent : public Component {
   std::optional<ChocolateSpawner> spawner_;
   std::vector<int> lstOnScreenPowerIds;
   int spawnCount = 0;
+  int caught_ = 0;
   int correctAnimIndex = 0;
   FirstTimeHelp help_;
   bool closing_ = false;

@@ -108,7 +108,7 @@ void ISpyMode::OnDeactivate() {
 
 void ISpyMode::ResolutionChangedEvent() {
   PlaceLion(Lion);
-  const ScreenType screen = ResolutionDetector::screenType;
+  const ScreenType screen = ResolutionDetector::ScreenClass();
   MoveValue = screen == ScreenType::NearSquare || screen == ScreenType::ExtraTall ? kTallCorner : kCorner;
 }
 

@@ -55,17 +55,22 @@ void LetterBehaviour::Describe(Schema& schema) {
 }
 
 void LetterBehaviour::OnActivate() {
-  using Screen = RecogniseLetterMode;
-  Screen::OnLevelComplete.Add(this, &LetterBehaviour::OnLevelCompleteHandler);
-  Screen::OnHelpStatusUpdate.Add(this, &LetterBehaviour::OnHelpStatusUpdateHandler);
-  Screen::PauseMoveLetter.Add(this, &LetterBehaviour::PauseMoveLetterHandler);
+  screen_ = RecogniseLetterMode::Instance;
+  if (!screen_) return;
+  screen_->OnLevelComplete.Add(this, &LetterBehaviour::OnLevelCompleteHandler);
+  screen_->OnHelpStatusUpdate.Add(this, &LetterBehaviour::OnHelpStatusUpdateHandler);
+  screen_->PauseMoveLetter.Add(this, &LetterBehaviour::PauseMoveLetterHandler);
 }
 
 void LetterBehaviour::OnDeactivate() {
-  using Screen = RecogniseLetterMode;
-  Screen::OnLevelComplete.Remove(this);
-  Screen::OnHelpStatusUpdate.Remove(this);
-  Screen::PauseMoveLetter.Remove(this);
+  if (!screen_) return;
+  screen_->OnLevelComplete.Remove(this);
+  screen_->OnHelpStatusUpdate.Remove(this);
+  screen_->PauseMoveLetter.Remove(this);
+}
+
+RecogniseLetterMode* LetterBehaviour::ActiveScreen() const {
+  return screen_ && screen_->IsActive() ? screen_.Get() : nullptr;
 }
 
 void LetterBehaviour::Init(const std::string& shown, WingPair wingPositions, Sprite letterSprite, int path) {
@@ -106,7 +111,7 @@ void LetterBehaviour::OnPathEnd() {
 
 void LetterBehaviour::CountOff() {
   LeaveTheKeys();
-  OnLetterDestroyed(pathNumber);
+  if (RecogniseLetterMode* screen = ActiveScreen()) screen->OnLetterDestroyed(pathNumber);
   CallAfter(kRemovedAfterEnd, [this] { Self().Destroy(); });
 }
 
@@ -144,7 +149,7 @@ void LetterBehaviour::OnWrongLetterClicked() {
 void LetterBehaviour::ReportRejected() {
   SpeedController(kFullSpeed);
   const bool ended = life_.Reject() == recognise::LetterLife::Report::Destroyed;
-  OnLetterCaught(pathNumber, false);
+  if (RecogniseLetterMode* screen = ActiveScreen()) screen->OnLetterCaught(pathNumber, false);
   if (ended) CountOff();
 }
 
@@ -167,7 +172,7 @@ void LetterBehaviour::Gulp(Ref<Object> newParent) {
 }
 
 void LetterBehaviour::ReportEaten() {
-  OnLetterCaught(pathNumber, true);
+  if (RecogniseLetterMode* screen = ActiveScreen()) screen->OnLetterCaught(pathNumber, true);
   Self().Destroy();
 }
 
@@ -198,7 +203,7 @@ void LetterBehaviour::ShowHintHand(const std::string& clickedLetterName) {
     if (const Ref<Animator> animator = hand->Get<Animator>()) animator->SetTrigger("HintToTapGift");
   // By keyboard the frame waits on the letter under the hand, for the press key to take it.
   KeyboardMode::Focus(Self());
-  OnHintShown();
+  if (RecogniseLetterMode* screen = ActiveScreen()) screen->OnHintShown();
 }
 
 // --- The winged letter's display ---

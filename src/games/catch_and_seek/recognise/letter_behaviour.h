@@ -8,7 +8,6 @@
 
 #include "engine/animation/tween.h"
 #include "engine/core/event.h"
-#include "engine/core/run.h"
 #include "engine/input/selection.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/component.h"
@@ -18,6 +17,7 @@ namespace tovin {
 
 class Animator;
 class Image;
+class RecogniseLetterMode;
 class Schema;
 class Text;
 
@@ -35,11 +35,6 @@ struct LetterWingPosition {
 class LetterBehaviour : public Component, public SubmitHandler {
  public:
   static void Describe(Schema& schema);
-
-  // What the letters tell the screen.
-  static inline Event<int>& OnLetterDestroyed = PerRun<Event<int>>();
-  static inline Event<int, bool>& OnLetterCaught = PerRun<Event<int, bool>>();
-  static inline Event<>& OnHintShown = PerRun<Event<>>();
 
   void Init(const std::string& letter, WingPair wingPositions, Sprite letterSprite, int pathNumber);
   void MoveLetter(std::vector<Vec2> targetPositions);
@@ -72,7 +67,10 @@ class LetterBehaviour : public Component, public SubmitHandler {
   void ShowHintHand(const std::string& clickedLetterName);
   void CountOff();
   void LeaveTheKeys();
+  // The screen hears from its letters while it is active.
+  RecogniseLetterMode* ActiveScreen() const;
 
+  Ref<RecogniseLetterMode> screen_;  // Whose letter it is.
   Ref<Object> wing_left, wing_right;
   Ref<Image> letter_rect;
   Ref<Text> _otherLangText;

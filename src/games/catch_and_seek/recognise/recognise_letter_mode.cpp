@@ -160,9 +160,6 @@ void RecogniseLetterMode::OnActivate() {
     const std::string name = "recognise/letter_" + std::to_string(i + 1);
     letterSprites[i] = modebundle ? Sprite::Find(*modebundle, name) : Sprite::Find(name);
   }
-  LetterBehaviour::OnLetterDestroyed.Add(this, &RecogniseLetterMode::OnLetterDestroyed);
-  LetterBehaviour::OnLetterCaught.Add(this, &RecogniseLetterMode::OnLetterCaught);
-  LetterBehaviour::OnHintShown.Add(this, &RecogniseLetterMode::OnHintShown);
   GameLion::Dives().Add(this, &RecogniseLetterMode::ResetParticles);
 }
 
@@ -170,9 +167,6 @@ void RecogniseLetterMode::OnDeactivate() {
   ActionGame::OnDeactivate();
   if (StackManager::Instance()) StackManager::ShowGameBG(false);
   StackManager::isBackFromGamePlay = true;
-  LetterBehaviour::OnLetterDestroyed.Remove(this);
-  LetterBehaviour::OnLetterCaught.Remove(this);
-  LetterBehaviour::OnHintShown.Remove(this);
   GameLion::Dives().Remove(this);
 }
 
@@ -296,7 +290,7 @@ void RecogniseLetterMode::SpawnLetter(const std::string& letter, int key) {
   spawned->SetActive(true);
   if (!waypoints.empty()) spawned->SetWorldPosition(waypoints.front());
   // The arrows frame the letters in flight.
-  if (KeyboardMode::isKeyBoardNavigation) spawned->Add<Selectable>();
+  if (KeyboardMode::IsOn()) spawned->Add<Selectable>();
   const Ref<LetterBehaviour> flying = spawned->Get<LetterBehaviour>();
   if (PlaysEnglish()) {
     const int index = letter.empty() ? -1 : static_cast<unsigned char>(letter[0]) - 'A';

@@ -35,9 +35,9 @@ class RecogniseLetterMode : public ActionGame, public PressHandler {
 
   static inline Ref<RecogniseLetterMode>& Instance = PerRun<Ref<RecogniseLetterMode>>();
   // What the screen tells every flying letter.
-  static inline Event<>& OnLevelComplete = PerRun<Event<>>();
-  static inline Event<bool, std::string>& OnHelpStatusUpdate = PerRun<Event<bool, std::string>>();
-  static inline Event<>& PauseMoveLetter = PerRun<Event<>>();
+  Event<> OnLevelComplete;
+  Event<bool, std::string> OnHelpStatusUpdate;
+  Event<> PauseMoveLetter;
 
   RecogniseLetterMode() : ActionGame(kRecogniseLetterFrame) {}
   static void Describe(Schema& schema);
@@ -58,6 +58,11 @@ class RecogniseLetterMode : public ActionGame, public PressHandler {
   void OnPointerDown(const PointerEvent& eventData) override;
   // A tap or the press key on a flying letter: the frog answers it if it is free to.
   void TakePress(const Ref<LetterBehaviour>& letter);
+  // What a letter tells the screen: it has gone at the end of its path, it was caught (eaten or spat out),
+  // or the hint's hand has come onto it.
+  void OnLetterDestroyed(int pathNumber);
+  void OnLetterCaught(int pathNumber, bool isEaten);
+  void OnHintShown();
 
  private:
   void OnCreate() override;
@@ -89,9 +94,6 @@ class RecogniseLetterMode : public ActionGame, public PressHandler {
   void PlayLetterAudio(const std::string& letter);
   std::vector<Vec2> GetPathPosition(int pathNumber);
   void InstantiateObjectCollected(const Template& effect, Ref<Object> parent, float delay, bool isDestroy);
-  void OnLetterDestroyed(int pathNumber);
-  void OnLetterCaught(int pathNumber, bool isEaten);
-  void OnHintShown();
   void LevelCompleteStep();
   void EndOfDance();
   void SetTovin();

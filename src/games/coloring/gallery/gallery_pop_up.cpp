@@ -74,7 +74,7 @@ Routine GalleryPopUp::LoadGallery() {
     keyboard_grid::ScrollTo(selectables[i]->Self(), Content, scrollRect, keyboard_grid::RowOf(i, kColumns),
                             keyboard_grid::RowCount(count, kColumns));
   }
-  if (KeyboardMode::isKeyBoardNavigation) SetupNavigation();
+  if (KeyboardMode::IsOn()) SetupNavigation();
 }
 
 Ref<Object> GalleryPopUp::AddCell(const std::string& file) {

@@ -19,6 +19,7 @@
 #include "games/coloring/gallery/keyboard_grid.h"
 #include "games/coloring/picker/letter_drawings.h"
 #include "games/coloring/picker/picker_cells.h"
+#include "games/coloring/screen/letter_coloring_manager.h"
 #include "localisation/letters/characters_manager.h"
 #include "localisation/ui_language.h"
 #include "platform/delivery/pack.h"
@@ -59,7 +60,7 @@ void SelectColoringLetter::OnCreate() {
   });
   for (int i = 0; i < static_cast<int>(chars_load.size()); ++i) BuildCell(i, chars_load[i]);
   ArtGalleryCheckup();
-  if (KeyboardMode::isKeyBoardNavigation) SetupNavigation();
+  if (KeyboardMode::IsOn()) SetupNavigation();
   BgMusicController::playAudio(clip_Title, SoundType::_Vocal);
 }
 
@@ -130,8 +131,9 @@ void SelectColoringLetter::OpenColoring(std::string letter) {
   Curtain::Show();
   StackManager::close();
   InputLock::DisableInputForDelay(Curtain::kSeconds);
-  Session::LetterColoringCurrentLetter = letter;
-  OpenFromPack(pack, kColoringScreen);
+  const Ref<Object> opened = OpenFromPack(pack, kColoringScreen);
+  if (const Ref<LetterColoringManager> coloring = opened ? opened->Get<LetterColoringManager>() : nullptr)
+    coloring->BeginOn(std::move(letter));
 }
 
 void SelectColoringLetter::OpenGallery() {
@@ -140,10 +142,11 @@ void SelectColoringLetter::OpenGallery() {
   OpenFromPack(pack, kGalleryScreen);
 }
 
-void SelectColoringLetter::OpenFromPack(const Pack& pack, const char* screen) {
-  if (const Ref<Object> opened =
-          StackManager::SpawnScreen(Template(screen, pack), StackManager::staticUICanvas()))
-    opened->name = screen;
+Ref<Object> SelectColoringLetter::OpenFromPack(const Pack& pack, const char* screen) {
+  const Ref<Object> opened =
+      StackManager::SpawnScreen(Template(screen, pack), StackManager::staticUICanvas());
+  if (opened) opened->name = screen;
+  return opened;
 }
 
 }  // namespace tovin

@@ -34,7 +34,7 @@ class SelectColoringLetter : public Component {
   void BuildCell(int index, const std::string& letter);
   void OpenColoring(std::string letter);
   void OpenGallery();
-  static void OpenFromPack(const Pack& pack, const char* screen);
+  static Ref<Object> OpenFromPack(const Pack& pack, const char* screen);
 
   Ref<ScrollView> ScrollRect;
   Ref<Object> Content;

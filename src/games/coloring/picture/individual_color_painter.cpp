@@ -12,10 +12,13 @@ namespace tovin {
 TOVIN_COMPONENT(IndividualColorPainter);
 
 void IndividualColorPainter::OnActivate() {
-  LetterColoring::OnColorSelected.Add(this, &IndividualColorPainter::OnColorSelected);
+  coloring_ = Self().GetInParents<LetterColoring>();
+  if (coloring_) coloring_->strokePoint.Add(this, &IndividualColorPainter::OnColorSelected);
 }
 
-void IndividualColorPainter::OnDeactivate() { LetterColoring::OnColorSelected.Remove(this); }
+void IndividualColorPainter::OnDeactivate() {
+  if (coloring_) coloring_->strokePoint.Remove(this);
+}
 
 void IndividualColorPainter::SetMyUniqueTexture(Texture texture, float texelsPerUnit) {
   myTexture = std::move(texture);
@@ -51,11 +54,10 @@ void IndividualColorPainter::ShowInTiles() {
 }
 
 void IndividualColorPainter::OnColorSelected(int colorIndex, Vec2 position) {
-  if (colorIndex != myUniqueID || !myTexture) return;
+  if (colorIndex != myUniqueID || !myTexture || !coloring_) return;
   const Vec2 local = Self().ToLocal(position);
   point = Vec2(local.x + HalfWidth, local.y + HalfHeight) * texelsPerUnit_;
-  Brush brush = LetterColoring::CurrentBrush();
-  brush.radius = static_cast<float>(brushSize);
+  const Brush brush = coloring_->CurrentBrush();
   // The whole raster is never drawn itself, so editing it sends nothing to the driver.
   if (StampDisc(myTexture.Edit(), shape_, point, brush, texelsPerUnit_)) {
     Show(static_cast<int>(std::ceil(brush.radius * texelsPerUnit_)));

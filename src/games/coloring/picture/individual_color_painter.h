@@ -8,6 +8,8 @@
 
 namespace tovin {
 
+class LetterColoring;
+
 // How the picture's rasters are drawn. Shown texel for texel, as they are made, they are read without
 // filtering; smoothed, they stay soft when the window has grown or the picture flies into the gallery.
 inline constexpr Filter kShownFilter = Filter::Bilinear;
@@ -17,7 +19,6 @@ inline constexpr Filter kShownFilter = Filter::Bilinear;
 // raster on.
 class IndividualColorPainter : public Component {
  public:
-  static inline int& brushSize = PerRun(15);  // The disc's radius, in units of the picture.
   // The raster is shown in squares of this many texels, so that a stroke sends only the squares it
   // touched to be drawn again, not the whole of a large part.
   static constexpr int kShownTile = 128;
@@ -44,6 +45,7 @@ class IndividualColorPainter : public Component {
   // Copies what the disc round `point` changed into the tiles that show it.
   void Show(int reach);
 
+  Ref<LetterColoring> coloring_;  // The picture's, which hands it the stroke points and the brush.
   int myUniqueID = 0;
   Texture myTexture;
   Bitmap shape_;

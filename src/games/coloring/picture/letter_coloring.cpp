@@ -11,8 +11,6 @@ TOVIN_COMPONENT(LetterColoring);
 // A behaviourless marker of the same coloring templates.
 TOVIN_COMPONENT(LetterColoringHelper);
 
-Brush LetterColoring::CurrentBrush() { return {.type = brushType, .colour = brushColor, .tile = colorArray}; }
-
 ColoringScreenLink* LetterColoring::letterColoringManager() const {
   return Self().Pointer<ColoringScreenLink>();
 }
@@ -56,14 +54,14 @@ void LetterColoring::ColorLetter(float x, float y, Ref<Object> mainBGImage) {
 }
 
 void LetterColoring::InvokeColorSelectedEvent(int colorIndex, Vec2 position) {
-  if (OnColorSelected.HasListeners()) OnColorSelected(colorIndex, position);
+  if (strokePoint.HasListeners()) strokePoint(colorIndex, position);
 }
 
-void LetterColoring::SetColor(Colour colour) { brushColor = Rgba::Of(colour); }
+void LetterColoring::SetColor(Colour colour) { brushColor_ = Rgba::Of(colour); }
 
-void LetterColoring::SetBrushType(int type) { brushType = type; }
+void LetterColoring::SetBrushType(int type) { brushType_ = type; }
 
-int LetterColoring::GetBrushType() const { return brushType; }
+int LetterColoring::GetBrushType() const { return brushType_; }
 
 void LetterColoring::SetTexture(const std::string& textureName, const std::string& parentName) {
   ColoringScreenLink* screen = letterColoringManager();
@@ -75,7 +73,7 @@ void LetterColoring::SetTexture(const std::string& textureName, const std::strin
     return;
   }
   brushTexture = tile;
-  colorArray = pixels->Pixels();
+  tile_ = pixels->Pixels();
 }
 
 }  // namespace tovin

@@ -19,18 +19,15 @@ class ColoringScreenLink;
 // painters of that region. Lives on the screen's root.
 class LetterColoring : public Component {
  public:
-  // Raised once for every stroke point: the stroke's region index (or -1) and the world point.
-  static inline Event<int, Vec2>& OnColorSelected = PerRun<Event<int, Vec2>>();
-  // The solid brush's colour; the texture brush's tile (see Brush); which of the two paints.
-  static inline Rgba& brushColor = PerRun(Rgba{255, 255, 255, 255});
-  static inline std::vector<Rgba>& colorArray = PerRun<std::vector<Rgba>>();
-  static inline int& brushType = PerRun(int{kSolidBrush});
+  // Raised once for every stroke point, to the painters below: the stroke's region index (or -1) and the
+  // world point.
+  Event<int, Vec2> strokePoint;
 
   // The region of the stroke in progress; -1 until one has been met.
   int currentColorIndex = RegionMap::kNoRegion;
 
   // The brush as the painters read it.
-  static Brush CurrentBrush();
+  Brush CurrentBrush() const { return {.type = brushType_, .colour = brushColor_, .tile = tile_}; }
 
   // Region map.
   void EmptyColorSet();
@@ -62,6 +59,10 @@ class LetterColoring : public Component {
  private:
   ColoringScreenLink* letterColoringManager() const;
 
+  // The solid brush's colour; the texture brush's tile (see Brush); which of the two paints.
+  Rgba brushColor_{255, 255, 255, 255};
+  std::vector<Rgba> tile_;
+  int brushType_ = kSolidBrush;
   Texture brushTexture;
   Texture mainTextureData;
   RegionMap regions_;

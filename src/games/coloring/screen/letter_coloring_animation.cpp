@@ -18,10 +18,13 @@ void LetterColoringAnimation::OnCreate() {
 }
 
 void LetterColoringAnimation::OnActivate() {
-  LetterColoringManager::AnimateLettersAndBG.Add(this, &LetterColoringAnimation::AnimateLettersAndBG);
+  screen_ = Self().GetInParents<LetterColoringManager>();
+  if (screen_) screen_->AnimateLettersAndBG.Add(this, &LetterColoringAnimation::AnimateLettersAndBG);
 }
 
-void LetterColoringAnimation::OnDeactivate() { LetterColoringManager::AnimateLettersAndBG.Remove(this); }
+void LetterColoringAnimation::OnDeactivate() {
+  if (screen_) screen_->AnimateLettersAndBG.Remove(this);
+}
 
 void LetterColoringAnimation::AnimateLettersAndBG(bool animate) {
   if (animator) animator->SetTrigger(animate ? kPlay : kIdle);

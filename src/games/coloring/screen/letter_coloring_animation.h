@@ -5,6 +5,7 @@
 namespace tovin {
 
 class Animator;
+class LetterColoringManager;
 
 // Plays its object's cheer when the coloring screen asks the pictures to animate, and rests when it asks them
 // to go idle.
@@ -22,6 +23,8 @@ class LetterColoringAnimation : public Component {
   void OnCreate() override;
   void OnActivate() override;
   void OnDeactivate() override;
+
+  Ref<LetterColoringManager> screen_;
 };
 
 }  // namespace tovin

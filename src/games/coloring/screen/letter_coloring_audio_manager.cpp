@@ -1,6 +1,7 @@
 #include "games/coloring/screen/letter_coloring_audio_manager.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "app/audio/bg_music_controller.h"
 #include "app/settings/child_settings.h"
@@ -9,6 +10,7 @@
 #include "engine/assets/library.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/random.h"
+#include "engine/core/run.h"
 #include "engine/core/strings.h"
 #include "engine/scene/object.h"
 #include "engine/scene/schema.h"
@@ -22,12 +24,19 @@ namespace {
 constexpr float kSpeechGap = 0.2f;
 constexpr std::string_view kSoundsFolder = "sounds/";
 
+// Shared by every coloring screen of a run: the pack's clips, the scribbles' source, and whose turn it is
+// among the scribbles and among the cheers.
+std::vector<AudioClip>& audioClips = PerRun<std::vector<AudioClip>>();
+Ref<AudioSource>& secondaryAudioSource = PerRun<Ref<AudioSource>>();
+int& scribbleTurn = PerRun(1);
+int& happySoundTurn = PerRun(1);
+
 bool PlaysEnglish() { return ToUpper(Session::gameplayLocale) == "EN"; }
 
 // The pack keeps its names in lower case.
 const AudioClip* ClipNamed(std::string_view name) {
   const std::string wanted = ToLower(name);
-  const auto& clips = LetterColoringAudioManager::audioClips;
+  const auto& clips = audioClips;
   const auto found =
       std::ranges::find_if(clips, [&](const AudioClip& clip) { return ToLower(clip.Name()) == wanted; });
   return found == clips.end() ? nullptr : &*found;
@@ -68,13 +77,13 @@ void LetterColoringAudioManager::PlayAudio(std::string_view name) {
 }
 
 void LetterColoringAudioManager::PlayHappySound() {
-  PlayAudio(prefixHappySoundName + std::to_string(happySoundCount));
-  happySoundCount = coloring::NextInTurn(happySoundCount, kHappySounds);
+  PlayAudio(prefixHappySoundName + std::to_string(happySoundTurn));
+  happySoundTurn = coloring::NextInTurn(happySoundTurn, kHappySounds);
 }
 
 void LetterColoringAudioManager::SetNextAudio() {
-  const std::string name = prefixbrushName + std::to_string(count);
-  count = coloring::NextInTurn(count, kBrushSounds);
+  const std::string name = prefixbrushName + std::to_string(scribbleTurn);
+  scribbleTurn = coloring::NextInTurn(scribbleTurn, kBrushSounds);
   if (!secondaryAudioSource) return;
   const AudioClip* clip = ClipNamed(name);
   secondaryAudioSource->clip = clip ? *clip : AudioClip();

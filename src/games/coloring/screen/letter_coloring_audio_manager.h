@@ -2,17 +2,14 @@
 
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "content/joining_word.h"
 #include "engine/audio/audio_clip.h"
-#include "engine/core/run.h"
 #include "engine/scene/component.h"
 #include "engine/scene/routine.h"
 
 namespace tovin {
 
-class AudioSource;
 class Library;
 
 // The coloring screen's sounds: the letter spoken as it appears, a scribble while a stroke lasts, and the
@@ -24,12 +21,6 @@ class LetterColoringAudioManager : public Component {
   static constexpr const char* prefixHappySoundName = "Funny Mood_";
   static constexpr int kBrushSounds = 4;
   static constexpr int kHappySounds = 6;
-
-  // Shared by every coloring screen of a run: the pack's clips, the scribbles' source, and whose turn it is.
-  static inline std::vector<AudioClip>& audioClips = PerRun<std::vector<AudioClip>>();
-  static inline Ref<AudioSource>& secondaryAudioSource = PerRun<Ref<AudioSource>>();
-  static inline int& count = PerRun(1);
-  static inline int& happySoundCount = PerRun(1);
 
   bool audioPresentforWord = false;
   AudioClip clip_Letter;

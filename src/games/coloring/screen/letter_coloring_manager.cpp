@@ -160,8 +160,8 @@ void LetterColoringManager::OnStartGameplay() {
 }
 
 Routine LetterColoringManager::LetterSetup(bool showLetter) {
-  indexOfLetter = coloring::LetterPlace(chars_load, Session::LetterColoringCurrentLetter);
-  if (!chars_load.empty()) Session::LetterColoringCurrentLetter = chars_load[indexOfLetter];
+  indexOfLetter = coloring::LetterPlace(chars_load, letterAsked_);
+  if (!chars_load.empty()) letterAsked_ = chars_load[indexOfLetter];
   nameOfSVG = chars_load.empty() ? std::string() : chars_load[indexOfLetter];
   const std::optional<int> background =
       coloring::BackgroundPlace(indexOfLetter, static_cast<int>(backgroundSVGs.size()));

@@ -1,11 +1,11 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/audio/audio_clip.h"
 #include "engine/core/event.h"
-#include "engine/core/run.h"
 #include "engine/render/texture.h"
 #include "engine/scene/component.h"
 #include "engine/scene/routine.h"
@@ -31,9 +31,7 @@ class LetterColoringManager : public Component, public ColoringScreenLink {
   static constexpr const char* kScreenName = "LetterColoring";
 
   // Asks the screen's animated pictures to cheer (true) or rest (false).
-  static inline Event<bool>& AnimateLettersAndBG = PerRun<Event<bool>>();
-  // A stroke has begun since the last letter came.
-  static inline bool& paintedSomething = PerRun(false);
+  Event<bool> AnimateLettersAndBG;
 
   Ref<Particles> TopConfettiParticle, middleConfettiParticle, artGalleryConfettiParticle;
 
@@ -41,6 +39,9 @@ class LetterColoringManager : public Component, public ColoringScreenLink {
   // Tells the close handle and the back key how to leave the screen.
   static void Register();
 
+  // The letter to begin on, from the picker before the screen's first frame; one without a drawing begins on
+  // the first that has one.
+  void BeginOn(std::string letter) { letterAsked_ = std::move(letter); }
   Routine LetterSetup(bool showLetter);
   // Makes the Next button usable or not.
   void NextButtonShow(bool show);
@@ -90,6 +91,7 @@ class LetterColoringManager : public Component, public ColoringScreenLink {
   std::vector<std::string> chars_load;
   std::vector<std::string> assetNames;
   bool isEnglish = false;
+  std::string letterAsked_;  // The letter that the next LetterSetup shows.
   std::string nameOfSVG = "A";
   std::string nameOfBg = "BG 01";
   int indexOfLetter = 0;
@@ -102,6 +104,7 @@ class LetterColoringManager : public Component, public ColoringScreenLink {
   Ref<Object> nextButton, artGalleryButton, safeArea;
   Ref<Object> screenShotObject;
   bool pictureSaved_ = false;
+  bool paintedSomething = false;  // A stroke has begun since the last letter came.
 };
 
 }  // namespace tovin

@@ -2,7 +2,6 @@
 // slides to the middle and is saved, confetti, happy voices and a wobble, and then it flies into the gallery
 // button while the next letter, prepared out of sight meanwhile, is revealed.
 #include "app/capture/camera_script.h"
-#include "app/settings/session.h"
 #include "engine/animation/tween.h"
 #include "engine/effects/particles.h"
 #include "engine/scene/object.h"
@@ -66,14 +65,15 @@ Routine LetterColoringManager::SaveRoutine() {
 
   co_await Seconds(kCaptureAt);
   CameraScript::CapturedScreen_Obj = screenShotObject;
-  CameraScript::customCapturePath = true;
   pictureSaved_ = false;
-  const int unsavedBefore = CameraScript::unsavedPictures;
-  CameraScript::loadScreenForCapture([self = Ref(this)](const std::string&) {
-    if (self) self->pictureSaved_ = true;
-  });
+  const int unsavedBefore = CameraScript::UnsavedPictures();
+  CameraScript::loadScreenForCapture(
+      [self = Ref(this)](const std::string&) {
+        if (self) self->pictureSaved_ = true;
+      },
+      /*toGallery=*/true);
   co_await Until(
-      [this, unsavedBefore] { return pictureSaved_ || CameraScript::unsavedPictures > unsavedBefore; });
+      [this, unsavedBefore] { return pictureSaved_ || CameraScript::UnsavedPictures() > unsavedBefore; });
   // Nothing is cheered that did not happen; the home screen tells the grown-up.
   if (!pictureSaved_) {
     PutPictureBack(background, letter);
@@ -82,7 +82,7 @@ Routine LetterColoringManager::SaveRoutine() {
   Play(TopConfettiParticle);
 
   indexOfLetter = coloring::NextLetterPlace(indexOfLetter, static_cast<int>(chars_load.size()));
-  if (!chars_load.empty()) Session::LetterColoringCurrentLetter = chars_load[indexOfLetter];
+  if (!chars_load.empty()) letterAsked_ = chars_load[indexOfLetter];
   Start(&LetterColoringManager::LetterSetup, false);
   LoadNextLetter = false;
   if (artGalleryButton) {

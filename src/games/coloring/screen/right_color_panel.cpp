@@ -5,7 +5,6 @@
 #include "engine/animation/tween.h"
 #include "engine/core/log.h"
 #include "engine/scene/object.h"
-#include "engine/scene/scene.h"
 #include "engine/scene/schema.h"
 #include "engine/ui/scroll/scroll_view.h"
 #include "games/coloring/picture/letter_coloring.h"
@@ -63,7 +62,6 @@ void RightColorPanel::OnCreate() {
   if (Top_ColorBox && !Arrow) Arrow = Top_ColorBox->Find("arrow");
   if (Top_ColorBox && !Selected_Bg) Selected_Bg = Top_ColorBox->Find("CrayonColorMode/Selected_obj");
   letterColoring = Self().Get<LetterColoring>();
-  ChangeColorOnClick::rightColorPanel = this;
 }
 
 void RightColorPanel::OnFirstFrame() { CallAfter(kFirstModeAfter, &RightColorPanel::ChooseFirstMode); }
@@ -265,12 +263,9 @@ void ChangeColorOnClick::Describe(Schema& schema) {
   schema.Field("color", &ChangeColorOnClick::color).Handler("OnClick", &ChangeColorOnClick::OnClick);
 }
 
-void ChangeColorOnClick::OnActivate() {
-  if (!rightColorPanel) rightColorPanel = Scene::FindComponent<RightColorPanel>();
-}
-
 void ChangeColorOnClick::OnClick() {
-  if (rightColorPanel) rightColorPanel->OnButtonClicked(Ref<Object>(&Self()), false);
+  if (const Ref<RightColorPanel> panel = Self().GetInParents<RightColorPanel>())
+    panel->OnButtonClicked(Ref<Object>(&Self()), false);
 }
 
 void ChangeBrushOnClick::Describe(Schema& schema) { schema.Field("Particle", &ChangeBrushOnClick::Particle); }

@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "engine/core/colour.h"
-#include "engine/core/run.h"
 #include "engine/scene/component.h"
 #include "engine/scene/routine.h"
 
@@ -59,13 +58,9 @@ class ChangeColorOnClick : public Component {
  public:
   // The water colour that the button paints.
   Colour color{1, 1, 1, 1};
-  static inline Ref<RightColorPanel>& rightColorPanel = PerRun<Ref<RightColorPanel>>();
 
   static void Describe(Schema& schema);
   void OnClick();
-
- private:
-  void OnActivate() override;
 };
 
 // Marks a mode button; its particle is set in the template.

@@ -33,7 +33,7 @@ void BalloonLauncher::Describe(Schema& schema) {
 }
 
 const std::vector<Vec2>& BalloonLauncher::spawnPoints() const {
-  switch (ResolutionDetector::screenType) {
+  switch (ResolutionDetector::ScreenClass()) {
     case ScreenType::NearSquare:
     case ScreenType::ExtraTall: return spawnPointsExtraTall;
     case ScreenType::Tall:
@@ -43,7 +43,7 @@ const std::vector<Vec2>& BalloonLauncher::spawnPoints() const {
 }
 
 void BalloonLauncher::OnFrame() {
-  if (KeyboardMode::isKeyBoardNavigation && keys::Direction()) FrameABalloonIfNoneIs();
+  if (KeyboardMode::IsOn() && keys::Direction()) FrameABalloonIfNoneIs();
 }
 
 // The frame goes when its balloon pops, and a balloon that rises out of view takes the selection with it:

@@ -83,7 +83,7 @@ void BalloonPopMode::OnActivate() {
 void BalloonPopMode::ApplyLayout() {
   gauge_->OrientationBasedCalculations();
   Self().At("Title").anchoredPosition.x =
-      ResolutionDetector::AspectRatio < kSquarishAspect ? kSquarishTitleX : 0;
+      ResolutionDetector::Aspect() < kSquarishAspect ? kSquarishTitleX : 0;
 }
 
 // --- Opening a pass ---
@@ -170,7 +170,7 @@ Letters BalloonPopMode::LettersInPassCase() const {
 
 void BalloonPopMode::OnLaunched(RisingBalloon& balloon) {
   // The arrows frame the balloons in the air, and return or space pops the framed one.
-  if (KeyboardMode::isKeyBoardNavigation) balloon.Self().Add<Selectable>();
+  if (KeyboardMode::IsOn()) balloon.Self().Add<Selectable>();
   balloon.pressed.Add(this, &BalloonPopMode::OnPressed);
   balloon.escaped.Add(this, &BalloonPopMode::OnEscaped);
   if (!hint_->IsOn()) balloon.StartRemovalTimer();

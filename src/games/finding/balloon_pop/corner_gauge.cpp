@@ -1,6 +1,6 @@
 #include "games/finding/balloon_pop/corner_gauge.h"
 
-#include "app/settings/session.h"
+#include "app/display/resolution_detector.h"
 #include "characters/effects/curved_mover.h"
 #include "engine/render/image.h"
 #include "engine/scene/schema.h"
@@ -38,7 +38,7 @@ void CornerGauge::Describe(Schema& schema) {
 }
 
 void CornerGauge::OrientationBasedCalculations() {
-  const Placing& placing = Session::isNotchDevice ? kBesideNotch : kInCorner;
+  const Placing& placing = ResolutionDetector::HasNotch() ? kBesideNotch : kInCorner;
   CornerCircleMovePos = placing.position;
   fullFill_ = placing.fullFill;
   cornerLetterTxt().anchoredPosition = Flights().anchoredPosition = placing.letter;

@@ -76,7 +76,7 @@ void FindLetter::ManageLtr() {
   WrongCountForHint = 0;
   ShowWords(*TitleLetter().Get<Text>(), LetterToFind);
   Heartbeat(TitleLetter()).Delay(kLetterPulseDelay).Loops();
-  Title().anchoredPosition.x = ResolutionDetector::AspectRatio < 1.5f ? 14 : 0;
+  Title().anchoredPosition.x = ResolutionDetector::Aspect() < 1.5f ? 14 : 0;
 }
 
 void FindLetter::StartBobbing() {

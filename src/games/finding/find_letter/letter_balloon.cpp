@@ -1,7 +1,6 @@
 #include "games/finding/find_letter/letter_balloon.h"
 
 #include "app/display/resolution_detector.h"
-#include "app/settings/session.h"
 #include "engine/scene/schema.h"
 #include "games/common/balloon_skin.h"
 #include "localisation/text/texts.h"
@@ -34,7 +33,7 @@ struct Fit {
 };
 
 Fit FitForDisplay() {
-  switch (ResolutionDetector::screenType) {
+  switch (ResolutionDetector::ScreenClass()) {
     case ScreenType::NearSquare:
     case ScreenType::ExtraTall: return {0.8f, 0.4f, {-2, 0.2f}};
     case ScreenType::Tall: return {1, 0.5f, {-2.15f, 0.5f}};
@@ -44,7 +43,7 @@ Fit FitForDisplay() {
 }
 
 float AwayFromNotch() {
-  if (!Session::isNotchDevice) return 0;
+  if (!ResolutionDetector::HasNotch()) return 0;
   return Settings().notchLeft > 0 ? 0.5f : -0.5f;
 }
 
@@ -62,7 +61,7 @@ void LetterBalloon::Deal(const std::string& letter, const BalloonColour& colour)
   tween::Kill(Self());
 
   const Slot& slot = kSlots[number_ - 1];
-  const bool narrow = ResolutionDetector::AspectRatio < 1.5f;
+  const bool narrow = ResolutionDetector::Aspect() < 1.5f;
   const float x = slot.left ? (narrow ? -100 : -125) : (narrow ? 150 : 175);
   Self().anchoredPosition = {x, slot.y};
   Self().tilt = {};

@@ -29,7 +29,7 @@ struct Anchors {
 };
 
 Anchors AnchorsForDisplay() {
-  switch (ResolutionDetector::screenType) {
+  switch (ResolutionDetector::ScreenClass()) {
     case ScreenType::NearSquare: return {1.37f, -1.6f, {-1.29f, 0.59f, 2.75f}};
     case ScreenType::ExtraTall: return {1.75f, -1.95f, {-1.7f, 0.95f, 3.65f}};
     case ScreenType::Tall: return {1.95f, -2.2f, {-1.85f, 1, 3.85f}};

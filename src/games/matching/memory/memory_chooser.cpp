@@ -19,9 +19,9 @@
 namespace tovin {
 namespace {
 
-enum Choice { kLettersOnly, kPicturesOnly, kBoth };
-constexpr DeviceValue<int> kChoice{"isLetterToLetterCase", kLettersOnly,
-                                   "Which cards the memory game deals."};
+using Pairs = MemoryChooser::Pairs;
+constexpr DeviceValue<int> kChoice{"isLetterToLetterCase", static_cast<int>(Pairs::Letters),
+                                   "Which cards the memory game deals: 0 letters, 1 pictures, 2 both."};
 
 constexpr float kToggleLockSeconds = 1;
 
@@ -43,10 +43,16 @@ void MemoryChooser::Describe(Schema& schema) {
 
 void MemoryChooser::OnActivate() {
   UpdateTextAndImage();
-  const int choice = kChoice.Get();
-  letterToLetter_->SetOnQuietly(choice != kPicturesOnly);
-  letterToImage_->SetOnQuietly(choice != kLettersOnly);
-  HandChoiceToGame();
+  const Pairs chosen = Chosen();
+  letterToLetter_->SetOnQuietly(chosen != Pairs::Pictures);
+  letterToImage_->SetOnQuietly(chosen != Pairs::Letters);
+}
+
+MemoryChooser::Pairs MemoryChooser::Chosen() {
+  const int stored = kChoice.Get();
+  return stored == static_cast<int>(Pairs::Letters)    ? Pairs::Letters
+         : stored == static_cast<int>(Pairs::Pictures) ? Pairs::Pictures
+                                                       : Pairs::Both;
 }
 
 void MemoryChooser::OnFirstFrame() {
@@ -76,13 +82,8 @@ void MemoryChooser::OnSwitched(Toggle& toggle) {
   if (!mayPress || (!letters && !pictures)) return toggle.SetOnQuietly(!toggle.IsOn());
 
   ClickSound::Play();
-  HandChoiceToGame();
-  kChoice.Set(letters && pictures ? kBoth : pictures ? kPicturesOnly : kLettersOnly);
-}
-
-void MemoryChooser::HandChoiceToGame() {
-  Session::isLetterToLetterCaseSelected = letterToLetter_->IsOn();
-  Session::isLetterToImageCaseSelected = letterToImage_->IsOn();
+  const Pairs chosen = letters && pictures ? Pairs::Both : pictures ? Pairs::Pictures : Pairs::Letters;
+  kChoice.Set(static_cast<int>(chosen));
 }
 
 void MemoryChooser::OnContinueButtonClick() {

@@ -13,7 +13,11 @@ class Toggle;
 // Asks what the memory cards should pair: a letter with a letter, a letter with a picture, or both by turns.
 class MemoryChooser : public Component {
  public:
+  enum class Pairs { Letters, Pictures, Both };
+
   static void Describe(Schema& schema);
+  // What the child ticked last, which the game deals.
+  static Pairs Chosen();
 
   void SelectLetterToLetter() { OnSwitched(*letterToLetter_); }
   void SelectLetterToImage() { OnSwitched(*letterToImage_); }
@@ -26,7 +30,6 @@ class MemoryChooser : public Component {
   void OnFirstFrame() override;
   void UpdateTextAndImage();
   void OnSwitched(Toggle& toggle);
-  void HandChoiceToGame();
   Routine ChangeScreen();
 
   Ref<Text> TitleText;

@@ -16,6 +16,7 @@
 #include "games/common/props.h"
 #include "games/common/voices.h"
 #include "games/matching/memory/memory_card.h"
+#include "games/matching/memory/memory_chooser.h"
 #include "games/matching/memory/memory_deal.h"
 
 namespace tovin {
@@ -71,8 +72,9 @@ void MemoryGame::OnDeactivate() {
 }
 
 void MemoryGame::SetModeType() {
-  bool pictures = Session::isLetterToImageCaseSelected;
-  if (pictures && Session::isLetterToLetterCaseSelected) {
+  const MemoryChooser::Pairs chosen = MemoryChooser::Chosen();
+  bool pictures = chosen != MemoryChooser::Pairs::Letters;
+  if (chosen == MemoryChooser::Pairs::Both) {
     pictures = kPicturesComeNext.Get() != 0;
     kPicturesComeNext.Set(pictures ? 0 : 1);
   }

@@ -313,7 +313,7 @@ void AutoModeSpineCharacterController::SpineAnimationsEventCallbacks(const std::
 }
 
 void AutoModeSpineCharacterController::SetSpineCharacterScaleForLetters() {
-  const float aspect = ResolutionDetector::AspectRatioCanvas;
+  const float aspect = ResolutionDetector::CanvasAspect();
   Object& self = Self();
   if (isFromIntro && !isLetterAnim) {
     const float k = CharacterScale(StageRole::Greeting, aspect);
@@ -350,7 +350,7 @@ void AutoModeSpineCharacterController::PrepareAs(StageRole role, const std::vect
   Object& self = Self();
   const Ref<Skeleton> skeleton = self.GetInChildren<Skeleton>();
   if (self.IsActiveSelf() || !skeleton || animations.empty()) return;
-  const float k = CharacterScale(role, ResolutionDetector::AspectRatioCanvas,
+  const float k = CharacterScale(role, ResolutionDetector::CanvasAspect(),
                                  role == StageRole::Letters ? animations.front() : std::string());
   self.scale = {k, k};
   for (const std::string& animation : animations) skeleton->Prepare(animation);

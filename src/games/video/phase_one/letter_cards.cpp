@@ -95,7 +95,7 @@ void AutoModeMainContent::BuildCards() {
       PlaceCards({.language = Session::gameplayLocale,
                   .letter = currentSelectedLetter,
                   .scalePreference = ScalePreference(),
-                  .aspect = ResolutionDetector::AspectRatio,
+                  .aspect = ResolutionDetector::Aspect(),
                   .motion = animOptionIndex,
                   .pictureWidth = firstSprite ? std::optional(firstSprite.Size().x) : std::nullopt});
   letterScaleVal = place.letterScale;
@@ -148,7 +148,7 @@ void AutoModeMainContent::PrepareNextLetter() const {
   const float nextScale = PlaceCards({.language = Session::gameplayLocale,
                                       .letter = next,
                                       .scalePreference = ScalePreference(),
-                                      .aspect = ResolutionDetector::AspectRatio,
+                                      .aspect = ResolutionDetector::Aspect(),
                                       .motion = motion})
                               .letterScale;
   // The letter lies unscaled in its card, whose motion scales it from its rest.
@@ -238,7 +238,7 @@ void AutoModeMainContent::MovePictureCard() {
 
 void AutoModeMainContent::OnResolutionChangedEvent(Vec2) {
   if (!VideoContent) return;
-  const float scale = CardAreaScale(ResolutionDetector::screenType, Session::gameplayLocale);
+  const float scale = CardAreaScale(ResolutionDetector::ScreenClass(), Session::gameplayLocale);
   VideoContent->scale = {scale, scale};
 }
 

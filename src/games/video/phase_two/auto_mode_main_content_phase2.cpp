@@ -391,7 +391,7 @@ void AutoModeMainContentPhase2::StartPlay() {
 }
 
 void AutoModeMainContentPhase2::SetSpineCharacterPositionForLetters() {
-  const float aspect = ResolutionDetector::AspectRatioCanvas;
+  const float aspect = ResolutionDetector::CanvasAspect();
   spinePosX = aspect < kWideAspect ? aspect * kSpineDistance / kReferenceAspect : kSpineDistance;
   const VideoLettersInfo* record = Current();
   if (!VideoContent || !VideoContent->IsActiveSelf() || !record) {
@@ -421,7 +421,7 @@ void AutoModeMainContentPhase2::HideCurrentCharacter() {
 // Size, panel, pause
 
 void AutoModeMainContentPhase2::OnResolutionChangedEvent(Vec2) {
-  float scale = StageScale(ResolutionDetector::screenType);
+  float scale = StageScale(ResolutionDetector::ScreenClass());
   const std::string& locale = Session::gameplayLocale;
   if (!LanguageTraits::IsLatin(locale) || locale == "RU" || locale == "ES" || locale == "UK") {
     scale *= kOtherScriptShrink;

@@ -32,7 +32,7 @@ constexpr float kSpeechDelay = 1;
 constexpr float kRideClipDelay = 2;
 
 float TovinScale() {
-  switch (ResolutionDetector::screenType) {
+  switch (ResolutionDetector::ScreenClass()) {
     case ScreenType::NearSquare:
     case ScreenType::ExtraTall: return 0.5f;
     case ScreenType::Tall: return 0.6f;

@@ -59,15 +59,17 @@ class MarkerMask : public Component {
   }
 
  private:
-  Event<>& Cue() const {
-    return IsStartingButton ? VehicleRide::OnStartOfAnimation : VehicleRide::OnEndOfAnimation;
-  }
   void OnActivate() override {
     Mask->SetActive(IsStartingButton);
-    Cue().Add(this, [this] { Mask->SetActive(!IsStartingButton); });
+    ride_ = Self().GetInParents<VehicleRide>();
+    if (ride_) Cue().Add(this, [this] { Mask->SetActive(!IsStartingButton); });
   }
-  void OnDeactivate() override { Cue().Remove(this); }
+  void OnDeactivate() override {
+    if (ride_) Cue().Remove(this);
+  }
+  Event<>& Cue() const { return IsStartingButton ? ride_->leftTheStart : ride_->nearsTheEnd; }
 
+  Ref<VehicleRide> ride_;  // Whose markers these are.
   Ref<Object> Mask;
   bool IsStartingButton = false;
 };

@@ -127,8 +127,8 @@ Routine VehicleRide::Drive() {
     co_await NextFrame();
     const float before = std::exchange(progress, std::min(1.f, progress + speed * Clock::kStep / length));
     UpdateLeadObject(progress);
-    if (before <= awayFromStart && progress > awayFromStart) OnStartOfAnimation();
-    if (before <= kNearTheEnd && progress > kNearTheEnd) OnEndOfAnimation();
+    if (before <= awayFromStart && progress > awayFromStart) leftTheStart();
+    if (before <= kNearTheEnd && progress > kNearTheEnd) nearsTheEnd();
   }
 }
 

@@ -14,14 +14,14 @@ namespace tovin {
 class VehicleRide : public Component {
  public:
   static inline Ref<VehicleRide> Instance;
-  // On each stroke: the vehicle has left the start, and it nears the end.
-  static inline Event<>& OnStartOfAnimation = PerRun<Event<>>();
-  static inline Event<>& OnEndOfAnimation = PerRun<Event<>>();
 
   TraceTheme _currentTheme = TraceTheme::Road;
   Signal<> onBegin;  // Once a letter.
   Event<> rideStarted;
   Event<> rideEnded;
+  // On each stroke, for the markers: the vehicle has left the start, and it nears the end.
+  Event<> leftTheStart;
+  Event<> nearsTheEnd;
 
   static void Describe(Schema& schema);
 

@@ -99,7 +99,7 @@ Routine StrokeTracer::DotPlaceAndHandAnim() {
 // With no finger to trace with, a press of the key drives the head along the open stroke.
 void StrokeTracer::OnFrame() {
   if (std::exchange(keyTraced_, false)) return EndKeyTrace();
-  if (!KeyboardMode::isKeyBoardNavigation || !canDrag_ || finger_ || !keys::PressDown()) return;
+  if (!KeyboardMode::IsOn() || !canDrag_ || finger_ || !keys::PressDown()) return;
   if (!IsRunning(&StrokeTracer::TraceByKey)) Start(&StrokeTracer::TraceByKey);
 }
 

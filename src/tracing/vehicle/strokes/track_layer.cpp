@@ -21,7 +21,7 @@ constexpr float kShrinkSeconds = 0.35f;
 
 // Devanagari's fine pen would make the rails hard to make out.
 bool NeedsWiderRails() {
-  const ScreenType screen = ResolutionDetector::screenType;
+  const ScreenType screen = ResolutionDetector::ScreenClass();
   const bool isTall = screen == ScreenType::NearSquare || screen == ScreenType::ExtraTall ||
                       screen == ScreenType::Tall || screen == ScreenType::NormalTall;
   const std::string& language = uiLanguage;

@@ -230,7 +230,7 @@ TEST_F(Cannon, AimsWhileTheButtonIsHeldAndFiresOnceOnItsReleaseInKeyboardMode) {
   options.beforeStart = [] { KeyboardMode::isKeyBoardHelpShowingOnLaunch = false; };
   Open();
   UntilAiming();
-  ASSERT_TRUE(KeyboardMode::isKeyBoardNavigation);
+  ASSERT_TRUE(KeyboardMode::IsOn());
   Object& barrel = Get("Ground/Cannon");
   const Vec2 cannon = PixelOf(barrel.WorldPosition());
   const auto fired = [this] {

@@ -246,8 +246,8 @@ TEST_F(SubmarinePlay, WithoutPicturesTheLevelEndsOnTheLetterAndNextComes) {
 TEST_F(SubmarinePlay, TheSeaGoesOnBothWaysAndAPoleShakesItOnceInFiveSeconds) {
   OpenFunMode("SubmarineButton", kGame);
   SubmarineController& sea = *SubmarineController::Instance;
-  EXPECT_FLOAT_EQ(SubmarineController::playerEndRight, 5 * 1136.f / 640 - 1);
-  EXPECT_FLOAT_EQ(SubmarineController::playerEndLeft, -5 * 1136.f / 640 + 1);
+  EXPECT_FLOAT_EQ(sea.RightEnd(), 5 * 1136.f / 640 - 1);
+  EXPECT_FLOAT_EQ(sea.LeftEnd(), -5 * 1136.f / 640 + 1);
   for (const int direction : {1, -1}) {
     sea.moveDirection = direction;
     sea.Leapfrog(*sea.BGPanel_1);
@@ -303,12 +303,14 @@ TEST_F(SubmarinePlay, AFingerHeldWhileTheScreenClosesIsLetGo) {
   UntilPlayable();
   Down(WindowSize() * 0.8f);
   Wait(0.5f);
-  ASSERT_TRUE(SubmarineController::isPointerDown);
+  ASSERT_TRUE(SubmarineController::Instance->IsHeld());
   PressBackTwice();
   Step();
   ExpectHome(kGame);
-  EXPECT_FALSE(SubmarineController::isPointerDown);
   Up();
+  OpenFunMode("SubmarineButton", kGame);
+  UntilPlayable();
+  EXPECT_FALSE(SubmarineController::Instance->IsHeld());
 }
 
 // Back twice at any moment, after a pause, two fingers, double taps and a turn of the tablet, leads home.

@@ -211,11 +211,11 @@ TEST_F(CaterpillarGame, ASecondFingerMovesNoOtherButton) {
   Move(second + Vec2{30, 160}, 1);
   Step();
   EXPECT_EQ(buttons[1]->anchoredPosition, secondHome);
-  EXPECT_EQ(DragCaterpillarAnswer::activeDraggedInstance, buttons[0]->Get<DragCaterpillarAnswer>());
+  EXPECT_EQ(DragCaterpillarAnswer::Dragged(), buttons[0]->Get<DragCaterpillarAnswer>());
   Up(1);
   Up(0);
   Step();
-  EXPECT_EQ(DragCaterpillarAnswer::activePointerId, DragCaterpillarAnswer::kNoPointer);
+  EXPECT_EQ(DragCaterpillarAnswer::DraggingFinger(), DragCaterpillarAnswer::kNoPointer);
 }
 
 TEST_F(CaterpillarGame, APauseAResizeOrClosingDuringADragLeaveNothingHeld) {
@@ -231,7 +231,7 @@ TEST_F(CaterpillarGame, APauseAResizeOrClosingDuringADragLeaveNothingHeld) {
   Resize(1024, 768);
   Step(2);
   EXPECT_EQ(button->anchoredPosition, home);
-  EXPECT_EQ(DragCaterpillarAnswer::activePointerId, DragCaterpillarAnswer::kNoPointer);
+  EXPECT_EQ(DragCaterpillarAnswer::DraggingFinger(), DragCaterpillarAnswer::kNoPointer);
   UntilButtonsRest();
 
   button = Buttons().front();
@@ -241,7 +241,7 @@ TEST_F(CaterpillarGame, APauseAResizeOrClosingDuringADragLeaveNothingHeld) {
   ExpectHome(kScreen);
   Up();
   Step();
-  EXPECT_FALSE(DragCaterpillarAnswer::activeDraggedInstance);
+  EXPECT_FALSE(DragCaterpillarAnswer::Dragged());
 }
 
 TEST_F(CaterpillarGame, ByKeyboardTheChosenLetterGoesToTheFirstBlank) {

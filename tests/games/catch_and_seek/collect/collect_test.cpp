@@ -1,6 +1,5 @@
 #include <algorithm>
 
-#include "app/settings/session.h"
 #include "engine/animation/tween.h"
 #include "engine/render/image.h"
 #include "engine/text/text.h"
@@ -68,7 +67,8 @@ class CollectLetters : public ActionGameTest {
         seconds);
     Up();
   }
-  static int Caught() { return Session::QuestionCompleteCount_CollectLetterMode; }
+  // On the screen that is open; none once it has closed.
+  static int Caught() { return CollectContent::Instance ? CollectContent::Instance->Caught() : 0; }
 };
 
 TEST_F(CollectLetters, IsWonAndPlayedOnAndLeftInEveryLanguage) {
@@ -177,8 +177,10 @@ TEST_F(CollectLetters, TheArrowKeysCarryTheLionAndABackPressMidDragLeavesCleanly
   Step();
   Up();
   ExpectHome(kGame);
+  // The next visit starts afresh, with the lion free to move.
+  Open();
   EXPECT_EQ(Caught(), 0);
-  EXPECT_FALSE(Session::isDragObject_CollectLetterMode);
+  EXPECT_FALSE(Lion().Get<CatchingLion>()->IsCelebrating());
 }
 
 TEST_F(CollectLetters, AResizeAPauseAndDoubleTapsLeaveItPlayable) {

@@ -274,7 +274,7 @@ TEST_F(RecogniseLetters, TheKeysFrameALetterInFlightAndTheFrogAnswersItAsATap) {
   options.beforeStart = [] { KeyboardMode::isKeyBoardHelpShowingOnLaunch = false; };
   Open();
   UntilQuestionLanded();
-  ASSERT_TRUE(KeyboardMode::isKeyBoardNavigation);
+  ASSERT_TRUE(KeyboardMode::IsOn());
   TakeHeard();
   const Ref<Object> wrong = PressByKeys(false);
   ASSERT_TRUE(wrong);

@@ -2,6 +2,8 @@
 // finger.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/render/camera.h"
 #include "engine/render/image.h"
 #include "games/coloring/picture/coloring_link.h"
@@ -81,8 +83,8 @@ class ColoringPicture : public PointerTest {
     handler().LoadSVG("BG", &library);
     handler().LoadLetterSVG("L", &library);
     input().AllowPainting(true);
-    LetterColoring::brushType = kSolidBrush;
-    LetterColoring::brushColor = kPaint;
+    coloring().SetBrushType(kSolidBrush);
+    coloring().SetColor(kPaint.ToColour());
   }
 
   SvgHandler& handler() const { return *root->Get<SvgHandler>(); }
@@ -250,7 +252,7 @@ TEST_F(ColoringPicture, TheTextureBrushPaintsItsTileAndAMissingTileKeepsTheBrush
   coloring().SetBrushType(kTextureBrush);
   coloring().SetTexture("stripes", "CrayonColorMode");
   coloring().SetTexture("none such", "CrayonColorMode");
-  EXPECT_EQ(LetterColoring::colorArray, stripes.Pixels());
+  EXPECT_TRUE(std::ranges::equal(coloring().CurrentBrush().tile, stripes.Pixels()));
   Down({-150, 0});
   Up({-150, 0});
   Step();

@@ -11,6 +11,7 @@
 #include "games/video/screen/auto_mode.h"
 #include "localisation/letters/characters_manager.h"
 #include "support/scene_test.h"
+#include "support/screen_classes.h"
 
 namespace tovin {
 namespace {
@@ -147,8 +148,9 @@ TEST_F(Bunches, TheLetterStageShrinksOnSquarerScreensAndMoreInSomeLanguages) {
                {ScreenType::Wide, "EN", 1},
                {ScreenType::NearSquare, "HI", 0.54f},
                {ScreenType::NormalTall, "DE", 0.9f}};
+  Build(kScreenDetector);
   for (const auto& c : cases) {
-    ResolutionDetector::screenType = c.screen;
+    ShapeScreenAs(c.screen);
     AutoModeMainContentPhase2& bunches = Open(c.language);
     EXPECT_FLOAT_EQ(bunches.VideoContent->scale.x, c.scale) << c.language;
     AutoMode::Instance->Self().Destroy();
