@@ -11,12 +11,12 @@ namespace tovin {
 //   <AnimationEventRelay/>   <event at="0.4" call="OnHitAnimationEvent" text="Open"/>
 class AnimationEventRelay : public Component {
  public:
-  // Every listener gets every name, and ignores those it does not know.
-  static inline auto& OnAnimationEventFire = PerRun<Event<const std::string&>>();
+  // Raised with each event's name. Every listener gets every name, and ignores those it does not know.
+  static Event<const std::string&>& Fired();
 
   static void Describe(Schema& schema);
 
-  void OnHitAnimationEvent(const std::string& name) { OnAnimationEventFire(name); }
+  void OnHitAnimationEvent(const std::string& name) { Fired()(name); }
 };
 
 }  // namespace tovin

@@ -4,6 +4,6 @@
 
 namespace tovin {
 
-void WireGarden(GardenHomeHooks home) { BackGroundMoving::showHome = std::move(home.showHome); }
+void WireGarden(GardenHomeHooks home) { BackGroundMoving::WireHome(std::move(home.showHome)); }
 
 }  // namespace tovin

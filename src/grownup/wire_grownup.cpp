@@ -33,11 +33,11 @@ void WireGrownUp() {
     StackManager::SpawnUIObjectFromResource("UIScreens", "LanguageChangePopup", true);
   };
 
-  GrownupPanel::tabs[GrownupPanel::ScreenList::Settings] = {.buttonName = "Btn_Settings",
-                                                            .titleId = "title_settings",
-                                                            .icon = "icons/gear",
-                                                            .page = "Grownup/SettingContent",
-                                                            .ringColour = {0.88f, 0.73f, 1}};
+  GrownupPanel::OfferTab(GrownupPanel::ScreenList::Settings, {.buttonName = "Btn_Settings",
+                                                              .titleId = "title_settings",
+                                                              .icon = "icons/gear",
+                                                              .page = "Grownup/SettingContent",
+                                                              .ringColour = {0.88f, 0.73f, 1}});
   WireHomeTab();
 }
 

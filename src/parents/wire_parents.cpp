@@ -2,7 +2,6 @@
 
 #include "app/navigation/gate.h"
 #include "app/navigation/outward.h"
-#include "app/settings/session.h"
 #include "content/packs/story_video.h"
 #include "parents/family/family_shop.h"
 #include "parents/outward/share_controller.h"
@@ -16,7 +15,7 @@ namespace tovin {
 
 void WireParents() {
   Outward::openExternalURL = ShopController::OpenExternalURL;
-  Outward::isValidCountryForShop = [] { return ShopController::IsValidCountryForShop; };
+  Outward::isValidCountryForShop = ShopController::OffersShop;
   Outward::share = NativeShareController::onNativeShare;
   Outward::print = NativeShareController::PrintButtonClicked;
   WirePromotion();
@@ -29,9 +28,8 @@ void WireParents() {
   Gate::ActionFor(WoodenToyStore).perform = [] {
     ShopController::OpenAfterPress(FamilyShop::WoodenToysURLLink());
   };
-  Gate::ActionFor(ShopStore).perform = Gate::ActionFor(ShopStoreBook).perform = [] {
-    if (!Session::ShopUrlToRedirect.empty()) ShopController::OpenAfterPress(Session::ShopUrlToRedirect);
-  };
+  Gate::ActionFor(ShopStore).perform = Gate::ActionFor(ShopStoreBook).perform =
+      ShopController::OpenAddressLeft;
 }
 
 }  // namespace tovin

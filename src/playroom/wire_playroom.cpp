@@ -6,7 +6,7 @@
 namespace tovin {
 
 void WirePlayroom(RoomsScreen::HomeHooks home) {
-  RoomsScreen::homeHooks = std::move(home);
+  RoomsScreen::WireHome(std::move(home));
   ScreenRules::For(RoomsScreen::kScreenName).back = [](Object&) {
     if (TovinRoomAnimations::Instance) TovinRoomAnimations::Instance->OnCloseButtonPressed();
   };

@@ -74,7 +74,7 @@ TEST_F(Friends, TheGameLionEncouragesOnlyAnIdleChild) {
   stage->name = "GamePlay";
   StackManager::Push(stage);
   int letterSounds = 0;
-  GameLion::OnLetterSoundDue.Add(&lion, [&] { ++letterSounds; });
+  GameLion::LetterSoundDue().Add(&lion, [&] { ++letterSounds; });
   Run(lion.EnterAnimation());
   ExpectNext("Idle Idle Idle Idle Idle Idle_EB Idle_New Showing_Alphabets");
   ExpectNext("Idle Idle Idle Idle Idle_EB Idle_New Showing_Alphabets");
@@ -124,7 +124,7 @@ TEST_F(Friends, TwoStrokesAtOnceDoNotStopHimReacting) {
 TEST_F(Friends, HeLeansInOnlyFromOutsideAndOneAtATime) {
   auto& lion = Bring<GameLion>("Animation/LionNew");
   int missed = 0;
-  GameLion::OnWrongBlastMissed.Add(&lion, [&] { ++missed; });
+  GameLion::WrongBlastMissed().Add(&lion, [&] { ++missed; });
   lion.setSideEntryFlag();
   Run(lion.showProperBalloonBlastAnim());
   lion.SideStepOut();
@@ -143,7 +143,7 @@ TEST_F(Friends, HeLeansInOnlyFromOutsideAndOneAtATime) {
 TEST_F(Friends, AtThePondHeCheersDancesAndDives) {
   auto& lion = Bring<GameLion>("Animation/LionNew");
   int dives = 0;
-  GameLion::OnDive.Add(&lion, [&] { ++dives; });
+  GameLion::Dives().Add(&lion, [&] { ++dives; });
   lion.PlayAnimationForRecogniseLettersMode("Recognize_Letter_Frog/Tv_N_Pop_Up", 0);
   Until([&] { return lion.IsPlaying("Dance_Loop"); });
   EXPECT_EQ(std::exchange(played, {}).size(), 4u);
@@ -177,7 +177,7 @@ TEST_F(Friends, TheTransitionLionGreetsRewardsAndKeepsHisRegistration) {
   ExpectNext("Blowing_Whistle Dance_Pose Dance_Loop Dance_Loop");
 
   int taps = 0;
-  TransitionLion::OnTapped.Add(&lion, [&] { ++taps; });
+  TransitionLion::Tapped().Add(&lion, [&] { ++taps; });
   Tap(lion.Self());
   EXPECT_EQ(taps, 1);
   lion.Self().SetActive(false);

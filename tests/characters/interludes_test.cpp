@@ -15,13 +15,13 @@ TEST_F(Interludes, TheLatestLockDecidesWhenInputComesBack) {
   Pass(1);
   lock.DisableInputForDelay(2);
   Pass(1.9f);
-  EXPECT_FALSE(InterludeInputLock::canInput);
+  EXPECT_FALSE(lock.AllowsInput());
   Pass(0.2f);
-  EXPECT_TRUE(InterludeInputLock::canInput);
+  EXPECT_TRUE(lock.AllowsInput());
   lock.DisableInputForDelay(1);
   lock.DisableInput();
   Pass(2);
-  EXPECT_FALSE(InterludeInputLock::canInput);
+  EXPECT_FALSE(lock.AllowsInput());
 }
 
 TEST_F(Interludes, ANameThatWasJustHiddenGrowsBackFromNothing) {

@@ -53,8 +53,8 @@ class LionHostTest : public GameTest {
 
   // The way letter writing opens it, which needs no game behind.
   Ref<Object> OpenShow() {
-    RewardRotation::OnBackToLetterWriting.Clear();
-    RewardRotation::OnBackToLetterWriting.Add(ThisRun(), [this] { ++handBacks; });
+    RewardRotation::BackToLetterWriting().Clear();
+    RewardRotation::BackToLetterWriting().Add(ThisRun(), [this] { ++handBacks; });
     const Ref<Object> screen = StackManager::SpawnObjectFromResource("UIPrefab", "TovinSpecialScreen");
     RewardScreen::BeginShow(screen);
     Step();

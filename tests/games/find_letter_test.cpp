@@ -238,7 +238,7 @@ TEST_F(FindTheLetter, TheHandleClosesOnlyWhenOneFingerDragsItPastTheMark) {
   OpenGame(kGame);
   UntilPlayable();
   std::vector<bool> painting;
-  CloseHandle::allowLetterColoringInput.Add(ThisRun(), [&](bool allowed) { painting.push_back(allowed); });
+  CloseHandle::PlayAllowed().Add(ThisRun(), [&](bool allowed) { painting.push_back(allowed); });
   const Vec2 knob = CentreOf("Close_Right");
 
   Tap("Close_Right");
@@ -250,11 +250,11 @@ TEST_F(FindTheLetter, TheHandleClosesOnlyWhenOneFingerDragsItPastTheMark) {
   Down(knob, 1);
   Move({100, knob.y}, 1);
   Up(1);
-  EXPECT_TRUE(CloseHandle::isCloseAnim && IsVisible("Close_Left") && !Session::isTouchAvailable);
+  EXPECT_TRUE(CloseHandle::IsHeld() && IsVisible("Close_Left") && !Session::isTouchAvailable);
   Pause();
   Resume();
   Wait(0.3f);
-  EXPECT_TRUE(!CloseHandle::isCloseAnim && !IsVisible("Close_Left") && Session::isTouchAvailable);
+  EXPECT_TRUE(!CloseHandle::IsHeld() && !IsVisible("Close_Left") && Session::isTouchAvailable);
   EXPECT_EQ(painting, (std::vector{false, true, false, true, false, true}));
 
   DragHandle();

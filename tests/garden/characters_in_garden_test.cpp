@@ -73,19 +73,19 @@ TEST_F(GardenCharactersPlayed, TheFirstVisitsHandIsSeenWholeAllAlongTheCarry) {
 
 TEST_F(GardenCharactersPlayed, AnArrowPointsToALionOutOfViewAndBringsHimBack) {
   OpenAndWaitForTheEntrance();
-  EXPECT_TRUE(TovinDragControl::IsTovinInScreen);
+  EXPECT_TRUE(TovinDragControl::InView());
   const Vec2 size = WindowSize();
   for (int sweep = 0; sweep < 3; ++sweep) {
     Drag({size.x * 0.9f, size.y * 0.3f}, {size.x * 0.1f, size.y * 0.3f}, 0.3f);
     Wait(0.5f);
   }
   UntilTappable("TovinArrowRight", 3);
-  EXPECT_FALSE(TovinDragControl::IsTovinInScreen) << "silent while out of view";
+  EXPECT_FALSE(TovinDragControl::InView()) << "silent while out of view";
   Tap("TovinArrowRight");
   // The garden glides back at 1500 units a second.
   Wait(4.5f);
   EXPECT_FALSE(IsVisible("TovinArrowRight"));
-  EXPECT_TRUE(TovinDragControl::IsTovinInScreen);
+  EXPECT_TRUE(TovinDragControl::InView());
   const Rect lion = RectOf(Get("Tovin/Tummy"));
   EXPECT_GT(lion.Centre().x, 0);
   EXPECT_LT(lion.Centre().x, size.x);
@@ -105,7 +105,7 @@ TEST_F(GardenCharactersPlayed, TwoArrowsAtOneEdgeStandApartAndEachCanBeTapped) {
   EXPECT_FALSE(RectOf(Get("TovinArrowRight")).Overlaps(RectOf(Get("PellaArrowRight"))));
   Tap("PellaArrowRight");
   Wait(4.5f);
-  EXPECT_TRUE(PellaDragControl::isPellaInScreen);
+  EXPECT_TRUE(PellaDragControl::InView());
   EXPECT_FALSE(IsVisible("PellaArrowRight"));
 }
 

@@ -235,11 +235,11 @@ TEST_F(GardenCharacters, ACharacterInTheCarIsNotTakenOut) {
 }
 
 TEST_F(GardenCharacters, ANewVisitForgetsThatTheLastEndedOnAToy) {
-  TovinDragControl::isTovinPerformingActivity = true;
-  PellaDragControl::isPellaPerformingActivity = true;
+  TovinDragControl::SetPlaysOnAToy(true);
+  PellaDragControl::SetPlaysOnAToy(true);
   Open();
-  EXPECT_FALSE(TovinDragControl::isTovinPerformingActivity);
-  EXPECT_FALSE(PellaDragControl::isPellaPerformingActivity);
+  EXPECT_FALSE(TovinDragControl::PlaysOnAToy());
+  EXPECT_FALSE(PellaDragControl::PlaysOnAToy());
 }
 
 TEST_F(GardenCharacters, EachWalksEveryOtherFifteenSecondsTheRabbitHappyFirstTheLionPlain) {

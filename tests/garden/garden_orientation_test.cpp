@@ -10,7 +10,7 @@ TEST_F(GardenOrientation, TurningBetweenTheTwoLandscapesIsToldOnceAChangeAndPort
   DeviceOrientation held = DeviceOrientation::LandscapeLeft;
   OrientationWatch::deviceOrientation = [&held] { return held; };
   int told = 0;
-  OrientationWatch::OnOrientationChange.Add(this, [&told] { ++told; });
+  OrientationWatch::OrientationChanged().Add(this, [&told] { ++told; });
   Object& screen =
       Build(R"(<object name="Garden" size="1136,640"><OrientationWatch/><GardenOrientationCheck/></object>)");
   Step();

@@ -19,7 +19,7 @@ using GardenScreen = GardenTest;
 TEST_F(GardenScreen, OpensFromTheRoomsSilentAndScrollingSidewaysAndTheBackButtonLeadsBackToTheRooms) {
   OpenGarden();
   EXPECT_FALSE(BgMusicController::_instance->_Music->IsPlaying());
-  const GardenPlaces& places = GardenPlaces::Current;
+  const GardenPlaces& places = GardenPlaces::Current();
   ASSERT_TRUE(places.content && places.layer4 && places.bglayer);
   EXPECT_GT(places.content->Size().x, 5600);
   EXPECT_GT(places.layer4->anchoredPosition.y, places.layer2->anchoredPosition.y);

@@ -51,7 +51,7 @@ TEST_F(GardenActivityBase,
         </object>
       </object>
     </object>)");
-  GardenPlaces::Current = {.viewport = garden.FindBelow("Viewport"), .content = garden.FindBelow("Content")};
+  GardenPlaces::Publish({.viewport = garden.FindBelow("Viewport"), .content = garden.FindBelow("Content")});
   Object& swing = *garden.FindBelow("Swing");
   GardenStateInfo::SetActivityLayer(swing);
   EXPECT_EQ(swing.Get<Canvas>()->sorting.order, 5);

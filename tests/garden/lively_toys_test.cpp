@@ -102,12 +102,12 @@ class LivelyToys : public PointerTest {
         Build("<object name='Canvas'><Canvas/><CanvasScaler/><object name='Garden' anchor='fill'>" + garden +
               "</object></object>");
     content = canvas.FindBelow("Content");
-    GardenPlaces::Current = {.viewport = canvas.FindBelow("Viewport"),
-                             .content = content,
-                             .layer1 = content->Find("Layer1"),
-                             .layer2 = content->Find("Layer2"),
-                             .layer4 = content->Find("Layer4"),
-                             .bglayer = content->Find("BGLayer")};
+    GardenPlaces::Publish({.viewport = canvas.FindBelow("Viewport"),
+                           .content = content,
+                           .layer1 = content->Find("Layer1"),
+                           .layer2 = content->Find("Layer2"),
+                           .layer4 = content->Find("Layer4"),
+                           .bglayer = content->Find("BGLayer")});
     board = canvas.FindBelow("Board")->Get<GardenSoundBoard>();
     board->modeBundle = pack_.get();
     board->Self().SetActive(true);
@@ -226,8 +226,7 @@ TEST_F(LivelyToys, EachToyPlaysItsRoutineWithEachCharacterAndGivesItBackBesideTh
       EXPECT_EQ(character.CurrentStatus(), Status::Idle);
       EXPECT_TRUE(activity.IsactivityFree());
       EXPECT_EQ(character.Self().Parent(), content) << "back in the garden";
-      EXPECT_FALSE(TovinDragControl::isTovinPerformingActivity ||
-                   PellaDragControl::isPellaPerformingActivity);
+      EXPECT_FALSE(TovinDragControl::PlaysOnAToy() || PellaDragControl::PlaysOnAToy());
       EXPECT_EQ(character.CharacterSkeleton()->Current(), "Idle");
       const float landed = character.Self().WorldPosition().x;
       if (c.status != Status::TableActivity) {
@@ -255,7 +254,7 @@ TEST_F(LivelyToys, APickUpAtAnyMomentFreesTheToyAndPutsItBackAtRest) {
       PickUp(character);
       EXPECT_TRUE(character.CurrentStatus() == Status::TummyDragActivity);
       EXPECT_TRUE(toy.Pointer<IGardenActivities>()->IsactivityFree());
-      EXPECT_FALSE(PellaDragControl::isPellaPerformingActivity);
+      EXPECT_FALSE(PellaDragControl::PlaysOnAToy());
       EXPECT_TRUE(MusicPlays()) << "the garden's music is back";
       const Vec2 held = character.Self().WorldPosition();
       Pass(1);

@@ -133,7 +133,7 @@ TEST_F(PlayToys, TheBalloonStandWaitsWhileRopesAreLeftAndEndsWithTheHappyJump) {
   toy.EnterState(character);
   EXPECT_EQ(character.Self().Parent().Get(), Content()->Find("BallonStand").Get());
   int waits = 0;
-  BalloonActivity::AllBalloonPop.Add(this, [&] { ++waits; });
+  BalloonActivity::RideWaits().Add(this, [&] { ++waits; });
 
   Pass(20);
   EXPECT_GE(std::ranges::count(played, r::balloons::kPointing), 2) << "the waiting loop goes round";

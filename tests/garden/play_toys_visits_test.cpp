@@ -12,7 +12,7 @@ namespace {
 
 class ToyVisits : public ToyCarryTest {
  protected:
-  static Ref<Object> Content() { return GardenPlaces::Current.content; }
+  static Ref<Object> Content() { return GardenPlaces::Current().content; }
 
   // The first pops by itself at the pin; the child pops those in reach, and the rest go once nothing has
   // popped for a while.
@@ -28,7 +28,7 @@ class ToyVisits : public ToyCarryTest {
     }
     Until([&] { return character.CurrentStatus() == Status::Idle; }, 25);
     EXPECT_TRUE(Content()->Find("BallonStand")->Pointer<IGardenActivities>()->IsactivityFree());
-    EXPECT_FALSE(TovinDragControl::isTovinPerformingActivity || PellaDragControl::isPellaPerformingActivity);
+    EXPECT_FALSE(TovinDragControl::PlaysOnAToy() || PellaDragControl::PlaysOnAToy());
   }
 };
 
@@ -101,7 +101,7 @@ TEST_F(ToyVisits, TakingTheThrowerOffTheCarpetPutsThePlaneBack) {
               Lion().CurrentStatus() == Status::FaceDragActivity);
   Wait(0.3f);
   EXPECT_TRUE(Get("PlaneShadow").IsActive());
-  EXPECT_FALSE(TovinDragControl::isTovinPerformingActivity);
+  EXPECT_FALSE(TovinDragControl::PlaysOnAToy());
   Up();
   Until([] { return Lion().CurrentStatus() == Status::Idle; }, 5);
 }

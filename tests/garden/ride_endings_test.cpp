@@ -8,7 +8,7 @@ namespace {
 
 class RideEndings : public ToyCarryTest {
  protected:
-  static Object& Toy(const char* name) { return *GardenPlaces::Current.content->Find(name); }
+  static Object& Toy(const char* name) { return *GardenPlaces::Current().content->Find(name); }
   void Ride(CharacterDragControl& character, const char* toy) {
     Until([&] { return character.CurrentStatus() == Status::Idle; });
     Carry(character, toy);
@@ -30,11 +30,13 @@ TEST_F(RideEndings, TheRiderIsDrawnInFrontOfTheHorseAndComesDownFromThePlaneOnto
       EXPECT_GT(GardenSortingOrder(character->Self()), GardenSortingOrder(Toy("Horse")));
       Ride(*character, "Plane");
       const Object& piano = Toy("Piano");
-      EXPECT_NEAR(character->Self().anchoredPosition.y, GardenPlaces::Current.bglayer->anchoredPosition.y, 2)
+      EXPECT_NEAR(character->Self().anchoredPosition.y, GardenPlaces::Current().bglayer->anchoredPosition.y,
+                  2)
           << "on the lawn, not on the piano's lid";
       EXPECT_GT(GardenSortingOrder(character->Self()), GardenSortingOrder(piano));
       Wait(3);
-      EXPECT_NEAR(character->Self().anchoredPosition.y, GardenPlaces::Current.bglayer->anchoredPosition.y, 2)
+      EXPECT_NEAR(character->Self().anchoredPosition.y, GardenPlaces::Current().bglayer->anchoredPosition.y,
+                  2)
           << "and walks on it";
     }
   }

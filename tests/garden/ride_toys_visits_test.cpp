@@ -27,7 +27,7 @@ TEST_F(RideToysVisits, APickUpMidSlideFreesTheSlideForTheOther) {
   Until([] { return Rabbit().CurrentStatus() == Status::SlideActivity; }, 3);
   Wait(0.9f);
   PickUp(Rabbit());
-  EXPECT_FALSE(PellaDragControl::isPellaPerformingActivity);
+  EXPECT_FALSE(PellaDragControl::PlaysOnAToy());
   Wait(0.6f);
   EXPECT_NE(Rabbit().CurrentStatus(), Status::SlideActivity);
   Up();

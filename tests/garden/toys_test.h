@@ -37,8 +37,8 @@ class ToysTest : public SceneTest {
           <object name="Content" anchor="left" pivot="left" size="6400,640"/>
         </object>
       </object>)");
-    GardenPlaces::Current = {.viewport = garden_->FindBelow("Viewport"),
-                             .content = garden_->FindBelow("Content")};
+    GardenPlaces::Publish(
+        {.viewport = garden_->FindBelow("Viewport"), .content = garden_->FindBelow("Content")});
     played_.clear();
   }
   Ref<Object> Content() const { return garden_->FindBelow("Content"); }
@@ -85,8 +85,7 @@ class ToysTest : public SceneTest {
     return GardenStateInfo::GetActivityWithPrefix(&stand, lions);
   }
   static bool Performing(CharacterName who) {
-    return who == CharacterName::Tovin ? TovinDragControl::isTovinPerformingActivity
-                                       : PellaDragControl::isPellaPerformingActivity;
+    return who == CharacterName::Tovin ? TovinDragControl::PlaysOnAToy() : PellaDragControl::PlaysOnAToy();
   }
   static bool RunUntil(const std::function<bool()>& done, float seconds) {
     for (int frame = 0; frame < seconds * Clock::kStepsPerSecond; ++frame) {

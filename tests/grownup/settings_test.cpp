@@ -132,8 +132,8 @@ TEST_F(SettingsTest, EveryRowOpensItsScreenOverThePanel) {
 
 TEST_F(SettingsTest, TheCrossGoesToTheFirstTabAndThenTakesLatePopupsAlong) {
   Start();
-  GrownupPanel::tabs[GrownupPanel::ScreenList::Home] = {
-      "Btn_Home", "title_gate", "icons/home", "Widgets/Meadow", {}};
+  GrownupPanel::OfferTab(GrownupPanel::ScreenList::Home,
+                         {"Btn_Home", "title_gate", "icons/home", "Widgets/Meadow", {}});
   OpenPanel();
   EXPECT_FALSE(IsTappable("5/Toggle"));
   Tap("Btn_Settings");
@@ -151,8 +151,8 @@ TEST_F(SettingsTest, TheCrossGoesToTheFirstTabAndThenTakesLatePopupsAlong) {
 TEST_F(SettingsTest, TheThirdOpeningOfTheTabInARunInvitesToShareTheGame) {
   constexpr int kInvitingOpening = 3;
   Start();
-  GrownupPanel::tabs[GrownupPanel::ScreenList::Home] = {
-      "Btn_Home", "title_gate", "icons/home", "Widgets/Meadow", {}};
+  GrownupPanel::OfferTab(GrownupPanel::ScreenList::Home,
+                         {"Btn_Home", "title_gate", "icons/home", "Widgets/Meadow", {}});
   OpenPanel();
   for (int opening = 1; opening <= kInvitingOpening; ++opening) {
     SCOPED_TRACE(opening);

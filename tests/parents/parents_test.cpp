@@ -209,7 +209,7 @@ TEST_F(RatingTest, InIndiaTheGamesOwnCardComesFirst) {
   Tap("btnRate");
   Until(kPanel);
   EXPECT_EQ(Requests(), Names{kStorePage});
-  EXPECT_FALSE(ShopController::IsValidCountryForShop);
+  EXPECT_FALSE(ShopController::OffersShop());
 }
 
 // Both the popup, put off once before, and the store's prompt a second later ask for the card.

@@ -146,9 +146,7 @@ TEST_F(WorksheetsTest, OneDownloadAtATimeAndItGoesOnUnderAnotherTab) {
 TEST_F(WorksheetsTest, AFetchThatFailsOrCannotStartLeavesThePageReadyToTryAgain) {
   Start();
   std::vector<std::pair<int, bool>> ends;
-  WorksheetCatalogue::OnWorksheetDownloadCompleted.Add(ThisRun(), [&](int id, bool ok) {
-    ends.push_back({id, ok});
-  });
+  WorksheetCatalogue::DownloadEnded().Add(ThisRun(), [&](int id, bool ok) { ends.push_back({id, ok}); });
   const std::string packs = Settings().packSource;
   OpenTab();
 
@@ -189,7 +187,7 @@ TEST_F(WorksheetsTest, TheStoredListDropsRepeatsAndOnePackServesEverySheetOnIt) 
   EXPECT_EQ(Catalogue().lstOfWorksheetSprite.size(), cached);
 
   std::vector<bool> ends;
-  WorksheetCatalogue::OnWorksheetDownloadCompleted.Add(ThisRun(), [&](int, bool ok) { ends.push_back(ok); });
+  WorksheetCatalogue::DownloadEnded().Add(ThisRun(), [&](int, bool ok) { ends.push_back(ok); });
   Catalogue().Start(Catalogue().DownloadAssetFromServer(4));
   EXPECT_EQ(ends, std::vector{true});
   EXPECT_EQ(Stored(), "1,3,10,4");

@@ -50,15 +50,15 @@ class FriendsRoomTest : public RoomsTest {
         const std::string lion = LionPlays();
         return lion == kOneByOne || lion == kLetsMeet;
       });
-      const Intro drawn = LionPlays() == kOneByOne              ? Intro::OneByOne
-                          : FriendsRoom::QuindleIsOutSideScreen ? Intro::QuindleLate
-                                                                : Intro::AllThere;
+      const Intro drawn = LionPlays() == kOneByOne             ? Intro::OneByOne
+                          : FriendsRoom::QuindleWaitsOutside() ? Intro::QuindleLate
+                                                               : Intro::AllThere;
       if (drawn == wanted) return;
       Until(InTheRoom);
       UntilInputAllowed();
       TapWhenReady("btnBack");
       Until([] {
-        return TovinRoomAnimations::TovinState == PresentRoom::TovinRoom && Lion().ButtonsClickable;
+        return TovinRoomAnimations::LionsRoom() == PresentRoom::TovinRoom && Lion().ButtonsClickable;
       });
     }
     FAIL() << "no seed gave that introduction";
@@ -91,7 +91,7 @@ TEST_F(FriendsRoomTest, TheLionShowsHisFriendsOneByOneOrAllAtOnceAndQuindleBurst
   EXPECT_TRUE(Room().ToysAnswer());
   UntilIntroEnds();
   TapWhenReady("btnBack");
-  Until([] { return TovinRoomAnimations::TovinState == PresentRoom::TovinRoom && Lion().ButtonsClickable; });
+  Until([] { return TovinRoomAnimations::LionsRoom() == PresentRoom::TovinRoom && Lion().ButtonsClickable; });
 
   WalkInFor(Intro::OneByOne);
   Until([&] { return Plays("Pella") == "Room_Game/N/Px_N_This is Pella the Rabbit"; });
@@ -104,7 +104,7 @@ TEST_F(FriendsRoomTest, TheLionShowsHisFriendsOneByOneOrAllAtOnceAndQuindleBurst
   for (const char* pal : {"Pella", "Sorra", "Quindle"})
     EXPECT_EQ(Room().StateOf(pal), CharacterState::Idle) << pal;
   TapWhenReady("btnBack");
-  Until([] { return TovinRoomAnimations::TovinState == PresentRoom::TovinRoom && Lion().ButtonsClickable; });
+  Until([] { return TovinRoomAnimations::LionsRoom() == PresentRoom::TovinRoom && Lion().ButtonsClickable; });
 
   WalkInFor(Intro::QuindleLate);
   const Ref<Object> quindle = Get("FriendsPanel/Floor/Quindle");
@@ -114,7 +114,7 @@ TEST_F(FriendsRoomTest, TheLionShowsHisFriendsOneByOneOrAllAtOnceAndQuindleBurst
   const double asked = Time();
   Until([&] { return Plays("Quindle") == "Room_Game/Q1_N_Entry_Left"; });
   EXPECT_NEAR(Time() - asked, 3, 0.05) << "2 s of looking about, then a second's wait";
-  EXPECT_FALSE(FriendsRoom::QuindleIsOutSideScreen);
+  EXPECT_FALSE(FriendsRoom::QuindleWaitsOutside());
   // Half way through his slide in from the right he runs to the left, his dust behind him.
   const float parked = quindle->anchoredPosition.x;
   Wait(0.15f);
@@ -124,7 +124,7 @@ TEST_F(FriendsRoomTest, TheLionShowsHisFriendsOneByOneOrAllAtOnceAndQuindleBurst
   EXPECT_LT(x("nose"), x("hips")) << "facing the way he runs";
   EXPECT_GT(x("dash"), x("hips")) << "the dust behind him";
   Wait(0.2f);
-  EXPECT_FLOAT_EQ(quindle->anchoredPosition.x, FriendsRoom::QuindlemovingPosition);
+  EXPECT_FLOAT_EQ(quindle->anchoredPosition.x, FriendsRoom::QuindlesPlace());
   EXPECT_EQ(Plays("Quindle"), "N2/Q1_Tease_P");
   UntilHeard("room_friends_this_is_quindle");
   UntilHeard("room_friends_best_friends");
@@ -144,7 +144,7 @@ TEST_F(FriendsRoomTest, ATapDuringTheIntroEndsItAndEveryFriendIdlesAgain) {
   EXPECT_EQ(Room().StateOf("Sorra"), CharacterState::SelfIntro);
   EXPECT_EQ(Room().StateOf("Quindle"), CharacterState::Idle);
   Wait(0.35f);
-  EXPECT_FLOAT_EQ(Get("FriendsPanel/Floor/Quindle").anchoredPosition.x, FriendsRoom::QuindlemovingPosition);
+  EXPECT_FLOAT_EQ(Get("FriendsPanel/Floor/Quindle").anchoredPosition.x, FriendsRoom::QuindlesPlace());
   // Quindle's idle goes round, rather than holding its last pose.
   int idles = 0;
   OnEachFrame([&] {
@@ -168,7 +168,7 @@ TEST_F(FriendsRoomTest, AfterAQuietSpellAllFourDanceTheThreeSetsInTurnAndTheToys
     if (std::string(set) == "Dance_HipMove") {
       EXPECT_NEAR(Time() - ended, 11, 0.05);
     }
-    EXPECT_TRUE(FriendsRoom::FriendsIDleCoroutineRunning);
+    EXPECT_TRUE(FriendsRoom::FriendsAreDancing());
     const std::string start = std::string("Room_Game/Dance/") + set + "_P";
     Until([&] { return LionPlays() == start; });
     for (const char* pal : {"Pella", "Sorra", "Quindle"}) EXPECT_EQ(Plays(pal), start) << pal;
@@ -181,20 +181,20 @@ TEST_F(FriendsRoomTest, AfterAQuietSpellAllFourDanceTheThreeSetsInTurnAndTheToys
       Tap("FrinedsRoomBottompanel/btnFamily");
       Step();
       EXPECT_NE(Get("FriendsPanel/SmallCar").Get<Animator>()->StateName(), "Car");
-      EXPECT_EQ(TovinRoomAnimations::TovinState, PresentRoom::FriendsRoom);
-      EXPECT_TRUE(FriendsRoom::FriendsIDleCoroutineRunning);
+      EXPECT_EQ(TovinRoomAnimations::LionsRoom(), PresentRoom::FriendsRoom);
+      EXPECT_TRUE(FriendsRoom::FriendsAreDancing());
     }
     const std::string closing = std::string("Room_Game/Dance/") + set + "_R";
     Until([&] { return LionPlays() == closing; }, 30);
     for (const char* pal : {"Pella", "Sorra", "Quindle"}) EXPECT_EQ(Plays(pal), closing) << pal;
-    EXPECT_TRUE(FriendsRoom::FriendsIDleCoroutineRunning) << "until the closing step ends";
-    Until([] { return !FriendsRoom::FriendsIDleCoroutineRunning; });
+    EXPECT_TRUE(FriendsRoom::FriendsAreDancing()) << "until the closing step ends";
+    Until([] { return !FriendsRoom::FriendsAreDancing(); });
     EXPECT_EQ(LionPlays(), "Room_Game/Tv_N_Idle");
   }
   // Then the room is the child's again.
   UntilInputAllowed();
   TapWhenReady("FrinedsRoomBottompanel/btnFamily");
-  Until([] { return TovinRoomAnimations::TovinState == PresentRoom::FamilyRoom; });
+  Until([] { return TovinRoomAnimations::LionsRoom() == PresentRoom::FamilyRoom; });
 }
 
 // A dance lasts over 30 s and comes back every 37 s in a quiet room: a tap on a friend or the way back must
@@ -217,12 +217,14 @@ TEST_F(FriendsRoomTest, ATapOnAFriendOrTheWayBackEndsADance) {
     UntilInputAllowed();
     way.byKey ? PressKey(way.name) : Tap(way.name);
     Wait(1);
-    EXPECT_FALSE(FriendsRoom::FriendsIDleCoroutineRunning);
+    EXPECT_FALSE(FriendsRoom::FriendsAreDancing());
     for (const char* pal : {"Pella", "Sorra", "Quindle"})
       EXPECT_EQ(Plays(pal).find("Room_Game/Dance/"), std::string::npos) << pal << " dances on";
     if (way.leaves) {
       Until(
-          [] { return TovinRoomAnimations::TovinState == PresentRoom::TovinRoom && Lion().ButtonsClickable; },
+          [] {
+            return TovinRoomAnimations::LionsRoom() == PresentRoom::TovinRoom && Lion().ButtonsClickable;
+          },
           15);
       const Ref<AudioSource>& music = RoomAudio::Instance->audioSource;
       EXPECT_FALSE(music->IsPlaying() && music->clip.Name().find("DanceLoop") != std::string::npos);
@@ -245,14 +247,14 @@ TEST_F(FriendsRoomTest, ADanceCutShortByTheLionLeavingFreesTheButtons) {
   // The call to dance comes 11 s after the intro; press half a second before it.
   Wait(10.5f);
   ASSERT_TRUE(Room().DanceWaits());
-  ASSERT_FALSE(FriendsRoom::FriendsIDleCoroutineRunning);
+  ASSERT_FALSE(FriendsRoom::FriendsAreDancing());
   Tap("FrinedsRoomBottompanel/btnFamily");
-  Until([] { return TovinRoomAnimations::TovinState == PresentRoom::FamilyRoom && Lion().ButtonsClickable; },
+  Until([] { return TovinRoomAnimations::LionsRoom() == PresentRoom::FamilyRoom && Lion().ButtonsClickable; },
         20);
-  EXPECT_FALSE(FriendsRoom::FriendsIDleCoroutineRunning);
+  EXPECT_FALSE(FriendsRoom::FriendsAreDancing());
   EXPECT_NE(LionPlays(), kCallToDance);
   TapWhenReady("btnBack");
-  Until([] { return TovinRoomAnimations::TovinState == PresentRoom::TovinRoom && Lion().ButtonsClickable; });
+  Until([] { return TovinRoomAnimations::LionsRoom() == PresentRoom::TovinRoom && Lion().ButtonsClickable; });
   PressKey("escape");
   Until("MainScreen");
 }
@@ -339,7 +341,7 @@ TEST_F(FriendsRoomTest, BackAResizeAndAPauseAtAnyMomentLeaveNothingStuck) {
   Resume();
   Until(InTheRoom);
   PressKey("escape");
-  Until([] { return TovinRoomAnimations::TovinState == PresentRoom::TovinRoom && Lion().ButtonsClickable; });
+  Until([] { return TovinRoomAnimations::LionsRoom() == PresentRoom::TovinRoom && Lion().ButtonsClickable; });
   EXPECT_FALSE(Room().IntroRuns());
   EXPECT_FALSE(Room().ToysAnswer());
   Resize(1136, 640);
@@ -347,9 +349,9 @@ TEST_F(FriendsRoomTest, BackAResizeAndAPauseAtAnyMomentLeaveNothingStuck) {
   Until(InTheRoom);
   UntilIntroEnds();
   UntilDanceCalled();
-  Until([] { return !FriendsRoom::FriendsIDleCoroutineRunning; }, 30);
+  Until([] { return !FriendsRoom::FriendsAreDancing(); }, 30);
   TapWhenReady("btnBack");
-  Until([] { return TovinRoomAnimations::TovinState == PresentRoom::TovinRoom && Lion().ButtonsClickable; });
+  Until([] { return TovinRoomAnimations::LionsRoom() == PresentRoom::TovinRoom && Lion().ButtonsClickable; });
   PressKey("escape");
   Until("MainScreen");
 }

@@ -190,7 +190,8 @@ TEST_F(LionsRoom, ToysWaitWhileHePlaysAndAnswerNothingWhileHeIsAway) {
   UntilLionFree();
 
   Tap("TovinRoomBottompanel/btnFamily");
-  Until([] { return TovinRoomAnimations::TovinState == PresentRoom::FamilyRoom && Lion().ButtonsClickable; });
+  Until(
+      [] { return TovinRoomAnimations::LionsRoom() == PresentRoom::FamilyRoom && Lion().ButtonsClickable; });
   UntilInputAllowed();
   const Vec2 size = WindowSize();
   Drag({size.x * 0.85f, size.y * 0.5f}, {size.x * 0.25f, size.y * 0.5f}, 1.5f);
@@ -202,7 +203,7 @@ TEST_F(LionsRoom, ToysWaitWhileHePlaysAndAnswerNothingWhileHeIsAway) {
   EXPECT_TRUE(Shown("Balls"));
 
   Tap("btnBack");
-  Until([] { return TovinRoomAnimations::TovinState == PresentRoom::TovinRoom && Lion().ButtonsClickable; });
+  Until([] { return TovinRoomAnimations::LionsRoom() == PresentRoom::TovinRoom && Lion().ButtonsClickable; });
   UntilInputAllowed();
   TakeHeard();
   Tap("Room/Teddy");
@@ -279,7 +280,7 @@ TEST_P(LionsRoomLayout, FollowsTheWindowsShape) {
   };
   const bool mirrored = GetParam();
   StartIn(*this, "EN");
-  Session::_SwitchPositionTovinRoom = mirrored;
+  TovinRoomAnimations::SwapSides(mirrored);
   Open();
   for (const Layout& layout : table) {
     SCOPED_TRACE(layout.width);

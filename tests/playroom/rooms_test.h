@@ -26,7 +26,7 @@ class RoomsTest : public GameTest {
   static RoomLion& Lion() { return *RoomLion::Instance; }
   // The lion has arrived in the room and its buttons take presses.
   static bool IsIn(PresentRoom room) {
-    return TovinRoomAnimations::TovinState == room && Lion().ButtonsClickable;
+    return TovinRoomAnimations::LionsRoom() == room && Lion().ButtonsClickable;
   }
   void UntilIn(PresentRoom room) {
     Until([room] { return IsIn(room); });

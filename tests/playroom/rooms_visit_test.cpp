@@ -38,9 +38,9 @@ TEST_F(RoomsVisit, EveryRoomIsWalkedToAndEverythingTappedWhileTheRoomsIdleAndDan
   TapWhenReady("TovinButton");
   TapEverythingIn("FriendsPanel");
   // Once the room is quiet all four dance a set, and the room is free again after it.
-  Until([] { return FriendsRoom::FriendsIDleCoroutineRunning; }, 60);
+  Until([] { return FriendsRoom::FriendsAreDancing(); }, 60);
   UntilHeard("DanceLoop");
-  Until([] { return !FriendsRoom::FriendsIDleCoroutineRunning; }, 60);
+  Until([] { return !FriendsRoom::FriendsAreDancing(); }, 60);
 
   TapWhenReady("btnBack");
   UntilIn(PresentRoom::TovinRoom);

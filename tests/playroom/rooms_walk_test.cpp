@@ -33,14 +33,14 @@ struct HubEvents : Tracked {
   std::vector<Heard> heard;
 
   explicit HubEvents(const Driver& driver) {
-    TovinRoomAnimations::ClickOnFamilyButtonEvent.Add(this, [this, &driver](float seconds) {
-      heard.push_back({"family", seconds, TovinRoomAnimations::TovinState, driver.Time()});
+    TovinRoomAnimations::SetsOffToFamily().Add(this, [this, &driver](float seconds) {
+      heard.push_back({"family", seconds, TovinRoomAnimations::LionsRoom(), driver.Time()});
     });
-    TovinRoomAnimations::ClickOnFriendsButtonEvent.Add(this, [this, &driver](float seconds) {
-      heard.push_back({"friends", seconds, TovinRoomAnimations::TovinState, driver.Time()});
+    TovinRoomAnimations::SetsOffToFriends().Add(this, [this, &driver](float seconds) {
+      heard.push_back({"friends", seconds, TovinRoomAnimations::LionsRoom(), driver.Time()});
     });
-    TovinRoomAnimations::CloseButtonPressedEvent.Add(this, [this, &driver] {
-      heard.push_back({"close", 0, TovinRoomAnimations::TovinState, driver.Time()});
+    TovinRoomAnimations::SetsOffHome().Add(this, [this, &driver] {
+      heard.push_back({"close", 0, TovinRoomAnimations::LionsRoom(), driver.Time()});
     });
   }
 };
@@ -62,7 +62,7 @@ class PlayRooms : public RoomsTest {
     Until([room] { return Room() == room; });
     return Time() - events.heard.back().at;
   }
-  static PresentRoom Room() { return TovinRoomAnimations::TovinState; }
+  static PresentRoom Room() { return TovinRoomAnimations::LionsRoom(); }
   static Object& LionBody() { return Lion().Self(); }
   static float ContentX() { return RoomsScreen::Instance->screen_Main->anchoredPosition.x; }
   // How tall the lion stands beside Pella, once he has walked into the friends room.

@@ -28,7 +28,7 @@ class GrownUpTest : public GameTest {
   }
   void OpenSettings() {
     OpenPanel();
-    if (GrownupPanel::tabs.begin()->first == GrownupPanel::ScreenList::Settings) return;
+    if (GrownupPanel::FirstOffered() == GrownupPanel::ScreenList::Settings) return;
     TapWhenReady("Btn_Settings");
     UntilTappable("5/Toggle");
   }
@@ -46,7 +46,7 @@ class GrownUpTest : public GameTest {
   // From any tab the back key goes to the first, and from there out of the panel.
   void LeavePanel() {
     const auto onFirstTab = [] {
-      return GrownupPanel::Instance->currentActiveScreen == GrownupPanel::tabs.begin()->first;
+      return GrownupPanel::Instance->currentActiveScreen == GrownupPanel::FirstOffered();
     };
     if (!onFirstTab()) {
       PressKey("Escape");

@@ -124,7 +124,7 @@ TEST_F(LetterWriting, IsPlayedFromHomeThroughAnInterludeAndBackInEveryLanguage) 
       EXPECT_EQ(Shown(), letter.load);
     }
     Leave();
-    EXPECT_FALSE(RewardRotation::OnBackToLetterWriting.HasListeners());
+    EXPECT_FALSE(RewardRotation::BackToLetterWriting().HasListeners());
   }
 }
 

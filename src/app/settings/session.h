@@ -61,7 +61,6 @@ struct Session {
   static inline int& Location = PerRun(-1);
   static inline bool& isTouchAvailable = PerRun(true);  // On the playing field.
   static inline int& MatchletterTouchID = PerRun(-1);
-  static inline int& LionTransitionAnimationCount = PerRun(0);
   static inline bool& currentModeIsLetterColoring = PerRun(false);
   static inline bool& isLetterColoringModeLoaded = PerRun(true);
   static inline std::string& LetterColoringCurrentLetter = PerRun<std::string>();
@@ -70,24 +69,17 @@ struct Session {
   static inline Vec2& ScreenRectSize = PerRun<Vec2>();
 
   // The home screen and the rooms.
-  static inline int& MainScreenCounter = PerRun(0);
   static inline bool& isBackToMain = PerRun(false);
-  static inline bool& OpenEventForFunMode = PerRun(false);
   static inline bool& isDownloadingStarted = PerRun(false);
-  static inline bool& isTovinRoomSwitchanimation = PerRun(false);
-  static inline bool& _SwitchPositionTovinRoom = PerRun(false);
   static inline Themes& ActiveTheme = PerRun<Themes>(Themes::WinterTheme);
   static inline bool& isNewUserLoaded = PerRun(false);
 
   // The grown-up gate.
   static inline ScreenToOpen& _ScreenToOpen = PerRun<ScreenToOpen>(ScreenToOpen::SettingScreen);
-  static inline int& SettingsOpenCnt = PerRun(0);
   static constexpr DeviceValue<int> kLaunchCount{"LaunchCount", 0,
                                                  "How many times the grown-ups' area was opened."};
   static inline int& LaunchCount = PerRun(0);
   static inline std::string& RATE_US_URL = PerRun<std::string>();
-  static inline std::string& ShopUrlToRedirect = PerRun<std::string>();
-  static inline bool& AboutUsNativeReview_IOS = PerRun(false);
 
   static inline bool& isNotchDevice = PerRun(false);
   static inline Event<>& OnOrientationChange = PerRun<Event<>>();

@@ -19,7 +19,7 @@ void InterludeInputLock::OnCreate() {
 
 void InterludeInputLock::Set(bool allowed) {
   Stop(&InterludeInputLock::EnableInputAfterDelay);
-  canInput = allowed;
+  allowed_ = allowed;
 }
 
 void InterludeInputLock::DisableInputForDelay(float delay) {
@@ -29,7 +29,7 @@ void InterludeInputLock::DisableInputForDelay(float delay) {
 
 Routine InterludeInputLock::EnableInputAfterDelay(float delay) {
   co_await Seconds(delay);
-  canInput = true;
+  allowed_ = true;
 }
 
 }  // namespace tovin

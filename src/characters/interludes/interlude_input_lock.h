@@ -8,9 +8,10 @@ namespace tovin {
 class InterludeInputLock : public Component {
  public:
   static inline Ref<InterludeInputLock> Instance;
-  static inline bool& canInput = PerRun(true);
 
   static void Describe(Schema& schema);
+
+  bool AllowsInput() const { return allowed_; }
 
   // Each of these cancels a pending release.
   void DisableInput() { Set(false); }
@@ -22,6 +23,8 @@ class InterludeInputLock : public Component {
   void OnCreate() override;
   void Set(bool allowed);
   Routine EnableInputAfterDelay(float delay);
+
+  bool allowed_ = true;
 };
 
 }  // namespace tovin

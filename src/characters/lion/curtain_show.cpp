@@ -113,7 +113,7 @@ void CurtainShow::OnDeactivate() {
   // The host is inactive when the whole scene is going.
   if (!lion || !LionHost::Instance || !LionHost::Instance->IsActive()) return;
   if (!LionHost::Instance->isFromDemoScreen) LionHost::Instance->DisableTovin();
-  LionHost::OnCurtainChanged(false);
+  LionHost::CurtainChanged()(false);
   lion->Play(kLionIdle, Skeleton::kLoop);
   BgMusicController::StartBackgroundMusicinOurStory();
   lion->Self().GetOrAdd<Canvas>().sorting.order = kOrderAfterCurtain;

@@ -7,6 +7,7 @@
 #include "engine/animation/skeleton/skeleton.h"
 #include "engine/animation/tween.h"
 #include "engine/core/random.h"
+#include "engine/core/run.h"
 #include "engine/scene/schema.h"
 
 namespace tovin {
@@ -35,9 +36,19 @@ bool StandsInFindLetter(const Object& lion) {
   return canvas && canvas->Find("FindLetter");
 }
 
+Event<>& letterSoundDue = PerRun<Event<>>();
+Event<>& instructionDue = PerRun<Event<>>();
+Event<>& wrongBlastMissed = PerRun<Event<>>();
+Event<>& dives = PerRun<Event<>>();
+
 }  // namespace
 
 TOVIN_COMPONENT(GameLion);
+
+Event<>& GameLion::LetterSoundDue() { return letterSoundDue; }
+Event<>& GameLion::InstructionDue() { return instructionDue; }
+Event<>& GameLion::WrongBlastMissed() { return wrongBlastMissed; }
+Event<>& GameLion::Dives() { return dives; }
 
 void GameLion::Describe(Schema& schema) {
   CornerLion::Describe(schema);
@@ -114,7 +125,7 @@ Routine GameLion::InitialAnimation_UpperLower() {
   AnimationStateGamePlay = State::Normal;
   co_await Seconds(0.8f);
   skeleton->Clear();
-  OnInstructionDue();
+  instructionDue();
 }
 
 Routine GameLion::TovinEntry_UpperLower() {
@@ -301,7 +312,7 @@ Routine GameLion::LionMotivation() {
     BgMusicController::playAudio(AssetBundleManager::LoadAudioFromAssetBundle(line, ""),
                                  SoundType::_Motivation);
   } else if (StackManager::GetPeekScreenName() == "GamePlay") {
-    OnLetterSoundDue();
+    letterSoundDue();
   }
 }
 
@@ -335,9 +346,9 @@ void GameLion::BeginDance() {
 }
 
 void GameLion::EndDance() {
-  if (!OnDive.HasListeners()) return PlayOnce(kIdle);
+  if (!dives.HasListeners()) return PlayOnce(kIdle);
   PlayOnce(kPopDown);
-  OnDive();
+  dives();
   tween::Scale(this, 0, kShrinkSeconds).Delay(kShrinkSeconds);
 }
 

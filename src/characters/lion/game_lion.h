@@ -16,13 +16,13 @@ class GameLion : public CornerLion {
 
   // What he needs of the games, which subscribe for as long as they live.
   // Tracing ("GamePlay" is the top screen): say the letter's sound again.
-  static inline Event<>& OnLetterSoundDue = PerRun<Event<>>();
+  static Event<>& LetterSoundDue();
   // Capitals, small letters and objects: give the instruction, with his animation for it.
-  static inline Event<>& OnInstructionDue = PerRun<Event<>>();
+  static Event<>& InstructionDue();
   // Balloon pop: he could not laugh at that wrong pop, so ask again at the next.
-  static inline Event<>& OnWrongBlastMissed = PerRun<Event<>>();
+  static Event<>& WrongBlastMissed();
   // Recognise letters: while anyone listens, his dance ends with a dive into the pond.
-  static inline Event<>& OnDive = PerRun<Event<>>();
+  static Event<>& Dives();
 
   State AnimationStateGamePlay = State::Normal;
   bool userInteracted = false;     // The child has touched something in this round.

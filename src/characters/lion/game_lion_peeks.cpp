@@ -38,7 +38,7 @@ Routine GameLion::showProperBalloonBlastAnim() {
 
 Routine GameLion::showWrongBalloonBlastAnim() {
   if (isAnimStart || TovinIntroRunning || !isTovinOutSide) {
-    OnWrongBlastMissed();
+    WrongBlastMissed()();
     co_return;
   }
   if (isCallFromStatusUpdate) co_await Seconds(kStatusUpdateDelay);

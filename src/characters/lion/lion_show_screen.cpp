@@ -25,7 +25,7 @@ TOVIN_COMPONENT(LionShowScreen);
 void LionShowScreen::Describe(Schema& schema) { schema.Field("backdrop", &LionShowScreen::backdrop_); }
 
 void LionShowScreen::OnCreate() {
-  backdrop_->SetActive(RewardRotation::OnBackToLetterWriting.HasListeners());
+  backdrop_->SetActive(RewardRotation::BackToLetterWriting().HasListeners());
 }
 
 void LionShowScreen::OnDeactivate() {

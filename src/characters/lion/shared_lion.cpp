@@ -3,6 +3,7 @@
 #include "characters/lion/lion_shows.h"
 #include "engine/animation/skeleton/skeleton.h"
 #include "engine/audio/audio_source.h"
+#include "engine/core/run.h"
 #include "engine/scene/schema.h"
 #include "localisation/ui_language.h"
 
@@ -32,9 +33,13 @@ constexpr IdleStep kIdleSteps[] = {{kIntroduction, kBlink, true},
                                    {kWondering, kLionIdle, true},
                                    {kBlink, kWondering, false}};
 
+Event<>& bubbleStarted = PerRun<Event<>>();
+
 }  // namespace
 
 TOVIN_COMPONENT(SharedLion);
+
+Event<>& SharedLion::BubbleStarted() { return bubbleStarted; }
 
 void SharedLion::Describe(Schema& schema) {
   Character::Describe(schema);
@@ -69,7 +74,7 @@ void SharedLion::EndUse() {
 void SharedLion::OnAnimationStarted(const std::string& animation) {
   if (currentUse != SharedLionUse::BalloonPop || animation != kBubble) return;
   if (uiLanguage == "EN") Sound(balloonPop);
-  OnBubbleStarted();
+  bubbleStarted();
 }
 
 void SharedLion::OnAnimationEvent(const std::string& event) { Sound(SoundCue::Find(cues_, event)); }

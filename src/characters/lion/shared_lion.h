@@ -18,7 +18,7 @@ class SharedLion : public Character {
   // Exists once the host has created the lion.
   static inline Ref<SharedLion> Instance;
   // The lion, lent for BalloonPop, has begun "Intro/Tv_Woow_Pop_Bubble". It bursts 4.9 s later.
-  static inline Event<>& OnBubbleStarted = PerRun<Event<>>();
+  static Event<>& BubbleStarted();
 
   SharedLionUse currentUse = SharedLionUse::None;
   int TovinIdleAnimCounter = 0;

@@ -1,8 +1,8 @@
 #include "characters/lion/transition_lion.h"
 
 #include "app/display/resolution_detector.h"
-#include "app/settings/session.h"
 #include "characters/lion/lion_moves.h"
+#include "engine/core/run.h"
 #include "engine/render/canvas.h"
 #include "engine/scene/schema.h"
 #include "engine/scene/templates.h"
@@ -24,9 +24,15 @@ constexpr int kSkateRides = 2;
 constexpr float kDustDelay = 1.58f;
 constexpr Vec2 kDustPlace{-1.13f, 0.28f};
 
+// The show the next transition plays: the three take turns through the run.
+int& nextShow = PerRun(0);
+Event<>& tapped = PerRun<Event<>>();
+
 }  // namespace
 
 TOVIN_COMPONENT(TransitionLion);
+
+Event<>& TransitionLion::Tapped() { return tapped; }
 
 void TransitionLion::Describe(Schema& schema) {
   CornerLion::Describe(schema);
@@ -52,8 +58,8 @@ void TransitionLion::OnDeactivate() {
 Routine TransitionLion::TransitionScreen() {
   AnimationState = State::Travelling;
   co_await Seconds(0.5f);
-  const int show = Session::LionTransitionAnimationCount;
-  Session::LionTransitionAnimationCount = (show + 1) % kShowCount;
+  const int show = nextShow;
+  nextShow = (show + 1) % kShowCount;
   switch (show) {
     case kRun:
       RunAndSkid();

@@ -10,7 +10,8 @@ namespace tovin {
 class TransitionLion : public CornerLion {
  public:
   static inline Ref<TransitionLion> instance;
-  static inline Event<>& OnTapped = PerRun<Event<>>();
+  // Raised when the child taps him.
+  static Event<>& Tapped();
   std::string TrigName;  // A trigger of his animator, if he has one, for the background to reset.
 
   static void Describe(Schema& schema);
@@ -23,7 +24,7 @@ class TransitionLion : public CornerLion {
   Routine ShowingAlphabets();
   Routine GiftCollection();
   Routine GoodJobAnimation();
-  void OnTovinClick() { OnTapped(); }
+  void OnTovinClick() { Tapped()(); }
   // Hides or shows him, while he carries on with what he is doing.
   void SetCanvasEnabled(bool enabled);
 

@@ -6,6 +6,7 @@
 #include "characters/rabbit/dancing_rabbit.h"
 #include "engine/animation/skeleton/skeleton.h"
 #include "engine/animation/tween.h"
+#include "engine/core/run.h"
 #include "engine/core/strings.h"
 #include "engine/scene/schema.h"
 
@@ -34,6 +35,9 @@ float pellaScale() {
   const ScreenType type = ResolutionDetector::screenType;
   return type == ScreenType::NearSquare || type == ScreenType::ExtraTall ? 0.18f : 0.2f;
 }
+
+// The rounds she has ended, back to none after a flight. Even: a see-saw round. Odd: a flying one.
+int& roundsEnded = PerRun(0);
 
 }  // namespace
 
@@ -80,7 +84,7 @@ Routine SeesawRabbit::BottomEntry1() {
 }
 
 Routine SeesawRabbit::RabbitBottomEntry(float time) {
-  if (CountForJumpAndBoard % 2 == 1) co_return;
+  if (roundsEnded % 2 == 1) co_return;
   InputLock::DisableInputForDelay(kLockSeconds);
   co_await Enter(time);
 }
@@ -118,10 +122,10 @@ void SeesawRabbit::RabbitGoesDown() {
 void SeesawRabbit::RabbitNotInScreen() { isRabbitInScreen = isRabbitInGamePlay = false; }
 
 void SeesawRabbit::RabbitBottomCompleteRandom() {
-  if (CountForJumpAndBoard++ % 2 == 0) return RabbitGoesDown();
+  if (roundsEnded++ % 2 == 0) return RabbitGoesDown();
   if (isRabbitInScreen) return;
   Start(FlyJumpRabbit());
-  CountForJumpAndBoard = 0;
+  roundsEnded = 0;
 }
 
 Routine SeesawRabbit::FlyJumpRabbit() {

@@ -11,8 +11,6 @@ class SeesawRabbit : public Character {
   enum class State { Normal, RabbitEntry, GamePlay, RabbitExit };
 
   static inline Ref<SeesawRabbit> instance;
-  // Even: a see-saw round. Odd: a flying one.
-  static inline int& CountForJumpAndBoard = PerRun(0);
 
   Ref<Object> RabbitBottom;
   State LastAnimationState = State::Normal;

@@ -75,7 +75,7 @@ void CharacterDragControl::Describe(Schema& schema) {
 
 // What the template has not named is the open garden's own: its view, content, floors and walls.
 void CharacterDragControl::TakeGardenPlaces() {
-  const GardenPlaces& places = GardenPlaces::Current;
+  const GardenPlaces& places = GardenPlaces::Current();
   const auto take = [](Ref<Object>& field, const Ref<Object>& found) {
     if (!field) field = found;
   };
@@ -127,7 +127,8 @@ void CharacterDragControl::StandOverTheView() {
 void CharacterDragControl::OnActivate() {
   ResolutionDetector::OnResolutionChangedEvent.Add(
       this, &CharacterDragControl::ResolutionDetector_OnResolutionChangedEvent);
-  OrientationWatch::OnOrientationChange.Add(this, &CharacterDragControl::SetArrowPositionOnOrientationChange);
+  OrientationWatch::OrientationChanged().Add(this,
+                                             &CharacterDragControl::SetArrowPositionOnOrientationChange);
   if (!characterSkeleton_) return;
   characterSkeleton_->completed.Add(this, &CharacterDragControl::OnCompleted);
   characterSkeleton_->cued.Add(this, &CharacterDragControl::OnCued);
@@ -135,7 +136,7 @@ void CharacterDragControl::OnActivate() {
 
 void CharacterDragControl::OnDeactivate() {
   ResolutionDetector::OnResolutionChangedEvent.Remove(this);
-  OrientationWatch::OnOrientationChange.Remove(this);
+  OrientationWatch::OrientationChanged().Remove(this);
   if (!characterSkeleton_) return;
   characterSkeleton_->completed.Remove(this);
   characterSkeleton_->cued.Remove(this);

@@ -10,10 +10,12 @@ class PellaDragControl : public CharacterDragControl {
  public:
   // The first rabbit made.
   static inline Ref<PellaDragControl> Instance;
-  // Set by the toys while she plays on one.
-  static inline bool& isPellaPerformingActivity = PerRun(false);
-  // No arrow points at her.
-  static inline bool& isPellaInScreen = PerRun(true);
+  // She plays on a toy: the toy says so as its routine starts and ends.
+  static bool PlaysOnAToy() { return playsOnAToy_; }
+  static void SetPlaysOnAToy(bool plays) { playsOnAToy_ = plays; }
+  // No arrow points at her. Her arrows set it as she leaves the view and comes back.
+  static bool InView() { return inView_; }
+  static void SetInView(bool inView) { inView_ = inView; }
 
   PellaDragControl();
   static void Describe(Schema& schema);
@@ -29,13 +31,16 @@ class PellaDragControl : public CharacterDragControl {
 
  protected:
   void OnCreate() override;
-  bool& PerformingFlag() const override { return isPellaPerformingActivity; }
+  bool& PerformingFlag() const override { return playsOnAToy_; }
   Ref<AudioSource> VoiceSource() const override;
-  bool& InScreenFlag() const override { return isPellaInScreen; }
+  bool& InScreenFlag() const override { return inView_; }
   void BeginIntro() override { PellaIntroIntoGarden(); }
   bool OnIntroCompleted(const std::string& completed) override;
 
  private:
+  static inline bool& playsOnAToy_ = PerRun(false);
+  static inline bool& inView_ = PerRun(true);
+
   bool introPlaced_ = false;
 };
 

@@ -50,7 +50,6 @@ void TovinDragControl::Describe(Schema& schema) {
 
 void TovinDragControl::OnCreate() {
   if (!Instance) Instance = this;
-  TovinEnteredInGarden = false;
   CharacterDragControl::OnCreate();
 }
 
@@ -113,7 +112,6 @@ void TovinDragControl::RunIntoGarden() {
 void TovinDragControl::WalkInAndScroll() {
   // The walk's own count may already have brought the stop.
   if (characterSkeleton_ && characterSkeleton_->Current() == kWalk) ClearAndPlay(kStop);
-  TovinEnteredInGarden = true;
   if (_Content) {
     tween::MoveX(_Content, kIntroScroll, kIntroScrollSeconds)
         .Ease(LineareaseType)

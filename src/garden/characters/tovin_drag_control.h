@@ -10,11 +10,12 @@ class TovinDragControl : public CharacterDragControl {
  public:
   // The first lion made, with the garden screen and before any toy starts.
   static inline Ref<TovinDragControl> Instance;
-  // Set by the toys while he plays on one.
-  static inline bool& isTovinPerformingActivity = PerRun(false);
-  // No arrow points at him.
-  static inline bool& IsTovinInScreen = PerRun(true);
-  static inline bool& TovinEnteredInGarden = PerRun(false);
+  // He plays on a toy: the toy says so as its routine starts and ends.
+  static bool PlaysOnAToy() { return playsOnAToy_; }
+  static void SetPlaysOnAToy(bool plays) { playsOnAToy_ = plays; }
+  // No arrow points at him. His arrows set it as he leaves the view and comes back.
+  static bool InView() { return inView_; }
+  static void SetInView(bool inView) { inView_ = inView; }
 
   TovinDragControl();
   static void Describe(Schema& schema);
@@ -41,13 +42,16 @@ class TovinDragControl : public CharacterDragControl {
 
  protected:
   void OnCreate() override;
-  bool& PerformingFlag() const override { return isTovinPerformingActivity; }
+  bool& PerformingFlag() const override { return playsOnAToy_; }
   Ref<AudioSource> VoiceSource() const override;
-  bool& InScreenFlag() const override { return IsTovinInScreen; }
+  bool& InScreenFlag() const override { return inView_; }
   void BeginIntro() override;
   bool OnIntroCompleted(const std::string& completed) override;
 
  private:
+  static inline bool& playsOnAToy_ = PerRun(false);
+  static inline bool& inView_ = PerRun(true);
+
   Routine WaitForPella();
   Routine NewCCHandHelp();
   void RunIntoGarden();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <utility>
+
 #include "engine/core/run.h"
 #include "engine/scene/object.h"
 #include "garden/core/garden_types.h"
@@ -24,7 +26,12 @@ struct GardenPlaces {
     return nullptr;
   }
 
-  static inline GardenPlaces& Current = PerRun<GardenPlaces>();
+  // Those of the garden that opened last.
+  static const GardenPlaces& Current() { return current_; }
+  static void Publish(GardenPlaces places) { current_ = std::move(places); }
+
+ private:
+  static inline GardenPlaces& current_ = PerRun<GardenPlaces>();
 };
 
 // Every canvas of the garden draws on the garden's own sorting layer, so that the orders that the Parts

@@ -31,7 +31,7 @@ void GardenStateInfo::Describe(Schema& schema) {
 }
 
 void GardenStateInfo::OnFirstFrame() {
-  const GardenPlaces& places = GardenPlaces::Current;
+  const GardenPlaces& places = GardenPlaces::Current();
   _Viewport = places.viewport;
   _Content = places.content;
   layer1 = places.layer1;

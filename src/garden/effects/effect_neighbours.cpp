@@ -20,7 +20,7 @@ void PlayClipFromList(const std::string& listName, CharacterName character) {
 }
 
 CharacterName BalloonPopVoice() {
-  return TovinDragControl::IsTovinInScreen ? CharacterName::Tovin : CharacterName::Pella;
+  return TovinDragControl::InView() ? CharacterName::Tovin : CharacterName::Pella;
 }
 
 void EndBalloonRide(const std::string& riderName) {
@@ -31,11 +31,11 @@ void EndBalloonRide(const std::string& riderName) {
 }
 
 void ListenForIdlePopping(SpawnParticleControl& effects) {
-  BalloonActivity::AllBalloonPop.Add(&effects, [&effects] { effects.BalloonRide().PopIfLeftAlone(); });
+  BalloonActivity::RideWaits().Add(&effects, [&effects] { effects.BalloonRide().PopIfLeftAlone(); });
 }
 
 void StopListeningForIdlePopping(SpawnParticleControl& effects) {
-  BalloonActivity::AllBalloonPop.Remove(&effects);
+  BalloonActivity::RideWaits().Remove(&effects);
 }
 
 }  // namespace tovin::garden_effects

@@ -99,7 +99,7 @@ void BackGroundMoving::OnCreate() {
 
 void BackGroundMoving::OnActivate() {
   if (BgMusicController::_instance) BgMusicController::StopBackgroundMusicinOurStory();
-  if (showHome) showHome(false);
+  if (showHome_) showHome_(false);
   if (const Ref<Object> parent = Self().Parent()) {
     if (const Ref<CanvasScaler> scaler = parent->Get<CanvasScaler>()) {
       CanvasreferenceResolution = scaler->ReferenceSize();
@@ -122,13 +122,12 @@ void BackGroundMoving::OnFirstFrame() {
 }
 
 void BackGroundMoving::PublishPlaces() const {
-  GardenPlaces& places = GardenPlaces::Current;
-  places.viewport = _ScrollRect ? Ref<Object>(_ScrollRect->View()) : nullptr;
-  places.content = _ScrollRect ? _ScrollRect->content : nullptr;
-  places.layer1 = _Layer1RectTransform;
-  places.layer2 = _Layer2RectTransform;
-  places.layer4 = _Layer4RectTransform;
-  places.bglayer = bgLayer;
+  GardenPlaces::Publish({.viewport = _ScrollRect ? Ref<Object>(_ScrollRect->View()) : nullptr,
+                         .content = _ScrollRect ? _ScrollRect->content : nullptr,
+                         .layer1 = _Layer1RectTransform,
+                         .layer2 = _Layer2RectTransform,
+                         .layer4 = _Layer4RectTransform,
+                         .bglayer = bgLayer});
 }
 
 void BackGroundMoving::SetParentReferenceResolution(Vec2 resolution) const {
@@ -160,7 +159,7 @@ void BackGroundMoving::OnBackButtonPressed() {
 void BackGroundMoving::OnDeactivate() {
   SetParentReferenceResolution(CanvasreferenceResolution);
   if (_ScrollRect) _ScrollRect->onChange.Remove(this);
-  if (showHome) showHome(true);
+  if (showHome_) showHome_(true);
   if (!quitting_) {
     LoadTovinRoom();
     // The garden's pictures would otherwise stay in a large window's cache beside the rooms'.

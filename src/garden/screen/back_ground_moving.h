@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <optional>
+#include <utility>
 
 #include "engine/animation/ease.h"
 #include "engine/input/pointer.h"
@@ -25,7 +26,7 @@ class BackGroundMoving : public Component {
   static inline Ref<ScrollHandler> scrollHandler;
   static inline Ref<Object> BackButtonTemp;
   // Lent by the home screen, which the garden covers.
-  static inline std::function<void(bool shown)>& showHome = PerRun<std::function<void(bool)>>();
+  static void WireHome(std::function<void(bool shown)> showHome) { showHome_ = std::move(showHome); }
 
   Ref<ScrollView> _ScrollRect;
   // The floors, back to front; each one's anchored y is its height.
@@ -59,6 +60,8 @@ class BackGroundMoving : public Component {
   void ObjectEndDrag(const PointerEvent& data);
 
  private:
+  static inline std::function<void(bool shown)>& showHome_ = PerRun<std::function<void(bool)>>();
+
   void OnCreate() override;
   void OnActivate() override;
   void OnFirstFrame() override;

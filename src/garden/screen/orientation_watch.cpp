@@ -7,6 +7,10 @@ namespace {
 
 constexpr float kCheckDelay = 0.2f;
 
+// The landscape the device was last seen in.
+DeviceOrientation& orientation = PerRun(DeviceOrientation::Unknown);
+Event<>& orientationChanged = PerRun<Event<>>();
+
 bool IsLandscape(DeviceOrientation orientation) {
   return orientation == DeviceOrientation::LandscapeLeft || orientation == DeviceOrientation::LandscapeRight;
 }
@@ -21,13 +25,15 @@ TOVIN_COMPONENT(OrientationCheck);
 TOVIN_COMPONENT(GardenOrientationCheck);
 TOVIN_COMPONENT_FORMERLY(GardenOrientationCheck, NewActivityCCCheckOrientation);
 
+Event<>& OrientationWatch::OrientationChanged() { return orientationChanged; }
+
 void OrientationWatch::OnCreate() {
   if (!Instance) Instance = this;
 }
 
-void OrientationWatch::OnActivate() { OnOrientationChange.Add(this, &OrientationWatch::RecordOrientation); }
+void OrientationWatch::OnActivate() { orientationChanged.Add(this, &OrientationWatch::RecordOrientation); }
 
-void OrientationWatch::OnDeactivate() { OnOrientationChange.Remove(this); }
+void OrientationWatch::OnDeactivate() { orientationChanged.Remove(this); }
 
 void OrientationWatch::OnFirstFrame() {
   CheckForOrientationChange();
@@ -38,7 +44,7 @@ void OrientationWatch::CheckForOrientationChange() {
   const DeviceOrientation now = deviceOrientation ? deviceOrientation() : DeviceOrientation::Unknown;
   if (!IsLandscape(now) || now == orientation) return;
   orientation = now;
-  OnOrientationChange();
+  orientationChanged();
 }
 
 void OrientationWatch::RecordOrientation() {

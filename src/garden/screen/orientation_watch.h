@@ -16,15 +16,15 @@ class OrientationWatch : public Component {
   // The platform's answer; a test may turn the device.
   static inline std::function<DeviceOrientation()>& deviceOrientation =
       PerRun<std::function<DeviceOrientation()>>([] { return DeviceOrientation::LandscapeLeft; });
-  static inline Event<>& OnOrientationChange = PerRun<Event<>>();
+  // Raised when the device has turned to the other landscape.
+  static Event<>& OrientationChanged();
   static inline Ref<OrientationWatch> Instance;
-  static inline DeviceOrientation& orientation = PerRun(DeviceOrientation::Unknown);
 
   bool iSLandScapeLeft = true;
   bool iSLandScapeRight = false;
 
   static void Describe(Schema&) {}
-  // Raises OnOrientationChange when the device has turned to the other landscape; portrait changes nothing.
+  // Raises OrientationChanged when the device has turned to the other landscape; portrait changes nothing.
   void CheckForOrientationChange();
 
  private:

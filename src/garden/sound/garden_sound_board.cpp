@@ -25,8 +25,8 @@ Ref<const Library> FetchedGardenPack() {
   return found != packs.end() ? Ref<const Library>(found->second) : nullptr;
 }
 
-bool LionOnScreen() { return TovinDragControl::IsTovinInScreen; }
-bool RabbitOnScreen() { return PellaDragControl::isPellaInScreen; }
+bool LionOnScreen() { return TovinDragControl::InView(); }
+bool RabbitOnScreen() { return PellaDragControl::InView(); }
 
 float DelayOf(const GardenSound& sound, float asked) {
   switch (sound.timing) {

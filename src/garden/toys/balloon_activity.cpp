@@ -21,10 +21,14 @@ constexpr EventSound kSounds[] = {
     {"Yahhhh1", "Yahhhh1", "Px_Yahhhh1"},
 };
 
+Event<>& rideWaits = PerRun<Event<>>();
+
 }  // namespace
 
 TOVIN_COMPONENT(BalloonActivity);
 TOVIN_COMPONENT_FORMERLY(BalloonActivity, BallonActivity);
+
+Event<>& BalloonActivity::RideWaits() { return rideWaits; }
 
 void BalloonActivity::Describe(Schema& schema) {
   ToyActivity::Describe(schema);
@@ -63,7 +67,7 @@ bool BalloonActivity::OnCompleted(std::string_view finished) {
         SpawnParticleControl::Instance && SpawnParticleControl::Instance->BalloonRide().RopeCount < kRopes;
     if (ropesLeft) {
       PlayStep(link.next);
-      if (AllBalloonPop.HasListeners()) AllBalloonPop();
+      if (rideWaits.HasListeners()) rideWaits();
     }
     return true;
   }

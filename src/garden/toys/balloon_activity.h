@@ -15,7 +15,7 @@ class BalloonActivity : public ToyActivity {
 
   // Raised at each step of the waiting loop, for the effects controller to pop what is left once the child
   // has stopped.
-  static inline Event<>& AllBalloonPop = PerRun<Event<>>();
+  static Event<>& RideWaits();
 
   // Where the character hangs.
   Ref<Object> BalloonStandPos;

@@ -112,9 +112,9 @@ void ToyActivity::SetCharacterOrder(int order) const {
 void ToyActivity::SetCharacterPerformingActivityStatus(bool performing) const {
   if (!_character) return;
   if (IsLion()) {
-    TovinDragControl::isTovinPerformingActivity = performing;
+    TovinDragControl::SetPlaysOnAToy(performing);
   } else {
-    PellaDragControl::isPellaPerformingActivity = performing;
+    PellaDragControl::SetPlaysOnAToy(performing);
   }
 }
 

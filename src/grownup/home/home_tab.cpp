@@ -9,7 +9,6 @@
 #include "app/navigation/stack_manager.h"
 #include "app/rating/rate_us.h"
 #include "app/settings/language_traits.h"
-#include "app/settings/session.h"
 #include "app/sharing/native_share.h"
 #include "content/asset_bundle_manager.h"
 #include "content/packs/one_pack_fetch.h"
@@ -189,7 +188,7 @@ void HomeTab::UpdateIconVisibility() {
 
 // The shop's own page turns with the others from the second launch in a shop country, when there is a shop.
 void HomeTab::ChooseCarousel() {
-  const bool shopCountry = ShopController::IsValidCountryForShop;
+  const bool shopCountry = ShopController::OffersShop();
   const bool firstLaunch = FirstLaunch::LaunchCount == 1;
   const bool withShop = shopCountry && !firstLaunch && !Settings().Table("shop").empty();
   shopPage_->SetActive(withShop);
@@ -220,7 +219,6 @@ void HomeTab::onOurStoreVideoButtonClicked(Ref<Object> button) {
 }
 
 void HomeTab::OurStoreCalled() {
-  Session::AboutUsNativeReview_IOS = false;
   if (OurStoryDownloadController::isVideoDownloadAtPath() || IsOnline()) return kStoryVideo.Open();
   ShowOffline();
 }

@@ -5,11 +5,11 @@
 namespace tovin {
 
 void WireHomeTab() {
-  GrownupPanel::tabs[GrownupPanel::ScreenList::Home] = {.buttonName = "Btn_Home",
-                                                        .titleId = "title_panelHome",
-                                                        .icon = "icons/home",
-                                                        .page = "Grownup/HomeContent",
-                                                        .ringColour = {0.51f, 0.93f, 0.95f}};
+  GrownupPanel::OfferTab(GrownupPanel::ScreenList::Home, {.buttonName = "Btn_Home",
+                                                          .titleId = "title_panelHome",
+                                                          .icon = "icons/home",
+                                                          .page = "Grownup/HomeContent",
+                                                          .ringColour = {0.51f, 0.93f, 0.95f}});
 }
 
 }  // namespace tovin

@@ -37,6 +37,9 @@ constexpr DeviceValue<int> kReviewCalled{"CallCount", 0, "1 once a review card w
 // Written by the side packs as the banners arrive.
 constexpr const DeviceValue<int>& kBannersKept = SidePacks::kBannersDelivered;
 
+// How often the panel was opened in this run.
+int& openings = PerRun(0);
+
 }  // namespace
 
 TOVIN_COMPONENT(GrownupPanel);
@@ -48,7 +51,7 @@ void GrownupPanel::Describe(Schema& schema) {
 }
 
 void GrownupPanel::Open() {
-  if (Session::SettingsOpenCnt++ == 0) kSessionCount.Set(kSessionCount.Get() + 1);
+  if (openings++ == 0) kSessionCount.Set(kSessionCount.Get() + 1);
   kLaunchCount.Set(++Session::LaunchCount);
   StackManager::SpawnUIObjectFromResource(kFolder, kName, true);
 }
@@ -69,7 +72,7 @@ void GrownupPanel::OnActivate() {
 void GrownupPanel::OnFirstFrame() {
   if (const Ref<Object> home = StackedHomeScreen()) RemoveWithAllAbove(*home);
   StackManager::Push(Self());
-  for (const auto& [which, tab] : tabs) {
+  for (const auto& [which, tab] : tabs_) {
     const bool isOffered = !tab.isOffered || tab.isOffered();
     if (isOffered && (!tab.leadsOutward || !CarDisplay::IsInCar())) AddTab(which, tab);
   }
@@ -111,7 +114,7 @@ void GrownupPanel::SwitchTo(ScreenList which) {
   for (const auto& [each, tab] : shown_) {
     const bool selected = each == which;
     tab.button->At("Selected").SetActive(selected);
-    tab.page->SetActive(selected || tabs.at(each).staysActive);
+    tab.page->SetActive(selected || tabs_.at(each).staysActive);
     FadeGroup& fade = tab.page->GetOrAdd<FadeGroup>();
     fade.alpha = selected ? 1 : 0;
     fade.blocksPresses = fade.interactable = selected;
@@ -142,7 +145,7 @@ void GrownupPanel::BtnClickRingParticle() {
   const Ref<Object> pressed = Selection::Current();
   if (!pressed || !pressed->Get<Selectable>() || Input::Touches().empty()) return;
   Object& ring = *Instantiate("Grownup/ClickRing", Self());
-  ring.Get<Particles>()->Tint(tabs.at(currentActiveScreen).ringColour);
+  ring.Get<Particles>()->Tint(tabs_.at(currentActiveScreen).ringColour);
   ring.SetWorldPosition(MainCamera().ScreenToWorld(Input::Touches().back().position));
 }
 

@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <utility>
 
 #include "app/settings/session.h"
 #include "engine/core/colour.h"
@@ -35,7 +36,10 @@ class GrownupPanel : public Component {
   static constexpr const DeviceValue<int>& kLaunchCount = Session::kLaunchCount;
   static constexpr DeviceValue<int> kEverOpened{"IsSettingScreenOpenAnyTime", 0,
                                                 "1 once the grown-ups' panel has been opened."};
-  static inline auto& tabs = PerRun<std::map<ScreenList, PanelTab>>();
+  // The room that owns a tab's page offers it as the game is wired.
+  static void OfferTab(ScreenList which, PanelTab tab) { tabs_[which] = std::move(tab); }
+  // The first in the panel's order of the tabs offered.
+  static ScreenList FirstOffered() { return tabs_.begin()->first; }
 
   ScreenList currentActiveScreen = ScreenList::Home;
 
@@ -52,6 +56,8 @@ class GrownupPanel : public Component {
   Routine ShowNativeReviewAfterDelay(float delay);
 
  private:
+  static inline auto& tabs_ = PerRun<std::map<ScreenList, PanelTab>>();
+
   struct ShownTab {
     Ref<Object> button;
     Ref<Object> page;

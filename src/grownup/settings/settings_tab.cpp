@@ -7,7 +7,6 @@
 #include "app/navigation/stack_manager.h"
 #include "app/settings/child_settings.h"
 #include "app/settings/language_traits.h"
-#include "app/settings/session.h"
 #include "app/sharing/native_share.h"
 #include "content/packs/one_pack_fetch.h"
 #include "content/packs/story_video.h"
@@ -200,7 +199,6 @@ void SettingsTab::spawnGrownUPScreenModifyPopUp() {
 void SettingsTab::OnVideoButtonPressed() {
   if (!GameUIController::AcceptPress(nullptr, kRowLockSeconds)) return;
   if (!PlaysVideo()) return kForParents.Open();
-  Session::AboutUsNativeReview_IOS = false;
   if (OurStoryDownloadController::isVideoDownloadAtPath() || PackDelivery::SourceIsAvailable()) {
     return kStoryVideo.Open();
   }

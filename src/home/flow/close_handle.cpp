@@ -20,9 +20,16 @@ constexpr const char* kAids[] = {"transBG", "Close_Left", "arrow", "hand"};
 constexpr float kMarkReach = 160;
 constexpr float kSpringBackSeconds = 0.2f;
 
+bool& held = PerRun(false);
+Event<bool>& playAllowed = PerRun<Event<bool>>();
+
 }  // namespace
 
 TOVIN_COMPONENT(CloseHandle);
+
+bool CloseHandle::IsHeld() { return held; }
+
+Event<bool>& CloseHandle::PlayAllowed() { return playAllowed; }
 
 void CloseHandle::Describe(Schema& schema) {
   schema.Field("Location", &CloseHandle::Location)
@@ -64,7 +71,7 @@ void CloseHandle::OnPause(bool paused) {
 void CloseHandle::OnDowned(const PointerEvent& event) {
   if (finger_ID != kNoFinger || Session::MatchletterTouchID != kNoFinger) return;
   finger_ID = event.fingerId;
-  allowLetterColoringInput(false);
+  playAllowed(false);
   Session::isTouchAvailable = false;
   ClickSound::Play();
   tween::Kill(knob_);
@@ -87,14 +94,14 @@ void CloseHandle::OnUpped(const PointerEvent& event) {
 void CloseHandle::FromPause() {
   if (finger_ID == kNoFinger) return;
   finger_ID = kNoFinger;
-  allowLetterColoringInput(true);
+  playAllowed(true);
   Session::isTouchAvailable = true;
   tween::Move(knob_, Pos_right, kSpringBackSeconds);
   SetOff(false);
 }
 
 void CloseHandle::SetOff(bool show) {
-  isCloseAnim = show;
+  held = show;
   for (const char* aid : kAids) Self().At(aid).SetActive(show);
 }
 

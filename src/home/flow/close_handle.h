@@ -14,9 +14,11 @@ struct PointerEvent;
 // which closes the game registered in the GameTable under `Location`.
 class CloseHandle : public Component {
  public:
-  static inline bool& isCloseAnim = PerRun(false);  // A handle is being held.
-  // Raised with false when a handle is pressed and with true when it is let go.
-  static inline Event<bool>& allowLetterColoringInput = PerRun<Event<bool>>();
+  // A handle is being held.
+  static bool IsHeld();
+  // Raised with false when a handle is pressed and with true when it is let go: the game under it holds its
+  // input meanwhile.
+  static Event<bool>& PlayAllowed();
 
   std::string Location = "Find";
 

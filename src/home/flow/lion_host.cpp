@@ -40,9 +40,13 @@ float BalloonPopScale() {
   }
 }
 
+Event<bool>& curtainChanged = PerRun<Event<bool>>();
+
 }  // namespace
 
 TOVIN_COMPONENT(LionHost);
+
+Event<bool>& LionHost::CurtainChanged() { return curtainChanged; }
 
 void LionHost::Describe(Schema& schema) {
   schema.Field("LoadingScreen", &LionHost::LoadingScreen)
@@ -71,7 +75,7 @@ Skeleton& LionHost::_TovinMain() {
 Object& LionHost::BoneRoot() { return _TovinMain().Self().Child(0); }
 
 void LionHost::OnLoadingScreen() {
-  OnCurtainChanged(true);
+  curtainChanged(true);
   BgMusicController::stopAllGameplayAudio();
   LoadingScreen->SetActive(true);
   LoadingScreen->Get<CurtainShow>()->InitLoadingScreen(_TovinMain());

@@ -28,7 +28,7 @@ class LionHost : public Component, private Curtain::Provider {
   static constexpr float LoadingScreenTime = Curtain::kSeconds;
   static inline Ref<LionHost> Instance;
   // Raised with true before the curtain shows and with false as it hides: the home lion hides meanwhile.
-  static inline Event<bool>& OnCurtainChanged = PerRun<Event<bool>>();
+  static Event<bool>& CurtainChanged();
 
   Ref<Object> LoadingScreen;
   Ref<Skeleton> _PellaCC;

@@ -19,9 +19,13 @@ constexpr std::pair<std::string_view, int> kLocations[] = {
     {"Gameplay", 0},    {"Find", 1},         {"Match", 2},    {"BalloonMode", 5},
     {"MemoryMatch", 6}, {"FillTheBlank", 7}, {"ISpyMode", 8}, {"CollectLetterMode", 9}};
 
+Event<>& backToLetterWriting = PerRun<Event<>>();
+
 }  // namespace
 
 TOVIN_COMPONENT(RewardRotation);
+
+Event<>& RewardRotation::BackToLetterWriting() { return backToLetterWriting; }
 
 void RewardRotation::OnCreate() {
   if (!Instance) Instance = this;
@@ -52,11 +56,11 @@ std::string RewardRotation::RewardFrom(size_t turn) const {
 }
 
 void RewardRotation::OnCloseButtonPressed() {
-  const bool writing = OnBackToLetterWriting.HasListeners();
+  const bool writing = backToLetterWriting.HasListeners();
   if (!writing) StartNextRound();
   StackManager::close();
   StackManager::isbackButtonAvailable = true;
-  if (writing) OnBackToLetterWriting();
+  if (writing) backToLetterWriting();
 }
 
 void RewardRotation::StartNextRound() {

@@ -14,7 +14,7 @@ class RewardRotation : public Component {
   static inline Ref<RewardRotation> Instance;
   // Letter writing listens for as long as it is open: a reward then ends by raising this, with no gameplay
   // background.
-  static inline Event<>& OnBackToLetterWriting = PerRun<Event<>>();
+  static Event<>& BackToLetterWriting();
 
   // Gameplay backgrounds so far. Closing a game sets it to 0.
   int completedLevels = 1;

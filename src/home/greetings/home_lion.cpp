@@ -41,7 +41,7 @@ void Lion::OnCreate() {
   if (Instance) return Self().Destroy();
   Instance = this;
   Character::OnCreate();
-  LionHost::OnCurtainChanged.Add(this, &Lion::OnCurtainChanged);
+  LionHost::CurtainChanged().Add(this, &Lion::OnCurtainChanged);
   PutOnCap();
 }
 

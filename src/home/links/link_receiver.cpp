@@ -5,7 +5,6 @@
 #include "app/navigation/input_lock.h"
 #include "app/navigation/screen_transitions.h"
 #include "app/navigation/stack_manager.h"
-#include "app/settings/session.h"
 #include "content/packs/game_pack.h"
 #include "engine/core/strings.h"
 #include "engine/scene/schema.h"
@@ -14,6 +13,7 @@
 #include "platform/device.h"
 #include "platform/preferences.h"
 #include "playroom/screen/rooms_screen.h"
+#include "profiles/stored/stored_value.h"
 #include "rewards/album/album.h"
 
 namespace tovin {
@@ -87,7 +87,6 @@ void OpenWithBadge() {
 
 template <Game game>
 void OpenThenBadge() {
-  Session::OpenEventForFunMode = true;
   OpenFunModes();
   LinkReceiver::Instance->CallAfter(kBadgeDelay, RenewBadge<game>);
 }

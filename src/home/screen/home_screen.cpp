@@ -44,6 +44,9 @@ constexpr float kLogoLockSeconds = 1;
 constexpr float kIndentWithoutMoreApps = 40;
 constexpr int kRoomHintVisit = 2;
 
+// How often the home screen has opened in this run.
+int& homeVisits = PerRun(0);
+
 constexpr DeviceValue<int> kOldMoreAppsForgotten{
     "Zarbelle", 0, "1 once the more-apps values of earlier versions were removed."};
 // Device values of earlier versions' more-apps page; the child's own switch has replaced the first.
@@ -129,8 +132,7 @@ void HomeScreen::OnActivate() {
   EnableUserNameLogo_Raycaster();
   CallAfter(kNoticeDelay, &HomeScreen::certificateBadgeShowCheck);
   CallEvery(kNoticeDelay, kGrownUpNoticePeriod, &HomeScreen::TellGrownUps);
-  if (++Session::MainScreenCounter == kRoomHintVisit && kRoomsVisited.Get() == 0)
-    TovinRoomHelp->SetActive(true);
+  if (++homeVisits == kRoomHintVisit && kRoomsVisited.Get() == 0) TovinRoomHelp->SetActive(true);
 }
 
 void HomeScreen::OnFirstFrame() {

@@ -4,7 +4,6 @@
 #include "app/navigation/outward.h"
 #include "app/navigation/press_then.h"
 #include "app/navigation/stack_manager.h"
-#include "app/settings/session.h"
 #include "engine/text/text.h"
 #include "grownup/link_pages/link_pages.h"
 #include "grownup/stacking.h"
@@ -29,14 +28,14 @@ bool FamilyLinks::HasVideos(std::string_view table) {
   return HasTiles(table) || !Settings().Address("channel").empty();
 }
 
-bool FamilyLinks::HasShop() { return ShopController::IsValidCountryForShop && ShopLinksPage::IsOffered(); }
+bool FamilyLinks::HasShop() { return ShopController::OffersShop() && ShopLinksPage::IsOffered(); }
 
 void FamilyLinks::ShowChannelTitle(Text& label) {
   ShowText(label, uiLanguage == "EN" ? "txtWatchUsYouTube1" : "txtWatchUsYouTube");
 }
 
 void FamilyLinks::AskForShop(bool isShirts) {
-  Session::ShopUrlToRedirect = isShirts ? ShopController::ShopURL() : ShopController::ShopURLBook();
+  ShopController::LeaveAddressForGate(isShirts ? ShopController::ShopURL() : ShopController::ShopURLBook());
   Gate::Ask(isShirts ? Gate::Request::ShopStore : Gate::Request::ShopStoreBook);
 }
 

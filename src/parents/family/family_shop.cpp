@@ -12,7 +12,6 @@
 #include "app/navigation/press_then.h"
 #include "app/navigation/stack_manager.h"
 #include "app/settings/language_traits.h"
-#include "app/settings/session.h"
 #include "engine/animation/tween.h"
 #include "engine/core/log.h"
 #include "engine/core/strings.h"
@@ -44,7 +43,7 @@ std::vector<std::string> Numbered(std::string_view stem) {
 
 bool HasShopTab() {
   const bool hasItems = HasTiles("shop", Numbered("book")) || HasTiles("shop", Numbered("tshirt"));
-  return ShopController::IsValidCountryForShop &&
+  return ShopController::OffersShop() &&
          (hasItems || !ShopController::ShopURL().empty() || !ShopController::ShopURLBook().empty());
 }
 bool HasToys() {
@@ -179,8 +178,9 @@ void FamilyShop::OnShopButtonClick(Ref<Object> button) {
 
 void FamilyShop::OnItemsButtonClick(Ref<Object> tile) {
   PressThen(tile, kAppDelay, [tile] {
-    Session::ShopUrlToRedirect = GetUrlOfTheItem(tile->name);
-    if (Session::ShopUrlToRedirect.empty()) return;
+    const std::string url = GetUrlOfTheItem(tile->name);
+    ShopController::LeaveAddressForGate(url);
+    if (url.empty()) return;
     Gate::Ask(Contains(tile->name, "book") ? Gate::Request::ShopStoreBook : Gate::Request::ShopStore);
   });
 }

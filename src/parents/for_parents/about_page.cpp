@@ -240,7 +240,7 @@ void AboutPage::shareOurStory(Ref<Object> button) {
 
 // Only while the page is on top, and never where the store's own card is not offered.
 void AboutPage::CheckReviewConditions() {
-  if (StackManager::GetPeekScreenName() != kName || ShopController::detectedCountryCode == "IN") return;
+  if (StackManager::GetPeekScreenName() != kName || ShopController::Country() == "IN") return;
   review::kWanted.Set(1);
   ReviewManager::Instance().DisplayReviewConditions(kReviewPromptDelay, false);
 }

@@ -3,6 +3,7 @@
 #include "app/navigation/outward.h"
 #include "content/packs/story_video.h"
 #include "engine/core/random.h"
+#include "engine/core/run.h"
 #include "engine/core/strings.h"
 #include "engine/render/bitmap.h"
 #include "engine/render/renderer.h"
@@ -16,6 +17,9 @@
 
 namespace tovin {
 namespace {
+
+// The screen that asked for the last share: a certificate's share says so in its message.
+std::string& shareFrom = PerRun<std::string>("Normal");
 
 constexpr const char* kStagedName = "Child 1.png";
 constexpr const char* kStorePictureName = "Tovin's Letters.png";

@@ -2,8 +2,6 @@
 
 #include <string>
 
-#include "engine/core/run.h"
-
 namespace tovin {
 
 // Shares and prints; the caller has passed the grown-up gate. A desktop has no share sheet, so sharing saves
@@ -17,9 +15,6 @@ class NativeShareController {
   static void onNativeShareWithImage(const std::string& filePath);
   static void PrintButtonClicked(const std::string& orientation, const std::string& screenType,
                                  const std::string& filePath);
-
- private:
-  static inline std::string& shareFrom = PerRun<std::string>("Normal");
 };
 
 }  // namespace tovin

@@ -11,9 +11,10 @@ namespace tovin {
 // The one door through which a link leaves the game, and the country that decides whether there is a shop.
 class ShopController : public Singleton<ShopController> {
  public:
-  static inline std::string& detectedCountryCode = PerRun<std::string>();
-  static inline bool& IsValidCountryForShop = PerRun(false);
-  static inline int& CurrentAppLaunchForShop = PerRun(0);
+  // The device's country, as the game started.
+  static const std::string& Country();
+  // The shop is offered in its country, and not while the keyboard steers.
+  static bool OffersShop();
   static constexpr DeviceValue<int> kLaunches{"CurrentLaunchCountForShop", 0,
                                               "How many times the game was started, as the shop counts."};
 
@@ -29,6 +30,10 @@ class ShopController : public Singleton<ShopController> {
   static std::string ShopURLOf(std::string_view buttonName) {
     return IsShirtButton(buttonName) ? ShopURL() : ShopURLBook();
   }
+  // A shop button that asks the grown-up gate leaves the address that a right answer opens.
+  static void LeaveAddressForGate(std::string url);
+  // The right answer opens it, after the press, if one was left.
+  static void OpenAddressLeft();
 
  private:
   void OnFirstFrame() override;

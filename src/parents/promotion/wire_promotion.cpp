@@ -37,13 +37,13 @@ void WirePromotion() {
                                            },
                                        .closesGate = false};
 
-  GrownupPanel::tabs[GrownupPanel::ScreenList::ParentApps] = {.buttonName = "Btn_ParentApps",
-                                                              .titleId = "txt_panelParentApps",
-                                                              .icon = "icons/star",
-                                                              .page = "Parents/ParentContent",
-                                                              .ringColour = {0.67f, 0.92f, 0.96f},
-                                                              .leadsOutward = true,
-                                                              .isOffered = HasLinkPages};
+  GrownupPanel::OfferTab(GrownupPanel::ScreenList::ParentApps, {.buttonName = "Btn_ParentApps",
+                                                                .titleId = "txt_panelParentApps",
+                                                                .icon = "icons/star",
+                                                                .page = "Parents/ParentContent",
+                                                                .ringColour = {0.67f, 0.92f, 0.96f},
+                                                                .leadsOutward = true,
+                                                                .isOffered = HasLinkPages});
 }
 
 }  // namespace tovin

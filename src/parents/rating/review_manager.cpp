@@ -37,7 +37,7 @@ review::Prompt review::PromptOnOpening() {
   return kPanelOpenings.Get() == due ? Prompt::Stars : Prompt::None;
 }
 
-bool review::UsesOwnCard() { return ShopController::detectedCountryCode == "IN"; }
+bool review::UsesOwnCard() { return ShopController::Country() == "IN"; }
 
 void review::AskAgainLater() {
   if (kNextStars.Get() == 0) kNextStars.Set(kLaterOpening);

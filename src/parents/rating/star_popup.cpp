@@ -42,7 +42,7 @@ class StarPopup : public SmallPopup {
   void OnActivate() override {
     BgMusicController::playAudio(AssetBundleManager::LoadAudioFromAssetBundle("pleaseeeee", ""),
                                  SoundType::_SFX);
-    StarRow::OnClickEvent.Add(this, &StarPopup::eventGet);
+    StarRow::Rated().Add(this, &StarPopup::eventGet);
     Start(&StarPopup::Invite);
   }
 

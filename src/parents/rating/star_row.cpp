@@ -1,5 +1,6 @@
 #include "parents/rating/star_row.h"
 
+#include "engine/core/run.h"
 #include "engine/scene/schema.h"
 
 namespace tovin {
@@ -7,9 +8,13 @@ namespace {
 
 constexpr float kReportDelay = 2;
 
+Event<int>& rated = PerRun<Event<int>>();
+
 }  // namespace
 
 TOVIN_COMPONENT(StarRow);
+
+Event<int>& StarRow::Rated() { return rated; }
 
 void StarRow::Describe(Schema& schema) {
   schema.Field("starContainer", &StarRow::starContainer)

@@ -8,7 +8,8 @@ namespace tovin {
 // Five stars that light up to the finger. The rating is taken a while after it lifts, so it can be changed.
 class StarRow : public Component {
  public:
-  static inline Event<int>& OnClickEvent = PerRun<Event<int>>();
+  // Raised with the stars chosen, once the rating is taken.
+  static Event<int>& Rated();
   int curr_Star = 0;
 
   static void Describe(Schema& schema);
@@ -16,7 +17,7 @@ class StarRow : public Component {
  private:
   void Light(int stars);
   void OnLifted();
-  void Report() { OnClickEvent(curr_Star); }
+  void Report() { Rated()(curr_Star); }
 
   std::vector<Ref<Object>> starContainer;  // The first child of each is its lit picture.
 };

@@ -151,7 +151,7 @@ void StoryVideoScreen::AskForReview() {
   ReviewManager& reviews = ReviewManager::Instance();
   reviews.RequestReviewFlow();
   if (ReviewManager::IsReviewFlowCompleted() || videoProgressTime < kReviewSeconds ||
-      ShopController::detectedCountryCode == "IN") {
+      ShopController::Country() == "IN") {
     return;
   }
   review::kWanted.Set(1);

@@ -48,11 +48,11 @@ void WorksheetList::OpenZoom(int id) {
 bool WorksheetList::MayOpenZoomOver(const std::string& top) const { return top != WorksheetZoomPopup::kName; }
 
 void WorksheetList::OnActivate() {
-  WorksheetCatalogue::OnWorksheetDownloadCompleted.Add(this, &WorksheetList::OnWorksheetDownloadCompleted);
+  WorksheetCatalogue::DownloadEnded().Add(this, &WorksheetList::OnWorksheetDownloadCompleted);
 }
 
 void WorksheetList::OnDeactivate() {
-  WorksheetCatalogue::OnWorksheetDownloadCompleted.Remove(this);
+  WorksheetCatalogue::DownloadEnded().Remove(this);
   CancelCall(&WorksheetList::DisplayDownloadingProgress);
 }
 

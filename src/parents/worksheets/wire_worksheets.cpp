@@ -17,13 +17,13 @@ void WireWorksheets() {
     Session::isBackToMain = true;
     GiveWayToHomeScreen(screen);
   };
-  GrownupPanel::tabs[GrownupPanel::ScreenList::Worksheets] = {.buttonName = "Btn_Worksheets",
-                                                              .titleId = "title_worksheets",
-                                                              .icon = "icons/print",
-                                                              .page = "Grownup/WorkSheetContent",
-                                                              .ringColour = {0.58f, 0.83f, 0.96f},
-                                                              .leadsOutward = true,
-                                                              .staysActive = true};
+  GrownupPanel::OfferTab(GrownupPanel::ScreenList::Worksheets, {.buttonName = "Btn_Worksheets",
+                                                                .titleId = "title_worksheets",
+                                                                .icon = "icons/print",
+                                                                .page = "Grownup/WorkSheetContent",
+                                                                .ringColour = {0.58f, 0.83f, 0.96f},
+                                                                .leadsOutward = true,
+                                                                .staysActive = true});
 }
 
 }  // namespace tovin

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "content/packs/one_pack_fetch.h"
+#include "engine/core/run.h"
 #include "engine/core/strings.h"
 #include "engine/scene/schema.h"
 #include "platform/delivery/pack.h"
@@ -38,9 +39,13 @@ std::string PictureName(int id) {
   return fmt::format("{}worksheet_{}", WorksheetCatalogue::kPictureFolder, id);
 }
 
+Event<int, bool>& downloadEnded = PerRun<Event<int, bool>>();
+
 }  // namespace
 
 TOVIN_COMPONENT(WorksheetCatalogue);
+
+Event<int, bool>& WorksheetCatalogue::DownloadEnded() { return downloadEnded; }
 
 void WorksheetCatalogue::OnActivate() {
   lstWorksheets.clear();
@@ -52,9 +57,7 @@ void WorksheetCatalogue::OnActivate() {
   }
 }
 
-void WorksheetCatalogue::OnFirstFrame() {
-  if (IsWorksheetModuleEnable) Start(&WorksheetCatalogue::RestoreDownloads);
-}
+void WorksheetCatalogue::OnFirstFrame() { Start(&WorksheetCatalogue::RestoreDownloads); }
 
 WorksheetCatalogue::Worksheets* WorksheetCatalogue::Row(int id) {
   const auto found = std::ranges::find(lstWorksheets, id, &Worksheets::id);
@@ -117,7 +120,7 @@ Routine WorksheetCatalogue::DownloadAssetFromServer(int id) {
     AddToDownloadList(id);
     Row(id)->isBundleDownloaded = true;
     Row(id)->isStartBundleDownload = false;
-    OnWorksheetDownloadCompleted(id, true);
+    downloadEnded(id, true);
     co_return;
   }
   Row(id)->isStartBundleDownload = true;
@@ -131,7 +134,7 @@ Routine WorksheetCatalogue::DownloadAssetFromServer(int id) {
   if (ok) AddToDownloadList(id);
   Row(id)->isBundleDownloaded = ok;
   Row(id)->isStartBundleDownload = false;
-  OnWorksheetDownloadCompleted(id, ok);
+  downloadEnded(id, ok);
 }
 
 Sprite WorksheetCatalogue::getSpriteFromDownloadAsset(int id) {

@@ -34,8 +34,7 @@ class WorksheetCatalogue : public Singleton<WorksheetCatalogue> {
   static constexpr const char* kPictureFolder = "worksheets/";
 
   // With the sheet's id and whether it succeeded, at the end of every download.
-  static inline auto& OnWorksheetDownloadCompleted = PerRun<Event<int, bool>>();
-  static inline bool& IsWorksheetModuleEnable = PerRun(true);
+  static Event<int, bool>& DownloadEnded();
 
   std::vector<Worksheets> lstWorksheets;
   std::string BundlePackURL;  // Put before the pack's name for the fetcher.

@@ -93,7 +93,7 @@ void RoomLion::ClearTrack(Ref<Skeleton> skeletonGraphic) {
 }
 
 void RoomLion::TovinCompleteCallBacks(const std::string& completed) {
-  const LionSituation situation{.inHub = TovinRoomAnimations::TovinState == PresentRoom::TovinRoom,
+  const LionSituation situation{.inHub = TovinRoomAnimations::LionsRoom() == PresentRoom::TovinRoom,
                                 .buttonsClickable = ButtonsClickable,
                                 .idleCounter = TovinIdleAnimCounter,
                                 .nameRoutineDone = IsIdealAnimationCompete};
@@ -112,7 +112,7 @@ void RoomLion::Apply(const LionReaction& reaction) {
   if (reaction.hideBigBlock && BigBlockImage) BigBlockImage->SetActive(false);
   if (reaction.hideRadio && Radio) Radio->SetActive(false);
   if (reaction.hideBlock && BlockImage) BlockImage->SetActive(false);
-  if (reaction.endFriendsDance) FriendsRoom::FriendsIDleCoroutineRunning = false;
+  if (reaction.endFriendsDance) FriendsRoom::MarkDanceOver();
   if (reaction.startNameRoutine) {
     Start(&RoomLion::SetIDleAnimation);
     IsIdealAnimationCompete = true;

@@ -45,7 +45,7 @@ constexpr char kHolidayPhoto[] = "Photo 1";
 
 RoomLion* TheRoomLion() { return RoomLion::Instance.Get(); }
 
-bool InFamilyRoom() { return TovinRoomAnimations::TovinState == PresentRoom::FamilyRoom; }
+bool InFamilyRoom() { return TovinRoomAnimations::LionsRoom() == PresentRoom::FamilyRoom; }
 
 }  // namespace
 
@@ -93,9 +93,9 @@ void FamilyRoom::OnActivate() {
   Cat->completed.Add(this, &FamilyRoom::OnCatCompleted);
   BabySkeleton->cued.Add(this, &FamilyRoom::OnSoundEvent);
   Cat->cued.Add(this, &FamilyRoom::OnSoundEvent);
-  TovinRoomAnimations::ClickOnFamilyButtonEvent.Add(this, &FamilyRoom::ClickOnFamilButton);
-  TovinRoomAnimations::ClickOnFriendsButtonEvent.Add(this, &FamilyRoom::ClickOnFrindsButton);
-  TovinRoomAnimations::CloseButtonPressedEvent.Add(this, &FamilyRoom::CloseButtonPressed);
+  TovinRoomAnimations::SetsOffToFamily().Add(this, &FamilyRoom::ClickOnFamilButton);
+  TovinRoomAnimations::SetsOffToFriends().Add(this, &FamilyRoom::ClickOnFrindsButton);
+  TovinRoomAnimations::SetsOffHome().Add(this, &FamilyRoom::CloseButtonPressed);
   ResolutionDetector::OnResolutionChangedEvent.Add(this, &FamilyRoom::SetScalePosAccordingToResolution);
   SetScalePosAccordingToResolution();
   FamilyRoomBottompanel->anchoredPosition.y = kPanelHiddenY;
@@ -108,9 +108,9 @@ void FamilyRoom::OnDeactivate() {
       skeleton->cued.Remove(this);
     }
   }
-  TovinRoomAnimations::ClickOnFamilyButtonEvent.Remove(this);
-  TovinRoomAnimations::ClickOnFriendsButtonEvent.Remove(this);
-  TovinRoomAnimations::CloseButtonPressedEvent.Remove(this);
+  TovinRoomAnimations::SetsOffToFamily().Remove(this);
+  TovinRoomAnimations::SetsOffToFriends().Remove(this);
+  TovinRoomAnimations::SetsOffHome().Remove(this);
   ResolutionDetector::OnResolutionChangedEvent.Remove(this);
 }
 

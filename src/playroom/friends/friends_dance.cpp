@@ -13,7 +13,7 @@ constexpr std::string_view kCallToDance = "Room_Game/Friends/Tv_N_Hey Friends Le
 }  // namespace
 
 void FriendsRoom::CallDleAnimation() {
-  if (IsIDleCoroutineIsWaiting && !FriendsIDleCoroutineRunning) {
+  if (IsIDleCoroutineIsWaiting && !dancing_) {
     IsIDleCoroutineIsWaiting = false;
     Stop(&FriendsRoom::SetIDleAnimation);
   }
@@ -25,7 +25,7 @@ Routine FriendsRoom::SetIDleAnimation() {
   PrepareDance(DanceSetFor(AnimationNumber));
   co_await Seconds(kQuietSeconds);
 
-  FriendsIDleCoroutineRunning = true;
+  dancing_ = true;
   PlaySpecificAnimation(std::string(kCallToDance), nullptr, false);
   Say(CallsToDanceTogether(AnimationNumber) ? LetsDanceTogether : HeyLetsDance);
   co_await Seconds(GetAnimationDuartion(nullptr));
@@ -70,7 +70,7 @@ void FriendsRoom::PrepareDance(const DanceSet& set) const {
 // A dance under way ends at once: the music stops with the routine, and the dancers are stood idle by the
 // step that asked for it.
 void FriendsRoom::StopDance() {
-  if (!FriendsIDleCoroutineRunning) return;
+  if (!dancing_) return;
   Stop(&FriendsRoom::SetIDleAnimation);
   if (RoomAudio::Instance) RoomAudio::Instance->StopLoopAudio();
   EndDance();
@@ -79,7 +79,7 @@ void FriendsRoom::StopDance() {
 // However the routine ends or is stopped, no dance is under way any more.
 void FriendsRoom::EndDance() {
   IsIDleCoroutineIsWaiting = false;
-  FriendsIDleCoroutineRunning = false;
+  dancing_ = false;
 }
 
 }  // namespace tovin

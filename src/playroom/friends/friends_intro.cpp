@@ -21,7 +21,7 @@ Routine FriendsRoom::PlayFriendsAnimationsInSequence(float Delay) {
   co_await Seconds(GetAnimationDuartion(nullptr));
 
   if (RoomAudio::Instance) RoomAudio::Instance->StopLoopAudio();
-  const bool oneByOne = Random::Range(0, 2) == 1 && !QuindleIsOutSideScreen;
+  const bool oneByOne = Random::Range(0, 2) == 1 && !quindleWaitsOutside_;
   if (oneByOne) {
     PlaySpecificAnimation("Room_Game/N/Tv_N_This is Pella the Rabbit", nullptr, false);
     for (const Ref<Skeleton>& pal : {PellaSkeleton, QuindleSkeleton, SorraSkeleton})
@@ -68,7 +68,7 @@ Routine FriendsRoom::PlayFriendsAnimationsInSequence(float Delay) {
     PellaCharacterState = CharacterState::Intro;
     co_await Seconds(GetAnimationDuartion(nullptr));
 
-    if (QuindleIsOutSideScreen) {
+    if (quindleWaitsOutside_) {
       PlaySpecificAnimation("Room_Game/Friends/Tv_N_This is.. wait where did Quindle go", nullptr, false);
       Say(QuindleIntro1);
       co_await Seconds(kQuindleLooksAboutSeconds);
@@ -102,13 +102,13 @@ Routine FriendsRoom::PlayFriendsAnimationsInSequence(float Delay) {
 void FriendsRoom::QuindleBurstsIn() {
   if (!QuindleSkeleton) return;
   const Ref<Skeleton> quindle = QuindleSkeleton;
-  tween::MoveX(quindle->Self(), QuindlemovingPosition, kQuindleEntrySeconds)
+  tween::MoveX(quindle->Self(), quindleX_, kQuindleEntrySeconds)
       .Ease(Ease::Linear)
       .Delay(kQuindleEntryDelay)
       .OnStart(this,
                [this, quindle] {
                  PlaySpecificAnimation("Room_Game/Q1_N_Entry_Left", quindle, false);
-                 QuindleIsOutSideScreen = false;
+                 quindleWaitsOutside_ = false;
                })
       .Then(this, [this, quindle] {
         // Once a tap has ended the introduction he is idle like the others, and joins their idling after his

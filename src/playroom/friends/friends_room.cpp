@@ -126,7 +126,7 @@ void FriendsRoom::Describe(Schema& schema) {
 
 void FriendsRoom::OnActivate() {
   // A dance cut short by the screen closing under it must not keep the new room's buttons refused.
-  FriendsIDleCoroutineRunning = false;
+  dancing_ = false;
   PellaSkeleton = Registered(*this, "Pella");
   SorraSkeleton = Registered(*this, "Sorra");
   QuindleSkeleton = Registered(*this, "Quindle");
@@ -140,9 +140,9 @@ void FriendsRoom::OnActivate() {
       OnFriendCue(friendName, event);
     });
   }
-  TovinRoomAnimations::ClickOnFriendsButtonEvent.Add(this, &FriendsRoom::ClickOnFrindsButton);
-  TovinRoomAnimations::ClickOnFamilyButtonEvent.Add(this, &FriendsRoom::ClickOnFamilyButton);
-  TovinRoomAnimations::CloseButtonPressedEvent.Add(this, &FriendsRoom::CloseButtonPressed);
+  TovinRoomAnimations::SetsOffToFriends().Add(this, &FriendsRoom::ClickOnFrindsButton);
+  TovinRoomAnimations::SetsOffToFamily().Add(this, &FriendsRoom::ClickOnFamilyButton);
+  TovinRoomAnimations::SetsOffHome().Add(this, &FriendsRoom::CloseButtonPressed);
   ResolutionDetector::OnResolutionChangedEvent.Add(this, &FriendsRoom::OnResolutionChanged);
   SetScalePosAccordingToResolution();
   if (FriendsRoomBottompanel) FriendsRoomBottompanel->anchoredPosition.y = kPanelHidden;
@@ -155,16 +155,16 @@ void FriendsRoom::OnDeactivate() {
     skeleton->completed.Remove(this);
     skeleton->cued.Remove(this);
   }
-  TovinRoomAnimations::ClickOnFriendsButtonEvent.Remove(this);
-  TovinRoomAnimations::ClickOnFamilyButtonEvent.Remove(this);
-  TovinRoomAnimations::CloseButtonPressedEvent.Remove(this);
+  TovinRoomAnimations::SetsOffToFriends().Remove(this);
+  TovinRoomAnimations::SetsOffToFamily().Remove(this);
+  TovinRoomAnimations::SetsOffHome().Remove(this);
   ResolutionDetector::OnResolutionChangedEvent.Remove(this);
   // The routines end with the room, and a dance with them.
   EndDance();
 }
 
 void FriendsRoom::ClickOnFrindsButton(float Delay) {
-  const PresentRoom from = TovinRoomAnimations::TovinState;
+  const PresentRoom from = TovinRoomAnimations::LionsRoom();
   if (from != PresentRoom::TovinRoom && from != PresentRoom::FamilyRoom) return;
   SlidePanel(kPanelShown, Delay + 0.3f);
   Stop(&FriendsRoom::PlayFriendsAnimationsInSequence);
@@ -177,7 +177,7 @@ void FriendsRoom::OnPanelUp() {
 }
 
 void FriendsRoom::ClickOnFamilyButton(float) {
-  if (TovinRoomAnimations::TovinState != PresentRoom::FriendsRoom) return;
+  if (TovinRoomAnimations::LionsRoom() != PresentRoom::FriendsRoom) return;
   SlidePanel(kPanelHidden, 0);
   ISFriendsRoomItemsClickable = false;
   CancelCall(&FriendsRoom::CallDleAnimation);
@@ -193,7 +193,7 @@ void FriendsRoom::ClickOnFamilyButton(float) {
 void FriendsRoom::CloseButtonPressed() {
   if (audioSource) audioSource->Stop();
   SlidePanel(kPanelHidden, 0);
-  if (TovinRoomAnimations::TovinState != PresentRoom::FriendsRoom) return;
+  if (TovinRoomAnimations::LionsRoom() != PresentRoom::FriendsRoom) return;
   ISFriendsRoomItemsClickable = false;
   StopDance();
   StopIdleAndFrindsCorutine();
@@ -210,12 +210,12 @@ void FriendsRoom::SlidePanel(float y, float delay) {
 // Stopping and idling
 
 void FriendsRoom::StopIdleAndFrindsCorutine() {
-  if (IsIDleCoroutineIsWaiting && !FriendsIDleCoroutineRunning) {
+  if (IsIDleCoroutineIsWaiting && !dancing_) {
     IsIDleCoroutineIsWaiting = false;
     Stop(&FriendsRoom::SetIDleAnimation);
   }
   if (ISFriendIntroCoroutineRunning) {
-    if (QuindleIsOutSideScreen) PlaceQuindleInTheRoom(kQuindleSlideSeconds);
+    if (quindleWaitsOutside_) PlaceQuindleInTheRoom(kQuindleSlideSeconds);
     Stop(&FriendsRoom::PlayFriendsAnimationsInSequence);
     ISFriendIntroCoroutineRunning = false;
   }
@@ -346,26 +346,24 @@ void FriendsRoom::OnResolutionChanged(Vec2) { SetScalePosAccordingToResolution()
 
 void FriendsRoom::SetScalePosAccordingToResolution() {
   const FriendsLayout layout = FriendsLayoutFor(ResolutionDetector::screenType);
-  QuindlemovingPosition = layout.quindleX;
+  quindleX_ = layout.quindleX;
   for (const Ref<Skeleton>& skeleton : {QuindleSkeleton, PellaSkeleton, SorraSkeleton})
     if (skeleton) skeleton->Self().scale = {layout.scale, layout.scale};
   if (ToyChair) ToyChair->scale = {layout.scale, layout.scale};
   // The lion's body, which walks; his skeleton inside it keeps its own size.
   Object* lion = RoomLion::Instance ? &RoomLion::Instance->Self() : nullptr;
   if (lion) lion->scale = {layout.scale, layout.scale};
-  const bool lionIsHere = TovinRoomAnimations::TovinState == PresentRoom::FriendsRoom;
+  const bool lionIsHere = TovinRoomAnimations::LionsRoom() == PresentRoom::FriendsRoom;
   if (lionIsHere) {
     if (lion) lion->anchoredPosition.x = FittedLionX(layout.lionX);
     if (PellaSkeleton) PellaSkeleton->Self().anchoredPosition.x = layout.pellaX;
   }
   if (layout.placesQuindleOnlyWhenHere && !lionIsHere) return;
-  if (!QuindleIsOutSideScreen && QuindleSkeleton)
-    QuindleSkeleton->Self().anchoredPosition.x = QuindlemovingPosition;
+  if (!quindleWaitsOutside_ && QuindleSkeleton) QuindleSkeleton->Self().anchoredPosition.x = quindleX_;
 }
 
 void FriendsRoom::PlaceQuindleInTheRoom(float seconds) {
-  if (QuindleSkeleton)
-    tween::MoveX(QuindleSkeleton->Self(), QuindlemovingPosition, seconds).Ease(Ease::Linear);
+  if (QuindleSkeleton) tween::MoveX(QuindleSkeleton->Self(), quindleX_, seconds).Ease(Ease::Linear);
 }
 
 }  // namespace tovin

@@ -23,11 +23,14 @@ class FriendsRoom : public CharacterManager {
  public:
   // A dance is under way: the toys, the hub's room buttons and the garden button refuse presses; a tap on a
   // friend and the way back end the dance.
-  static inline bool& FriendsIDleCoroutineRunning = PerRun(false);
-  // Quindle waits off screen for his late entry; the hub decides before every walk into this room.
-  static inline bool& QuindleIsOutSideScreen = PerRun(false);
+  static bool FriendsAreDancing() { return dancing_; }
+  // The lion's answer to a tap on a friend counts the dance as over.
+  static void MarkDanceOver() { dancing_ = false; }
+  // Quindle waits off screen for his late entry; the hub draws it before every walk into this room.
+  static bool QuindleWaitsOutside() { return quindleWaitsOutside_; }
+  static void SetQuindleWaitsOutside(bool waits) { quindleWaitsOutside_ = waits; }
   // Quindle's anchored x in the room.
-  static inline float& QuindlemovingPosition = PerRun(350.f);
+  static float QuindlesPlace() { return quindleX_; }
 
   static void Describe(Schema& schema);
 
@@ -76,6 +79,10 @@ class FriendsRoom : public CharacterManager {
   void OnDeactivate() override;
 
  private:
+  static inline bool& dancing_ = PerRun(false);
+  static inline bool& quindleWaitsOutside_ = PerRun(false);
+  static inline float& quindleX_ = PerRun(350.f);
+
   // One friend as the room sees it.
   struct Friend {
     Ref<Skeleton> skeleton;

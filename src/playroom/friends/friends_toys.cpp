@@ -32,7 +32,7 @@ std::string_view LeafName(std::string_view name) {
 }  // namespace
 
 bool FriendsRoom::ToysMayPlay() const {
-  return InputLock::canInput() && !FriendsIDleCoroutineRunning && ISFriendsRoomItemsClickable;
+  return InputLock::canInput() && !dancing_ && ISFriendsRoomItemsClickable;
 }
 
 void FriendsRoom::PlayToy(Ref<Object> toy, float lockSeconds, const std::string& state, const AudioClip& clip,
@@ -166,8 +166,7 @@ void FriendsRoom::OnThemeObjectClick(Ref<Object> object) {
 
 // The photo frame turns to its next photo; the beach photo reminds the lion of a day out.
 void FriendsRoom::OnClickonPhotoFrame(Ref<Object> frame) {
-  if (!characterIsClickable || !InputLock::canInput() || FriendsIDleCoroutineRunning ||
-      !ISFriendsRoomItemsClickable || !frame)
+  if (!characterIsClickable || !InputLock::canInput() || dancing_ || !ISFriendsRoomItemsClickable || !frame)
     return;
   SetDelayForInput(1);
   const Ref<Object> photo = frame->Find("Photo_Frame/Photo1");
@@ -198,7 +197,7 @@ void FriendsRoom::OnClickonPhotoFrame(Ref<Object> frame) {
 void FriendsRoom::OnCharacterButtonClick(Ref<Object> character) {
   const auto* lion = RoomLion::Instance.Get();
   if (!characterIsClickable || !lion || !lion->ButtonsClickable ||
-      TovinRoomAnimations::TovinState != PresentRoom::FriendsRoom || !character)
+      TovinRoomAnimations::LionsRoom() != PresentRoom::FriendsRoom || !character)
     return;
   // A dance gives way to the friend she reached for.
   StopDance();

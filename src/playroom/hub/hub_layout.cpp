@@ -2,7 +2,6 @@
 #include <utility>
 
 #include "app/display/resolution_detector.h"
-#include "app/settings/session.h"
 #include "engine/scene/schema.h"
 #include "playroom/hub/tovin_room_animations.h"
 
@@ -57,16 +56,16 @@ void TovinRoomAnimations::SwitchPosition() {
 
 void TovinRoomAnimations::SetScalePosAccordingToResolution() {
   const bool tall = IsTallClass(ResolutionDetector::screenType);
-  const float side = Session::_SwitchPositionTovinRoom ? -1 : 1;
+  const float side = SidesSwapped() ? -1 : 1;
   if (LampTovinRoom) {
     const float scale = tall ? kTallLampScale : 1;
     LampTovinRoom->scale = {scale, scale};
     LampTovinRoom->anchoredPosition.x = side * (tall ? kTallLampX : kLampX);
   }
   if (LeftSidePhotoPanel) {
-    LeftSidePhotoPanel->anchoredPosition = !tall                               ? kPhotos
-                                           : Session::_SwitchPositionTovinRoom ? kTallPhotosMirrored
-                                                                               : kTallPhotos;
+    LeftSidePhotoPanel->anchoredPosition = !tall            ? kPhotos
+                                           : SidesSwapped() ? kTallPhotosMirrored
+                                                            : kTallPhotos;
   }
 }
 

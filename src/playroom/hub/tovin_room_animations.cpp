@@ -6,11 +6,11 @@
 #include "app/keyboard/screen_navigation.h"
 #include "app/navigation/game_ui_controller.h"
 #include "app/navigation/stack_manager.h"
-#include "app/settings/session.h"
 #include "engine/animation/skeleton/skeleton.h"
 #include "engine/animation/tween.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/random.h"
+#include "engine/core/run.h"
 #include "engine/scene/schema.h"
 #include "engine/ui/button.h"
 #include "engine/ui/scroll/scroll_view.h"
@@ -18,6 +18,7 @@
 #include "playroom/cast/room_lion.h"
 #include "playroom/friends/friends_room.h"
 #include "playroom/screen/rooms_screen.h"
+#include "profiles/stored/stored_value.h"
 
 namespace tovin {
 namespace {
@@ -32,6 +33,14 @@ constexpr float kPressDelay = 0.4f;  // The continuation follows 0.75 s after th
 constexpr float kPanelHiddenY = -150;
 constexpr float kPanelSeconds = 1;
 constexpr float kQuindleOutsideX = 1200;
+
+PresentRoom& lionsRoom = PerRun(PresentRoom::TovinRoom);
+Event<float>& setsOffToFamily = PerRun<Event<float>>();
+Event<float>& setsOffToFriends = PerRun<Event<float>>();
+Event<>& setsOffHome = PerRun<Event<>>();
+// The sides are drawn at the first visit of a run that the stored switch allows, and kept for the run.
+bool& sidesDrawn = PerRun(false);
+bool& sidesSwapped = PerRun(false);
 
 constexpr const char* kSetOffRight = "Common/Happy_Walk/Tv_Idle_To_Happy_Walk_Right";
 constexpr const char* kWalkRight = "Common/Happy_Walk/Tv_Happy_Walk_Right";
@@ -85,6 +94,13 @@ void StartWalkingSound(const AudioClip& clip) {
 
 TOVIN_COMPONENT(TovinRoomAnimations);
 
+PresentRoom TovinRoomAnimations::LionsRoom() { return lionsRoom; }
+Event<float>& TovinRoomAnimations::SetsOffToFamily() { return setsOffToFamily; }
+Event<float>& TovinRoomAnimations::SetsOffToFriends() { return setsOffToFriends; }
+Event<>& TovinRoomAnimations::SetsOffHome() { return setsOffHome; }
+void TovinRoomAnimations::SwapSides(bool swapped) { sidesSwapped = swapped; }
+bool TovinRoomAnimations::SidesSwapped() { return sidesSwapped; }
+
 void TovinRoomAnimations::Describe(Schema& schema) {
   CharacterManager::Describe(schema);
   using Hub = TovinRoomAnimations;
@@ -121,14 +137,14 @@ void TovinRoomAnimations::OnCreate() {
 }
 
 void TovinRoomAnimations::OnActivate() {
-  TovinState = PresentRoom::TovinRoom;
-  if (kSidesSwitch.Get() == 1 && !Session::isTovinRoomSwitchanimation) {
+  lionsRoom = PresentRoom::TovinRoom;
+  if (kSidesSwitch.Get() == 1 && !sidesDrawn) {
     const int draw = Random::Range(0, 2);
-    Session::isTovinRoomSwitchanimation = true;
-    Session::_SwitchPositionTovinRoom = draw == 1;
+    sidesDrawn = true;
+    sidesSwapped = draw == 1;
     kSidesSwitch.Set(1);
   }
-  if (Session::_SwitchPositionTovinRoom) SwitchPosition();
+  if (sidesSwapped) SwitchPosition();
   ResolutionDetector::OnResolutionChangedEvent.Add(this, &TovinRoomAnimations::OnResolutionChanged);
   SetScalePosAccordingToResolution();
 }
@@ -148,7 +164,7 @@ void TovinRoomAnimations::OnDeactivate() { ResolutionDetector::OnResolutionChang
 void TovinRoomAnimations::OnResolutionChanged() { SetScalePosAccordingToResolution(); }
 
 bool TovinRoomAnimations::RoomButtonsFree() {
-  return Lion().ButtonsClickable && !FriendsRoom::FriendsIDleCoroutineRunning;
+  return Lion().ButtonsClickable && !FriendsRoom::FriendsAreDancing();
 }
 
 void TovinRoomAnimations::Press(Ref<Object> button, std::function<void()> continuation) {
@@ -160,18 +176,18 @@ void TovinRoomAnimations::Press(Ref<Object> button, std::function<void()> contin
 // --- Walks to a room ---
 
 void TovinRoomAnimations::OnClickOfFamilyButton(Ref<Object> button) {
-  Log("State of Tovin====>{}", NameOf(TovinState));
+  Log("State of Tovin====>{}", NameOf(lionsRoom));
   // The lion is already there: a walk that the room would not answer would keep the buttons off.
-  if (!RoomButtonsFree() || TovinState == PresentRoom::FamilyRoom) return;
+  if (!RoomButtonsFree() || lionsRoom == PresentRoom::FamilyRoom) return;
   SetOff(PresentRoom::FamilyRoom);
   Log("OnClick of OnClickOfFamilyButton");
   Press(button, [this] { WalkTo(PresentRoom::FamilyRoom); });
 }
 
 void TovinRoomAnimations::OnClickOfFriendsButton(Ref<Object> button) {
-  Log("State of Tovin====>{}::{}::{}", NameOf(TovinState), Lion().ButtonsClickable ? "True" : "False",
-      FriendsRoom::FriendsIDleCoroutineRunning ? "True" : "False");
-  if (!RoomButtonsFree() || TovinState == PresentRoom::FriendsRoom) return;
+  Log("State of Tovin====>{}::{}::{}", NameOf(lionsRoom), Lion().ButtonsClickable ? "True" : "False",
+      FriendsRoom::FriendsAreDancing() ? "True" : "False");
+  if (!RoomButtonsFree() || lionsRoom == PresentRoom::FriendsRoom) return;
   SetOff(PresentRoom::FriendsRoom);
   Press(button, [this] { WalkTo(PresentRoom::FriendsRoom); });
 }
@@ -194,7 +210,7 @@ void TovinRoomAnimations::WalkTo(PresentRoom to) {
                       true);
   StartWalkingSound(HappyWalk);
 
-  const float seconds = WalkSeconds(TovinState);
+  const float seconds = WalkSeconds(lionsRoom);
   ShowBlock(true);
   SetTovinScale(seconds);
   const ScreenType type = ResolutionDetector::screenType;
@@ -203,13 +219,13 @@ void TovinRoomAnimations::WalkTo(PresentRoom to) {
   if (toFamily) {
     stop = FamilyStop(CenterOfFamily->anchoredPosition.x, TovinMovingoffsetFamily * CenterOfFamily->scale.x);
     contentX = -CenterOfFamily->anchoredPosition.x;
-    ClickOnFamilyButtonEvent(seconds);
+    setsOffToFamily(seconds);
   } else {
     SetQuindleStatus();
     const float fit = CenterOfFriends->scale.x;
     stop = FriendsStop(CenterOfFriends->anchoredPosition.x, TovinMovingoffsetFrinds * fit, type, fit);
     contentX = -CenterOfFriends->anchoredPosition.x;
-    ClickOnFriendsButtonEvent(seconds);
+    setsOffToFriends(seconds);
   }
   SetDelayForInput(seconds + kLockBeyondWalk);
   tween::Move(LionBody(), stop, seconds).Ease(Ease::Linear).Then(this, [this, to] { ArriveIn(to); });
@@ -222,7 +238,7 @@ void TovinRoomAnimations::WalkTo(PresentRoom to) {
 
 void TovinRoomAnimations::ArriveIn(PresentRoom room) {
   SetInteractable(BackButton, true);
-  TovinState = room;
+  lionsRoom = room;
   EnableTovinButton(TovinButton, true);
   if (KeyboardMode::isKeyBoardNavigation) Setnavigation();
 }
@@ -232,10 +248,10 @@ void TovinRoomAnimations::SetTovinScale(float travelTime) {
 }
 
 void TovinRoomAnimations::SetQuindleStatus() {
-  FriendsRoom::QuindleIsOutSideScreen = Random::Range(0, 2) == 1;
+  FriendsRoom::SetQuindleWaitsOutside(Random::Range(0, 2) == 1);
   if (!Quindle) return;
   Quindle->anchoredPosition = {
-      FriendsRoom::QuindleIsOutSideScreen ? kQuindleOutsideX : FriendsRoom::QuindlemovingPosition, 0};
+      FriendsRoom::QuindleWaitsOutside() ? kQuindleOutsideX : FriendsRoom::QuindlesPlace(), 0};
 }
 
 // --- Close, and the walk home ---
@@ -262,9 +278,9 @@ bool TovinRoomAnimations::AcceptClose() {
 
 void TovinRoomAnimations::WalkHome() {
   SetInteractable(BackButton, false);
-  if (TovinState == PresentRoom::TovinRoom) return StackManager::close();
-  const bool fromFamily = TovinState == PresentRoom::FamilyRoom;
-  CloseButtonPressedEvent();
+  if (lionsRoom == PresentRoom::TovinRoom) return StackManager::close();
+  const bool fromFamily = lionsRoom == PresentRoom::FamilyRoom;
+  setsOffHome();
   PlayAndAddAnimation({fromFamily ? kSetOffLeft : kSetOffRight, fromFamily ? kWalkLeft : kWalkRight}, nullptr,
                       true);
   ismovingLeft = fromFamily;
@@ -302,7 +318,7 @@ Routine TovinRoomAnimations::SetLeftReverseAnimation() {
 void TovinRoomAnimations::ArriveHome() {
   HoldScroll(false);
   Lion().lionSkeleton->ClearAndPlay(kIdle);
-  TovinState = PresentRoom::TovinRoom;
+  lionsRoom = PresentRoom::TovinRoom;
   EnableTovinButton(TovinButton, false);
   SetInteractable(BackButton, true);
   TovinRoomItemsClickable = true;
@@ -311,9 +327,9 @@ void TovinRoomAnimations::ArriveHome() {
 
 void TovinRoomAnimations::Setnavigation() {
   if (!_explicitKeyboardScript) return;
-  const size_t index = TovinState == PresentRoom::FriendsRoom  ? 2
-                       : TovinState == PresentRoom::FamilyRoom ? 1
-                                                               : 0;
+  const size_t index = lionsRoom == PresentRoom::FriendsRoom  ? 2
+                       : lionsRoom == PresentRoom::FamilyRoom ? 1
+                                                              : 0;
   std::vector<Ref<Selectable>>& defaults = _explicitKeyboardScript->lstOfDefaultSelectables;
   if (index >= defaults.size() || !defaults[index]) return;
   _explicitKeyboardScript->LastSelected = defaults[index];

@@ -23,13 +23,15 @@ struct PointerEvent;
 class TovinRoomAnimations : public CharacterManager {
  public:
   static inline Ref<TovinRoomAnimations> Instance;
-  // With the walk's seconds, as the lion sets off; TovinState still names the room he leaves.
-  static inline Event<float>& ClickOnFamilyButtonEvent = PerRun<Event<float>>();
-  static inline Event<float>& ClickOnFriendsButtonEvent = PerRun<Event<float>>();
-  // As he sets off home from the family or the friends room.
-  static inline Event<>& CloseButtonPressedEvent = PerRun<Event<>>();
-  // Changes only when a walk ends.
-  static inline PresentRoom& TovinState = PerRun(PresentRoom::TovinRoom);
+  // The room the lion is in. It changes only when a walk ends.
+  static PresentRoom LionsRoom();
+  // Raised with the walk's seconds as the lion sets off; LionsRoom still names the room he leaves.
+  static Event<float>& SetsOffToFamily();
+  static Event<float>& SetsOffToFriends();
+  // Raised as he sets off home from the family or the friends room.
+  static Event<>& SetsOffHome();
+  // Draws the room with its sides swapped from now on in this run, as a draw of the stored switch may.
+  static void SwapSides(bool swapped);
 
   float TovinMovingoffsetFrinds = 330;
   float TovinMovingoffsetFamily = 280;
@@ -130,6 +132,7 @@ class TovinRoomAnimations : public CharacterManager {
   Routine SetLeftReverseAnimation();
   void OnResolutionChanged();
 
+  static bool SidesSwapped();
   static void DescribeLayout(Schema& schema);
   static void DescribeToys(Schema& schema);
 

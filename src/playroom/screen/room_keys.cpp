@@ -29,7 +29,7 @@ bool RoomKeys::CanStopAt(const Selectable& control) const {
   if (!ScreenNavigation::CanStopAt(control)) return false;
   const Ref<Object> rooms = Self().Find(kRooms);
   if (!rooms || !control.Self().IsInside(*rooms)) return true;
-  for (const char* part : PartsOf(TovinRoomAnimations::TovinState)) {
+  for (const char* part : PartsOf(TovinRoomAnimations::LionsRoom())) {
     const Ref<Object> found = rooms->Find(part);
     if (found && control.Self().IsInside(*found)) return true;
   }

@@ -82,8 +82,8 @@ void RoomsScreen::OnCreate() {
 }
 
 void RoomsScreen::OnActivate() {
-  if (homeHooks.showUserName) homeHooks.showUserName(false);
-  if (homeHooks.showHome) homeHooks.showHome(false);
+  if (homeHooks_.showUserName) homeHooks_.showUserName(false);
+  if (homeHooks_.showHome) homeHooks_.showHome(false);
   isGardenOpen = false;
   if (BgMusicController::_instance) BgMusicController::ChangeBackgroundMusicVolume(0);
   ResolutionDetector::OnResolutionChangedEvent.Add(this, &RoomsScreen::OnResolutionChangedEvent);
@@ -123,8 +123,8 @@ void RoomsScreen::OnDeactivate() {
     if (const Ref<CanvasScaler> scaler = parent->Get<CanvasScaler>())
       scaler->SetReferenceSize(CanvasreferenceResolution);
   }
-  if (homeHooks.showHome) homeHooks.showHome(true);
-  if (homeHooks.showUserName) homeHooks.showUserName(true);
+  if (homeHooks_.showHome) homeHooks_.showHome(true);
+  if (homeHooks_.showUserName) homeHooks_.showUserName(true);
   ResolutionDetector::OnResolutionChangedEvent.Remove(this);
   Downloads::OnGardenPackDownload.Remove(this);
   if (!isGardenOpen && BgMusicController::_instance) BgMusicController::ChangeBackgroundMusicVolume(1);
@@ -179,8 +179,7 @@ void RoomsScreen::StartGardenFetch() {
 void RoomsScreen::OnClickToyGarden(Ref<Object> thisTransform) {
   Log("onCliCk Toy garden Button|{}", InputLock::canInput() ? "True" : "False");
   const Ref<RoomLion> lion = RoomLion::Instance;
-  if (!InputLock::canInput() || !lion || !lion->ButtonsClickable ||
-      FriendsRoom::FriendsIDleCoroutineRunning) {
+  if (!InputLock::canInput() || !lion || !lion->ButtonsClickable || FriendsRoom::FriendsAreDancing()) {
     return;
   }
   CharacterManager::SetDelayForInput(kGardenPressLock);
@@ -257,10 +256,10 @@ void RoomsScreen::OnResolutionChangedEvent(Vec2 /*reoslution*/) {
 void RoomsScreen::UpdateResolution() {
   const ScreenType type = ResolutionDetector::screenType;
   if (!_ScrollRect || !ContentRect) return;
-  if (TovinRoomAnimations::TovinState == PresentRoom::FriendsRoom && TravelToFriendsRoom) {
+  if (TovinRoomAnimations::LionsRoom() == PresentRoom::FriendsRoom && TravelToFriendsRoom) {
     _ScrollRect->SetHorizontalPosition(FriendsScrollPosition(type));
     ContentRect->anchoredPosition = walk_plan::kFriendsContent;
-  } else if (TovinRoomAnimations::TovinState == PresentRoom::FamilyRoom && TravelToFamilyRoom) {
+  } else if (TovinRoomAnimations::LionsRoom() == PresentRoom::FamilyRoom && TravelToFamilyRoom) {
     _ScrollRect->SetHorizontalPosition(kNoScroll);
     ContentRect->anchoredPosition = walk_plan::kFamilyContent;
   }

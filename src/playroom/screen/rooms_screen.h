@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "engine/audio/audio_clip.h"
@@ -36,7 +37,7 @@ class RoomsScreen : public Component {
     // The rooms cover the home screen whole; hidden, it costs nothing to draw.
     std::function<void(bool shown)> showHome;
   };
-  static inline HomeHooks& homeHooks = PerRun<HomeHooks>();
+  static void WireHome(HomeHooks hooks) { homeHooks_ = std::move(hooks); }
 
   static inline Ref<RoomsScreen> Instance;
 
@@ -72,6 +73,8 @@ class RoomsScreen : public Component {
   Routine PlayClip(AudioClip CurrentClip, float Delay);
 
  private:
+  static inline HomeHooks& homeHooks_ = PerRun<HomeHooks>();
+
   void OnCreate() override;
   void OnActivate() override;
   void OnFirstFrame() override;

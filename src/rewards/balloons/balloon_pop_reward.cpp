@@ -40,7 +40,7 @@ void BalloonPopReward::Describe(Schema& schema) {
 void BalloonPopReward::OnFirstFrame() {
   RewardScreen::OnFirstFrame();
   for (const Ref<Object>& balloon : BalloonParent->Children()) tween::Scale(balloon->At(kPicture), 1, 0.5f);
-  SharedLion::OnBubbleStarted.Add(this, &BalloonPopReward::PlayDefaultBalloonSound);
+  SharedLion::BubbleStarted().Add(this, &BalloonPopReward::PlayDefaultBalloonSound);
 }
 
 void BalloonPopReward::OnDeactivate() {

@@ -45,7 +45,7 @@ void GoodJob::OnFirstFrame() {
   Start(BgMusicController::GoodJobBackgroundMusic());
   kVisits.Set(kVisits.Get() + 1);
   BalloonPanel->onTapped.Add(this, &GoodJob::PopBalloon);
-  TransitionLion::OnTapped.Add(this, &GoodJob::TovinClick);
+  TransitionLion::Tapped().Add(this, &GoodJob::TovinClick);
 }
 
 void GoodJob::OnDeactivate() {

@@ -63,7 +63,7 @@ void PartyBalloons::OnCreate() {
     balloon.Get<Button>()->onClick.Add(this, [this, tapped = Ref<Object>(balloon)] { onTapped(tapped); });
     balloons_.push_back(balloon);
   }
-  AnimationEventRelay::OnAnimationEventFire.Add(this, &PartyBalloons::OnAnimationEventFire);
+  AnimationEventRelay::Fired().Add(this, &PartyBalloons::OnAnimationEventFire);
 }
 
 Routine PartyBalloons::MoveBalloonTop() {

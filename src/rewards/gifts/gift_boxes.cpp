@@ -14,13 +14,11 @@ void GiftBoxScreen::Describe(Schema& schema) {
       .Field("Gift_Shake", &GiftBoxScreen::Gift_Shake);
 }
 
-void GiftBoxScreen::OnActivate() {
-  AnimationEventRelay::OnAnimationEventFire.Add(this, &GiftBoxScreen::OnBoxEvent);
-}
+void GiftBoxScreen::OnActivate() { AnimationEventRelay::Fired().Add(this, &GiftBoxScreen::OnBoxEvent); }
 
 void GiftBoxScreen::OnDeactivate() {
   RewardScreen::OnDeactivate();
-  AnimationEventRelay::OnAnimationEventFire.Remove(this);
+  AnimationEventRelay::Fired().Remove(this);
 }
 
 void GiftBoxScreen::OnBoxEvent(const std::string& name) {

@@ -56,7 +56,7 @@ void ClassicTracingScreen::OnCreate() {
   });
   engine->letterDone.Add(this, &ClassicTracingScreen::OnLetterDone);
   celebration->waitedLongEnough.Add(this, &ClassicTracingScreen::AutoNext);
-  GameLion::OnLetterSoundDue.Add(this, &ClassicTracingScreen::LetterSoundPlay);
+  GameLion::LetterSoundDue().Add(this, &ClassicTracingScreen::LetterSoundPlay);
   // A frame later, when the stage has taken its new scale.
   ResolutionDetector::OnResolutionChangedEvent.Add(
       this, [this](Vec2) { CallAfter(0, &ClassicTracingScreen::OnResolutionChanged); });

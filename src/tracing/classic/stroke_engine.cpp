@@ -105,7 +105,7 @@ Routine StrokeEngine::TraceByKey() {
   const float stride = kKeyTraceSpeed * kKeyTraceTick * board->Letter()->layout.size.y;
   int point = tracker_->Reached();
   while (tracker_ && point < std::ssize(stroke.points)) {
-    if (CloseHandle::isCloseAnim || TracingFingerId) co_return;
+    if (CloseHandle::IsHeld() || TracingFingerId) co_return;
     calledMouseUp = false;
     TouchAt(stroke.points[point]);
     const Vec2 from = stroke.points[point];
@@ -117,7 +117,7 @@ Routine StrokeEngine::TraceByKey() {
 }
 
 void StrokeEngine::MouseDownCall(const Touch& touch) {
-  if (CloseHandle::isCloseAnim || IsRunning(&StrokeEngine::TraceByKey)) return;
+  if (CloseHandle::IsHeld() || IsRunning(&StrokeEngine::TraceByKey)) return;
   const bool pressed = std::exchange(calledMouseUp, false);
   const Vec2 finger = board->Surface().ToLocal(MainCamera().ScreenToWorld(touch.position));
   const Vec2 size = board->Letter()->layout.size;

@@ -69,7 +69,7 @@ void WritingScreen::OnCreate() {
   EraserBtn->onClick.Add(this, &WritingScreen::OnEraserBtnPressed);
   ClearBtn->onClick.Add(this, &WritingScreen::OnClearBtnPressed);
   nextButton->onClick.Add(this, &WritingScreen::NextLetter);
-  RewardRotation::OnBackToLetterWriting.Add(this, &WritingScreen::PerformNextAfterFunScreen);
+  RewardRotation::BackToLetterWriting().Add(this, &WritingScreen::PerformNextAfterFunScreen);
 
   SetEraser(false);
   nextButton->Self().anchoredPosition.y = kNextHiddenY;

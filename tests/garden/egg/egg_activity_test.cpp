@@ -70,7 +70,7 @@ TEST_F(EggActivity, TheSongsTakeTurnsFromVisitToVisit) {
   EXPECT_EQ(Playing(lion), egg::kFriendHappySong.front());
   EXPECT_EQ(EggPlays(), egg::kHappySong.front());
   EXPECT_EQ(lion.CurrentStatus(), Status::EggFunActivity);
-  EXPECT_TRUE(TovinDragControl::isTovinPerformingActivity);
+  EXPECT_TRUE(TovinDragControl::PlaysOnAToy());
   EXPECT_FALSE(activity->IsactivityFree());
   EXPECT_FALSE(control->TakesTouches());
   Step();
@@ -78,7 +78,7 @@ TEST_F(EggActivity, TheSongsTakeTurnsFromVisitToVisit) {
   ASSERT_TRUE(SongEnds());
   EXPECT_EQ(Playing(lion), "Idle");
   EXPECT_EQ(lion.CurrentStatus(), Status::Idle);
-  EXPECT_FALSE(TovinDragControl::isTovinPerformingActivity);
+  EXPECT_FALSE(TovinDragControl::PlaysOnAToy());
   EXPECT_TRUE(music->IsPlaying());
   EXPECT_EQ(&*lion.CharacterTransform()->Parent(), &*egg->Parent()) << "not back in the garden";
   ASSERT_TRUE(BackInIdle());
@@ -88,9 +88,9 @@ TEST_F(EggActivity, TheSongsTakeTurnsFromVisitToVisit) {
   activity->EnterState(rabbit);
   EXPECT_EQ(Playing(rabbit), "Wave_Jingle/Px_N_Wave Wave and say hello");
   EXPECT_EQ(EggPlays(), egg::kWaveSong);
-  EXPECT_TRUE(PellaDragControl::isPellaPerformingActivity);
+  EXPECT_TRUE(PellaDragControl::PlaysOnAToy());
   ASSERT_TRUE(SongEnds());
-  EXPECT_FALSE(PellaDragControl::isPellaPerformingActivity);
+  EXPECT_FALSE(PellaDragControl::PlaysOnAToy());
 
   activity->EnterState(lion);
   EXPECT_EQ(Playing(lion), egg::kFriendHappySong.front());
@@ -141,7 +141,7 @@ TEST_F(EggActivity, PickingTheFriendUpMidSongPutsTheEggBackAtOnce) {
   EXPECT_EQ(control->CurrentTouchAnimIndex(), 0);
   EXPECT_TRUE(control->TakesTouches());
   EXPECT_TRUE(activity->IsactivityFree());
-  EXPECT_FALSE(TovinDragControl::isTovinPerformingActivity);
+  EXPECT_FALSE(TovinDragControl::PlaysOnAToy());
   Step();
   EXPECT_TRUE(music->IsPlaying());
   EXPECT_EQ(GardenSortingOrder(*lion.CharacterTransform()), kCarriedOrder) << "a held friend among the toys";

@@ -35,8 +35,8 @@ class SoundBoard : public SceneTest {
       for (std::string_view clip : GardenBagClips(bag.number, bag.rabbits)) add(clip);
     }
     add(kGardenMusic);
-    TovinDragControl::IsTovinInScreen = true;
-    PellaDragControl::isPellaInScreen = true;
+    TovinDragControl::SetInView(true);
+    PellaDragControl::SetInView(true);
   }
   ~SoundBoard() override { SetLogSink(nullptr); }
 
@@ -107,8 +107,8 @@ TEST_F(SoundBoard, EachRequestPlaysOnTheSourceThatItsNameAndTheCharactersInViewC
   };
   Open(&pack);
   for (const Case& c : cases) {
-    TovinDragControl::IsTovinInScreen = c.lionInView;
-    PellaDragControl::isPellaInScreen = c.rabbitInView;
+    TovinDragControl::SetInView(c.lionInView);
+    PellaDragControl::SetInView(c.rabbitInView);
     board_->SetSpecificAudio(c.name, 0, c.who);
     Step(6);  // A lead-in.
     EXPECT_EQ(Playing(), c.sources) << c.name << " for " << static_cast<int>(c.who) << " with the lion "

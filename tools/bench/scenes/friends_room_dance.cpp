@@ -19,7 +19,7 @@ TOVIN_BENCH(friends_room_dance) {
   // After the introduction and a quiet spell the lion calls his friends, and they all start the dance.
   bench.Until(
       [] {
-        return FriendsRoom::FriendsIDleCoroutineRunning &&
+        return FriendsRoom::FriendsAreDancing() &&
                RoomLion::Instance->lionSkeleton->Current().starts_with("Room_Game/Dance/");
       },
       60);

@@ -163,7 +163,7 @@ void RecogniseLetterMode::OnActivate() {
   LetterBehaviour::OnLetterDestroyed.Add(this, &RecogniseLetterMode::OnLetterDestroyed);
   LetterBehaviour::OnLetterCaught.Add(this, &RecogniseLetterMode::OnLetterCaught);
   LetterBehaviour::OnHintShown.Add(this, &RecogniseLetterMode::OnHintShown);
-  GameLion::OnDive.Add(this, &RecogniseLetterMode::ResetParticles);
+  GameLion::Dives().Add(this, &RecogniseLetterMode::ResetParticles);
 }
 
 void RecogniseLetterMode::OnDeactivate() {
@@ -173,7 +173,7 @@ void RecogniseLetterMode::OnDeactivate() {
   LetterBehaviour::OnLetterDestroyed.Remove(this);
   LetterBehaviour::OnLetterCaught.Remove(this);
   LetterBehaviour::OnHintShown.Remove(this);
-  GameLion::OnDive.Remove(this);
+  GameLion::Dives().Remove(this);
 }
 
 void RecogniseLetterMode::OnDestroy() {

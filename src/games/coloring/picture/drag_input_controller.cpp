@@ -29,11 +29,11 @@ void DragInputController::OnActivate() { SetupDragAction(); }
 
 void DragInputController::SetupDragAction() {
   // Dragging the close handle must not paint; letting it go gives the picture back.
-  CloseHandle::allowLetterColoringInput.Add(this, [this](bool allow) { closeHandleHeld_ = !allow; });
+  CloseHandle::PlayAllowed().Add(this, [this](bool allow) { closeHandleHeld_ = !allow; });
 }
 
 void DragInputController::OnDeactivate() {
-  CloseHandle::allowLetterColoringInput.Remove(this);
+  CloseHandle::PlayAllowed().Remove(this);
   closeHandleHeld_ = false;
   touchPositions.clear();
   EndStroke();

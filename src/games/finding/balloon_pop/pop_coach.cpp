@@ -21,7 +21,7 @@ constexpr float kMotivationDelay = 1;
 TOVIN_COMPONENT(PopCoach);
 
 void PopCoach::OnCreate() {
-  GameLion::OnWrongBlastMissed.Add(this, [this] { hasSmiledAtMistake_ = false; });
+  GameLion::WrongBlastMissed().Add(this, [this] { hasSmiledAtMistake_ = false; });
 }
 
 void PopCoach::PlayLetter(Ref<GameLion> lion, AudioClip letter) {

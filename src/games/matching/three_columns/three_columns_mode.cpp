@@ -91,7 +91,7 @@ void Mode::Describe(Schema& schema) {
 void Mode::OnActivate() {
   Self().name = kName;
   Input::SetMultiTouch(false);
-  GameLion::OnInstructionDue.Add(this, &Mode::PlayInstructionAudio);
+  GameLion::InstructionDue().Add(this, &Mode::PlayInstructionAudio);
   StackManager::Push(Self());
   StackManager::ShowGameBG(true);
 }
@@ -105,7 +105,7 @@ void Mode::OnFirstFrame() {
 
 void Mode::OnDeactivate() {
   Input::SetMultiTouch(true);
-  GameLion::OnInstructionDue.Remove(this);
+  GameLion::InstructionDue().Remove(this);
   if (StackManager::Instance()) StackManager::ShowGameBG(false);
   kFixedLevel.Set(Session::gameplayLocale, kLevelAfterFirstVisit);
 }

@@ -90,7 +90,7 @@ void AutoModeMainContent::OnCreate() {
 }
 
 void AutoModeMainContent::OnActivate() {
-  AnimationEventRelay::OnAnimationEventFire.Add(this, &AutoModeMainContent::OnAnimationEventFire);
+  AnimationEventRelay::Fired().Add(this, &AutoModeMainContent::OnAnimationEventFire);
   ResolutionDetector::OnResolutionChangedEvent.Add(this, &AutoModeMainContent::OnResolutionChangedEvent);
   Helpers::Shuffle(lstPatternInfo);
   isforClip = AssetBundleManager::LoadAudioFromAssetBundle("is_for", "");
@@ -114,7 +114,7 @@ void AutoModeMainContent::OnActivate() {
 }
 
 void AutoModeMainContent::OnDeactivate() {
-  AnimationEventRelay::OnAnimationEventFire.Remove(this);
+  AnimationEventRelay::Fired().Remove(this);
   ResolutionDetector::OnResolutionChangedEvent.Remove(this);
 }
 

@@ -34,7 +34,7 @@ void BrushInput::Describe(Schema& schema) { schema.Field("isLeftSide", &BrushInp
 
 void BrushInput::OnCreate() {
   lw_Painting = Self().Get<Painting>();
-  CloseHandle::allowLetterColoringInput.Add(this, [this](bool allow) {
+  CloseHandle::PlayAllowed().Add(this, [this](bool allow) {
     closeHandleHeld_ = !allow;
     FinishStroke();
   });

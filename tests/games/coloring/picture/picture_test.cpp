@@ -223,10 +223,10 @@ TEST_F(ColoringPicture, PaintingWaitsWhileItIsNotAllowedOrTheCloseHandleIsHeld) 
   Up({-130, 0});
   EXPECT_EQ(PaintedTexels(kWest), 0);
   input().AllowPainting(true);
-  CloseHandle::allowLetterColoringInput(false);
+  CloseHandle::PlayAllowed()(false);
   Slide({-150, 0}, {-130, 0});
   EXPECT_EQ(PaintedTexels(kWest), 0);
-  CloseHandle::allowLetterColoringInput(true);
+  CloseHandle::PlayAllowed()(true);
   MoveTo({-120, 0});
   Up({-120, 0});
   Step();
