@@ -53,8 +53,8 @@ void Driver::Start() {
   state_->run.emplace(options, options.seed);
   // A script draws only now and then, so what a drawing had time to make ahead, by the real clock, would
   // decide which raster each later picture is drawn from: the same script would draw otherwise under load.
-  if (!options.makeAheadInSpareTime)
-    RasterCache::Shared().SetAheadSeconds(std::numeric_limits<double>::infinity());
+  RasterCache::Shared().SetAheadSeconds(
+      options.makeAheadInSpareTime ? RasterCache::kAheadSeconds : std::numeric_limits<double>::infinity());
   MainCamera().SetDisplaySize(Vec2(options.width, options.height));
   Clock::FixWallTime(options.wallTime);
   if (options.returning) FirstLaunch::SkipFirstLaunches();
