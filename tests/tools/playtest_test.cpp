@@ -1,9 +1,14 @@
+#include <chrono>
 #include <set>
+#include <thread>
 
 #include "engine/core/strings.h"
 #include "engine/input/input.h"
 #include "engine/input/selection.h"
+#include "engine/render/backend/raster_cache.h"
 #include "engine/render/bitmap.h"
+#include "engine/render/image.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/schema.h"
 #include "engine/scene/templates.h"
 #include "platform/files.h"
@@ -178,6 +183,50 @@ TEST_F(Playtest, TheTreeTellsWhatADragCarriesAndTheMonkeyCarriesIt) {
   Run("monkey 1");
   EXPECT_TRUE(script.Passed());
   EXPECT_GT(kTaps.Get("Carried"), 10);
+}
+
+constexpr const char* kStage = R"xml(
+<object name="Stage"><CanvasScaler/><Canvas/>
+  <object name="Disc" size="200" active="false"><Image sprite="disc"/></object>
+</object>)xml";
+
+// A piece of work that takes longer than a frame leaves for making pictures ahead.
+constexpr auto kLongerThanAFrameLeaves = std::chrono::milliseconds(2);
+
+class PlaytestPictures : public GameTest {
+ protected:
+  PlaytestPictures() {
+    library.files["templates/stage.xml"] = kStage;
+    library.files["art/disc.svg"] =
+        "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 20 20'>"
+        "<circle cx='10' cy='10' r='9' fill='coral'/><circle cx='10' cy='10' r='4' stroke='navy'/></svg>";
+    options.firstScene = [this] { Template("stage", library).Instantiate(nullptr); };
+  }
+
+  // The disc is made ahead at its size, then shown smaller, which what was made ahead serves; on a busy
+  // machine the drawing before it has no time to spare for it.
+  Bitmap DiscShownSmaller(bool busy) {
+    Start();
+    if (busy) {
+      RasterCache::Shared().Prepare([] {
+        std::this_thread::sleep_for(kLongerThanAFrameLeaves);
+        return false;
+      });
+    }
+    Get("Disc").Get<Image>()->Prepare();
+    CaptureFrame();
+    Get("Disc").SetActive(true);
+    Get("Disc").SetSize({140, 140});
+    Step();
+    return CaptureFrame();
+  }
+
+  MemoryLibrary library;
+};
+
+TEST_F(PlaytestPictures, AreTheSameOnABusyMachine) {
+  const Bitmap withTimeToSpare = DiscShownSmaller(false);
+  EXPECT_TRUE(DiscShownSmaller(true) == withTimeToSpare);
 }
 
 TEST(FramePacer, StepsSixtyTimesASecondOnAnyDisplayAndDropsALongHitch) {

@@ -50,6 +50,8 @@ int Main(CommandLine& line) {
   options.width = size.width;
   options.height = size.height;
   options.locale = "en_US";
+  // Frames are timed as a player's, which make pictures ahead only in the time they leave.
+  options.makeAheadInSpareTime = true;
 
   Bench::PrintHeading();
   bool passed = true;

@@ -2,6 +2,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <limits>
 #include <utility>
 
 #include "app/launch/first_launch.h"
@@ -10,6 +11,7 @@
 #include "engine/core/fault.h"
 #include "engine/core/strings.h"
 #include "engine/frame_loop.h"
+#include "engine/render/backend/raster_cache.h"
 #include "engine/render/camera.h"
 #include "engine/render/canvas.h"
 #include "engine/scene/scene.h"
@@ -49,6 +51,10 @@ void Driver::Start() {
   Stop();
   DataFolder();
   state_->run.emplace(options, options.seed);
+  // A script draws only now and then, so what a drawing had time to make ahead, by the real clock, would
+  // decide which raster each later picture is drawn from: the same script would draw otherwise under load.
+  RasterCache::Shared().SetAheadSeconds(
+      options.makeAheadInSpareTime ? RasterCache::kAheadSeconds : std::numeric_limits<double>::infinity());
   MainCamera().SetDisplaySize(Vec2(options.width, options.height));
   Clock::FixWallTime(options.wallTime);
   if (options.returning) FirstLaunch::SkipFirstLaunches();

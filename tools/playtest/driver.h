@@ -33,6 +33,10 @@ struct DriverOptions : SessionOptions {
   double wallTime = 1748865600;
   bool intro = false;      // Begin with the start-up scene, as the real program does, not with the main one.
   bool returning = false;  // The first launches, with their language offer and onboarding, are over.
+  // Pictures asked for ahead are made as a player's frames make them, in what time each frame leaves, so
+  // that frame times can be measured. Otherwise every drawing makes all of them, so that what is drawn
+  // does not depend on the machine's speed or load.
+  bool makeAheadInSpareTime = false;
   // Runs once preferences, settings and folders can be used, before anything of the game exists.
   std::function<void()> beforeStart;
   // If set, runs in place of loading the start-up scene. The rooms are wired either way.

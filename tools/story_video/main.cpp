@@ -24,7 +24,7 @@ namespace fs = std::filesystem;
 using tool::Path;
 
 // Raise it when the filming itself changes in a way that the inputs do not show.
-constexpr int kFilmVersion = 2;
+constexpr int kFilmVersion = 3;
 constexpr const char* kPack = "vteducation";
 constexpr const char* kSums = "SHA256SUMS";
 

@@ -120,7 +120,8 @@ class RasterCache {
   // made ahead and not yet shown waits longer, as a screen may be made ready under a long intro.
   static constexpr long kKeptFrames = 600;
   static constexpr long kUnshownKeptFrames = 6 * kKeptFrames;
-  // A test that counts what one frame makes ahead gives it more time than a busy machine's pauses take.
+  // A test that counts what one frame makes ahead gives it more time than a busy machine's pauses take;
+  // with no bound, each frame makes all that is asked for, whatever the machine's speed.
   void SetAheadSeconds(double seconds) { aheadSeconds_ = seconds; }
   // Counts the frames drawn.
   long Frame() const { return frame_; }
